@@ -1,0 +1,30 @@
+# The editor's own code: one static library built from the system's folders, linked whole into the
+# plug-in bundle and linked by the tests.
+tovra_glob_sources(TOVRA_EDITOR_SOURCES PlixPluginWrapper KernelLayer TransportLayer memAPI2 Widgets forms)
+set(editor_anchor ${CMAKE_BINARY_DIR}/generated/editor_anchor.cpp)
+file(WRITE ${editor_anchor} "// The editor library is never empty.\nnamespace { [[maybe_unused]] int tovraEditorAnchor = 0; }\n")
+add_library(tovra_editor STATIC ${TOVRA_EDITOR_SOURCES} ${editor_anchor})
+target_include_directories(tovra_editor PUBLIC
+  ${CMAKE_SOURCE_DIR}
+  ${CMAKE_SOURCE_DIR}/PlixPluginWrapper ${CMAKE_SOURCE_DIR}/KernelLayer ${CMAKE_SOURCE_DIR}/TransportLayer
+  ${CMAKE_SOURCE_DIR}/memAPI2 ${CMAKE_SOURCE_DIR}/Widgets ${CMAKE_SOURCE_DIR}/forms)
+target_link_libraries(tovra_editor PUBLIC
+  tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
+tovra_warnings(tovra_editor)
+
+# The plug-in bundle: a folder with the loadable module, its description and its resources folder.
+set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
+set(TOVRA_BUNDLE_DIR ${TOVRA_BUNDLE_DIR} PARENT_SCOPE)
+add_library(tovra4kplixeditor MODULE ${editor_anchor})
+target_link_libraries(tovra4kplixeditor PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tovra_editor>")
+# The host keeps the module mapped after it is closed; statics must not be reset behind our back.
+target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete -Wl,--no-undefined)
+set_target_properties(tovra4kplixeditor PROPERTIES
+  PREFIX "" SUFFIX ".so"
+  LIBRARY_OUTPUT_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Linux
+  BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
+file(MAKE_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Resources)
+if(EXISTS ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle)
+  add_custom_command(TARGET tovra4kplixeditor POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle ${TOVRA_BUNDLE_DIR}/Contents)
+endif()

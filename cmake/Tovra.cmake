@@ -1,0 +1,29 @@
+# Project-wide helpers.
+
+# Warnings are errors in our own code.
+function(tovra_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# Sources of one folder of the system's code (C++ and headers, so that moc sees every Q_OBJECT).
+function(tovra_glob_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A library of one folder; a folder that has no sources yet still yields a target.
+function(tovra_folder_library target kind)
+  tovra_glob_sources(srcs ${ARGN})
+  if(NOT srcs)
+    set(anchor ${CMAKE_BINARY_DIR}/generated/${target}_anchor.cpp)
+    file(WRITE ${anchor} "namespace { [[maybe_unused]] int anchor = 0; }\n")
+    set(srcs ${anchor})
+  endif()
+  add_library(${target} ${kind} ${srcs})
+  tovra_warnings(${target})
+endfunction()
