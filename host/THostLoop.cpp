@@ -1,0 +1,66 @@
+#include "THostLoop.h"
+
+#include <csignal>
+
+THostLoop::THostLoop()
+{
+    // The loop exists before a signal can ask it to quit.
+    GetMainEventLoop();
+
+    struct sigaction action {};
+    action.sa_handler = &THostLoop::onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    m_closeUPP = NewEventHandlerUPP(&THostLoop::onWindowClose);
+    const EventTypeSpec closing = {kEventClassWindow, kEventWindowClose};
+    InstallApplicationEventHandler(m_closeUPP, 1, &closing, this, &m_closeHandler);
+}
+
+THostLoop::~THostLoop()
+{
+    if (m_closeHandler)
+        RemoveEventHandler(m_closeHandler);
+    DisposeEventHandlerUPP(m_closeUPP);
+
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int THostLoop::run()
+{
+    RunApplicationEventLoop();
+    return 0;
+}
+
+void THostLoop::requestQuit()
+{
+    QuitApplicationEventLoop();
+}
+
+void THostLoop::postWindowClosed(void* window)
+{
+    EventRef event = nullptr;
+    if (CreateEvent(kEventClassWindow, kEventWindowClose, &event) != noErr)
+        return;
+    SetEventUserData(event, window);
+    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+    ReleaseEvent(event);
+}
+
+void THostLoop::onSignal(int)
+{
+    // Async-signal-safe: an atomic store and a write to the loop's wake-up descriptor.
+    QuitApplicationEventLoop();
+}
+
+OSStatus THostLoop::onWindowClose(EventHandlerCallRef, EventRef, void*)
+{
+    requestQuit();
+    return noErr;
+}
