@@ -1,0 +1,41 @@
+#pragma once
+// The push thread of the raw MIDI transport: takes the events the parser has built from its ring
+// buffer and hands them to the transport's readers on a thread of its own.
+
+#include "CircularBuffer.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+struct tagMPEVENT;
+class TMIDITransport;
+
+class TMIDIEventPushThread : public QThread {
+public:
+    static constexpr int kEventBytes = 56;
+    static constexpr int kBufferBytes = 512 * kEventBytes;  // 28672
+
+    explicit TMIDIEventPushThread(TMIDITransport* transport);
+    ~TMIDIEventPushThread() override;
+
+    // Queues the event's 56 bytes when all of them fit and wakes the thread. False when the buffer
+    // is full: the event is dropped and the caller still owns what it points to.
+    bool pushEvent(tagMPEVENT* event);
+    void requestTermination();
+
+    int queuedBytes() const { return m_queue.avail(); }
+
+protected:
+    void run() override;
+
+private:
+    bool takeEvent(tagMPEVENT& event);
+    static void freeLongData(tagMPEVENT& event);
+
+    TMIDITransport* m_transport;
+    quint8 m_flags = 0;  // bit 7: asked to end; guarded by m_wakeLock
+    QMutex m_wakeLock;
+    QWaitCondition m_wake;
+    CircularBuffer m_queue;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The raw MIDI transport: turns a MIDI byte stream into host event records and hands them to its
+// registered readers from a push thread of its own. Also the port-list helper of the setup dialog.
+//
+// In this editor the MIDI traffic goes through the port object; only MIDIPorts and DumpMidiMsg are
+// reached at run time, the rest is kept working for a transport of our own.
+
+#include "InterimHostTypes.h"
+#include "MIDIInterfaces.h"
+
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+
+class TMIDIEventPushThread;
+
+// A zero-terminated UTF-16 copy of the text from CoTaskMemAlloc, or null when that fails.
+unsigned short* PrivateCreateOLEString(QString const& text);
+
+class TMIDITransport : public QObject, public TMIDIReaderRefConInterface {
+public:
+    // Largest System Exclusive message collected; a longer one is dropped.
+    static constexpr int kMaxSysExBytes = 1 << 20;
+
+    explicit TMIDITransport(IMIDIPortAccessor* accessor);
+    ~TMIDITransport() override;
+
+    // Fills the port list of one direction (true for outputs) from the accessor, sorted as text.
+    static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* portData);
+    // Diagnostic hook for messages nobody processed.
+    static void DumpMidiMsg(void const* data, int length, char const* caption, bool outgoing);
+
+    quint32 AddRef();
+    quint32 Release();
+    void terminate();
+
+    int registerMIDIobserver(TMIDIReaderRefConInterface* reader);
+    int read(int count, void const* bytes) override;
+
+    QString friendlyName(QUuid const& port) const;
+    int getInpDescriptorPort(QUuid const& port) const;
+    int getOutDescriptorPort(QUuid const& port) const;
+
+    void startPusherThread();
+    void stopPusherThread();
+    TMIDIEventPushThread* pushThread() const { return m_pushThread; }
+
+    // Called by the push thread for every event it takes.
+    void deliverToReaders(tagMPEVENT& event);
+
+private:
+    bool sysExUnderWay() const;
+    int collect(const quint8* bytes, int count, bool startsMessage);
+    void deliver();
+    void dropCurrent();
+
+    IMIDIPortAccessor* m_accessor;
+    std::atomic<quint32> m_refCount{1};
+    std::atomic<quint32> m_terminated{0};
+    QList<TMIDIReaderRefConInterface*> m_readers;
+    TMIDIEventPushThread* m_pushThread = nullptr;
+    mutable QRecursiveMutex m_lock;  // guards the readers
+    tagMPEVENT m_current;
+};

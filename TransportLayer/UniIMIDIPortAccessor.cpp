@@ -1,0 +1,116 @@
+#include "UniIMIDIPortAccessor.h"
+
+#include "InterimHostTypes.h"
+
+#include <QSettings>
+#include <QStringList>
+
+const char* const UniIMIDIPortAccessor::kOrganisation = "corvane.example";
+const char* const UniIMIDIPortAccessor::kApplication = "Corvane Mixorra";
+
+namespace {
+
+QString namesKey(bool output)
+{
+    return output ? QStringLiteral("/preferences/SystemPorts/Output/portNames")
+                  : QStringLiteral("/preferences/SystemPorts/Input/portNames");
+}
+
+QString idsKey(bool output)
+{
+    return output ? QStringLiteral("/preferences/SystemPorts/Output/portIds")
+                  : QStringLiteral("/preferences/SystemPorts/Input/portIds");
+}
+
+
+}  // namespace
+
+UniIMIDIPortAccessor::~UniIMIDIPortAccessor() = default;
+
+void UniIMIDIPortAccessor::init()
+{
+    buildMap(false);
+    buildMap(true);
+}
+
+void UniIMIDIPortAccessor::buildMap(bool output)
+{
+    QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    const QStringList names = settings.value(namesKey(output)).toStringList();
+    const QStringList ids = settings.value(idsKey(output)).toStringList();
+    QMap<QUuid, QString>& map = output ? m_outputs : m_inputs;
+    map.clear();
+    const int count = numberOfSystemPorts(output);
+    for (int i = 0; i < count; ++i) {
+        const QString name = systemPortName(i, output);
+        if (name.isEmpty())
+            continue;
+        const QString text = QString::number(i + 1) + QLatin1Char(';') + name;
+        const qsizetype stored = names.indexOf(text);
+        QUuid id;
+        if (stored >= 0 && stored < ids.size())
+            id = QUuid::fromString(ids.at(stored));
+        if (id.isNull()) {
+            CFUUIDBytes fresh;
+            CoCreateGuid(&fresh);
+            id = Guid2QUuid(fresh);
+        }
+        map.insert(id, text);
+    }
+}
+
+void UniIMIDIPortAccessor::recordNewPorts(bool output) const
+{
+    QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    QStringList names = settings.value(namesKey(output)).toStringList();
+    QStringList ids = settings.value(idsKey(output)).toStringList();
+    const QMap<QUuid, QString>& map = output ? m_outputs : m_inputs;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString idText = it.key().toString();
+        if (ids.contains(idText))
+            continue;
+        names << it.value();
+        ids << idText;
+    }
+    settings.setValue(namesKey(output), names);
+    settings.setValue(idsKey(output), ids);
+}
+
+void UniIMIDIPortAccessor::Release()
+{
+    recordNewPorts(false);
+    recordNewPorts(true);
+    delete this;
+}
+
+QUuid UniIMIDIPortAccessor::portIdentity(QString const& name, bool)
+{
+    for (const QMap<QUuid, QString>* map : {&m_inputs, &m_outputs}) {
+        for (auto it = map->constBegin(); it != map->constEnd(); ++it) {
+            const QString& text = it.value();
+            const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+            if (semicolon >= 0 && text.mid(semicolon + 1) == name)
+                return it.key();
+        }
+    }
+    return {};
+}
+
+QString UniIMIDIPortAccessor::portName(QUuid const& port)
+{
+    if (m_inputs.contains(port))
+        return m_inputs.value(port);
+    if (m_outputs.contains(port))
+        return m_outputs.value(port);
+    return QStringLiteral("<unknown port name>");
+}
+
+int UniIMIDIPortAccessor::numberOfPlugs(bool output)
+{
+    return static_cast<int>((output ? m_outputs : m_inputs).size());
+}
+
+QMap<QUuid, QString> UniIMIDIPortAccessor::plugs(bool output)
+{
+    return output ? m_outputs : m_inputs;
+}

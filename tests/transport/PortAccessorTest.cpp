@@ -1,0 +1,105 @@
+// The accessor that keeps stable identifiers for the system's ports in the user's settings.
+
+#include "UniIMIDIPortAccessor.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FixedSystemPorts : public UniIMIDIPortAccessor {
+public:
+    FixedSystemPorts(QStringList inputs, QStringList outputs, bool* deleted = nullptr)
+        : m_inputs(std::move(inputs)), m_outputs(std::move(outputs)), m_deleted(deleted) {}
+    ~FixedSystemPorts() override
+    {
+        if (m_deleted)
+            *m_deleted = true;
+    }
+    QString systemPortName(int index, bool output) override { return (output ? m_outputs : m_inputs).value(index); }
+    int numberOfSystemPorts(bool output) override { return static_cast<int>((output ? m_outputs : m_inputs).size()); }
+
+private:
+    QStringList m_inputs, m_outputs;
+    bool* m_deleted;
+};
+
+class PortAccessorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+    static QSettings settings()
+    {
+        return QSettings(QSettings::UserScope, QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation),
+                         QString::fromLatin1(UniIMIDIPortAccessor::kApplication));
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PortAccessorTest, BuildsNumberedPortTextsAndSkipsUnnamedPorts)
+{
+    FixedSystemPorts ports({QStringLiteral("Synth"), QString(), QStringLiteral("Desk")}, {QStringLiteral("Out")});
+    ports.init();
+    const QStringList inputs = ports.plugs(false).values();
+    EXPECT_EQ(ports.numberOfPlugs(false), 2);
+    EXPECT_TRUE(inputs.contains(QStringLiteral("1;Synth")));
+    EXPECT_TRUE(inputs.contains(QStringLiteral("3;Desk")));
+    EXPECT_EQ(ports.plugs(true).values(), QStringList{QStringLiteral("1;Out")});
+
+    const QUuid desk = ports.portIdentity(QStringLiteral("Desk"), true);  // both maps searched
+    EXPECT_FALSE(desk.isNull());
+    EXPECT_EQ(ports.portName(desk), QStringLiteral("3;Desk"));
+    EXPECT_TRUE(ports.portIdentity(QStringLiteral("Nothing"), false).isNull());
+    EXPECT_EQ(ports.portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
+}
+
+TEST_F(PortAccessorTest, IdentifiersSurviveInTheSettings)
+{
+    bool deleted = false;
+    auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")}, &deleted);
+    first->init();
+    const QUuid synth = first->portIdentity(QStringLiteral("Synth"), false);
+    const QUuid out = first->portIdentity(QStringLiteral("Out"), true);
+    first->Release();
+    EXPECT_TRUE(deleted);
+
+    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
+              QStringList{QStringLiteral("1;Synth")});
+    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
+              QStringList{synth.toString()});
+    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Output/portIds")).toStringList(),
+              QStringList{out.toString()});
+
+    // The same port comes back with its identifier; a new one is appended after the stored ones.
+    auto* second = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys")}, {QStringLiteral("Out")});
+    second->init();
+    EXPECT_EQ(second->portIdentity(QStringLiteral("Synth"), false), synth);
+    EXPECT_EQ(second->portIdentity(QStringLiteral("Out"), true), out);
+    const QUuid keys = second->portIdentity(QStringLiteral("Keys"), false);
+    second->Release();
+    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
+              (QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")}));
+    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
+              (QStringList{synth.toString(), keys.toString()}));
+}
+
+TEST_F(PortAccessorTest, DamagedStoredListsGiveFreshIdentifiers)
+{
+    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"),
+                        QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")});
+    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"), QStringList{QStringLiteral("not an id")});
+    FixedSystemPorts ports({QStringLiteral("Synth"), QStringLiteral("Keys")}, {});
+    ports.init();
+    EXPECT_EQ(ports.numberOfPlugs(false), 2);
+    EXPECT_FALSE(ports.portIdentity(QStringLiteral("Synth"), false).isNull());
+    EXPECT_FALSE(ports.portIdentity(QStringLiteral("Keys"), false).isNull());
+}
+
+}  // namespace
