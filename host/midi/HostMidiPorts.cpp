@@ -249,9 +249,33 @@ QString HostMidiPorts::listing() const
 {
     QString text;
     for (bool output : {false, true}) {
+        const QUuid chosen = output ? chosenOutput() : chosenInput();
         text += output ? QStringLiteral("MIDI outputs:\n") : QStringLiteral("MIDI inputs:\n");
-        for (const HostMidiPortInfo& info : output ? outputs() : inputs())
-            text += QStringLiteral("  %1  %2  %3\n").arg(info.number, 3).arg(info.id.toString(), info.name);
+        for (const HostMidiPortInfo& info : output ? outputs() : inputs()) {
+            text += QStringLiteral("%1%2  %3  %4\n")
+                        .arg(info.id == chosen ? QStringLiteral("* ") : QStringLiteral("  "))
+                        .arg(info.number, 3)
+                        .arg(info.id.toString(), info.name);
+        }
     }
     return text;
+}
+
+void HostMidiPorts::setChosenPorts(const QUuid& input, const QUuid& output)
+{
+    QMutexLocker locker(&m_mutex);
+    m_chosenInput = input;
+    m_chosenOutput = output;
+}
+
+QUuid HostMidiPorts::chosenInput() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_chosenInput;
+}
+
+QUuid HostMidiPorts::chosenOutput() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_chosenOutput;
 }

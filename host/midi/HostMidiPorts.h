@@ -65,6 +65,12 @@ public:
     // Sends one whole message to an open output.
     bool send(const QUuid& output, const QByteArray& message);
 
+    // The ports the host hands a plug-in instance first: the loopback pair unless the command line
+    // chose others.
+    void setChosenPorts(const QUuid& input, const QUuid& output);
+    QUuid chosenInput() const;
+    QUuid chosenOutput() const;
+
     // The port list as the host prints it for --list-ports.
     QString listing() const;
 
@@ -94,4 +100,6 @@ private:
     QList<Port> m_inputs, m_outputs;
     QHash<QUuid, quint32> m_inputNumbers, m_outputNumbers;
     QHash<QUuid, int> m_openInputs, m_openOutputs;
+    QUuid m_chosenInput = LoopbackPortPair::inputId();
+    QUuid m_chosenOutput = LoopbackPortPair::outputId();
 };
