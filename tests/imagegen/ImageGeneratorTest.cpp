@@ -1,0 +1,143 @@
+// The image generator: manifest rules, the picture-name check and the raw line layout.
+#include "TImagePainter.h"
+#include "TManifest.h"
+#include "TNameCheck.h"
+#include "TTableWriter.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+struct ManifestCase {
+    const char* text;
+    bool ok;
+    const char* why;
+};
+
+} // namespace
+
+TEST(Manifest, AcceptsGoodLinesAndRefusesFaultyOnes)
+{
+    const ManifestCase cases[] = {
+        {"A.png 10 10 32 panel\n", true, "plain line"},
+        {"# comment\n\nA.png 10 10 8 ball color=blue # trailing\n", true, "comments and blank lines"},
+        {"A.png 10 10 32 label label=\"TWO WORDS\"\n", true, "quoted value"},
+        {"A.png 10 10 32 knob alpha\nA.png 4 4 8 knob duplicate\n", true, "marked duplicate"},
+        {"A.png 10 10 32 panel\nA.png 10 10 32 panel\n", false, "unmarked duplicate"},
+        {"A.png 10 10 32 panel duplicate\n", false, "duplicate of nothing"},
+        {"A.png 10 10 16 panel\n", false, "depth 16"},
+        {"A.png 0 10 32 panel\n", false, "zero width"},
+        {"A.png 10 10 8 knob alpha\n", false, "alpha on 8 bits"},
+        {"A.gif 10 10 32 panel\n", false, "not a png name"},
+        {"A.png 10 10 32\n", false, "no kind"},
+        {"A.png 10 10 32 label label=\"open\n", false, "open quote"},
+        {"A.png 10 10 32 panel shiny\n", false, "unknown flag"},
+        {"# nothing\n", false, "no pictures"},
+    };
+    QTemporaryDir dir;
+    for (const ManifestCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        TManifest manifest;
+        QString error;
+        EXPECT_EQ(manifest.load(writeFile(dir, "m.manifest", c.text), &error), c.ok) << error.toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(error.contains(":")) << "the fault names its place";
+        }
+    }
+}
+
+TEST(Painter, DrawsEveryKindAtItsSizeAndRefusesUnknownOnes)
+{
+    for (const char* kind : {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball", "label", "strip"}) {
+        SCOPED_TRACE(kind);
+        TImageSpec spec;
+        spec.name = "x.png";
+        spec.width = 37;
+        spec.height = 21;
+        spec.kind = kind;
+        spec.options.insert("label", "ON");
+        QString error;
+        const QImage image = TImagePainter::paint(spec, &error);
+        ASSERT_FALSE(image.isNull()) << error.toStdString();
+        EXPECT_EQ(image.size(), QSize(37, 21));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255) << "opaque without the alpha flag";
+    }
+    TImageSpec bad;
+    bad.name = "x.png";
+    bad.width = bad.height = 4;
+    bad.kind = "sparkle";
+    QString error;
+    EXPECT_TRUE(TImagePainter::paint(bad, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    bad.kind = "led";
+    bad.options.insert("color", "mauve");
+    EXPECT_TRUE(TImagePainter::paint(bad, &error).isNull());
+}
+
+TEST(TableWriter, RawLinesAreBigEndianWordsOrPaddedIndexRows)
+{
+    QImage argb(2, 1, QImage::Format_ARGB32);
+    argb.setPixel(0, 0, 0x11223344u);
+    argb.setPixel(1, 0, 0xaabbccddu);
+    EXPECT_EQ(TTableWriter::rawLines(argb, 32), QByteArray("\x11\x22\x33\x44\xaa\xbb\xcc\xdd", 8));
+
+    QImage indexed(5, 2, QImage::Format_Indexed8);
+    indexed.setColorCount(256);
+    indexed.fill(7);
+    const QByteArray raw = TTableWriter::rawLines(indexed, 8);
+    ASSERT_EQ(raw.size(), 16); // 5 pixels padded to 8 bytes, two lines
+    EXPECT_EQ(raw.mid(0, 8), QByteArray("\x07\x07\x07\x07\x07\0\0\0", 8));
+
+    QImage colourful(8, 8, QImage::Format_ARGB32);
+    colourful.fill(0xff336699u);
+    EXPECT_EQ(TTableWriter::toIndexed(colourful).colorCount(), 256);
+}
+
+TEST(NameCheck, FindsWholeNamesOnly)
+{
+    const QString code = QStringLiteral(
+        "load(\"About.png\");\n"
+        "load(QString(\"Knob\") + \"On.png\");\n"   // put together at run time
+        "load(prefix + \"_Off.png\");\n"
+        "load(\"./images/Back.png\");\n"              // a path, not a table name
+        "load(\"%1On.png\");\n"                       // a pattern
+        "load(\"EE_Drive_On.png\"); // \"RvdkBack.png\" in a comment counts too\n");
+    QStringList found;
+    QList<int> lines;
+    for (const TNameCheck::Use& use : TNameCheck::namesIn(code, false)) {
+        found << use.name;
+        lines << use.line;
+    }
+    EXPECT_EQ(found, (QStringList {"About.png", "EE_Drive_On.png", "RvdkBack.png"}));
+    EXPECT_EQ(lines, (QList<int> {1, 6, 6}));
+
+    const QString form = "<property><pixmap>LY_RBOn.png</pixmap></property>\n<pixmap>images/x.png</pixmap>";
+    ASSERT_EQ(TNameCheck::namesIn(form, true).size(), 1);
+    EXPECT_EQ(TNameCheck::namesIn(form, true)[0].name, "LY_RBOn.png");
+}
+
+TEST(NameCheck, ReportsEachMissingNameWithItsPlace)
+{
+    QTemporaryDir dir;
+    TManifest manifest;
+    QString error;
+    ASSERT_TRUE(manifest.load(writeFile(dir, "m.manifest", "About.png 4 4 32 panel\n"), &error));
+    const QString good = writeFile(dir, "good.cpp", "f(\"About.png\");\n");
+    const QString bad = writeFile(dir, "bad.cpp", "\n f(\"about.png\");\n");
+    EXPECT_TRUE(TNameCheck::check(manifest, {good}).isEmpty());
+    const QStringList errors = TNameCheck::check(manifest, {good, bad});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(bad + ":2: error:")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("about.png"));
+}

@@ -1,0 +1,299 @@
+#include "TImagePainter.h"
+
+#include "TPixelFont.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QtMath>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+// The studio palette.
+const QColor kBackground(0x1c, 0x1f, 0x24);
+const QColor kRaised(0x2a, 0x2e, 0x35);
+const QColor kEdge(0x3c, 0x42, 0x4b);
+const QColor kText(0xd8, 0xdc, 0xe2);
+const QColor kDimText(0x7c, 0x84, 0x8f);
+const QColor kAccent(0xf0, 0xa0, 0x30);
+
+bool namedColour(const QString& name, QColor* colour)
+{
+    static const struct {
+        const char* name;
+        QRgb rgb;
+    } colours[] = {
+        {"amber", 0xf0a030}, {"green", 0x40c070}, {"red", 0xe04848},
+        {"blue", 0x4090e0}, {"white", 0xe8ecf0}, {"grey", 0x7c848f},
+    };
+    for (const auto& c : colours) {
+        if (name == QLatin1String(c.name)) {
+            *colour = QColor::fromRgb(c.rgb);
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Context {
+    const TImageSpec& spec;
+    QPainter& p;
+    int w;
+    int h;
+    QString label() const { return spec.option("label"); }
+    bool on() const { return spec.option("state", "off") == "on"; }
+};
+
+void drawLabel(Context& c, const QRect& box, const QColor& colour, int maxScale = 3)
+{
+    const QString text = c.label();
+    if (text.isEmpty() || box.width() < 5 || box.height() < 7)
+        return;
+    const int scale = TPixelFont::fitScale(text, box.width() - 2, box.height() - 2, maxScale);
+    if (TPixelFont::textWidth(text) * scale > box.width())
+        return; // too small to be legible: leave it out rather than clip it
+    TPixelFont::drawCentred(c.p, box.center().x() + 1, box.center().y() + 1, text, scale, colour);
+}
+
+void paintPanel(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    if (c.spec.option("header") == "yes") {
+        const int band = std::clamp(c.h / 10, 12, 40);
+        c.p.fillRect(1, 1, c.w - 2, band, kRaised);
+        c.p.fillRect(1, band + 1, c.w - 2, 1, kAccent);
+        drawLabel(c, QRect(1, 1, c.w - 2, band), kText);
+    } else if (!c.label().isEmpty()) {
+        const int scale = std::max(1, std::min(3, c.h / 40));
+        TPixelFont::draw(c.p, 6, 6, c.label(), scale, kDimText);
+    }
+}
+
+void paintAbout(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    const QString title = c.spec.option("title", "TOVRA4000");
+    const int titleScale = TPixelFont::fitScale(title, c.w * 3 / 4, c.h / 4, 8);
+    const int titleY = c.h / 4;
+    TPixelFont::drawCentred(c.p, c.w / 2, titleY, title, titleScale, kText);
+    const int lineY = titleY + TPixelFont::kGlyphHeight * titleScale / 2 + 10;
+    c.p.fillRect(c.w / 8, lineY, c.w * 3 / 4, 3, kAccent);
+    if (!c.label().isEmpty()) {
+        const int s = TPixelFont::fitScale(c.label(), c.w * 3 / 4, c.h / 10, 3);
+        TPixelFont::drawCentred(c.p, c.w / 2, lineY + 24, c.label(), s, kAccent);
+    }
+    int y = lineY + 60;
+    for (const char* key : {"line1", "line2", "line3"}) {
+        const QString text = c.spec.option(key);
+        if (text.isEmpty())
+            continue;
+        const int s = TPixelFont::fitScale(text, c.w - 24, 14, 2);
+        TPixelFont::drawCentred(c.p, c.w / 2, y, text, s, kDimText);
+        y += TPixelFont::kGlyphHeight * s + 10;
+    }
+}
+
+void paintKnob(Context& c)
+{
+    if (c.spec.alpha)
+        c.p.fillRect(0, 0, c.w, c.h, Qt::transparent);
+    else
+        c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const double radius = std::min(c.w, c.h) / 2.0 - 1.0;
+    // Scale ticks from -135 to +135 degrees around the top.
+    c.p.setPen(QPen(kDimText, std::max(1.0, radius / 16.0)));
+    for (int i = 0; i <= 10; ++i) {
+        const double a = qDegreesToRadians(-135.0 + 27.0 * i);
+        const QPointF dir(std::sin(a), -std::cos(a));
+        c.p.drawLine(centre + dir * radius * 0.86, centre + dir * radius * 0.98);
+    }
+    const double body = radius * 0.76;
+    c.p.setPen(QPen(kEdge, std::max(1.0, radius / 12.0)));
+    c.p.setBrush(kRaised);
+    c.p.drawEllipse(centre, body, body);
+    double value = c.spec.option("value", "0.5").toDouble();
+    value = std::clamp(value, 0.0, 1.0);
+    const double a = qDegreesToRadians(-135.0 + 270.0 * value);
+    const QPointF dir(std::sin(a), -std::cos(a));
+    c.p.setPen(QPen(kAccent, std::max(1.5, radius / 8.0), Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(centre + dir * body * 0.25, centre + dir * body * 0.9);
+}
+
+void paintButton(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r(0.5, 0.5, c.w - 1.0, c.h - 1.0);
+    const double round = std::min(c.w, c.h) / 6.0;
+    c.p.setPen(c.on() ? kAccent : kEdge);
+    c.p.setBrush(c.on() ? kAccent.darker(260) : kRaised);
+    c.p.drawRoundedRect(r, round, round);
+    c.p.setRenderHint(QPainter::Antialiasing, false);
+    drawLabel(c, QRect(2, 2, c.w - 4, c.h - 4), c.on() ? kAccent.lighter(120) : kDimText, 2);
+}
+
+void paintLed(Context& c, const QColor& colour)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const double radius = std::min(c.w, c.h) / 2.0 - 1.0;
+    c.p.setPen(kEdge);
+    c.p.setBrush(c.on() ? colour : colour.darker(400));
+    c.p.drawEllipse(centre, radius, radius);
+    if (c.on()) {
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(colour.lighter(150));
+        c.p.drawEllipse(centre - QPointF(radius / 3, radius / 3), radius / 3, radius / 3);
+    }
+}
+
+void paintMeter(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    const bool vertical = c.h >= c.w;
+    const int length = vertical ? c.h : c.w;
+    const int thickness = vertical ? c.w : c.h;
+    const int segment = std::max(2, thickness / 3);
+    const int count = std::max(1, (length - 2) / (segment + 1));
+    for (int i = 0; i < count; ++i) {
+        const double share = double(i) / count;
+        QColor colour = share < 0.7 ? QColor(0x40, 0xc0, 0x70) : share < 0.9 ? kAccent : QColor(0xe0, 0x48, 0x48);
+        if (!c.on())
+            colour = colour.darker(450);
+        const int offset = 1 + i * (segment + 1);
+        if (vertical)
+            c.p.fillRect(1, c.h - offset - segment, c.w - 2, segment, colour);
+        else
+            c.p.fillRect(offset, 1, segment, c.h - 2, colour);
+    }
+}
+
+void paintFader(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kRaised);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    for (int y = 3; y < c.h - 3; y += 3)
+        c.p.fillRect(2, y, c.w - 4, 1, kBackground);
+    c.p.fillRect(1, c.h / 2, c.w - 2, 1, kAccent);
+}
+
+void paintIcon(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const double round = c.w / 5.0;
+    c.p.setPen(QPen(kAccent, std::max(1.0, c.w / 32.0)));
+    c.p.setBrush(kRaised);
+    c.p.drawRoundedRect(QRectF(0.5, 0.5, c.w - 1.0, c.h - 1.0), round, round);
+    c.p.setRenderHint(QPainter::Antialiasing, false);
+    drawLabel(c, QRect(c.w / 8, c.h / 4, c.w * 3 / 4, c.h / 2), kText, 16);
+}
+
+void paintBall(Context& c, const QColor& colour)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const double radius = std::min(c.w, c.h) / 2.0 - 0.5;
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(colour.darker(140));
+    c.p.drawEllipse(centre, radius, radius);
+    c.p.setBrush(colour);
+    c.p.drawEllipse(centre - QPointF(radius / 6, radius / 6), radius * 0.7, radius * 0.7);
+}
+
+void paintLabelPlate(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kRaised);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    drawLabel(c, QRect(1, 1, c.w - 2, c.h - 2), kText, 3);
+}
+
+void paintStrip(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.fillRect(0, 0, 1, c.h, kEdge);
+    c.p.fillRect(c.w - 1, 0, 1, c.h, kEdge);
+    drawLabel(c, QRect(1, 2, c.w - 2, std::min(c.h, 16)), kDimText, 2);
+}
+
+const QStringList& kinds()
+{
+    static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
+        "label", "strip"};
+    return list;
+}
+
+} // namespace
+
+bool TImagePainter::knownKind(const QString& kind)
+{
+    return kinds().contains(kind);
+}
+
+QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
+{
+    if (!knownKind(spec.kind)) {
+        *error = "unknown kind \"" + spec.kind + "\" (known: " + kinds().join(", ") + ")";
+        return QImage();
+    }
+    QColor colour = kAccent;
+    if (spec.options.contains("color") && !namedColour(spec.option("color"), &colour)) {
+        *error = "unknown color \"" + spec.option("color") + "\"";
+        return QImage();
+    }
+    const QString state = spec.option("state", "off");
+    if (state != "on" && state != "off") {
+        *error = "state must be on or off";
+        return QImage();
+    }
+
+    QImage image(spec.width, spec.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        Context c {spec, painter, spec.width, spec.height};
+        if (spec.kind == "panel")
+            paintPanel(c);
+        else if (spec.kind == "about")
+            paintAbout(c);
+        else if (spec.kind == "knob")
+            paintKnob(c);
+        else if (spec.kind == "button")
+            paintButton(c);
+        else if (spec.kind == "led")
+            paintLed(c, colour);
+        else if (spec.kind == "meter")
+            paintMeter(c);
+        else if (spec.kind == "fader")
+            paintFader(c);
+        else if (spec.kind == "icon")
+            paintIcon(c);
+        else if (spec.kind == "ball")
+            paintBall(c, colour);
+        else if (spec.kind == "label")
+            paintLabelPlate(c);
+        else
+            paintStrip(c);
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (!spec.alpha) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] |= 0xff000000u;
+        }
+    }
+    return image;
+}

@@ -1,0 +1,28 @@
+// Draws one picture of the manifest in the studio panel style: flat, dark, legible.
+//
+// Kinds and their options (every kind takes label="TEXT"):
+//   panel   a window or section background; header=yes adds a title band
+//   about   the about box: title="...", label (subtitle), line1="...", line2="..."
+//   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear
+//   button  a push button; state=on|off
+//   led     a lamp; state=on|off, color=green|red|amber|blue|white
+//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments)
+//   fader   a fader cap
+//   icon    an application icon with the label's initials
+//   ball    a patch ball; color=...
+//   label   a text plate
+//   strip   a channel-strip background
+#pragma once
+
+#include "TManifest.h"
+
+#include <QtGui/QImage>
+
+class TImagePainter
+{
+public:
+    // The picture in Format_ARGB32 (opaque unless the spec has alpha); a null image and `error` set
+    // when the kind or an option is unknown.
+    static QImage paint(const TImageSpec& spec, QString* error);
+    static bool knownKind(const QString& kind);
+};

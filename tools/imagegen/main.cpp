@@ -1,0 +1,110 @@
+// The image generator, run by the build.
+//   tovra-imagegen table <manifest> <output.cpp>         draws every picture and writes the table
+//   tovra-imagegen check <manifest> <file-list> <stamp>   checks the picture names the code asks for
+//   tovra-imagegen preview <manifest> <folder>           writes every picture as a PNG file to look at
+#include "TImagePainter.h"
+#include "TManifest.h"
+#include "TNameCheck.h"
+#include "TTableWriter.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QDir>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
+}
+
+// Writes only when the contents change, so that an unchanged table is not compiled again.
+bool writeIfChanged(const QString& path, const QByteArray& contents)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
+        return true;
+    existing.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(contents) == contents.size();
+}
+
+int writeTable(const TManifest& manifest, const QString& manifestPath, const QString& output)
+{
+    TTableWriter writer;
+    for (const TImageSpec& spec : manifest.images()) {
+        QString error;
+        const QImage image = TImagePainter::paint(spec, &error);
+        if (image.isNull())
+            return fail(QStringLiteral("%1:%2: error: %3: %4").arg(manifestPath).arg(spec.line).arg(spec.name, error));
+        writer.add(spec, image);
+    }
+    if (!writeIfChanged(output, writer.source()))
+        return fail(output + ": error: cannot be written");
+    return 0;
+}
+
+int writePreviews(const TManifest& manifest, const QString& folder)
+{
+    QDir().mkpath(folder);
+    int index = 0;
+    for (const TImageSpec& spec : manifest.images()) {
+        QString error;
+        QImage image = TImagePainter::paint(spec, &error);
+        if (image.isNull())
+            return fail(spec.name + ": " + error);
+        if (spec.depth == 8)
+            image = TTableWriter::toIndexed(image);
+        const QString file = QStringLiteral("%1/%2-%3").arg(folder).arg(index++, 4, 10, QChar('0')).arg(spec.name);
+        if (!image.save(file, "PNG"))
+            return fail(file + ": error: cannot be written");
+    }
+    return 0;
+}
+
+int checkNames(const TManifest& manifest, const QString& listPath, const QString& stamp)
+{
+    QFile list(listPath);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(listPath + ": error: cannot be read");
+    QStringList files;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line).trimmed();
+        if (!path.isEmpty())
+            files << path;
+    }
+    const QStringList errors = TNameCheck::check(manifest, files);
+    for (const QString& e : errors)
+        std::fprintf(stderr, "%s\n", qPrintable(e));
+    if (!errors.isEmpty())
+        return 1;
+    QFile out(stamp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(stamp + ": error: cannot be written");
+    out.write(QByteArray::number(files.size()) + " files checked\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4)
+        return fail("usage: tovra-imagegen table <manifest> <output.cpp> | check <manifest> <file-list> <stamp>");
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    TManifest manifest;
+    QString error;
+    if (!manifest.load(QString::fromLocal8Bit(argv[2]), &error))
+        return fail("error: " + error);
+    if (mode == "table")
+        return writeTable(manifest, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (mode == "preview")
+        return writePreviews(manifest, QString::fromLocal8Bit(argv[3]));
+    if (mode == "check" && argc >= 5)
+        return checkNames(manifest, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    return fail("unknown mode " + mode);
+}
