@@ -1,0 +1,207 @@
+// The native main event loop: timers, the queue, quitting and file sources.
+#include <carbon/CarbonEvents.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TimerLog {
+    std::vector<Clock::time_point> fires;
+    int quitAfter = 0;
+    bool removeInside = false;
+};
+
+void logTimer(EventLoopTimerRef timer, void* userData)
+{
+    auto* log = static_cast<TimerLog*>(userData);
+    log->fires.push_back(Clock::now());
+    if (log->removeInside)
+        RemoveEventLoopTimer(timer);
+    if (log->quitAfter && int(log->fires.size()) >= log->quitAfter)
+        QuitApplicationEventLoop();
+}
+
+void quitNow(EventLoopTimerRef, void*)
+{
+    QuitApplicationEventLoop();
+}
+
+// A safety net so that a faulty loop cannot hang the test.
+struct Bound {
+    EventLoopTimerRef timer = nullptr;
+    explicit Bound(double seconds) { InstallEventLoopTimer(GetMainEventLoop(), seconds, 0, &quitNow, nullptr, &timer); }
+    ~Bound() { RemoveEventLoopTimer(timer); }
+};
+
+} // namespace
+
+TEST(MainEventLoop, TimerFiresAfterItsDelayAndThenAtItsInterval)
+{
+    TimerLog log;
+    log.quitAfter = 5;
+    EventLoopTimerRef timer = nullptr;
+    const auto start = Clock::now();
+    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.02, 0.005, NewEventLoopTimerUPP(&logTimer), &log, &timer), noErr);
+    Bound bound(30.0);
+    RunApplicationEventLoop();
+    ASSERT_EQ(log.fires.size(), 5u);
+    EXPECT_GE(log.fires[0] - start, std::chrono::milliseconds(20));
+    for (std::size_t i = 1; i < log.fires.size(); ++i)
+        EXPECT_GE(log.fires[i] - log.fires[i - 1], std::chrono::microseconds(4500)) << i;
+    EXPECT_EQ(RemoveEventLoopTimer(timer), noErr);
+    EXPECT_EQ(RemoveEventLoopTimer(timer), paramErr) << "a removed timer is gone";
+}
+
+TEST(MainEventLoop, TimerWithoutIntervalFiresOnceAndCanBeRearmed)
+{
+    TimerLog log;
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &logTimer, &log, &timer);
+    EXPECT_EQ(RunCurrentEventLoop(0.03), eventLoopTimedOutErr);
+    EXPECT_EQ(log.fires.size(), 1u);
+    SetEventLoopTimerNextFireTime(timer, 0.0);
+    RunCurrentEventLoop(0.01);
+    EXPECT_EQ(log.fires.size(), 2u);
+    RemoveEventLoopTimer(timer);
+}
+
+TEST(MainEventLoop, TimerCanRemoveItselfInsideItsCallback)
+{
+    TimerLog log;
+    log.removeInside = true;
+    EventLoopTimerRef timer = nullptr;
+    const UInt32 before = CountEventLoopTimers(GetMainEventLoop());
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.001, &logTimer, &log, &timer);
+    EXPECT_EQ(CountEventLoopTimers(GetMainEventLoop()), before + 1);
+    RunCurrentEventLoop(0.02);
+    EXPECT_EQ(log.fires.size(), 1u);
+    EXPECT_EQ(CountEventLoopTimers(GetMainEventLoop()), before);
+}
+
+TEST(MainEventLoop, QuitFromAnotherThreadEndsTheRun)
+{
+    Bound bound(30.0);
+    std::thread other;
+    EventLoopTimerRef starter = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
+        [](EventLoopTimerRef, void* ud) {
+            *static_cast<std::thread*>(ud) = std::thread([] { QuitApplicationEventLoop(); });
+        },
+        &other, &starter);
+    const auto start = Clock::now();
+    EXPECT_EQ(RunCurrentEventLoop(kEventDurationForever), eventLoopQuitErr);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(25)) << "ended by the quit, not the bound";
+    other.join();
+    RemoveEventLoopTimer(starter);
+}
+
+TEST(MainEventLoop, RunWithATimeoutReturnsWhenTheTimeIsUp)
+{
+    const auto start = Clock::now();
+    EXPECT_EQ(RunCurrentEventLoop(0.01), eventLoopTimedOutErr);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(10));
+    EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), eventLoopTimedOutErr);
+}
+
+TEST(MainEventLoop, RunFromASecondThreadWhileTheLoopRunsIsRefused)
+{
+    OSStatus fromOther = noErr;
+    EventLoopTimerRef probe = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
+        [](EventLoopTimerRef, void* ud) {
+            std::thread([ud] { *static_cast<OSStatus*>(ud) = RunCurrentEventLoop(0.0); }).join();
+            QuitApplicationEventLoop();
+        },
+        &fromOther, &probe);
+    Bound bound(30.0);
+    RunApplicationEventLoop();
+    EXPECT_EQ(fromOther, paramErr);
+    RemoveEventLoopTimer(probe);
+}
+
+namespace {
+std::vector<UInt32> g_kinds;
+OSStatus recordKind(EventHandlerCallRef, EventRef event, void*)
+{
+    g_kinds.push_back(GetEventKind(event));
+    if (GetEventKind(event) == 99)
+        QuitApplicationEventLoop();
+    return noErr;
+}
+} // namespace
+
+TEST(MainEventLoop, PostedEventsReachTheApplicationHandlersInOrderOnTheLoopThread)
+{
+    g_kinds.clear();
+    const EventTypeSpec spec = {kEventClassCommand, kEventKindWildcard};
+    EventHandlerRef handler = nullptr;
+    InstallApplicationEventHandler(&recordKind, 1, &spec, nullptr, &handler);
+    std::thread poster([] {
+        for (UInt32 kind : {1u, 2u, 3u, 99u}) {
+            EventRef event = nullptr;
+            CreateEvent(kEventClassCommand, kind, &event);
+            PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+            ReleaseEvent(event); // the queue holds its own reference
+        }
+    });
+    poster.join();
+    EXPECT_TRUE(g_kinds.empty()) << "nothing runs before the loop does";
+    Bound bound(30.0);
+    RunApplicationEventLoop();
+    EXPECT_EQ(g_kinds, (std::vector<UInt32> {1, 2, 3, 99}));
+    RemoveEventHandler(handler);
+}
+
+namespace {
+struct SourceLog {
+    int calls = 0;
+    char byte = 0;
+};
+void readSource(EventLoopSourceRef, int fd, short, void* ud)
+{
+    auto* log = static_cast<SourceLog*>(ud);
+    ++log->calls;
+    if (::read(fd, &log->byte, 1) == 1)
+        QuitApplicationEventLoop();
+}
+} // namespace
+
+TEST(MainEventLoop, FileSourceIsServedWhenItsDescriptorIsReady)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    SourceLog log;
+    EventLoopSourceRef source = nullptr;
+    ASSERT_EQ(InstallEventLoopFileSource(GetMainEventLoop(), fds[0], POLLIN, &readSource, &log, &source), noErr);
+    EXPECT_EQ(RunCurrentEventLoop(0.01), eventLoopTimedOutErr);
+    EXPECT_EQ(log.calls, 0);
+    std::thread writer([&] { ASSERT_EQ(::write(fds[1], "x", 1), 1); });
+    writer.join();
+    Bound bound(30.0);
+    RunApplicationEventLoop();
+    EXPECT_EQ(log.calls, 1);
+    EXPECT_EQ(log.byte, 'x');
+    EXPECT_EQ(RemoveEventLoopFileSource(source), noErr);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST(MainEventLoop, BadArgumentsAreRefused)
+{
+    EventLoopTimerRef timer = nullptr;
+    EXPECT_EQ(InstallEventLoopTimer(nullptr, 0, 0.001, &quitNow, nullptr, &timer), paramErr);
+    EXPECT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, nullptr, nullptr, &timer), paramErr);
+    EXPECT_EQ(RemoveEventLoopTimer(nullptr), paramErr);
+    EXPECT_EQ(QuitEventLoop(nullptr), paramErr);
+    EXPECT_EQ(PostEventToQueue(GetMainEventQueue(), nullptr, kEventPriorityStandard), paramErr);
+    EventLoopSourceRef source = nullptr;
+    EXPECT_EQ(InstallEventLoopFileSource(GetMainEventLoop(), -1, POLLIN, &readSource, nullptr, &source), paramErr);
+}
