@@ -53,9 +53,9 @@ TEST(MainEventLoop, TimerFiresAfterItsDelayAndThenAtItsInterval)
     Bound bound(30.0);
     RunApplicationEventLoop();
     ASSERT_EQ(log.fires.size(), 5u);
-    EXPECT_GE(log.fires[0] - start, std::chrono::milliseconds(20));
-    for (std::size_t i = 1; i < log.fires.size(); ++i)
-        EXPECT_GE(log.fires[i] - log.fires[i - 1], std::chrono::microseconds(4500)) << i;
+    // Never early: the k-th firing comes no sooner than the delay plus k intervals.
+    for (std::size_t k = 0; k < log.fires.size(); ++k)
+        EXPECT_GE(log.fires[k] - start, std::chrono::milliseconds(20) + k * std::chrono::milliseconds(5)) << k;
     EXPECT_EQ(RemoveEventLoopTimer(timer), noErr);
     EXPECT_EQ(RemoveEventLoopTimer(timer), paramErr) << "a removed timer is gone";
 }
