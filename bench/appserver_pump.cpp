@@ -48,13 +48,16 @@ void nothing(EventLoopTimerRef, void*)
 {
 }
 
+double g_bareShare = -1.0;
+
 void BM_BareNativeTimer(benchmark::State& state)
 {
     // The host's own 1 ms wake-ups, without the toolkit.
     for (auto _ : state) {
         EventLoopTimerRef timer = nullptr;
         InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.001, &nothing, nullptr, &timer);
-        state.counters["core_share_%"] = 100.0 * coreShareWhileRunning(5.0);
+        g_bareShare = 100.0 * coreShareWhileRunning(5.0);
+        state.counters["core_share_%"] = g_bareShare;
         RemoveEventLoopTimer(timer);
     }
 }
@@ -70,8 +73,12 @@ void needServer()
 void BM_IdlePump(benchmark::State& state)
 {
     needServer();
-    for (auto _ : state)
-        state.counters["core_share_%"] = 100.0 * coreShareWhileRunning(5.0);
+    for (auto _ : state) {
+        const double share = 100.0 * coreShareWhileRunning(5.0);
+        state.counters["core_share_%"] = share;
+        if (g_bareShare >= 0.0)
+            state.counters["above_bare_timer_%"] = share - g_bareShare;
+    }
 }
 
 std::vector<double> g_latencies;

@@ -196,6 +196,8 @@ void TMainEventLoop::dispatchQueued()
     std::deque<EventRef> batch;
     {
         std::lock_guard lock(m_mutex);
+        if (m_queue.empty())
+            return; // the idle tick allocates nothing
         batch.swap(m_queue);
     }
     for (EventRef event : batch) {
@@ -224,10 +226,17 @@ void TMainEventLoop::waitAndServeSources(Clock::time_point until, bool forever)
         }
     }
 
+    // Without file sources the wake-up descriptor alone is watched, from the stack.
+    pollfd wakeOnly {m_wakeFd, POLLIN, 0};
     std::vector<pollfd> fds;
-    fds.push_back({m_wakeFd, POLLIN, 0});
-    for (const auto& s : sources)
-        fds.push_back({s->fd, s->events, 0});
+    if (!sources.empty()) {
+        fds.reserve(sources.size() + 1);
+        fds.push_back(wakeOnly);
+        for (const auto& s : sources)
+            fds.push_back({s->fd, s->events, 0});
+    }
+    pollfd* watched = sources.empty() ? &wakeOnly : fds.data();
+    const nfds_t watchedCount = sources.empty() ? 1 : nfds_t(fds.size());
 
     timespec ts {};
     timespec* timeout = nullptr;
@@ -240,12 +249,12 @@ void TMainEventLoop::waitAndServeSources(Clock::time_point until, bool forever)
         ts.tv_nsec = long(ns % 1000000000);
         timeout = &ts;
     }
-    const int ready = ppoll(fds.data(), nfds_t(fds.size()), timeout, nullptr);
+    const int ready = ppoll(watched, watchedCount, timeout, nullptr);
     if (ready <= 0)
         return;
-    if (fds[0].revents)
+    if (watched[0].revents)
         drainWake();
-    for (std::size_t i = 1; i < fds.size(); ++i) {
+    for (std::size_t i = 1; i < watchedCount; ++i) {
         if (!fds[i].revents)
             continue;
         const auto& s = sources[i - 1];
