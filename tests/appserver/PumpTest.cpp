@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +163,26 @@ TEST(Pump, TickIsNotReenteredFromInsideADelivery)
     post(new TMarshallEvent(nullptr, &outerCall));
     ASSERT_TRUE(runMainLoopUntil([] { return g_outerDone && g_innerRan; }));
     EXPECT_FALSE(g_innerRanDuringOuter);
+}
+
+namespace {
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+} // namespace
+
+TEST(Pump, WindowsAreShownAndPaintedInsideTheNativeLoop)
+{
+    PaintCounter widget;
+    widget.resize(120, 80);
+    widget.show();
+    ASSERT_TRUE(runMainLoopUntil([&] { return widget.paints > 0; }));
+    const int before = widget.paints;
+    widget.update();
+    ASSERT_TRUE(runMainLoopUntil([&] { return widget.paints > before; }));
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 extern bool g_servedAtLoad;
 
 namespace {
@@ -220,4 +222,20 @@ TEST(MimeSourceFactory, RecordThatDoesNotHoldTogetherGivesNoImage)
         SCOPED_TRACE(r.name);
         EXPECT_TRUE(MimeSourceFactory_mixorra2_tovra4k_resources::buildImage(r).isNull());
     }
+}
+
+TEST(ImageServer, InstanceAndReleaseFromTwoThreadsBalanceOut)
+{
+    CImageServer* held = CImageServer::Instance();
+    auto worker = [] {
+        for (int i = 0; i < 2000; ++i)
+            CImageServer::Instance()->release();
+    };
+    std::thread a(worker);
+    std::thread b(worker);
+    a.join();
+    b.join();
+    EXPECT_EQ(held->usageCount(), 1);
+    EXPECT_FALSE(lookup("About.png").isNull());
+    held->release();
 }
