@@ -1,6 +1,7 @@
 // The decoder on truncated, mutated and hand-made corrupt streams: it fails without reading or writing
 // outside its buffers, and it leaves the destination untouched when it fails.
 #include "CodecTestData.h"
+#include "Lh5ReferenceDecoder.h"
 
 #include "lh5/Lh5Codec.h"
 
@@ -202,17 +203,30 @@ TEST(Lh5Corrupt, EncoderNeverWritesPastItsDestination)
     EXPECT_EQ(mem_Lh5Comp(nullptr, 0, out.data(), 8), 0);
 }
 
-TEST(Lh5Corrupt, FuzzFixturesAreHandled)
+TEST(Lh5Corrupt, FuzzFixturesAgreeWithTheIndependentDecoder)
 {
     const std::filesystem::path dir = fixtureDir() + "/lh5";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const Bytes b = readFile(entry.path().string());
-        Bytes out(1 << 20);
-        const qint32 r = mem_Lh5Decomp(b.data(), static_cast<quint32>(b.size()), out.data(), static_cast<quint32>(out.size()));
-        EXPECT_GE(r, -1);
+        Bytes b = readFile(entry.path().string());
         ++files;
+        if (b.size() < 4)
+            continue;
+        // As the fuzz target does: the blocks behind a length of at most 65535.
+        b[0] = b[1] = 0;
+        const quint32 length = (quint32(b[2]) << 8) | b[3];
+        Bytes out(length);
+        const qint32 r = expandInto(b, out);
+        ASSERT_TRUE(r == -1 || r == static_cast<qint32>(length)) << entry.path();
+        if (r < 0)
+            continue;
+        const auto ref = lh5ref::decodeStream(b);
+        EXPECT_TRUE(ref.ok) << entry.path();
+        EXPECT_EQ(ref.data, out) << entry.path();
+        bool ok = false;
+        EXPECT_EQ(expand(compress(out), &ok), out) << entry.path();
+        EXPECT_TRUE(ok);
     }
     EXPECT_GT(files, 0);
 }
