@@ -113,8 +113,8 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU16, 0, 1023, 0, 0, 96}, // 96 kInputFader/kFader (+4)
     {kParamKindU8, 0, 255, 0, 0, 97}, // 97 kInputGate/kGateAttack
     {kParamKindS8, -128, 127, 0, 0, 98}, // 98 kInputGate/kGateRange
-    {kParamKindU8, 0, 255, 0, 0, 99}, // 99 kInputGate/kGateHold
-    {kParamKindU8, 0, 255, 0, 0, 100}, // 100 kInputGate/kGateDecay
+    {kParamKindU8, 0, 215, 0, 0, 99}, // 99 kInputGate/kGateHold
+    {kParamKindU8, 0, 159, 0, 0, 100}, // 100 kInputGate/kGateDecay
     {kParamKindS16, -32768, 32767, 0, 0, 101}, // 101 kInputGate/kGateThreshold
     {kParamKindU8, 0, 2, 1, 0, 102}, // 102 kInputComp/kCompLocComp (+4)
     {kParamKindBit, 0, 1, 0, 0, 103}, // 103 kInputComp/kCompOn (+3)
@@ -725,8 +725,8 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 255, 0, 0, 708}, // 708 kBackupKeySelect/kKeySelectAUX
     {kParamKindU8, 0, 255, 0, 0, 709}, // 709 kBackupKeySelect/kKeySelectMtrx
     {kParamKindU8, 0, 255, 0, 0, 710}, // 710 kBackupKeySelect/kKeySelectEff
-    {kParamKindU8, 0, 255, 0, 0, 711}, // 711 kBackupKeySelect/kKeySelectEffUnit
-    {kParamKindU8, 0, 255, 0, 0, 712}, // 712 kBackupKeySelect/kKeySelectGEQUnit
+    {kParamKindU8, 0, 3, 0, 0, 711}, // 711 kBackupKeySelect/kKeySelectEffUnit
+    {kParamKindU8, 0, 5, 0, 0, 712}, // 712 kBackupKeySelect/kKeySelectGEQUnit
     {kParamKindU8, 0, 255, 0, 0, 713}, // 713 kBackupKeySelect/kKeySelectPlgInUnit
     {kParamKindU8, 0, 255, 0, 0, 714}, // 714 kBackupKeySelect/kKeySelectGrab
     {kParamKindU8, 0, 255, 0, 0, 715}, // 715 kBackupKeySelect/kKeySelectPanLink
