@@ -2,6 +2,7 @@
 
 #include "TimerAction.h"
 
+#include <QtCore/QThread>
 #include <QtWidgets/QWidget>
 
 unsigned char s_running_as_plugin = 0;
@@ -84,6 +85,9 @@ bool CApplication::macEventFilter(EventHandlerCallRef nextHandler, EventRef even
 OSStatus CApplication::nativeEventHandler(EventHandlerCallRef nextHandler, EventRef event, void* userData)
 {
     auto* app = static_cast<CApplication*>(userData);
+    // Widgets are touched only on the application's thread; elsewhere the toolkit stays out of it.
+    if (QThread::currentThread() != app->thread())
+        return eventNotHandledErr;
     if (app->macEventFilter(nextHandler, event))
         return noErr;
     // The toolkit takes no native events of its own here (its input comes from the window

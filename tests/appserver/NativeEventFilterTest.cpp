@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -132,4 +133,21 @@ TEST_F(NativeEventFilter, MenuEventClosesBothOpenPopupsBeforeTheHostSeesIt)
     EXPECT_FALSE(popupsOpenWhenHostSawIt);
     EXPECT_FALSE(first.isVisible());
     EXPECT_FALSE(second.isVisible());
+}
+
+TEST_F(NativeEventFilter, EventSentOnAnotherThreadGoesStraightToTheHost)
+{
+    QMenu menu;
+    menu.addAction("One");
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(runMainLoopUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    std::thread other([] {
+        EventRef event = makeEvent(kEventClassMenu, kEventMenuBeginTracking);
+        SendEventToEventTarget(event, GetApplicationEventTarget());
+        ReleaseEvent(event);
+    });
+    other.join();
+    EXPECT_EQ(HostHandler::instance().seenClasses, std::vector<UInt32> {kEventClassMenu});
+    EXPECT_TRUE(menu.isVisible()) << "widgets are not touched off the GUI thread";
+    menu.close();
 }
