@@ -1,0 +1,285 @@
+#include "BasicMemAPI.h"
+
+#include "SystemAssert.h"
+#include "VariantStream.h"
+
+#include <QDataStream>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+constexpr const char* kVersionHeader = "Version;1.00;Console;";
+
+// More stored preferences than selectors exist is not a document of this system.
+constexpr int kMaxPreferences = 4096;
+
+quint64 valueKey(int element, int param, int channel)
+{
+  return (quint64(quint32(element)) << 40) | (quint64(quint32(param) & 0xFFFFF) << 20) | (quint32(channel) & 0xFFFFF);
+}
+
+bool streamOk(const QDataStream& stream)
+{
+  return stream.status() == QDataStream::Ok;
+}
+
+}  // namespace
+
+TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports) : QObject(nullptr), m_ports(ports)
+{
+  RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
+}
+
+TMemAPIBasic::~TMemAPIBasic()
+{
+  delete m_transport;
+  m_transport = nullptr;
+}
+
+void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport)
+{
+  TMIDIProxyInOut* old = nullptr;
+  {
+    QMutexLocker lock(&m_lock);
+    if (transport == m_transport)
+      return;
+    old = m_transport;
+    m_transport = transport;
+  }
+  delete old;
+}
+
+TMIDIProxyInOut* TMemAPIBasic::transport() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_transport;
+}
+
+void TMemAPIBasic::setPluginPath(const QString& path)
+{
+  QMutexLocker lock(&m_lock);
+  m_pluginPath = path;
+}
+
+QString TMemAPIBasic::pluginPath() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_pluginPath;
+}
+
+bool TMemAPIBasic::online() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_online;
+}
+
+void TMemAPIBasic::setOnline(bool online)
+{
+  QMutexLocker lock(&m_lock);
+  m_online = online;
+}
+
+void TMemAPIBasic::preloadResources() const
+{
+  // The console's channel strip is what warms the pixmap cache; there is none to build yet.
+}
+
+void TMemAPIBasic::setupSampleFreq()
+{
+  if (online())
+    return;
+  long rate = getIndParam(162, 0, 0);
+  if (rate < 0 || rate > 2)
+    rate = 3;
+  setIndParam(291, 0, 0, rate, dirtyAllWOsmFlags());
+}
+
+bool TMemAPIBasic::triggerSavedUILoading()
+{
+  return false;
+}
+
+int TMemAPIBasic::updateUIState()
+{
+  return 0;
+}
+
+long TMemAPIBasic::getIndParam(int element, int param, int channel) const
+{
+  QMutexLocker lock(&m_lock);
+  return m_values.value(valueKey(element, param, channel), 0);
+}
+
+long TMemAPIBasic::setIndParam(int element, int param, int channel, long value, unsigned long)
+{
+  QMutexLocker lock(&m_lock);
+  long& stored = m_values[valueKey(element, param, channel)];
+  if (stored == value)
+    return -4;
+  stored = value;
+  return 0;
+}
+
+int TMemAPIBasic::read(int length, void const* data)
+{
+  if (length <= 0 || !data)
+    return 0;
+  QMutexLocker lock(&m_lock);
+  ++m_messages;
+  return 0;
+}
+
+int TMemAPIBasic::messagesReceived() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_messages;
+}
+
+QString TMemAPIBasic::moduleName() const
+{
+  return QStringLiteral("Tovra4000");
+}
+
+const char* TMemAPIBasic::hostAppName() const
+{
+  return "Tovra4000";
+}
+
+void TMemAPIBasic::newSession()
+{
+  eraseCurrentDocument();
+}
+
+void TMemAPIBasic::eraseCurrentDocument()
+{
+  QMutexLocker lock(&m_lock);
+  setDocumentDirty(false);
+  setDocumentSaved(false);
+  m_ui.value1 = QVariant();
+  m_ui.value2 = QVariant();
+}
+
+void TMemAPIBasic::updateDocumentStatus(QString& fileName)
+{
+  setFileName(fileName);
+  setDocumentSaved(true);
+  setDocumentDirty(false);
+}
+
+void TMemAPIBasic::finishStagedDevicePart(bool) {}
+
+void TMemAPIBasic::InitDocument()
+{
+  setDocumentDirty(false);
+}
+
+void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block)
+{
+  using NS_VariantStream::writeVariant;
+  writeVariant(s, block.value1);
+  writeVariant(s, block.value2);
+  writeVariant(s, QVariant(int(block.preferences.size())));
+  for (auto it = block.preferences.constBegin(); it != block.preferences.constEnd(); ++it) {
+    writeVariant(s, it.value());
+    s << quint32(it.key());
+  }
+  s << block.selectedEffectUnit << block.currentChannel;
+  for (const QVariantList& record : block.windowRecords)
+    for (const QVariant& value : record)
+      writeVariant(s, value);
+  // The end record.
+  for (int i = 0; i < 4; ++i)
+    writeVariant(s, QVariant());
+}
+
+bool TMemAPIBasic::readUIBlock(QDataStream& s, TUIBlock& block)
+{
+  using NS_VariantStream::readVariant;
+  block = TUIBlock();
+  QVariant count;
+  if (!readVariant(s, block.value1) || !readVariant(s, block.value2) || !readVariant(s, count))
+    return false;
+  bool ok = false;
+  const int preferences = count.toInt(&ok);
+  if (!ok || preferences < 0 || preferences > kMaxPreferences) {
+    s.setStatus(QDataStream::ReadCorruptData);
+    return false;
+  }
+  for (int i = 0; i < preferences; ++i) {
+    QVariant value;
+    quint32 selector = 0;
+    if (!readVariant(s, value))
+      return false;
+    s >> selector;
+    if (!streamOk(s))
+      return false;
+    block.preferences.insert(selector, value);
+  }
+  s >> block.selectedEffectUnit >> block.currentChannel;
+  // Window records up to the end record (whose first value is null) or the end of the stream.
+  while (streamOk(s) && !s.atEnd()) {
+    QVariantList record;
+    for (int i = 0; i < 4; ++i) {
+      QVariant value;
+      if (!readVariant(s, value))
+        return false;
+      record.append(value);
+    }
+    if (record.first().isNull())
+      break;
+    block.windowRecords.append(record);
+  }
+  return streamOk(s);
+}
+
+HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
+{
+  if (kind != 0 && kind != -1)
+    return E_FAIL;
+  updateUIState();
+  QMutexLocker lock(&m_lock);
+  NS_VariantStream::writeVariant(stream, QVariant(QString::fromLatin1(kVersionHeader) + QLatin1String(hostAppName())));
+  writeUIBlock(stream, m_ui);
+  HRESULT result = saveViaStream(stream, 2);
+  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(301, 0, 0))));
+  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(334, 1, 0))));
+  if (result == S_OK && !streamOk(stream))
+    result = E_FAIL;
+  return result;
+}
+
+HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
+{
+  if (kind != 0 && kind != -1)
+    return E_FAIL;
+  HRESULT result = E_FAIL;
+  {
+    QMutexLocker lock(&m_lock);
+    QVariant header;
+    NS_VariantStream::readVariant(stream, header);
+    TUIBlock block;
+    if (streamOk(stream) && checkFileFormat(1.0f, header) && readUIBlock(stream, block)) {
+      // The whole document is read before anything of it is taken over.
+      m_staging = true;
+      result = loadViaStream(stream, 2);
+      m_staging = false;
+      QVariant knobLine, controlChange;
+      NS_VariantStream::readVariant(stream, knobLine);
+      NS_VariantStream::readVariant(stream, controlChange);
+      if (!streamOk(stream))
+        result = E_FAIL;
+      else if (result != S_OK && !checkFileFormat(QString::fromLatin1(hostAppName()), header))
+        result = S_OK;  // another model's document: its device part does not apply here
+      finishStagedDevicePart(result == S_OK);
+      if (result == S_OK) {
+        m_ui = block;
+        setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
+        setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
+      }
+    }
+  }
+  triggerSavedUILoading();
+  return result;
+}
+

@@ -1,0 +1,117 @@
+// The device server of one plug-in instance: the editor's document, the parameter values, the
+// transport to the device and the session document.
+//
+// This is the server's frame: the document, its session stream and the transport. The parameter
+// model, the protocol with the device, the editor windows and the synchronisation join it as they
+// are built.
+#pragma once
+
+#include "DocuSaveLoad.h"
+#include "MIDIInterfaces.h"
+#include "MIDIProxyInOut.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QVariant>
+
+#include <QWidget>
+
+class TMemAPIBasic : public QObject, public NS_Utilities::TDocuSaveLoad, public TMIDIReaderRefConInterface {
+  Q_OBJECT
+
+public:
+  explicit TMemAPIBasic(IMIDIPortAccessor* ports);
+  ~TMemAPIBasic() override;
+
+  // True for a server that exists; serverValid() answers for a pointer that may be null.
+  bool valid() const { return true; }
+
+  void lock() const { m_lock.lock(); }
+  void unlock() const { m_lock.unlock(); }
+
+  // The server owns its transport: a different one replaces (and deletes) the current one; null
+  // withdraws it.
+  virtual void assignTransport(TMIDIProxyInOut* transport);
+  TMIDIProxyInOut* transport() const;
+  IMIDIPortAccessor* portAccessor() const { return m_ports; }
+
+  void setPluginPath(const QString& path);
+  QString pluginPath() const;
+
+  bool online() const;
+  void setOnline(bool online);
+
+  // The workspace of the editor windows; null while no editor page is active.
+  QWidget* mainWidget() const { return m_mainWidget; }
+
+  void preloadResources() const;
+  // Sampling-rate selection from the device's setting while offline.
+  void setupSampleFreq();
+  bool triggerSavedUILoading();
+  int updateUIState();
+
+  // Values by (element, parameter, channel).
+  long getIndParam(int element, int param, int channel) const;
+  long setIndParam(int element, int param, int channel, long value, unsigned long dirtyMask);
+  static unsigned long dirtyAllFlags() { return 4095; }
+  static unsigned long dirtyAllWOsmFlags() { return 4063; }
+
+  // Incoming System Exclusive messages (complete, beginning with F0).
+  int read(int length, void const* data) override;
+  int messagesReceived() const;
+
+  // TDocuSaveLoad
+  QString moduleName() const override;
+  const char* hostAppName() const override;
+  void newSession() override;
+  HRESULT saveViaStream(QDataStream& stream, int kind) override;
+  HRESULT loadViaStream(QDataStream& stream, int kind) override;
+  void eraseCurrentDocument() override;
+  void updateDocumentStatus(QString& fileName) override;
+
+  void InitDocument();
+
+protected:
+  // The user-interface block of the document.
+  struct TUIBlock {
+    QVariant value1;
+    QVariant value2;
+    QMap<quint32, QVariant> preferences;
+    qint32 selectedEffectUnit = 0;
+    qint32 currentChannel = 0;
+    QList<QVariantList> windowRecords;  // four values each
+  };
+  static bool readUIBlock(QDataStream& stream, TUIBlock& block);
+  // While a whole document is read, the device part read by loadViaStream(stream, 2) is held back
+  // and taken over (accept) or dropped once the rest of the document has been read.
+  bool stagingDocument() const { return m_staging; }
+  virtual void finishStagedDevicePart(bool accept);
+  static void writeUIBlock(QDataStream& stream, const TUIBlock& block);
+
+  mutable QRecursiveMutex m_lock;
+
+private:
+  IMIDIPortAccessor* m_ports;
+  TMIDIProxyInOut* m_transport = nullptr;
+  QString m_pluginPath;
+  bool m_online = false;
+  QPointer<QWidget> m_mainWidget;
+  QHash<quint64, long> m_values;
+  TUIBlock m_ui;
+  int m_messages = 0;
+  bool m_staging = false;
+};
+
+// A null server pointer reads as not valid.
+inline bool serverValid(const TMemAPIBasic* server)
+{
+  return server != nullptr;
+}
+
+// The one device server of a plug-in instance, owned by the caller.
+TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);

@@ -1,0 +1,291 @@
+#include "DocuSaveLoad.h"
+
+#include "DocuSaveLoadKinds.h"
+#include "SystemAssert.h"
+#include "UserDialogs.h"
+#include "Utilities.h"
+#include "VariantStream.h"
+#include "cf/CoreServices.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace NS_Utilities {
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/DocuSaveLoad";
+constexpr quint32 kDirtyBit = 0x80000000u;
+constexpr quint32 kSavedBit = 0x40000000u;
+
+QStringList headerFields(const QVariant& header)
+{
+  return header.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+void activate(QWidget* parent)
+{
+  if (parent)
+    parent->activateWindow();
+}
+
+QString fileErrorText(const QFileDevice& file)
+{
+  return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
+}
+
+}  // namespace
+
+TDocuSaveLoad::TDocuSaveLoad() = default;
+TDocuSaveLoad::~TDocuSaveLoad() = default;
+
+bool TDocuSaveLoad::documentDirty() const
+{
+  return m_flags & kDirtyBit;
+}
+
+bool TDocuSaveLoad::documentSaved() const
+{
+  return m_flags & kSavedBit;
+}
+
+void TDocuSaveLoad::setDocumentDirty(bool dirty)
+{
+  m_flags = dirty ? (m_flags | kDirtyBit) : (m_flags & ~kDirtyBit);
+}
+
+void TDocuSaveLoad::setDocumentSaved(bool saved)
+{
+  m_flags = saved ? (m_flags | kSavedBit) : (m_flags & ~kSavedBit);
+}
+
+void TDocuSaveLoad::RegisterExtension(const QString& extension, const QString& description)
+{
+  m_extensions.append(extension);
+  m_descriptions.append(description);
+}
+
+void TDocuSaveLoad::ReplaceExtension(int index, const QString& extension)
+{
+  if (!SYS_ASSERT(index >= 0, "index >= 0"))
+    return;
+  if (index < m_extensions.size())
+    m_extensions[index] = extension;
+}
+
+QString TDocuSaveLoad::defaultExt() const
+{
+  return m_extensions.value(0);
+}
+
+QString TDocuSaveLoad::prompt() const
+{
+  QStringList entries;
+  for (int i = 0; i < m_extensions.size(); ++i)
+    entries.append(m_descriptions.value(i) + QStringLiteral("( *") + m_extensions.at(i) + QLatin1Char(')'));
+  return entries.join(QStringLiteral(";;"));
+}
+
+int TDocuSaveLoad::appendExt(QString& name, const QString& filter) const
+{
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot >= 0 && dot > name.lastIndexOf(QLatin1Char('/')))
+    name.truncate(dot);
+  if (!filter.isNull())
+    for (int i = 0; i < m_extensions.size(); ++i)
+      if (filter.contains(m_extensions.at(i), Qt::CaseInsensitive)) {
+        name += m_extensions.at(i);
+        return i;
+      }
+  name += defaultExt();
+  return 0;
+}
+
+QString TDocuSaveLoad::makeDialogCaption(QWidget* parent, int kind) const
+{
+  QString caption;
+  if (parent && parent->window())
+    caption = parent->window()->windowTitle();
+  if (caption.isEmpty())
+    caption = moduleName();
+  if (kind >= 0 && kind < kDocuKindCount)
+    caption += QLatin1String(kDocuKindSuffixes[kind]);
+  return caption;
+}
+
+bool TDocuSaveLoad::checkFileFormat(const QString& model, const QVariant& header) const
+{
+  const QStringList fields = headerFields(header);
+  return fields.size() > 3 && fields.at(3) == model;
+}
+
+bool TDocuSaveLoad::checkFileFormat(const float& version, const QVariant& header) const
+{
+  const QStringList fields = headerFields(header);
+  if (fields.size() <= 3)
+    return false;
+  bool ok = false;
+  const double stored = fields.at(1).toDouble(&ok);
+  return ok && qint64(stored) == qint64(version);
+}
+
+bool TDocuSaveLoad::confirmOverwrite(const QString& path, QWidget* parent, int kind)
+{
+  if (!QFileInfo::exists(path))
+    return true;
+  const auto answer = userDialogs().question(
+      parent, makeDialogCaption(parent, kind),
+      QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path), false,
+      TUserDialogs::No);
+  return answer == TUserDialogs::Yes;
+}
+
+bool TDocuSaveLoad::removeFile(const QString& path, QWidget* parent, int kind)
+{
+  if (!QFileInfo::exists(path))
+    return true;
+  if (!confirmOverwrite(path, parent, kind))
+    return false;
+  return QFile::remove(path);
+}
+
+HRESULT TDocuSaveLoad::discardCurrentDocument(QWidget* parent, int kind, bool mustDecide)
+{
+  if (!cancelPopupWidgets())
+    return E_ABORT;
+  if (!documentDirty())
+    return S_OK;
+  QString text = QStringLiteral("Save changes");
+  if (!m_fileName.isEmpty())
+    text += QStringLiteral(" to ") + m_fileName;
+  text += QLatin1Char('?');
+  const QString caption = makeDialogCaption(parent, kind);
+  HRESULT result = S_OK;
+  do {
+    const auto answer = userDialogs().question(parent, caption, text, !mustDecide,
+                                               mustDecide ? TUserDialogs::No : TUserDialogs::Cancel);
+    if (answer == TUserDialogs::Yes) {
+      result = save(parent, 0);
+    } else if (answer == TUserDialogs::No) {
+      setDocumentSaved(false);
+      setDocumentDirty(false);
+      result = S_OK;
+    } else {
+      result = E_ABORT;
+    }
+  } while (mustDecide && result != S_OK);
+  return result;
+}
+
+HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
+{
+  QString name = m_fileName;
+  if (!documentSaved()) {
+    if (name.isEmpty())
+      name = QStringLiteral("Untitled");
+    m_selectedFilter = QString();
+    appendExt(name, m_selectedFilter);
+    activate(parent);
+    QString answer = userDialogs().saveFileName(name, prompt(), QStringLiteral("Choose a filename to save under"),
+                                                &m_selectedFilter);
+    if (answer.isEmpty())
+      return E_ABORT;
+    appendExt(answer, m_selectedFilter);
+    name = answer;
+    // The old file stays until the new one is complete; it is replaced as a whole.
+    if (!confirmOverwrite(name, parent, kind)) {
+      userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                             QStringLiteral("Document \"%1\" not saved.").arg(name));
+      return E_ABORT;
+    }
+  }
+  if (name.isEmpty())
+    return E_FAIL;
+  const int index = appendExt(name, m_selectedFilter);
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly)) {
+    userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                           QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
+    return E_FAIL;
+  }
+  HRESULT result = S_OK;
+  {
+    QDataStream stream(&file);
+    stream.setVersion(NS_VariantStream::kStoredVersion);
+    result = saveViaStream(stream, index);
+    if (result == S_OK && stream.status() != QDataStream::Ok)
+      result = E_FAIL;
+  }
+  if (result != S_OK) {
+    file.cancelWriting();
+    file.commit();
+    return result;
+  }
+  if (!file.commit()) {
+    userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                           QStringLiteral("Document \"%1\" not saved.").arg(name));
+    return E_FAIL;
+  }
+  updateDocumentStatus(name);
+  FSRef ref{name};
+  FInfo info;
+  if (FSpGetFInfo(ref, &info) == noErr) {
+    info.fdCreator = fourCharCode(kDocuCreatorCode);
+    FSpSetFInfo(ref, info);
+  }
+  return S_OK;
+}
+
+HRESULT TDocuSaveLoad::saveAs(QWidget* parent, int kind)
+{
+  const bool wasSaved = documentSaved();
+  setDocumentSaved(false);
+  const HRESULT result = save(parent, kind);
+  if (result < 0)
+    setDocumentSaved(wasSaved);
+  return result;
+}
+
+HRESULT TDocuSaveLoad::load(QWidget* parent, int kind)
+{
+  const bool wasDirty = documentDirty();
+  const HRESULT discarded = discardCurrentDocument(parent, kind, false);
+  if (discarded != S_OK)
+    return discarded;
+  activate(parent);
+  QString name = userDialogs().openFileName(QString(), prompt(), QStringLiteral("Choose a document to load"),
+                                            &m_selectedFilter);
+  if (name.isEmpty()) {
+    setDocumentDirty(documentSaved() ? false : wasDirty);
+    return E_ABORT;
+  }
+  const QString chosen = name;
+  const int index = appendExt(name, m_selectedFilter);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                           QStringLiteral("Could not open '%1' for reading: %2").arg(chosen, fileErrorText(file)));
+    setDocumentDirty(wasDirty);
+    return E_ABORT;
+  }
+  eraseCurrentDocument();
+  QCoreApplication::processEvents();
+  HRESULT result = S_OK;
+  {
+    QDataStream stream(&file);
+    stream.setVersion(NS_VariantStream::kStoredVersion);
+    result = loadViaStream(stream, index);
+  }
+  file.close();
+  updateDocumentStatus(name);
+  if (result != S_OK) {
+    setDocumentSaved(false);
+    setDocumentDirty(true);
+  }
+  return result;
+}
+
+}  // namespace NS_Utilities

@@ -1,0 +1,73 @@
+// The base of everything the user saves to a file and loads from one: dirty and saved state, the
+// file name, the registered extensions and the dialogue of saving, loading and discarding.
+#pragma once
+
+#include "com/ComBase.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QDataStream;
+class QWidget;
+
+namespace NS_Utilities {
+
+class TDocuSaveLoad {
+public:
+  TDocuSaveLoad();
+  virtual ~TDocuSaveLoad();
+
+  virtual QString moduleName() const = 0;
+  virtual void newSession() = 0;
+  virtual HRESULT save(QWidget* parent, int kind);
+  virtual HRESULT load(QWidget* parent, int kind);
+  virtual HRESULT saveAs(QWidget* parent, int kind);
+  virtual bool documentDirty() const;
+  virtual bool documentSaved() const;
+  // Write and read the document; 0 on success. index is the position of the file's extension
+  // among the registered ones.
+  virtual HRESULT saveViaStream(QDataStream& stream, int index) = 0;
+  virtual HRESULT loadViaStream(QDataStream& stream, int index) = 0;
+  virtual void eraseCurrentDocument() = 0;
+  virtual void updateDocumentStatus(QString& fileName) = 0;
+  virtual const char* hostAppName() const = 0;
+
+  void setDocumentDirty(bool dirty);
+  void setDocumentSaved(bool saved);
+
+  void RegisterExtension(const QString& extension, const QString& description);
+  void ReplaceExtension(int index, const QString& extension);
+  QString defaultExt() const;
+  // Description( *.ext) per extension, joined by ";;".
+  QString prompt() const;
+  // Cuts the name's extension and appends the first registered one the filter names (or the
+  // default); returns its index.
+  int appendExt(QString& name, const QString& filter) const;
+  QString makeDialogCaption(QWidget* parent, int kind) const;
+  bool checkFileFormat(const QString& model, const QVariant& header) const;
+  bool checkFileFormat(const float& version, const QVariant& header) const;
+  // True when nothing is at the path; otherwise asks to overwrite and removes the file on Yes.
+  bool removeFile(const QString& path, QWidget* parent, int kind);
+  // 0 to go on, E_ABORT to stop, or the result of a save.
+  HRESULT discardCurrentDocument(QWidget* parent, int kind, bool mustDecide);
+
+  QString fileName() const { return m_fileName; }
+  void setFileName(const QString& name) { m_fileName = name; }
+  QString selectedFilter() const { return m_selectedFilter; }
+
+protected:
+  // Asks before a file is replaced (the save then replaces it as a whole); true to go on.
+  bool confirmOverwrite(const QString& path, QWidget* parent, int kind);
+
+private:
+  quint32 m_flags = 0;  // top bit dirty, next bit saved
+  QString m_fileName;
+  QString m_selectedFilter;
+  QString m_reserved1;
+  QString m_reserved2;
+  QStringList m_extensions;
+  QStringList m_descriptions;
+};
+
+}  // namespace NS_Utilities

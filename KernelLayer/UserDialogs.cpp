@@ -1,0 +1,70 @@
+#include "UserDialogs.h"
+
+#include <QAtomicPointer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace NS_Utilities {
+namespace {
+
+class TToolkitDialogs final : public TUserDialogs {
+public:
+  QString saveFileName(const QString& start, const QString& filter, const QString& caption,
+                       QString* selectedFilter) override
+  {
+    return QFileDialog::getSaveFileName(nullptr, caption, start, filter, selectedFilter,
+                                        QFileDialog::DontConfirmOverwrite);
+  }
+
+  QString openFileName(const QString& start, const QString& filter, const QString& caption,
+                       QString* selectedFilter) override
+  {
+    return QFileDialog::getOpenFileName(nullptr, caption, start, filter, selectedFilter);
+  }
+
+  Button question(QWidget* parent, const QString& caption, const QString& text, bool withCancel,
+                  Button escapeButton) override
+  {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
+    QPushButton* cancel = withCancel ? box.addButton(QMessageBox::tr("Cancel"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(yes);
+    box.setEscapeButton(escapeButton == Cancel && cancel ? cancel : (escapeButton == Yes ? yes : no));
+    box.exec();
+    if (box.clickedButton() == yes)
+      return Yes;
+    if (cancel && box.clickedButton() == cancel)
+      return Cancel;
+    return No;
+  }
+
+  void critical(QWidget* parent, const QString& caption, const QString& text) override
+  {
+    QMessageBox::critical(parent, caption, text);
+  }
+
+  void warning(QWidget* parent, const QString& caption, const QString& text) override
+  {
+    QMessageBox::warning(parent, caption, text);
+  }
+};
+
+TToolkitDialogs s_toolkitDialogs;
+QAtomicPointer<TUserDialogs> s_dialogs;
+
+}  // namespace
+
+TUserDialogs& userDialogs()
+{
+  TUserDialogs* dialogs = s_dialogs.loadAcquire();
+  return dialogs ? *dialogs : s_toolkitDialogs;
+}
+
+void setUserDialogs(TUserDialogs* dialogs)
+{
+  s_dialogs.storeRelease(dialogs);
+}
+
+}  // namespace NS_Utilities

@@ -1,0 +1,36 @@
+// The file dialogs and message boxes through which the shared utilities and the document base
+// talk to the user. Tests put their own in place of the toolkit's.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace NS_Utilities {
+
+class TUserDialogs {
+public:
+  enum Button { Yes = 1, No = 2, Cancel = 3 };
+
+  virtual ~TUserDialogs() = default;
+
+  // The toolkit's save and open dialogs (no parent, symbolic links resolved); an empty answer
+  // means the user cancelled. The selected filter is in and out.
+  virtual QString saveFileName(const QString& start, const QString& filter, const QString& caption,
+                               QString* selectedFilter) = 0;
+  virtual QString openFileName(const QString& start, const QString& filter, const QString& caption,
+                               QString* selectedFilter) = 0;
+  // A question box with Yes (the default), No and, when withCancel, Cancel; escapeButton is what
+  // Escape answers. Returns the button chosen.
+  virtual Button question(QWidget* parent, const QString& caption, const QString& text, bool withCancel,
+                          Button escapeButton) = 0;
+  virtual void critical(QWidget* parent, const QString& caption, const QString& text) = 0;
+  virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+// The dialogs in use: the toolkit's unless others were set.
+TUserDialogs& userDialogs();
+// Puts other dialogs in place (not owned); null restores the toolkit's.
+void setUserDialogs(TUserDialogs* dialogs);
+
+}  // namespace NS_Utilities

@@ -1,0 +1,25 @@
+#include "CreateIUnknown.h"
+
+#include "cf/CFPlugIn.h"
+#include "com/HostInterfaces.h"
+#include "com/InterfaceIds.h"
+
+TCOMPtr<IUnknown> CreateIUnknown(const CFUUIDBytes& type, const CFUUIDBytes& factory)
+{
+  CFUUIDRef factoryRef = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, factory);
+  CFUUIDRef typeRef = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, type);
+  auto* instance = static_cast<IUnknown*>(CFPlugInInstanceCreate(kCFAllocatorDefault, factoryRef, typeRef));
+  CFRelease(typeRef);
+  CFRelease(factoryRef);
+  TCOMPtr<IUnknown> result(instance, false);
+  if (!instance)
+    return result;
+  IMPMacOSXHelper* helper = nullptr;
+  bool keep = false;
+  if (SUCCEEDED(instance->QueryInterface(IID_IMPMacOSXHelper, reinterpret_cast<void**>(&helper))) && helper)
+    keep = SUCCEEDED(helper->MPInitInstance(factory, type));
+  safe_release1(helper);
+  if (!keep)
+    result = nullptr;
+  return result;
+}

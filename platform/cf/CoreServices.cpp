@@ -1,0 +1,88 @@
+#include "cf/CoreServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <atomic>
+
+namespace {
+
+QMutex& openerMutex()
+{
+  static QMutex mutex;
+  return mutex;
+}
+
+QString& openerProgram()
+{
+  static QString program;
+  return program;
+}
+
+}  // namespace
+
+OSErr FSFindFolder(short, OSType folderType, bool createFolder, FSRef* folder)
+{
+  if (!folder)
+    return paramErr;
+  if (folderType != kApplicationSupportFolderType)
+    return fnfErr;
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (path.isEmpty())
+    return fnfErr;
+  if (!QFileInfo(path).isDir() && !(createFolder && QDir().mkpath(path)))
+    return fnfErr;
+  folder->path = path;
+  return noErr;
+}
+
+OSErr FSpGetFInfo(const FSRef& file, FInfo* info)
+{
+  if (!info)
+    return paramErr;
+  *info = FInfo{};
+  return QFileInfo::exists(file.path) ? noErr : fnfErr;
+}
+
+OSErr FSpSetFInfo(const FSRef& file, const FInfo&)
+{
+  return QFileInfo::exists(file.path) ? noErr : fnfErr;
+}
+
+void LSSetOpenerProgram(const QString& program)
+{
+  QMutexLocker lock(&openerMutex());
+  openerProgram() = program;
+}
+
+OSStatus LSOpenFSRef(const FSRef& document)
+{
+  if (document.path.isEmpty() || !QFileInfo::exists(document.path))
+    return fnfErr;
+  QString program;
+  {
+    QMutexLocker lock(&openerMutex());
+    program = openerProgram().isEmpty() ? QStringLiteral("xdg-open") : openerProgram();
+  }
+  const QString path = QFileInfo(document.path).absoluteFilePath();
+  return QProcess::startDetached(program, {path}) ? OSStatus(noErr) : kLSApplicationNotFoundErr;
+}
+
+OSErr Gestalt(OSType selector, SInt32* response)
+{
+  if (!response)
+    return paramErr;
+  if (selector != gestaltSystemVersion)
+    return gestaltUndefSelectorErr;
+  *response = kPlatformSystemVersion;
+  return noErr;
+}
+
+SInt32 OTAtomicAdd32(SInt32 amount, SInt32* value)
+{
+  return std::atomic_ref<SInt32>(*value).fetch_add(amount) + amount;
+}
