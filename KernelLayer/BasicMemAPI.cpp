@@ -56,6 +56,18 @@ TMIDIProxyInOut* TMemAPIBasic::transport() const
   return m_transport;
 }
 
+IMIDIPortAccessor* TMemAPIBasic::portAccessor() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_ports;
+}
+
+void TMemAPIBasic::setPortAccessor(IMIDIPortAccessor* ports)
+{
+  QMutexLocker lock(&m_lock);
+  m_ports = ports;
+}
+
 void TMemAPIBasic::setPluginPath(const QString& path)
 {
   QMutexLocker lock(&m_lock);

@@ -38,7 +38,9 @@ public:
   // withdraws it.
   virtual void assignTransport(TMIDIProxyInOut* transport);
   TMIDIProxyInOut* transport() const;
-  IMIDIPortAccessor* portAccessor() const { return m_ports; }
+  IMIDIPortAccessor* portAccessor() const;
+  // The port lists the server's dialogs show; a new connection brings a new port object.
+  void setPortAccessor(IMIDIPortAccessor* ports);
 
   void setPluginPath(const QString& path);
   QString pluginPath() const;

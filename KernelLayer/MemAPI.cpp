@@ -1,6 +1,7 @@
 #include "MemAPI.h"
 
 #include "SystemAssert.h"
+#include "Utilities.h"
 #include "VariantStream.h"
 
 #include <QDataStream>
@@ -98,6 +99,9 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)
   auto* server = new TMemAPI(ports);
   if (!SYS_ASSERT(server, "server"))
     return nullptr;
+  // The server's relays, timers and posted calls are delivered on the GUI thread.
+  if (NS_Utilities::s_guiThread && server->thread() != NS_Utilities::s_guiThread)
+    server->moveToThread(NS_Utilities::s_guiThread);
   server->setIndParam(291, 0, 0, 3, TMemAPIBasic::dirtyAllWOsmFlags());
   server->InitDocument();
   return server;

@@ -45,12 +45,12 @@ OSErr FSpGetFInfo(const FSRef& file, FInfo* info)
   if (!info)
     return paramErr;
   *info = FInfo{};
-  return QFileInfo::exists(file.path) ? noErr : fnfErr;
+  return QFileInfo::exists(file.path) ? OSErr(noErr) : fnfErr;
 }
 
 OSErr FSpSetFInfo(const FSRef& file, const FInfo&)
 {
-  return QFileInfo::exists(file.path) ? noErr : fnfErr;
+  return QFileInfo::exists(file.path) ? OSErr(noErr) : fnfErr;
 }
 
 void LSSetOpenerProgram(const QString& program)

@@ -1,0 +1,40 @@
+// The MIDI event filter component: takes the System Exclusive messages of the selected input port
+// out of the host's queue and hands them to the port object.
+#pragma once
+
+#include "ComponentBase.h"
+#include "com/PluginInterfaces.h"
+
+#include <QRecursiveMutex>
+
+class CompIMPInitialise;
+class TInputOutput;
+class TMemAPIBasic;
+
+class CompIMPEventFilter : public TComponent<IMPEventFilter, CompIMPEventFilter> {
+public:
+  static constexpr CFUUIDBytes kInterfaceId = makeUUIDBytes(0x0958ECA3, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);
+
+  CompIMPEventFilter(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory);
+  ~CompIMPEventFilter() override;
+
+  HRESULT MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& status) override;
+  HRESULT MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second, ULONG* mask) override;
+  HRESULT MPSetTimeFormat(_MPTIME_FORMAT format) override;
+
+  // The port object that receives the incoming messages; null clears it.
+  void setIO(TInputOutput* io);
+  TInputOutput* io() const;
+  void setQTBasedHost();
+  bool qtBasedHost() const { return m_qtBasedHost; }
+
+  CompIMPInitialise* outerComponent() const;
+
+private:
+  long Init_CompIMPEventFilter();
+
+  TInputOutput* m_io = nullptr;
+  bool m_qtBasedHost = false;
+  TMemAPIBasic* m_server = nullptr;
+  QRecursiveMutex* m_pmutex = nullptr;
+};

@@ -1,0 +1,22 @@
+// The notification component: the host's notifications for the plug-in instance.
+#pragma once
+
+#include "ComponentBase.h"
+#include "com/PluginInterfaces.h"
+
+class CompIMPInitialise;
+
+class CompIMPNotificationSink : public TComponent<IMPNotificationSink, CompIMPNotificationSink> {
+public:
+  static constexpr CFUUIDBytes kInterfaceId = makeUUIDBytes(0x0958ECAB, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);
+
+  CompIMPNotificationSink(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory);
+  ~CompIMPNotificationSink() override;
+
+  HRESULT MPNotify(const tagMPMSG& message) override;
+
+  CompIMPInitialise* outerComponent() const;
+
+private:
+  long Init_CompIMPNotificationSink() { return 0; }
+};

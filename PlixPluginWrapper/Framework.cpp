@@ -1,0 +1,31 @@
+// Start and end of the shared services, once per outer component.
+#include "CompIMPInitialise.h"
+
+#include "CAppServer.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+#include "elementLUT/NS_LookupUtility.h"
+
+namespace {
+constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";
+}
+
+CAppServer* CompIMPInitialise::s_app_server = nullptr;
+QThread* CompIMPInitialise::s_guiThread = nullptr;
+CImageServer* CompIMPInitialise::s_image_server = nullptr;
+
+void CompIMPInitialise::InitializeFramework()
+{
+  s_app_server = CAppServer::Instance();
+  s_guiThread = s_app_server->guiThread();
+  NS_Utilities::setGuiThread(s_guiThread);
+  NS_LookupUtility::AddRef();
+}
+
+void CompIMPInitialise::TerminateFramework()
+{
+  NS_LookupUtility::Release();
+  SYS_ASSERT(s_app_server, "s_app_server");
+  if (s_app_server)
+    s_app_server->release();
+}
