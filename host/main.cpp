@@ -4,15 +4,18 @@
 
 #include "midi/HostMidiCommandLine.h"
 #include "midi/HostMidiPorts.h"
+#include "plugin/THostPluginOptions.h"
+#include "plugin/TPluginHost.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
-    for (const QString& error : midiOptions.errors)
+    const THostPluginOptions pluginOptions = THostPluginOptions::parse(midiOptions.otherArguments);
+    for (const QString& error : midiOptions.errors + pluginOptions.errors)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    if (!midiOptions.errors.isEmpty())
+    if (!midiOptions.errors.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
     HostMidiPorts midiPorts;
     midiPorts.start();
@@ -27,8 +30,23 @@ int main(int argc, char** argv)
     }
 
     THostLoop loop;
+    // The plug-in is created, connected and released on this thread, the one that runs the loop.
+    TPluginHost plugin(&midiPorts);
+    QString error;
+    if (!plugin.load(pluginOptions.bundlePath, &error) || !plugin.connect(&error)) {
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
+    if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C quits)\n");
-    const int code = loop.run();
+    int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+    if (!pluginOptions.sessionFile.isEmpty() && !plugin.saveSession(pluginOptions.sessionFile, &error)) {
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+        code = 1;
+    }
+    plugin.release();
     return code;
 }

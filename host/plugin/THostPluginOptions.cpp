@@ -1,0 +1,37 @@
+#include "THostPluginOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+THostPluginOptions THostPluginOptions::parse(const QStringList& arguments)
+{
+  THostPluginOptions options;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& arg = arguments.at(i);
+    bool matched = false;
+    for (const auto& [option, target] : {std::pair{QStringLiteral("--session"), &options.sessionFile},
+                                         std::pair{QStringLiteral("--bundle"), &options.bundlePath}}) {
+      if (arg == option) {
+        matched = true;
+        if (i + 1 < arguments.size())
+          *target = arguments.at(++i);
+        else
+          options.errors << QStringLiteral("%1 needs a value").arg(option);
+      } else if (arg.startsWith(option + QLatin1Char('='))) {
+        matched = true;
+        *target = arg.mid(option.size() + 1);
+      }
+    }
+    if (!matched)
+      options.errors << QStringLiteral("unknown argument \"%1\"").arg(arg);
+  }
+  if (options.bundlePath.isEmpty())
+    options.bundlePath = defaultBundlePath();
+  return options;
+}
+
+QString THostPluginOptions::defaultBundlePath()
+{
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  return QDir(QFileInfo(program).absolutePath()).absoluteFilePath(QStringLiteral("../tovra4kplixeditor.bundle"));
+}

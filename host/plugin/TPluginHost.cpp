@@ -1,0 +1,187 @@
+#include "TPluginHost.h"
+
+#include "THostAsyncOutput.h"
+#include "THostClient.h"
+#include "THostMemoryStream.h"
+#include "cf/CFPlugIn.h"
+#include "com/InterfaceIds.h"
+#include "com/PluginInterfaces.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace {
+
+// A session file is the plug-in's blob: a 4-byte count and at most 16 MiB of document.
+constexpr qint64 kMaxSessionFile = (qint64(16) << 20) + 4;
+
+QString uuidText(const CFUUIDBytes& bytes)
+{
+  return uuidFromBytes(bytes).toString(QUuid::WithoutBraces).toUpper();
+}
+
+// The first factory the bundle lists for the type.
+QString factoryForType(__CFBundle* bundle, const CFUUIDBytes& type)
+{
+  const QVariantMap types = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInTypes")).toMap();
+  for (auto it = types.constBegin(); it != types.constEnd(); ++it)
+    if (QUuid(it.key()) == uuidFromBytes(type)) {
+      const QVariantList factories = it.value().toList();
+      if (!factories.isEmpty())
+        return factories.first().toString();
+    }
+  return QString();
+}
+
+}  // namespace
+
+TPluginHost::TPluginHost(HostMidiPorts* ports) : m_ports(ports) {}
+
+TPluginHost::~TPluginHost()
+{
+  release();
+  if (m_bundle)
+    CFRelease(m_bundle);
+}
+
+bool TPluginHost::load(const QString& bundlePath, QString* error)
+{
+  m_bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
+  if (!m_bundle) {
+    *error = QStringLiteral("no plug-in bundle at %1").arg(bundlePath);
+    return false;
+  }
+  QString loadError;
+  if (!CFBundleLoadExecutable(m_bundle, &loadError)) {
+    *error = QStringLiteral("cannot load %1: %2").arg(CFBundleCopyExecutablePath(m_bundle), loadError);
+    return false;
+  }
+  const QString factory = factoryForType(m_bundle, IID_IMPInitialise);
+  if (factory.isEmpty()) {
+    *error = QStringLiteral("the bundle offers no factory for %1").arg(uuidText(IID_IMPInitialise));
+    return false;
+  }
+  CFUUIDRef factoryId = CFUUIDCreateFromString(kCFAllocatorDefault, factory);
+  CFUUIDRef typeId = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);
+  auto* unknown = static_cast<IUnknown*>(CFPlugInInstanceCreate(kCFAllocatorDefault, factoryId, typeId));
+  CFRelease(typeId);
+  CFRelease(factoryId);
+  if (!unknown) {
+    *error = QStringLiteral("the factory %1 made no component").arg(factory);
+    return false;
+  }
+  const HRESULT hr = unknown->QueryInterface(IID_IMPInitialise, reinterpret_cast<void**>(&m_component));
+  unknown->Release();
+  if (FAILED(hr) || !m_component) {
+    m_component = nullptr;
+    *error = QStringLiteral("the component does not answer IMPInitialise");
+    return false;
+  }
+  return true;
+}
+
+bool TPluginHost::connect(QString* error)
+{
+  if (!m_component) {
+    *error = QStringLiteral("no component to connect");
+    return false;
+  }
+  m_client = new THostClient(m_ports);
+  m_output = new THostAsyncOutput(m_ports);
+  ULONG flags = kMPConnectKeepFlag;
+  const HRESULT hr = m_component->MPConnect(static_cast<IMPClientServices*>(m_client), m_output, MPINIT_NORMAL, 0, &flags);
+  if (FAILED(hr)) {
+    *error = QStringLiteral("MPConnect failed (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    return false;
+  }
+  m_connected = true;
+  return true;
+}
+
+IPersistStream* TPluginHost::persistence() const
+{
+  IPersistStream* persist = nullptr;
+  if (m_component && SUCCEEDED(m_component->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
+    return persist;
+  return nullptr;
+}
+
+bool TPluginHost::loadSession(const QString& file, QString* error)
+{
+  if (!QFileInfo::exists(file))
+    return true;
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("cannot read the session %1: %2").arg(file, in.errorString());
+    return false;
+  }
+  if (in.size() > kMaxSessionFile) {
+    *error = QStringLiteral("the session %1 is too large").arg(file);
+    return false;
+  }
+  IPersistStream* persist = persistence();
+  if (!persist) {
+    *error = QStringLiteral("the component keeps no session");
+    return false;
+  }
+  auto* stream = new THostMemoryStream(in.readAll());
+  const HRESULT hr = persist->Load(stream);
+  stream->Release();
+  persist->Release();
+  if (FAILED(hr)) {
+    *error = QStringLiteral("the session %1 was refused (0x%2)").arg(file).arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    return false;
+  }
+  return true;
+}
+
+bool TPluginHost::saveSession(const QString& file, QString* error)
+{
+  IPersistStream* persist = persistence();
+  if (!persist) {
+    *error = QStringLiteral("the component keeps no session");
+    return false;
+  }
+  auto* stream = new THostMemoryStream;
+  const HRESULT hr = persist->Save(stream, true);
+  const QByteArray bytes = stream->bytes();
+  stream->Release();
+  persist->Release();
+  if (FAILED(hr)) {
+    *error = QStringLiteral("the component could not save its session (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    return false;
+  }
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    *error = QStringLiteral("cannot write the session %1: %2").arg(file, out.errorString());
+    return false;
+  }
+  return true;
+}
+
+void TPluginHost::disconnect()
+{
+  if (m_component && m_connected)
+    m_component->MPDisconnect();
+  m_connected = false;
+}
+
+void TPluginHost::release()
+{
+  disconnect();
+  if (m_component) {
+    m_component->Release();
+    m_component = nullptr;
+  }
+  if (m_client) {
+    m_client->shutdown();
+    m_client->Release();
+    m_client = nullptr;
+  }
+  if (m_output) {
+    m_output->Release();
+    m_output = nullptr;
+  }
+}

@@ -1,0 +1,46 @@
+// The host's side of one plug-in instance: loads the bundle, creates the outer component through
+// the bundle's factory on the main thread, connects it with the host's client and MIDI output,
+// keeps its session in a file, and disconnects and releases it at the end.
+#pragma once
+
+#include <QString>
+
+class HostMidiPorts;
+class IMPInitialise;
+class IPersistStream;
+class THostAsyncOutput;
+class THostClient;
+struct __CFBundle;
+
+class TPluginHost {
+public:
+  explicit TPluginHost(HostMidiPorts* ports = nullptr);
+  ~TPluginHost();
+  TPluginHost(const TPluginHost&) = delete;
+  TPluginHost& operator=(const TPluginHost&) = delete;
+
+  // Each step reports its failure in *error.
+  bool load(const QString& bundlePath, QString* error);
+  bool connect(QString* error);
+  // A file that does not exist yet leaves the fresh session as it is.
+  bool loadSession(const QString& file, QString* error);
+  // Writes a temporary file and renames it over the old one; a failed save leaves the old file.
+  bool saveSession(const QString& file, QString* error);
+  void disconnect();
+  // Disconnects if needed and gives back the host's reference on the component.
+  void release();
+
+  IMPInitialise* component() const { return m_component; }
+  THostClient* client() const { return m_client; }
+  bool connected() const { return m_connected; }
+
+private:
+  IPersistStream* persistence() const;
+
+  HostMidiPorts* m_ports;
+  __CFBundle* m_bundle = nullptr;
+  IMPInitialise* m_component = nullptr;
+  THostClient* m_client = nullptr;
+  THostAsyncOutput* m_output = nullptr;
+  bool m_connected = false;
+};

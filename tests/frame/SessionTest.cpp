@@ -1,0 +1,180 @@
+// The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
+#include "FrameFixtures.h"
+
+#include "BasicMemAPI.h"
+#include "MemAPI.h"
+#include "VariantStream.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bigEndian(quint32 v)
+{
+  const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  return QByteArray(bytes, 4);
+}
+
+class Session : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    outer = createOuter();
+    ASSERT_EQ(host.connect(outer), S_OK);
+    persist = queryAs<IPersistStream>(static_cast<IMPInitialise*>(outer), IID_IPersistStream);
+    ASSERT_NE(persist, nullptr);
+  }
+  void TearDown() override
+  {
+    persist->Release();
+    outer->MPDisconnect();
+    static_cast<IMPInitialise*>(outer)->Release();
+  }
+  TMemAPI* server() const { return dynamic_cast<TMemAPI*>(outer->memapi()); }
+
+  QByteArray save(bool clearDirty = false, HRESULT* result = nullptr)
+  {
+    auto* stream = new THostMemoryStream;
+    const HRESULT hr = persist->Save(stream, clearDirty);
+    if (result)
+      *result = hr;
+    const QByteArray bytes = stream->bytes();
+    stream->Release();
+    return bytes;
+  }
+  HRESULT load(const QByteArray& bytes)
+  {
+    auto* stream = new THostMemoryStream(bytes);
+    const HRESULT hr = persist->Load(stream);
+    stream->Release();
+    return hr;
+  }
+
+  HostConnection host;
+  CompIMPInitialise* outer = nullptr;
+  IPersistStream* persist = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Session, BlobIsTheBigEndianCountThenTheDocument)
+{
+  HRESULT hr = E_FAIL;
+  const QByteArray blob = save(false, &hr);
+  ASSERT_EQ(hr, S_OK);
+  ASSERT_GE(blob.size(), 4);
+  EXPECT_EQ(blob.left(4), bigEndian(quint32(blob.size() - 4)));
+
+  // The document begins with its version header, a stored string variant.
+  QByteArray document = blob.mid(4);
+  QDataStream in(document);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  QVariant header;
+  ASSERT_TRUE(NS_VariantStream::readVariant(in, header));
+  EXPECT_EQ(header.toString(), QStringLiteral("Version;1.00;Console;Tovra4000"));
+  EXPECT_EQ(document.left(4), bigEndian(3)) << "a string variant of the stored layout";
+
+  // A 300-byte document gives 00 00 01 2C.
+  const int base = int(document.size());
+  server()->setDeviceImage(QByteArray(300 - base, 'x'));
+  const QByteArray sized = save();
+  EXPECT_EQ(sized.size(), 304);
+  EXPECT_EQ(sized.left(4), QByteArray::fromHex("0000012c"));
+}
+
+TEST_F(Session, RoundTripRestoresTheDocument)
+{
+  server()->setIndParam(301, 0, 0, 7, TMemAPIBasic::dirtyAllFlags());
+  server()->setIndParam(334, 1, 0, 2, TMemAPIBasic::dirtyAllFlags());
+  server()->setDeviceImage(QByteArray::fromHex("00030001deadbeef"));
+  const QByteArray blob = save();
+
+  HostConnection otherHost;
+  CompIMPInitialise* other = createOuter();
+  ASSERT_EQ(otherHost.connect(other), S_OK);
+  auto* otherPersist = queryAs<IPersistStream>(static_cast<IMPInitialise*>(other), IID_IPersistStream);
+  auto* stream = new THostMemoryStream(blob);
+  EXPECT_EQ(otherPersist->Load(stream), S_OK);
+  stream->Release();
+  auto* otherServer = dynamic_cast<TMemAPI*>(other->memapi());
+  EXPECT_EQ(otherServer->getIndParam(301, 0, 0), 7);
+  EXPECT_EQ(otherServer->getIndParam(334, 1, 0), 2);
+  EXPECT_EQ(otherServer->deviceImage(), QByteArray::fromHex("00030001deadbeef"));
+  auto* again = new THostMemoryStream;
+  EXPECT_EQ(otherPersist->Save(again, false), S_OK);
+  EXPECT_EQ(again->bytes(), blob) << "what was loaded saves to the same bytes";
+  again->Release();
+  otherPersist->Release();
+  other->MPDisconnect();
+  static_cast<IMPInitialise*>(other)->Release();
+}
+
+TEST_F(Session, DirtyFlagFollowsTheSave)
+{
+  outer->setDocumentDirty(true);
+  EXPECT_EQ(persist->IsDirty(), S_OK);
+  save(false);
+  EXPECT_EQ(persist->IsDirty(), S_OK) << "Save without clearing keeps the flag";
+  save(true);
+  EXPECT_EQ(quint32(persist->IsDirty()), quint32(E_FAIL));
+}
+
+TEST_F(Session, SaveIntoAFullStreamKeepsTheDocumentDirty)
+{
+  outer->setDocumentDirty(true);
+  for (qint64 capacity : {0, 2, 4, 10}) {
+    auto* stream = new THostMemoryStream;
+    stream->setCapacity(capacity);
+    EXPECT_TRUE(FAILED(persist->Save(stream, true))) << "capacity " << capacity;
+    stream->Release();
+    EXPECT_EQ(persist->IsDirty(), S_OK) << "the host's stream did not take every byte (capacity " << capacity << ")";
+  }
+}
+
+TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
+{
+  server()->setIndParam(301, 0, 0, 5, TMemAPIBasic::dirtyAllFlags());
+  const QByteArray blob = save();
+  server()->setIndParam(301, 0, 0, 9, TMemAPIBasic::dirtyAllFlags());
+  server()->setDeviceImage(QByteArray("kept"));
+
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  QByteArray header = blob.mid(4);
+  header[0] = 0x7F;  // the header variant of an unknown type
+  const Case cases[] = {
+      {"empty stream", QByteArray()},
+      {"inside the count", blob.left(3)},
+      {"shorter than its count", blob.left(blob.size() - 1)},
+      {"count over 16 MiB", bigEndian(0x01000001) + blob.mid(4)},
+      {"count of 4 GiB", bigEndian(0xFFFFFFFFu)},
+      {"count shorter than the document", bigEndian(quint32(blob.size() - 10)) + blob.mid(4, blob.size() - 10)},
+      {"corrupt header", bigEndian(quint32(header.size())) + header},
+  };
+  for (const Case& c : cases) {
+    server()->setIndParam(162, 0, 0, 7, TMemAPIBasic::dirtyAllFlags());
+    server()->setIndParam(291, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
+    EXPECT_TRUE(FAILED(load(c.bytes))) << c.name;
+    EXPECT_EQ(server()->getIndParam(301, 0, 0), 9) << c.name << ": nothing of the document was taken over";
+    EXPECT_EQ(server()->deviceImage(), QByteArray("kept")) << c.name;
+    EXPECT_EQ(server()->getIndParam(291, 0, 0), 3) << c.name << ": the sampling rate is set up in every case";
+  }
+  EXPECT_EQ(load(blob), S_OK);
+  EXPECT_EQ(server()->getIndParam(301, 0, 0), 5);
+}
+
+TEST_F(Session, DocumentWithAnotherVersionIsRefused)
+{
+  QByteArray document;
+  {
+    QDataStream out(&document, QIODevice::WriteOnly);
+    out.setVersion(NS_VariantStream::kStoredVersion);
+    NS_VariantStream::writeVariant(out, QVariant(QStringLiteral("Version;2.10;Console;Tovra4000")));
+  }
+  EXPECT_EQ(quint32(load(bigEndian(quint32(document.size())) + document)), quint32(E_FAIL));
+}
