@@ -2,6 +2,7 @@
 
 #include "SystemAssert.h"
 #include "UserDialogs.h"
+#include "TMimeSourceFactory.h"
 #include "cf/CFBundle.h"
 
 #include <QApplication>
@@ -181,6 +182,17 @@ int modifierStateFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 int modifierState()
 {
   return modifierStateFrom(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+QPixmap loadPixmap(QString& name, const QString* folder)
+{
+  QPixmap pixmap;
+  const QImage builtIn = TMimeSourceFactory::defaultFactory()->data(name);
+  if (!builtIn.isNull())
+    pixmap = QPixmap::fromImage(builtIn);
+  if (pixmap.isNull())
+    pixmap.load((folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name);
+  return pixmap;
 }
 
 bool getPixmapRef(QPixmap& pixmap, const QString& key)

@@ -2,6 +2,7 @@
 #include "CompIMPInitialise.h"
 
 #include "CAppServer.h"
+#include "CImageServer.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "elementLUT/NS_LookupUtility.h"
@@ -19,6 +20,7 @@ void CompIMPInitialise::InitializeFramework()
   s_app_server = CAppServer::Instance();
   s_guiThread = s_app_server->guiThread();
   NS_Utilities::setGuiThread(s_guiThread);
+  s_image_server = CImageServer::Instance();
   NS_LookupUtility::AddRef();
 }
 
@@ -26,6 +28,9 @@ void CompIMPInitialise::TerminateFramework()
 {
   NS_LookupUtility::Release();
   SYS_ASSERT(s_app_server, "s_app_server");
+  SYS_ASSERT(s_image_server, "s_image_server");
+  if (s_image_server)
+    s_image_server->release();
   if (s_app_server)
     s_app_server->release();
 }
