@@ -48,14 +48,14 @@ private:
 // A block whose literal code has two symbols, 'A' (code 0) and the match of length 3 (code 1), and
 // whose position code is the single symbol 0 (distance 1); the NT code has symbols 2 (code 0: a run
 // of 20 or more zero lengths) and 3 (code 1: length 1).
-Bits& twoSymbolHeader(Bits& b, uint32_t codes)
+Bits& twoSymbolHeader(Bits& b, uint32_t codes, uint32_t positionSymbol = 0)
 {
     b.put(16, codes);
     b.put(5, 4).put(3, 0).put(3, 0).put(3, 1).put(2, 0).put(3, 1);
     b.put(9, 257);
     b.put(1, 0).put(9, 65 - 20).put(1, 1);
     b.put(1, 0).put(9, 255 - 65 - 20).put(1, 1);
-    b.put(4, 0).put(4, 0);
+    b.put(4, 0).put(4, positionSymbol);
     return b;
 }
 
@@ -73,6 +73,38 @@ TEST(Lh5Corrupt, HandMadeStreamDecodesWhenValid)
     Bytes out(4);
     EXPECT_EQ(expandInto(b.done(), out), 4);
     EXPECT_EQ(out, Bytes(4, 'A'));
+}
+
+TEST(Lh5Corrupt, MatchesReachUpTo1024BackAndRead0x20BeforeTheStart)
+{
+    // Every match uses the position code 10: values 512..1023, distances 513..1024.
+    std::vector<uint8_t> expected;
+    const int codes = 1500;
+    uint32_t length = 0;
+    for (int i = 0; i < codes; ++i)
+        length += i % 5 == 0 ? 1 : 3;
+    Bits b(length);
+    twoSymbolHeader(b, codes, 10);
+    for (int i = 0; i < codes; ++i) {
+        if (i % 5 == 0) {
+            b.put(1, 0);
+            expected.push_back('A');
+            continue;
+        }
+        const int value = 1023 - (i * 37) % 512;
+        b.put(1, 1).put(9, static_cast<uint32_t>(value - 512));
+        for (int j = 0; j < 3; ++j) {
+            const long from = static_cast<long>(expected.size()) - value - 1;
+            expected.push_back(from < 0 ? 0x20 : expected[static_cast<size_t>(from)]);
+        }
+    }
+    const Bytes stream = b.done();
+    Bytes out(length);
+    ASSERT_EQ(expandInto(stream, out), static_cast<qint32>(length));
+    EXPECT_EQ(out, expected);
+    const auto ref = lh5ref::decodeStream(stream);
+    EXPECT_TRUE(ref.ok);
+    EXPECT_EQ(ref.data, expected);
 }
 
 TEST(Lh5Corrupt, HandMadeCorruptStreamsFail)
