@@ -1,0 +1,327 @@
+// The document base: filters, extensions, captions, header checks and the save, load and discard
+// dialogue with the dialogs injected.
+#include "DocuSaveLoad.h"
+#include "FakeDialogs.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using NS_Utilities::TDocuSaveLoad;
+using NS_Utilities::TUserDialogs;
+
+namespace {
+
+// A document whose contents are one string.
+class TestDocument : public TDocuSaveLoad {
+public:
+  TestDocument() { RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File")); }
+
+  QString moduleName() const override { return QStringLiteral("Tovra4000"); }
+  void newSession() override {}
+  HRESULT saveViaStream(QDataStream& stream, int index) override
+  {
+    lastIndex = index;
+    if (failSave)
+      return E_FAIL;
+    stream << contents;
+    return S_OK;
+  }
+  HRESULT loadViaStream(QDataStream& stream, int index) override
+  {
+    lastIndex = index;
+    stream >> contents;
+    return stream.status() == QDataStream::Ok ? S_OK : E_FAIL;
+  }
+  void eraseCurrentDocument() override
+  {
+    ++erased;
+    contents.clear();
+  }
+  void updateDocumentStatus(QString& name) override
+  {
+    setFileName(name);
+    setDocumentSaved(true);
+    setDocumentDirty(false);
+  }
+  const char* hostAppName() const override { return "Tovra4000"; }
+
+  QString contents = QStringLiteral("mix");
+  bool failSave = false;
+  int lastIndex = -1;
+  int erased = 0;
+};
+
+QString readDocument(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QStringLiteral("<missing>");
+  QDataStream in(&file);
+  in.setVersion(QDataStream::Qt_3_3);
+  QString text;
+  in >> text;
+  return text;
+}
+
+class DocuSaveLoad : public ::testing::Test {
+protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  TestDocument doc;
+};
+
+}  // namespace
+
+TEST_F(DocuSaveLoad, PromptAndExtensions)
+{
+  EXPECT_EQ(doc.prompt(), QStringLiteral("Editor File( *.Tovra)"));
+  doc.RegisterExtension(QStringLiteral(".lib"), QStringLiteral("Lib File"));
+  EXPECT_EQ(doc.prompt(), QStringLiteral("Editor File( *.Tovra);;Lib File( *.lib)"));
+  EXPECT_EQ(doc.defaultExt(), QStringLiteral(".Tovra"));
+
+  struct Case {
+    const char* name;
+    QString filter;
+    const char* result;
+    int index;
+  };
+  const Case cases[] = {
+      {"mix.txt", QStringLiteral("Editor File( *.Tovra)"), "mix.Tovra", 0},
+      {"mix", QStringLiteral("Lib File( *.lib)"), "mix.lib", 1},
+      {"mix.Tovra", QStringLiteral("lib FILE( *.LIB)"), "mix.lib", 1},
+      {"a.dir/mix", QString(), "a.dir/mix.Tovra", 0},
+      {"a.dir/mix.old", QStringLiteral("nothing known"), "a.dir/mix.Tovra", 0},
+      {"Untitled", QString(), "Untitled.Tovra", 0},
+  };
+  for (const Case& c : cases) {
+    QString name = QString::fromLatin1(c.name);
+    EXPECT_EQ(doc.appendExt(name, c.filter), c.index) << c.name;
+    EXPECT_EQ(name, QString::fromLatin1(c.result)) << c.name;
+  }
+  doc.ReplaceExtension(1, QStringLiteral(".lbr"));
+  doc.ReplaceExtension(5, QStringLiteral(".x"));
+  doc.ReplaceExtension(-1, QStringLiteral(".x"));
+  EXPECT_EQ(doc.prompt(), QStringLiteral("Editor File( *.Tovra);;Lib File( *.lbr)"));
+}
+
+TEST_F(DocuSaveLoad, DialogCaptionsByKind)
+{
+  const char* suffixes[] = {"", " - Library", " - Scene", " - Channel", " - Gate", " - Compressor", " - Equalizer",
+                            " - GEQ", " - Effect", " - Input Patch", " - Output Patch", " - Bus To Stereo",
+                            " - Surround Monitor", " - Automix"};
+  for (int kind = 0; kind < 14; ++kind)
+    EXPECT_EQ(doc.makeDialogCaption(nullptr, kind), QStringLiteral("Tovra4000") + QLatin1String(suffixes[kind])) << kind;
+  EXPECT_EQ(doc.makeDialogCaption(nullptr, 14), QStringLiteral("Tovra4000"));
+  EXPECT_EQ(doc.makeDialogCaption(nullptr, -1), QStringLiteral("Tovra4000"));
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Session A"));
+  QWidget child(&window);
+  EXPECT_EQ(doc.makeDialogCaption(&child, 6), QStringLiteral("Session A - Equalizer"));
+  window.setWindowTitle(QString());
+  EXPECT_EQ(doc.makeDialogCaption(&child, 6), QStringLiteral("Tovra4000 - Equalizer"));
+}
+
+TEST_F(DocuSaveLoad, HeaderChecks)
+{
+  const QVariant four(QStringLiteral("Version;1.00;Console;Tovra4000"));
+  EXPECT_TRUE(doc.checkFileFormat(1.0f, four));
+  EXPECT_TRUE(doc.checkFileFormat(1.0f, QVariant(QStringLiteral("Version;1.99;Console;Tovra4000"))));
+  EXPECT_FALSE(doc.checkFileFormat(1.0f, QVariant(QStringLiteral("Version;2.10;Console;Tovra4000"))));
+  EXPECT_FALSE(doc.checkFileFormat(1.0f, QVariant(QStringLiteral("Version;1.00;Console"))));
+  EXPECT_FALSE(doc.checkFileFormat(1.0f, QVariant(QStringLiteral("Version;x;Console;Tovra4000"))));
+  EXPECT_TRUE(doc.checkFileFormat(1.0f, QVariant(QStringLiteral(";;Version;;1.00;Console;Tovra4000"))))
+      << "empty fields are dropped";
+  EXPECT_TRUE(doc.checkFileFormat(QStringLiteral("Tovra4000"), four));
+  EXPECT_FALSE(doc.checkFileFormat(QStringLiteral("Brask9000"), four));
+  EXPECT_FALSE(doc.checkFileFormat(QStringLiteral("tovra4000"), four));
+  EXPECT_FALSE(doc.checkFileFormat(QStringLiteral("Console"), QVariant(QStringLiteral("Version;1.00;Console"))));
+}
+
+TEST_F(DocuSaveLoad, FirstSaveAsksForANameTheSecondDoesNot)
+{
+  doc.setDocumentDirty(true);
+  dialogs.fileAnswers << path("mix.txt");
+  dialogs.filterAnswers << QStringLiteral("Editor File( *.Tovra)");
+  EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+  ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+  EXPECT_EQ(dialogs.fileDialogs[0].start, QStringLiteral("Untitled.Tovra"));
+  EXPECT_EQ(dialogs.fileDialogs[0].caption, QStringLiteral("Choose a filename to save under"));
+  EXPECT_EQ(dialogs.fileDialogs[0].filter, QStringLiteral("Editor File( *.Tovra)"));
+  EXPECT_EQ(doc.fileName(), path("mix.Tovra"));
+  EXPECT_TRUE(doc.documentSaved());
+  EXPECT_FALSE(doc.documentDirty());
+  EXPECT_EQ(readDocument(path("mix.Tovra")), QStringLiteral("mix"));
+
+  doc.contents = QStringLiteral("second");
+  EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+  EXPECT_EQ(dialogs.fileDialogs.size(), 1) << "no dialog the second time";
+  EXPECT_EQ(readDocument(path("mix.Tovra")), QStringLiteral("second"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("mix.Tovra")}) << "no temporary left";
+}
+
+TEST_F(DocuSaveLoad, CancelledDialogsAbort)
+{
+  EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_ABORT));
+  doc.setDocumentSaved(true);
+  doc.setFileName(path("kept.Tovra"));
+  EXPECT_EQ(quint32(doc.saveAs(nullptr, 0)), quint32(E_ABORT));
+  EXPECT_TRUE(doc.documentSaved()) << "a cancelled save-as keeps the saved flag";
+  doc.setDocumentSaved(false);
+  EXPECT_EQ(quint32(doc.saveAs(nullptr, 0)), quint32(E_ABORT));
+  EXPECT_FALSE(doc.documentSaved());
+}
+
+TEST_F(DocuSaveLoad, OverwritePromptKeepsTheOldFileOnNo)
+{
+  {
+    QFile old(path("mix.Tovra"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  dialogs.fileAnswers << path("mix.Tovra");
+  dialogs.answers << TUserDialogs::No;
+  EXPECT_EQ(quint32(doc.save(nullptr, 8)), quint32(E_ABORT));
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions[0].text,
+            QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path("mix.Tovra")));
+  EXPECT_EQ(dialogs.questions[0].caption, QStringLiteral("Tovra4000 - Effect"));
+  EXPECT_FALSE(dialogs.questions[0].withCancel);
+  EXPECT_EQ(dialogs.questions[0].escape, TUserDialogs::No);
+  EXPECT_EQ(dialogs.criticals, QStringList{QStringLiteral("Document \"%1\" not saved.").arg(path("mix.Tovra"))});
+  QFile old(path("mix.Tovra"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST_F(DocuSaveLoad, OverwriteYesReplacesTheFileAsAWhole)
+{
+  {
+    QFile old(path("mix.Tovra"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  dialogs.fileAnswers << path("mix.Tovra");
+  dialogs.answers << TUserDialogs::Yes;
+  EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+  EXPECT_EQ(readDocument(path("mix.Tovra")), QStringLiteral("mix"));
+}
+
+TEST_F(DocuSaveLoad, FailedSaveLeavesTheOldFileAndTheFlags)
+{
+  doc.setDocumentDirty(true);
+  dialogs.fileAnswers << path("mix.Tovra");
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  doc.setDocumentDirty(true);
+  doc.contents = QStringLiteral("new");
+  doc.failSave = true;
+  EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_FAIL));
+  EXPECT_EQ(readDocument(path("mix.Tovra")), QStringLiteral("mix")) << "the old file is untouched";
+  EXPECT_TRUE(doc.documentDirty());
+  EXPECT_TRUE(doc.documentSaved());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary left";
+}
+
+TEST_F(DocuSaveLoad, UnwritableFolderGivesTheOpenFailure)
+{
+  dialogs.fileAnswers << path("missing/mix.Tovra");
+  EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_FAIL));
+  ASSERT_EQ(dialogs.criticals.size(), 1);
+  EXPECT_TRUE(dialogs.criticals[0].startsWith(QStringLiteral("Could not open '%1' for writing: ").arg(path("missing/mix.Tovra"))))
+      << dialogs.criticals[0].toStdString();
+}
+
+TEST_F(DocuSaveLoad, LoadAsksAboutUnsavedChangesFirst)
+{
+  dialogs.fileAnswers << path("mix.Tovra");
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  doc.setDocumentDirty(true);
+  doc.contents = QStringLiteral("changed");
+  dialogs.answers << TUserDialogs::Cancel;
+  EXPECT_EQ(quint32(doc.load(nullptr, 0)), quint32(E_ABORT));
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes to %1?").arg(path("mix.Tovra")));
+  EXPECT_TRUE(dialogs.questions[0].withCancel);
+  EXPECT_EQ(dialogs.questions[0].escape, TUserDialogs::Cancel);
+  EXPECT_EQ(doc.contents, QStringLiteral("changed")) << "nothing changes";
+  EXPECT_TRUE(doc.documentDirty());
+  EXPECT_EQ(doc.erased, 0);
+
+  // No: the changes are dropped and the chosen file is loaded.
+  dialogs.answers << TUserDialogs::No;
+  dialogs.fileAnswers << path("mix.Tovra");
+  EXPECT_EQ(doc.load(nullptr, 0), S_OK);
+  EXPECT_EQ(dialogs.fileDialogs.last().caption, QStringLiteral("Choose a document to load"));
+  EXPECT_EQ(doc.contents, QStringLiteral("mix"));
+  EXPECT_EQ(doc.erased, 1);
+  EXPECT_FALSE(doc.documentDirty());
+  EXPECT_TRUE(doc.documentSaved());
+}
+
+TEST_F(DocuSaveLoad, LoadOfAMissingFileRestoresTheDirtyFlag)
+{
+  doc.setDocumentDirty(true);
+  dialogs.answers << TUserDialogs::No;
+  dialogs.fileAnswers << path("none.Tovra");
+  EXPECT_EQ(quint32(doc.load(nullptr, 2)), quint32(E_ABORT));
+  ASSERT_EQ(dialogs.criticals.size(), 1);
+  EXPECT_TRUE(dialogs.criticals[0].startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(path("none.Tovra"))));
+  EXPECT_EQ(dialogs.captions.last(), QStringLiteral("Tovra4000 - Scene"));
+  EXPECT_TRUE(doc.documentDirty());
+  EXPECT_EQ(doc.erased, 0);
+}
+
+TEST_F(DocuSaveLoad, FailedLoadLeavesTheDocumentDirtyWithoutAFile)
+{
+  {
+    QFile bad(path("bad.Tovra"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\x00\x00", 2);
+  }
+  dialogs.fileAnswers << path("bad.Tovra");
+  EXPECT_EQ(quint32(doc.load(nullptr, 0)), quint32(E_FAIL));
+  EXPECT_TRUE(doc.documentDirty());
+  EXPECT_FALSE(doc.documentSaved());
+}
+
+TEST_F(DocuSaveLoad, MustDecideOffersNoCancelAndAsksUntilDone)
+{
+  doc.setDocumentDirty(true);
+  doc.failSave = true;
+  // Yes, but the save fails (and its dialog is cancelled): asked again; then No.
+  dialogs.answers << TUserDialogs::Yes << TUserDialogs::Yes << TUserDialogs::No;
+  dialogs.fileAnswers << path("a.Tovra");
+  EXPECT_EQ(doc.discardCurrentDocument(nullptr, 0, true), S_OK);
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  for (const auto& q : dialogs.questions) {
+    EXPECT_FALSE(q.withCancel);
+    EXPECT_EQ(q.escape, TUserDialogs::No);
+    EXPECT_EQ(q.text, QStringLiteral("Save changes?"));
+  }
+  EXPECT_FALSE(doc.documentDirty());
+  EXPECT_FALSE(doc.documentSaved());
+
+  TestDocument clean;
+  EXPECT_EQ(clean.discardCurrentDocument(nullptr, 0, false), S_OK) << "a clean document asks nothing";
+  EXPECT_EQ(dialogs.questions.size(), 3);
+}
+
+TEST_F(DocuSaveLoad, RemoveFileAsksBeforeRemoving)
+{
+  EXPECT_TRUE(doc.removeFile(path("none"), nullptr, 0));
+  {
+    QFile f(path("x.Tovra"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  dialogs.answers << TUserDialogs::No << TUserDialogs::Yes;
+  EXPECT_FALSE(doc.removeFile(path("x.Tovra"), nullptr, 0));
+  EXPECT_TRUE(QFile::exists(path("x.Tovra")));
+  EXPECT_TRUE(doc.removeFile(path("x.Tovra"), nullptr, 0));
+  EXPECT_FALSE(QFile::exists(path("x.Tovra")));
+}

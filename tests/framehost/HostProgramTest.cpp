@@ -1,0 +1,120 @@
+// The stand-in host program: it loads the built bundle, connects the plug-in, keeps its session in
+// the file it is given and ends cleanly.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString hostProgram()
+{
+  return qEnvironmentVariable("TOVRA_BUILD_DIR") + QStringLiteral("/bin/tovra4k-host");
+}
+
+struct HostRun {
+  int exitCode = -1;
+  QProcess::ExitStatus status = QProcess::CrashExit;
+  QByteArray errors;
+};
+
+// Starts the host, waits until its loop runs, asks it to quit and waits for its end.
+HostRun runHost(const QStringList& arguments)
+{
+  QProcess host;
+  host.setProcessChannelMode(QProcess::SeparateChannels);
+  host.start(hostProgram(), arguments);
+  HostRun run;
+  if (!host.waitForStarted(30000))
+    return run;
+  while (!run.errors.contains("main loop running") && host.state() == QProcess::Running) {
+    host.waitForReadyRead(1000);
+    run.errors += host.readAllStandardError();
+  }
+  host.terminate();
+  host.waitForFinished(60000);
+  run.errors += host.readAllStandardError();
+  run.exitCode = host.exitCode();
+  run.status = host.exitStatus();
+  return run;
+}
+
+quint32 bigEndian(const QByteArray& bytes)
+{
+  return (quint32(quint8(bytes[0])) << 24) | (quint32(quint8(bytes[1])) << 16) | (quint32(quint8(bytes[2])) << 8) |
+         quint32(quint8(bytes[3]));
+}
+
+}  // namespace
+
+TEST(HostProgram, LoadsConnectsAndSavesTheSession)
+{
+  QTemporaryDir dir;
+  const QString session = dir.filePath(QStringLiteral("studio.session"));
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  const HostRun first = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+  EXPECT_EQ(first.status, QProcess::NormalExit) << first.errors.toStdString();
+  EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
+  EXPECT_TRUE(first.errors.contains("loaded and connected")) << first.errors.toStdString();
+
+  QFile file(session);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the session was written at quit";
+  const QByteArray blob = file.readAll();
+  file.close();
+  ASSERT_GT(blob.size(), 4);
+  EXPECT_EQ(bigEndian(blob), quint32(blob.size() - 4));
+  const QString header = QStringLiteral("Version;1.00;Console;Tovra4000");
+  QByteArray utf16;
+  for (QChar c : header) {
+    utf16.append(char(c.unicode() >> 8));
+    utf16.append(char(c.unicode() & 0xFF));
+  }
+  EXPECT_TRUE(blob.contains(utf16)) << "the document's version header";
+
+  // The next start loads it, and saves what it loaded.
+  const HostRun second = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+  EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+  EXPECT_FALSE(second.errors.contains("refused")) << second.errors.toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), blob);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("studio.session")});
+}
+
+TEST(HostProgram, ARefusedSessionIsReportedAndReplacedAtQuit)
+{
+  QTemporaryDir dir;
+  const QString session = dir.filePath(QStringLiteral("bad.session"));
+  {
+    QFile file(session);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("00000100ffff"));
+  }
+  const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
+                           QStringLiteral("--session"), session});
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("refused")) << run.errors.toStdString();
+  QFile file(session);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray blob = file.readAll();
+  ASSERT_GT(blob.size(), 4);
+  EXPECT_EQ(bigEndian(blob), quint32(blob.size() - 4));
+}
+
+TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
+{
+  QProcess host;
+  host.start(hostProgram(), {QStringLiteral("--bundle"), QStringLiteral("/nonexistent.bundle")});
+  ASSERT_TRUE(host.waitForFinished(60000));
+  EXPECT_EQ(host.exitCode(), 1);
+  EXPECT_TRUE(host.readAllStandardError().contains("no plug-in bundle"));
+
+  host.start(hostProgram(), {QStringLiteral("--session")});
+  ASSERT_TRUE(host.waitForFinished(60000));
+  EXPECT_EQ(host.exitCode(), 2);
+  host.start(hostProgram(), {QStringLiteral("--no-such-option")});
+  ASSERT_TRUE(host.waitForFinished(60000));
+  EXPECT_EQ(host.exitCode(), 2);
+}
