@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cstdio>
+
 namespace {
 
 // A session file is the plug-in's blob: a 4-byte count and at most 16 MiB of document.
@@ -46,8 +48,19 @@ TPluginHost::~TPluginHost()
     CFRelease(m_bundle);
 }
 
+void TPluginHost::chooseWindowSystem()
+{
+  // The plug-in's toolkit needs a window system; without a display it draws off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::fprintf(stderr, "tovra4k-host: no display; the plug-in's windows are drawn off screen\n");
+  }
+}
+
 bool TPluginHost::load(const QString& bundlePath, QString* error)
 {
+  chooseWindowSystem();
   m_bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
   if (!m_bundle) {
     *error = QStringLiteral("no plug-in bundle at %1").arg(bundlePath);

@@ -19,6 +19,9 @@ public:
   TPluginHost(const TPluginHost&) = delete;
   TPluginHost& operator=(const TPluginHost&) = delete;
 
+  // Without a display (and no platform chosen), the toolkit of the plug-in draws off screen.
+  static void chooseWindowSystem();
+
   // Each step reports its failure in *error.
   bool load(const QString& bundlePath, QString* error);
   bool connect(QString* error);

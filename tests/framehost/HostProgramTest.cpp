@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,9 +23,10 @@ struct HostRun {
 };
 
 // Starts the host, waits until its loop runs, asks it to quit and waits for its end.
-HostRun runHost(const QStringList& arguments)
+HostRun runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
   QProcess host;
+  host.setProcessEnvironment(environment);
   host.setProcessChannelMode(QProcess::SeparateChannels);
   host.start(hostProgram(), arguments);
   HostRun run;
@@ -101,6 +103,18 @@ TEST(HostProgram, ARefusedSessionIsReportedAndReplacedAtQuit)
   const QByteArray blob = file.readAll();
   ASSERT_GT(blob.size(), 4);
   EXPECT_EQ(bigEndian(blob), quint32(blob.size() - 4));
+}
+
+TEST(HostProgram, WithoutADisplayThePlugInDrawsOffScreen)
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    environment.remove(QString::fromLatin1(name));
+  const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR")}, environment);
+  EXPECT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("drawn off screen")) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("loaded and connected")) << run.errors.toStdString();
 }
 
 TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
