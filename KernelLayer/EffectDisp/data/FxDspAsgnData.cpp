@@ -1,0 +1,6 @@
+#include "EffectDisp/fx_chkRclValidity.h"
+
+const quint8 fx_DspAsgnPelm[8] = {
+    0, 1, 0, 1,     // 44.1 / 48 kHz
+    0, 1, 255, 255, // 88.2 / 96 kHz
+};

@@ -1,0 +1,151 @@
+#include "CElement.h"
+
+#include "ElementDesc.h"
+
+quint32 CElement::bitCount(int set) const
+{
+    return set == 0 ? m_channels * m_groups : m_channels * m_params;
+}
+
+quint32 CElement::setBytes(int set) const
+{
+    return set == 0 ? m_groupSetBytes : m_paramSetBytes;
+}
+
+quint32 CElement::dirtyBitIndex(int set, quint32 channel, quint32 param) const
+{
+    return set == 0 ? m_groups * channel + ElementDescGroupOf(m_desc, param) : m_params * channel + param;
+}
+
+qint16 CElement::SetIndParamDirtyCore(quint32 channel, quint32 param, quint32 mask)
+{
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if (!(mask & (1u << k)) || !m_dirty[k])
+            continue;
+        const quint32 bit = dirtyBitIndex(k, channel, param);
+        if (bit >= bitCount(k))
+            continue; // a group number past the group count forms no bit
+        m_dirty[k][bit / 8] |= quint8(1u << (bit % 8));
+        m_dirtySummary |= 1u << k;
+    }
+    return 0;
+}
+
+qint16 CElement::SetIndParamDirty(quint32 channel, quint32 param, quint32 mask)
+{
+    if (mask == 0 || badIndex(channel, param))
+        return kMemOutOfRange;
+    if (!(mask & m_flagRequire))
+        return 0;
+    if (!GetRecalling() && IsLockedByAutomix(channel, param))
+        mask &= ~2u;
+    return SetIndParamDirtyCore(channel, param, mask);
+}
+
+qint16 CElement::SetIndParamDirtyAmx(quint32 channel, quint32 param, quint32 mask)
+{
+    if (mask == 0 || badIndex(channel, param))
+        return kMemOutOfRange;
+    if (!(mask & m_flagRequire))
+        return 0;
+    return SetIndParamDirtyCore(channel, param, mask);
+}
+
+qint16 CElement::SetAllParamDirty(quint32 mask)
+{
+    if (mask == 0)
+        return kMemOutOfRange;
+    if (!(mask & m_flagRequire))
+        return 0;
+    SetElementDirty(mask);
+    return 0;
+}
+
+void CElement::SetElementDirty(quint32 mask)
+{
+    if (m_channels == 0)
+        return;
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if (!(mask & (1u << k)) || !m_dirty[k])
+            continue;
+        const quint32 bytes = setBytes(k);
+        const quint32 bits = bitCount(k);
+        for (quint32 i = 0; i < bytes; ++i)
+            m_dirty[k][i] = 0xFF;
+        if (bits % 8 && bytes)
+            m_dirty[k][bytes - 1] = quint8((1u << (bits % 8)) - 1);
+        m_dirtySummary |= 1u << k;
+    }
+}
+
+void CElement::clearDirtyBit(int set, quint32 bit)
+{
+    m_dirty[set][bit / 8] &= quint8(~(1u << (bit % 8)));
+    const quint32 bytes = setBytes(set);
+    for (quint32 i = 0; i < bytes; ++i)
+        if (m_dirty[set][i])
+            return;
+    m_dirtySummary &= ~(1u << set);
+}
+
+quint8 CElement::GetIndParamDirty(quint32 channel, quint32 param, quint32 mask, quint8 clear)
+{
+    if (mask == 0 || badIndex(channel, param) || !(mask & m_flagRequire))
+        return 0;
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if (!(mask & (1u << k)) || !m_dirty[k])
+            continue;
+        // Only the lowest named set that exists is looked at.
+        const quint32 bit = dirtyBitIndex(k, channel, param);
+        if (bit >= bitCount(k) || !(m_dirty[k][bit / 8] & (1u << (bit % 8))))
+            return 0;
+        if (clear)
+            clearDirtyBit(k, bit);
+        return 1;
+    }
+    return 0;
+}
+
+qint16 CElement::ResetIndParamDirty(quint32 channel, quint32 param, quint32 mask)
+{
+    if (mask == 0 || badIndex(channel, param))
+        return kMemOutOfRange;
+    if (!(mask & m_flagRequire))
+        return 0;
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if (!(mask & (1u << k)) || !m_dirty[k])
+            continue;
+        const quint32 bit = dirtyBitIndex(k, channel, param);
+        if (bit < bitCount(k))
+            clearDirtyBit(k, bit);
+    }
+    return 0;
+}
+
+qint16 CElement::ResetAllParamDirty(quint32 mask)
+{
+    if (mask == 0 || m_channels == 0)
+        return kMemOutOfRange;
+    if (!(mask & m_flagRequire))
+        return 0;
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if (!(mask & (1u << k)) || !m_dirty[k])
+            continue;
+        const quint32 bytes = setBytes(k);
+        for (quint32 i = 0; i < bytes; ++i)
+            m_dirty[k][i] = 0;
+        m_dirtySummary &= ~(1u << k);
+    }
+    return 0;
+}
+
+quint8 CElement::GetElementDirty(quint32 mask)
+{
+    if (m_channels == 0)
+        return 0;
+    for (int k = 0; k < kNumDirtySets; ++k) {
+        if ((mask & (1u << k)) && m_dirty[k])
+            return (m_dirtySummary & (1u << k)) ? 1 : 0;
+    }
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "CMixerMemory.h"
+
+CMixerMemory::CMixerMemory()
+    : CMixerMemory(MixerTableGlobal)
+{
+}

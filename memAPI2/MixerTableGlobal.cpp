@@ -1,0 +1,3 @@
+#include "MixerTables.h"
+
+const MixerTables MixerTableGlobal = {gElementDescData, gParamDesc, ElemSeqTable};

@@ -1,0 +1,5 @@
+// Default target of the remote layer.
+#pragma once
+#include "MemTypes.h"
+
+void setDefault_RemoteTarget(CElement** elements);
