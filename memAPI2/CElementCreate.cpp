@@ -171,7 +171,8 @@ qint32 CElement::GetIndParamDefault(quint32 param)
 
 quint32 CElement::GetIndParamDescIndex(quint32 param)
 {
-    return ElementDescRecordOf(m_desc, param);
+    // A parameter past the end would read beyond the element's description record.
+    return param < m_params ? ElementDescRecordOf(m_desc, param) : 0;
 }
 
 quint32 CElement::GetIndParamSize(quint32 param)
