@@ -61,8 +61,8 @@ TEST_F(DeviceModel, NumericOrderGivesAnotherLayout)
     other.Initialize();
     EXPECT_EQ(other.GetMemorySize(0x30000000), 15631u); // one run of setup elements either way
     quint32 a = 0, b = 0, size = 0, bit = 0;
-    el(14)->GetIndSceneParamAddessOffset(0, 0, &a, &size, &bit);
-    other.GetElement(14)->GetIndSceneParamAddessOffset(0, 0, &b, &size, &bit);
+    el(22)->GetIndSceneParamAddessOffset(0, 0, &a, &size, &bit);
+    other.GetElement(22)->GetIndSceneParamAddessOffset(0, 0, &b, &size, &bit);
     EXPECT_NE(a, b);
 }
 
