@@ -1,17 +1,40 @@
 #include "handlers/mem_SetDefault.h"
 
 #include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
+#include "handlers/HandlerElements.h"
+#include "handlers/SetDefaultSteps.h"
 #include "handlers/setDefault_RemoteTarget.h"
+
+namespace {
+
+constexpr quint32 kUserDefineBanks = 8;
+
+} // namespace
 
 void mem_SetDefault(CElement** elements)
 {
-    // The preference, port-name, user-define, encoder, remote, cursor and MIDI defaults are the
-    // parameters' own defaults until their setters are written.
+    if (!elements || !elements[0])
+        return;
+    setDefault_Preference(elements);
+    setDefault_InPortName(elements);
+    setDefault_OutPortName(elements);
+    setDefault_RemoteUDEF(elements);
+    setDefault_PluginUDEF(elements);
+    setDefault_UndoTitle(elements);
+    for (quint32 bank = 0; bank < kUserDefineBanks; ++bank)
+        setDefault_SetupUserDefine(elements, bank);
+    setDefault_StereoOut(elements);
+    setDefault_SetupEncoderFunc(elements);
+    setDefault_SetupRemote(elements);
+    setDefault_CursorPosition(elements);
     setDefault_RemoteTarget(elements);
-    CMixerMemory* root = elements[0] ? elements[0]->GetRoot() : nullptr;
-    CElement* scene = root ? root->GetElement(MemElem::kBackupMemoryScene) : nullptr;
+    setDefault_OpeLockPassword(elements);
+    setDefault_SurrBusSetup(elements);
+    setDefault_MidiPrgChng(elements);
+    setDefault_MidiCntrlChng(elements);
+
+    // The scene counts as unedited after a reset; stored raw, without a handler or dirty mark.
+    CElement* scene = elements[MemElem::kBackupMemoryScene];
     if (scene && scene->GetNumChannels() > 0 && scene->GetNumParams() > MemParam::kMemSceneEditFlag)
         scene->SetIndParamCore(0, MemParam::kMemSceneEditFlag, 0);
 }

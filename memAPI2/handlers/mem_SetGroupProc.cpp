@@ -6,11 +6,12 @@
 
 void mem_SetGroupProc(void** elements)
 {
+    CElement* first = elements ? static_cast<CElement*>(elements[0]) : nullptr;
+    if (!first)
+        return;
     for (quint32 i = 0; i < groupProcTable.rowCount; ++i) {
-        const GroupProcRow& row = groupProcTable.rows[i];
-        CElement* first = static_cast<CElement*>(elements[0]);
-        CElement* element = first ? first->GetRoot()->GetElement(row.element) : nullptr;
-        if (element)
+        const GroupProcEntry& row = groupProcTable.rows[i];
+        if (CElement* element = first->GetRoot()->GetElement(row.element))
             element->SetGroupProcPtr(row.handler);
     }
 }

@@ -165,6 +165,9 @@ TEST_F(ElementReadWrite, BlockReadGivesBigEndianValuesOrPackedBits)
 TEST_F(ElementReadWrite, GraphicEqGainRangeFollowsLimitTypeAndWidensWhileRecalling)
 {
     CElement* geq = (*model)[86];
+    // The range rule of the element itself: the graphic equaliser's change handler (which
+    // refuses regular writes) stays out of it.
+    geq->SetGroupPairEnable(0);
     const struct {
         qint32 limit;
         qint32 min;
