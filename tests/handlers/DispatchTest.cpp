@@ -4,6 +4,7 @@
 
 #include "MemElementNumbers.h"
 #include "handlers/RejectProcs.h"
+#include "handlers/SetIndParamFromGroupProc.h"
 
 #include <vector>
 
@@ -169,6 +170,18 @@ TEST_F(Dispatch, RefusalKeepsLinkedWrites)
     EXPECT_EQ(get(kFader, 8, 0), before);
     EXPECT_EQ(get(kPan, 5, 0), 33);
     EXPECT_EQ(el(kPan)->GetIndParamDirty(5, 0, 16, 0), 1) << "the linked write carries the write's mask";
+}
+
+TEST_F(Dispatch, WriteFromAHandlerRunsTheTargetsRulesAndMarksIt)
+{
+    EXPECT_EQ(SetIndParamFromGroupProc(elements(), kFader, 11, 0, 5000, 8), kMemNoError);
+    ASSERT_EQ(script.calls.size(), 1u);
+    EXPECT_EQ(script.calls[0].value, 1023);
+    EXPECT_EQ(get(kFader, 11, 0), 1023);
+    EXPECT_EQ(el(kFader)->GetIndParamDirty(11, 0, 8, 0), 1);
+    EXPECT_EQ(SetIndParamFromGroupProc(elements(), kFader, 11, 0, 1023, 8), kMemSameParam);
+    EXPECT_EQ(SetIndParamFromGroupProc(elements(), kFader, 40, 0, 1, 8), kMemOutOfRange);
+    EXPECT_EQ(SetIndParamFromGroupProc(elements(), 413, 0, 0, 1, 8), kMemOutOfRange);
 }
 
 TEST(TrivialHandlers, AnswerAsFixed)
