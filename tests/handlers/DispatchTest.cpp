@@ -203,11 +203,13 @@ TEST(TrivialHandlers, AnswerAsFixed)
 TEST_F(HandlerModel, TrivialHandlerElementsAsBuilt)
 {
     // kGEQInsertion and the DSP-on twins have no channels here: every write ends at the index check.
-    for (quint32 e : {118u, 345u, 346u, 347u, 348u, 349u})
+    for (quint32 e : {118u, 345u, 346u, 347u, 348u, 349u}) {
         EXPECT_EQ(el(e)->SetIndParam(0, 0, 1, 4095), kMemOutOfRange) << e;
-    // kSetupMIDICasLink lets every write through, kEffectAddOnEnable too.
+        EXPECT_EQ(el(e)->ExecGroupProc(0, 0, 1, 4095), 0) << e;
+    }
+    for (quint32 e : {224u, 341u, 344u})
+        EXPECT_EQ(el(e)->ExecGroupProc(0, 0, 1, 4095), 1) << e;
+    // kSetupMIDICasLink lets every write through.
     EXPECT_EQ(el(224)->SetIndParam(0, 0, 5, 4095), kMemNoError);
     EXPECT_EQ(get(224, 0, 0), 5);
-    EXPECT_EQ(el(MemElem::kEffectAddOnEnable)->SetIndParam(80, 0, 1, 4095), kMemNoError);
-    EXPECT_EQ(get(MemElem::kEffectAddOnEnable, 80, 0), 1);
 }

@@ -2,6 +2,7 @@
 #include "HandlerModel.h"
 
 #include "MemElementNumbers.h"
+#include "MemUtil.h"
 #include "handlers/EffectProcs.h"
 
 namespace {
@@ -15,7 +16,11 @@ constexpr quint32 kEfLibrary = 272;
 
 class EffectHandlers : public HandlerModel {
 protected:
-    void TearDown() override { root->SetRecalling(0); }
+    void TearDown() override
+    {
+        root->SetRecalling(0);
+        root->SetInitializing(0);
+    }
 };
 
 } // namespace
@@ -55,12 +60,30 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
 TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
 {
     for (qint32 type = 80; type <= 85; ++type) {
-        ASSERT_EQ(get(kAddOn, quint32(type), 0), 0);
-        EXPECT_EQ(el(kEffect)->SetIndParam(1, kType, type, 4095), kMemSameParam) << type;
-        el(kAddOn)->SetIndParam(quint32(type), 0, 1, 4095);
+        root->PowerOnReset();
+        ASSERT_EQ(get(kAddOn, quint32(type), 0), 1);
         EXPECT_EQ(el(kEffect)->SetIndParam(1, kType, type, 4095), kMemNoError) << type;
         EXPECT_EQ(get(kEffect, 1, kType), type);
+
+        // The enable's range holds it at 1; a 0 is seen only as stored, while the model initialises.
+        el(kAddOn)->SetIndParamCore(quint32(type), 0, 0);
+        root->SetInitializing(1);
+        EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
+        EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemSameParam) << type;
+        EXPECT_EQ(get(kEffect, 0, kType), 52);
+        root->SetRecalling(1);
+        EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemNoError) << type;
+        root->SetRecalling(0);
+        root->SetInitializing(0);
     }
+}
+
+TEST_F(EffectHandlers, UnitWithoutProcessorAtTheRateStillTakesTheType)
+{
+    el(MemElem::kBackupCurrentFs)->SetIndParam(0, 0, 2, 4095); // 88.2 kHz
+    ASSERT_EQ(mem_FxTypeValidity(2, 1, elements()), kEffUnitUnusable);
+    EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 1, 4095), kMemNoError);
+    EXPECT_EQ(get(kEffect, 2, kType), 1);
 }
 
 TEST_F(EffectHandlers, RecallTakesAnyTypeUnchanged)
