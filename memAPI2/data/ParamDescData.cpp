@@ -933,7 +933,7 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 255, 0, 0, 916}, // 916 kInputAutoStatus/kAutoStatus (+6)
     {kParamKindU8, 0, 255, 0, 0, 917}, // 917 kRemoteAutoStatus/kRemoteAutoStatus1 (+23)
     {kParamKindU8, 0, 255, 0, 0, 918}, // 918 kAutomixInfo/kAutomixSeqStatus (+3)
-    {kParamKindBit, 1, 1, 1, 0, 919}, // 919 kEffectAddOnEnable/kAddOnEnable
+    {kParamKindBit, 0, 1, 1, 0, 919}, // 919 kEffectAddOnEnable/kAddOnEnable (0: add-on not installed)
     {kParamKindBit, 0, 1, 0, 0, 920}, // 920 kGlobalPasteIn/kGlobalPasteIndex (+13)
     {kParamKindBit, 0, 1, 1, 0, 921}, // 921 kGlobalPasteEnable/kGlobalPasteMode
     {kParamKindU8, 0, 255, 0, 0, 922}, // 922 kGlobalPasteEnable/kGlobalPasteIndMode

@@ -1,6 +1,7 @@
 // The model built from the device's own tables.
 #include "CElement.h"
 #include "CMixerMemory.h"
+#include "MemUtil.h"
 #include "MixerTables.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,20 @@ TEST_F(DeviceModel, InputPairWithReset)
     EXPECT_EQ(el(29)->GetIndParam(4, 1), 1);
     EXPECT_EQ(el(30)->GetIndParam(5, 2), 1);
     EXPECT_EQ(el(40)->PairCopy(40, 0, 1, 1, 4095), -1);
+}
+
+TEST_F(DeviceModel, EffectValidityReadsTheRateAndTheAddOnSwitches)
+{
+    CElement** elements = root->GetElements();
+    ASSERT_EQ(el(291)->SetIndParam(0, 0, 3, 4063), 0); // 96 kHz
+    EXPECT_EQ(el(291)->GetIndParam(0, 0), 3);
+    EXPECT_EQ(mem_FxTypeValidity(2, 7, elements), -14);
+    EXPECT_EQ(mem_FxTypeValidity(1, 7, elements), 0);
+    el(291)->SetIndParam(0, 0, 1, 4063); // 48 kHz
+    EXPECT_EQ(mem_FxTypeValidity(2, 7, elements), 0);
+    EXPECT_EQ(el(344)->GetNumChannels(), 86u);
+    el(344)->SetIndParam(83, 0, 0, 4063);
+    EXPECT_EQ(mem_FxTypeValidity(0, 83, elements), -13);
+    el(344)->SetIndParam(83, 0, 1, 4063);
+    EXPECT_EQ(mem_FxTypeValidity(0, 83, elements), 0);
 }
