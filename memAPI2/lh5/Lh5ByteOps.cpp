@@ -1,16 +1,14 @@
 #include "Lh5Codec.h"
 
-#include <cstring>
+#include "MemUtil.h"
 
 void mem_fill_byte(void* destination, quint32 count, quint8 value)
 {
-    if (count != 0)
-        std::memset(destination, value, count);
+    mem_Fill(destination, count, value);
 }
 
 void mem_copy_byte(const void* source, void* destination, quint32 count)
 {
-    // The window slide moves an overlapping range downwards; memmove gives the front-to-back result.
-    if (count != 0)
-        std::memmove(destination, source, count);
+    // The window slide moves an overlapping range downwards: the front-to-back copy is what it needs.
+    mem_Copy(source, destination, count);
 }

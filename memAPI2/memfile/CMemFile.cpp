@@ -14,12 +14,6 @@ constexpr quint16 kUnitByte = 0;
 constexpr quint16 kUnitHalf = 1;
 constexpr quint16 kUnitWord = 2;
 
-// A table of pointers, counted in 32-bit words whatever the size of a pointer.
-quint32 pointerWords(quint32 count)
-{
-    return static_cast<quint32>((quint64(count) * sizeof(void*) + 3) / 4);
-}
-
 } // namespace
 
 CMemFile::CMemFile(CMemFileAllocator* allocator)
@@ -44,7 +38,8 @@ qint16 CMemFile::Initialize(quint16 sectorSize, quint16 sectorCount, quint16 fil
     m_sectorCount = sectorCount;
     m_fileCount = fileCount;
     bool ok = true;
-    m_directory = static_cast<Entry**>(m_allocator->AllocateMemory(pointerWords(fileCount), kUnitWord, kMemoryKind));
+    // The directory and the sector table hold native pointers.
+    m_directory = reinterpret_cast<Entry**>(m_allocator->AllocatePointers(fileCount, kMemoryKind));
     ok = ok && m_directory != nullptr;
     for (quint32 f = 0; ok && f < fileCount; ++f) {
         m_directory[f] = nullptr;
@@ -58,7 +53,7 @@ qint16 CMemFile::Initialize(quint16 sectorSize, quint16 sectorCount, quint16 fil
         ok = m_fat != nullptr;
     }
     if (ok) {
-        m_sectors = static_cast<quint8**>(m_allocator->AllocateMemory(pointerWords(sectorCount), kUnitWord, kMemoryKind));
+        m_sectors = reinterpret_cast<quint8**>(m_allocator->AllocatePointers(sectorCount, kMemoryKind));
         ok = m_sectors != nullptr;
     }
     for (quint32 s = 0; ok && s < sectorCount; ++s) {

@@ -12,6 +12,12 @@ void* CMemFileHeapAllocator::AllocateMemory(quint32 count, quint16 unit, quint32
     return new (std::nothrow) quint32[words == 0 ? 1 : words]();
 }
 
+void** CMemFileHeapAllocator::AllocatePointers(quint32 count, quint32 kind)
+{
+    // Heap blocks are aligned for any type.
+    return static_cast<void**>(AllocateMemory(static_cast<quint32>((quint64(count) * sizeof(void*) + 3) / 4), 2, kind));
+}
+
 qint32 CMemFileHeapAllocator::DeallocateMemory(void* block)
 {
     delete[] static_cast<quint32*>(block);

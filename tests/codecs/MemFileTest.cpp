@@ -2,6 +2,9 @@
 // stated edge cases.
 #include "memfile/CMemFile.h"
 #include "memfile/CMemFileAllocator.h"
+#include "memfile/CMemFileMixerAllocator.h"
+
+#include "CMixerMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,11 @@ TEST(MemFileUninitialised, AFailedAllocationLeavesTheStoreUninitialised)
         {
             EXPECT_EQ(kind, CMemFile::kMemoryKind);
             return allowed_-- > 0 ? heap_.AllocateMemory(count, unit, kind) : nullptr;
+        }
+        void** AllocatePointers(quint32 count, quint32 kind) override
+        {
+            EXPECT_EQ(kind, CMemFile::kMemoryKind);
+            return allowed_-- > 0 ? heap_.AllocatePointers(count, kind) : nullptr;
         }
         qint32 DeallocateMemory(void* block) override { return heap_.DeallocateMemory(block); }
 
@@ -410,5 +418,27 @@ TEST(MemFileSectorSizes, OtherSectorSizesKeepTheirRoomExact)
     store.GetNumSectorsForFile(0, &n);
     EXPECT_EQ(n, 2);
     store.Close(0);
+    store.Terminate();
+}
+
+TEST(MemFileMixerMemory, TheStoreLivesInItsRegionOfTheMixerMemory)
+{
+    CMixerMemory mixer;
+    CMemFileMixerAllocator allocator(&mixer);
+    CMemFile store(&allocator);
+    const quint32 before = mixer.GetMemorySize(CMemFile::kMemoryKind);
+    ASSERT_EQ(store.Initialize(512, 1026, 201, 0), kOk);
+    EXPECT_GE(mixer.GetMemorySize(CMemFile::kMemoryKind) - before, 1026u * 512u);
+    EXPECT_EQ(store.FreeMem(), 525312u);
+    const Bytes data = pattern(5354, 10);
+    ASSERT_EQ(store.Open(1, CMemFile::kModeWrite), kOk);
+    quint32 count = static_cast<quint32>(data.size());
+    ASSERT_EQ(store.Write(1, &count, data.data()), kOk);
+    store.Close(1);
+    Bytes back(data.size());
+    ASSERT_EQ(store.Open(1, CMemFile::kModeRead), kOk);
+    count = static_cast<quint32>(back.size());
+    ASSERT_EQ(store.Read(1, &count, back.data()), kOk);
+    EXPECT_EQ(back, data);
     store.Terminate();
 }
