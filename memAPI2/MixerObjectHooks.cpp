@@ -2,8 +2,6 @@
 
 CLibraryBase* mem_CreateLibrary(CMixerMemory*, quint16) { return nullptr; }
 void mem_DestroyLibrary(CLibraryBase*) {}
-CCollectionBase* mem_CreateCollection(CMixerMemory*, quint16) { return nullptr; }
-void mem_DestroyCollection(CCollectionBase*) {}
 CChCopy* mem_CreateChCopy(CMixerMemory*) { return nullptr; }
 void mem_DestroyChCopy(CChCopy*) {}
 CGlobalCopy* mem_CreateGlobalCopy(CMixerMemory*) { return nullptr; }

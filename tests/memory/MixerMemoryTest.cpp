@@ -110,7 +110,7 @@ TEST(MixerMemory, InitializeBuildsEveryElementAndLeavesEmptyLibrarySlots)
         for (quint32 s = 0; s < 11; ++s)
             EXPECT_EQ(root.GetLibrary()[s], nullptr);
         for (quint32 s = 0; s < 12; ++s)
-            EXPECT_EQ(root.GetCollections()[s], nullptr);
+            EXPECT_NE(root.GetCollections()[s], nullptr); // every slot holds a collection
         EXPECT_EQ(root.GetChCopy(), nullptr);
         EXPECT_EQ(root.GetGlobalCopy(), nullptr);
         // The pointer arrays fit their regions.
