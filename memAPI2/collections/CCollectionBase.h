@@ -5,6 +5,7 @@
 #include "collections/CollectionTypes.h"
 
 #include <cstddef>
+#include <vector>
 
 class CMixerMemory;
 
@@ -108,5 +109,14 @@ protected:
     DeliverFilterProc deliverFilter = nullptr;
 
 private:
+    // Where each row of a table begins, noted by CalcDataSize (so in Initialize) for the tables
+    // of this collection's versions; lets a field be located without walking the rows before it.
+    struct RowStarts {
+        const ElementTable* table;
+        std::vector<quint32> starts;
+    };
+    const std::vector<quint32>* rowStartsOf(const ElementTable* table) const;
+    std::vector<RowStarts> m_rowStarts;
+
     bool compareSceneBlock(const ElementTable* table, quint32 row, const quint8* record, quint32* blockEnd);
 };

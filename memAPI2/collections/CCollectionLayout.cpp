@@ -72,8 +72,11 @@ quint32 CCollectionBase::CalcDataSize(const ElementTable* table)
         return 0;
     quint32 offset = 0;
     quint32 bits = 0;
+    std::vector<quint32> starts;
+    starts.reserve(table->numEntries);
     for (quint32 i = 0; i < table->numEntries; ++i) {
         const ElementTableEntry& row = table->entries[i];
+        starts.push_back(offset);
         for (quint32 p = row.firstParam; p <= row.lastParam; ++p) {
             const quint32 kind = KindOf(row.element, p);
             CountOffsetParam(kind, &offset, &bits);
@@ -86,7 +89,17 @@ quint32 CCollectionBase::CalcDataSize(const ElementTable* table)
         }
         closeRow(&offset, &bits);
     }
+    if (!rowStartsOf(table))
+        m_rowStarts.push_back(RowStarts{table, std::move(starts)});
     return (offset + 1) & ~quint32(1);
+}
+
+const std::vector<quint32>* CCollectionBase::rowStartsOf(const ElementTable* table) const
+{
+    for (const RowStarts& r : m_rowStarts)
+        if (r.table == table)
+            return &r.starts;
+    return nullptr;
 }
 
 quint32 CCollectionBase::StoredLayoutSize(const ElementTable* table, quint16 version)
@@ -140,6 +153,18 @@ qint16 CCollectionBase::CollectParamsCore(quint16 r, quint8* buffer)
                 continue;
             }
             if (width == 0) {
+                const quint8* rawBits = sceneLayout && c0 == 0 && row.channels <= n ? e->GetIndParamAddress(p) : nullptr;
+                if (rawBits && bits == 0) {
+                    // A bit value is 0 or 1 whatever its range, so the packed bits copy as they are.
+                    const quint32 whole = row.channels / 8, rest = row.channels % 8;
+                    mem_Copy(rawBits, buffer + offset, whole);
+                    offset += whole;
+                    if (rest) {
+                        buffer[offset] = quint8(rawBits[whole] & ((1u << rest) - 1));
+                        bits = rest;
+                    }
+                    continue;
+                }
                 for (quint32 k = 0; k < row.channels; ++k) {
                     if (e->GetIndParam(c0 + k, p) != 0)
                         buffer[offset] = quint8(buffer[offset] | (1u << bits));
@@ -153,6 +178,12 @@ qint16 CCollectionBase::CollectParamsCore(quint16 r, quint8* buffer)
                 continue;
             }
             const quint8* raw = sceneLayout ? e->GetIndParamAddress(p) : nullptr;
+            if (raw && c0 + row.channels <= n) {
+                // Element memory is big-endian like the record: one block.
+                mem_Copy(raw + c0 * width, buffer + offset, width * row.channels);
+                offset += width * row.channels;
+                continue;
+            }
             for (quint32 k = 0; k < row.channels; ++k, offset += width) {
                 const quint32 c = c0 + k;
                 if (raw && c < n)
@@ -175,11 +206,19 @@ qint16 CCollectionBase::GetIndParamOffset(const ElementTable* table, quint16 ele
     RestoreModuleNum();
     if (!table)
         return kMemOutOfRange;
+    const std::vector<quint32>* starts = rowStartsOf(table);
     quint32 off = 0;
     quint32 bits = 0;
     for (quint32 i = 0; i < table->numEntries; ++i) {
         const ElementTableEntry& row = table->entries[i];
         *count = row.channels;
+        if (starts) {
+            // Rows begin on a whole byte: start the walk at the row that may hold the field.
+            if (row.element != element || param < row.firstParam || param > row.lastParam || channel >= row.channels)
+                continue;
+            off = (*starts)[i];
+            bits = 0;
+        }
         for (quint32 p = row.firstParam; p <= row.lastParam; ++p) {
             const quint32 kind = KindOf(row.element, p);
             CountOffsetParam(kind, &off, &bits);
