@@ -311,3 +311,64 @@ TEST_F(SceneRecordTest, OldChannelLibraryInputEntryConverts)
 }
 
 } // namespace
+
+namespace {
+
+int gHandlerCalls = 0;
+quint8 countingHandler(void**, ElementParams*, quint32)
+{
+    ++gHandlerCalls;
+    return 1;
+}
+
+TEST_F(SceneRecordTest, ConvertedRecordsGoThroughTheCheckedWriteAndCurrentOnesStraightIntoMemory)
+{
+    CElement* pan = m.element(kInputChannelPan);
+    pan->SetGroupProcPtr(countingHandler);
+    m.root.SetElmGroupPairEnable(1);
+    const OldValues value{&m, nullptr};
+    const std::vector<quint8> v2 = BuildRecord(m.root, SceneElements_002, nullptr, 2, value);
+    for (quint32 c = 0; c < 40; ++c)
+        pan->SetIndParamCore(c, 0, value(kInputChannelPan, 0, c) == 5 ? 6 : 5);
+    gHandlerCalls = 0;
+    ASSERT_EQ(scene->SetData(0, v2.data(), quint32(v2.size()), kDirtyAllWOsmFlags, 0), 0);
+    EXPECT_EQ(gHandlerCalls, 40);
+    EXPECT_TRUE(scene->IsBinaryDeliver()); // the forcing ends with the deliver
+    // A current record is stored straight into element memory: the handler is not asked.
+    std::vector<quint8> rec = collect();
+    for (quint32 c = 0; c < 40; ++c)
+        pan->SetIndParamCore(c, 0, value(kInputChannelPan, 0, c) == 5 ? 6 : 5);
+    gHandlerCalls = 0;
+    ASSERT_EQ(scene->SetData(0, rec.data(), quint32(rec.size()), kDirtyAllWOsmFlags, 0), 0);
+    EXPECT_EQ(gHandlerCalls, 0);
+    EXPECT_EQ(pan->GetIndParam(7, 0), value(kInputChannelPan, 0, 7));
+    pan->SetGroupProcPtr(nullptr);
+}
+
+TEST_F(SceneRecordTest, WholeRecordChecksOfTheMixerDataConversion)
+{
+    std::vector<quint8> rec = collect();
+    EXPECT_EQ(scene->ConvertMixerData(rec.data(), quint32(rec.size()), CCollectionBase::kConvertForward),
+              kMemNotAvailable);
+    std::vector<quint8> bad = rec;
+    bad[100] ^= 1;
+    EXPECT_EQ(scene->ConvertMixerData(bad.data(), quint32(bad.size()), CCollectionBase::kConvertForward),
+              kMemInvalidCheckSum);
+    std::vector<quint8> longer = rec;
+    longer.resize(rec.size() + 2);
+    WriteChecksum(longer);
+    EXPECT_EQ(scene->ConvertMixerData(longer.data(), quint32(longer.size()), CCollectionBase::kConvertForward),
+              kMemWrongDataSize);
+    std::vector<quint8> v2 = rec;
+    RecordWriteU16(&v2[16], 2);
+    WriteChecksum(v2);
+    EXPECT_EQ(scene->ConvertMixerData(v2.data(), quint32(v2.size()), CCollectionBase::kConvertForward),
+              kMemWrongVersion);
+    EXPECT_EQ(scene->ConvertMixerData(rec.data(), 10, CCollectionBase::kConvertForward), kMemWrongDataSize);
+    std::vector<quint8> initial(rec.size() - 1);
+    EXPECT_EQ(scene->GetInitialData(initial.data(), quint32(initial.size()), 0), kMemWrongDataSize);
+    EXPECT_EQ(scene->GetModuleNum(0), 40);
+    EXPECT_EQ(scene->GetModuleNum(6), 4);
+}
+
+} // namespace
