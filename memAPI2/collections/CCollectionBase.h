@@ -67,8 +67,28 @@ public:
     bool IsBinaryDeliver() const { return binaryDeliver != 0 && forceGroupProc == 0; }
     // The two steps of the layout walk: before a parameter (close an open bit byte, align for the
     // kind) and for one value of it.
-    static void CountOffsetParam(quint32 kind, quint32* offset, quint32* openBits);
-    static void CountOffsetChannel(quint32 kind, quint32* offset, quint32* openBits);
+    static void CountOffsetParam(quint32 kind, quint32* offset, quint32* openBits)
+    {
+        if (*openBits != 0) {
+            *openBits = 0;
+            *offset += 1;
+        }
+        const quint32 width = kind & 0x7FFFFFFFu;
+        if (width == 2)
+            *offset = (*offset + 1) & ~quint32(1);
+        else if (width == 4)
+            *offset = (*offset + 3) & ~quint32(3);
+    }
+    static void CountOffsetChannel(quint32 kind, quint32* offset, quint32* openBits)
+    {
+        const quint32 width = kind & 0x7FFFFFFFu;
+        if (width != 0) {
+            *offset += width;
+        } else if (++*openBits == 8) {
+            *openBits = 0;
+            *offset += 1;
+        }
+    }
 
     bool IsReady() const { return ready != 0; }
     quint16 GetCurrentVersion() const { return currentVersion; }

@@ -8,37 +8,6 @@
 #include "MemUtil.h"
 #include "collections/RecordField.h"
 
-void CCollectionBase::CountOffsetParam(quint32 kind, quint32* offset, quint32* openBits)
-{
-    if (*openBits != 0) {
-        *openBits = 0;
-        *offset += 1;
-    }
-    switch (RecordKindWidth(kind)) {
-    case 2:
-        *offset = (*offset + 1) & ~quint32(1);
-        break;
-    case 4:
-        *offset = (*offset + 3) & ~quint32(3);
-        break;
-    default:
-        break;
-    }
-}
-
-void CCollectionBase::CountOffsetChannel(quint32 kind, quint32* offset, quint32* openBits)
-{
-    const quint32 width = RecordKindWidth(kind);
-    if (width == 0) {
-        if (++*openBits == 8) {
-            *openBits = 0;
-            *offset += 1;
-        }
-        return;
-    }
-    *offset += width;
-}
-
 quint32 CCollectionBase::FirstChannelOfRow(const ElementTableEntry& row, quint16 r)
 {
     switch (row.flags & kFieldChannelMode) {
