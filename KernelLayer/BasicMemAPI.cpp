@@ -107,11 +107,6 @@ void TMemAPIBasic::setupSampleFreq()
   setIndParam(291, 0, 0, rate, dirtyAllWOsmFlags());
 }
 
-bool TMemAPIBasic::triggerSavedUILoading()
-{
-  return false;
-}
-
 int TMemAPIBasic::updateUIState()
 {
   return 0;

@@ -19,7 +19,13 @@
 #include <QRecursiveMutex>
 #include <QVariant>
 
+#include <QAction>
+#include <QMenu>
+#include <QSize>
 #include <QWidget>
+
+class QMdiArea;
+class QMenuBar;
 
 class TMemAPIBasic : public QObject, public NS_Utilities::TDocuSaveLoad, public TMIDIReaderRefConInterface {
   Q_OBJECT
@@ -56,6 +62,48 @@ public:
   void setupSampleFreq();
   bool triggerSavedUILoading();
   int updateUIState();
+
+  // The editor windows and the host window's menus (WindowManager*.cpp).
+  // The workspace that becomes the parent of every editor window the server opens.
+  void assignContext(QMdiArea* workspace);
+  void insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar);
+  // The effect editor, and the add-on reverb editor of a loaded reverb type.
+  int editor_defaultWindow();
+  int editor_generic_helper(int unit, int kind);
+  void reopenSavedEditorWindows();
+  int checkForPageDeactivate();
+  void closeAllEditors();
+  void window_closeAll(int mode);
+  // The title of the host window around the editor; "Tovra4000" without one.
+  QString componentName() const;
+  void change_editor_mixer_size(const QSize& size);
+  QSize editor_mixer_size() const;
+  // The saved set of editor windows of the session.
+  int savedEditorWindowCount() const;
+
+public slots:
+  void doNewSession();
+  void openSession();
+  void saveSession();
+  void saveSessionAs();
+  void askUser2systemSetup();
+  void askUser2consoleSetup();
+  void doUndo();
+  void doRedo();
+  void doCloseWindow();
+  void doCloseAllWindows();
+  void editor_EffectLibrary();
+  void editor_generic();
+  void editor_open_unit1();
+  void editor_reverb_hall();
+  void askUser2sync();
+  void toggleOnlineState();
+  void doHelp();
+  void doAbout();
+  void windowsMenuActivated();
+  void syncMenuActivated();
+
+public:
 
   // Values by (element, parameter, channel).
   long getIndParam(int element, int param, int channel) const;
@@ -103,6 +151,20 @@ private:
   QString m_pluginPath;
   bool m_online = false;
   QPointer<QWidget> m_mainWidget;
+  // The window manager's state: the title marker last put into the host window, the editor size,
+  // and the host window's menus (children of the workspace, deleted with it).
+  bool m_automixMarked = false;
+  QString m_savedTitle;
+  QSize m_editorSize{-1, -1};
+  QPointer<QMenu> m_editMenu;
+  QPointer<QMenu> m_windowsMenu;
+  QPointer<QMenu> m_syncMenu;
+  QPointer<QAction> m_undoItem;
+  QPointer<QAction> m_redoItem;
+  QPointer<QAction> m_addOnReverbItem;
+  QPointer<QAction> m_resyncItem;
+  QPointer<QAction> m_offlineItem;
+  bool m_userOffline = false;
   QHash<quint64, long> m_values;
   TUIBlock m_ui;
   int m_messages = 0;

@@ -99,11 +99,6 @@ bool CompIMPInitialise::documentDirty() const
   return m_memapi && m_memapi->documentDirty();
 }
 
-int CompIMPInitialise::key(void**)
-{
-  return 0;
-}
-
 int CompIMPInitialise::pushMidiData(unsigned long length, const void* data, unsigned long port)
 {
   if (TInputOutput* io = inputOutput(); io && io->inputPortId() == port)

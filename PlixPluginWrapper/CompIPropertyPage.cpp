@@ -1,14 +1,37 @@
 #include "CompIPropertyPage.h"
 
 #include "BasicMemAPI.h"
+#include "CAppServer.h"
+#include "CForeignWindowWrapper.h"
+#include "CMarshallDispatcher.h"
 #include "CompIMPInitialise.h"
+#include "MarshallBlocks.h"
+#include "PageMarshallBlocks.h"
 #include "SystemAssert.h"
+#include "TMarshallEvent.h"
+#include "Utilities.h"
+
+#include <QCoreApplication>
 
 namespace {
+
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPropertyPage";
+constexpr const char* kModelName = "Tovra4000";
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
+
+TMemAPIBasic* validServer(CompIMPInitialise* owner)
+{
+  return owner && serverValid(owner->memapi()) ? owner->memapi() : nullptr;
+}
+
 }  // namespace
+
+void createDefaultWindow_bridge(QObject* server)
+{
+  if (auto* memapi = qobject_cast<TMemAPIBasic*>(server))
+    memapi->editor_defaultWindow();
+}
 
 CompIPropertyPage::CompIPropertyPage(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
     : TComponent(outer, factory, registerWithFactory)
@@ -26,6 +49,8 @@ CompIPropertyPage::~CompIPropertyPage()
 
 long CompIPropertyPage::Init_CompIPropertyPage()
 {
+  m_workspace = nullptr;
+  m_mainWindow = nullptr;
   m_site = nullptr;
   InterlockedIncrement(&g_cComponents);
   return 0;
@@ -50,15 +75,61 @@ HRESULT CompIPropertyPage::SetPageSite(IPropertyPageSite* site)
   return E_UNEXPECTED;
 }
 
-HRESULT CompIPropertyPage::Activate(void**, const tagRECT*, bool)
+HRESULT CompIPropertyPage::Activate(void** parent, const tagRECT* rect, bool modal)
 {
+  if (!rect)
+    return m_workspace ? S_OK : E_UNEXPECTED;
+  if (!NS_Utilities::mainThreadRunning()) {
+    auto* block = new IPropertyPage_Activate_params(this, parent, *rect, modal);
+    return block->post(&IPropertyPage_Activate_params::marshall);
+  }
+  buildUI(parent, *rect);
   return m_workspace ? S_OK : E_UNEXPECTED;
+}
+
+void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
+{
+  CompIMPInitialise* o = owner();
+  if (!o || m_workspace)
+    return;
+  TMemAPIBasic* server = o->memapi();
+  SYS_ASSERT(serverValid(server), "server.valid()");
+
+  const WId hostWindow = WId(reinterpret_cast<quintptr>(parent));
+  if (!m_mainWindow) {
+    // A host built on the toolkit hands over its own main window.
+    auto* toolkitWindow = hostWindow ? qobject_cast<QMainWindow*>(QWidget::find(hostWindow)) : nullptr;
+    if (toolkitWindow)
+      m_mainWindow = toolkitWindow;
+    else
+      m_mainWindow = new CForeignWindowWrapper(WindowRef(hostWindow), rect.right - rect.left, rect.bottom - rect.top);
+  }
+
+  auto* workspace = new QMdiArea(m_mainWindow);
+  workspace->setObjectName(QLatin1String(kModelName));
+  workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_workspace = workspace;
+  m_mainWindow->setCentralWidget(workspace);
+
+  if (serverValid(server)) {
+    server->assignContext(workspace);
+    server->insertMenuBarElements(workspace, m_mainWindow->menuBar());
+    if (!server->triggerSavedUILoading())
+      if (CMarshallDispatcher* dispatcher = CAppServer::MS())
+        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
+  }
+
+  workspace->show();
+  m_mainWindow->show();
 }
 
 HRESULT CompIPropertyPage::Deactivate()
 {
-  if (CompIMPInitialise* o = owner(); o && serverValid(o->memapi()))
-    o->memapi()->updateUIState();
+  if (NS_Utilities::mainThreadRunning())
+    if (TMemAPIBasic* server = validServer(owner()))
+      server->updateUIState();
+  // Off the GUI thread the open windows are recorded there, by removeUI's detaching step.
   removeUI();
   return S_OK;
 }
@@ -71,8 +142,12 @@ HRESULT CompIPropertyPage::GetPageInfo(tagPROPPAGEINFO* info)
   info->size.cx = kDefaultWidth;
   info->size.cy = kDefaultHeight;
   CompIMPInitialise* o = owner();
-  SYS_ASSERT(o, "anOwner");
-  info->pszTitle = CreateOLEString(QStringLiteral("Tovra4000"));
+  if (SYS_ASSERT(o, "anOwner") && SYS_ASSERT(serverValid(o->memapi()), "anOwner->memapi().valid()")) {
+    const QSize size = o->memapi()->editor_mixer_size();
+    info->size.cx = size.width();
+    info->size.cy = size.height();
+  }
+  info->pszTitle = CreateOLEString(QLatin1String(kModelName));
   info->pszDocString = CreateOLEString(QString());
   info->pszHelpFile = CreateOLEString(QString());
   info->dwHelpContext = 0;
@@ -92,6 +167,10 @@ HRESULT CompIPropertyPage::SetObjects(ULONG count, IUnknown** objects)
 
 HRESULT CompIPropertyPage::Show(unsigned int command)
 {
+  if (!NS_Utilities::mainThreadRunning()) {
+    auto* block = new IPropertyPage_Show_params(this, command);
+    return block->post(&IPropertyPage_Show_params::marshall);
+  }
   if (!m_mainWindow)
     return E_UNEXPECTED;
   if (command != 0 && command != 1 && command != 5)
@@ -104,8 +183,17 @@ HRESULT CompIPropertyPage::Move(const tagRECT* rect)
 {
   if (!rect)
     return E_FAIL;
-  if (m_mainWindow)
-    m_mainWindow->resize(rect->right - rect->left, rect->bottom - rect->top);
+  if (!NS_Utilities::mainThreadRunning()) {
+    auto* block = new IPropertyPage_Move_params(this, *rect);
+    return block->post(&IPropertyPage_Move_params::marshall);
+  }
+  const QSize size(rect->right - rect->left, rect->bottom - rect->top);
+  if (TMemAPIBasic* server = validServer(owner()))
+    server->change_editor_mixer_size(size);
+  if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(m_mainWindow.data()))
+    wrapper->resize(size);
+  else if (m_mainWindow)
+    m_mainWindow->resize(size);
   return S_OK;
 }
 
@@ -124,13 +212,50 @@ HRESULT CompIPropertyPage::Help(const unsigned short*)
   return E_NOTIMPL;
 }
 
-HRESULT CompIPropertyPage::TranslateAccelerator(void**)
+HRESULT CompIPropertyPage::TranslateAccelerator(void** message)
 {
-  return S_FALSE;
+  CompIMPInitialise* o = owner();
+  if (!o)
+    return S_FALSE;
+  return o->key(message) ? S_OK : S_FALSE;
+}
+
+void CompIPropertyPage::detachUI()
+{
+  if (TMemAPIBasic* server = validServer(owner())) {
+    server->updateUIState();
+    server->checkForPageDeactivate();
+  }
+  if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(m_mainWindow.data())) {
+    wrapper->hide();
+    wrapper->mySetParent(0, -1, -1);
+  }
 }
 
 void CompIPropertyPage::removeUI()
 {
-  if (m_mainWindow)
-    m_mainWindow->close();
+  if (!NS_Utilities::mainThreadRunning()) {
+    // The host may destroy its window once this returns: the GUI thread takes the user interface
+    // out of it first, while this thread waits; the rest follows there later.
+    auto* detach = new IPropertyPage_detachUI_params(this);
+    detach->post(&IPropertyPage_detachUI_params::marshall);
+    auto* block = new IPropertyPage_removeUI_params(this, owner());
+    block->post(&IPropertyPage_removeUI_params::marshall);
+    return;
+  }
+  if (TMemAPIBasic* server = validServer(owner())) {
+    server->checkForPageDeactivate();
+    server->updateUIState();
+    server->closeAllEditors();
+  }
+  QPointer<QMainWindow> window = m_mainWindow;
+  if (!window)
+    return;
+  // A wrapper deletes itself when closed; it goes at once (with the workspace), not at some later
+  // tick, so that the page is inactive from here on.
+  // (The toolkit clears the attribute as it schedules the deletion.)
+  const bool deleteOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
+  const bool closed = window->close();
+  if (closed && deleteOnClose && window)
+    delete window.data();
 }

@@ -1,8 +1,9 @@
 // The editor page component: the host hands it a window, and the plug-in fills it with its user
-// interface.
+// interface: a toolkit main window around the host's window (or the host's own toolkit main
+// window), the editor workspace in it, the editor's menus in its menu bar, and the editor windows.
 //
-// Its frame: the page site, the owner, the page information and the size. Building the user
-// interface in the host's window joins it with the editor windows.
+// Every window operation runs on the GUI thread; a host call that arrives on another thread is
+// carried there.
 #pragma once
 
 #include "ComponentBase.h"
@@ -24,6 +25,7 @@ public:
   ~CompIPropertyPage() override;
 
   HRESULT SetPageSite(IPropertyPageSite* site) override;
+  // parent: the host window's id (a native window id, or a toolkit window's id).
   HRESULT Activate(void** parent, const tagRECT* rect, bool modal) override;
   HRESULT Deactivate() override;
   HRESULT GetPageInfo(tagPROPPAGEINFO* info) override;
@@ -35,15 +37,26 @@ public:
   HRESULT Help(const unsigned short* helpDirectory) override;
   HRESULT TranslateAccelerator(void** message) override;
 
+  // Takes the user interface down.
   void removeUI();
+  // On the GUI thread, for a host thread that is about to let its window go: records the open
+  // editor windows, lets the server ask about unsaved work, hides the wrapper and detaches it from
+  // the host's window.
+  void detachUI();
   CompIMPInitialise* owner() const;
   IPropertyPageSite* pageSite() const { return m_site; }
+  QMdiArea* workspace() const { return m_workspace.data(); }
+  QMainWindow* mainWindow() const { return m_mainWindow.data(); }
 
 private:
   long Init_CompIPropertyPage();
+  void buildUI(void** parent, const tagRECT& rect);
 
   QPointer<QMdiArea> m_workspace;
   QPointer<QMainWindow> m_mainWindow;
   TCOMPtr<CompIMPInitialise> m_owner;
   IPropertyPageSite* m_site = nullptr;
 };
+
+// Run on the GUI thread through a posted call: the server's default editor windows.
+void createDefaultWindow_bridge(QObject* server);

@@ -6,6 +6,7 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "window/THostEditorWindow.h"
 
 #include <cstdio>
 
@@ -40,9 +41,15 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
     if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C quits)\n");
+    THostEditorWindow window(plugin);
+    if (window.open(&error))
+        std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
+    else
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+    window.close();
     if (!pluginOptions.sessionFile.isEmpty() && !plugin.saveSession(pluginOptions.sessionFile, &error)) {
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
         code = 1;

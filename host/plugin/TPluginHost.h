@@ -34,6 +34,7 @@ public:
   void release();
 
   IMPInitialise* component() const { return m_component; }
+  __CFBundle* bundle() const { return m_bundle; }
   THostClient* client() const { return m_client; }
   bool connected() const { return m_connected; }
 

@@ -1,7 +1,13 @@
 #include "carbon/TEventHandlerChain.h"
 
+#include "carbon/EventParameters.h"
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
 
 // ---- Events ----
 
@@ -10,6 +16,28 @@ struct OpaqueEventRef {
     UInt32 eventClass = 0;
     UInt32 eventKind = 0;
     void* userData = nullptr;
+    // Named parameters: type and bytes; an event reference held as a parameter is retained.
+    struct Parameter {
+        EventParamType type = 0;
+        std::vector<UInt8> bytes;
+    };
+    std::mutex parameterMutex;
+    std::map<EventParamName, Parameter> parameters;
+
+    ~OpaqueEventRef()
+    {
+        for (auto& entry : parameters)
+            releaseHeldEvent(entry.second);
+    }
+
+    static void releaseHeldEvent(const Parameter& parameter)
+    {
+        if (parameter.type != typeEventRef || parameter.bytes.size() != sizeof(EventRef))
+            return;
+        EventRef held = nullptr;
+        std::memcpy(&held, parameter.bytes.data(), sizeof held);
+        ReleaseEvent(held);
+    }
 };
 
 OSStatus CreateEvent(UInt32 eventClass, UInt32 eventKind, EventRef* outEvent)
@@ -55,6 +83,53 @@ void SetEventUserData(EventRef event, void* userData)
 void* GetEventUserData(EventRef event)
 {
     return event ? event->userData : nullptr;
+}
+
+OSStatus SetEventParameter(EventRef event, EventParamName name, EventParamType type, UInt32 size, const void* data)
+{
+    if (!event || (size && !data))
+        return paramErr;
+    if (type == typeEventRef && size != sizeof(EventRef))
+        return paramErr;
+    OpaqueEventRef::Parameter parameter;
+    parameter.type = type;
+    parameter.bytes.assign(static_cast<const UInt8*>(data), static_cast<const UInt8*>(data) + size);
+    if (type == typeEventRef) {
+        EventRef held = nullptr;
+        std::memcpy(&held, data, sizeof held);
+        RetainEvent(held);
+    }
+    OpaqueEventRef::Parameter old;
+    {
+        std::lock_guard<std::mutex> lock(event->parameterMutex);
+        auto& slot = event->parameters[name];
+        old = std::move(slot);
+        slot = std::move(parameter);
+    }
+    OpaqueEventRef::releaseHeldEvent(old);
+    return noErr;
+}
+
+OSStatus GetEventParameter(EventRef event, EventParamName name, EventParamType desiredType, EventParamType* actualType,
+    UInt32 bufferSize, UInt32* actualSize, void* data)
+{
+    if (!event)
+        return paramErr;
+    std::lock_guard<std::mutex> lock(event->parameterMutex);
+    const auto it = event->parameters.find(name);
+    if (it == event->parameters.end())
+        return eventParameterNotFoundErr;
+    const OpaqueEventRef::Parameter& parameter = it->second;
+    if (desiredType != typeWildCard && desiredType != parameter.type)
+        return errAECoercionFail;
+    const auto size = UInt32(parameter.bytes.size());
+    if (actualType)
+        *actualType = parameter.type;
+    if (actualSize)
+        *actualSize = size;
+    if (data && bufferSize)
+        std::memcpy(data, parameter.bytes.data(), std::min(bufferSize, size));
+    return noErr;
 }
 
 // ---- Handler chains ----

@@ -1,0 +1,170 @@
+#include "THostEditorWindow.h"
+
+#include "plugin/TPluginHost.h"
+
+#include "cf/CFBundle.h"
+#include "cf/CFPlugIn.h"
+#include "cf/CFString.h"
+#include "cf/CFUUID.h"
+#include "com/ComMemory.h"
+#include "com/InterfaceIds.h"
+#include "com/PluginInterfaces.h"
+
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDefaultWidth = 996;
+constexpr int kDefaultHeight = 716;
+constexpr SInt16 kWindowLeft = 40;
+constexpr SInt16 kWindowTop = 40;
+
+QString factoryForPage(__CFBundle* bundle)
+{
+  const QVariantMap types = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInTypes")).toMap();
+  for (auto it = types.constBegin(); it != types.constEnd(); ++it)
+    if (QUuid(it.key()) == uuidFromBytes(IID_IPropertyPage)) {
+      const QVariantList factories = it.value().toList();
+      if (!factories.isEmpty())
+        return factories.first().toString();
+    }
+  return QString();
+}
+
+void setTitle(WindowRef window, const QString& title)
+{
+  CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()),
+                                                  CFIndex(title.size()));
+  SetWindowTitleWithCFString(window, text);
+  CFRelease(text);
+}
+
+}  // namespace
+
+THostEditorWindow::THostEditorWindow(TPluginHost& plugin) : m_plugin(plugin) {}
+
+THostEditorWindow::~THostEditorWindow()
+{
+  close();
+}
+
+IPropertyPage* THostEditorWindow::createPage(QString* error) const
+{
+  const QString factory = m_plugin.bundle() ? factoryForPage(m_plugin.bundle()) : QString();
+  if (factory.isEmpty()) {
+    *error = QStringLiteral("the bundle offers no editor page");
+    return nullptr;
+  }
+  CFUUIDRef factoryId = CFUUIDCreateFromString(kCFAllocatorDefault, factory);
+  CFUUIDRef typeId = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IPropertyPage);
+  auto* unknown = static_cast<IUnknown*>(CFPlugInInstanceCreate(kCFAllocatorDefault, factoryId, typeId));
+  CFRelease(typeId);
+  CFRelease(factoryId);
+  IPropertyPage* page = nullptr;
+  if (unknown) {
+    if (FAILED(unknown->QueryInterface(IID_IPropertyPage, reinterpret_cast<void**>(&page))))
+      page = nullptr;
+    unknown->Release();
+  }
+  if (!page)
+    *error = QStringLiteral("the factory made no editor page");
+  return page;
+}
+
+bool THostEditorWindow::open(QString* error)
+{
+  if (m_page)
+    return true;
+  if (!m_plugin.component()) {
+    *error = QStringLiteral("no plug-in to show");
+    return false;
+  }
+  m_page = createPage(error);
+  if (!m_page)
+    return false;
+  IUnknown* objects[] = {m_plugin.component()};
+  m_page->SetObjects(1, objects);
+
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  tagPROPPAGEINFO info {};
+  if (SUCCEEDED(m_page->GetPageInfo(&info))) {
+    if (info.size.cx > 0 && info.size.cy > 0) {
+      width = info.size.cx;
+      height = info.size.cy;
+    }
+    CoTaskMemFree(info.pszTitle);
+    CoTaskMemFree(info.pszDocString);
+    CoTaskMemFree(info.pszHelpFile);
+  }
+
+  const Rect bounds {kWindowTop, kWindowLeft, SInt16(kWindowTop + height), SInt16(kWindowLeft + width)};
+  if (CreateNewWindow(&bounds, &m_window) != noErr) {
+    *error = QStringLiteral("cannot make the host window");
+    m_page->Release();
+    m_page = nullptr;
+    return false;
+  }
+  setTitle(m_window, QLatin1String(kTitle));
+
+  m_upp = NewEventHandlerUPP(&THostEditorWindow::onWindowEvent);
+  const EventTypeSpec types[] = {{kEventClassWindow, kEventWindowBoundsChanged}, {kEventClassKeyboard, kEventRawKeyDown}};
+  InstallApplicationEventHandler(m_upp, 2, types, this, &m_handler);
+
+  ShowWindow(m_window);
+  const tagRECT rect {0, 0, width, height};
+  const HRESULT hr = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false);
+  if (FAILED(hr)) {
+    *error = QStringLiteral("the editor page did not activate (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    close();
+    return false;
+  }
+  return true;
+}
+
+void THostEditorWindow::close()
+{
+  if (m_handler) {
+    RemoveEventHandler(m_handler);
+    m_handler = nullptr;
+  }
+  if (m_upp) {
+    DisposeEventHandlerUPP(m_upp);
+    m_upp = nullptr;
+  }
+  if (m_page) {
+    m_page->Deactivate();
+    m_page->SetObjects(0, nullptr);
+    m_page->Release();
+    m_page = nullptr;
+  }
+  if (m_window) {
+    DisposeWindow(m_window);
+    m_window = 0;
+  }
+}
+
+void THostEditorWindow::followBounds()
+{
+  Rect bounds {};
+  if (!m_page || GetWindowBounds(m_window, kWindowContentRgn, &bounds) != noErr)
+    return;
+  const tagRECT rect {0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+  m_page->Move(&rect);
+}
+
+OSStatus THostEditorWindow::onWindowEvent(EventHandlerCallRef, EventRef event, void* userData)
+{
+  auto* self = static_cast<THostEditorWindow*>(userData);
+  if (reinterpret_cast<WindowRef>(GetEventUserData(event)) != self->m_window || !self->m_page)
+    return eventNotHandledErr;
+  if (GetEventClass(event) == kEventClassWindow) {
+    self->followBounds();
+    return noErr;
+  }
+  // A key the page does not take is the host's own; this host has no use for it.
+  void* message = event;
+  return self->m_page->TranslateAccelerator(&message) == S_OK ? noErr : eventNotHandledErr;
+}

@@ -1,0 +1,42 @@
+// The host's main window with the plug-in's editor page in it: the host makes a native window of
+// the page's preferred size, creates the page through the bundle's factory, gives it the outer
+// component and activates it in the window; it tells the page when the window changes size and
+// hands it the window's key presses; at the end it deactivates the page and disposes of the window.
+#pragma once
+
+#include <carbon/CarbonEvents.h>
+#include <carbon/NativeWindow.h>
+
+#include <QString>
+
+class IPropertyPage;
+class TPluginHost;
+
+class THostEditorWindow {
+public:
+  static constexpr const char* kTitle = "Mixorra 2 - Tovra4000";
+
+  explicit THostEditorWindow(TPluginHost& plugin);
+  ~THostEditorWindow();
+  THostEditorWindow(const THostEditorWindow&) = delete;
+  THostEditorWindow& operator=(const THostEditorWindow&) = delete;
+
+  // Makes the window and activates the page in it; reports a failure in *error.
+  bool open(QString* error);
+  // Deactivates and releases the page, then disposes of the window.
+  void close();
+
+  WindowRef window() const { return m_window; }
+  IPropertyPage* page() const { return m_page; }
+
+private:
+  IPropertyPage* createPage(QString* error) const;
+  static OSStatus onWindowEvent(EventHandlerCallRef next, EventRef event, void* userData);
+  void followBounds();
+
+  TPluginHost& m_plugin;
+  WindowRef m_window = 0;
+  IPropertyPage* m_page = nullptr;
+  EventHandlerUPP m_upp = nullptr;
+  EventHandlerRef m_handler = nullptr;
+};

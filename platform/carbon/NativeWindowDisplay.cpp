@@ -1,0 +1,338 @@
+// The native windows on an X11 display: one connection of the platform's own, whose events are read
+// on the main loop's thread and posted to the main event queue.
+#include "carbon/CarbonEvents.h"
+#include "carbon/DisplayKeyTable.h"
+#include "carbon/EventParameters.h"
+#include "carbon/NativeWindowBackend.h"
+
+#include <QString>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+
+#include <mutex>
+#include <set>
+
+namespace NativeWindowBackend::Display {
+namespace {
+
+// Window background: the dark grey of the editor's panels.
+constexpr unsigned long kBackground = 0x202326;
+
+struct Connection {
+    std::recursive_mutex mutex;
+    ::Display* display = nullptr;
+    Atom protocols = 0;
+    Atom deleteWindow = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    std::set<Window> windows;  // the windows made here
+    EventLoopSourceRef source = nullptr;
+    EventLoopTimerRef drain = nullptr;
+    int (*previousHandler)(::Display*, XErrorEvent*) = nullptr;
+    int errors = 0;  // X errors on this connection since the last check
+};
+
+Connection& connection()
+{
+    static Connection* c = new Connection;
+    return *c;
+}
+
+// A bad window id from the other side must not end the process.
+int onXError(::Display* display, XErrorEvent* error)
+{
+    Connection& c = connection();
+    if (display == c.display) {
+        ++c.errors;
+        return 0;
+    }
+    return c.previousHandler ? c.previousHandler(display, error) : 0;
+}
+
+// Runs a request with a round trip and answers whether the server took it.
+template <class Request>
+bool checked(Connection& c, Request request)
+{
+    XSync(c.display, False);
+    c.errors = 0;
+    const bool ok = request();
+    XSync(c.display, False);
+    return ok && c.errors == 0;
+}
+
+void postWindowEvent(UInt32 eventClass, UInt32 kind, Window window, EventRef* built = nullptr)
+{
+    EventRef event = nullptr;
+    if (CreateEvent(eventClass, kind, &event) != noErr)
+        return;
+    SetEventUserData(event, reinterpret_cast<void*>(std::uintptr_t(window)));
+    if (built) {
+        *built = event;
+        return;
+    }
+    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+    ReleaseEvent(event);
+}
+
+UInt32 nativeModifiers(unsigned int state, bool keypad)
+{
+    UInt32 modifiers = 0;
+    if (state & ShiftMask)
+        modifiers |= shiftKey;
+    if (state & LockMask)
+        modifiers |= alphaLock;
+    if (state & ControlMask)
+        modifiers |= controlKey;
+    if (state & Mod1Mask)
+        modifiers |= optionKey;
+    if (state & Mod4Mask)
+        modifiers |= cmdKey;
+    if (keypad)
+        modifiers |= kEventKeyModifierNumLockMask;
+    return modifiers;
+}
+
+void postKeyDown(XKeyEvent& key)
+{
+    char text[8] = {};
+    KeySym keysym = NoSymbol;
+    XLookupString(&key, text, sizeof text, &keysym, nullptr);
+    bool found = false;
+    UInt8 charCode = 0;
+    UInt32 keyCode = kUnlistedKeyCode;
+    bool keypad = false;
+    for (int i = 0; i < kDisplayKeyRowCount; ++i)
+        if (kDisplayKeyRows[i].keysym == keysym) {
+            charCode = kDisplayKeyRows[i].charCode;
+            keyCode = kDisplayKeyRows[i].keyCode;
+            keypad = kDisplayKeyRows[i].keypad;
+            found = true;
+            break;
+        }
+    if (!found) {
+        if (keysym < 0x20 || keysym > 0xFF)
+            return;  // modifiers alone and keys without a Latin-1 character
+        charCode = UInt8(keysym);
+    }
+    EventRef event = nullptr;
+    postWindowEvent(kEventClassKeyboard, kEventRawKeyDown, key.window, &event);
+    if (!event)
+        return;
+    const UInt32 modifiers = nativeModifiers(key.state, keypad);
+    SetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, 1, &charCode);
+    SetEventParameter(event, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+    SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+    ReleaseEvent(event);
+}
+
+void onReadable(EventLoopSourceRef, int, short, void*)
+{
+    processEvents();
+}
+
+void onDrainTimer(EventLoopTimerRef, void*)
+{
+    processEvents();
+}
+
+}  // namespace
+
+bool open()
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (c.display)
+        return true;
+    XInitThreads();
+    c.display = XOpenDisplay(nullptr);
+    if (!c.display)
+        return false;
+    c.previousHandler = XSetErrorHandler(&onXError);
+    c.protocols = XInternAtom(c.display, "WM_PROTOCOLS", False);
+    c.deleteWindow = XInternAtom(c.display, "WM_DELETE_WINDOW", False);
+    c.netWmName = XInternAtom(c.display, "_NET_WM_NAME", False);
+    c.utf8String = XInternAtom(c.display, "UTF8_STRING", False);
+    InstallEventLoopFileSource(GetMainEventLoop(), ConnectionNumber(c.display), POLLIN, &onReadable, nullptr, &c.source);
+    // Replies read by other requests may queue events without the connection becoming readable.
+    InstallEventLoopTimer(GetMainEventLoop(), 0.02, 0.02, &onDrainTimer, nullptr, &c.drain);
+    return true;
+}
+
+WindowRef create(const Bounds& content)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return 0;
+    const int screen = DefaultScreen(c.display);
+    const Window window = XCreateSimpleWindow(c.display, RootWindow(c.display, screen), content.x, content.y,
+        unsigned(content.width), unsigned(content.height), 0, BlackPixel(c.display, screen), kBackground);
+    if (!window)
+        return 0;
+    XSelectInput(c.display, window, StructureNotifyMask | KeyPressMask);
+    XSetWMProtocols(c.display, window, &c.deleteWindow, 1);
+    XSizeHints hints {};
+    hints.flags = PPosition | PSize;
+    hints.x = content.x;
+    hints.y = content.y;
+    hints.width = content.width;
+    hints.height = content.height;
+    XSetWMNormalHints(c.display, window, &hints);
+    c.windows.insert(window);
+    XFlush(c.display);
+    return WindowRef(window);
+}
+
+bool show(WindowRef window, bool visible)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    return checked(c, [&] {
+        if (visible)
+            XMapRaised(c.display, Window(window));
+        else
+            XUnmapWindow(c.display, Window(window));
+        return true;
+    });
+}
+
+bool resize(WindowRef window, int width, int height)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    return checked(c, [&] {
+        XResizeWindow(c.display, Window(window), unsigned(width), unsigned(height));
+        return true;
+    });
+}
+
+bool dispose(WindowRef window)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display || !c.windows.erase(Window(window)))
+        return false;
+    XDestroyWindow(c.display, Window(window));
+    XSync(c.display, False);
+    return true;
+}
+
+bool valid(WindowRef window)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    XWindowAttributes attributes {};
+    return checked(c, [&] { return XGetWindowAttributes(c.display, Window(window), &attributes) != 0; });
+}
+
+bool contentBounds(WindowRef window, Bounds* bounds)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    Window root = 0, child = 0;
+    int x = 0, y = 0, gx = 0, gy = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    const bool ok = checked(c, [&] {
+        return XGetGeometry(c.display, Window(window), &root, &x, &y, &width, &height, &border, &depth) != 0
+            && XTranslateCoordinates(c.display, Window(window), root, 0, 0, &gx, &gy, &child) != 0;
+    });
+    if (!ok)
+        return false;
+    *bounds = Bounds {gx, gy, int(width), int(height)};
+    return true;
+}
+
+bool setTitle(WindowRef window, const std::u16string& title)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    const QString text = QString::fromUtf16(title.data(), qsizetype(title.size()));
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray latin1 = text.toLatin1();
+    return checked(c, [&] {
+        XChangeProperty(c.display, Window(window), c.netWmName, c.utf8String, 8, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
+        XChangeProperty(c.display, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(latin1.constData()), int(latin1.size()));
+        return true;
+    });
+}
+
+bool title(WindowRef window, std::u16string* title)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    QString text;
+    const bool ok = checked(c, [&] {
+        for (const bool utf8 : {true, false}) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            const Atom property = utf8 ? c.netWmName : Atom(XA_WM_NAME);
+            if (XGetWindowProperty(c.display, Window(window), property, 0, 4096, False,
+                    utf8 ? c.utf8String : Atom(XA_STRING), &type, &format, &items, &after, &data) != Success)
+                return false;
+            const bool found = data && format == 8 && type != None;
+            if (found)
+                text = utf8 ? QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items))
+                            : QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(items));
+            if (data)
+                XFree(data);
+            if (found)
+                return true;
+        }
+        return true;  // a window without a title has the empty one
+    });
+    if (!ok)
+        return false;
+    *title = text.toStdU16String();
+    return true;
+}
+
+void processEvents()
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return;
+    while (XPending(c.display) > 0) {
+        XEvent event {};
+        XNextEvent(c.display, &event);
+        if (!c.windows.count(event.xany.window))
+            continue;
+        switch (event.type) {
+        case ClientMessage:
+            if (Atom(event.xclient.message_type) == c.protocols && Atom(event.xclient.data.l[0]) == c.deleteWindow)
+                postWindowEvent(kEventClassWindow, kEventWindowClose, event.xany.window);
+            break;
+        case ConfigureNotify:
+            postWindowEvent(kEventClassWindow, kEventWindowBoundsChanged, event.xany.window);
+            break;
+        case KeyPress:
+            postKeyDown(event.xkey);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace NativeWindowBackend::Display

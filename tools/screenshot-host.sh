@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
+# the host's window holds the editor page and writes a PNG screenshot of the screen.
+#
+#   tools/screenshot-host.sh [output.png]      (default: build/screenshot-host.png)
+#
+# TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
+# missing there). Extra host arguments may follow the output name.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=${1:-build/screenshot-host.png}
+[ $# -gt 0 ] && shift
+build=${TOVRA_BUILD_DIR:-build}
+title="Mixorra 2 - Tovra4000"
+
+packages=(xvfb xauth x11-utils imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+if [ ! -x "$build/bin/tovra4k-host" ]; then
+  tools/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_TESTS=OFF -DTOVRA_FUZZ=OFF >/dev/null
+  cmake --build "$build"
+fi
+
+# A free display number.
+number=91
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+display=":$number"
+log=$(mktemp)
+xvfb_pid=""
+host_pid=""
+cleanup() {
+  if [ -n "$host_pid" ] && kill -0 "$host_pid" 2>/dev/null; then
+    kill -TERM "$host_pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do kill -0 "$host_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$host_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1100x820x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+
+# Polls (at most `tries` times, 0.1 s apart) until the command succeeds.
+poll() {
+  local tries=$1
+  shift
+  for _ in $(seq 1 "$tries"); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not start" >&2; exit 1; }
+
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "$@" >"$log" 2>&1 &
+host_pid=$!
+
+host_window() {
+  xwininfo -display "$display" -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n1
+}
+# The host's window, then the editor page inside it: a child window of the host's window.
+has_window() { [ -n "$(host_window)" ]; }
+has_page() {
+  local id
+  id=$(host_window)
+  [ -n "$id" ] && xwininfo -display "$display" -tree -id "$id" | grep -Eq '^ +[1-9][0-9]* child'
+}
+if ! poll 300 has_window || ! poll 300 has_page; then
+  echo "screenshot-host: the host's window with the editor page did not appear" >&2
+  cat "$log" >&2
+  exit 1
+fi
+# Let the toolkit paint what it has just mapped.
+sleep 1
+
+mkdir -p "$(dirname "$out")"
+import -display "$display" -window root "$out"
+echo "screenshot-host: wrote $out"
+sed 's/^/  /' "$log"
