@@ -1,0 +1,59 @@
+// The stand-in host runs as a program of its own under the offscreen toolkit: it shows the editor
+// page in its window, and a quit request deactivates the page and ends it cleanly.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QString hostProgram()
+{
+  const char* build = std::getenv("TOVRA_BUILD_DIR");
+  return QString::fromLocal8Bit(build ? build : ".") + QStringLiteral("/bin/tovra4k-host");
+}
+
+// Reads the process's output until the text appears or the process ends (generous bound).
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text)
+{
+  for (int i = 0; i < 600 && !output.contains(text); ++i) {
+    if (process.state() == QProcess::NotRunning)
+      break;
+    process.waitForReadyRead(100);
+    output += process.readAll();
+  }
+  return output.contains(text);
+}
+
+}  // namespace
+
+TEST(HostWithPage, ShowsThePageAndQuitsCleanly)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcess host;
+  host.setProcessChannelMode(QProcess::MergedChannels);
+  host.start(hostProgram(), {QStringLiteral("--session"), dir.filePath(QStringLiteral("session.bin"))});
+  ASSERT_TRUE(host.waitForStarted(30000)) << qPrintable(hostProgram());
+  QByteArray output;
+  EXPECT_TRUE(waitForOutput(host, output, "editor page active in the host window")) << output.constData();
+  ASSERT_TRUE(waitForOutput(host, output, "main loop running")) << output.constData();
+
+  host.terminate();
+  ASSERT_TRUE(host.waitForFinished(60000));
+  output += host.readAll();
+  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.constData();
+  EXPECT_EQ(host.exitCode(), 0) << output.constData();
+  EXPECT_TRUE(output.contains("main loop ended")) << output.constData();
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("session.bin")))) << "saved after the page was deactivated";
+}
+
+int main(int argc, char** argv)
+{
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
