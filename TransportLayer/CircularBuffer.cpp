@@ -1,6 +1,6 @@
 #include "CircularBuffer.h"
 
-#include "InterimHostTypes.h"
+#include "ComUtilities.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "MIDIEventPushThread.h"
 
-#include "InterimHostTypes.h"
+#include "com/HostRecords.h"
 #include "MIDITransport.h"
 
 #include <QByteArray>

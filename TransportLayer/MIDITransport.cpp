@@ -1,6 +1,7 @@
 #include "MIDITransport.h"
 
 #include "MIDIEventPushThread.h"
+#include "SystemAssert.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -16,10 +17,7 @@ constexpr quint32 kSysExF7 = 0x20000;
 constexpr quint8 kEndOfExclusive = 0xF7;
 const QString kPortSeparator = QStringLiteral("<;>");
 
-void reportAssertion(const char* text)
-{
-    qWarning("ASSERT: \"%s\" in TransportLayer/MIDITransport", text);
-}
+constexpr const char* kAssertSource = "TransportLayer/MIDITransport";
 
 // "number;name" -> number; 0 when the text has no number.
 int portNumberOf(const QString& portText)
@@ -78,7 +76,7 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
 {
     auto* list = static_cast<tagMPPORTDATA*>(portData);
     if (!list) {
-        reportAssertion("pPortData");
+        SYS_ASSERT(false, "pPortData");
         return;
     }
     if (list->pPorts || !accessor)
@@ -98,8 +96,7 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
     if (!entries)
         return;
     std::memset(entries, 0, sizeof(tagMPPORTENTRY) * static_cast<size_t>(count));
-    if (count != texts.size())
-        reportAssertion("count == plugs.count()");
+    SYS_ASSERT(count == texts.size(), "count == plugs.count()");
     for (int i = 0; i < count && i < texts.size(); ++i) {
         const QString& text = texts.at(i);
         const int split = text.lastIndexOf(kPortSeparator);
@@ -234,8 +231,7 @@ int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
             }
         }
     }
-    if (taken != count)
-        reportAssertion("len == nBytes");
+    SYS_ASSERT(taken == count, "len == nBytes");
 
     if (startsMessage) {
         std::memset(&m_current.data, 0, sizeof m_current.data);
@@ -319,7 +315,7 @@ int TMIDITransport::getOutDescriptorPort(QUuid const& port) const
 void TMIDITransport::startPusherThread()
 {
     if (m_pushThread) {
-        reportAssertion("m_queue == NULL");
+        SYS_ASSERT(false, "m_queue == NULL");
         return;
     }
     m_pushThread = new TMIDIEventPushThread(this);

@@ -5,7 +5,9 @@
 // In this editor the MIDI traffic goes through the port object; only MIDIPorts and DumpMidiMsg are
 // reached at run time, the rest is kept working for a transport of our own.
 
-#include "InterimHostTypes.h"
+#include "ComUtilities.h"
+#include "com/ComMemory.h"
+#include "com/HostRecords.h"
 #include "MIDIInterfaces.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "UniIMIDIPortAccessor.h"
 
-#include "InterimHostTypes.h"
+#include "ComUtilities.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // A reader of the raw transport that keeps a copy of every event it is given and lets a test wait
 // for a number of them.
 
-#include "InterimHostTypes.h"
+#include "com/HostRecords.h"
 #include "MIDIInterfaces.h"
 
 #include <QByteArray>
