@@ -24,6 +24,8 @@
 #include <QSize>
 #include <QWidget>
 
+class IMPClientProgressHandler;
+class TBulkTaskThread;
 class QMdiArea;
 class QMenuBar;
 
@@ -115,6 +117,16 @@ public:
   int read(int length, void const* data) override;
   int messagesReceived() const;
 
+  // Library synchronisation: towards the device (syncConsoleWithPc) or from it
+  // (syncPcWithConsole). Blocks the calling thread, which must not be the GUI thread, until the job
+  // has ended; gives its error flag (0, or the cancel code), or E_UNEXPECTED without a transport.
+  using LibrarySelection = QMap<QChar, QMap<int, bool>>;
+  virtual HRESULT syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
+  virtual HRESULT syncPcWithConsole(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
+  // Ends a running synchronisation with the code 1223.
+  void cancelSyncrohnization();
+  void terminateBulkTask(long code);
+
   // TDocuSaveLoad
   QString moduleName() const override;
   const char* hostAppName() const override;
@@ -145,6 +157,8 @@ protected:
 
   mutable QRecursiveMutex m_lock;
 
+  HRESULT sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
+
 private:
   IMIDIPortAccessor* m_ports;
   TMIDIProxyInOut* m_transport = nullptr;
@@ -169,6 +183,9 @@ private:
   TUIBlock m_ui;
   int m_messages = 0;
   bool m_staging = false;
+  QMutex m_bulkTaskLock;           // one synchronisation job at a time
+  mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
+  TBulkTaskThread* m_bulkTask = nullptr;
 };
 
 // A null server pointer reads as not valid.

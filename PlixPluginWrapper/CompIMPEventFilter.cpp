@@ -1,9 +1,14 @@
 #include "CompIMPEventFilter.h"
 
 #include "CompIMPInitialise.h"
+#include "InputOutput.h"
 #include "SystemAssert.h"
+#include "com/ComMemory.h"
+#include "com/HostInterfaces.h"
 
 #include <QMutexLocker>
+
+#include <cstring>
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPEventFilter";
@@ -52,7 +57,7 @@ void CompIMPEventFilter::setQTBasedHost()
   m_qtBasedHost = true;
 }
 
-HRESULT CompIMPEventFilter::MPOnEvents(IMPEventQueue*, const tagMPQSTATUS&)
+HRESULT CompIMPEventFilter::MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& status)
 {
   if (!SYS_ASSERT(m_pmutex, "m_pmutex"))
     return E_FAIL;
@@ -62,8 +67,46 @@ HRESULT CompIMPEventFilter::MPOnEvents(IMPEventQueue*, const tagMPQSTATUS&)
     if (SYS_ASSERT(outer, "pOuter"))
       m_server = outer->memapi();
   }
-  // Reading the queue comes with the port object's port lists.
-  return m_server ? S_OK : E_FAIL;
+  if (!m_server || !queue || !m_io || !(status.flags & kMPQueueHasEvents))
+    return m_server ? S_OK : E_FAIL;
+
+  ULONG delivered = 0;
+  ULONG more = 0;
+  tagMPEVENT event{};
+  HRESULT hr = queue->MPGetFirstEvent(&delivered, &event, &more, kMPEventLongMask);
+  while (hr == 0 && delivered) {
+    forwardEvent(event);
+    // The plug-in owns the data of every long event it takes, forwarded or not.
+    if ((event.dwKind & kMPEventLongMask) && event.data.pData)
+      CoTaskMemFree(event.data.pData);
+    if (!more)
+      break;
+    delivered = 0;
+    more = 0;
+    event = tagMPEVENT{};
+    hr = queue->MPGetNextEvent(&delivered, &event, &more, kMPEventLongMask);
+  }
+  return S_OK;
+}
+
+void CompIMPEventFilter::forwardEvent(const tagMPEVENT& event)
+{
+  // Only whole System Exclusive messages of the selected input port; the host has taken the F0.
+  if (event.dwPort != m_io->inputPortId() || event.dwKind != kMPEventSysEx)
+    return;
+  const auto* data = static_cast<const quint8*>(event.data.pData);
+  const quint32 length = event.dwLength;
+  // A message must fit the size a message can have and end with its F7; anything else is dropped
+  // without reading past its last byte.
+  if (!data || length == 0 || length > kMaxIncomingBytes || data[length - 1] != 0xF7)
+    return;
+  auto* buffer = static_cast<quint8*>(CoTaskMemAlloc(length + 1));
+  if (!buffer)
+    return;
+  buffer[0] = 0xF0;
+  std::memcpy(buffer + 1, data, length);
+  m_io->read(int(length + 1), buffer);
+  CoTaskMemFree(buffer);
 }
 
 HRESULT CompIMPEventFilter::MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second, ULONG* mask)

@@ -14,6 +14,8 @@ class TMemAPIBasic;
 class CompIMPEventFilter : public TComponent<IMPEventFilter, CompIMPEventFilter> {
 public:
   static constexpr CFUUIDBytes kInterfaceId = makeUUIDBytes(0x0958ECA3, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);
+  // The longest incoming message handed on (without its F0); a longer one is dropped.
+  static constexpr quint32 kMaxIncomingBytes = 1u << 20;
 
   CompIMPEventFilter(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory);
   ~CompIMPEventFilter() override;
@@ -32,6 +34,7 @@ public:
 
 private:
   long Init_CompIMPEventFilter();
+  void forwardEvent(const tagMPEVENT& event);
 
   TInputOutput* m_io = nullptr;
   bool m_qtBasedHost = false;

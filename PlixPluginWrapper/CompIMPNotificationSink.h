@@ -4,6 +4,8 @@
 #include "ComponentBase.h"
 #include "com/PluginInterfaces.h"
 
+class QObject;
+
 class CompIMPInitialise;
 
 class CompIMPNotificationSink : public TComponent<IMPNotificationSink, CompIMPNotificationSink> {
@@ -16,6 +18,11 @@ public:
   HRESULT MPNotify(const tagMPMSG& message) override;
 
   CompIMPInitialise* outerComponent() const;
+
+  // Refreshes the port object's lists and selects its ports again; S_FALSE without a port object.
+  HRESULT doPortsChanged();
+  // The GUI-thread side of a notification that came on another thread; deletes the wrapper.
+  static void doPortsChanged_bridge(QObject* wrapper);
 
 private:
   long Init_CompIMPNotificationSink() { return 0; }

@@ -46,13 +46,16 @@ QString CompIMPServices::moduleLocation() const
   return resources.isEmpty() ? QString() : QFileInfo(resources).path();
 }
 
-HRESULT CompIMPServices::MPRecall(bool, IMPClientProgressHandler*, ULONG)
+HRESULT CompIMPServices::MPRecall(bool toDevice, IMPClientProgressHandler* progress, ULONG flags)
 {
   CompIMPInitialise* outer = outerComponent();
   if (!outer || !serverValid(outer->memapi()))
     return E_UNEXPECTED;
-  // Library synchronisation joins the device server with its protocol.
-  return E_NOTIMPL;
+  // Bit 0 of the flags asks for the current entries only.
+  const bool allEntries = (flags & 1) == 0;
+  TMemAPIBasic* server = outer->memapi();
+  return toDevice ? server->syncConsoleWithPc(allEntries, progress, nullptr)
+                  : server->syncPcWithConsole(allEntries, progress, nullptr);
 }
 
 HRESULT CompIMPServices::MPTranslateErrorCode(std::int32_t code, unsigned short** text)
@@ -69,6 +72,7 @@ HRESULT CompIMPServices::MPTerminateRecall()
   CompIMPInitialise* outer = outerComponent();
   if (!outer || !serverValid(outer->memapi()))
     return E_UNEXPECTED;
+  outer->memapi()->cancelSyncrohnization();
   return E_ABORT;
 }
 

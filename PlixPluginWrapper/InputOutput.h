@@ -1,12 +1,13 @@
 // The MIDI port object: the bridge between the device server and the host's MIDI ports, one per
-// connection of a plug-in instance.
-//
-// Its frame: the owner, the host's output, the connected server and incoming messages. The port
-// lists, port selection and sending join it with the MIDI ports.
+// connection of a plug-in instance. It fetches the host's port lists, opens, closes and switches
+// the selected ports under the plug-in's identity, hands each outgoing System Exclusive message to
+// the host's output as one event and passes each incoming message to the device server.
 #pragma once
 
 #include "MIDIInterfaces.h"
 #include "MIDIProxyInOut.h"
+#include "TCOMPtr.h"
+#include "com/HostRecords.h"
 
 #include <QMap>
 #include <QObject>
@@ -14,13 +15,25 @@
 
 class CompIMPInitialise;
 class IMPAsyncOutput;
+class IMPClientServices;
+class IMPClientServices2;
 class IUnknown;
 class TMemAPIBasic;
+
+// Frees a host port list: every name, then the array; count and array become 0.
+void safe_release1(tagMPPORTDATA& list);
 
 class TInputOutput : public QObject, public TMIDIProxyInOut, public IMIDIPortAccessor {
   Q_OBJECT
 
 public:
+  // One selected port.
+  struct TIOPORTINFO {
+    quint32 port = 0;  // the host's number of the port; 0 when none
+    QUuid uuidPort;    // null when none
+    quint32 open = 0;  // 1 while the plug-in holds the port open through the host
+  };
+
   TInputOutput(CompIMPInitialise* owner, IMPAsyncOutput* output);
   ~TInputOutput() override;
 
@@ -30,6 +43,7 @@ public:
 
   // TMIDIProxyInOut
   int read(int length, void const* data) override;
+  // Sends one System Exclusive message (with its leading F0); 1 when the host took it, else 0.
   int write(int length, void const* data) override;
   QUuid portIdentity(int selector) override;
   int selectPorts(QUuid const& input, QUuid const& output) override;
@@ -41,14 +55,31 @@ public:
   int numberOfPlugs(bool output) override;
   QMap<QUuid, QString> plugs(bool output) override;
 
-  unsigned long inputPortId() const { return m_inputPort; }
+  void selectPort(QUuid const& port, bool output);
+  void releasePort(TIOPORTINFO& info);
+  bool referPort(QUuid const& port, bool output, unsigned long* number) const;
+  void updatePortInformation();
+
+  unsigned long inputPortId() const { return m_inputPort.port; }
+  const TIOPORTINFO& inputPort() const { return m_inputPort; }
+  const TIOPORTINFO& outputPort() const { return m_outputPort; }
   CompIMPInitialise* owner() const { return m_owner; }
   IUnknown* client() const;
   IMPAsyncOutput* output() const { return m_output; }
 
+  // The stamp the next message gets (shared by every port object of the process).
+  static quint64 nextTimeStamp();
+
 private:
   IMPAsyncOutput* m_output;  // not counted: the owner holds the reference
+  TCOMPtr<IMPClientServices> m_clientServices;
+  TCOMPtr<IMPClientServices2> m_clientServices2;
   TMemAPIBasic* m_memapi = nullptr;
   CompIMPInitialise* m_owner;
-  unsigned long m_inputPort = 0;
+  tagMPPORTDATA m_inputList{};
+  tagMPPORTDATA m_outputList{};
+  TIOPORTINFO m_inputPort;
+  TIOPORTINFO m_outputPort;
+  QMap<QUuid, QString> m_inputNames;
+  QMap<QUuid, QString> m_outputNames;
 };

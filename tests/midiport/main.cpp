@@ -1,0 +1,13 @@
+// These tests run inside one application made by the application server, as in the host.
+#include "CAppServer.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+  ::testing::InitGoogleTest(&argc, argv);
+  CAppServer* server = CAppServer::Instance();
+  const int result = RUN_ALL_TESTS();
+  server->release();
+  return result;
+}
