@@ -31,11 +31,13 @@ void HostMidiPorts::addSource(std::unique_ptr<MidiPortSource> source)
 
 void HostMidiPorts::setMessageHandler(MessageHandler handler)
 {
+    QMutexLocker locker(&m_handlerMutex);
     m_onMessage = std::move(handler);
 }
 
 void HostMidiPorts::setPortsChangedHandler(ChangeHandler handler)
 {
+    QMutexLocker locker(&m_handlerMutex);
     m_onPortsChanged = std::move(handler);
 }
 
@@ -107,6 +109,7 @@ void HostMidiPorts::onPortsChanged()
     }
     for (const auto& [port, output] : reopen)
         output ? port.source->openOutput(port.info.id) : port.source->openInput(port.info.id);
+    QMutexLocker locker(&m_handlerMutex);
     if (m_onPortsChanged)
         m_onPortsChanged();
 }
@@ -121,6 +124,7 @@ void HostMidiPorts::onMessage(const QUuid& input, const QByteArray& message)
             return;
         number = port->info.number;
     }
+    QMutexLocker locker(&m_handlerMutex);
     if (m_onMessage)
         m_onMessage(number, input, message);
 }

@@ -41,6 +41,8 @@ public:
 
     // Before start().
     void addSource(std::unique_ptr<MidiPortSource> source);
+    // At any time; a change waits until a call of the old handler under way has returned, so it
+    // must not be made from inside a handler.
     void setMessageHandler(MessageHandler handler);
     void setPortsChangedHandler(ChangeHandler handler);
 
@@ -92,6 +94,7 @@ private:
     std::vector<std::unique_ptr<MidiPortSource>> m_sources;
     LoopbackPortPair* m_loopback = nullptr;
     MidiPortSource* m_sequencer = nullptr;
+    QMutex m_handlerMutex;  // held while a handler runs
     MessageHandler m_onMessage;
     ChangeHandler m_onPortsChanged;
     bool m_started = false;

@@ -1,5 +1,7 @@
 #include "TPluginHost.h"
 
+#include "THostMidiDelivery.h"
+#include "HostMidiPorts.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
 #include "THostMemoryStream.h"
@@ -110,6 +112,17 @@ bool TPluginHost::connect(QString* error)
     return false;
   }
   m_connected = true;
+  // Incoming MIDI goes through the host's event queue to the instance's event filter, and a change
+  // of the port set is announced to the instance.
+  if (m_ports) {
+    IMPEventFilter* filter = nullptr;
+    if (SUCCEEDED(m_component->QueryInterface(IID_IMPEventFilter, reinterpret_cast<void**>(&filter))) && filter) {
+      m_delivery = new THostMidiDelivery(*m_ports, filter);
+      filter->Release();
+    }
+    THostClient* client = m_client;
+    m_ports->setPortsChangedHandler([client] { client->portsChanged(); });
+  }
   return true;
 }
 
@@ -176,6 +189,10 @@ bool TPluginHost::saveSession(const QString& file, QString* error)
 
 void TPluginHost::disconnect()
 {
+  delete m_delivery;
+  m_delivery = nullptr;
+  if (m_ports)
+    m_ports->setPortsChangedHandler({});
   if (m_component && m_connected)
     m_component->MPDisconnect();
   m_connected = false;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class THostMidiDelivery;
 class HostMidiPorts;
 class IMPInitialise;
 class IPersistStream;
@@ -46,5 +47,6 @@ private:
   IMPInitialise* m_component = nullptr;
   THostClient* m_client = nullptr;
   THostAsyncOutput* m_output = nullptr;
+  THostMidiDelivery* m_delivery = nullptr;  // incoming MIDI to the instance's event filter
   bool m_connected = false;
 };
