@@ -1,0 +1,166 @@
+#include "values/ValueTables.h"
+
+#include "SystemAssert.h"
+#include "values/DisplayFormats.h"
+#include "values/data/MeterTableData.h"
+#include "values/data/PanTableData.h"
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/values/ValueTables";
+
+// The rate code that stands for any code the device does not support.
+constexpr long kDefaultRateCode = 1;
+constexpr int kRateTenths[4] = {441, 480, 882, 960};
+
+// Channels 40 to 57 (the stereo and group channels) show the levels of table 5 in the form of
+// table 15.
+bool takesLevelTableFifteen(int channel)
+{
+  return channel >= 40 && channel <= 57;
+}
+
+}  // namespace
+
+TValueTables::TValueTables()
+{
+  for (const TMeterTableRow& row : kMeterTableRows)
+    registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
+}
+
+int TValueTables::frequencyTenthsForCode(long code)
+{
+  if (code < 0 || code > 3)
+    code = kDefaultRateCode;
+  return kRateTenths[code];
+}
+
+double TValueTables::frequencyForCode(long code)
+{
+  return frequencyTenthsForCode(code) / 10.0;
+}
+
+long TValueTables::rateCode() const
+{
+  return m_rateCode ? m_rateCode() : kDefaultRateCode;
+}
+
+double TValueTables::frequency() const
+{
+  return frequencyForCode(rateCode());
+}
+
+void TValueTables::registerMeterTable(int id, const TMeterTableInformationEntry& entry)
+{
+  m_meterTables.insert(id, entry);
+}
+
+const unsigned short* TValueTables::meterTable(int id, int& maximum) const
+{
+  const auto it = m_meterTables.constFind(id);
+  if (it != m_meterTables.constEnd()) {
+    const TMeterTableInformationEntry& info = *it;
+    SYS_ASSERT(info.m_entries, "info.m_entries");
+    SYS_ASSERT(info.m_maximum > 0, "info.m_maximum > 0");
+    if (info.m_entries && info.m_maximum > 0) {
+      SYS_ASSERT(info.m_entries[info.m_maximum - 1] == 0xFFFF, "info.m_entries[info.m_maximum - 1] == 0xFFFF");
+      maximum = info.m_maximum - 1;
+      return info.m_entries;
+    }
+  }
+  maximum = 0;
+  return nullptr;
+}
+
+void TValueTables::registerStringTable(int key, const char* const* strings)
+{
+  m_stringTables.insert(key, TTableInformationEntry(strings));
+}
+
+int TValueTables::stringTableKey(int id, long rateCode)
+{
+  if (id == 6 || id == 7)
+    return id * 1000 + frequencyTenthsForCode(rateCode);
+  return id;
+}
+
+int TValueTables::stringTableKey(int id) const
+{
+  return id == 6 || id == 7 ? stringTableKey(id, rateCode()) : id;
+}
+
+const char* const* TValueTables::stringTable(int id) const
+{
+  const auto it = m_stringTables.constFind(stringTableKey(id));
+  if (it != m_stringTables.constEnd() && it->strings())
+    return it->strings();
+  return kPanDisplayStrings;
+}
+
+int TValueTables::maxStringIndex(int id) const
+{
+  const auto it = m_stringTables.constFind(stringTableKey(id));
+  if (it == m_stringTables.constEnd())
+    return 0;
+  return it->count();
+}
+
+bool TValueTables::stringTable(int id, QStringList& list) const
+{
+  if (!stringTable(id))
+    return false;
+  const int n = maxStringIndex(id);
+  list.clear();
+  QString text;
+  QPixmap picture;
+  for (int i = 0; i < n; ++i) {
+    getDisplayStringForValue(0, id, text, picture, i, 0);
+    list.append(text);
+  }
+  return true;
+}
+
+QString TValueTables::stringAt(const char* const* strings, int count, int index)
+{
+  const int n = strings ? count : 0;
+  if (n <= 0)
+    return QString();
+  if (index < 0 || index >= n)
+    index = n - 1;
+  return QString::fromLatin1(strings[index]);
+}
+
+int TValueTables::effectDisplayPosition(int table)
+{
+  return table < 0 ? -101 - table : (table & 0xFF);
+}
+
+bool TValueTables::handOverToEffectDisplay(int unit, int position, QString& text, QPixmap& picture, int value) const
+{
+  if (m_effectDisplay)
+    return m_effectDisplay(unit, position, text, picture, value);
+  text = stringAt(kPanDisplayStrings, kNumPanDisplayStrings, value);
+  return true;
+}
+
+bool TValueTables::getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
+                                            unsigned long flags) const
+{
+  if (isEffectDisplayTable(table)) {
+    const int unit = channel == -2 ? (m_effectUnit ? m_effectUnit() : 0) : channel;
+    handOverToEffectDisplay(unit, effectDisplayPosition(table), text, picture, value);
+    return true;
+  }
+  if (NS_ValueTables::isDisplayFormat(table)) {
+    text = NS_ValueTables::formatDisplayValue(table, value, frequency(), flags);
+    return true;
+  }
+  if (table == 5 && takesLevelTableFifteen(channel))
+    table = 15;
+  const auto it = m_stringTables.constFind(stringTableKey(table));
+  if (it != m_stringTables.constEnd() && it->strings())
+    text = stringAt(it->strings(), it->count(), value);
+  else
+    text = stringAt(kPanDisplayStrings, kNumPanDisplayStrings, value);
+  return true;
+}
