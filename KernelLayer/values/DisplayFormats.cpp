@@ -35,7 +35,7 @@ QString formatDisplayValue(int table, int value, double fs, unsigned long flags)
   case -3:
     if (flags & 1)
       return value == 0 ? QStringLiteral("HARD") : QString::number(value);
-    return QString::asprintf("%lldB", static_cast<long long>(value) + 1);
+    return QString::asprintf("%llddB", static_cast<long long>(value) + 1);
   case -2:
     return QString::asprintf("%dms", value);
   case -1:
