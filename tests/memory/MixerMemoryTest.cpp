@@ -108,7 +108,7 @@ TEST(MixerMemory, InitializeBuildsEveryElementAndLeavesEmptyLibrarySlots)
         }
         EXPECT_EQ(root.GetElement(413), nullptr);
         for (quint32 s = 0; s < 11; ++s)
-            EXPECT_EQ(root.GetLibrary()[s], nullptr);
+            EXPECT_NE(root.GetLibrary()[s], nullptr); // every slot holds a library
         for (quint32 s = 0; s < 12; ++s)
             EXPECT_NE(root.GetCollections()[s], nullptr); // every slot holds a collection
         EXPECT_EQ(root.GetChCopy(), nullptr);

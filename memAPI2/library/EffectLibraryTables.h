@@ -1,0 +1,60 @@
+// Constant tables of the effect library: its record layout, version table, factory programs and
+// the output-level parameter of each effect type.
+#pragma once
+#include "collections/CollectionTypes.h"
+
+#include <array>
+
+constexpr quint32 kEffectRecordBytes = 88;
+constexpr quint32 kNumEffectPresets = 122;
+constexpr quint32 kNumOutLvlTypes = 55;
+
+extern const ElementTable EffectLibElements_000;
+extern const VerCtrlTable EffectVerTable[1];
+// The 122 factory programs, one 88-byte record each, with correct checksums.
+extern const std::array<quint8, kNumEffectPresets * kEffectRecordBytes> EffDefault;
+// kEffect parameter (16-47) of each type's output level, 0 when the type has none.
+extern const std::array<quint32, kNumOutLvlTypes> OutLvlParamTable;
+
+// The elements the effect library keeps.
+namespace EffLibElem {
+enum : quint32 {
+    kEffect = 87,
+    kBackupMemoryEfLibrary = 272,
+    kBackupEfLibraryTitle = 310,
+    kAutomixEffectLib = 323,
+    kBackupSurroundFast = 329,
+    kEQBand = 331,
+    kSetupMachineDaw = 332,
+    kOperationLock = 333,
+    kBackupLCDGeneral = 334,
+};
+}
+
+namespace EffLibParam {
+enum : quint32 {
+    kEffectTitle1 = 0,
+    kEffectParam1 = 16,
+    kEffectParam32 = 47,
+    kEffectMix = 48,
+    kEffectType = 49,
+    kEffectBypass = 52,
+    kEffectUtility = 53,
+    // state element
+    kNow = 0,
+    kLast = 1,
+    kEditFlag = 2,
+    kUndoStatus = 3,
+    kUndoKind = 4,
+    kUndoNum = 5,
+    // kOperationLock
+    kCompared = 0,
+    kCleared = 1,
+    kRecalled = 2,
+    kStored = 3,
+    // kBackupLCDGeneral: last number of the groups 1-97, 123-221 and 98-122
+    kLastFirstGroup = 3,
+    kLastUserGroup = 4,
+    kLastSecondGroup = 5,
+};
+}
