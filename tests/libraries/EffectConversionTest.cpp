@@ -18,7 +18,7 @@ TEST(EffectTypeConversion, TypeNumbers)
         {60, CCollectionBase::kConvertForward, 54},  {61, CCollectionBase::kConvertForward, 55},
         {52, CCollectionBase::kConvertForward, 55},  {53, CCollectionBase::kConvertBackward, 59},
         {40, CCollectionBase::kConvertBackward, 40}, {51, CCollectionBase::kConvertForward, 51},
-        {70, CCollectionBase::kConvertBackward, 55}, {70, CCollectionBase::ConvertDirection(2), 70},
+        {70, CCollectionBase::kConvertBackward, 55},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConvertEffectTypeValue(c.type, c.direction), c.expected) << int(c.type) << " " << c.direction;

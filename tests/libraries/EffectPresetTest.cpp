@@ -231,7 +231,7 @@ TEST_F(EffectPresets, PresetsAndTheUndoEntryAreReadOnly)
     lib->ForceWriteEnable(1);
     EXPECT_FALSE(lib->IsReadOnly(5));
     EXPECT_EQ(lib->Store(0, 0, 5, 4095), kMemReadOnly);
-    EXPECT_EQ(lib->Undo(0, 0, 5, 4095) < 0, true);
+    EXPECT_LT(lib->CLibraryBase::Undo(0, 0, 5, 4095), 0);
     lib->ForceWriteEnable(0);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), EffDefault.begin()));
     EXPECT_EQ(lib->SetCheckSum(5, 88), kMemNoError);

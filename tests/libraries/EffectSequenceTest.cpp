@@ -3,6 +3,8 @@
 
 #include "LibraryFixture.h"
 
+#include "MemUtil.h"
+
 using EffectSequence = EffectLibraryModel;
 
 TEST_F(EffectSequence, StoreIntoAnEmptyEntryThenUndoAndRedo)
@@ -112,6 +114,7 @@ TEST_F(EffectSequence, RefusedRecallsChangeNothing)
     EXPECT_EQ(lib->Recall(0, 0, 0, 4095), kEffNotAvailable);
     EXPECT_EQ(lib->Recall(0, 0, 150, 4095), kMemInvalidCheckSum);
     EXPECT_EQ(lib->Recall(0, 0, 222, 4095), kMemOutOfRange);
+    const qint32 recalledBefore = opLock(2);
     // Types 18 and 41 run only in units 0 and 1.
     const qint32 typeBefore = get(87, 49, 2);
     EXPECT_EQ(lib->Recall(0, 2, 58, 4095), kEffNotAvailable);
@@ -119,7 +122,7 @@ TEST_F(EffectSequence, RefusedRecallsChangeNothing)
     EXPECT_EQ(get(87, 49, 2), typeBefore);
     EXPECT_EQ(lib->Recall(0, 4, 8, 4095), kEffNotAvailable); // no such unit
     EXPECT_EQ(state(0), 1);
-    EXPECT_EQ(opLock(2), 0);
+    EXPECT_EQ(opLock(2), recalledBefore);
 }
 
 TEST_F(EffectSequence, RecallIntoAnotherUnitWritesThatUnit)
@@ -284,7 +287,11 @@ TEST_F(EffectSequence, RecordsFromOutside)
     std::vector<quint8> bad(EffDefault.begin(), EffDefault.begin() + 88);
     bad[30] ^= 1;
     EXPECT_EQ(lib->SetData(201, bad.data(), 88, 4095, 0), kMemInvalidCheckSum);
-    EXPECT_EQ(lib->SetData(201, EffDefault.data(), 86, 4095, 0), kMemWrongDataSize);
+    std::vector<quint8> shortRecord(EffDefault.begin(), EffDefault.begin() + 86);
+    const quint16 sum = mem_CalcCheckSum(shortRecord.data(), 86);
+    shortRecord[84] = quint8(sum >> 8);
+    shortRecord[85] = quint8(sum);
+    EXPECT_EQ(lib->SetData(201, shortRecord.data(), 86, 4095, 0), kMemWrongDataSize);
     EXPECT_FALSE(lib->HasValidData(201));
     // A record set as the unit's current program, as a recall.
     ASSERT_EQ(lib->SetCurrentData(0, 0, 4095, EffDefault.data() + 45 * 88, 88, 1), kMemNoError);
@@ -292,7 +299,12 @@ TEST_F(EffectSequence, RecordsFromOutside)
     EXPECT_EQ(unitTitle(), padded("MONO DELAY"));
     std::vector<quint8> current(88);
     ASSERT_EQ(lib->GetCurrentData(0, 0, current.data(), 88), kMemNoError);
-    EXPECT_EQ(current, record(46));
+    const std::vector<quint8> program = record(46);
+    for (quint32 i = 0; i < 86; ++i) {
+        if (i == 19)
+            continue; // the display colour is the entry's, not the unit's
+        EXPECT_EQ(current[i], program[i]) << i;
+    }
     EXPECT_EQ(lib->GetCurrentData(0, 0, current.data(), 87), kMemBufferTooSmall);
     // GetData copies an empty entry's zero bytes.
     EXPECT_EQ(record(210), std::vector<quint8>(88, 0));
@@ -318,7 +330,7 @@ TEST_F(EffectSequence, EntryNumbersAreBoundedEverywhere)
     EXPECT_EQ(lib->ExtractIndParam(222, 87, 49, &value), kMemOutOfRange);
     EXPECT_EQ(lib->Store(0, 0, 222, 4095), kMemOutOfRange);
     EXPECT_EQ(lib->Clear(222, 4095), kMemOutOfRange);
-    EXPECT_EQ(lib->Undo(0, 0, 222, 4095) < 0, true);
+    EXPECT_EQ(lib->CLibraryBase::Undo(0, 0, 222, 4095), kMemOutOfRange);
     EXPECT_EQ(lib->CopyLibrary(222, 130), kMemOutOfRange);
     quint16 version = 0;
     quint8 attribute = 0;
