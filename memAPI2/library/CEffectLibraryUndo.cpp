@@ -54,7 +54,6 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
             return kEffNotAvailable;
         if (CompareFlag())
             Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
-        SetAux(kEQBand, 0, OwnState(kNow));
         qint32 type = 0;
         const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
         if (found != kMemNoError)
@@ -62,6 +61,9 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
         const qint32 validity = TypeValidity(unit, type);
         if (Refused(validity))
             return qint16(validity);
+        // Noted only once the recall is let through: a refused recall must not move the number
+        // the undo of the last successful recall returns to.
+        SetAux(kEQBand, 0, OwnState(kNow));
     }
     const qint16 r = CLibraryBase::Recall(module, unit, number, flags);
     if (r != kMemNoError)

@@ -123,16 +123,18 @@ TEST_F(EffectHandlers, MeterPositionIsMirroredToEveryUnit)
 
 TEST_F(EffectHandlers, LibraryUndoStateIsShared)
 {
+    // A value the power-on recall of effect program 1 has not left there already.
+    auto fresh = [](quint32 param) { return param == 2 || param == 3 ? 1 : 2; };
     for (quint32 param : {3u, 4u, 5u}) {
         root->PowerOnReset();
-        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, 1, 4095), kMemNoError);
+        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
         for (quint32 unit = 0; unit < 4; ++unit)
-            EXPECT_EQ(get(kEfLibrary, unit, param), 1) << "param " << param << " unit " << unit;
+            EXPECT_EQ(get(kEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
     }
     for (quint32 param : {0u, 1u, 2u}) {
         root->PowerOnReset();
-        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, 1, 4095), kMemNoError);
-        EXPECT_EQ(get(kEfLibrary, 0, param), 1);
+        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
+        EXPECT_EQ(get(kEfLibrary, 0, param), fresh(param));
         for (quint32 unit = 1; unit < 4; ++unit)
             EXPECT_EQ(get(kEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
     }

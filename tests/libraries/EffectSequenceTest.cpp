@@ -115,6 +115,7 @@ TEST_F(EffectSequence, RefusedRecallsChangeNothing)
     EXPECT_EQ(lib->Recall(0, 0, 150, 4095), kMemInvalidCheckSum);
     EXPECT_EQ(lib->Recall(0, 0, 222, 4095), kMemOutOfRange);
     const qint32 recalledBefore = opLock(2);
+    const qint32 eqBandBefore = eqBand();
     // Types 18 and 41 run only in units 0 and 1.
     const qint32 typeBefore = get(87, 49, 2);
     EXPECT_EQ(lib->Recall(0, 2, 58, 4095), kEffNotAvailable);
@@ -123,6 +124,16 @@ TEST_F(EffectSequence, RefusedRecallsChangeNothing)
     EXPECT_EQ(lib->Recall(0, 4, 8, 4095), kEffNotAvailable); // no such unit
     EXPECT_EQ(state(0), 1);
     EXPECT_EQ(opLock(2), recalledBefore);
+    EXPECT_EQ(eqBand(), eqBandBefore);
+}
+
+TEST_F(EffectSequence, ARefusedRecallKeepsTheUndoOfTheLastRecall)
+{
+    ASSERT_EQ(lib->Recall(0, 0, 46, 4095), kMemNoError);
+    EXPECT_EQ(lib->Recall(0, 0, 150, 4095), kMemInvalidCheckSum);
+    ASSERT_EQ(lib->Undo(0, 0, 0, 4095), kMemNoError);
+    EXPECT_EQ(state(0), 1); // back to the program current before the recall of 46
+    EXPECT_EQ(get(87, 49), 52);
 }
 
 TEST_F(EffectSequence, RecallIntoAnotherUnitWritesThatUnit)
