@@ -1,12 +1,16 @@
 #include "BasicMemAPI.h"
 
 #include "BulkTaskThread.h"
+#include "MemAPITask.h"
+#include "ObserverProxy.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "VariantStream.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
 
@@ -16,11 +20,6 @@ constexpr const char* kVersionHeader = "Version;1.00;Console;";
 // More stored preferences than selectors exist is not a document of this system.
 constexpr int kMaxPreferences = 4096;
 
-quint64 valueKey(int element, int param, int channel)
-{
-  return (quint64(quint32(element)) << 40) | (quint64(quint32(param) & 0xFFFFF) << 20) | (quint32(channel) & 0xFFFFF);
-}
-
 bool streamOk(const QDataStream& stream)
 {
   return stream.status() == QDataStream::Ok;
@@ -28,15 +27,84 @@ bool streamOk(const QDataStream& stream)
 
 }  // namespace
 
-TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports) : QObject(nullptr), m_ports(ports)
+TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : QObject(nullptr), m_ports(ports)
 {
+  setObjectName(QString::fromLatin1(name));
+  // Without a framework the first server's thread is the GUI thread.
+  if (!NS_Utilities::s_guiThread)
+    NS_Utilities::setGuiThread(QThread::currentThread());
+  // Posted events, queued signals and timers of the server are delivered on the GUI thread.
+  if (thread() != NS_Utilities::s_guiThread)
+    moveToThread(NS_Utilities::s_guiThread);
   RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
 }
 
 TMemAPIBasic::~TMemAPIBasic()
 {
-  delete m_transport;
-  m_transport = nullptr;
+  SYS_ASSERT(closingDown(), "closingDown()");
+  requestTermination();
+}
+
+void TMemAPIBasic::requestTermination()
+{
+  m_closingDown.store(true);
+  // The editor windows close first, on the GUI thread, with what they still have queued.
+  if (mainThreadRunning()) {
+    window_closeAll(0);
+    QCoreApplication::sendPostedEvents(this);
+  }
+  // The relays: nothing is delivered through them from now on.
+  QHash<quint32, TObserverProxy*> relays;
+  {
+    QMutexLocker lock(&m_lock);
+    relays.swap(m_observers);
+  }
+  for (TObserverProxy* relay : std::as_const(relays)) {
+    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
+      delete relay;
+    else
+      relay->deleteLater();
+  }
+  terminateMemApiTaskObject();
+  // MIDI input stops before the transport goes: the ports are released, then the server waits for
+  // a message that is being read.
+  TMIDIProxyInOut* transport = nullptr;
+  {
+    QMutexLocker lock(&m_lock);
+    transport = m_transport;
+    m_transport = nullptr;
+  }
+  if (transport)
+    transport->selectPorts(QUuid(), QUuid());
+  while (m_readers.load() > 0)
+    QThread::yieldCurrentThread();
+  delete transport;
+}
+
+void TMemAPIBasic::reset2defaults() {}
+
+void TMemAPIBasic::blockMorrnCommands()
+{
+  QMutexLocker lock(&m_lock);
+  ++m_commandBlock;
+}
+
+void TMemAPIBasic::unblockMorrnCommands()
+{
+  QMutexLocker lock(&m_lock);
+  --m_commandBlock;
+}
+
+bool TMemAPIBasic::morranCommandsBlocked() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_commandBlock != 0;
+}
+
+long TMemAPIBasic::setIndParam(unsigned char library, int elementIndex, int param, int channel, long value,
+                               unsigned long mask)
+{
+  return setIndParam(translateElementIndex(library, elementIndex), param, channel, value, mask, kPostToDevice);
 }
 
 void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport)
@@ -114,28 +182,16 @@ int TMemAPIBasic::updateUIState()
   return 0;
 }
 
-long TMemAPIBasic::getIndParam(int element, int param, int channel) const
-{
-  QMutexLocker lock(&m_lock);
-  return m_values.value(valueKey(element, param, channel), 0);
-}
-
-long TMemAPIBasic::setIndParam(int element, int param, int channel, long value, unsigned long)
-{
-  QMutexLocker lock(&m_lock);
-  long& stored = m_values[valueKey(element, param, channel)];
-  if (stored == value)
-    return -4;
-  stored = value;
-  return 0;
-}
-
 int TMemAPIBasic::read(int length, void const* data)
 {
   if (length <= 0 || !data)
     return 0;
-  QMutexLocker lock(&m_lock);
-  ++m_messages;
+  m_readers.fetch_add(1);
+  if (!closingDown()) {
+    QMutexLocker lock(&m_lock);
+    ++m_messages;
+  }
+  m_readers.fetch_sub(1);
   return 0;
 }
 

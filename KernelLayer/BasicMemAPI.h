@@ -1,9 +1,10 @@
 // The device server of one plug-in instance: the editor's document, the parameter values, the
 // transport to the device and the session document.
 //
-// This is the server's frame: the document, its session stream and the transport. The parameter
-// model, the protocol with the device, the editor windows and the synchronisation join it as they
-// are built.
+// TMemAPIBasic is the device-neutral half: the lock, the observer registry and change delivery, the
+// messages of single parameters, the document. TMemAPI (MemAPI.h) owns the parameter model and
+// answers the parameter operations. The editor windows and the synchronisation join as they are
+// built.
 #pragma once
 
 #include "DocuSaveLoad.h"
@@ -28,12 +29,24 @@ class IMPClientProgressHandler;
 class TBulkTaskThread;
 class QMdiArea;
 class QMenuBar;
+#include "elementLUT/NS_LookupUtility.h"
+
+#include <atomic>
+
+class MemAPITask;
+class TMemProxyBasic;
+class TObserverProxy;
+class QTimer;
+
+// What setIndParam does after storing: kPostToDevice marks a changed value for the device.
+enum EPostAction { kPostNone = 0, kPostToDevice = 1 };
 
 class TMemAPIBasic : public QObject, public NS_Utilities::TDocuSaveLoad, public TMIDIReaderRefConInterface {
   Q_OBJECT
 
 public:
-  explicit TMemAPIBasic(IMIDIPortAccessor* ports);
+  // Whatever thread builds it, the server belongs to the GUI thread from its construction on.
+  explicit TMemAPIBasic(IMIDIPortAccessor* ports, const char* name = "Tovra4000");
   ~TMemAPIBasic() override;
 
   // True for a server that exists; serverValid() answers for a pointer that may be null.
@@ -107,12 +120,113 @@ public slots:
 
 public:
 
-  // Values by (element, parameter, channel).
-  long getIndParam(int element, int param, int channel) const;
-  long setIndParam(int element, int param, int channel, long value, unsigned long dirtyMask);
+  // Values by (element, parameter, channel), answered by the concrete server (MemAPI*.cpp). An
+  // element number outside the model reads 0 and writes -1; a negative channel folds to its
+  // absolute value.
+  virtual long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
+  virtual long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
+  virtual long setIndParam(int element, int param, int channel, long value, unsigned long mask,
+                           EPostAction action = kPostNone) = 0;
+  // The library-addressed write of the widgets: always marked for the device.
+  long setIndParam(unsigned char library, int elementIndex, int param, int channel, long value, unsigned long mask);
+  // A value that came from the device: never sent back.
+  virtual long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) = 0;
+  virtual long getIndParamMin(unsigned long element, unsigned long param, int channel) const = 0;
+  virtual long getIndParamMax(unsigned long element, unsigned long param, int channel) const = 0;
+  virtual long getIndParamDefault(unsigned long element, unsigned long param, int channel) const = 0;
+  virtual bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const = 0;
+  virtual quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) = 0;
+  virtual quint8 getElementDirty(unsigned long element, unsigned long mask) = 0;
+  virtual long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) = 0;
+  virtual unsigned long getNumElements() const = 0;
+  virtual unsigned long getNumParams(unsigned long element) const = 0;
+  virtual unsigned long getNumChannels(unsigned long element) const = 0;
+
+  // The dirty sets: the display set the task scans for observers, the device set it scans for
+  // messages to the device, every set, and every set but the device set.
+  static unsigned long lcdFlags() { return 8; }
+  static unsigned long karvFlags() { return 32; }
   static unsigned long dirtyAllFlags() { return 4095; }
+  static unsigned long dirtyAllWOkarvFlags() { return 4063; }
   static unsigned long dirtyAllWOsmFlags() { return 4063; }
 
+  // Channel maps and the console's channel selection.
+  virtual int translateChannel(int channel) const = 0;
+  virtual int normalizeCh(int channel) const = 0;
+  virtual int currentChannel() const = 0;
+  virtual void setCurrentChannel(int channel) const = 0;
+  virtual void nextChannel() const = 0;
+  virtual void prevChannel() const = 0;
+  virtual void resolveSerialChannelNumber(int serial, unsigned short& kind, unsigned short& index) const = 0;
+
+  // Device addresses: library base and element index of an element, and back.
+  virtual bool getLibBaseInfo(unsigned long element, unsigned long index, NS_LookupUtility::element_s& address) const = 0;
+  virtual int translateElementIndex(unsigned char library, int elementIndex) const = 0;
+
+  // Channel and index conversions of library messages.
+  virtual quint16 convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const = 0;
+  virtual bool convertChFromParamChng(int kind, unsigned short* bank, unsigned short* channel) const = 0;
+  virtual quint16 convertIndexToParamChng(int kind, unsigned short index) const = 0;
+  virtual quint16 convertIndexFromParamChng(int kind, unsigned short value) const = 0;
+
+  // Messages of single parameters to the device; the transport's result, 0 when nothing was sent.
+  int postParamChangeMIDImsg(unsigned long element, unsigned long index, int channel, long value) const;
+  int postParamRequestMIDImsg(unsigned long element, unsigned long index, int channel) const;
+  // The device number n of the status bytes, kept to 0-15.
+  int midiCommunicationChannel() const;
+  void setDeviceNumber(int number);
+  int sysexInterval() const { return m_sysexInterval.load(); }
+
+  // Observer keys, the registry and change delivery.
+  static quint32 buildUniqueKey(unsigned long element, int index, unsigned long channel);
+  static constexpr quint32 kMeterKey = 0xBEAFDEADu;
+  static constexpr quint32 kTimeCodeKey = 0xDEADBEEFu;
+  void registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy = nullptr, bool direct = false);
+  void unregisterObserver(TMemProxyBasic* object, unsigned long key);
+  void unregisterAllKeys(TMemProxyBasic* object);
+  TObserverProxy* findObserver(unsigned long key) const;
+  // Alerts the relay of the key unless notifications are blocked; whether the key has a relay.
+  bool alertObserver(quint32 key);
+  void postObserverEvent(TMemProxyBasic* object);
+  bool event(QEvent* e) override;
+  void trigerMemAPITask(int element, int index, int channel);
+  void notifyTaskObject(int element, bool onGuiThread);
+  static void notifyTaskObject_bridge(QObject* server, int element);
+  MemAPITask* memApiTaskObject() const;
+  void terminateMemApiTaskObject();
+
+  void suspendNotifications();
+  void resumeNotifications();
+  void prohibitNotifications();
+  void permitNotifications();
+  bool suspended() const;
+  bool prohibited() const;
+  bool blocked() const;
+
+  // One value the task found dirty: the parameter, channel, whether it is marked for the device
+  // and, then, the stored value.
+  struct TDirtyEntry {
+    int param;
+    int channel;
+    bool device;
+    long value;
+  };
+  // Reads and clears, under the lock, the display and device bits of every parameter of the element.
+  virtual void takeDirtyEntries(int element, QList<TDirtyEntry>& found) = 0;
+
+  // Lifecycle.
+  bool closingDown() const { return m_closingDown.load(); }
+  virtual void reset2defaults();
+  void requestTermination();
+  // The host-command block counter.
+  void blockMorrnCommands();
+  void unblockMorrnCommands();
+  bool morranCommandsBlocked() const;
+
+public slots:
+  void setSysexInterval(int milliseconds);
+
+public:
   // Incoming System Exclusive messages (complete, beginning with F0).
   int read(int length, void const* data) override;
   int messagesReceived() const;
@@ -138,7 +252,24 @@ public:
 
   void InitDocument();
 
+signals:
+  void mixerOnline();
+  void onlineChanged(bool online);
+  void onlineStateChanged(bool online);
+  void channelChanged(int channel);
+  void effectLoaded(int unit);
+  void effectLoaded();
+  void LCDBackColorChanged();
+  void undoStackChange(bool undo, bool redo);
+  void undoStackRebuild();
+  void undoStackFlushRedo();
+  void memAPIInternalLibChanged();
+
 protected:
+  // Carries a call to the GUI thread through a one-shot dispatcher (or the server itself when there
+  // is no application server).
+  void postToGuiThread(QEvent* marshalled);
+
   // The user-interface block of the document.
   struct TUIBlock {
     QVariant value1;
@@ -156,6 +287,7 @@ protected:
   static void writeUIBlock(QDataStream& stream, const TUIBlock& block);
 
   mutable QRecursiveMutex m_lock;
+  MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
 
   HRESULT sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
 
@@ -179,7 +311,14 @@ private:
   QPointer<QAction> m_resyncItem;
   QPointer<QAction> m_offlineItem;
   bool m_userOffline = false;
-  QHash<quint64, long> m_values;
+  QHash<quint32, TObserverProxy*> m_observers;  // owned, under m_lock
+  std::atomic<int> m_sysexInterval{200};
+  std::atomic<bool> m_closingDown{false};
+  std::atomic<int> m_readers{0};
+  int m_suspendCount = 0;
+  int m_prohibitCount = 0;
+  int m_commandBlock = 0;
+  int m_deviceNumber = 0;
   TUIBlock m_ui;
   int m_messages = 0;
   bool m_staging = false;

@@ -1,5 +1,9 @@
 #include "MemAPI.h"
 
+#include "CElement.h"
+#include "CMixerMemory.h"
+#include "MemAPITask.h"
+
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "VariantStream.h"
@@ -17,9 +21,48 @@ constexpr quint32 kMaxDeviceImage = 16u << 20;
 
 }  // namespace
 
-TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports) {}
+TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
+{
+  QMutexLocker lock(&m_lock);
+  m_mixer = new CMixerMemory();
+  suspendNotifications();
+  m_mixer->Initialize();
+  reset2defaults();
+  resumeNotifications();
+}
 
-TMemAPI::~TMemAPI() = default;
+TMemAPI::~TMemAPI()
+{
+  requestTermination();
+  QMutexLocker lock(&m_lock);
+  delete m_mixer;
+  m_mixer = nullptr;
+}
+
+CElement** TMemAPI::elements() const
+{
+  return m_mixer ? m_mixer->GetElements() : nullptr;
+}
+
+void TMemAPI::reset2defaults()
+{
+  TMemAPIBasic::reset2defaults();
+  terminateMemApiTaskObject();
+  {
+    QMutexLocker lock(&m_lock);
+    suspendNotifications();
+    if (SYS_ASSERT(m_mixer, "mixer()")) {
+      m_mixer->PowerOnReset();
+      // No dirty bit survives the reset.
+      for (int e = int(m_mixer->GetNumElements()) - 1; e >= 0; --e)
+        if (CElement* el = m_mixer->GetElement(quint32(e)))
+          el->ResetAllParamDirty(dirtyAllFlags());
+    }
+    m_internalLayer = 0;
+    resumeNotifications();
+  }
+  notifyTaskObject(-1, mainThreadRunning());
+}
 
 QByteArray TMemAPI::deviceImage() const
 {
@@ -99,10 +142,9 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)
   auto* server = new TMemAPI(ports);
   if (!SYS_ASSERT(server, "server"))
     return nullptr;
-  // The server's relays, timers and posted calls are delivered on the GUI thread.
-  if (NS_Utilities::s_guiThread && server->thread() != NS_Utilities::s_guiThread)
-    server->moveToThread(NS_Utilities::s_guiThread);
-  server->setIndParam(291, 0, 0, 3, TMemAPIBasic::dirtyAllWOsmFlags());
+  // The model starts at 96 kHz without a message to the device.
+  const long hr = server->setIndParam(291, 0, 0, 3L, TMemAPIBasic::dirtyAllWOkarvFlags(), kPostNone);
+  SYS_ASSERT(hr == 0, "hr == noErr");
   server->InitDocument();
   return server;
 }

@@ -3,12 +3,64 @@
 
 #include "BasicMemAPI.h"
 
+class CElement;
+class CMixerMemory;
+
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
 
 public:
+  // On any thread; the model is made and reset to its power-on defaults before this returns.
   explicit TMemAPI(IMIDIPortAccessor* ports);
   ~TMemAPI() override;
+
+  const char* hostAppName() const override { return "Tovra4000"; }
+  CMixerMemory* mixer() const { return m_mixer; }
+  CElement** elements() const;
+
+  void reset2defaults() override;
+
+  // Parameter access (MemAPIParamAccess.cpp).
+  long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
+  long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
+  long setIndParam(int element, int param, int channel, long value, unsigned long mask,
+                   EPostAction action = kPostNone) override;
+  using TMemAPIBasic::setIndParam;
+  long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) override;
+  long getIndParamMin(unsigned long element, unsigned long param, int channel) const override;
+  long getIndParamMax(unsigned long element, unsigned long param, int channel) const override;
+  long getIndParamDefault(unsigned long element, unsigned long param, int channel) const override;
+  bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const override;
+  bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const;
+  quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) override;
+  quint8 getElementDirty(unsigned long element, unsigned long mask) override;
+  long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) override;
+  unsigned long getNumElements() const override;
+  unsigned long getNumParams(unsigned long element) const override;
+  unsigned long getNumChannels(unsigned long element) const override;
+  void takeDirtyEntries(int element, QList<TDirtyEntry>& found) override;
+
+  // Channels and addresses (MemAPIChannels.cpp).
+  int translateChannel(int channel) const override;
+  int normalizeCh(int channel) const override;
+  int currentChannel() const override;
+  void setCurrentChannel(int channel) const override;
+  void nextChannel() const override;
+  void prevChannel() const override;
+  void resolveSerialChannelNumber(int serial, unsigned short& kind, unsigned short& index) const override;
+  bool getLibBaseInfo(unsigned long element, unsigned long index, NS_LookupUtility::element_s& address) const override;
+  int translateElementIndex(unsigned char library, int elementIndex) const override;
+  quint16 convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const override;
+  bool convertChFromParamChng(int kind, unsigned short* bank, unsigned short* channel) const override;
+  quint16 convertIndexToParamChng(int kind, unsigned short index) const override;
+  quint16 convertIndexFromParamChng(int kind, unsigned short value) const override;
+  int internalLayer() const;
+
+  // The channel-selection preferences towards the device (on until the preferences say otherwise).
+  void setSelectionToDevice(bool channel, bool layer);
+
+public slots:
+  void setInternalLayer(int layer);
 
   // Kinds 1 and 2 are the device memory part (2 with its header); lower kinds the whole document.
   HRESULT saveViaStream(QDataStream& stream, int kind) override;
@@ -21,6 +73,13 @@ public:
   void setDeviceImage(const QByteArray& image);
 
 private:
+  // The element of that number, null outside the model.
+  CElement* element(unsigned long number) const;
+
+  CMixerMemory* m_mixer = nullptr;
+  mutable int m_internalLayer = 0;
+  bool m_channelSelectToDevice = true;
+  bool m_layerSelectToDevice = true;
   QByteArray m_deviceImage;
   QByteArray m_pendingImage;
 };

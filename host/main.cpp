@@ -6,6 +6,7 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "simulator/SimulatorPortSource.h"
 #include "window/THostEditorWindow.h"
 
 #include <cstdio>
@@ -19,7 +20,11 @@ int main(int argc, char** argv)
     if (!midiOptions.errors.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
     HostMidiPorts midiPorts;
+    // The device simulator is offered beside the other ports and used when no other device is chosen.
+    midiPorts.addSource(std::make_unique<SimulatorPortSource>());
     midiPorts.start();
+    if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())
+        midiPorts.setChosenPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
     QString midiError;
     if (!midiOptions.apply(midiPorts, &midiError)) {
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(midiError));

@@ -1,0 +1,298 @@
+// Parameter access of the device server: reads, writes with their dirty sets and post actions,
+// values that came from the device, ranges, defaults and the alternative defaults.
+#include "MemAPI.h"
+
+#include "AltDefaultTable.h"
+#include "CElement.h"
+#include "CMixerMemory.h"
+#include "MemAPITask.h"
+#include "SystemAssert.h"
+#include "TMarshallEvent.h"
+
+#include <QMutexLocker>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/MemAPIParamAccess";
+
+constexpr long kOutOfRange = -1;
+constexpr unsigned long kGEQ = 86;
+constexpr unsigned long kGEQFirstBand = 4;
+constexpr unsigned long kGEQLastBand = 34;
+constexpr unsigned long kGEQRange = 35;
+constexpr unsigned long kKeySelect = 264;
+constexpr unsigned long kKeySelectLayer = 23;
+constexpr unsigned long kKeySelectSelCh = 24;
+constexpr unsigned long kBackupMemoryScene = 265;
+constexpr unsigned long kSceneEditFlag = 2;
+constexpr unsigned long kBackupEffect = 300;
+constexpr unsigned long kEffectPlayFlag = 2;
+constexpr unsigned long kEffectRecFlag = 3;
+constexpr unsigned long kEffectVUAdjust = 46;
+constexpr unsigned long kMorraWindow = 412;
+constexpr unsigned long kCompRatio = 8;
+constexpr unsigned long kCompType = 3;
+
+// The GEQ band range by its range selector: minimum and maximum.
+constexpr long kGEQMin[4] = {-150, -120, -60, -240};
+constexpr long kGEQMax[4] = {150, 120, 60, 0};
+
+bool isCompressor(unsigned long element)
+{
+  return element == 30 || element == 44 || element == 58 || element == 70 || element == 80;
+}
+
+int transpose(unsigned long, int channel)
+{
+  return std::abs(channel);
+}
+
+void triggerMemAPITask_bridge(QObject* object, int element, int param, int channel)
+{
+  if (auto* server = qobject_cast<TMemAPI*>(object))
+    server->trigerMemAPITask(element, param, channel);
+}
+
+}  // namespace
+
+CElement* TMemAPI::element(unsigned long number) const
+{
+  return m_mixer && number < m_mixer->GetNumElements() ? m_mixer->GetElement(quint32(number)) : nullptr;
+}
+
+unsigned long TMemAPI::getNumElements() const
+{
+  return m_mixer ? m_mixer->GetNumElements() : 0;
+}
+
+unsigned long TMemAPI::getNumParams(unsigned long number) const
+{
+  CElement* el = element(number);
+  return el ? el->GetNumParams() : 0;
+}
+
+unsigned long TMemAPI::getNumChannels(unsigned long number) const
+{
+  CElement* el = element(number);
+  return el ? el->GetNumChannels() : 0;
+}
+
+long TMemAPI::getIndParam(unsigned long number, unsigned long param, int channel, unsigned char) const
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  return el ? el->GetIndParam(quint32(transpose(number, channel)), quint32(param)) : 0;
+}
+
+long TMemAPI::getIndParamDirectMemAPI(unsigned long number, unsigned long param, int channel, unsigned char) const
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  return el && channel >= 0 ? el->GetIndParam(quint32(channel), quint32(param)) : 0;
+}
+
+long TMemAPI::setIndParam(int number, int param, int channel, long value, unsigned long mask, EPostAction action)
+{
+  channel = transpose(quint32(number), channel);
+  mask &= ~karvFlags();
+  long status = 0;
+  {
+    QMutexLocker lock(&m_lock);
+    CElement* el = number >= 0 ? element(quint32(number)) : nullptr;
+    if (!el || param < 0)
+      return kOutOfRange;
+    const long old = getIndParam(quint32(number), quint32(param), channel);
+    if (old == value)
+      return 0;
+    if (quint32(number) != kKeySelect && quint32(number) != kMorraWindow)
+      setDocumentDirty(true);
+    const bool effectFlag = quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
+    if (!effectFlag)
+      status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+    const long now = getIndParam(quint32(number), quint32(param), channel);
+    SYS_ASSERT(status == 0, "status == noErr");
+    if (action == kPostToDevice && now != old && !effectFlag) {
+      const bool channelSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectSelCh;
+      const bool layerSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectLayer;
+      if (!(channelSelect && !m_channelSelectToDevice) && !(layerSelect && !m_layerSelectToDevice))
+        el->SetIndParamDirty(quint32(channel), quint32(param), quint32(karvFlags() | mask));
+    }
+    if (prohibited())
+      return status;
+    if (suspended()) {
+      postToGuiThread(new TMarshallEvent(this, &triggerMemAPITask_bridge, number, param, channel));
+      return status;
+    }
+  }
+  trigerMemAPITask(number, param, channel);
+  return status;
+}
+
+long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int channel, long value, unsigned long mask)
+{
+  // A negative channel -c-1 marks an edit of the recalled effect-library entry.
+  if (channel < 0)
+    channel = -channel - 1;
+  // Values from the device never go back to it.
+  mask &= ~karvFlags();
+  long status = 0;
+  bool groupPair = false;
+  {
+    QMutexLocker lock(&m_lock);
+    CElement* el = element(number);
+    if (!el)
+      return kOutOfRange;
+    if (number != kKeySelect && number != kMorraWindow)
+      setDocumentDirty(true);
+    status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+    groupPair = el->GetGroupPairEnable() != 0;
+  }
+  if (status != 0 && !(status == -4 && number == kMorraWindow))
+    return status;
+  QMutexLocker lock(&m_lock);
+  if (!m_memApiTask) {
+    notifyTaskObject(int(number), false);
+    return status;
+  }
+  if (groupPair) {
+    notifyTaskObject(int(number), false);
+  } else if (getIndParamDirty(kBackupMemoryScene, kSceneEditFlag, 0, lcdFlags(), 1)) {
+    m_memApiTask->alertProxy(int(kBackupMemoryScene), int(kSceneEditFlag), 0);
+  }
+  m_memApiTask->processSingleElement(int(number));
+  m_memApiTask->alertProxy(int(number), int(param), channel);
+  return status;
+}
+
+long TMemAPI::getIndParamMin(unsigned long number, unsigned long param, int channel) const
+{
+  channel = transpose(number, channel);
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  if (!el)
+    return 0;
+  if (number == kGEQ) {
+    if (param < kGEQFirstBand || param > kGEQLastBand)
+      return 0;
+    const long range = getIndParam(kGEQ, kGEQRange, channel);
+    return range >= 0 && range < 4 ? kGEQMin[range] : 0;
+  }
+  return el->GetIndParamMin(quint32(param), quint32(channel));
+}
+
+long TMemAPI::getIndParamMax(unsigned long number, unsigned long param, int channel) const
+{
+  channel = transpose(number, channel);
+  long max = 0;
+  {
+    QMutexLocker lock(&m_lock);
+    CElement* el = element(number);
+    if (!el)
+      return 0;
+    max = el->GetIndParamMax(quint32(param), quint32(channel));
+  }
+  if (number == kGEQ && param >= kGEQFirstBand && param <= kGEQLastBand) {
+    const long range = getIndParam(kGEQ, kGEQRange, channel);
+    if (range >= 0 && range < 4)
+      max = kGEQMax[range];
+  } else if (number == kBackupEffect && param == kEffectVUAdjust) {
+    max = 20;
+  } else if (isCompressor(number) && param == kCompRatio) {
+    if (getIndParam(number, kCompType, channel) <= 1)
+      max = 5;
+  }
+  return max;
+}
+
+long TMemAPI::getIndParamDefault(unsigned long number, unsigned long param, int channel) const
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  if (!el)
+    return 0;
+  long value = el->GetIndParamDefault(quint32(param));
+  long preset = 0;
+  if (getIndParamDefaultFromPreset(number, param, channel, &preset))
+    value = preset;
+  return value;
+}
+
+bool TMemAPI::getIndParamDefaultFromPreset(unsigned long, unsigned long, int, long* value) const
+{
+  // The dynamics presets of the gate and compressor libraries give these defaults once the
+  // libraries can be read entry by entry; until then every default is the description's.
+  if (value)
+    *value = 0;
+  return false;
+}
+
+bool TMemAPI::getIndParamAltDefault(unsigned long number, unsigned long param, int, long* value) const
+{
+  for (int i = 0; i < altDefaultForMemAPICount; ++i) {
+    if (altDefaultForMemAPI[i].element == number && altDefaultForMemAPI[i].param == param) {
+      if (value)
+        *value = altDefaultForMemAPI[i].value;
+      return true;
+    }
+  }
+  if (value)
+    *value = 0;
+  return false;
+}
+
+quint8 TMemAPI::getIndParamDirty(unsigned long number, unsigned long param, int channel, unsigned long mask, unsigned char clear)
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  return el ? quint8(el->GetIndParamDirty(quint32(transpose(number, channel)), quint32(param), quint32(mask), clear) & 0xFF) : 0;
+}
+
+quint8 TMemAPI::getElementDirty(unsigned long number, unsigned long mask)
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = element(number);
+  return el ? quint8(el->GetElementDirty(quint32(mask)) & 0xFF) : 0;
+}
+
+long TMemAPI::pairCopy(unsigned long number, unsigned long a, unsigned long b, unsigned char flag)
+{
+  long result = kOutOfRange;
+  {
+    QMutexLocker lock(&m_lock);
+    CElement* el = element(number);
+    if (!el)
+      return kOutOfRange;
+    result = el->PairCopy(quint32(number), quint32(a), quint32(b), flag, quint32(dirtyAllFlags()));
+    if (m_memApiTask)
+      m_memApiTask->alert();
+  }
+  return result;
+}
+
+void TMemAPI::takeDirtyEntries(int number, QList<TDirtyEntry>& found)
+{
+  QMutexLocker lock(&m_lock);
+  CElement* el = number >= 0 ? element(quint32(number)) : nullptr;
+  if (!el || !el->GetElementDirty(quint32(lcdFlags() | karvFlags())))
+    return;
+  // Display set 3 (mask 8) and device set 5 (mask 32): only the bytes that hold a set bit are
+  // looked at, each bit read and cleared under the lock.
+  const quint8* display = el->GetDirtySet(3);
+  const quint8* device = el->GetDirtySet(5);
+  const quint32 params = el->GetNumParams();
+  const quint32 bits = params * el->GetNumChannels();
+  for (quint32 byte = 0; byte * 8 < bits; ++byte) {
+    if (!(display && display[byte]) && !(device && device[byte]))
+      continue;
+    for (quint32 bit = byte * 8; bit < bits && bit < byte * 8 + 8; ++bit) {
+      const quint32 c = bit / params;
+      const quint32 p = bit % params;
+      const bool toDevice = el->GetIndParamDirty(c, p, quint32(karvFlags()), 1) != 0;
+      const bool toDisplay = el->GetIndParamDirty(c, p, quint32(lcdFlags()), 1) != 0;
+      if (toDevice || toDisplay)
+        found.append({int(p), int(c), toDevice, toDevice ? long(el->GetIndParam(c, p)) : 0});
+    }
+  }
+}

@@ -1,0 +1,41 @@
+// The device server's background task: whenever it is woken it scans the dirty bits of the whole
+// model, alerts the relays of the changed keys and sends the values marked for the device. It has no
+// timer; it sleeps on a wait condition until alert() wakes it, and no alert is lost.
+#pragma once
+
+#include "MemProxyBasic.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class MemAPITask : public QThread, public TMemProxyBasic {
+  Q_OBJECT
+
+public:
+  explicit MemAPITask(TMemAPIBasic* server);
+  ~MemAPITask() override;
+
+  void process(const UINT8*, int, UInt32) override {}
+
+  void alert() const;
+  bool alertProxy(int element, int index, int channel);
+  void processSingleElement(int element);
+  void requestTermination();
+  bool terminationRequested() const { return (m_state.load() & 0x80) != 0; }
+
+  // Whole scans made since the thread started (for tests and figures).
+  quint64 scans() const { return m_scans.load(); }
+
+protected:
+  void run() override;
+
+private:
+  mutable QMutex m_waitLock;
+  mutable QWaitCondition m_wake;
+  mutable bool m_alerted = false;
+  std::atomic<quint8> m_state{0};
+  std::atomic<quint64> m_scans{0};
+};

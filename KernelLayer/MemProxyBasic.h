@@ -1,0 +1,54 @@
+// The base of every object bound to parameters of the device server: the server it is bound to, the
+// keys it watches, its count of queued updates and the operation the server calls on it.
+#pragma once
+
+#include <QAtomicInt>
+#include <QList>
+#include <QPointer>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class TMemAPIBasic;
+
+using UINT8 = std::uint8_t;
+using UInt32 = std::uint32_t;
+
+// Shared between a bound object and the updates queued for it, so that an update can tell, on
+// delivery, whether its object still lives.
+struct TMemProxyLife {
+  std::atomic<bool> alive{true};
+  QAtomicInt pending{0};
+};
+
+class TMemProxyBasic {
+public:
+  enum EOperation { ERegularCase = 0, EDefaultCase = 1, EPasteCase = 2, ECopyCase = 3, EAltDefaultCase = 4 };
+
+  TMemProxyBasic();
+  // Unregisters every key first: once destruction has begun nothing is delivered to the object.
+  virtual ~TMemProxyBasic();
+  TMemProxyBasic(const TMemProxyBasic&) = delete;
+  TMemProxyBasic& operator=(const TMemProxyBasic&) = delete;
+
+  // Called by the server's relay (operation 0 with null data: re-read the model).
+  virtual void process(const UINT8* data, int operation, UInt32 flags) = 0;
+
+  // Keeps the server; the channel is not used here.
+  virtual void assignServer(TMemAPIBasic* server, int channel = 0);
+  TMemAPIBasic* server() const;
+
+  // Above 0 while an update for the object is queued.
+  bool eventPending() const { return m_life->pending.loadAcquire() > 0; }
+  int pendingEvents() const { return m_life->pending.loadAcquire(); }
+  std::shared_ptr<TMemProxyLife> life() const { return m_life; }
+
+protected:
+  QPointer<TMemAPIBasic> m_memapi;
+
+private:
+  friend class TMemAPIBasic;
+  std::shared_ptr<TMemProxyLife> m_life;
+  QList<quint32> m_keys;  // under the server's lock
+};

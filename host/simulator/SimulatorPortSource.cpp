@@ -1,0 +1,134 @@
+#include "SimulatorPortSource.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+QUuid SimulatorPortSource::inputId()
+{
+    static const QUuid id = midiPortUuid(QStringLiteral("simulator:in"));
+    return id;
+}
+
+QUuid SimulatorPortSource::outputId()
+{
+    static const QUuid id = midiPortUuid(QStringLiteral("simulator:out"));
+    return id;
+}
+
+QString SimulatorPortSource::portName()
+{
+    return QStringLiteral("Tovra4000 Simulator");
+}
+
+SimulatorPortSource::SimulatorPortSource(int deviceNumber, int presenceIntervalMs)
+    : m_device(deviceNumber)
+    , m_presenceInterval(presenceIntervalMs > 0 ? presenceIntervalMs : 1000)
+{
+}
+
+SimulatorPortSource::~SimulatorPortSource()
+{
+    stop();
+}
+
+int SimulatorPortSource::presenceRepliesSent() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_presenceSent;
+}
+
+bool SimulatorPortSource::start()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_thread)
+        return true;
+    m_stopping = false;
+    m_thread.reset(QThread::create([this] { run(); }));
+    m_thread->start();
+    return true;
+}
+
+void SimulatorPortSource::stop()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_thread)
+            return;
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    m_thread->wait();
+    QMutexLocker locker(&m_mutex);
+    m_thread.reset();
+    m_queue.clear();
+}
+
+void SimulatorPortSource::run()
+{
+    QDeadlineTimer presence(0);
+    for (;;) {
+        QByteArray message;
+        bool sendPresence = false;
+        {
+            QMutexLocker locker(&m_mutex);
+            while (!m_stopping && m_queue.isEmpty() && !presence.hasExpired())
+                m_wake.wait(&m_mutex, presence);
+            if (m_stopping)
+                return;
+            if (!m_queue.isEmpty()) {
+                message = m_queue.dequeue();
+            } else {
+                sendPresence = true;
+                ++m_presenceSent;
+                presence.setRemainingTime(m_presenceInterval);
+            }
+        }
+        // Handlers are called without the lock held.
+        if (sendPresence) {
+            deliver(inputId(), m_device.presenceReply());
+            continue;
+        }
+        for (const QByteArray& reply : m_device.handle(message))
+            deliver(inputId(), reply);
+    }
+}
+
+QList<MidiPortEntry> SimulatorPortSource::inputs() const
+{
+    return {{inputId(), portName()}};
+}
+
+QList<MidiPortEntry> SimulatorPortSource::outputs() const
+{
+    return {{outputId(), portName()}};
+}
+
+bool SimulatorPortSource::openInput(const QUuid& port)
+{
+    return port == inputId();
+}
+
+void SimulatorPortSource::closeInput(const QUuid&)
+{
+}
+
+bool SimulatorPortSource::openOutput(const QUuid& port)
+{
+    return port == outputId();
+}
+
+void SimulatorPortSource::closeOutput(const QUuid&)
+{
+}
+
+bool SimulatorPortSource::send(const QUuid& output, const QByteArray& message)
+{
+    if (output != outputId() || message.isEmpty())
+        return false;
+    QMutexLocker locker(&m_mutex);
+    if (!m_thread)
+        return false;
+    m_queue.enqueue(message);
+    m_wake.wakeAll();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The device simulator as a pair of the host's MIDI ports: what the plug-in sends to the simulator's
+// output reaches the simulated device, and its answers and presence replies arrive on the
+// simulator's input. Messages and replies travel on the source's own thread, in order; the presence
+// reply goes out once at start and then every presence interval while the source runs.
+
+#include "MidiPortSource.h"
+#include "TovraSimulator.h"
+
+#include <QMutex>
+#include <QQueue>
+#include <QWaitCondition>
+
+#include <memory>
+
+class QThread;
+
+class SimulatorPortSource : public MidiPortSource {
+public:
+    static QUuid inputId();
+    static QUuid outputId();
+    static QString portName();
+
+    explicit SimulatorPortSource(int deviceNumber = 0, int presenceIntervalMs = 1000);
+    ~SimulatorPortSource() override;
+
+    TovraSimulator& device() { return m_device; }
+    int presenceRepliesSent() const;
+
+    bool start() override;
+    void stop() override;
+    QList<MidiPortEntry> inputs() const override;
+    QList<MidiPortEntry> outputs() const override;
+    bool openInput(const QUuid& port) override;
+    void closeInput(const QUuid& port) override;
+    bool openOutput(const QUuid& port) override;
+    void closeOutput(const QUuid& port) override;
+    bool send(const QUuid& output, const QByteArray& message) override;
+
+private:
+    void run();
+
+    TovraSimulator m_device;
+    const int m_presenceInterval;
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    QQueue<QByteArray> m_queue;
+    bool m_stopping = false;
+    int m_presenceSent = 0;
+    std::unique_ptr<QThread> m_thread;
+};

@@ -1,0 +1,144 @@
+#include "TovraSimulator.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr quint8 kMaker = 0x43;
+constexpr quint8 kModel = 0x1E;
+constexpr quint8 kSubModel = 0x09;
+constexpr int kShortElementLimit = 127;
+
+quint8 at(const QByteArray& m, int i)
+{
+    return quint8(m.at(i));
+}
+
+} // namespace
+
+TovraSimulator::TovraSimulator(int deviceNumber)
+    : m_device(deviceNumber & 0x0F)
+{
+}
+
+quint64 TovraSimulator::key(const Address& a)
+{
+    return (quint64(a.base) << 32) | (quint64(a.element) << 16) | (quint64(a.value) << 8) | a.channel;
+}
+
+qint32 TovraSimulator::value(const Address& address) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_memory.value(key(address), 0);
+}
+
+void TovraSimulator::setValue(const Address& address, qint32 value)
+{
+    QMutexLocker locker(&m_mutex);
+    m_memory.insert(key(address), value);
+}
+
+int TovraSimulator::changesTaken() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_changes;
+}
+
+int TovraSimulator::requestsAnswered() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_requests;
+}
+
+QByteArray TovraSimulator::presenceReply() const
+{
+    QByteArray m;
+    for (int b : {0xF0, int(kMaker), 0x10 | m_device, int(kModel), int(kSubModel), 0x7F, 0xF7})
+        m.append(char(b));
+    return m;
+}
+
+QByteArray TovraSimulator::changeMessage(const Address& a, qint32 value) const
+{
+    QByteArray m;
+    m.append(char(0xF0)).append(char(kMaker)).append(char(0x10 | m_device)).append(char(kModel)).append(char(kSubModel));
+    m.append(char(a.base & 0x7F));
+    const int number = a.element + 1;
+    if (number <= kShortElementLimit) {
+        m.append(char(number));
+    } else {
+        const int k = number - kShortElementLimit;
+        m.append(char(0)).append(char((k >> 7) & 0x7F)).append(char(k & 0x7F));
+    }
+    m.append(char(a.value & 0x7F)).append(char(a.channel & 0x7F));
+    const quint32 bits = quint32(value) & 0x0FFFFFFFu;
+    for (int shift : {21, 14, 7, 0})
+        m.append(char((bits >> shift) & 0x7F));
+    m.append(char(0xF7));
+    return m;
+}
+
+bool TovraSimulator::parse(const QByteArray& m, bool& request, Address& a, qint32& value) const
+{
+    // Shortest form: a request with a short element number (10 bytes).
+    if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 3) != kModel || at(m, 4) != kSubModel)
+        return false;
+    if (at(m, m.size() - 1) != 0xF7 || (at(m, 2) & 0x0F) != m_device)
+        return false;
+    const quint8 status = at(m, 2) & 0xF0;
+    if (status != 0x10 && status != 0x30)
+        return false;
+    request = status == 0x30;
+    const quint8 base = at(m, 5);
+    if (base < 1 || base > 4)
+        return false;
+    int pos = 6;
+    int number = at(m, pos);
+    const bool longForm = number == 0;
+    const int expected = (request ? 10 : 14) + (longForm ? 2 : 0);
+    if (m.size() != expected)
+        return false;
+    for (int i = 5; i < m.size() - 1; ++i)
+        if (at(m, i) & 0x80)
+            return false;
+    if (longForm) {
+        number = ((at(m, 7) << 7) | at(m, 8)) + kShortElementLimit;
+        pos = 9;
+    } else {
+        pos = 7;
+    }
+    if (number < 1 || number > 0xFFFF)
+        return false;
+    a.base = base;
+    a.element = quint16(number - 1);
+    a.value = at(m, pos);
+    a.channel = at(m, pos + 1);
+    value = 0;
+    if (!request) {
+        quint32 bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits = (bits << 7) | at(m, pos + 2 + i);
+        // 28 bits, sign-extended from bit 27.
+        value = qint32(bits << 4) >> 4;
+    }
+    return true;
+}
+
+QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
+{
+    bool request = false;
+    Address address;
+    qint32 value = 0;
+    if (!parse(message, request, address, value))
+        return {};
+    QMutexLocker locker(&m_mutex);
+    if (request) {
+        ++m_requests;
+        const qint32 stored = m_memory.value(key(address), 0);
+        locker.unlock();
+        return {changeMessage(address, stored)};
+    }
+    ++m_changes;
+    m_memory.insert(key(address), value);
+    return {};
+}

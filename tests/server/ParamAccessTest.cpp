@@ -1,0 +1,204 @@
+// Parameter access: writes and what they mark, values from the device, ranges and defaults, the
+// alternative defaults, channel maps and the console's channel selection.
+#include "ServerFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned long kFader = 27;
+
+// A value of the parameter other than the stored one, inside its range.
+long otherValue(TMemAPI& server, unsigned long element, unsigned long param, int channel, long step = 1)
+{
+  const long now = server.getIndParam(element, param, channel);
+  const long max = server.getIndParamMax(element, param, channel);
+  const long min = server.getIndParamMin(element, param, channel);
+  return now + step <= max ? now + step : now - step >= min ? now - step : min;
+}
+
+TEST(ParamAccess, StartsAt96kHzWithNothingSentAndADocumentThatIsClean)
+{
+  ServerFixture f;
+  EXPECT_EQ(f.server->getIndParam(291, 0, 0), 3);
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+  EXPECT_FALSE(f.server->documentDirty());
+  EXPECT_EQ(f.server->objectName(), QStringLiteral("Tovra4000"));
+}
+
+TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
+{
+  ServerFixture f;
+  const long value = otherValue(*f.server, kFader, 0, 3, 10);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_TRUE(f.waitForMessages(1));
+  EXPECT_TRUE(f.server->documentDirty());
+  // The same value again, and through a negative channel that folds to the same one.
+  f.server->setDocumentDirty(false);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, -3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_TRUE(f.settle());
+  ASSERT_EQ(f.transport->count(), 1);
+  EXPECT_FALSE(f.server->documentDirty());
+  EXPECT_EQ(f.server->getIndParamDirty(kFader, 0, 3, TMemAPIBasic::karvFlags(), 0), 0);
+  const QByteArray sent = f.transport->messages().first();
+  EXPECT_EQ(quint8(sent.at(8)), 3);  // channel
+  EXPECT_EQ((quint8(sent.at(11)) << 7) | quint8(sent.at(12)), value);
+}
+
+TEST(ParamAccess, WriteWithoutPostActionIsNotSent)
+{
+  ServerFixture f;
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+}
+
+TEST(ParamAccess, DeviceValueIsStoredAndDeliveredButNeverEchoed)
+{
+  ServerFixture f;
+  BoundObject bound;
+  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(kFader, 0, 2));
+  const long value = otherValue(*f.server, kFader, 0, 2, 7);
+  EXPECT_EQ(f.server->setIndParamAndDirty(kFader, 0, 2, value, TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->getIndParam(kFader, 0, 2), value);
+  EXPECT_TRUE(pumpUntil([&] { return bound.onGui.load() > 0; }));
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+}
+
+TEST(ParamAccess, ElementNumbersOutsideTheModelAreRefused)
+{
+  ServerFixture f;
+  const unsigned long n = f.server->getNumElements();
+  EXPECT_EQ(n, 413u);
+  for (unsigned long element : {n, n + 1, 0xFFFFFFFFul}) {
+    EXPECT_EQ(f.server->getIndParam(element, 0, 0), 0);
+    EXPECT_EQ(f.server->getIndParamDirectMemAPI(element, 0, 0), 0);
+    EXPECT_EQ(f.server->setIndParam(int(element), 0, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), -1);
+    EXPECT_EQ(f.server->setIndParamAndDirty(element, 0, 0, 1, TMemAPIBasic::dirtyAllFlags()), -1);
+    EXPECT_EQ(f.server->getIndParamMin(element, 0, 0), 0);
+    EXPECT_EQ(f.server->getIndParamMax(element, 0, 0), 0);
+    EXPECT_EQ(f.server->getIndParamDefault(element, 0, 0), 0);
+    EXPECT_EQ(f.server->getIndParamDirty(element, 0, 0, 8, 1), 0);
+    EXPECT_EQ(f.server->getElementDirty(element, 8), 0);
+    EXPECT_EQ(f.server->pairCopy(element, 0, 1, 0), -1);
+    EXPECT_EQ(f.server->getNumParams(element), 0u);
+  }
+  EXPECT_EQ(f.server->setIndParam(-5, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), -1);
+  EXPECT_FALSE(f.server->documentDirty());
+}
+
+TEST(ParamAccess, EffectPlayAndRecordFlagsAreNeverStoredButWakeTheirObservers)
+{
+  ServerFixture f;
+  BoundObject bound;
+  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(300, 2, 0));
+  const long before = f.server->getIndParam(300, 2, 0);
+  EXPECT_EQ(f.server->setIndParam(300, 2, 0, before + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->getIndParam(300, 2, 0), before);
+  EXPECT_GT(bound.onGui.load(), 0);
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+}
+
+TEST(ParamAccess, AlternativeDefaults)
+{
+  ServerFixture f;
+  long value = -1;
+  EXPECT_TRUE(f.server->getIndParamAltDefault(27, 0, 5, &value));
+  EXPECT_EQ(value, 823);
+  EXPECT_FALSE(f.server->getIndParamAltDefault(34, 3, 0, &value));
+  EXPECT_EQ(value, 0);
+  int found = 0;
+  for (unsigned long e = 0; e < f.server->getNumElements(); ++e)
+    for (unsigned long p = 0; p < f.server->getNumParams(e); ++p)
+      if (f.server->getIndParamAltDefault(e, p, 0, &value)) {
+        ++found;
+        EXPECT_EQ(value, 823);
+        // Each row names a real parameter whose range holds the value.
+        EXPECT_LE(value, f.server->getIndParamMax(e, p, 0)) << e << "/" << p;
+        EXPECT_GE(value, f.server->getIndParamMin(e, p, 0)) << e << "/" << p;
+      }
+  EXPECT_EQ(found, 37);
+}
+
+TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
+{
+  ServerFixture f;
+  const long expected[4][2] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
+  for (int range = 0; range < 4; ++range) {
+    f.server->setIndParam(86, 35, 1, long(range), TMemAPIBasic::dirtyAllFlags());
+    if (f.server->getIndParam(86, 35, 1) != range)
+      continue;  // outside the selector's own range
+    EXPECT_EQ(f.server->getIndParamMin(86, 10, 1), expected[range][0]) << range;
+    EXPECT_EQ(f.server->getIndParamMax(86, 10, -1), expected[range][1]) << range;
+  }
+  EXPECT_EQ(f.server->getIndParamMin(86, 3, 1), 0);
+  EXPECT_EQ(f.server->getIndParamMax(300, 46, 0), 20);
+  f.server->setIndParam(30, 3, 0, 0L, TMemAPIBasic::dirtyAllFlags());
+  if (f.server->getIndParam(30, 3, 0) <= 1)
+    EXPECT_EQ(f.server->getIndParamMax(30, 8, 0), 5);
+}
+
+TEST(ParamAccess, ChannelMaps)
+{
+  ServerFixture f;
+  const int translate[][2] = {{-4, 0}, {0, 0}, {55, 55}, {56, 40}, {71, 55}, {72, 56}, {97, 81}, {98, 154}, {109, 165}, {200, 165}};
+  for (const auto& c : translate)
+    EXPECT_EQ(f.server->translateChannel(c[0]), c[1]) << c[0];
+  const int normal[][2] = {{55, 55}, {56, 0}, {63, 7}, {64, 0}, {71, 7}, {72, 0}, {73, 1}, {74, 0}, {97, 23}, {98, 0}, {105, 7}, {106, 0}, {109, 3}, {400, 3}};
+  for (const auto& c : normal)
+    EXPECT_EQ(f.server->normalizeCh(c[0]), c[1]) << c[0];
+}
+
+TEST(ParamAccess, ChannelSelectionAndRemoteLayers)
+{
+  ServerFixture f;
+  int signalled = -100;
+  QObject::connect(f.server.get(), &TMemAPIBasic::channelChanged, [&](int channel) { signalled = channel; });
+  f.server->setCurrentChannel(20);
+  EXPECT_EQ(f.server->currentChannel(), 20);
+  EXPECT_EQ(signalled, 20);
+  EXPECT_EQ(f.server->internalLayer(), 1);
+
+  signalled = -100;
+  f.server->setCurrentChannel(60);
+  EXPECT_EQ(f.server->getIndParam(264, 25, 0), 2);
+  EXPECT_EQ(f.server->internalLayer(), 3);
+  EXPECT_EQ(signalled, -100);
+
+  // Past the last remote layer the selection stays on the remote-layer parameters.
+  const long stereo = f.server->getIndParam(264, 33, 0);
+  const long beyond = f.server->getIndParam(264, 29, 0);
+  f.server->setCurrentChannel(58 + 16 * 4 + 5);
+  EXPECT_EQ(f.server->internalLayer(), 6);
+  EXPECT_EQ(f.server->getIndParam(264, 28, 0), 5);
+  EXPECT_EQ(f.server->getIndParam(264, 29, 0), beyond);
+  EXPECT_EQ(f.server->getIndParam(264, 33, 0), stereo);
+
+  f.server->setCurrentChannel(0);
+  f.server->prevChannel();
+  EXPECT_EQ(f.server->currentChannel(), 73);
+  f.server->nextChannel();
+  EXPECT_EQ(f.server->currentChannel(), 0);
+  // Channel selection is not a change of the document.
+  f.server->setDocumentDirty(false);
+  f.server->setCurrentChannel(5);
+  EXPECT_FALSE(f.server->documentDirty());
+}
+
+TEST(ParamAccess, SerialChannelNumbers)
+{
+  ServerFixture f;
+  const int cases[][3] = {{0, 0, 0}, {31, 0, 31}, {48, 1, 0}, {55, 1, 7}, {40, 2, 0}, {47, 2, 7}, {56, 4, 0}, {57, 4, 1}, {35, 0, 0}, {99, 0, 0}};
+  for (const auto& c : cases) {
+    unsigned short kind = 9, index = 9;
+    f.server->resolveSerialChannelNumber(c[0], kind, index);
+    EXPECT_EQ(kind, c[1]) << c[0];
+    EXPECT_EQ(index, c[2]) << c[0];
+  }
+}
+
+}  // namespace

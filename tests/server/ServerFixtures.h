@@ -1,0 +1,144 @@
+// Helpers of the device server's tests: a transport that records what the server sends, a bound
+// object that counts its updates, and the GUI thread's delivery of posted events.
+#pragma once
+
+#include "BasicMemAPI.h"
+#include "MemAPI.h"
+#include "MemAPITask.h"
+#include "MemProxyBasic.h"
+#include "ObserverProxy.h"
+#include "Utilities.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// Delivers the GUI thread's posted events until the condition holds (generous bound).
+inline bool pumpUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
+    QCoreApplication::sendPostedEvents();
+    QThread::yieldCurrentThread();
+  }
+  return true;
+}
+
+// Waits for the condition without delivering anything on this thread (generous bound).
+inline bool waitUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
+    QThread::yieldCurrentThread();
+  }
+  return true;
+}
+
+// Records every message the server hands over.
+class RecordingTransport : public TMIDIProxyInOut {
+public:
+  int read(int, void const*) override { return 0; }
+  int write(int length, void const* data) override
+  {
+    QMutexLocker lock(&m_mutex);
+    m_messages.append(QByteArray(static_cast<const char*>(data), length));
+    return 1;
+  }
+  QUuid portIdentity(int) override { return {}; }
+  int selectPorts(QUuid const& input, QUuid const& output) override
+  {
+    if (input.isNull() && output.isNull())
+      m_released.store(true);
+    return 0;
+  }
+  QList<QByteArray> messages() const
+  {
+    QMutexLocker lock(&m_mutex);
+    return m_messages;
+  }
+  int count() const
+  {
+    QMutexLocker lock(&m_mutex);
+    return int(m_messages.size());
+  }
+  void clear()
+  {
+    QMutexLocker lock(&m_mutex);
+    m_messages.clear();
+  }
+  std::atomic<bool> m_released{false};
+
+private:
+  mutable QMutex m_mutex;
+  QList<QByteArray> m_messages;
+};
+
+// A bound object: off the GUI thread it asks for a coalesced update, on the GUI thread it counts.
+class BoundObject : public QObject, public TMemProxyBasic {
+public:
+  void process(const UINT8*, int, UInt32) override
+  {
+    if (!mainThreadRunning()) {
+      ++offGui;
+      if (server())
+        server()->postObserverEvent(this);
+      return;
+    }
+    ++onGui;
+  }
+  std::atomic<int> onGui{0};
+  std::atomic<int> offGui{0};
+};
+
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+  QByteArray out;
+  for (int v : values)
+    out.append(char(v));
+  return out;
+}
+
+// A server with a recording transport and its task running.
+struct ServerFixture {
+  std::unique_ptr<TMemAPI> server;
+  RecordingTransport* transport = nullptr;
+
+  ServerFixture()
+  {
+    server.reset(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+    transport = new RecordingTransport;
+    server->assignTransport(transport);
+    pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
+  }
+  ~ServerFixture()
+  {
+    server->requestTermination();
+    server.reset();
+  }
+  // Waits until the transport has at least n messages (delivering posted events meanwhile, or not).
+  bool waitForMessages(int n, bool deliver = true)
+  {
+    auto enough = [&] { return transport->count() >= n; };
+    return deliver ? pumpUntil(enough) : waitUntil(enough);
+  }
+  // Wakes the task and lets it finish a whole scan after everything so far; delivers nothing here.
+  bool settle()
+  {
+    MemAPITask* task = server->memApiTaskObject();
+    if (!task)
+      return false;
+    const quint64 start = task->scans();
+    task->alert();
+    return waitUntil([&] { return task->scans() >= start + 3; });
+  }
+};

@@ -1,0 +1,94 @@
+// The device simulator: its parameter memory, its answers to requests, the presence reply, what
+// it ignores, and a round trip with the server's messages.
+#include "ServerFixtures.h"
+
+#include "SimulatorPortSource.h"
+#include "TovraSimulator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Simulator, TakesChangesAndAnswersRequests)
+{
+  TovraSimulator device(0);
+  EXPECT_TRUE(device.handle(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7})).isEmpty());
+  EXPECT_EQ(device.value({1, 87, 49, 0}), 5);
+  // Long element form and a negative value.
+  EXPECT_TRUE(device.handle(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x02, 0x03, 0x7F, 0x7F, 0x7F, 0x7F, 0xF7})).isEmpty());
+  EXPECT_EQ(device.value({3, 127, 2, 3}), -1);
+  EXPECT_EQ(device.changesTaken(), 2);
+
+  const QList<QByteArray> reply = device.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0xF7}));
+  ASSERT_EQ(reply.size(), 1);
+  EXPECT_EQ(reply.first().toHex(' '), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}).toHex(' '));
+  const QList<QByteArray> longReply = device.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x02, 0x03, 0xF7}));
+  ASSERT_EQ(longReply.size(), 1);
+  EXPECT_EQ(longReply.first().size(), 16);
+  EXPECT_EQ(device.presenceReply().toHex(' '), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7}).toHex(' '));
+}
+
+TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
+{
+  TovraSimulator device(2);
+  const QByteArray cases[] = {
+      bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}),  // device 0
+      bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x05, 0xF7}),        // short
+      bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00}),  // no end
+      bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x09, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}),  // base
+      bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x80, 0x00, 0x00, 0x05, 0xF7}),  // 8-bit data
+      bytes({0xF0, 0x43, 0x32, 0x1E, 0x09, 0x01, 0x00, 0x00, 0x01, 0xF7}),                          // long form cut
+      bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x7F, 0xF7}),                                            // a presence reply
+      QByteArray(),
+  };
+  for (const QByteArray& m : cases)
+    EXPECT_TRUE(device.handle(m).isEmpty()) << m.toHex(' ').constData();
+  EXPECT_EQ(device.changesTaken(), 0);
+  EXPECT_EQ(device.requestsAnswered(), 0);
+}
+
+// The server's messages go to the simulator's port; its answers come back on the input.
+TEST(Simulator, PortAnswersTheServerAndSendsPresence)
+{
+  SimulatorPortSource port(0, 50);
+  QMutex mutex;
+  QList<QByteArray> received;
+  port.setHandlers(
+      [&](const QUuid& input, const QByteArray& m) {
+        EXPECT_EQ(input, SimulatorPortSource::inputId());
+        QMutexLocker lock(&mutex);
+        received.append(m);
+      },
+      [] {});
+  ASSERT_TRUE(port.start());
+  ASSERT_TRUE(port.openOutput(SimulatorPortSource::outputId()));
+
+  struct PortTransport : RecordingTransport {
+    SimulatorPortSource* port;
+    int write(int length, void const* data) override
+    {
+      RecordingTransport::write(length, data);
+      return port->send(SimulatorPortSource::outputId(), QByteArray(static_cast<const char*>(data), length)) ? 1 : 0;
+    }
+  };
+  ServerFixture f;
+  auto* transport = new PortTransport;
+  transport->port = &port;
+  f.server->assignTransport(transport);
+  f.transport = transport;
+
+  const long value = f.server->getIndParam(27, 0, 2) + 9;
+  f.server->setIndParam(27, 0, 2, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  ASSERT_TRUE(pumpUntil([&] { return port.device().changesTaken() == 1; }));
+  EXPECT_EQ(port.device().value({1, 27, 0, 2}), value);
+  EXPECT_EQ(f.server->postParamRequestMIDImsg(27, 0, 2), 1);
+  const QByteArray expected = port.device().changeMessage({1, 27, 0, 2}, qint32(value));
+  ASSERT_TRUE(pumpUntil([&] {
+    QMutexLocker lock(&mutex);
+    return received.contains(expected) && received.count(port.device().presenceReply()) >= 2;
+  }));
+  port.stop();
+  EXPECT_GE(port.presenceRepliesSent(), 2);
+}
+
+}  // namespace
