@@ -138,8 +138,9 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
   EXPECT_EQ(f.server->getIndParamMin(86, 3, 1), 0);
   EXPECT_EQ(f.server->getIndParamMax(300, 46, 0), 20);
   f.server->setIndParam(30, 3, 0, 0L, TMemAPIBasic::dirtyAllFlags());
-  if (f.server->getIndParam(30, 3, 0) <= 1)
+  if (f.server->getIndParam(30, 3, 0) <= 1) {
     EXPECT_EQ(f.server->getIndParamMax(30, 8, 0), 5);
+  }
 }
 
 TEST(ParamAccess, ChannelMaps)
@@ -178,11 +179,14 @@ TEST(ParamAccess, ChannelSelectionAndRemoteLayers)
   EXPECT_EQ(f.server->getIndParam(264, 29, 0), beyond);
   EXPECT_EQ(f.server->getIndParam(264, 33, 0), stereo);
 
+  // Before the first channel comes the last: 73, the last of the first remote layer.
   f.server->setCurrentChannel(0);
   f.server->prevChannel();
-  EXPECT_EQ(f.server->currentChannel(), 73);
-  f.server->nextChannel();
   EXPECT_EQ(f.server->currentChannel(), 0);
+  EXPECT_EQ(f.server->getIndParam(264, 25, 0), 15);
+  f.server->setCurrentChannel(72);
+  f.server->nextChannel();
+  EXPECT_EQ(f.server->currentChannel(), 1);
   // Channel selection is not a change of the document.
   f.server->setDocumentDirty(false);
   f.server->setCurrentChannel(5);

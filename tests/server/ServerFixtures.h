@@ -137,8 +137,13 @@ struct ServerFixture {
     MemAPITask* task = server->memApiTaskObject();
     if (!task)
       return false;
-    const quint64 start = task->scans();
-    task->alert();
-    return waitUntil([&] { return task->scans() >= start + 3; });
+    // Two rounds: the second begins after the first has ended, so it scans after everything so far.
+    for (int round = 0; round < 2; ++round) {
+      const quint64 start = task->scans();
+      task->alert();
+      if (!waitUntil([&] { return task->scans() >= start + 2; }))
+        return false;
+    }
+    return true;
   }
 };
