@@ -46,7 +46,9 @@ struct Updated : TMemProxyBasic {
       server()->postObserverEvent(this);
       return;
     }
-    at.store(Clock::now().time_since_epoch().count());
+    // The first update after a write is the one measured.
+    long long expected = 0;
+    at.compare_exchange_strong(expected, Clock::now().time_since_epoch().count());
     ++count;
   }
   std::atomic<long long> at{0};
@@ -116,11 +118,14 @@ void BM_WriteToUpdateLatency(benchmark::State& state)
   std::vector<double> samples;
   for (auto _ : state) {
     const int before = bound.count.load();
+    bound.at.store(0);
     const auto start = Clock::now();
     go.release();
     while (bound.count.load() == before)
       QCoreApplication::sendPostedEvents();
     done.acquire();
+    // An update asked for late in the write is delivered now, before the next write.
+    QCoreApplication::sendPostedEvents();
     const double micros = double(bound.at.load() - writtenAt.load()) / 1000.0;
     samples.push_back(micros);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
