@@ -25,6 +25,7 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
 {
   QMutexLocker lock(&m_lock);
   m_mixer = new CMixerMemory();
+  connectValueTables();
   suspendNotifications();
   m_mixer->Initialize();
   reset2defaults();

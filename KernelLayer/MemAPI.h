@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BasicMemAPI.h"
+#include "values/ValueTables.h"
 
 class CElement;
 class CMixerMemory;
@@ -50,6 +51,18 @@ public:
   void resolveSerialChannelNumber(int serial, unsigned short& kind, unsigned short& index) const override;
   bool getLibBaseInfo(unsigned long element, unsigned long index, NS_LookupUtility::element_s& address) const override;
   int translateElementIndex(unsigned char library, int elementIndex) const override;
+
+  // Value tables and display strings (values/MemAPIValueTables.cpp).
+  double frequency() const;
+  const unsigned short* meterTable(int id, int& maximum) const;
+  const char* const* stringTable(int id) const;
+  // Every display text of a string table; false without a table.
+  bool stringTable(int id, QStringList& list) const;
+  int maxStringIndex(int id) const;
+  bool getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
+                                unsigned long flags) const;
+  long FaderConvertLinearToNonLinear(short element, short param, long position) const;
+  long FaderConvertNonLinearToLinear(short element, short param, long value) const;
   quint16 convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const override;
   bool convertChFromParamChng(int kind, unsigned short* bank, unsigned short* channel) const override;
   quint16 convertIndexToParamChng(int kind, unsigned short index) const override;
@@ -77,6 +90,8 @@ private:
   CElement* element(unsigned long number) const;
 
   CMixerMemory* m_mixer = nullptr;
+  TValueTables m_valueTables;
+  void connectValueTables();
   mutable int m_internalLayer = 0;
   bool m_channelSelectToDevice = true;
   bool m_layerSelectToDevice = true;

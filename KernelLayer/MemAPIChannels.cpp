@@ -3,6 +3,7 @@
 #include "MemAPI.h"
 
 #include "SystemAssert.h"
+#include "values/LibraryBases.h"
 
 #include <QMutexLocker>
 
@@ -18,10 +19,6 @@ constexpr int kFirstRemoteLayer = 3;
 constexpr int kLastRemoteLayer = 6;  // kKeySelectSelRmt4 = 22 + 6
 constexpr int kChannelMapSize = 110;
 constexpr int kSerialChannels = 74;
-
-// First element number of library bases 1 to 5; base 5 has no device address.
-constexpr int kBaseFirst[6] = {0, 0, 105, 128, 256, 412};
-constexpr unsigned long kFirstWithoutAddress = 412;
 
 int validateCh(int channel, int size)
 {
@@ -150,22 +147,14 @@ void TMemAPI::resolveSerialChannelNumber(int serial, unsigned short& kind, unsig
 
 bool TMemAPI::getLibBaseInfo(unsigned long number, unsigned long index, NS_LookupUtility::element_s& address) const
 {
-  if (number >= kFirstWithoutAddress || number >= getNumElements())
+  if (number >= getNumElements())
     return false;
-  int base = 4;
-  while (base > 1 && int(number) < kBaseFirst[base])
-    --base;
-  address.libraryBase = quint8(base);
-  address.elementIndex = quint16(int(number) - kBaseFirst[base]);
-  address.valueIndex = quint8(index);
-  return true;
+  return NS_ValueTables::getLibBaseInfo(number, index, address);
 }
 
 int TMemAPI::translateElementIndex(unsigned char library, int elementIndex) const
 {
-  if (library < 1 || library > 5 || elementIndex < 0)
-    return -1;
-  return kBaseFirst[library] + elementIndex;
+  return NS_ValueTables::translateElementIndex(library, elementIndex);
 }
 
 quint16 TMemAPI::convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const

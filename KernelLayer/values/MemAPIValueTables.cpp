@@ -1,0 +1,64 @@
+// The device server's value-table operations, answered by its TValueTables.
+
+#include "MemAPI.h"
+#include "values/FaderLaw.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+// Element 291 (kBackupCurrentFs) parameter 0: the sampling-rate code.
+constexpr unsigned long kRateElement = 291;
+
+}  // namespace
+
+void TMemAPI::connectValueTables()
+{
+  m_valueTables.setRateCodeSource([this] {
+    QMutexLocker lock(&m_lock);
+    return getIndParam(kRateElement, 0, 0, 0);
+  });
+  // The effect display and the selected effect unit join when the effect display engine is built;
+  // until then effect display tables answer with the fallback text for unit 0.
+}
+
+double TMemAPI::frequency() const
+{
+  return m_valueTables.frequency();
+}
+
+const unsigned short* TMemAPI::meterTable(int id, int& maximum) const
+{
+  return m_valueTables.meterTable(id, maximum);
+}
+
+const char* const* TMemAPI::stringTable(int id) const
+{
+  return m_valueTables.stringTable(id);
+}
+
+int TMemAPI::maxStringIndex(int id) const
+{
+  return m_valueTables.maxStringIndex(id);
+}
+
+bool TMemAPI::getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
+                                       unsigned long flags) const
+{
+  return m_valueTables.getDisplayStringForValue(channel, table, text, picture, value, flags);
+}
+
+long TMemAPI::FaderConvertLinearToNonLinear(short element, short param, long position) const
+{
+  return NS_ValueTables::FaderConvertLinearToNonLinear(element, param, position);
+}
+
+long TMemAPI::FaderConvertNonLinearToLinear(short element, short param, long value) const
+{
+  return NS_ValueTables::FaderConvertNonLinearToLinear(element, param, value);
+}
+
+bool TMemAPI::stringTable(int id, QStringList& list) const
+{
+  return m_valueTables.stringTable(id, list);
+}
