@@ -14,20 +14,10 @@ out=${1:-build/screenshot-host.png}
 build=${TOVRA_BUILD_DIR:-build}
 title="Mixorra 2 - Tovra4000"
 
-packages=(xvfb xauth x11-utils imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+# The virtual X server and the screenshot tools are among the project's packages.
+tools/install-deps.sh
 
 if [ ! -x "$build/bin/tovra4k-host" ]; then
-  tools/install-deps.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_TESTS=OFF -DTOVRA_FUZZ=OFF >/dev/null
   cmake --build "$build"
 fi
