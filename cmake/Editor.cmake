@@ -14,7 +14,6 @@ tovra_warnings(tovra_editor)
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
-set(TOVRA_BUNDLE_DIR ${TOVRA_BUNDLE_DIR} PARENT_SCOPE)
 add_library(tovra4kplixeditor MODULE ${editor_anchor})
 target_link_libraries(tovra4kplixeditor PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tovra_editor>")
 # The host keeps the module mapped after it is closed; statics must not be reset behind our back.
