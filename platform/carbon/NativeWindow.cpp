@@ -58,6 +58,19 @@ bool isRecord(WindowRef window)
     return window >= kFirstRecordId;
 }
 
+// Runs change on the in-process record of a window under the records' lock.
+template <typename Change>
+OSStatus withRecord(WindowRef window, Change&& change)
+{
+    Records& r = records();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    const auto it = r.windows.find(window);
+    if (it == r.windows.end())
+        return errInvalidWindowRef;
+    change(it->second);
+    return noErr;
+}
+
 void postBoundsChanged(WindowRef window)
 {
     EventRef event = nullptr;
@@ -103,15 +116,8 @@ OSStatus CreateNewWindow(const Rect* contentBounds, WindowRef* outWindow)
 
 static OSStatus setVisible(WindowRef window, bool visible)
 {
-    if (isRecord(window)) {
-        Records& r = records();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        const auto it = r.windows.find(window);
-        if (it == r.windows.end())
-            return errInvalidWindowRef;
-        it->second.visible = visible;
-        return noErr;
-    }
+    if (isRecord(window))
+        return withRecord(window, [&](Record& record) { record.visible = visible; });
     return onDisplay() && NativeWindowBackend::Display::show(window, visible) ? OSStatus(noErr) : OSStatus(errInvalidWindowRef);
 }
 
@@ -130,17 +136,13 @@ OSStatus SizeWindow(WindowRef window, SInt16 width, SInt16 height, bool)
     if (width <= 0 || height <= 0)
         return paramErr;
     if (isRecord(window)) {
-        {
-            Records& r = records();
-            std::lock_guard<std::mutex> lock(r.mutex);
-            const auto it = r.windows.find(window);
-            if (it == r.windows.end())
-                return errInvalidWindowRef;
-            it->second.content.width = width;
-            it->second.content.height = height;
-        }
-        postBoundsChanged(window);
-        return noErr;
+        const OSStatus status = withRecord(window, [&](Record& record) {
+            record.content.width = width;
+            record.content.height = height;
+        });
+        if (status == noErr)
+            postBoundsChanged(window);
+        return status;
     }
     return onDisplay() && NativeWindowBackend::Display::resize(window, width, height) ? OSStatus(noErr) : OSStatus(errInvalidWindowRef);
 }
@@ -179,12 +181,8 @@ OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* bounds
         return paramErr;
     Bounds b;
     if (isRecord(window)) {
-        Records& r = records();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        const auto it = r.windows.find(window);
-        if (it == r.windows.end())
-            return errInvalidWindowRef;
-        b = it->second.content;
+        if (const OSStatus status = withRecord(window, [&](Record& record) { b = record.content; }); status != noErr)
+            return status;
     } else if (!window || !onDisplay() || !NativeWindowBackend::Display::contentBounds(window, &b)) {
         return errInvalidWindowRef;
     }
@@ -196,15 +194,8 @@ OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title)
 {
     if (!title)
         return paramErr;
-    if (isRecord(window)) {
-        Records& r = records();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        const auto it = r.windows.find(window);
-        if (it == r.windows.end())
-            return errInvalidWindowRef;
-        it->second.title = title->text;
-        return noErr;
-    }
+    if (isRecord(window))
+        return withRecord(window, [&](Record& record) { record.title = title->text; });
     return window && onDisplay() && NativeWindowBackend::Display::setTitle(window, title->text) ? OSStatus(noErr)
                                                                                               : OSStatus(errInvalidWindowRef);
 }
@@ -216,12 +207,8 @@ OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* title)
     *title = nullptr;
     std::u16string text;
     if (isRecord(window)) {
-        Records& r = records();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        const auto it = r.windows.find(window);
-        if (it == r.windows.end())
-            return errInvalidWindowRef;
-        text = it->second.title;
+        if (const OSStatus status = withRecord(window, [&](Record& record) { text = record.title; }); status != noErr)
+            return status;
     } else if (!window || !onDisplay() || !NativeWindowBackend::Display::title(window, &text)) {
         return errInvalidWindowRef;
     }
