@@ -17,9 +17,6 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
 
-// More stored preferences than selectors exist is not a document of this system.
-constexpr int kMaxPreferences = 4096;
-
 bool streamOk(const QDataStream& stream)
 {
   return stream.status() == QDataStream::Ok;
@@ -37,6 +34,7 @@ TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : QObject
   if (thread() != NS_Utilities::s_guiThread)
     moveToThread(NS_Utilities::s_guiThread);
   RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
+  m_prefs.setDocServer(this);
 }
 
 TMemAPIBasic::~TMemAPIBasic()
@@ -286,16 +284,12 @@ void TMemAPIBasic::InitDocument()
   setDocumentDirty(false);
 }
 
-void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block)
+void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block) const
 {
   using NS_VariantStream::writeVariant;
   writeVariant(s, block.value1);
   writeVariant(s, block.value2);
-  writeVariant(s, QVariant(int(block.preferences.size())));
-  for (auto it = block.preferences.constBegin(); it != block.preferences.constEnd(); ++it) {
-    writeVariant(s, it.value());
-    s << quint32(it.key());
-  }
+  m_prefs.saveViaStream(s, false);
   s << block.selectedEffectUnit << block.currentChannel;
   for (const QVariantList& record : block.windowRecords)
     for (const QVariant& value : record)
@@ -309,25 +303,10 @@ bool TMemAPIBasic::readUIBlock(QDataStream& s, TUIBlock& block)
 {
   using NS_VariantStream::readVariant;
   block = TUIBlock();
-  QVariant count;
-  if (!readVariant(s, block.value1) || !readVariant(s, block.value2) || !readVariant(s, count))
+  if (!readVariant(s, block.value1) || !readVariant(s, block.value2))
     return false;
-  bool ok = false;
-  const int preferences = count.toInt(&ok);
-  if (!ok || preferences < 0 || preferences > kMaxPreferences) {
-    s.setStatus(QDataStream::ReadCorruptData);
+  if (!TSystemPreferences::readStoredValues(s, block.preferences))
     return false;
-  }
-  for (int i = 0; i < preferences; ++i) {
-    QVariant value;
-    quint32 selector = 0;
-    if (!readVariant(s, value))
-      return false;
-    s >> selector;
-    if (!streamOk(s))
-      return false;
-    block.preferences.insert(selector, value);
-  }
   s >> block.selectedEffectUnit >> block.currentChannel;
   // Window records up to the end record (whose first value is null) or the end of the stream.
   while (streamOk(s) && !s.atEnd()) {
@@ -366,6 +345,8 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
   if (kind != 0 && kind != -1)
     return E_FAIL;
   HRESULT result = E_FAIL;
+  // A document file keeps the MIDI ports in use; the host's session brings its own.
+  const bool keepPorts = kind != -1;
   {
     QMutexLocker lock(&m_lock);
     QVariant header;
@@ -385,11 +366,19 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = S_OK;  // another model's document: its device part does not apply here
       finishStagedDevicePart(result == S_OK);
       if (result == S_OK) {
+        m_prefs.applyStoredValues(block.preferences, keepPorts);
+        block.preferences.clear();
         m_ui = block;
         setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
         setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
       }
     }
+  }
+  // The ports of the loaded preferences, selected outside the lock: the host may wait for its MIDI
+  // thread, which may be waiting for the lock in read().
+  if (result == S_OK && !keepPorts) {
+    if (TMIDIProxyInOut* io = transport())
+      io->selectPorts(m_prefs.getGUID(false), m_prefs.getGUID(true));
   }
   triggerSavedUILoading();
   return result;

@@ -10,6 +10,7 @@
 #include "DocuSaveLoad.h"
 #include "MIDIInterfaces.h"
 #include "MIDIProxyInOut.h"
+#include "SystemPreferences.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -175,6 +176,10 @@ public:
   // The device number n of the status bytes, kept to 0-15.
   int midiCommunicationChannel() const;
   void setDeviceNumber(int number);
+  // System preferences (SystemPreferences.cpp): the member the setup dialog, the document and the
+  // message paths use; its mirrors are read without the server lock.
+  TSystemPreferences& prefs() { return m_prefs; }
+  const TSystemPreferences& prefs() const { return m_prefs; }
   int sysexInterval() const { return m_sysexInterval.load(); }
 
   // Observer keys, the registry and change delivery.
@@ -274,7 +279,7 @@ protected:
   struct TUIBlock {
     QVariant value1;
     QVariant value2;
-    QMap<quint32, QVariant> preferences;
+    TSystemPreferences::TStoredValues preferences;  // read, not yet applied
     qint32 selectedEffectUnit = 0;
     qint32 currentChannel = 0;
     QList<QVariantList> windowRecords;  // four values each
@@ -284,7 +289,7 @@ protected:
   // and taken over (accept) or dropped once the rest of the document has been read.
   bool stagingDocument() const { return m_staging; }
   virtual void finishStagedDevicePart(bool accept);
-  static void writeUIBlock(QDataStream& stream, const TUIBlock& block);
+  void writeUIBlock(QDataStream& stream, const TUIBlock& block) const;
 
   mutable QRecursiveMutex m_lock;
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
@@ -318,7 +323,7 @@ private:
   int m_suspendCount = 0;
   int m_prohibitCount = 0;
   int m_commandBlock = 0;
-  int m_deviceNumber = 0;
+  TSystemPreferences m_prefs;
   TUIBlock m_ui;
   int m_messages = 0;
   bool m_staging = false;

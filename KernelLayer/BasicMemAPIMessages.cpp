@@ -45,8 +45,8 @@ quint8* writeAddress(quint8* wp, quint8 status, int device, const NS_LookupUtili
 
 int TMemAPIBasic::midiCommunicationChannel() const
 {
-  QMutexLocker lock(&m_lock);
-  return m_deviceNumber & 0x0F;
+  // The preference is stored without a range check; only its low nibble fits the status byte.
+  return m_prefs.consoleDeviceId() & 0x0F;
 }
 
 void TMemAPIBasic::setDeviceNumber(int number)
@@ -54,8 +54,7 @@ void TMemAPIBasic::setDeviceNumber(int number)
   // The number goes into the low nibble of a status byte: anything else would change the status.
   if (!SYS_ASSERT(number >= 0 && number <= 15, "deviceId >= 0 && deviceId <= 15"))
     return;
-  QMutexLocker lock(&m_lock);
-  m_deviceNumber = number;
+  m_prefs.setProperty(kPref_ConsoleId, QVariant(number));
 }
 
 void TMemAPIBasic::setSysexInterval(int milliseconds)

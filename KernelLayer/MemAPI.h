@@ -69,9 +69,6 @@ public:
   quint16 convertIndexFromParamChng(int kind, unsigned short value) const override;
   int internalLayer() const;
 
-  // The channel-selection preferences towards the device (on until the preferences say otherwise).
-  void setSelectionToDevice(bool channel, bool layer);
-
 public slots:
   void setInternalLayer(int layer);
 
@@ -93,8 +90,6 @@ private:
   TValueTables m_valueTables;
   void connectValueTables();
   mutable int m_internalLayer = 0;
-  bool m_channelSelectToDevice = true;
-  bool m_layerSelectToDevice = true;
   QByteArray m_deviceImage;
   QByteArray m_pendingImage;
 };

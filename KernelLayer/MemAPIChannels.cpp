@@ -74,13 +74,6 @@ void TMemAPI::setInternalLayer(int layer)
   m_internalLayer = layer;
 }
 
-void TMemAPI::setSelectionToDevice(bool channel, bool layer)
-{
-  QMutexLocker lock(&m_lock);
-  m_channelSelectToDevice = channel;
-  m_layerSelectToDevice = layer;
-}
-
 void TMemAPI::setCurrentChannel(int channel) const
 {
   auto* self = const_cast<TMemAPI*>(this);

@@ -116,7 +116,7 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     if (action == kPostToDevice && now != old && !effectFlag) {
       const bool channelSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectSelCh;
       const bool layerSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectLayer;
-      if (!(channelSelect && !m_channelSelectToDevice) && !(layerSelect && !m_layerSelectToDevice))
+      if (!(channelSelect && !prefs().channelSelect_pc2console()) && !(layerSelect && !prefs().layerSelect_pc2console()))
         el->SetIndParamDirty(quint32(channel), quint32(param), quint32(karvFlags() | mask));
     }
     if (prohibited())
