@@ -73,6 +73,13 @@ Snapshot snapshot(const TSystemPreferences& p)
 
 const QString kNullUuidText = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
 
+TEST(Preferences, DefaultsTableHasOneRowPerSelector)
+{
+  ASSERT_EQ(s_systemPreferenceDefaultCount, kTotalPreferenceEntries - kPref_ConsoleId);
+  for (int i = 0; i < s_systemPreferenceDefaultCount; ++i)
+    EXPECT_EQ(s_systemPreferenceDefaults[i].selector, kPref_ConsoleId + i) << i;
+}
+
 TEST(Preferences, FreshObjectHoldsTheDefaults)
 {
   TSystemPreferences p;
