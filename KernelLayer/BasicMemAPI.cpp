@@ -46,6 +46,7 @@ TMemAPIBasic::~TMemAPIBasic()
 void TMemAPIBasic::requestTermination()
 {
   m_closingDown.store(true);
+  terminateOnlineState();
   // The editor windows close first, on the GUI thread, with what they still have queued.
   if (mainThreadRunning()) {
     window_closeAll(0);
@@ -148,31 +149,9 @@ QString TMemAPIBasic::pluginPath() const
   return m_pluginPath;
 }
 
-bool TMemAPIBasic::online() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_online;
-}
-
-void TMemAPIBasic::setOnline(bool online)
-{
-  QMutexLocker lock(&m_lock);
-  m_online = online;
-}
-
 void TMemAPIBasic::preloadResources() const
 {
   // The console's channel strip is what warms the pixmap cache; there is none to build yet.
-}
-
-void TMemAPIBasic::setupSampleFreq()
-{
-  if (online())
-    return;
-  long rate = getIndParam(162, 0, 0);
-  if (rate < 0 || rate > 2)
-    rate = 3;
-  setIndParam(291, 0, 0, rate, dirtyAllWOsmFlags());
 }
 
 int TMemAPIBasic::updateUIState()

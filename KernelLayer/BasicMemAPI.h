@@ -67,15 +67,53 @@ public:
   void setPluginPath(const QString& path);
   QString pluginPath() const;
 
+  // Online state: the user's switch, the device's presence, the start-up requests, the blink
+  // clock, the sampling rate of offline documents and the automix note (BasicMemAPIOnline.cpp).
   bool online() const;
-  void setOnline(bool online);
+  bool isOnlineState() const;
+  // Whether the "Offline Edit" item is checked: it shows the user's switch off.
+  bool onlineOfflineStatus() const;
+  bool connectOnlineOfflineMenuItem(QObject* receiver, const char* member) const;
+  virtual void broadcastOnlineStateTransition();
+  void reqParamJustAfterOnline();
+  // Sampling-rate selection from the device's setting while offline.
+  void setupSampleFreq();
+  // The presence timer, made on first use (GUI thread); the presence interval, 10 000 ms unless a
+  // test sets a shorter one.
+  QTimer* hardOnlineTimer();
+  void setHardOnlineInterval(int milliseconds);
+  int hardOnlineInterval() const;
+  static void setHardOnline_bridge(QObject* server);
+  static void setHardOffline_bridge(QObject* server);
+  // The shared 512 ms blink clock; null while closing down.
+  QTimer* blinkingTimer() const;
+  bool blinkingTimerOnOff() const;
+  static void blinkingTimer_bridge(QObject* server);
+  // Library function, undo and compare requests to the device (MemAPIRequests.cpp); each returns 0.
+  // The identifiers: 0x1000 recall, 0x1020 store, 0x1040 title, 0x1060 clear, 0x1400 protect,
+  // 0x1460 display colour.
+  virtual int postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                  unsigned short identifier) const = 0;
+  virtual int postUndoRequest() const = 0;
+  virtual int postCompareRequest() const = 0;
+  virtual int postCompareResultRequest() const = 0;
+  // Whether the device compares the edit buffer with the recalled entry.
+  virtual bool isNowComparing() const = 0;
+
+public slots:
+  virtual void setOnline(bool online);
+  void toggleOnlineState();
+  void setHardOnline();
+  void setHardOffline();
+  void toggleBlinkOnOffState();
+  void toggleAutomixOnOffState();
+
+public:
 
   // The workspace of the editor windows; null while no editor page is active.
   QWidget* mainWidget() const { return m_mainWidget; }
 
   void preloadResources() const;
-  // Sampling-rate selection from the device's setting while offline.
-  void setupSampleFreq();
   bool triggerSavedUILoading();
   int updateUIState();
 
@@ -113,7 +151,6 @@ public slots:
   void editor_open_unit1();
   void editor_reverb_hall();
   void askUser2sync();
-  void toggleOnlineState();
   void doHelp();
   void doAbout();
   void windowsMenuActivated();
@@ -300,11 +337,20 @@ private:
   IMIDIPortAccessor* m_ports;
   TMIDIProxyInOut* m_transport = nullptr;
   QString m_pluginPath;
-  bool m_online = false;
+  // Online state (BasicMemAPIOnline.cpp), on the GUI thread but for the switch.
+  std::atomic<bool> m_online{true};
+  std::atomic<bool> m_hardOnline{false};
+  int m_hardOnlineInterval = 10000;
+  QTimer* m_hardOnlineTimer = nullptr;        // child of the server, under m_lock
+  mutable QTimer* m_blinkingTimer = nullptr;  // child of the server, under m_lock
+  std::atomic<bool> m_blinkOn{false};
+  // Tears down the presence timer and the blink clock (requestTermination).
+  void terminateOnlineState();
   QPointer<QWidget> m_mainWidget;
-  // The window manager's state: the title marker last put into the host window, the editor size,
-  // and the host window's menus (children of the workspace, deleted with it).
-  bool m_automixMarked = false;
+  // The window manager's state: the automix state last shown in the host window's title and the
+  // title without its note, the editor size, and the host window's menus (children of the
+  // workspace, deleted with it).
+  bool m_automixRunning = false;
   QString m_savedTitle;
   QSize m_editorSize{-1, -1};
   QPointer<QMenu> m_editMenu;
@@ -315,7 +361,6 @@ private:
   QPointer<QAction> m_addOnReverbItem;
   QPointer<QAction> m_resyncItem;
   QPointer<QAction> m_offlineItem;
-  bool m_userOffline = false;
   QHash<quint32, TObserverProxy*> m_observers;  // owned, under m_lock
   std::atomic<int> m_sysexInterval{200};
   std::atomic<bool> m_closingDown{false};

@@ -21,6 +21,18 @@ public:
 
   void reset2defaults() override;
 
+  // Online state and library function, undo and compare requests (BasicMemAPIOnline.cpp,
+  // MemAPIRequests.cpp).
+  void broadcastOnlineStateTransition() override;
+  int postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                          unsigned short identifier) const override;
+  int postUndoRequest() const override;
+  int postCompareRequest() const override;
+  int postCompareResultRequest() const override;
+  bool isNowComparing() const override;
+  // Offline, a compare whose recalled entry is gone (or unedited) ends in the editor.
+  virtual void resetCompareStatus();
+
   // Parameter access (MemAPIParamAccess.cpp).
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
   long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;

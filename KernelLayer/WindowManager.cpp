@@ -49,7 +49,7 @@ void TMemAPIBasic::assignContext(QMdiArea* workspace)
   if (m_mainWidget.data() == workspace)
     return;
   m_mainWidget = workspace;
-  m_automixMarked = false;
+  m_automixRunning = false;
   m_savedTitle.clear();
 }
 

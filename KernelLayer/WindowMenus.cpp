@@ -50,6 +50,10 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
   m_resyncItem = sync->addAction(QStringLiteral("Re-Synchronize..."), this, &TMemAPIBasic::askUser2sync);
   m_offlineItem = sync->addAction(QStringLiteral("Offline Edit"), this, &TMemAPIBasic::toggleOnlineState);
   m_offlineItem->setCheckable(true);
+  // The item is the user's online switch: checked while it is off, whoever turns it.
+  m_offlineItem->setChecked(!online());
+  QAction* offline = m_offlineItem;
+  connect(this, &TMemAPIBasic::onlineChanged, offline, [offline](bool on) { offline->setChecked(!on); });
   connect(sync, &QMenu::aboutToShow, this, &TMemAPIBasic::syncMenuActivated);
   m_syncMenu = sync;
 
@@ -74,7 +78,7 @@ void TMemAPIBasic::syncMenuActivated()
   if (m_resyncItem)
     m_resyncItem->setEnabled(online());
   if (m_offlineItem)
-    m_offlineItem->setChecked(m_userOffline);
+    m_offlineItem->setChecked(!online());
 }
 
 void TMemAPIBasic::doNewSession()
@@ -142,9 +146,4 @@ void TMemAPIBasic::editor_open_unit1()
 void TMemAPIBasic::editor_reverb_hall()
 {
   editor_generic_helper(0, 1);
-}
-
-void TMemAPIBasic::toggleOnlineState()
-{
-  m_userOffline = !m_userOffline;
 }

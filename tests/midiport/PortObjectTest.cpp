@@ -137,6 +137,7 @@ TEST(PortObject, WriteSendsNothingOfflineOrWithoutAnOutputPort)
   const unsigned char message[] = {0xF0, 0x43, 0xF7};
   io->selectPorts(kInA, kOutA);
   const quint64 stamp = TInputOutput::nextTimeStamp();
+  instance.server()->setOnline(false);  // the user's switch off
   EXPECT_EQ(io->write(3, message), 0);  // offline
   instance.server()->setOnline(true);
   io->selectPort(QUuid::createUuid(), true);

@@ -1,0 +1,222 @@
+// Library functions the device performs itself (recall an entry into a unit, store a unit into an
+// entry, title, clear, protect, display colour), the device's undo and compare, the values a
+// compare changed, and the end of a compare the device can no longer report.
+#include "MemAPI.h"
+
+#include "CMixerMemory.h"
+#include "LibFunctionMapper.h"
+#include "SystemAssert.h"
+#include "library/CLibraryBase.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/MemAPIRequests";
+
+constexpr quint8 kMaker = 0x43;
+constexpr quint8 kChangeStatus = 0x10;
+constexpr quint8 kModel = 0x1E;
+constexpr quint8 kSubModel = 0x09;
+constexpr quint8 kEndOfExclusive = 0xF7;
+
+// Function identifiers.
+constexpr quint16 kRecall = 0x1000;
+constexpr quint16 kStore = 0x1020;
+constexpr quint16 kTitle = 0x1040;
+constexpr quint16 kClear = 0x1060;
+constexpr quint16 kProtect = 0x1400;
+constexpr quint16 kColour = 0x1460;
+
+// The undo and compare requests: function byte and code.
+constexpr quint8 kUndoCompareFunction = 0x11;
+constexpr quint8 kUndoCode = 0x24;
+constexpr quint8 kCompareCode = 0x44;
+
+constexpr int kEffectLibrary = 6;
+// kBackupMemoryEfLibrary: the recalled effect-library entry (0) and its edit flag (2).
+constexpr int kEffectLibraryState = 272;
+constexpr int kRecalledEntryParam = 0;
+constexpr int kEditFlagParam = 2;
+// kBackupSurroundFast / kSurroundFast: 1 while the device compares.
+constexpr int kCompareElement = 329;
+constexpr int kCompareParam = 0;
+// The values a compare changes: kOperationLock and kEffect / kEffectBypass.
+constexpr int kOperationLockElement = 333;
+constexpr int kEffectElement = 87;
+constexpr int kEffectBypassParam = 52;
+
+// The longest request: header, function, code, index, 16 title characters, end.
+constexpr int kRequestBufferSize = 5 + 2 + 2 + int(CLibraryBase::kTitleLength) + 1;
+
+// The library of a kind in the model, or null.
+CLibraryBase* libraryOfKind(CMixerMemory* mixer, int kind)
+{
+  if (!mixer || kind < 0 || quint32(kind) >= mixer->GetNumLibraryKind() || !mixer->GetLibrary())
+    return nullptr;
+  return mixer->GetLibrary()[kind];
+}
+
+// The entry of a library that the request names, null when the library or the entry is missing.
+CLibraryBase* libraryWithEntry(CMixerMemory* mixer, int kind, unsigned short index)
+{
+  CLibraryBase* library = libraryOfKind(mixer, kind);
+  return library && index < library->GetNumLibrary() ? library : nullptr;
+}
+
+quint8* writeHeader(quint8* wp, int device)
+{
+  *wp++ = 0xF0;
+  *wp++ = kMaker;
+  *wp++ = quint8(kChangeStatus | (device & 0x0F));
+  *wp++ = kModel;
+  *wp++ = kSubModel;
+  return wp;
+}
+
+quint8* write14(quint8* wp, unsigned value)
+{
+  *wp++ = quint8((value >> 7) & 0x7F);
+  *wp++ = quint8(value & 0x7F);
+  return wp;
+}
+
+}  // namespace
+
+int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                 unsigned short identifier) const
+{
+  switch (identifier) {
+  case kRecall:
+  case kStore:
+  case kTitle:
+  case kClear:
+  case kProtect:
+  case kColour:
+    break;
+  default:
+    return 0;  // no message of this device (the scene patch link among them)
+  }
+  // Only a library kind has codes: the table's "none" entries are not a kind.
+  if (kind < 0 || kind >= kNoLibraryFunction)
+    return 0;
+  const int code = libFunctionCode(kind, identifier);
+  if (code < 0)
+    return 0;
+  const quint16 wireIndex = convertIndexToParamChng(kind, index);
+  const quint16 wireChannel = convertChToParamChng(kind, bank, channel);
+
+  quint8 buffer[kRequestBufferSize];
+  quint8* wp = writeHeader(buffer, midiCommunicationChannel());
+  *wp++ = quint8((identifier >> 8) & 0x7F);
+  *wp++ = quint8(code & 0x7F);
+  wp = write14(wp, wireIndex);
+
+  QMutexLocker lock(&m_lock);
+  switch (identifier) {
+  case kRecall:
+  case kStore:
+    wp = write14(wp, wireChannel);
+    break;
+  case kTitle: {
+    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    quint8 title[CLibraryBase::kTitleBufferSize] = {};
+    if (!library || library->GetTitle(index, title) != 0)
+      return 0;
+    // The device takes 7-bit characters only: the top bit would end the message.
+    for (quint32 i = 0; i < CLibraryBase::kTitleLength; ++i)
+      *wp++ = quint8(title[i] & 0x7F);
+    break;
+  }
+  case kClear:
+    break;
+  case kProtect: {
+    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    if (!library)
+      return 0;
+    *wp++ = 0x00;
+    *wp++ = library->GetProtect(index) ? 0x01 : 0x00;
+    break;
+  }
+  case kColour: {
+    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    if (!library)
+      return 0;
+    wp = write14(wp, library->GetTovraLcdBack(index));
+    break;
+  }
+  default:
+    return 0;
+  }
+  *wp++ = kEndOfExclusive;
+  SYS_ASSERT((wp - buffer) <= kRequestBufferSize, "( wp - buffer ) <= kBUFFER_SIZE");
+  if (TMIDIProxyInOut* port = transport())
+    port->write(int(wp - buffer), buffer);
+  return 0;
+}
+
+namespace {
+
+int postUndoOrCompare(const TMemAPI& server, quint8 code)
+{
+  quint8 buffer[12];
+  quint8* wp = writeHeader(buffer, server.midiCommunicationChannel());
+  *wp++ = kUndoCompareFunction;
+  *wp++ = code;
+  for (int i = 0; i < 4; ++i)
+    *wp++ = 0x00;
+  *wp++ = kEndOfExclusive;
+  server.lock();
+  if (TMIDIProxyInOut* port = server.transport())
+    port->write(int(wp - buffer), buffer);
+  server.unlock();
+  return 0;
+}
+
+}  // namespace
+
+int TMemAPI::postUndoRequest() const
+{
+  return postUndoOrCompare(*this, kUndoCode);
+}
+
+int TMemAPI::postCompareRequest() const
+{
+  return postUndoOrCompare(*this, kCompareCode);
+}
+
+int TMemAPI::postCompareResultRequest() const
+{
+  {
+    QMutexLocker lock(&m_lock);
+    if (CLibraryBase* effects = libraryOfKind(m_mixer, kEffectLibrary))
+      effects->ComparePreProc(0, 0);
+  }
+  postParamRequestMIDImsg(kCompareElement, kCompareParam, 0);
+  postParamRequestMIDImsg(kOperationLockElement, 0, 0);
+  postParamRequestMIDImsg(kEffectElement, kEffectBypassParam, 0);
+  return 0;
+}
+
+bool TMemAPI::isNowComparing() const
+{
+  return getIndParam(kCompareElement, kCompareParam, 0) == 1;
+}
+
+void TMemAPI::resetCompareStatus()
+{
+  // Online, the device reports its own compare state.
+  if (isOnlineState())
+    return;
+  QMutexLocker lock(&m_lock);
+  const bool edited = getIndParam(kEffectLibraryState, kEditFlagParam, 0) != 0;
+  const long recalled = getIndParam(kEffectLibraryState, kRecalledEntryParam, 0);
+  bool valid = false;
+  if (CLibraryBase* effects = libraryOfKind(m_mixer, kEffectLibrary))
+    valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
+  const bool comparing = getIndParam(kCompareElement, kCompareParam, 0) != 0;
+  if (valid && edited)
+    return;
+  if (comparing)
+    setIndParam(kCompareElement, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
+}
