@@ -3,6 +3,7 @@
 #include "BulkTaskThread.h"
 #include "MemAPITask.h"
 #include "ObserverProxy.h"
+#include "ParamChangeResponseHandler.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "VariantStream.h"
@@ -41,6 +42,8 @@ TMemAPIBasic::~TMemAPIBasic()
 {
   SYS_ASSERT(closingDown(), "closingDown()");
   requestTermination();
+  delete m_paramChangeHandler;
+  m_paramChangeHandler = nullptr;
 }
 
 void TMemAPIBasic::requestTermination()
@@ -220,9 +223,16 @@ void TMemAPIBasic::cancelSyncrohnization()
 
 void TMemAPIBasic::terminateBulkTask(long code)
 {
-  QMutexLocker lock(&m_bulkJobMutex);
-  if (m_bulkTask && !m_bulkTask->ending())
+  {
+    QMutexLocker lock(&m_bulkJobMutex);
+    if (!m_bulkTask || m_bulkTask->ending())
+      return;
     m_bulkTask->terminateTask(code);
+  }
+  // A request the job waits for is answered with the code.
+  QMutexLocker lock(&m_lock);
+  if (m_paramChangeHandler)
+    m_paramChangeHandler->msgReceived(code);
 }
 
 QString TMemAPIBasic::moduleName() const

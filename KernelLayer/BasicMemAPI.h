@@ -28,6 +28,7 @@
 
 class IMPClientProgressHandler;
 class TBulkTaskThread;
+class TParamChangeResponeHandler;
 class QMdiArea;
 class QMenuBar;
 #include "elementLUT/NS_LookupUtility.h"
@@ -283,6 +284,41 @@ public:
   void cancelSyncrohnization();
   void terminateBulkTask(long code);
 
+  // Bulk dumps, the reply rendezvous and the library data of a synchronisation
+  // (BulkMessages*.cpp, ParamChangeResponseHandler.cpp, accessors/).
+  // 8-to-7 packing: returns nBytes + ceil(nBytes / 7) bytes written to data7.
+  static int convert8to7(const unsigned char* data8, int nBytes, unsigned char* data7);
+  // 7-to-8 unpacking: a null data8 unpacks in place over data7; returns the bytes written, never
+  // more than nBytes. The bounded form writes nothing and returns -1 when the unpacked bytes would
+  // not fit in capacity bytes of data8 (or of data7 in place).
+  static int convert7to8(const unsigned char* data7, int nBytes, unsigned char* data8);
+  static int convert7to8(const unsigned char* data7, int nBytes, unsigned char* data8, int capacity);
+  // Sizes of the two forms: packed size of n 8-bit bytes, unpacked size of n 7-bit bytes.
+  static int packedSize(int nBytes8);
+  static int unpackedSize(int nBytes7);
+  // (-(sum of the bytes)) & 0x7F.
+  virtual unsigned char calcChecksum(const unsigned char* data, long nBytes) const;
+  // The pending reply handler: a different one replaces (and deletes later) the pending one; null
+  // clears. Releases go through releaseParamChangeHandler, under the lock, so that a handler is
+  // never released after it has been withdrawn.
+  void setIncomingMidiMsgParamChangeHandle(TParamChangeResponeHandler* handler);
+  bool paramChangeHandlerPending() const;
+  // Releases the pending handler with 0 when it waits for exactly this reply; true when released.
+  bool releaseParamChangeHandler(int a, int b, int c, int mode);
+  // The running bulk task, reached under its guard: whether one runs, whether it is ending, and its
+  // progress counters (nothing without a task).
+  bool bulkTaskRunning() const;
+  bool bulkTaskWillTerminate() const;
+  void raiseBulkProgressTotal(int amount);
+  void raiseBulkProgressValue(int amount);
+  // Library data by library kind (the model's library array): the store's result, or -1
+  // (kMemOutOfRange) for a kind without a library.
+  virtual long getData(int kind, unsigned short libNo, void* buffer, unsigned long size) = 0;
+  virtual long setData(int kind, unsigned short libNo, const void* data, unsigned long size, unsigned long mask,
+                       unsigned char flag, unsigned char reserved = 0) = 0;
+  virtual long clear(int kind, unsigned short libNo, unsigned long mask) = 0;
+  virtual bool hasValidData(int kind, unsigned short libNo) const = 0;
+
   // TDocuSaveLoad
   QString moduleName() const override;
   const char* hostAppName() const override;
@@ -375,6 +411,8 @@ private:
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
+  // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
+  TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
 };
 
 // A null server pointer reads as not valid.

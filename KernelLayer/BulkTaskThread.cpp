@@ -69,6 +69,30 @@ long TBulkTaskThread::errorFlag() const
   return m_result;
 }
 
+void TBulkTaskThread::incProgressTotal(int amount)
+{
+  QMutexLocker lock(&m_mutex);
+  m_progressTotal += amount;
+}
+
+void TBulkTaskThread::incProgressValue(int amount)
+{
+  QMutexLocker lock(&m_mutex);
+  m_progressValue += amount;
+}
+
+int TBulkTaskThread::progressTotal() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_progressTotal;
+}
+
+int TBulkTaskThread::progressValue() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_progressValue;
+}
+
 void TBulkTaskThread::reportProgress(int value, int maximum)
 {
   if (m_progress)

@@ -33,6 +33,13 @@ public:
   bool ending() const;
   // The job's error flag once it has ended.
   long errorFlag() const;
+  // Whether the job is told to end (the reader and the parameter transfers stop on it).
+  bool willTerminate() const { return ending(); }
+  // The progress counters the job and the MIDI input raise while a transfer runs.
+  void incProgressTotal(int amount);
+  void incProgressValue(int amount);
+  int progressTotal() const;
+  int progressValue() const;
 
   // For jobs: reports progress to the host's handler (when there is one).
   void reportProgress(int value, int maximum);
@@ -56,4 +63,6 @@ private:
   bool m_ending = false;
   long m_endCode = 0;
   long m_result = 0;
+  int m_progressTotal = 0;
+  int m_progressValue = 0;
 };

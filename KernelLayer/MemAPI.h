@@ -4,8 +4,13 @@
 #include "BasicMemAPI.h"
 #include "values/ValueTables.h"
 
+#include <memory>
+
 class CElement;
 class CMixerMemory;
+class CLibraryBase;
+class CCollectionBase;
+class TLibraryInfo;
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -81,6 +86,34 @@ public:
   quint16 convertIndexFromParamChng(int kind, unsigned short value) const override;
   int internalLayer() const;
 
+  // Bulk dumps, library descriptors and library data of a synchronisation (BulkMessages*.cpp,
+  // LibraryInfo.cpp, accessors/).
+  CLibraryBase** library() const;
+  CCollectionBase** collection() const;
+  // The library or collection of a kind, null outside the model's arrays.
+  CLibraryBase* libraryOfKind(int kind) const;
+  CCollectionBase* collectionOfKind(int kind) const;
+  // Builders write into the caller's buffer and return the bytes written (16; 19, 21 or 25).
+  int buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index, const char* deviceName = nullptr) const;
+  int buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int index, int currentBlock, int lastBlock,
+                       unsigned long count, const char* deviceName = nullptr) const;
+  static unsigned char getBulkCategoryID(int libKind);
+  static quint16 getIndexForCurrentDataBulk(int libKind, unsigned short bank, unsigned short channel, bool alternative);
+  int postSetLibIndexTable(int libKind);
+  // The synchronisation table by category letter, made on first use; reset empties every block store.
+  QMap<unsigned char, TLibraryInfo*>& libMapper(bool reset);
+  // The single device parameters moved around the libraries of a full synchronisation: a count, 0,
+  // or an error code (E_FAIL without a transport, 1460 when a request goes unanswered).
+  long prepareForBulkTransfer(bool send, bool prologue, bool countOnly) const;
+  // The reply time-out of each parameter request of prepareForBulkTransfer (50000 ms).
+  void setParamReplyTimeout(int milliseconds) { m_paramReplyTimeout = milliseconds; }
+  int paramReplyTimeout() const { return m_paramReplyTimeout; }
+  long getData(int kind, unsigned short libNo, void* buffer, unsigned long size) override;
+  long setData(int kind, unsigned short libNo, const void* data, unsigned long size, unsigned long mask,
+               unsigned char flag, unsigned char reserved = 0) override;
+  long clear(int kind, unsigned short libNo, unsigned long mask) override;
+  bool hasValidData(int kind, unsigned short libNo) const override;
+
 public slots:
   void setInternalLayer(int layer);
 
@@ -104,4 +137,7 @@ private:
   mutable int m_internalLayer = 0;
   QByteArray m_deviceImage;
   QByteArray m_pendingImage;
+  // Bulk dumps and library descriptors: the synchronisation table (owner of its descriptors).
+  std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
+  int m_paramReplyTimeout = 50000;
 };

@@ -1,0 +1,197 @@
+// The bulk request and the bulk dump header, the category letters of the library kinds, the bulk
+// index of current data, the library index-table message and the checks of an incoming dump.
+#include "BulkMessages.h"
+#include "MemAPI.h"
+
+#include "SystemAssert.h"
+#include "data/BulkCategoryData.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+constexpr quint8 kMaker = 0x43;
+constexpr quint8 kBulkDumpStatus = 0x00;
+constexpr quint8 kBulkRequestStatus = 0x20;
+constexpr quint8 kBulkModel = 0x7E;
+
+// The eight characters of the device name; a name of another length is cut or padded with blanks.
+quint8* writeDeviceName(quint8* wp, const char* deviceName)
+{
+  const char* name = deviceName ? deviceName : NS_Bulk::kDefaultDeviceName;
+  const size_t length = std::strlen(name);
+  SYS_ASSERT(length == size_t(NS_Bulk::kDeviceNameLength), "strlen( deviceName ) == 8");
+  for (int i = 0; i < NS_Bulk::kDeviceNameLength; ++i)
+    *wp++ = size_t(i) < length ? quint8(name[i] & 0x7F) : quint8(' ');
+  return wp;
+}
+
+// A number above 127 as two 7-bit bytes, high part first.
+quint8* write14(quint8* wp, int value)
+{
+  *wp++ = quint8((value >> 7) & 0x7F);
+  *wp++ = quint8(value & 0x7F);
+  return wp;
+}
+
+}  // namespace
+
+namespace NS_Bulk {
+
+int headerLength(unsigned char letter)
+{
+  if (letter == 'N')
+    return kHeaderLengthN;
+  if (letter == 'a')
+    return kHeaderLengthAutomix;
+  return kHeaderLength;
+}
+
+unsigned char categoryLetterOfKind(int libKind)
+{
+  if (libKind < 0 || libKind >= kNumBulkCategoryKinds)
+    return 0;
+  return s_bulkCategoryLetters[libKind];
+}
+
+bool parseBulkDump(const quint8* message, int length, TBulkDumpFields& fields)
+{
+  // The letter sits at byte 14; a dump shorter than the shortest header and its two last bytes
+  // is none.
+  if (!message || length < kHeaderLength + 2)
+    return false;
+  if (message[0] != 0xF0 || message[1] != kMaker || (message[2] & 0xF0) != kBulkDumpStatus || message[3] != kBulkModel)
+    return false;
+  if ((message[4] | message[5]) & 0x80)
+    return false;
+  const unsigned char letter = message[14];
+  const int header = headerLength(letter);
+  if (length < header + 2)
+    return false;
+  const int count = message[4] * 128 + message[5];
+  // The count covers at least the header, and its checksum and F7 lie inside the message.
+  if (count < header - kCountStart || kCountStart + count + 1 >= length)
+    return false;
+  if (message[kCountStart + count + 1] != 0xF7)
+    return false;
+  for (int i = 15; i < header; ++i)
+    if (message[i] & 0x80)
+      return false;
+  fields.device = message[2] & 0x0F;
+  fields.letter = letter;
+  fields.wireIndex = message[15] * 128 + message[16];
+  if (letter == 'N' || letter == 'a') {
+    fields.currentBlock = message[17] * 128 + message[18];
+    fields.lastBlock = message[19] * 128 + message[20];
+  } else {
+    fields.lastBlock = message[17];
+    fields.currentBlock = message[18];
+  }
+  fields.count = count;
+  fields.dataOffset = header;
+  fields.dataCount = count - (header - kCountStart);
+  fields.checksumGood = checksum(message + kCountStart, count) == message[kCountStart + count];
+  return true;
+}
+
+}  // namespace NS_Bulk
+
+int TMemAPI::buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index, const char* deviceName) const
+{
+  if (!SYS_ASSERT(buffer, "buffer"))
+    return 0;
+  quint8* wp = buffer;
+  *wp++ = 0xF0;
+  *wp++ = kMaker;
+  *wp++ = quint8(kBulkRequestStatus | midiCommunicationChannel());
+  *wp++ = kBulkModel;
+  wp = writeDeviceName(wp, deviceName);
+  *wp++ = quint8(letter & 0x7F);
+  wp = write14(wp, index);
+  *wp++ = 0xF7;
+  return int(wp - buffer);
+}
+
+int TMemAPI::buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int index, int currentBlock, int lastBlock,
+                              unsigned long count, const char* deviceName) const
+{
+  if (!SYS_ASSERT(buffer, "buffer"))
+    return 0;
+  SYS_ASSERT(count <= static_cast<unsigned long>(NS_Bulk::kMaxCount), "dataCount <= ( ( 1 << 14 ) -1 )");
+  quint8* wp = buffer;
+  *wp++ = 0xF0;
+  *wp++ = kMaker;
+  *wp++ = quint8(kBulkDumpStatus | midiCommunicationChannel());
+  *wp++ = kBulkModel;
+  wp = write14(wp, int(count & static_cast<unsigned long>(NS_Bulk::kMaxCount)));
+  wp = writeDeviceName(wp, deviceName);
+  *wp++ = quint8(letter & 0x7F);
+  wp = write14(wp, index);
+  if (letter == 'a' || letter == 'N') {
+    wp = write14(wp, currentBlock);
+    wp = write14(wp, lastBlock);
+    if (letter == 'N')
+      for (int i = 0; i < 4; ++i)
+        *wp++ = 0x00;
+  } else {
+    *wp++ = quint8(lastBlock & 0x7F);
+    *wp++ = quint8(currentBlock & 0x7F);
+  }
+  return int(wp - buffer);
+}
+
+unsigned char TMemAPI::getBulkCategoryID(int libKind)
+{
+  const unsigned char letter = NS_Bulk::categoryLetterOfKind(libKind);
+  if (!SYS_ASSERT(letter != 0, "0"))
+    return 'm';
+  return letter;
+}
+
+quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, unsigned short channel, bool alternative)
+{
+  using NS_Bulk::kAlternativeIndex;
+  using NS_Bulk::kCurrentDataIndex;
+  int index = kCurrentDataIndex;
+  switch (libKind) {
+  case 0:
+  case 7:
+  case 8:
+  case 9:
+  case 10:
+    index = alternative ? kAlternativeIndex + kCurrentDataIndex : kCurrentDataIndex;
+    break;
+  case 1:
+  case 2:
+  case 3:
+  case 4: {
+    int b = bank;
+    if (!SYS_ASSERT(b <= 4, "0"))
+      b = 0;
+    index = kCurrentDataIndex + 128 * b + channel + (alternative ? kAlternativeIndex : 0);
+    break;
+  }
+  case 5:
+  case 6:
+    index = kCurrentDataIndex + channel + (alternative ? kAlternativeIndex : 0);
+    break;
+  case 11:
+    index = kCurrentDataIndex;
+    break;
+  default:
+    SYS_ASSERT(false, "0");
+    index = kCurrentDataIndex + (alternative ? kAlternativeIndex : 0);
+    break;
+  }
+  return quint16(index & 0xFFFF);
+}
+
+int TMemAPI::postSetLibIndexTable(int libKind)
+{
+  // Only the scene memory has an index table. Its library slot is still a plain library without
+  // one, so there is nothing to send yet.
+  if (libKind != 0 || !transport())
+    return 0;
+  return 0;
+}

@@ -1,0 +1,77 @@
+// The server's side of the reply rendezvous and its reach into the running bulk task.
+#include "BasicMemAPI.h"
+#include "BulkTaskThread.h"
+#include "ParamChangeResponseHandler.h"
+#include "Utilities.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+// A handler is deleted on the GUI thread: at once there, later from any other thread.
+void disposeHandler(TParamChangeResponeHandler* handler)
+{
+  if (!handler)
+    return;
+  if (NS_Utilities::mainThreadRunning() || !NS_Utilities::s_guiThread)
+    delete handler;
+  else
+    handler->deleteLater();
+}
+
+}  // namespace
+
+void TMemAPIBasic::setIncomingMidiMsgParamChangeHandle(TParamChangeResponeHandler* handler)
+{
+  TParamChangeResponeHandler* old = nullptr;
+  {
+    QMutexLocker lock(&m_lock);
+    if (handler == m_paramChangeHandler)
+      return;
+    old = m_paramChangeHandler;
+    m_paramChangeHandler = handler;
+  }
+  // Withdrawn under the lock: no release reaches the old handler any more.
+  disposeHandler(old);
+}
+
+bool TMemAPIBasic::paramChangeHandlerPending() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_paramChangeHandler != nullptr;
+}
+
+bool TMemAPIBasic::releaseParamChangeHandler(int a, int b, int c, int mode)
+{
+  QMutexLocker lock(&m_lock);
+  if (!m_paramChangeHandler || !m_paramChangeHandler->match(a, b, c, mode))
+    return false;
+  m_paramChangeHandler->msgReceived(0);
+  return true;
+}
+
+bool TMemAPIBasic::bulkTaskRunning() const
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  return m_bulkTask != nullptr;
+}
+
+bool TMemAPIBasic::bulkTaskWillTerminate() const
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  return m_bulkTask && m_bulkTask->willTerminate();
+}
+
+void TMemAPIBasic::raiseBulkProgressTotal(int amount)
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  if (m_bulkTask)
+    m_bulkTask->incProgressTotal(amount);
+}
+
+void TMemAPIBasic::raiseBulkProgressValue(int amount)
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  if (m_bulkTask)
+    m_bulkTask->incProgressValue(amount);
+}

@@ -1,0 +1,130 @@
+// The model's library and collection arrays, the synchronisation table and the direct library
+// operations by library kind.
+#include "MemAPI.h"
+
+#include "CMixerMemory.h"
+#include "LibraryInfo.h"
+#include "MemTypes.h"
+#include "accessors/CollectionAccessor.h"
+#include "accessors/NCAccessor.h"
+#include "accessors/SceneMemoryAccessor.h"
+#include "collections/CSetupCollection.h"
+#include "collections/CTableCollections.h"
+#include "data/LibraryInfoData.h"
+#include "library/CEffectLibrary.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+TGetSetDataInterface* makeAccessor(TMemAPI& server, const NS_Bulk::TLibraryInfoRow& row)
+{
+  switch (row.accessor) {
+  case NS_Bulk::TAccessorKind::kSetupCollection:
+    return new TCollectionAccessor<CSetupCollection>(server, row.libKind);
+  case NS_Bulk::TAccessorKind::kControlCollection:
+    return new TCollectionAccessor<CControlCollection>(server, row.libKind);
+  case NS_Bulk::TAccessorKind::kEffectLibrary:
+    return new TNCAccessor<CEffectLibrary>(server, row.libKind);
+  case NS_Bulk::TAccessorKind::kSceneMemory:
+    return new TSceneMemoryAccessor(server);
+  }
+  return nullptr;
+}
+
+void deleteMapper(QMap<unsigned char, TLibraryInfo*>* map)
+{
+  if (!map)
+    return;
+  qDeleteAll(*map);
+  delete map;
+}
+
+}  // namespace
+
+CLibraryBase** TMemAPI::library() const
+{
+  return m_mixer ? m_mixer->GetLibrary() : nullptr;
+}
+
+CCollectionBase** TMemAPI::collection() const
+{
+  return m_mixer ? m_mixer->GetCollections() : nullptr;
+}
+
+CLibraryBase* TMemAPI::libraryOfKind(int kind) const
+{
+  QMutexLocker lock(&m_lock);
+  CLibraryBase** libraries = library();
+  if (!libraries || kind < 0 || quint32(kind) >= m_mixer->GetNumLibraryKind())
+    return nullptr;
+  return libraries[kind];
+}
+
+CCollectionBase* TMemAPI::collectionOfKind(int kind) const
+{
+  QMutexLocker lock(&m_lock);
+  CCollectionBase** collections = collection();
+  if (!collections || kind < 0 || quint32(kind) >= m_mixer->GetNumCollectionKind())
+    return nullptr;
+  return collections[kind];
+}
+
+QMap<unsigned char, TLibraryInfo*>& TMemAPI::libMapper(bool reset)
+{
+  QMutexLocker lock(&m_lock);
+  if (!m_libMapper) {
+    m_libMapper.reset(new QMap<unsigned char, TLibraryInfo*>, &deleteMapper);
+    for (const NS_Bulk::TLibraryInfoRow& row : NS_Bulk::s_libraryInfoRows) {
+      auto* info = new TLibraryInfo(row.baseNumber, row.order, row.documentOrder, row.recordKind, row.letter,
+                                    makeAccessor(*this, row), row.functionCode, row.libKind, row.ranges,
+                                    QString::fromLatin1(row.name), row.timeout);
+      m_libMapper->insert(row.letter, info);
+    }
+  } else if (reset) {
+    for (TLibraryInfo* info : std::as_const(*m_libMapper))
+      info->reset();
+  }
+  return *m_libMapper;
+}
+
+long TMemAPI::getData(int kind, unsigned short libNo, void* buffer, unsigned long size)
+{
+  QMutexLocker lock(&m_lock);
+  CLibraryBase* lib = libraryOfKind(kind);
+  if (!lib || !buffer)
+    return kMemOutOfRange;
+  return lib->GetData(libNo, static_cast<quint8*>(buffer), size > 0xFFFFFFFFul ? 0xFFFFFFFFu : quint32(size));
+}
+
+long TMemAPI::setData(int kind, unsigned short libNo, const void* data, unsigned long size, unsigned long mask,
+                      unsigned char flag, unsigned char)
+{
+  QMutexLocker lock(&m_lock);
+  CLibraryBase* lib = libraryOfKind(kind);
+  if (!lib || (!data && size > 0))
+    return kMemOutOfRange;
+  setDocumentDirty(true);
+  return lib->SetData(libNo, static_cast<const quint8*>(data), size > 0xFFFFFFFFul ? 0xFFFFFFFFu : quint32(size),
+                      quint32(mask), flag);
+}
+
+long TMemAPI::clear(int kind, unsigned short libNo, unsigned long mask)
+{
+  QMutexLocker lock(&m_lock);
+  CLibraryBase* lib = libraryOfKind(kind);
+  if (!lib)
+    return kMemOutOfRange;
+  // A protected entry is unprotected first.
+  long result = lib->SetProtect(libNo, 0, quint32(mask));
+  if (result == 0)
+    result = lib->Clear(libNo, quint32(mask));
+  return result;
+}
+
+bool TMemAPI::hasValidData(int kind, unsigned short libNo) const
+{
+  QMutexLocker lock(&m_lock);
+  CLibraryBase* lib = libraryOfKind(kind);
+  return lib && lib->HasValidData(libNo);
+}

@@ -1,0 +1,150 @@
+// The data accessors of the synchronisation and the server's direct library operations.
+#include "BulkFixtures.h"
+
+#include "LibraryInfo.h"
+#include "MemTypes.h"
+#include "accessors/GetSetDataInterface.h"
+#include "library/CLibraryBase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kEffectKind = 6;
+constexpr unsigned long kEffectElement = 87;
+constexpr unsigned long kEffectTitleFirst = 0;  // the first title character of the unit
+
+TGetSetDataInterface* accessorOf(TMemAPI& server, unsigned char letter)
+{
+  const TLibraryInfo* info = server.libMapper(false).value(letter);
+  return info ? info->accessor() : nullptr;
+}
+
+}  // namespace
+
+TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
+{
+  ServerFixture f;
+  TGetSetDataInterface* effect = accessorOf(*f.server, 'E');
+  ASSERT_NE(effect, nullptr);
+  const unsigned long size = effect->getDataInfo(true, 0, 0);
+  ASSERT_GT(size, 0u);
+  std::vector<unsigned char> image(size);
+  unsigned long inOut = size;
+  ASSERT_EQ(effect->getData(true, 0, 0, image.data(), inOut, 256, true), 0);
+
+  const long before = f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0);
+  const long lo = f.server->getIndParamMin(kEffectElement, kEffectTitleFirst, 0);
+  const long hi = f.server->getIndParamMax(kEffectElement, kEffectTitleFirst, 0);
+  const long other = before == hi ? lo : before + 1;
+  ASSERT_NE(other, before);
+  f.server->setIndParam(int(kEffectElement), int(kEffectTitleFirst), 0, other, TMemAPIBasic::dirtyAllWOkarvFlags());
+  ASSERT_EQ(f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0), other);
+  ASSERT_TRUE(f.settle());
+  f.transport->clear();
+
+  ASSERT_EQ(effect->setData(true, 0, 0, image.data(), size, true), 0);
+  EXPECT_EQ(f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0), before);
+  ASSERT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0) << "data from the device was sent back to it";
+}
+
+TEST(BulkAccessors, EffectEntriesThroughTheAccessor)
+{
+  ServerFixture f;
+  TGetSetDataInterface* effect = accessorOf(*f.server, 'E');
+  ASSERT_NE(effect, nullptr);
+  // A factory program has data; an empty user entry has none.
+  const unsigned long size = effect->getDataInfo(false, 1, 0);
+  ASSERT_GT(size, 0u);
+  EXPECT_EQ(effect->getDataInfo(false, 150, 0), 0u);
+  std::vector<unsigned char> image(size);
+  unsigned long inOut = size;
+  ASSERT_EQ(effect->getData(false, 1, 0, image.data(), inOut, 123, false), 0);
+  ASSERT_EQ(effect->setData(false, 150, 0, image.data(), size, true), 0);
+  EXPECT_TRUE(f.server->hasValidData(kEffectKind, 150));
+  EXPECT_EQ(effect->getDataInfo(false, 150, 0), size);
+  // A buffer too small is refused by the store.
+  unsigned long small = 4;
+  EXPECT_NE(effect->getData(false, 1, 0, image.data(), small, 123, false), 0);
+}
+
+TEST(BulkAccessors, SceneMemoryWithoutItsOwnClass)
+{
+  ServerFixture f;
+  TGetSetDataInterface* scene = accessorOf(*f.server, 'm');
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->getDataInfo(false, 0, 0), 0u);
+  unsigned char buffer[64] = {};
+  unsigned long size = sizeof buffer;
+  // The compressed current data is not available yet.
+  EXPECT_EQ(scene->getData(true, 0, 0, buffer, size, 256, true), kMemNotAvailable);
+  EXPECT_EQ(scene->setData(true, 0, 0, buffer, sizeof buffer, true), kMemNotAvailable);
+  EXPECT_TRUE(scene->regularCase());
+}
+
+TEST(BulkAccessors, SetupCollectionRoundTrip)
+{
+  ServerFixture f;
+  TGetSetDataInterface* setup = accessorOf(*f.server, 'S');
+  ASSERT_NE(setup, nullptr);
+  const unsigned long size = setup->getDataInfo(true, 0, 0);
+  ASSERT_GT(size, 0u);
+  std::vector<unsigned char> image(size);
+  unsigned long inOut = size;
+  ASSERT_EQ(setup->getData(true, 0, 0, image.data(), inOut, 256, true), 0);
+  EXPECT_EQ(setup->setData(true, 0, 0, image.data(), size, true), 0);
+  ASSERT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+  unsigned long none = 0;
+  EXPECT_NE(setup->getData(true, 0, 0, image.data(), none, 256, true), 0);
+}
+
+TEST(BulkDirectOps, ClearRemovesTheProtectionFirst)
+{
+  ServerFixture f;
+  CLibraryBase* lib = f.server->libraryOfKind(kEffectKind);
+  ASSERT_NE(lib, nullptr);
+  f.server->lock();
+  ASSERT_EQ(lib->Store(0, 0, 130, 4095), kMemNoError);
+  ASSERT_EQ(lib->SetProtect(130, 1, 4095), kMemNoError);
+  ASSERT_EQ(lib->GetProtect(130), 1);
+  f.server->unlock();
+  ASSERT_TRUE(f.server->hasValidData(kEffectKind, 130));
+
+  EXPECT_EQ(f.server->clear(kEffectKind, 130, TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_FALSE(f.server->hasValidData(kEffectKind, 130));
+  EXPECT_EQ(lib->GetProtect(130), 0);
+}
+
+TEST(BulkDirectOps, DataByKind)
+{
+  ServerFixture f;
+  CLibraryBase* lib = f.server->libraryOfKind(kEffectKind);
+  ASSERT_NE(lib, nullptr);
+  std::vector<unsigned char> image(lib->GetDataSize());
+  ASSERT_EQ(f.server->getData(kEffectKind, 1, image.data(), image.size()), 0);
+  f.server->setDocumentDirty(false);
+  ASSERT_EQ(f.server->setData(kEffectKind, 140, image.data(), image.size(), 4095, 1), 0);
+  EXPECT_TRUE(f.server->documentDirty());
+  EXPECT_TRUE(f.server->hasValidData(kEffectKind, 140));
+  // Presets are read only.
+  EXPECT_NE(f.server->clear(kEffectKind, 1, 4095), 0);
+  EXPECT_TRUE(f.server->hasValidData(kEffectKind, 1));
+}
+
+TEST(BulkDirectOps, KindsWithoutALibraryFail)
+{
+  ServerFixture f;
+  unsigned char buffer[16];
+  for (int kind : {-1, 11, 12, 1000}) {
+    EXPECT_EQ(f.server->getData(kind, 0, buffer, sizeof buffer), kMemOutOfRange) << kind;
+    EXPECT_EQ(f.server->setData(kind, 0, buffer, sizeof buffer, 4095, 1), kMemOutOfRange) << kind;
+    EXPECT_EQ(f.server->clear(kind, 0, 4095), kMemOutOfRange) << kind;
+    EXPECT_FALSE(f.server->hasValidData(kind, 0)) << kind;
+  }
+  EXPECT_EQ(f.server->libraryOfKind(-1), nullptr);
+  EXPECT_EQ(f.server->collectionOfKind(99), nullptr);
+}
