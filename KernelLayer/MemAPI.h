@@ -91,8 +91,8 @@ public:
   CLibraryBase** library() const;
   CCollectionBase** collection() const;
   // The library or collection of a kind, null outside the model's arrays.
-  CLibraryBase* libraryOfKind(int kind) const;
-  CCollectionBase* collectionOfKind(int kind) const;
+  CLibraryBase* libraryAt(int kind) const;
+  CCollectionBase* collectionAt(int kind) const;
   // Builders write into the caller's buffer and return the bytes written (16; 19, 21 or 25).
   int buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index, const char* deviceName = nullptr) const;
   int buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int index, int currentBlock, int lastBlock,

@@ -50,7 +50,7 @@ public:
   int kind() const { return m_kind; }
 
 private:
-  T* lib() const { return dynamic_cast<T*>(memAPI().collectionOfKind(m_kind)); }
+  T* lib() const { return dynamic_cast<T*>(memAPI().collectionAt(m_kind)); }
   static quint32 clampSize(unsigned long size) { return size > 0xFFFFFFFFul ? 0xFFFFFFFFu : quint32(size); }
 
   const int m_kind;

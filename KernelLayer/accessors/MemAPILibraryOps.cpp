@@ -52,7 +52,7 @@ CCollectionBase** TMemAPI::collection() const
   return m_mixer ? m_mixer->GetCollections() : nullptr;
 }
 
-CLibraryBase* TMemAPI::libraryOfKind(int kind) const
+CLibraryBase* TMemAPI::libraryAt(int kind) const
 {
   QMutexLocker lock(&m_lock);
   CLibraryBase** libraries = library();
@@ -61,7 +61,7 @@ CLibraryBase* TMemAPI::libraryOfKind(int kind) const
   return libraries[kind];
 }
 
-CCollectionBase* TMemAPI::collectionOfKind(int kind) const
+CCollectionBase* TMemAPI::collectionAt(int kind) const
 {
   QMutexLocker lock(&m_lock);
   CCollectionBase** collections = collection();
@@ -91,7 +91,7 @@ QMap<unsigned char, TLibraryInfo*>& TMemAPI::libMapper(bool reset)
 long TMemAPI::getData(int kind, unsigned short libNo, void* buffer, unsigned long size)
 {
   QMutexLocker lock(&m_lock);
-  CLibraryBase* lib = libraryOfKind(kind);
+  CLibraryBase* lib = libraryAt(kind);
   if (!lib || !buffer)
     return kMemOutOfRange;
   return lib->GetData(libNo, static_cast<quint8*>(buffer), size > 0xFFFFFFFFul ? 0xFFFFFFFFu : quint32(size));
@@ -101,7 +101,7 @@ long TMemAPI::setData(int kind, unsigned short libNo, const void* data, unsigned
                       unsigned char flag, unsigned char)
 {
   QMutexLocker lock(&m_lock);
-  CLibraryBase* lib = libraryOfKind(kind);
+  CLibraryBase* lib = libraryAt(kind);
   if (!lib || (!data && size > 0))
     return kMemOutOfRange;
   setDocumentDirty(true);
@@ -112,7 +112,7 @@ long TMemAPI::setData(int kind, unsigned short libNo, const void* data, unsigned
 long TMemAPI::clear(int kind, unsigned short libNo, unsigned long mask)
 {
   QMutexLocker lock(&m_lock);
-  CLibraryBase* lib = libraryOfKind(kind);
+  CLibraryBase* lib = libraryAt(kind);
   if (!lib)
     return kMemOutOfRange;
   // A protected entry is unprotected first.
@@ -125,6 +125,6 @@ long TMemAPI::clear(int kind, unsigned short libNo, unsigned long mask)
 bool TMemAPI::hasValidData(int kind, unsigned short libNo) const
 {
   QMutexLocker lock(&m_lock);
-  CLibraryBase* lib = libraryOfKind(kind);
+  CLibraryBase* lib = libraryAt(kind);
   return lib && lib->HasValidData(libNo);
 }

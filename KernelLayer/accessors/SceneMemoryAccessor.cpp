@@ -21,7 +21,7 @@ TSceneMemoryAccessor::TSceneMemoryAccessor(TMemAPI& server) : TGetSetDataInterfa
 
 CLibraryBase* TSceneMemoryAccessor::lib() const
 {
-  return memAPI().libraryOfKind(kLibKind);
+  return memAPI().libraryAt(kLibKind);
 }
 
 unsigned long TSceneMemoryAccessor::getDataInfo(bool edit, unsigned short libNo, unsigned short) const

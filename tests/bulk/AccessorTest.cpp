@@ -105,7 +105,7 @@ TEST(BulkAccessors, SetupCollectionRoundTrip)
 TEST(BulkDirectOps, ClearRemovesTheProtectionFirst)
 {
   ServerFixture f;
-  CLibraryBase* lib = f.server->libraryOfKind(kEffectKind);
+  CLibraryBase* lib = f.server->libraryAt(kEffectKind);
   ASSERT_NE(lib, nullptr);
   f.server->lock();
   ASSERT_EQ(lib->Store(0, 0, 130, 4095), kMemNoError);
@@ -122,7 +122,7 @@ TEST(BulkDirectOps, ClearRemovesTheProtectionFirst)
 TEST(BulkDirectOps, DataByKind)
 {
   ServerFixture f;
-  CLibraryBase* lib = f.server->libraryOfKind(kEffectKind);
+  CLibraryBase* lib = f.server->libraryAt(kEffectKind);
   ASSERT_NE(lib, nullptr);
   std::vector<unsigned char> image(lib->GetDataSize());
   ASSERT_EQ(f.server->getData(kEffectKind, 1, image.data(), image.size()), 0);
@@ -145,6 +145,6 @@ TEST(BulkDirectOps, KindsWithoutALibraryFail)
     EXPECT_EQ(f.server->clear(kind, 0, 4095), kMemOutOfRange) << kind;
     EXPECT_FALSE(f.server->hasValidData(kind, 0)) << kind;
   }
-  EXPECT_EQ(f.server->libraryOfKind(-1), nullptr);
-  EXPECT_EQ(f.server->collectionOfKind(99), nullptr);
+  EXPECT_EQ(f.server->libraryAt(-1), nullptr);
+  EXPECT_EQ(f.server->collectionAt(99), nullptr);
 }
