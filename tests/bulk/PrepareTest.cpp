@@ -1,0 +1,149 @@
+// The device parameters moved before and after the libraries of a full synchronisation.
+#include "BulkFixtures.h"
+
+#include "com/ComBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every parameter request at once, as a device read during the write would, and can
+// refuse to send.
+class DeviceTransport : public RecordingTransport {
+public:
+  explicit DeviceTransport(TMemAPI*& server) : m_server(server) {}
+  int write(int length, void const* data) override
+  {
+    if (m_refuse)
+      return 0;
+    RecordingTransport::write(length, data);
+    const auto* m = static_cast<const quint8*>(data);
+    if (!m_answer || !m_server || length < 10 || (m[2] & 0xF0) != 0x30)
+      return 1;
+    int index = 0;
+    int p = 0;
+    int c = 0;
+    if (m[6] != 0) {
+      index = m[6] - 1;
+      p = m[7];
+      c = m[8];
+    } else {
+      index = 127 + (m[7] << 7 | m[8]) - 1;
+      p = m[9];
+      c = m[10];
+    }
+    const int element = m_server->translateElementIndex(m[5], index);
+    if (m_server->releaseParamChangeHandler(element, p, c, 0))
+      ++m_answered;
+    return 1;
+  }
+  TMemAPI*& m_server;
+  bool m_answer = true;
+  bool m_refuse = false;
+  int m_answered = 0;
+};
+
+struct PrepareFixture : ServerFixture {
+  TMemAPI* raw = nullptr;
+  DeviceTransport* device = nullptr;
+  PrepareFixture()
+  {
+    raw = server.get();
+    device = new DeviceTransport(raw);
+    server->assignTransport(device);
+    settle();
+    device->clear();
+  }
+};
+
+// The bytes of a parameter change of the value for the element's address.
+QByteArray changeMessage(TMemAPI& server, unsigned long element, int param, int channel, long value)
+{
+  NS_LookupUtility::element_s address{};
+  EXPECT_TRUE(server.getLibBaseInfo(element, static_cast<unsigned long>(channel), address));
+  QByteArray m = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, address.libraryBase});
+  const int number = int(address.elementIndex) + 1;
+  if (number <= 127) {
+    m.append(char(number));
+  } else {
+    m.append(char(0));
+    m.append(char(((number - 127) >> 7) & 0x7F));
+    m.append(char((number - 127) & 0x7F));
+  }
+  const quint32 bits = quint32(value) & 0x0FFFFFFFu;
+  m.append(bytes({param, channel, int(bits >> 21) & 0x7F, int(bits >> 14) & 0x7F, int(bits >> 7) & 0x7F,
+                  int(bits) & 0x7F, 0xF7}));
+  return m;
+}
+
+}  // namespace
+
+TEST(PrepareForBulkTransfer, CountsAndTransport)
+{
+  PrepareFixture f;
+  EXPECT_EQ(f.server->prepareForBulkTransfer(true, true, true), 38);
+  EXPECT_EQ(f.server->prepareForBulkTransfer(false, false, true), 4);
+  EXPECT_EQ(f.device->count(), 0);
+  f.server->assignTransport(nullptr);
+  EXPECT_EQ(f.server->prepareForBulkTransfer(true, false, false), long(E_FAIL));
+  EXPECT_EQ(f.server->prepareForBulkTransfer(true, true, true), long(E_FAIL));
+}
+
+TEST(PrepareForBulkTransfer, SendingTheEpilogueWritesFourChanges)
+{
+  PrepareFixture f;
+  const long bpm = f.server->getIndParamMin(87, 50, 0) + 1;
+  f.server->setIndParam(87, 50, 0, bpm, TMemAPIBasic::dirtyAllWOkarvFlags());
+  ASSERT_EQ(f.server->prepareForBulkTransfer(true, false, false), 0);
+  const QList<QByteArray> sent = f.device->messages();
+  ASSERT_EQ(sent.size(), 4);
+  struct Rec {
+    unsigned long element;
+    int param;
+  };
+  const Rec records[] = {{301, 0}, {334, 1}, {87, 50}, {87, 52}};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(sent[i], changeMessage(*f.server, records[i].element, records[i].param, 0,
+                                     f.server->getIndParam(records[i].element, records[i].param, 0)))
+        << i;
+  EXPECT_EQ(sent[2], changeMessage(*f.server, 87, 50, 0, bpm));
+  EXPECT_EQ(f.device->m_answered, 0);
+}
+
+TEST(PrepareForBulkTransfer, ARefusedSendFails)
+{
+  PrepareFixture f;
+  f.device->m_refuse = true;
+  EXPECT_EQ(f.server->prepareForBulkTransfer(true, false, false), long(E_FAIL));
+}
+
+TEST(PrepareForBulkTransfer, FetchingRequestsEachParameterAndWaitsForItsReply)
+{
+  PrepareFixture f;
+  // A lost reply would wait for the whole bound.
+  f.server->setParamReplyTimeout(600000);
+  ASSERT_EQ(f.server->prepareForBulkTransfer(false, false, false), 0);
+  ASSERT_EQ(f.device->count(), 4);
+  EXPECT_EQ(f.device->m_answered, 4);
+  for (const QByteArray& m : f.device->messages()) {
+    EXPECT_EQ(quint8(m[2]), 0x30);
+    EXPECT_EQ(quint8(m.back()), 0xF7);
+  }
+
+  f.device->clear();
+  f.device->m_answered = 0;
+  ASSERT_EQ(f.server->prepareForBulkTransfer(true, true, false), 0);
+  EXPECT_GT(f.device->count(), 0);
+  EXPECT_EQ(f.device->m_answered, f.device->count());
+  EXPECT_FALSE(f.server->paramChangeHandlerPending());
+}
+
+TEST(PrepareForBulkTransfer, AnUnansweredRequestEndsTheTransfer)
+{
+  PrepareFixture f;
+  f.device->m_answer = false;
+  f.server->setParamReplyTimeout(20);
+  EXPECT_EQ(f.server->prepareForBulkTransfer(false, true, false), 1460);
+  EXPECT_EQ(f.device->count(), 1);
+  EXPECT_FALSE(f.server->paramChangeHandlerPending());
+}
