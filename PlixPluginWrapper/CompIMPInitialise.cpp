@@ -141,6 +141,7 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* client, IMPAsyncOutput* output, _
   if (!m_io)
     return hr;
 
+  bool keptServer = false;
   if (!m_memapi) {
     m_memapi = MemAPIBasicInstance(io);
     SYS_ASSERT(serverValid(m_memapi), "memapi().valid()");
@@ -149,12 +150,16 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* client, IMPAsyncOutput* output, _
   } else {
     // A server kept from an earlier connection talks through the new port object from now on.
     m_memapi->setPortAccessor(io);
+    keptServer = serverValid(m_memapi);
   }
   if (serverValid(m_memapi)) {
     m_memapi->assignTransport(io);
     io->connect(*m_memapi);
   }
   m_eventFilter->setIO(io);
+  // A server kept from an earlier connection goes on with the ports its preferences name.
+  if (keptServer)
+    io->selectPorts(m_memapi->prefs().getGUID(false), m_memapi->prefs().getGUID(true));
 
   if (serverValid(m_memapi)) {
     IMPQTBasedHost* host = nullptr;

@@ -165,3 +165,34 @@ TEST(PortObject, WriteWithoutServerOrOutputSendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PortObject, AReconnectedInstanceReopensThePortsItsPreferencesName)
+{
+  ConnectedInstance instance;
+  ASSERT_EQ(instance.connected, S_OK);
+  TMemAPIBasic* server = instance.server();
+  ASSERT_EQ(server->prefs().setProperty(kPref_InputPort, kInB.toString()), S_OK);
+  ASSERT_EQ(server->prefs().setProperty(kPref_OutputPort, kOutA.toString()), S_OK);
+
+  instance.outer->MPDisconnect();
+  instance.client->takeOperations();
+  ULONG flags = 0;
+  ASSERT_EQ(instance.outer->MPConnect(static_cast<IMPClientServices*>(instance.client), instance.output,
+                                      MPINIT_NORMAL, 0, &flags),
+            S_OK);
+
+  EXPECT_EQ(instance.server(), server);
+  TInputOutput* io = instance.io();
+  ASSERT_NE(io, nullptr);
+  EXPECT_EQ(io->portIdentity(TMIDIProxyInOut::ioInp), kInB);
+  EXPECT_EQ(io->portIdentity(TMIDIProxyInOut::ioOut), kOutA);
+  const QList<PortOperation> ops = instance.client->takeOperations();
+  ASSERT_EQ(ops.size(), 2);
+  EXPECT_EQ(ops[0].operation, ULONG(kMPPortOpen));
+  EXPECT_EQ(ops[0].port, kInB);
+  EXPECT_EQ(ops[1].port, kOutA);
+}
+
+}  // namespace
