@@ -37,6 +37,37 @@ int SimulatorPortSource::presenceRepliesSent() const
     return m_presenceSent;
 }
 
+void SimulatorPortSource::setPresenceEnabled(bool on)
+{
+    QMutexLocker locker(&m_mutex);
+    if (on == m_presence)
+        return;
+    m_presence = on;
+    m_restartPresence = on;
+    m_wake.wakeAll();
+}
+
+bool SimulatorPortSource::presenceEnabled() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_presence;
+}
+
+void SimulatorPortSource::changeValue(const TovraSimulator::Address& address, qint32 value)
+{
+    m_device.setValue(address, value);
+    sendToEditor(m_device.changeMessage(address, value));
+}
+
+void SimulatorPortSource::sendToEditor(const QByteArray& message)
+{
+    if (message.isEmpty())
+        return;
+    QMutexLocker locker(&m_mutex);
+    m_outgoing.enqueue(message);
+    m_wake.wakeAll();
+}
+
 bool SimulatorPortSource::start()
 {
     QMutexLocker locker(&m_mutex);
@@ -61,6 +92,7 @@ void SimulatorPortSource::stop()
     QMutexLocker locker(&m_mutex);
     m_thread.reset();
     m_queue.clear();
+    m_outgoing.clear();
 }
 
 void SimulatorPortSource::run()
@@ -68,14 +100,27 @@ void SimulatorPortSource::run()
     QDeadlineTimer presence(0);
     for (;;) {
         QByteArray message;
+        QByteArray outgoing;
         bool sendPresence = false;
         {
             QMutexLocker locker(&m_mutex);
-            while (!m_stopping && m_queue.isEmpty() && !presence.hasExpired())
-                m_wake.wait(&m_mutex, presence);
-            if (m_stopping)
-                return;
-            if (!m_queue.isEmpty()) {
+            for (;;) {
+                if (m_stopping)
+                    return;
+                if (m_restartPresence) {
+                    m_restartPresence = false;
+                    presence.setRemainingTime(0);
+                }
+                if (!m_queue.isEmpty() || !m_outgoing.isEmpty() || (m_presence && presence.hasExpired()))
+                    break;
+                if (m_presence)
+                    m_wake.wait(&m_mutex, presence);
+                else
+                    m_wake.wait(&m_mutex);
+            }
+            if (!m_outgoing.isEmpty()) {
+                outgoing = m_outgoing.dequeue();
+            } else if (!m_queue.isEmpty()) {
                 message = m_queue.dequeue();
             } else {
                 sendPresence = true;
@@ -86,6 +131,10 @@ void SimulatorPortSource::run()
         // Handlers are called without the lock held.
         if (sendPresence) {
             deliver(inputId(), m_device.presenceReply());
+            continue;
+        }
+        if (!outgoing.isEmpty()) {
+            deliver(inputId(), outgoing);
             continue;
         }
         for (const QByteArray& reply : m_device.handle(message))

@@ -2,7 +2,10 @@
 // The device simulator as a pair of the host's MIDI ports: what the plug-in sends to the simulator's
 // output reaches the simulated device, and its answers and presence replies arrive on the
 // simulator's input. Messages and replies travel on the source's own thread, in order; the presence
-// reply goes out once at start and then every presence interval while the source runs.
+// reply goes out once at start and then every presence interval while the source runs and its
+// presence is switched on. With presence switched off the device falls silent (the editor goes
+// offline once its presence time has passed) but still answers; switched on again, a presence reply
+// goes out at once.
 
 #include "MidiPortSource.h"
 #include "TovraSimulator.h"
@@ -26,6 +29,12 @@ public:
 
     TovraSimulator& device() { return m_device; }
     int presenceRepliesSent() const;
+    void setPresenceEnabled(bool on);
+    bool presenceEnabled() const;
+    // A value changed at the device: stored, and its parameter change sent to the editor.
+    void changeValue(const TovraSimulator::Address& address, qint32 value);
+    // Any message from the device to the editor, after what is already on its way.
+    void sendToEditor(const QByteArray& message);
 
     bool start() override;
     void stop() override;
@@ -45,7 +54,10 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
+    QQueue<QByteArray> m_outgoing;
     bool m_stopping = false;
+    bool m_presence = true;
+    bool m_restartPresence = false;
     int m_presenceSent = 0;
     std::unique_ptr<QThread> m_thread;
 };

@@ -9,6 +9,22 @@ constexpr quint8 kModel = 0x1E;
 constexpr quint8 kSubModel = 0x09;
 constexpr int kShortElementLimit = 127;
 
+// Library messages: the function bytes, the code bytes' effect-library column (the low five bits),
+// the identifiers, and the undo and compare codes.
+constexpr quint8 kFunction = 0x10;
+constexpr quint8 kAttributeFunction = 0x14;
+constexpr quint8 kUndoCompare = 0x11;
+constexpr quint8 kEffectLibraryColumn = 0x04;
+constexpr int kRecall = 0x1000;
+constexpr int kStore = 0x1020;
+constexpr int kTitle = 0x1040;
+constexpr int kClear = 0x1060;
+constexpr int kProtect = 0x1400;
+constexpr int kColour = 0x1460;
+constexpr quint8 kUndoCode = 0x24;
+constexpr quint8 kCompareCode = 0x44;
+constexpr int kWireEditEntry = 8192;
+
 quint8 at(const QByteArray& m, int i)
 {
     return quint8(m.at(i));
@@ -48,6 +64,24 @@ int TovraSimulator::requestsAnswered() const
 {
     QMutexLocker locker(&m_mutex);
     return m_requests;
+}
+
+int TovraSimulator::functionsAnswered() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_functions;
+}
+
+SimulatorEffectLibrary TovraSimulator::library() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_library;
+}
+
+void TovraSimulator::setLibraryEntry(int number, const SimulatorEffectLibrary::Entry& entry)
+{
+    QMutexLocker locker(&m_mutex);
+    m_library.setEntry(number, entry);
 }
 
 QByteArray TovraSimulator::presenceReply() const
@@ -124,8 +158,91 @@ bool TovraSimulator::parse(const QByteArray& m, bool& request, Address& a, qint3
     return true;
 }
 
+bool TovraSimulator::handleLibraryMessage(const QByteArray& m, QList<QByteArray>& replies)
+{
+    if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 2) != (0x10 | m_device) || at(m, 3) != kModel
+        || at(m, 4) != kSubModel || at(m, m.size() - 1) != 0xF7)
+        return false;
+    const quint8 function = at(m, 5);
+    if (function != kFunction && function != kAttributeFunction && function != kUndoCompare)
+        return false;
+    for (int i = 5; i < m.size() - 1; ++i)
+        if (at(m, i) & 0x80)
+            return true; // not a message of this device: dropped
+    const quint8 code = at(m, 6);
+    QMutexLocker locker(&m_mutex);
+    if (function == kUndoCompare) {
+        if (m.size() != 12)
+            return true;
+        bool done = false;
+        if (code == kUndoCode) {
+            done = m_library.undo();
+        } else if (code == kCompareCode) {
+            m_memory.insert(key(kCompareState), m_library.toggleCompare() ? 1 : 0);
+            done = true;
+        }
+        if (done) {
+            ++m_functions;
+            replies.append(m);
+        }
+        return true;
+    }
+    // Only the effect library has function codes on this device.
+    if ((code & 0x1F) != kEffectLibraryColumn)
+        return true;
+    const int id = (function << 8) | (code & 0xE0);
+    const int wireIndex = (at(m, 7) << 7) | at(m, 8);
+    if (wireIndex > kWireEditEntry)
+        return true;
+    const int number = wireIndex == kWireEditEntry ? SimulatorEffectLibrary::kEditEntry : wireIndex;
+    const int expected = id == kTitle ? 10 + SimulatorEffectLibrary::kTitleLength : id == kClear ? 10 : 12;
+    if (m.size() != expected)
+        return true;
+    const int value = m.size() == 12 ? (at(m, 9) << 7) | at(m, 10) : 0;
+    bool done = false;
+    switch (id) {
+    case kRecall:
+        done = m_library.recall(number, value);
+        if (done) {
+            m_memory.insert(key(kRecalledEntry), number);
+            m_memory.insert(key(kEditFlag), 0);
+            m_memory.insert(key(kCompareState), 0);
+        }
+        break;
+    case kStore:
+        done = m_library.store(value, number);
+        if (done) {
+            m_memory.insert(key(kRecalledEntry), number);
+            m_memory.insert(key(kEditFlag), 0);
+        }
+        break;
+    case kTitle:
+        done = m_library.setTitle(number, m.mid(9, SimulatorEffectLibrary::kTitleLength));
+        break;
+    case kClear:
+        done = m_library.clear(number);
+        break;
+    case kProtect:
+        done = m_library.setProtect(number, value != 0);
+        break;
+    case kColour:
+        done = value <= 0xFF && m_library.setColour(number, quint8(value));
+        break;
+    default:
+        break;
+    }
+    if (done) {
+        ++m_functions;
+        replies.append(m);
+    }
+    return true;
+}
+
 QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
 {
+    QList<QByteArray> replies;
+    if (handleLibraryMessage(message, replies))
+        return replies;
     bool request = false;
     Address address;
     qint32 value = 0;

@@ -2,8 +2,14 @@
 // The device end of the simulator: a Tovra4000's parameter memory and its answers to the editor's
 // single-parameter messages. It takes parameter changes (F0 43 1n 1E 09 ...), answers parameter
 // requests (F0 43 3n 1E 09 ...) with a parameter change of the stored value, and makes the presence
-// reply F0 43 1n 1E 09 7F F7. Messages for another device number, and forms it does not know, are
-// ignored. Thread-safe.
+// reply F0 43 1n 1E 09 7F F7. Its effect library answers the library function requests (recall,
+// store, title, clear, protect, display colour: F0 43 1n 1E 09 10|14 code index ... F7) and the undo
+// and compare requests (F0 43 1n 1E 09 11 24|44 00 00 00 00 F7) with a reply of the request's own
+// layout once it has done what was asked; a request it refuses (an empty entry recalled, a
+// protected one changed, nothing to undo) gets no reply. Messages for another device number, and
+// forms it does not know, are ignored. Thread-safe.
+
+#include "SimulatorEffectLibrary.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -30,6 +36,17 @@ public:
     void setValue(const Address& address, qint32 value);
     int changesTaken() const;
     int requestsAnswered() const;
+    int functionsAnswered() const;
+
+    // The effect library (a copy, taken under the lock) and its changes from a test.
+    SimulatorEffectLibrary library() const;
+    void setLibraryEntry(int number, const SimulatorEffectLibrary::Entry& entry);
+
+    // The device's own addresses of the state a library operation changes: the recalled entry and
+    // its edit flag (kBackupMemoryEfLibrary 0 and 2) and the compare state (kBackupSurroundFast).
+    static constexpr Address kRecalledEntry{4, 16, 0, 0};
+    static constexpr Address kEditFlag{4, 16, 2, 0};
+    static constexpr Address kCompareState{4, 73, 0, 0};
     int deviceNumber() const { return m_device; }
 
     // The parameter change the device sends for a value.
@@ -39,10 +56,14 @@ public:
 
 private:
     static quint64 key(const Address& address);
+    // A library function, undo or compare message of this device: true, with the reply (or none).
+    bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);
 
     const int m_device;
     mutable QMutex m_mutex;
     QHash<quint64, qint32> m_memory;
     int m_changes = 0;
     int m_requests = 0;
+    int m_functions = 0;
+    SimulatorEffectLibrary m_library;
 };
