@@ -3,7 +3,6 @@
 // compare changed, and the end of a compare the device can no longer report.
 #include "MemAPI.h"
 
-#include "CMixerMemory.h"
 #include "LibFunctionMapper.h"
 #include "SystemAssert.h"
 #include "library/CLibraryBase.h"
@@ -46,21 +45,17 @@ constexpr int kOperationLockElement = 333;
 constexpr int kEffectElement = 87;
 constexpr int kEffectBypassParam = 52;
 
+// The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
+constexpr unsigned char kEffectLetter = 'E';
+constexpr int kEditBulkIndex = 256;
+constexpr int kCompareBulkBufferSize = 32;
+
 // The longest request: header, function, code, index, 16 title characters, end.
 constexpr int kRequestBufferSize = 5 + 2 + 2 + int(CLibraryBase::kTitleLength) + 1;
 
-// The library of a kind in the model, or null.
-CLibraryBase* libraryOfKind(CMixerMemory* mixer, int kind)
+// The library of the kind when it holds the entry the request names, else null.
+CLibraryBase* withEntry(CLibraryBase* library, unsigned short index)
 {
-  if (!mixer || kind < 0 || quint32(kind) >= mixer->GetNumLibraryKind() || !mixer->GetLibrary())
-    return nullptr;
-  return mixer->GetLibrary()[kind];
-}
-
-// The entry of a library that the request names, null when the library or the entry is missing.
-CLibraryBase* libraryWithEntry(CMixerMemory* mixer, int kind, unsigned short index)
-{
-  CLibraryBase* library = libraryOfKind(mixer, kind);
   return library && index < library->GetNumLibrary() ? library : nullptr;
 }
 
@@ -119,7 +114,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
     wp = write14(wp, wireChannel);
     break;
   case kTitle: {
-    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
     quint8 title[CLibraryBase::kTitleBufferSize] = {};
     if (!library || library->GetTitle(index, title) != 0)
       return 0;
@@ -131,7 +126,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
   case kClear:
     break;
   case kProtect: {
-    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
     if (!library)
       return 0;
     *wp++ = 0x00;
@@ -139,7 +134,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
     break;
   }
   case kColour: {
-    CLibraryBase* library = libraryWithEntry(m_mixer, kind, index);
+    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
     if (!library)
       return 0;
     wp = write14(wp, library->GetTovraLcdBack(index));
@@ -189,12 +184,20 @@ int TMemAPI::postCompareResultRequest() const
 {
   {
     QMutexLocker lock(&m_lock);
-    if (CLibraryBase* effects = libraryOfKind(m_mixer, kEffectLibrary))
+    if (CLibraryBase* effects = libraryOfKind(kEffectLibrary))
       effects->ComparePreProc(0, 0);
   }
   postParamRequestMIDImsg(kCompareElement, kCompareParam, 0);
   postParamRequestMIDImsg(kOperationLockElement, 0, 0);
   postParamRequestMIDImsg(kEffectElement, kEffectBypassParam, 0);
+  // And the edit buffer of the effect library as a whole.
+  unsigned char buffer[kCompareBulkBufferSize];
+  const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
+  if (SYS_ASSERT(length > 0 && length <= kCompareBulkBufferSize, "length <= kFinalLimit")) {
+    QMutexLocker lock(&m_lock);
+    if (TMIDIProxyInOut* port = transport())
+      port->write(length, buffer);
+  }
   return 0;
 }
 
@@ -212,7 +215,7 @@ void TMemAPI::resetCompareStatus()
   const bool edited = getIndParam(kEffectLibraryState, kEditFlagParam, 0) != 0;
   const long recalled = getIndParam(kEffectLibraryState, kRecalledEntryParam, 0);
   bool valid = false;
-  if (CLibraryBase* effects = libraryOfKind(m_mixer, kEffectLibrary))
+  if (CLibraryBase* effects = libraryOfKind(kEffectLibrary))
     valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
   const bool comparing = getIndParam(kCompareElement, kCompareParam, 0) != 0;
   if (valid && edited)

@@ -153,12 +153,19 @@ TEST(UndoAndCompare, CompareResultAsksForTheValuesTheCompareChanged)
 {
   RequestFixture f;
   EXPECT_EQ(f.server->postCompareResultRequest(), 0);
-  const QList<QByteArray> requests = requestsOf(f.transport->messages());
-  // kSurroundFast, kOperationLock, kEffect / kEffectBypass.
+  QList<QByteArray> requests;
+  for (const QByteArray& m : f.transport->messages())
+    if ((quint8(m.at(2)) & 0xF0) != 0x10)
+      requests.append(m);
+  // kSurroundFast, kOperationLock, kEffect / kEffectBypass, then the bulk request of the effect
+  // library's edit buffer (category 'E', index 256) under the default device name.
+  QByteArray bulk = bytes({0xF0, 0x43, 0x20, 0x7E});
+  bulk.append("LM  8D11E");
+  bulk.append(bytes({0x02, 0x00, 0xF7}));
   EXPECT_EQ(hexList(requests),
             hexList({bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x4A, 0x00, 0x00, 0xF7}),
                      bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x4E, 0x00, 0x00, 0xF7}),
-                     bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x34, 0x00, 0xF7})}));
+                     bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x34, 0x00, 0xF7}), bulk}));
 }
 
 TEST(UndoAndCompare, ComparingIsTheCompareState)
