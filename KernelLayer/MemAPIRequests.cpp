@@ -114,7 +114,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
     wp = write14(wp, wireChannel);
     break;
   case kTitle: {
-    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
     quint8 title[CLibraryBase::kTitleBufferSize] = {};
     if (!library || library->GetTitle(index, title) != 0)
       return 0;
@@ -126,7 +126,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
   case kClear:
     break;
   case kProtect: {
-    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
     if (!library)
       return 0;
     *wp++ = 0x00;
@@ -134,7 +134,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
     break;
   }
   case kColour: {
-    CLibraryBase* library = withEntry(libraryOfKind(kind), index);
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
     if (!library)
       return 0;
     wp = write14(wp, library->GetTovraLcdBack(index));
@@ -184,7 +184,7 @@ int TMemAPI::postCompareResultRequest() const
 {
   {
     QMutexLocker lock(&m_lock);
-    if (CLibraryBase* effects = libraryOfKind(kEffectLibrary))
+    if (CLibraryBase* effects = libraryAt(kEffectLibrary))
       effects->ComparePreProc(0, 0);
   }
   postParamRequestMIDImsg(kCompareElement, kCompareParam, 0);
@@ -215,7 +215,7 @@ void TMemAPI::resetCompareStatus()
   const bool edited = getIndParam(kEffectLibraryState, kEditFlagParam, 0) != 0;
   const long recalled = getIndParam(kEffectLibraryState, kRecalledEntryParam, 0);
   bool valid = false;
-  if (CLibraryBase* effects = libraryOfKind(kEffectLibrary))
+  if (CLibraryBase* effects = libraryAt(kEffectLibrary))
     valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
   const bool comparing = getIndParam(kCompareElement, kCompareParam, 0) != 0;
   if (valid && edited)
