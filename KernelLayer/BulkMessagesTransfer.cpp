@@ -66,7 +66,13 @@ long TMemAPI::prepareForBulkTransfer(bool send, bool prologue, bool countOnly) c
   if (prologue && send && isNowComparing())
     postCompareRequest();
 
-  const bool request = prologue || !send;
+  return transferParamJobs(list, prologue || !send);
+}
+
+long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) const
+{
+  if (!list)
+    return 0;
   auto& self = const_cast<TMemAPI&>(*this);
   for (const NS_Bulk::TParamJob* r = list; r->element >= 0; ++r) {
     const unsigned long element = static_cast<unsigned long>(r->element);

@@ -11,6 +11,9 @@ class CMixerMemory;
 class CLibraryBase;
 class CCollectionBase;
 class TLibraryInfo;
+namespace NS_Bulk {
+struct TParamJob;
+}
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -105,6 +108,9 @@ public:
   // The single device parameters moved around the libraries of a full synchronisation: a count, 0,
   // or an error code (E_FAIL without a transport, 1460 when a request goes unanswered).
   long prepareForBulkTransfer(bool send, bool prologue, bool countOnly) const;
+  // One such list, closed by a record with a negative element: each parameter requested with its
+  // reply awaited, or sent; 0 or the first error.
+  long transferParamJobs(const NS_Bulk::TParamJob* list, bool request) const;
   // The reply time-out of each parameter request of prepareForBulkTransfer (50000 ms).
   void setParamReplyTimeout(int milliseconds) { m_paramReplyTimeout = milliseconds; }
   int paramReplyTimeout() const { return m_paramReplyTimeout; }

@@ -113,6 +113,10 @@ TEST(BulkDirectOps, ClearRemovesTheProtectionFirst)
   ASSERT_EQ(lib->GetProtect(130), 1);
   f.server->unlock();
   ASSERT_TRUE(f.server->hasValidData(kEffectKind, 130));
+  // The library alone refuses to clear a protected entry.
+  f.server->lock();
+  EXPECT_EQ(lib->Clear(130, 4095), kMemProtected);
+  f.server->unlock();
 
   EXPECT_EQ(f.server->clear(kEffectKind, 130, TMemAPIBasic::dirtyAllFlags()), 0);
   EXPECT_FALSE(f.server->hasValidData(kEffectKind, 130));

@@ -164,3 +164,13 @@ TEST(BulkBuild, MalformedDumpsAreRefused)
                                         fields))
         << c.what;
 }
+
+TEST(BulkBuild, IndexTableOfTheSceneMemoryIsNotSentYet)
+{
+  ServerFixture f;
+  ASSERT_TRUE(f.settle());
+  f.transport->clear();
+  for (int kind : {0, 1, 6, 11, -1})
+    EXPECT_EQ(f.server->postSetLibIndexTable(kind), 0) << kind;
+  EXPECT_EQ(f.transport->count(), 0);
+}

@@ -156,3 +156,35 @@ TEST(ResponseHandler, BulkTaskProgressThroughTheServer)
   f.server->raiseBulkProgressValue(1);
   EXPECT_FALSE(f.server->bulkTaskWillTerminate());
 }
+
+TEST(ResponseHandler, ManyRoundsWithAConcurrentReader)
+{
+  ServerFixture f;
+  constexpr int kRounds = 300;
+  std::atomic<bool> stop{false};
+  std::atomic<int> released{0};
+  // The reader releases whatever round is pending, and keeps trying stale rounds too.
+  std::thread reader([&] {
+    int round = 0;
+    while (!stop.load() && round < kRounds) {
+      if (f.server->releaseParamChangeHandler(round, 0, 0, 1)) {
+        ++released;
+        ++round;
+      } else {
+        f.server->releaseParamChangeHandler(round - 1, 0, 0, 1);
+        QThread::yieldCurrentThread();
+      }
+    }
+  });
+  int answered = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    auto* handler = new TParamChangeResponeHandler(*f.server, round, 0, 0, 1);
+    if (handler->wait(kRequest, int(sizeof kRequest), 600000) == 0)
+      ++answered;
+  }
+  stop = true;
+  reader.join();
+  EXPECT_EQ(answered, kRounds);
+  EXPECT_EQ(released.load(), kRounds);
+  EXPECT_FALSE(f.server->paramChangeHandlerPending());
+}

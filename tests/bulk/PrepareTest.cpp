@@ -2,6 +2,7 @@
 #include "BulkFixtures.h"
 
 #include "com/ComBase.h"
+#include "data/BulkTransferJobData.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,85 @@ TEST(PrepareForBulkTransfer, AnUnansweredRequestEndsTheTransfer)
   EXPECT_EQ(f.server->prepareForBulkTransfer(false, true, false), 1460);
   EXPECT_EQ(f.device->count(), 1);
   EXPECT_FALSE(f.server->paramChangeHandlerPending());
+}
+
+TEST(PrepareForBulkTransfer, LeavesCompareModeBeforeSendingThePrologue)
+{
+  PrepareFixture f;
+  f.server->setIndParam(329, 0, 0, 1, TMemAPIBasic::dirtyAllWOkarvFlags());
+  ASSERT_TRUE(f.server->isNowComparing());
+  f.settle();
+  f.device->clear();
+  ASSERT_EQ(f.server->prepareForBulkTransfer(true, true, false), 0);
+  const QList<QByteArray> sent = f.device->messages();
+  ASSERT_GT(sent.size(), 1);
+  // The compare request first, then the parameter requests.
+  EXPECT_EQ(quint8(sent[0][2]) & 0xF0, 0x10);
+  EXPECT_EQ(quint8(sent[0][6]), 0x44);
+  EXPECT_EQ(quint8(sent[1][2]) & 0xF0, 0x30);
+}
+
+TEST(PrepareForBulkTransfer, RangesTheMessageCannotCarryAreSkipped)
+{
+  PrepareFixture f;
+  // Elements the model addresses: one of more than 127 parameters, one of several parameters and
+  // channels, one of a few parameters.
+  int wide = -1, wideChannels = -1, square = -1, small = -1;
+  for (unsigned long e = 0; e < f.server->getNumElements(); ++e) {
+    const unsigned long params = f.server->getNumParams(e);
+    const unsigned long channels = f.server->getNumChannels(e);
+    if (wide < 0 && params > 127)
+      wide = int(e);
+    if (wideChannels < 0 && channels > 127)
+      wideChannels = int(e);
+    NS_LookupUtility::element_s address{};
+    if (!f.server->getLibBaseInfo(e, 0, address))
+      continue;
+    if (square < 0 && params > 1 && channels > 1 && params <= 127 && channels <= 127)
+      square = int(e);
+    if (small < 0 && params > 1 && params <= 8)
+      small = int(e);
+  }
+  ASSERT_GE(small, 0);
+  ASSERT_TRUE((wide >= 0 || wideChannels >= 0) && square >= 0) << wide << " " << wideChannels << " " << square;
+  f.device->m_answer = false;
+  f.server->setParamReplyTimeout(20);
+  std::vector<NS_Bulk::TParamJob> list;
+  if (wide >= 0)
+    list.push_back({wide, -1, 0});
+  if (wideChannels >= 0)
+    list.push_back({wideChannels, 0, -1});
+  if (square >= 0)
+    list.push_back({square, -1, -1});
+  list.push_back({-1, -1, -1});
+  EXPECT_EQ(f.server->transferParamJobs(list.data(), true), 0);
+  EXPECT_EQ(f.server->transferParamJobs(list.data(), false), 0);
+  EXPECT_EQ(f.device->count(), 0);
+
+  // A whole parameter range is sent as one message with a value for each parameter.
+  const NS_Bulk::TParamJob one[] = {{small, -1, 0}, {-1, -1, -1}};
+  ASSERT_EQ(f.server->transferParamJobs(one, false), 0);
+  ASSERT_EQ(f.device->count(), 1);
+  const QByteArray m = f.device->messages().value(0);
+  const int params = int(f.server->getNumParams(static_cast<unsigned long>(small)));
+  EXPECT_EQ(quint8(m.back()), 0xF7);
+  EXPECT_EQ(quint8(m[m.size() - 4 * params - 3]), 0x7F) << "parameter byte of a whole range";
+  EXPECT_EQ(quint8(m[m.size() - 4 * params - 2]), 0x00);
+  EXPECT_TRUE(m.size() == 11 + 4 * params + 1 || m.size() == 9 + 4 * params + 1);
+  // Requested, the whole range waits for the one reply with 7F.
+  f.device->clear();
+  EXPECT_EQ(f.server->transferParamJobs(one, true), 1460);
+  EXPECT_EQ(quint8(f.device->messages().value(0).at(f.device->messages().value(0).size() - 3)), 0x7F);
+}
+
+TEST(PrepareForBulkTransfer, TheJobListsEnd)
+{
+  int n = 0;
+  while (NS_Bulk::s_getJobList[n].element >= 0)
+    ++n;
+  EXPECT_EQ(n, NS_Bulk::kNumGetJobs);
+  n = 0;
+  while (NS_Bulk::s_getSetJobList[n].element >= 0)
+    ++n;
+  EXPECT_EQ(n, NS_Bulk::kNumGetSetJobs);
 }
