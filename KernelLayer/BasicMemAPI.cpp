@@ -162,17 +162,21 @@ int TMemAPIBasic::updateUIState()
   return 0;
 }
 
-int TMemAPIBasic::read(int length, void const* data)
+bool TMemAPIBasic::enterReader()
 {
-  if (length <= 0 || !data)
-    return 0;
+  // Counted before closing down is looked at: shutdown sets the flag first and then waits for the
+  // count to fall to 0, so a reader either sees the flag or is waited for.
   m_readers.fetch_add(1);
-  if (!closingDown()) {
-    QMutexLocker lock(&m_lock);
-    ++m_messages;
-  }
+  if (closingDown())
+    return false;
+  QMutexLocker lock(&m_lock);
+  ++m_messages;
+  return true;
+}
+
+void TMemAPIBasic::leaveReader()
+{
   m_readers.fetch_sub(1);
-  return 0;
 }
 
 int TMemAPIBasic::messagesReceived() const

@@ -270,9 +270,36 @@ public slots:
   void setSysexInterval(int milliseconds);
 
 public:
-  // Incoming System Exclusive messages (complete, beginning with F0).
-  int read(int length, void const* data) override;
+  // Incoming messages (MemAPIRead.cpp, read by TMemAPI) and what their replies ask of the server
+  // (WindowManager.cpp, BasicMemAPIUndo.cpp, BasicMemAPIEmitters.cpp).
+  // Every message handed to the reader, well-formed or not.
   int messagesReceived() const;
+  // Opens or raises the effect editor of an effect unit (a negative unit: the selected one) on the
+  // GUI thread; from another thread the request is carried there.
+  void activateEffectUnitEditor(bool open, int unit);
+  static void activateEffectUnitEditor_bridge(QObject* server, int open, int unit, int);
+  // The requests that reached the GUI thread, oldest first (the effect editor window joins later).
+  struct TEffectEditorRequest {
+    bool open;
+    int unit;
+  };
+  QList<TEffectEditorRequest> effectEditorRequests() const;
+
+public slots:
+  // Empties the undo and redo stacks (on the GUI thread; carried there from another thread).
+  void killUndo(int);
+  void killUndo();
+  // Emits LCDBackColorChanged() on the GUI thread, at once there, carried there from elsewhere.
+  void emitLCDBackColorChanged();
+
+protected:
+  // A message is read between enterReader() and leaveReader(), so that shutdown waits for it:
+  // enterReader() counts the message and is false once the server is closing down (leaveReader()
+  // follows in either case).
+  bool enterReader();
+  void leaveReader();
+
+public:
 
   // Library synchronisation: towards the device (syncConsoleWithPc) or from it
   // (syncPcWithConsole). Blocks the calling thread, which must not be the GUI thread, until the job
@@ -407,6 +434,8 @@ private:
   TSystemPreferences m_prefs;
   TUIBlock m_ui;
   int m_messages = 0;
+  // Incoming messages (MemAPIRead.cpp): effect editor requests, under m_lock.
+  QList<TEffectEditorRequest> m_effectEditorRequests;
   bool m_staging = false;
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask

@@ -14,6 +14,7 @@ class TLibraryInfo;
 namespace NS_Bulk {
 struct TParamJob;
 }
+class TObserverProxy;
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -40,6 +41,22 @@ public:
   bool isNowComparing() const override;
   // Offline, a compare whose recalled entry is gone (or unedited) ends in the editor.
   virtual void resetCompareStatus();
+
+  // Incoming messages (MemAPIRead.cpp, MemAPIParamChange*.cpp, MemAPIRecursiveUpdate.cpp,
+  // SelectiveSyncQueue.cpp).
+  // One complete message from the device, F0 to F7; returns the length in every case. A message
+  // that is not well-formed, or does not fit its own counts, changes nothing.
+  int read(int length, void const* data) override;
+  // A message of the parameter header from its byte 4 on; length counts the bytes from p to the
+  // end of the message, F7 included.
+  void processParamChngMsg(const unsigned char* p, int length);
+  // Refreshes every bound view (no widget) or a widget and its children, on the GUI thread.
+  static void ForceRecursiveUpdate(TMemAPI& server, QWidget* widget);
+  static void ForceRecursiveUpdate_bridge(QObject* server, QObject* widget);
+  // Queues a library entry that the device stored of its own accord, for the selective
+  // synchronisation to fetch; the entries queued so far as (library kind, entry), oldest first.
+  void pushSelectiveGroupElement(int libKind, int libNo);
+  QList<QPair<int, int>> pendingSelectiveGroupElements() const;
 
   // Parameter access (MemAPIParamAccess.cpp).
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
@@ -134,6 +151,27 @@ public slots:
   void setDeviceImage(const QByteArray& image);
 
 private:
+  // Incoming messages: the parts of a message, the reader's cached relays and the queue of entries
+  // stored on the device.
+  void readMessage(const quint8* message, int length);
+  void deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message);
+  void readLibIndexTable(const quint8* message, int length);
+  void readBulkDump(const quint8* message, int length);
+  void presenceReplyReceived();
+  void processParameterChange(const unsigned char* p, int length);
+  void processFunctionReply(const unsigned char* p, int length);
+  void processUndoCompareReply(const unsigned char* p, int length);
+  bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
+  bool channelSelectFromDevice() const;
+  bool layerSelectFromDevice() const;
+  bool windowControlFromDevice() const;
+  void releasePendingParamChange(int element, int param, int channel);
+  void compareReplyReceived();
+  TObserverProxy* m_meterRelay = nullptr;     // under m_lock
+  TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
+  mutable QRecursiveMutex m_selectiveLock;
+  QList<QPair<int, int>> m_selectiveElements;  // under m_selectiveLock
+
   // The element of that number, null outside the model.
   CElement* element(unsigned long number) const;
 

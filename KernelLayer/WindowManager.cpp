@@ -10,6 +10,7 @@
 #include "CMarshallDispatcher.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
+#include "Utilities.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -57,6 +58,36 @@ int TMemAPIBasic::editor_generic_helper(int, int)
 {
   // No editor window can be built yet: nothing opens, with or without a workspace.
   return m_mainWidget ? 0 : -1;
+}
+
+void TMemAPIBasic::activateEffectUnitEditor(bool open, int unit)
+{
+  if (!mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::activateEffectUnitEditor_bridge, open ? 1 : 0, unit, 0));
+    return;
+  }
+  if (closingDown())
+    return;
+  {
+    QMutexLocker lock(&m_lock);
+    m_effectEditorRequests.append({open, unit});
+  }
+  // The effect editor of the unit opens (or comes to the front) here once it exists.
+  if (open)
+    editor_generic_helper(unit, kEffectEditorKind);
+}
+
+void TMemAPIBasic::activateEffectUnitEditor_bridge(QObject* object, int open, int unit, int)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+    server->activateEffectUnitEditor(open != 0, unit);
+}
+
+QList<TMemAPIBasic::TEffectEditorRequest> TMemAPIBasic::effectEditorRequests() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_effectEditorRequests;
 }
 
 int TMemAPIBasic::editor_defaultWindow()

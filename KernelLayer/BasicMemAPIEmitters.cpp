@@ -1,0 +1,25 @@
+// Signals of the device server that any thread may ask for and that are emitted on the GUI thread.
+#include "BasicMemAPI.h"
+
+#include "TMarshallEvent.h"
+#include "Utilities.h"
+
+namespace {
+
+void emitLCDBackColorChanged_bridge(QObject* object)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+    server->emitLCDBackColorChanged();
+}
+
+}  // namespace
+
+void TMemAPIBasic::emitLCDBackColorChanged()
+{
+  if (!mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &emitLCDBackColorChanged_bridge));
+    return;
+  }
+  emit LCDBackColorChanged();
+}
