@@ -162,9 +162,6 @@ private:
   void processFunctionReply(const unsigned char* p, int length);
   void processUndoCompareReply(const unsigned char* p, int length);
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
-  bool channelSelectFromDevice() const;
-  bool layerSelectFromDevice() const;
-  bool windowControlFromDevice() const;
   void releasePendingParamChange(int element, int param, int channel);
   void compareReplyReceived();
   TObserverProxy* m_meterRelay = nullptr;     // under m_lock

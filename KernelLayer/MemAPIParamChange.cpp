@@ -8,6 +8,7 @@
 
 #include "CElement.h"
 #include "MidiValues.h"
+#include "SystemPreferences.h"
 #include "SystemAssert.h"
 
 #include <QMutexLocker>
@@ -66,23 +67,6 @@ void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
     processUndoCompareReply(p, length);
 }
 
-// The preferences that let the device select the channel and the layer and control the host's
-// windows.
-bool TMemAPI::channelSelectFromDevice() const
-{
-  return true;
-}
-
-bool TMemAPI::layerSelectFromDevice() const
-{
-  return true;
-}
-
-bool TMemAPI::windowControlFromDevice() const
-{
-  return true;
-}
-
 void TMemAPI::releasePendingParamChange(int, int, int)
 {
   // A synchronisation waiting for this parameter change is released here.
@@ -91,11 +75,11 @@ void TMemAPI::releasePendingParamChange(int, int, int)
 bool TMemAPI::receivedWriteAllowed(unsigned long number, unsigned long param) const
 {
   if (number == kKeySelect && param == kKeySelectSelCh)
-    return channelSelectFromDevice();
+    return prefs().channelSelect_console2pc();
   if (number == kKeySelect && param == kKeySelectLayer)
-    return layerSelectFromDevice();
+    return prefs().layerSelect_console2pc();
   if (number == kMorraWindow)
-    return windowControlFromDevice();
+    return prefs().windowControlFromConsole();
   return true;
 }
 
@@ -168,7 +152,7 @@ void TMemAPI::processParameterChange(const unsigned char* p, int length)
       if (receivedWriteAllowed(element, param))
         setIndParamAndDirty(element, param, -(channel + 1), value, dirtyAllFlags() & ~karvFlags());
       el->SetGroupPairEnable(1);
-      if (element == kKeySelect && param == kKeySelectSelCh && channelSelectFromDevice())
+      if (element == kKeySelect && param == kKeySelectSelCh && prefs().channelSelect_console2pc())
         emit channelChanged(currentChannel());
     }
   }

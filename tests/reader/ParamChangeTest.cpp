@@ -137,3 +137,46 @@ TEST(ParamChange, SelectedChannelFromTheDeviceIsAnnounced)
 }
 
 }  // namespace
+
+namespace {
+
+// Selected channel (264, 24), layer (264, 23) and host window control (412): each is written from
+// the device only while its preference lets the device control it.
+TEST(ParamChange, PreferencesGateSelectionAndWindowControl)
+{
+  struct Gate {
+    int selector;
+    int base;
+    int index;
+    int param;
+    unsigned long element;
+  };
+  const Gate gates[] = {
+      {kPref_ChannelSelectConsole2Pc, 4, 8, 24, 264},
+      {kPref_LayerSelectConsole2Pc, 4, 8, 23, 264},
+      {kPref_WindowControlFromConsole, 5, 0, 0, 412},
+  };
+  for (const Gate& g : gates) {
+    ReaderFixture f;
+    std::atomic<int> announced{0};
+    QObject::connect(f.server.get(), &TMemAPIBasic::channelChanged, f.server.get(),
+                     [&](int) { ++announced; }, Qt::DirectConnection);
+    const long before = f.server->getIndParam(g.element, g.param, 0);
+    ASSERT_EQ(f.server->prefs().setProperty(g.selector, QVariant(0)), S_OK);
+    f.readOnInputThread(paramChange(g.base, g.index, g.param, 0, before + 1));
+    EXPECT_EQ(f.server->getIndParam(g.element, g.param, 0), before) << g.selector;
+    EXPECT_TRUE(f.server->writes().isEmpty()) << g.selector;
+    EXPECT_EQ(announced.load(), 0) << g.selector;
+
+    ASSERT_EQ(f.server->prefs().setProperty(g.selector, QVariant(1)), S_OK);
+    f.readOnInputThread(paramChange(g.base, g.index, g.param, 0, before + 1));
+    const QList<ReceivedWrite> expected = {{g.element, static_cast<unsigned long>(g.param), -1, before + 1, kReceivedMask}};
+    EXPECT_EQ(f.server->writes(), expected) << g.selector;
+    if (g.element == 264) {
+      EXPECT_EQ(f.server->getIndParam(g.element, g.param, 0), before + 1) << g.selector;
+    }
+    EXPECT_EQ(announced.load(), g.selector == kPref_ChannelSelectConsole2Pc ? 1 : 0) << g.selector;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The reader's classification: offline dropping, the relays of meter and time-code replies, and
+// messages that do not fit their own bytes, which are dropped without changing anything.
+#include "ReaderFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kChange = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
+
+// Keeps the bytes of every message a relay hands over, up to and with its F7.
+class MessageSink : public QObject, public TMemProxyBasic {
+public:
+  void process(const UINT8* data, int, UInt32) override
+  {
+    QByteArray m;
+    for (int i = 0; data && i < 4096; ++i) {
+      m.append(char(data[i]));
+      if (data[i] == 0xF7)
+        break;
+    }
+    QMutexLocker lock(&mutex);
+    received.append(m);
+  }
+  QList<QByteArray> messages()
+  {
+    QMutexLocker lock(&mutex);
+    return received;
+  }
+  QMutex mutex;
+  QList<QByteArray> received;
+};
+
+TEST(Reader, OfflineNothingButThePresenceIsRead)
+{
+  ReaderFixture f;
+  f.server->setOnline(false);
+  const QByteArray image = f.modelImage();
+  EXPECT_EQ(f.readOnInputThread(kChange), int(kChange.size()));
+  f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x10, 0x24, 0x00, 0x7B, 0x00, 0x00, 0xF7}));
+  EXPECT_TRUE(f.server->writes().isEmpty());
+  EXPECT_EQ(f.modelImage(), image);
+  EXPECT_FALSE(f.effectLibrary()->HasValidData(123));
+  // Counted all the same.
+  EXPECT_EQ(f.server->messagesReceived(), 2);
+
+  f.server->setOnline(true);
+  f.readOnInputThread(kChange);
+  EXPECT_EQ(f.server->writes().size(), 1);
+}
+
+TEST(Reader, MeterAndTimeCodeRepliesGoToTheirRelays)
+{
+  ReaderFixture f;
+  const QByteArray meter = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x21, 0x00, 0x02, 0x10, 0x01, 0x02, 0xF7});
+  const QByteArray shortMeter = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x21, 0x00, 0x02, 0xF7});
+  const QByteArray timeCode = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7});
+  const QByteArray shortTimeCode = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x01, 0x02, 0xF7});
+  // Without relays the replies are dropped; a relay registered later is found by the next reply.
+  f.readOnInputThread(meter);
+  f.readOnInputThread(timeCode);
+  MessageSink meterSink, timeSink;
+  f.server->registerObserver(&meterSink, TMemAPIBasic::kMeterKey, nullptr, true);
+  f.server->registerObserver(&timeSink, TMemAPIBasic::kTimeCodeKey, nullptr, true);
+  for (const QByteArray& m : {meter, shortMeter, timeCode, shortTimeCode, meter})
+    f.readOnInputThread(m);
+  EXPECT_EQ(meterSink.messages(), (QList<QByteArray>{meter, meter}));
+  EXPECT_EQ(timeSink.messages(), QList<QByteArray>{timeCode});
+  EXPECT_TRUE(f.server->writes().isEmpty());
+  f.server->unregisterObserver(&meterSink, TMemAPIBasic::kMeterKey);
+  f.server->unregisterObserver(&timeSink, TMemAPIBasic::kTimeCodeKey);
+}
+
+// Every message here is dropped: the model keeps every byte and nothing is written.
+TEST(Reader, MalformedMessagesChangeNothing)
+{
+  struct Case {
+    const char* what;
+    QByteArray message;
+  };
+  QByteArray longTitle = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x10, 0x44, 0x00, 0x7B, 'A', 0x80, 'B'});
+  longTitle.append(char(0xF7));
+  QByteArray overlongRun = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x7F, 0x00});
+  for (int i = 0; i < 17; ++i)
+    overlongRun.append(valueBytes(i));
+  overlongRun.append(char(0xF7));
+  QByteArray oversizedTable = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x13, 0x00});
+  oversizedTable.append(QByteArray(6864, 0x01));  // unpacks to 6006 bytes
+  oversizedTable.append(char(0xF7));
+
+  const Case cases[] = {
+      {"truncated", kChange.left(12)},
+      {"missing F7", kChange.left(13) + QByteArray(1, 0x00)},
+      {"early F7", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0xF7})},
+      {"F7 inside", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0xF7, 0x00, 0x00, 0x00, 0x07, 0xF7})},
+      {"no value", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0xF7})},
+      {"two values for one", kChange.left(13) + valueBytes(8) + QByteArray(1, char(0xF7))},
+      {"part of a value", kChange.left(13) + QByteArray(2, 0x00) + QByteArray(1, char(0xF7))},
+      {"8-bit value byte", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x80, 0x07, 0xF7})},
+      {"bad device number", bytes({0xF0, 0x43, 0x11, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7})},
+      {"other model", bytes({0xF0, 0x43, 0x10, 0x1F, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7})},
+      {"no F0", kChange.mid(1)},
+      {"element past the end", paramChange(5, 1, 0, 0, 1)},
+      {"long index past the end", paramChange(4, 16000, 0, 0, 1)},
+      {"long index cut short", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x00, 0x01, 0xF7})},
+      {"library base 0", paramChange(0, 4, 3, 0, 7)},
+      {"oversized run", overlongRun},
+      {"function reply without entry", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x10, 0x24, 0x00, 0xF7})},
+      {"store reply without value", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x10, 0x24, 0x00, 0x7B, 0xF7})},
+      {"title with an 8-bit character", longTitle},
+      {"oversized index table", oversizedTable},
+      {"presence of 8 bytes", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0x00, 0xF7})},
+      {"header only", bytes({0xF0, 0x43, 0x10, 0x1E, 0xF7})},
+      {"empty", bytes({0xF0, 0xF7})},
+      {"a single byte", bytes({0xF0})},
+  };
+  ReaderFixture f;
+  const QByteArray image = f.modelImage();
+  const bool dirty = f.server->documentDirty();
+  int count = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(f.readOnInputThread(c.message), int(c.message.size())) << c.what;
+    ++count;
+    EXPECT_TRUE(f.server->writes().isEmpty()) << c.what;
+    EXPECT_EQ(f.modelImage(), image) << c.what;
+    EXPECT_EQ(f.server->documentDirty(), dirty) << c.what;
+  }
+  EXPECT_EQ(f.server->messagesReceived(), count);
+  EXPECT_TRUE(f.server->pendingSelectiveGroupElements().isEmpty());
+  ASSERT_TRUE(f.settle());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(f.transport->count(), 0);
+  // The server still reads what is well-formed.
+  f.readOnInputThread(kChange);
+  EXPECT_EQ(f.server->writes().size(), 1);
+}
+
+}  // namespace
