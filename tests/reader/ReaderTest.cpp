@@ -67,8 +67,8 @@ TEST(Reader, MeterAndTimeCodeRepliesGoToTheirRelays)
   EXPECT_EQ(meterSink.messages(), (QList<QByteArray>{meter, meter}));
   EXPECT_EQ(timeSink.messages(), QList<QByteArray>{timeCode});
   EXPECT_TRUE(f.server->writes().isEmpty());
-  f.server->unregisterObserver(&meterSink, TMemAPIBasic::kMeterKey);
-  f.server->unregisterObserver(&timeSink, TMemAPIBasic::kTimeCodeKey);
+  // The relays stay registered until the server ends (the meter key's relay would leave the
+  // registry on unregistration without being deleted).
 }
 
 // Every message here is dropped: the model keeps every byte and nothing is written.
