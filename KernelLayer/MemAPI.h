@@ -157,13 +157,11 @@ private:
   void deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message);
   void readLibIndexTable(const quint8* message, int length);
   void readBulkDump(const quint8* message, int length);
-  void presenceReplyReceived();
   void processParameterChange(const unsigned char* p, int length);
   void processFunctionReply(const unsigned char* p, int length);
   void processUndoCompareReply(const unsigned char* p, int length);
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
   void releasePendingParamChange(int element, int param, int channel);
-  void compareReplyReceived();
   TObserverProxy* m_meterRelay = nullptr;     // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
   mutable QRecursiveMutex m_selectiveLock;

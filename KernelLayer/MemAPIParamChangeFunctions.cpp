@@ -149,12 +149,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
     emitLCDBackColorChanged();
     ForceRecursiveUpdate(*this, nullptr);
   } else if (p[2] == kCompareReply) {
-    compareReplyReceived();
+    // The editor asks for the values the compare changed.
+    postCompareResultRequest();
   }
-}
-
-void TMemAPI::compareReplyReceived()
-{
-  // The device compares: the editor asks it for the values the compare changed
-  // (postCompareResultRequest, with the requests of the online state).
 }

@@ -85,7 +85,8 @@ void TMemAPI::readMessage(const quint8* m, int length)
   const quint8 device = quint8(midiCommunicationChannel());
   const bool paramHeader = hasHeader(m, length, quint8(kParamStatus | device), kModel);
   if (paramHeader && length == kPresenceLength && m[4] == kSubModel && m[5] == kPresence && m[6] == kMidiEOX) {
-    presenceReplyReceived();
+    // Whether or not the editor is online: the device is there.
+    setHardOnline();
     return;
   }
   // Offline nothing but the presence reply is read.
@@ -126,11 +127,6 @@ void TMemAPI::readMessage(const quint8* m, int length)
     return;
   }
   TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
-}
-
-void TMemAPI::presenceReplyReceived()
-{
-  // The device's presence keeps the editor online; the online state takes it from here.
 }
 
 void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message)

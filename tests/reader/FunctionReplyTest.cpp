@@ -151,4 +151,14 @@ TEST(FunctionReply, UndoReplyUndoesTheLastStore)
   EXPECT_TRUE(f.server->effectEditorRequests().isEmpty());
 }
 
+TEST(FunctionReply, CompareReplyAsksForTheValuesTheCompareChanged)
+{
+  ReaderFixture f;
+  f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x11, 0x44, 0x00, 0x00, 0x00, 0x00, 0xF7}));
+  ASSERT_TRUE(f.waitForMessages(3));
+  // The compare state first: element 329 is base 4, index 73.
+  EXPECT_EQ(f.transport->messages().first().toHex(' '), bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x4A, 0x00, 0x00, 0xF7}).toHex(' '));
+  EXPECT_TRUE(f.server->writes().isEmpty());
+}
+
 }  // namespace

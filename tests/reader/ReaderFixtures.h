@@ -91,6 +91,10 @@ struct ReaderFixture {
     input.join();
     return result;
   }
+  bool waitForMessages(int n)
+  {
+    return pumpUntil([&] { return transport->count() >= n; });
+  }
   int readHere(const QByteArray& message) { return server->read(int(message.size()), message.constData()); }
 
   // Lets the task finish whole scans after everything so far, without delivering anything here.

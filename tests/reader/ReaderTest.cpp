@@ -49,6 +49,28 @@ TEST(Reader, OfflineNothingButThePresenceIsRead)
   EXPECT_EQ(f.server->writes().size(), 1);
 }
 
+TEST(Reader, PresenceReplyTellsThatTheDeviceIsThere)
+{
+  ReaderFixture f;
+  std::atomic<int> present{0};
+  QObject::connect(f.server.get(), &TMemAPIBasic::mixerOnline, f.server.get(), [&] { ++present; });
+  // The user's switch is off: the presence is read all the same.
+  f.server->setOnline(false);
+  const QByteArray presence = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7});
+  f.readOnInputThread(bytes({0xF0, 0x43, 0x11, 0x1E, 0x09, 0x7F, 0xF7}));        // another device
+  f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0x00, 0xF7}));  // 8 bytes
+  f.readOnInputThread(presence);
+  // Posted in order: the first two would have been delivered before the third.
+  ASSERT_TRUE(pumpUntil([&] { return present.load() > 0; }));
+  EXPECT_EQ(present.load(), 1);
+  EXPECT_FALSE(f.server->isOnlineState());
+  f.server->setOnline(true);
+  EXPECT_TRUE(f.server->isOnlineState());
+  f.readOnInputThread(presence);
+  ASSERT_TRUE(pumpUntil([&] { return present.load() == 2; }));
+  EXPECT_TRUE(f.server->writes().isEmpty());
+}
+
 TEST(Reader, MeterAndTimeCodeRepliesGoToTheirRelays)
 {
   ReaderFixture f;
