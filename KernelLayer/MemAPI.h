@@ -161,7 +161,6 @@ private:
   void processFunctionReply(const unsigned char* p, int length);
   void processUndoCompareReply(const unsigned char* p, int length);
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
-  void releasePendingParamChange(int element, int param, int channel);
   TObserverProxy* m_meterRelay = nullptr;     // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
   mutable QRecursiveMutex m_selectiveLock;

@@ -8,6 +8,7 @@
 
 #include "CElement.h"
 #include "MidiValues.h"
+#include "ParamChangeResponseHandler.h"
 #include "SystemPreferences.h"
 #include "SystemAssert.h"
 
@@ -65,11 +66,6 @@ void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
     processFunctionReply(p, length);
   else if (p[1] == kUndoCompareReply)
     processUndoCompareReply(p, length);
-}
-
-void TMemAPI::releasePendingParamChange(int, int, int)
-{
-  // A synchronisation waiting for this parameter change is released here.
 }
 
 bool TMemAPI::receivedWriteAllowed(unsigned long number, unsigned long param) const
@@ -135,7 +131,8 @@ void TMemAPI::processParameterChange(const unsigned char* p, int length)
   if (wanted > 0 && (values == 0 || !SYS_ASSERT(values <= wanted, "rp[ 0 ] == NS_MIDI::EOX")))
     return;
 
-  releasePendingParamChange(int(element), paramByte, channelByte);
+  // A synchronisation waiting for exactly this reply goes on.
+  releaseParamChangeHandler(int(element), paramByte, channelByte, TParamChangeResponeHandler::kParamChange);
 
   CElement* el = this->element(element);
   if (!el)

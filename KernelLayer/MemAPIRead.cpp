@@ -6,11 +6,15 @@
 // before it can change anything.
 #include "MemAPI.h"
 
+#include "BulkMessages.h"
 #include "LibFunctionMapper.h"
+#include "LibraryInfo.h"
 #include "MIDITransport.h"
 #include "MidiValues.h"
 #include "ObserverProxy.h"
+#include "ParamChangeResponseHandler.h"
 #include "SystemAssert.h"
+#include "accessors/GetSetDataInterface.h"
 
 #include <QMutexLocker>
 
@@ -43,6 +47,7 @@ constexpr int kIndexTableBufferSize = 6000;
 // Function-code positions of the index-table replies in the second row of the table.
 constexpr int kIndexTableCodeBase = 64;
 constexpr int kIndexTableCodes = 32;
+constexpr int kSceneMemoryKind = 0;
 
 // F0, then 7-bit bytes, then one F7 as the last byte.
 bool wellFormed(const quint8* m, int length)
@@ -58,14 +63,6 @@ bool wellFormed(const quint8* m, int length)
 bool hasHeader(const quint8* m, int length, quint8 status, quint8 model)
 {
   return length > 4 && m[0] == kSysEx && m[1] == kMaker && m[2] == status && m[3] == model;
-}
-
-// The number of 8-bit bytes that n packed bytes give: each group of up to eight bytes is one
-// header byte and the low seven bits of up to seven bytes.
-int unpackedSize(int packed)
-{
-  const int rest = packed % 8;
-  return packed / 8 * 7 + (rest > 0 ? rest - 1 : 0);
 }
 
 }  // namespace
@@ -147,14 +144,94 @@ void TMemAPI::readLibIndexTable(const quint8* m, int length)
   if (length < kMinIndexTableLength)
     return;
   const int code = m[6];
+  const int packed = length - kMinIndexTableLength;
   // The table of a reply must fit the table buffer; a larger one is no table of this device.
-  if (!SYS_ASSERT(unpackedSize(length - kMinIndexTableLength) <= kIndexTableBufferSize, "nBytes <= kBufferSize"))
+  if (!SYS_ASSERT(unpackedSize(packed) <= kIndexTableBufferSize, "nBytes <= kBufferSize"))
     return;
+  // The code selects a library of the second row of the function codes; only the scene memory
+  // keeps an index table, and no code of this device selects it, so no table is taken over.
   const qint32 kind = code < kIndexTableCodes ? libFunctionKind(1, kIndexTableCodeBase + code) : -1;
-  (void)kind;
+  SYS_ASSERT(kind != kSceneMemoryKind, "libKind != kSceneMemory");
+  releaseParamChangeHandler(kLibIndexTable, code, 0, TParamChangeResponeHandler::kIndexTable);
   ForceRecursiveUpdate(*this, nullptr);
 }
 
-void TMemAPI::readBulkDump(const quint8*, int)
+void TMemAPI::readBulkDump(const quint8* m, int length)
 {
+  // The count, the block fields and the data must lie inside the message.
+  NS_Bulk::TBulkDumpFields dump;
+  if (!NS_Bulk::parseBulkDump(m, length, dump) || !dump.checksumGood)
+    return;
+  const QChar letter(dump.letter);
+  int index = dump.wireIndex;
+  if (index < NS_Bulk::kCurrentDataIndex)
+    index += bulkLibIndexTranspose(letter);
+  // A block beyond the last one, or larger than a block can be, belongs to no dump.
+  if (dump.currentBlock > dump.lastBlock || unpackedSize(dump.dataCount) > NS_Bulk::kDataBlockSize)
+    return;
+
+  bool taskRunning = false;
+  int progressTotal = 0;
+  int progressValue = 0;
+  bool release = false;
+  bool wake = false;
+  {
+    QMutexLocker lock(&m_lock);
+    TLibraryInfo* info = libMapper(false).value(dump.letter, nullptr);
+    if (!info || info->libKind() < 0 || !info->accessor())
+      return;
+    const int skip = NS_Bulk::headerSkipBytes(dump.letter);
+    SYS_ASSERT(skip > 0 && dump.count >= skip, "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
+    QByteArray data(reinterpret_cast<const char*>(m + dump.dataOffset), dump.dataCount);
+    const int n = convert7to8(reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
+                              reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
+    if (n < 0)
+      return;
+    data.truncate(n);
+    const int module = info->moduleIndex(index);
+    const int libNo = info->normalize(index);
+    const bool edit = !info->setDataCase(index);
+    TGetSetDataInterface* accessor = info->accessor();
+    taskRunning = bulkTaskRunning();
+
+    if (dump.currentBlock == 0 && dump.lastBlock == 0) {
+      info->reset();
+      if (n > 0 || !accessor->regularCase()) {
+        accessor->setData(edit, quint16(libNo), quint16(module), data.constData(), quint32(n), true);
+        wake = edit;
+      } else if (hasValidData(info->libKind(), quint16(index))) {
+        // An empty dump: the device's entry holds nothing. Nothing of it goes back to the device.
+        clear(info->libKind(), quint16(index), dirtyAllWOkarvFlags());
+      }
+      release = true;
+    } else {
+      // Blocks come in order; one out of order (or after a lost one) is dropped.
+      if (dump.currentBlock != info->m_storageIndex)
+        return;
+      if (info->m_storageIndex == 0 && taskRunning) {
+        SYS_ASSERT(dump.currentBlock == 0, "curBlockNumber == 0");
+        progressTotal = dump.lastBlock + 1;
+      }
+      info->m_storage.append(data);
+      ++info->m_storageIndex;
+      SYS_ASSERT(dump.lastBlock >= info->m_storageIndex - 1, "totBlockNumber >= info->m_storageIndex");
+      if (dump.currentBlock == dump.lastBlock) {
+        const QByteArray whole = info->m_storage;
+        SYS_ASSERT(!whole.isEmpty(), "nBytes > 0");
+        accessor->setData(edit, quint16(libNo), quint16(module), whole.constData(), quint32(whole.size()), true);
+        info->reset();
+        release = true;
+      }
+      if (taskRunning)
+        progressValue = 1;
+    }
+  }
+  if (wake)
+    notifyTaskObject(-1, false);
+  if (release)
+    releaseParamChangeHandler(dump.letter, dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump);
+  if (progressTotal > 0)
+    raiseBulkProgressTotal(progressTotal);
+  if (progressValue > 0)
+    raiseBulkProgressValue(progressValue);
 }

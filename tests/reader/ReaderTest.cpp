@@ -2,6 +2,10 @@
 // messages that do not fit their own bytes, which are dropped without changing anything.
 #include "ReaderFixtures.h"
 
+#include "BulkMessages.h"
+
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,7 +114,32 @@ TEST(Reader, MalformedMessagesChangeNothing)
   oversizedTable.append(QByteArray(6864, 0x01));  // unpacks to 6006 bytes
   oversizedTable.append(char(0xF7));
 
+  ReaderFixture f;
+  // A good dump of entry 123 and forms of it that do not fit their own bytes.
+  QByteArray program(qsizetype(f.effectLibrary()->GetDataSize()), 0);
+  f.effectLibrary()->GetData(5, reinterpret_cast<quint8*>(program.data()), quint32(program.size()));
+  std::vector<unsigned char> buffer(NS_Bulk::kConsoleTxRxBufferSize, 0);
+  auto dump = [&](int block, int last, int countChange) {
+    const int h = f.server->buildBulkSendMsg(buffer.data(), 'E', 122, block, last, 0);
+    const int packed = TMemAPIBasic::convert8to7(reinterpret_cast<const unsigned char*>(program.constData()),
+                                                 int(program.size()), buffer.data() + h);
+    const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
+    f.server->buildBulkSendMsg(buffer.data(), 'E', 122, block, last, count + countChange);
+    buffer[size_t(h + packed)] = f.server->calcChecksum(buffer.data() + NS_Bulk::kCountStart, long(count));
+    buffer[size_t(h + packed + 1)] = 0xF7;
+    return QByteArray(reinterpret_cast<const char*>(buffer.data()), h + packed + 2);
+  };
+  const QByteArray goodDump = dump(0, 0, 0);
+  QByteArray cutDump = goodDump.left(40);
+  cutDump.append(char(0xF7));
+
   const Case cases[] = {
+      {"dump count past the message", dump(0, 0, 1)},
+      {"dump count short of the checksum", dump(0, 0, -1)},
+      {"dump count past its header", bytes({0xF0, 0x43, 0x00, 0x7E, 0x00, 0x05, 'L', 'M', ' ', ' ', 0x00, 0xF7})},
+      {"dump cut short", cutDump},
+      {"dump block past the last", dump(2, 1, 0)},
+      {"dump with an 8-bit byte", goodDump.left(30) + QByteArray(1, char(0x80)) + goodDump.mid(31)},
       {"truncated", kChange.left(12)},
       {"missing F7", kChange.left(13) + QByteArray(1, 0x00)},
       {"early F7", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0xF7})},
@@ -136,7 +165,6 @@ TEST(Reader, MalformedMessagesChangeNothing)
       {"empty", bytes({0xF0, 0xF7})},
       {"a single byte", bytes({0xF0})},
   };
-  ReaderFixture f;
   const QByteArray image = f.modelImage();
   const bool dirty = f.server->documentDirty();
   int count = 0;
@@ -155,6 +183,9 @@ TEST(Reader, MalformedMessagesChangeNothing)
   // The server still reads what is well-formed.
   f.readOnInputThread(kChange);
   EXPECT_EQ(f.server->writes().size(), 1);
+  EXPECT_FALSE(f.effectLibrary()->HasValidData(123));
+  f.readOnInputThread(goodDump);
+  EXPECT_TRUE(f.effectLibrary()->HasValidData(123));
 }
 
 }  // namespace
