@@ -3,7 +3,9 @@
 // offline document and the automix note in the window title.
 #include "OnlineFixtures.h"
 
+#include "CForeignWindowWrapper.h"
 #include "CMixerMemory.h"
+#include "carbon/NativeWindow.h"
 #include "library/CLibraryBase.h"
 
 #include <QAction>
@@ -323,6 +325,45 @@ TEST(OnlineState, AutomixNoteInTheWindowTitle)
   f.server->toggleAutomixOnOffState();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A"));
   f.server->assignContext(nullptr);
+}
+
+// The host's native window around the editor carries the note in its own title.
+TEST(OnlineState, AutomixNoteInTheHostWindowsTitle)
+{
+  OnlineFixture f;
+  const Rect bounds{30, 20, 30 + 400, 20 + 600};
+  WindowRef native = 0;
+  ASSERT_EQ(CreateNewWindow(&bounds, &native), noErr);
+  auto titleOf = [&] {
+    CFStringRef text = nullptr;
+    if (CopyWindowTitleAsCFString(native, &text) != noErr || !text)
+      return QString();
+    const QString result = QString::fromUtf16(text->text.data(), qsizetype(text->text.size()));
+    CFRelease(text);
+    return result;
+  };
+  {
+    const QString title = QStringLiteral("Mixorra Studio");
+    CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()),
+                                                    CFIndex(title.size()));
+    SetWindowTitleWithCFString(native, text);
+    CFRelease(text);
+  }
+  QPointer<CForeignWindowWrapper> wrapper = new CForeignWindowWrapper(native, 600, 400);
+  auto* workspace = new QMdiArea(wrapper);
+  wrapper->setCentralWidget(workspace);
+  f.server->assignContext(workspace);
+
+  f.server->setHardOnline();
+  f.server->toggleAutomixOnOffState();
+  EXPECT_EQ(titleOf(), QStringLiteral("Mixorra Studio - [Automix Is Running]"));
+  f.server->setOnline(false);
+  f.server->toggleAutomixOnOffState();
+  EXPECT_EQ(titleOf(), QStringLiteral("Mixorra Studio"));
+
+  f.server->assignContext(nullptr);
+  delete wrapper.data();
+  DisposeWindow(native);
 }
 
 TEST(OnlineState, AutomixWithoutAWorkspaceOnlyKeepsTheState)
