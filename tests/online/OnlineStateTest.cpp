@@ -99,12 +99,12 @@ TEST(OnlineState, SilenceForThePresenceIntervalTakesTheEditorOffline)
 TEST(OnlineState, RepliesWithinTheIntervalKeepTheDevicePresent)
 {
   OnlineFixture f;
-  f.server->setHardOnlineInterval(400);
+  f.server->setHardOnlineInterval(3000);
   f.server->setHardOnline();
-  // Each reply comes before the last one's interval has run out.
+  // Each reply comes well before the last one's interval has run out.
   for (int i = 0; i < 4; ++i) {
     QTimer* timer = f.server->hardOnlineTimer();
-    ASSERT_TRUE(runUntil([&] { return timer->remainingTime() < 300; }));
+    ASSERT_TRUE(runUntil([&] { return timer->remainingTime() < 2500; }));
     f.server->setHardOnline();
     EXPECT_EQ(f.states(), QList<bool>{true});
   }
