@@ -278,7 +278,8 @@ public:
   // GUI thread; from another thread the request is carried there.
   void activateEffectUnitEditor(bool open, int unit);
   static void activateEffectUnitEditor_bridge(QObject* server, int open, int unit, int);
-  // The requests that reached the GUI thread, oldest first (the effect editor window joins later).
+  // The newest requests that reached the GUI thread, oldest first (the effect editor window joins
+  // later).
   struct TEffectEditorRequest {
     bool open;
     int unit;

@@ -35,6 +35,8 @@ constexpr int kEffectEditorKind = -1;
 constexpr int kHallReverbKind = 1;
 constexpr int kRoomReverbKind = 2;
 constexpr int kPlateReverbKind = 3;
+// How many effect editor requests are kept.
+constexpr int kKeptEffectEditorRequests = 32;
 
 void reopenSavedEditorWindows_bridge(QObject* target)
 {
@@ -72,6 +74,9 @@ void TMemAPIBasic::activateEffectUnitEditor(bool open, int unit)
   {
     QMutexLocker lock(&m_lock);
     m_effectEditorRequests.append({open, unit});
+    // The newest few are kept: the list is for looking back, not a queue.
+    while (m_effectEditorRequests.size() > kKeptEffectEditorRequests)
+      m_effectEditorRequests.removeFirst();
   }
   // The effect editor of the unit opens (or comes to the front) here once it exists.
   if (open)

@@ -95,7 +95,6 @@ struct ReaderFixture {
   {
     return pumpUntil([&] { return transport->count() >= n; });
   }
-  int readHere(const QByteArray& message) { return server->read(int(message.size()), message.constData()); }
 
   // Lets the task finish whole scans after everything so far, without delivering anything here.
   bool settle()
