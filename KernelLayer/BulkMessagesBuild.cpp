@@ -3,6 +3,7 @@
 #include "BulkMessages.h"
 #include "MemAPI.h"
 
+#include "DeviceMessages.h"
 #include "SystemAssert.h"
 #include "data/BulkCategoryData.h"
 
@@ -10,11 +11,9 @@
 
 namespace {
 
+using namespace NS_DeviceMessage;
+
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-constexpr quint8 kMaker = 0x43;
-constexpr quint8 kBulkDumpStatus = 0x00;
-constexpr quint8 kBulkRequestStatus = 0x20;
-constexpr quint8 kBulkModel = 0x7E;
 
 // The eight characters of the device name; a name of another length is cut or padded with blanks.
 quint8* writeDeviceName(quint8* wp, const char* deviceName)
@@ -27,13 +26,6 @@ quint8* writeDeviceName(quint8* wp, const char* deviceName)
   return wp;
 }
 
-// A number above 127 as two 7-bit bytes, high part first.
-quint8* write14(quint8* wp, int value)
-{
-  *wp++ = quint8((value >> 7) & 0x7F);
-  *wp++ = quint8(value & 0x7F);
-  return wp;
-}
 
 }  // namespace
 

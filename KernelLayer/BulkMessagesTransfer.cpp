@@ -3,6 +3,8 @@
 #include "MemAPI.h"
 #include "ParamChangeResponseHandler.h"
 
+#include "DeviceMessages.h"
+#include "MidiValues.h"
 #include "SystemAssert.h"
 #include "com/ComBase.h"
 #include "data/BulkTransferJobData.h"
@@ -13,14 +15,9 @@
 
 namespace {
 
+using namespace NS_DeviceMessage;
+
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-constexpr quint8 kMaker = 0x43;
-constexpr quint8 kChangeStatus = 0x10;
-constexpr quint8 kRequestStatus = 0x30;
-constexpr quint8 kModel = 0x1E;
-constexpr quint8 kSubModel = 0x09;
-constexpr int kDataMask = 0x7F;
-constexpr int kShortElementLimit = 127;
 constexpr int kMaxRange = 127;
 
 int listLength(const NS_Bulk::TParamJob* list)
@@ -29,29 +26,6 @@ int listLength(const NS_Bulk::TParamJob* list)
   while (list[n].element >= 0)
     ++n;
   return n;
-}
-
-// Header, library base, element-index field, parameter and channel bytes; the write position.
-quint8* writeAddress(quint8* wp, quint8 status, int device, const NS_LookupUtility::element_s& address, int p, int c)
-{
-  *wp++ = 0xF0;
-  *wp++ = kMaker;
-  *wp++ = quint8(status | (device & 0x0F));
-  *wp++ = kModel;
-  *wp++ = kSubModel;
-  *wp++ = quint8(address.libraryBase & 0x7F);
-  const int number = int(address.elementIndex) + 1;
-  if (number <= kShortElementLimit) {
-    *wp++ = quint8(number);
-  } else {
-    const int k = number - kShortElementLimit;
-    *wp++ = 0x00;
-    *wp++ = quint8((k >> 7) & 0x7F);
-    *wp++ = quint8(k & 0x7F);
-  }
-  *wp++ = quint8(p & kDataMask);
-  *wp++ = quint8(c & kDataMask);
-  return wp;
 }
 
 }  // namespace
@@ -88,14 +62,14 @@ long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) co
       continue;
     SYS_ASSERT(r->index <= kDataMask, "r.index <= NS_MIDI::DATA_MASK");
     SYS_ASSERT(r->ch <= kDataMask, "r.ch <= NS_MIDI::DATA_MASK");
-    const int p = r->index < 0 ? 0x7F : (r->index & kDataMask);
-    const int c = r->ch < 0 ? 0x7F : (r->ch & kDataMask);
+    const int p = r->index < 0 ? kDataMask : (r->index & kDataMask);
+    const int c = r->ch < 0 ? kDataMask : (r->ch & kDataMask);
     const int device = midiCommunicationChannel();
 
     if (request) {
       quint8 message[16];
-      quint8* wp = writeAddress(message, kRequestStatus, device, address, p, c);
-      *wp++ = 0xF7;
+      quint8* wp = writeParamAddress(message, kRequestStatus, device, address, p, c);
+      *wp++ = kEndOfExclusive;
       auto* handler = new TParamChangeResponeHandler(self, r->element, p, c, TParamChangeResponeHandler::kParamChange);
       const long result = handler->wait(message, int(wp - message), paramReplyTimeout());
       if (result != 0)
@@ -103,19 +77,15 @@ long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) co
     } else {
       const size_t bufferSize = size_t(numParams * numChannels * 4 + 12);
       std::vector<quint8> buffer(bufferSize);
-      quint8* wp = writeAddress(buffer.data(), kChangeStatus, device, address, p, c);
+      quint8* wp = writeParamAddress(buffer.data(), kChangeStatus, device, address, p, c);
       const int firstParam = qMax(r->index, 0);
       const int firstChannel = qMax(r->ch, 0);
       for (int param = firstParam; param < firstParam + numParams; ++param) {
         for (int channel = firstChannel; channel < firstChannel + numChannels; ++channel) {
-          const quint32 bits = quint32(getIndParam(element, static_cast<unsigned long>(param), channel, 0)) & 0x0FFFFFFFu;
-          *wp++ = quint8((bits >> 21) & 0x7F);
-          *wp++ = quint8((bits >> 14) & 0x7F);
-          *wp++ = quint8((bits >> 7) & 0x7F);
-          *wp++ = quint8(bits & 0x7F);
+          wp = writeMidiValue(wp, getIndParam(element, static_cast<unsigned long>(param), channel, 0));
         }
       }
-      *wp++ = 0xF7;
+      *wp++ = kEndOfExclusive;
       SYS_ASSERT(size_t(wp - buffer.data()) <= bufferSize, "( wp - buffer ) <= bufferSize");
       QMutexLocker lock(&m_lock);
       TMIDIProxyInOut* out = transport();

@@ -5,6 +5,17 @@
 
 #include <QtGlobal>
 
+// The library function identifiers of the requests to the device and of its replies.
+namespace NS_LibFunction {
+constexpr quint16 kRecall = 0x1000;
+constexpr quint16 kStore = 0x1020;
+constexpr quint16 kTitle = 0x1040;
+constexpr quint16 kClear = 0x1060;
+constexpr quint16 kProtect = 0x1400;
+constexpr quint16 kScenePatchLink = 0x1420;
+constexpr quint16 kColour = 0x1460;
+}  // namespace NS_LibFunction
+
 constexpr int kLibFunctionRows = 2;
 constexpr int kLibFunctionColumns = 129;
 // The code bytes a search looks at from its first column.

@@ -7,6 +7,7 @@
 #include "MemAPI.h"
 
 #include "CElement.h"
+#include "DeviceMessages.h"
 #include "MidiValues.h"
 #include "ParamChangeResponseHandler.h"
 #include "SystemPreferences.h"
@@ -44,10 +45,10 @@ constexpr unsigned char kUndoCompareReply = 0x11;
 // 7-bit bytes up to one F7 as the last byte.
 bool wellFormedBody(const unsigned char* p, int length)
 {
-  if (!p || length < 1 || p[length - 1] != kMidiEOX)
+  if (!p || length < 1 || p[length - 1] != NS_DeviceMessage::kEndOfExclusive)
     return false;
   for (int i = 0; i < length - 1; ++i)
-    if (p[i] > kMidiDataMask)
+    if (p[i] > NS_DeviceMessage::kDataMask)
       return false;
   return true;
 }

@@ -17,14 +17,10 @@
 
 namespace {
 
+using namespace NS_LibFunction;
+
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
-constexpr quint16 kRecall = 0x1000;
-constexpr quint16 kStore = 0x1020;
-constexpr quint16 kTitle = 0x1040;
-constexpr quint16 kClear = 0x1060;
-constexpr quint16 kProtect = 0x1400;
-constexpr quint16 kColour = 0x1460;
 // A store reply with this value says that the device stored the entry itself.
 constexpr quint16 kExternalStore = 0x3FFF;
 // Library kinds from 99 on stand for codes without a library.

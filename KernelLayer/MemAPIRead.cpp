@@ -7,6 +7,7 @@
 #include "MemAPI.h"
 
 #include "BulkMessages.h"
+#include "DeviceMessages.h"
 #include "LibFunctionMapper.h"
 #include "LibraryInfo.h"
 #include "MIDITransport.h"
@@ -20,15 +21,10 @@
 
 namespace {
 
+using namespace NS_DeviceMessage;
+
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
-constexpr quint8 kSysEx = 0xF0;
-constexpr quint8 kMaker = 0x43;
-constexpr quint8 kParamStatus = 0x10;
-constexpr quint8 kBulkStatus = 0x00;
-constexpr quint8 kModel = 0x1E;
-constexpr quint8 kBulkModel = 0x7E;
-constexpr quint8 kSubModel = 0x09;
 constexpr quint8 kAltSubModel = 0x7F;
 constexpr quint8 kMeterReply = 0x21;
 constexpr quint8 kTimeCodeReply = 0x22;
@@ -52,10 +48,10 @@ constexpr int kSceneMemoryKind = 0;
 // F0, then 7-bit bytes, then one F7 as the last byte.
 bool wellFormed(const quint8* m, int length)
 {
-  if (length < 2 || m[0] != kSysEx || m[length - 1] != kMidiEOX)
+  if (length < 2 || m[0] != kSysEx || m[length - 1] != kEndOfExclusive)
     return false;
   for (int i = 1; i < length - 1; ++i)
-    if (m[i] > kMidiDataMask)
+    if (m[i] > kDataMask)
       return false;
   return true;
 }
@@ -80,8 +76,8 @@ int TMemAPI::read(int length, void const* data)
 void TMemAPI::readMessage(const quint8* m, int length)
 {
   const quint8 device = quint8(midiCommunicationChannel());
-  const bool paramHeader = hasHeader(m, length, quint8(kParamStatus | device), kModel);
-  if (paramHeader && length == kPresenceLength && m[4] == kSubModel && m[5] == kPresence && m[6] == kMidiEOX) {
+  const bool paramHeader = hasHeader(m, length, quint8(kChangeStatus | device), kModel);
+  if (paramHeader && length == kPresenceLength && m[4] == kSubModel && m[5] == kPresence && m[6] == kEndOfExclusive) {
     // Whether or not the editor is online: the device is there.
     setHardOnline();
     return;
@@ -119,7 +115,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
     }
     return;
   }
-  if (hasHeader(m, length, quint8(kBulkStatus | device), kBulkModel)) {
+  if (hasHeader(m, length, quint8(kBulkDumpStatus | device), kBulkModel)) {
     readBulkDump(m, length);
     return;
   }

@@ -3,6 +3,7 @@
 // compare changed, and the end of a compare the device can no longer report.
 #include "MemAPI.h"
 
+#include "DeviceMessages.h"
 #include "LibFunctionMapper.h"
 #include "SystemAssert.h"
 #include "library/CLibraryBase.h"
@@ -11,21 +12,12 @@
 
 namespace {
 
+using namespace NS_DeviceMessage;
+using namespace NS_LibFunction;
+
 constexpr const char* kAssertSource = "KernelLayer/MemAPIRequests";
 
-constexpr quint8 kMaker = 0x43;
-constexpr quint8 kChangeStatus = 0x10;
-constexpr quint8 kModel = 0x1E;
-constexpr quint8 kSubModel = 0x09;
-constexpr quint8 kEndOfExclusive = 0xF7;
 
-// Function identifiers.
-constexpr quint16 kRecall = 0x1000;
-constexpr quint16 kStore = 0x1020;
-constexpr quint16 kTitle = 0x1040;
-constexpr quint16 kClear = 0x1060;
-constexpr quint16 kProtect = 0x1400;
-constexpr quint16 kColour = 0x1460;
 
 // The undo and compare requests: function byte and code.
 constexpr quint8 kUndoCompareFunction = 0x11;
@@ -59,22 +51,6 @@ CLibraryBase* withEntry(CLibraryBase* library, unsigned short index)
   return library && index < library->GetNumLibrary() ? library : nullptr;
 }
 
-quint8* writeHeader(quint8* wp, int device)
-{
-  *wp++ = 0xF0;
-  *wp++ = kMaker;
-  *wp++ = quint8(kChangeStatus | (device & 0x0F));
-  *wp++ = kModel;
-  *wp++ = kSubModel;
-  return wp;
-}
-
-quint8* write14(quint8* wp, unsigned value)
-{
-  *wp++ = quint8((value >> 7) & 0x7F);
-  *wp++ = quint8(value & 0x7F);
-  return wp;
-}
 
 }  // namespace
 
@@ -102,7 +78,7 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
   const quint16 wireChannel = convertChToParamChng(kind, bank, channel);
 
   quint8 buffer[kRequestBufferSize];
-  quint8* wp = writeHeader(buffer, midiCommunicationChannel());
+  quint8* wp = writeHeader(buffer, kChangeStatus, midiCommunicationChannel());
   *wp++ = quint8((identifier >> 8) & 0x7F);
   *wp++ = quint8(code & 0x7F);
   wp = write14(wp, wireIndex);
@@ -155,7 +131,7 @@ namespace {
 int postUndoOrCompare(const TMemAPI& server, quint8 code)
 {
   quint8 buffer[12];
-  quint8* wp = writeHeader(buffer, server.midiCommunicationChannel());
+  quint8* wp = writeHeader(buffer, kChangeStatus, server.midiCommunicationChannel());
   *wp++ = kUndoCompareFunction;
   *wp++ = code;
   for (int i = 0; i < 4; ++i)

@@ -1,15 +1,26 @@
 #include "MidiValues.h"
 
+#include "DeviceMessages.h"
+
 #include <QtGlobal>
 
 long readMidiValue(const unsigned char* p)
 {
-  quint32 bits = quint32(p[0] & kMidiDataMask) << 21 | quint32(p[1] & kMidiDataMask) << 14 |
-                 quint32(p[2] & kMidiDataMask) << 7 | quint32(p[3] & kMidiDataMask);
+  using NS_DeviceMessage::kDataMask;
+  quint32 bits = quint32(p[0] & kDataMask) << 21 | quint32(p[1] & kDataMask) << 14 | quint32(p[2] & kDataMask) << 7 |
+                 quint32(p[3] & kDataMask);
   // Bit 27 is the sign of the 28-bit value.
   if (bits & 0x08000000u)
     bits |= 0xF0000000u;
   return long(qint32(bits));
+}
+
+quint8* writeMidiValue(quint8* wp, long value)
+{
+  const quint32 bits = quint32(value) & 0x0FFFFFFFu;
+  for (int shift : {21, 14, 7, 0})
+    *wp++ = quint8((bits >> shift) & NS_DeviceMessage::kDataMask);
+  return wp;
 }
 
 int validateCh(int channel, int count)

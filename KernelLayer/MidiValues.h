@@ -1,17 +1,15 @@
-// Small readers of the device's System Exclusive values, shared by the incoming message reader,
+// Small readers and writers of the device's System Exclusive values, shared by the incoming message reader,
 // the parameter change processing and the library synchronisation.
 #pragma once
 
 #include <QChar>
-
-// The end of every System Exclusive message.
-constexpr unsigned char kMidiEOX = 0xF7;
-// The highest data byte: every byte between F0 and F7 is 7-bit.
-constexpr unsigned char kMidiDataMask = 0x7F;
+#include <QtGlobal>
 
 // Four 7-bit bytes, most significant first, to a 28-bit value sign-extended from bit 27:
 // 7F 7F 7F 7F is -1, 3F 7F 7F 7F the largest positive value. Reads exactly four bytes.
 long readMidiValue(const unsigned char* p);
+// The value's low 28 bits as four 7-bit bytes, most significant first; the write position after them.
+quint8* writeMidiValue(quint8* wp, long value);
 
 // The channel kept to 0 .. count - 1: below 0 gives 0, count and above give count - 1.
 int validateCh(int channel, int count);

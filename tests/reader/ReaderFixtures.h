@@ -97,19 +97,7 @@ struct ReaderFixture {
   }
 
   // Lets the task finish whole scans after everything so far, without delivering anything here.
-  bool settle()
-  {
-    MemAPITask* task = server->memApiTaskObject();
-    if (!task)
-      return false;
-    for (int round = 0; round < 2; ++round) {
-      const quint64 start = task->scans();
-      task->alert();
-      if (!waitUntil([&] { return task->scans() >= start + 2; }))
-        return false;
-    }
-    return true;
-  }
+  bool settle() { return settleTask(*server); }
 
   // Every byte of the model's memory regions.
   QByteArray modelImage() const

@@ -108,6 +108,22 @@ inline QByteArray bytes(std::initializer_list<int> values)
   return out;
 }
 
+// Wakes the server's task and lets it finish a whole scan after everything so far; delivers nothing
+// here. Two rounds: the second begins after the first has ended, so it scans after everything so far.
+inline bool settleTask(TMemAPIBasic& server)
+{
+  MemAPITask* task = server.memApiTaskObject();
+  if (!task)
+    return false;
+  for (int round = 0; round < 2; ++round) {
+    const quint64 start = task->scans();
+    task->alert();
+    if (!waitUntil([&] { return task->scans() >= start + 2; }))
+      return false;
+  }
+  return true;
+}
+
 // A server with a recording transport and its task running.
 struct ServerFixture {
   std::unique_ptr<TMemAPI> server;
@@ -131,19 +147,5 @@ struct ServerFixture {
     auto enough = [&] { return transport->count() >= n; };
     return deliver ? pumpUntil(enough) : waitUntil(enough);
   }
-  // Wakes the task and lets it finish a whole scan after everything so far; delivers nothing here.
-  bool settle()
-  {
-    MemAPITask* task = server->memApiTaskObject();
-    if (!task)
-      return false;
-    // Two rounds: the second begins after the first has ended, so it scans after everything so far.
-    for (int round = 0; round < 2; ++round) {
-      const quint64 start = task->scans();
-      task->alert();
-      if (!waitUntil([&] { return task->scans() >= start + 2; }))
-        return false;
-    }
-    return true;
-  }
+  bool settle() { return settleTask(*server); }
 };

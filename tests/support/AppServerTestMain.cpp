@@ -1,5 +1,5 @@
-// The incoming message reader's tests run inside one application made by the application server,
-// with this thread as the GUI thread.
+// The main of the test programs that run inside one application made by the application server,
+// with this thread as the GUI thread, as in the host.
 #include "CAppServer.h"
 #include "Utilities.h"
 
