@@ -30,6 +30,7 @@ class IMPClientProgressHandler;
 class TBulkTaskThread;
 class TParamChangeResponeHandler;
 class QMdiArea;
+class QPixmap;
 class QMenuBar;
 #include "elementLUT/NS_LookupUtility.h"
 
@@ -201,6 +202,19 @@ public:
   // Device addresses: library base and element index of an element, and back.
   virtual bool getLibBaseInfo(unsigned long element, unsigned long index, NS_LookupUtility::element_s& address) const = 0;
   virtual int translateElementIndex(unsigned char library, int elementIndex) const = 0;
+
+  // Value tables and display strings: the sampling rate in Hz, the meter tables, the display string
+  // tables, the display text of a value and the fader law.
+  virtual double frequency() const = 0;
+  virtual const unsigned short* meterTable(int id, int& maximum) const = 0;
+  virtual const char* const* stringTable(int id) const = 0;
+  // Every display text of a string table; false without a table.
+  virtual bool stringTable(int id, QStringList& list) const = 0;
+  virtual int maxStringIndex(int id) const = 0;
+  virtual bool getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
+                                        unsigned long flags) const = 0;
+  virtual long FaderConvertLinearToNonLinear(short element, short param, long position) const = 0;
+  virtual long FaderConvertNonLinearToLinear(short element, short param, long value) const = 0;
 
   // Channel and index conversions of library messages.
   virtual quint16 convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const = 0;

@@ -90,16 +90,15 @@ public:
   int translateElementIndex(unsigned char library, int elementIndex) const override;
 
   // Value tables and display strings (values/MemAPIValueTables.cpp).
-  double frequency() const;
-  const unsigned short* meterTable(int id, int& maximum) const;
-  const char* const* stringTable(int id) const;
-  // Every display text of a string table; false without a table.
-  bool stringTable(int id, QStringList& list) const;
-  int maxStringIndex(int id) const;
+  double frequency() const override;
+  const unsigned short* meterTable(int id, int& maximum) const override;
+  const char* const* stringTable(int id) const override;
+  bool stringTable(int id, QStringList& list) const override;
+  int maxStringIndex(int id) const override;
   bool getDisplayStringForValue(int channel, int table, QString& text, QPixmap& picture, int value,
-                                unsigned long flags) const;
-  long FaderConvertLinearToNonLinear(short element, short param, long position) const;
-  long FaderConvertNonLinearToLinear(short element, short param, long value) const;
+                                unsigned long flags) const override;
+  long FaderConvertLinearToNonLinear(short element, short param, long position) const override;
+  long FaderConvertNonLinearToLinear(short element, short param, long value) const override;
   quint16 convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const override;
   bool convertChFromParamChng(int kind, unsigned short* bank, unsigned short* channel) const override;
   quint16 convertIndexToParamChng(int kind, unsigned short index) const override;

@@ -206,3 +206,28 @@ TEST(ParamAccess, SerialChannelNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+// Views hold the device-neutral server only: the value tables answer through it.
+TEST(ParamAccess, ValueTablesAnswerThroughTheDeviceNeutralServer)
+{
+  ServerFixture f;
+  const TMemAPIBasic& view = *f.server;
+  EXPECT_DOUBLE_EQ(view.frequency(), f.server->frequency());
+  EXPECT_DOUBLE_EQ(view.frequency(), 96.0);  // kHz
+  int maximum = 0;
+  EXPECT_EQ(view.meterTable(0, maximum), f.server->meterTable(0, maximum));
+  EXPECT_EQ(view.maxStringIndex(1), f.server->maxStringIndex(1));
+  QString viaView, direct;
+  QPixmap picture;
+  EXPECT_EQ(view.getDisplayStringForValue(0, 1, viaView, picture, 10, 0),
+            f.server->getDisplayStringForValue(0, 1, direct, picture, 10, 0));
+  EXPECT_EQ(viaView, direct);
+  EXPECT_EQ(view.FaderConvertLinearToNonLinear(short(kFader), 0, 512),
+            f.server->FaderConvertLinearToNonLinear(short(kFader), 0, 512));
+  EXPECT_EQ(view.FaderConvertNonLinearToLinear(short(kFader), 0, 823),
+            f.server->FaderConvertNonLinearToLinear(short(kFader), 0, 823));
+}
+
+}  // namespace
