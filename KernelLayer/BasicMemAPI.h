@@ -270,6 +270,9 @@ public:
   };
   // Reads and clears, under the lock, the display and device bits of every parameter of the element.
   virtual void takeDirtyEntries(int element, QList<TDirtyEntry>& found) = 0;
+  // Finds, under one hold of the lock, the elements first to end - 1 whose display or device set is
+  // dirty (as getElementDirty tells); writes their numbers to dirty and returns how many there are.
+  virtual int findDirtyElements(int first, int end, int* dirty) = 0;
 
   // Lifecycle.
   bool closingDown() const { return m_closingDown.load(); }

@@ -77,6 +77,7 @@ public:
   unsigned long getNumParams(unsigned long element) const override;
   unsigned long getNumChannels(unsigned long element) const override;
   void takeDirtyEntries(int element, QList<TDirtyEntry>& found) override;
+  int findDirtyElements(int first, int end, int* dirty) override;
 
   // Channels and addresses (MemAPIChannels.cpp).
   int translateChannel(int channel) const override;

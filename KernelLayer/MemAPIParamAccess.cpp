@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -295,4 +296,18 @@ void TMemAPI::takeDirtyEntries(int number, QList<TDirtyEntry>& found)
         found.append({int(p), int(c), toDevice, toDevice ? long(el->GetIndParam(c, p)) : 0});
     }
   }
+}
+
+int TMemAPI::findDirtyElements(int first, int end, int* dirty)
+{
+  const quint32 sets = quint32(lcdFlags() | karvFlags());
+  QMutexLocker lock(&m_lock);
+  const int n = int(getNumElements());
+  int count = 0;
+  for (int e = std::max(first, 0); e < end && e < n; ++e) {
+    CElement* el = m_mixer->GetElement(quint32(e));
+    if (el && el->GetElementDirty(sets))
+      dirty[count++] = e;
+  }
+  return count;
 }

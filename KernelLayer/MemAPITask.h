@@ -1,6 +1,8 @@
 // The device server's background task: whenever it is woken it scans the dirty bits of the whole
 // model, alerts the relays of the changed keys and sends the values marked for the device. It has no
-// timer; it sleeps on a wait condition until alert() wakes it, and no alert is lost.
+// timer; it sleeps on a wait condition until alert() wakes it, and no alert is lost. Alerts that
+// come while a scan is already due are carried by that scan: they neither wake the task again nor
+// take its wait lock.
 #pragma once
 
 #include "MemProxyBasic.h"
@@ -33,9 +35,13 @@ protected:
   void run() override;
 
 private:
+  // Wakes the task whether or not a scan is due (termination).
+  void wake() const;
   mutable QMutex m_waitLock;
   mutable QWaitCondition m_wake;
-  mutable bool m_alerted = false;
+  // Set by alert(), cleared by the thread just before each pair of scans: while it is set, a scan
+  // that begins after the alert is certain to come.
+  mutable std::atomic<bool> m_alerted{false};
   std::atomic<quint8> m_state{0};
   std::atomic<quint64> m_scans{0};
 };
