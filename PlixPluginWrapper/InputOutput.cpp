@@ -154,6 +154,7 @@ void TInputOutput::selectPort(QUuid const& port, bool output)
   info.uuidPort = port;
   info.port = static_cast<quint32>(number);
   info.open = open;
+  (output ? m_outputPortNumber : m_inputPortNumber).store(info.port);
 }
 
 int TInputOutput::selectPorts(QUuid const& input, QUuid const& output)
@@ -174,6 +175,7 @@ void TInputOutput::releasePort(TIOPORTINFO& info)
   info.uuidPort = QUuid();
   info.port = 0;
   info.open = 0;
+  (&info == &m_outputPort ? m_outputPortNumber : m_inputPortNumber).store(0);
 }
 
 int TInputOutput::read(int length, void const* data)
@@ -184,13 +186,14 @@ int TInputOutput::read(int length, void const* data)
 int TInputOutput::write(int length, void const* data)
 {
   SYS_ASSERT(m_memapi, "m_memapi");
-  if (!m_memapi || !m_memapi->online() || !m_output || m_outputPort.port == 0)
+  const quint32 port = m_outputPortNumber.load();
+  if (!m_memapi || !m_memapi->online() || !m_output || port == 0)
     return 0;
   if (length < 1 || !data)
     return 0;
   tagMPEVENT event{};
   event.dwKind = kMPEventSysEx;
-  event.dwPort = m_outputPort.port;
+  event.dwPort = port;
   event.qwTimeStamp = s_timeCounter.fetch_add(1);
   event.dwOne = 1;
   event.dwLength = static_cast<std::uint32_t>(length - 1);

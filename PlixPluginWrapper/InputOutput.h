@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QUuid>
 
+#include <atomic>
+
 class CompIMPInitialise;
 class IMPAsyncOutput;
 class IMPClientServices;
@@ -60,7 +62,8 @@ public:
   bool referPort(QUuid const& port, bool output, unsigned long* number) const;
   void updatePortInformation();
 
-  unsigned long inputPortId() const { return m_inputPort.port; }
+  // The host's number of the selected input port; readable on any thread.
+  unsigned long inputPortId() const { return m_inputPortNumber.load(); }
   const TIOPORTINFO& inputPort() const { return m_inputPort; }
   const TIOPORTINFO& outputPort() const { return m_outputPort; }
   CompIMPInitialise* owner() const { return m_owner; }
@@ -80,6 +83,9 @@ private:
   tagMPPORTDATA m_outputList{};
   TIOPORTINFO m_inputPort;
   TIOPORTINFO m_outputPort;
+  // The ports' numbers as the MIDI threads read them while a selection may change the records.
+  std::atomic<quint32> m_inputPortNumber{0};
+  std::atomic<quint32> m_outputPortNumber{0};
   QMap<QUuid, QString> m_inputNames;
   QMap<QUuid, QString> m_outputNames;
 };
