@@ -56,6 +56,17 @@ QAtomicPointer<TUserDialogs> s_dialogs;
 
 }  // namespace
 
+TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString& caption, const QString& text)
+{
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes ? Yes : No;
+}
+
 TUserDialogs& userDialogs()
 {
   TUserDialogs* dialogs = s_dialogs.loadAcquire();

@@ -24,6 +24,9 @@ public:
   // Escape answers. Returns the button chosen.
   virtual Button question(QWidget* parent, const QString& caption, const QString& text, bool withCancel,
                           Button escapeButton) = 0;
+  // The question asked before a change: question icon, Yes and No, No being the default and what
+  // Escape answers. Only Yes applies the change.
+  virtual Button confirmChange(QWidget* parent, const QString& caption, const QString& text);
   virtual void critical(QWidget* parent, const QString& caption, const QString& text) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };

@@ -1,6 +1,7 @@
 #include "MimeSourceFactory_mixorra2_tovra4k_resources.h"
 
 #include "EmbedImage.h"
+#include "EmbedSequence.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtEndian>
@@ -86,6 +87,18 @@ QImage MimeSourceFactory_mixorra2_tovra4k_resources::data(const QString& name) c
         return QImage();
     const_cast<MimeSourceFactory_mixorra2_tovra4k_resources*>(this)->setImage(name, image);
     return stored(name);
+}
+
+QByteArray MimeSourceFactory_mixorra2_tovra4k_resources::sequence(const QString& name) const
+{
+    if (name.isEmpty())
+        return QByteArray();
+    const QByteArray key = name.toUtf8();
+    for (const EmbedSequence* record = embed_sequence_vec; record->data; ++record) {
+        if (record->name && std::strcmp(record->name, key.constData()) == 0)
+            return QByteArray(reinterpret_cast<const char*>(record->data), qsizetype(record->size));
+    }
+    return QByteArray();
 }
 
 void qInitImages_mixorra2_tovra4k_resources()

@@ -12,6 +12,8 @@ public:
     ~MimeSourceFactory_mixorra2_tovra4k_resources() override;
 
     QImage data(const QString& name) const override;
+    // A copy of the built-in sequence's bytes.
+    QByteArray sequence(const QString& name) const override;
 
     // The image of one table record, or a null image when the record does not hold together.
     static QImage buildImage(const struct EmbedImage& record);

@@ -30,6 +30,19 @@ QImage TMimeSourceFactory::data(const QString& name) const
     return QImage();
 }
 
+QByteArray TMimeSourceFactory::sequence(const QString& name) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (name.isEmpty())
+        return QByteArray();
+    for (const TMimeSourceFactory* factory : m_factories) {
+        const QByteArray data = factory->sequence(name);
+        if (!data.isEmpty())
+            return data;
+    }
+    return QByteArray();
+}
+
 void TMimeSourceFactory::setImage(const QString& name, const QImage& image)
 {
     QMutexLocker lock(&m_mutex);

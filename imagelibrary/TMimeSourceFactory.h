@@ -3,6 +3,7 @@
 // and then asks the added factories in the order they were added.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QRecursiveMutex>
@@ -25,6 +26,10 @@ public:
 
     // Keeps `image` under `name` (a null image removes the entry).
     void setImage(const QString& name, const QImage& image);
+
+    // The encoded picture sequence (an animated image file) of that name; empty when there is none.
+    // The default factory asks the added factories.
+    virtual QByteArray sequence(const QString& name) const;
 
     // Added factories are not owned; remove a factory before deleting it.
     void addFactory(TMimeSourceFactory* factory);

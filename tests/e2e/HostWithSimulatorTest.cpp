@@ -3,89 +3,14 @@
 // model, values changed in the model reach the device, and a silent device takes it offline.
 #include "online/OnlineFixtures.h"
 
-#include "CompIMPEventFilter.h"
-#include "CompIMPInitialise.h"
-#include "HostMidiPorts.h"
-#include "InputOutput.h"
-#include "PluginFactory.h"
-#include "SimulatorPortSource.h"
-#include "THostAsyncOutput.h"
-#include "THostClient.h"
-#include "THostMidiDelivery.h"
 #include "library/CLibraryBase.h"
-#include "cf/CFUUID.h"
-#include "com/InterfaceIds.h"
+#include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// The host: its MIDI ports with the simulator among them, its client objects, one connected
-// plug-in instance with the simulator's ports chosen, and the delivery of incoming MIDI to it.
-class HostWithSimulator {
-public:
-  explicit HostWithSimulator(int presenceIntervalMs) : m_ports(portOptions())
-  {
-    auto simulator = std::make_unique<SimulatorPortSource>(0, presenceIntervalMs);
-    m_simulator = simulator.get();
-    m_ports.addSource(std::move(simulator));
-    m_ports.start();
-    m_client = new THostClient(&m_ports);
-    m_output = new THostAsyncOutput(&m_ports);
-    CFUUIDRef type = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);
-    m_outer = dynamic_cast<CompIMPInitialise*>(static_cast<IUnknown*>(MyFactoryFunction(kCFAllocatorDefault, type)));
-    CFRelease(type);
-    ULONG flags = 0;
-    m_connected = m_outer && m_outer->MPConnect(static_cast<IMPClientServices*>(m_client), m_output, MPINIT_NORMAL, 0,
-                                                &flags) == S_OK;
-    if (!m_connected)
-      return;
-    m_delivery = std::make_unique<THostMidiDelivery>(m_ports, m_outer->eventFilter());
-    m_outer->inputOutput()->selectPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
-  }
-  ~HostWithSimulator()
-  {
-    m_delivery.reset();
-    if (m_outer) {
-      m_outer->MPDisconnect();
-      static_cast<IMPInitialise*>(m_outer)->Release();
-    }
-    m_client->shutdown();
-    m_client->Release();
-    m_output->Release();
-    m_ports.stop();
-  }
-  HostWithSimulator(const HostWithSimulator&) = delete;
-  HostWithSimulator& operator=(const HostWithSimulator&) = delete;
-
-  bool connected() const { return m_connected; }
-  bool portsOpen() const
-  {
-    return m_ports.isOpen(SimulatorPortSource::inputId(), false) && m_ports.isOpen(SimulatorPortSource::outputId(), true);
-  }
-  TMemAPI* server() const { return static_cast<TMemAPI*>(m_outer->memapi()); }
-  SimulatorPortSource& simulator() const { return *m_simulator; }
-  TovraSimulator& device() const { return m_simulator->device(); }
-
-private:
-  static HostMidiPortsOptions portOptions()
-  {
-    HostMidiPortsOptions options;
-    options.useSequencer = false;
-    options.log = [](const QString&) {};
-    return options;
-  }
-
-  HostMidiPorts m_ports;
-  SimulatorPortSource* m_simulator = nullptr;  // owned by the ports
-  THostClient* m_client = nullptr;
-  THostAsyncOutput* m_output = nullptr;
-  CompIMPInitialise* m_outer = nullptr;
-  std::unique_ptr<THostMidiDelivery> m_delivery;
-  bool m_connected = false;
-};
 
 // kBackupCurrentFs / kCurrentFs at the device: library base 4, element index 35.
 const TovraSimulator::Address kDeviceSampleRate{4, 35, 0, 0};

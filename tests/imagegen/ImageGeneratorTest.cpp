@@ -1,10 +1,13 @@
 // The image generator: manifest rules, the picture-name check and the raw line layout.
+#include "TGifWriter.h"
 #include "TImagePainter.h"
 #include "TManifest.h"
 #include "TNameCheck.h"
 #include "TTableWriter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,9 @@ TEST(Manifest, AcceptsGoodLinesAndRefusesFaultyOnes)
         {"A.png 0 10 32 panel\n", false, "zero width"},
         {"A.png 10 10 8 knob alpha\n", false, "alpha on 8 bits"},
         {"A.gif 10 10 32 panel\n", false, "not a png name"},
+        {"A.gif 10 10 8 sequence frames=4\n", true, "a sequence named .gif"},
+        {"A.mng 10 10 8 sequence frames=4\n", true, "a sequence named .mng"},
+        {"A.png 10 10 8 sequence frames=4\n", false, "a sequence named .png"},
         {"A.png 10 10 32\n", false, "no kind"},
         {"A.png 10 10 32 label label=\"open\n", false, "open quote"},
         {"A.png 10 10 32 panel shiny\n", false, "unknown flag"},
@@ -83,6 +89,94 @@ TEST(Painter, DrawsEveryKindAtItsSizeAndRefusesUnknownOnes)
     bad.kind = "led";
     bad.options.insert("color", "mauve");
     EXPECT_TRUE(TImagePainter::paint(bad, &error).isNull());
+}
+
+namespace {
+// The frames of an animated picture read back by its contents.
+QList<QImage> readFrames(const QByteArray& gif, QByteArray* format)
+{
+    QByteArray bytes = gif;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    *format = reader.format();
+    QList<QImage> frames;
+    while (reader.canRead()) {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames << frame.convertToFormat(QImage::Format_ARGB32);
+    }
+    return frames;
+}
+} // namespace
+
+TEST(Sequence, FramesAreDrawnAndReadBackFromTheGifFile)
+{
+    for (const char* motif : {"reels", "sweep"}) {
+        SCOPED_TRACE(motif);
+        TImageSpec spec;
+        spec.name = "tape.mng";
+        spec.width = 120;
+        spec.height = 30;
+        spec.depth = 8;
+        spec.kind = "sequence";
+        spec.options.insert("frames", "6");
+        spec.options.insert("motif", motif);
+        spec.options.insert("label", "TAPE");
+        int delay = 0;
+        QString error;
+        const QList<QImage> frames = TImagePainter::paintFrames(spec, &delay, &error);
+        ASSERT_EQ(frames.size(), 6) << error.toStdString();
+        EXPECT_EQ(delay, 80);
+        EXPECT_NE(frames[0], frames[1]) << "the picture moves";
+        QByteArray format;
+        const QList<QImage> read = readFrames(TGifWriter::write(frames, delay), &format);
+        EXPECT_EQ(format, QByteArray("gif"));
+        ASSERT_EQ(read.size(), 6);
+        // Drawn in the panel's few colours, every frame comes back exactly.
+        for (int f = 0; f < 6; ++f)
+            EXPECT_EQ(read[f], frames[f]) << f;
+    }
+    TImageSpec bad;
+    bad.name = "x.gif";
+    bad.width = bad.height = 8;
+    bad.kind = "sequence";
+    int delay = 0;
+    QString error;
+    EXPECT_TRUE(TImagePainter::paintFrames(bad, &delay, &error).isEmpty()) << "no frame count";
+    bad.options.insert("frames", "3");
+    bad.options.insert("motif", "confetti");
+    EXPECT_TRUE(TImagePainter::paintFrames(bad, &delay, &error).isEmpty());
+}
+
+TEST(Sequence, CodeStreamsOfEveryLengthDecode)
+{
+    // Long runs and noise cross the code-width steps and the full table (a new table then starts).
+    struct Case {
+        int width, height;
+        bool noise;
+    };
+    for (const Case& c : {Case {1, 1, false}, Case {64, 64, false}, Case {97, 61, true}, Case {300, 200, true}}) {
+        SCOPED_TRACE(c.width * c.height);
+        QImage frame(c.width, c.height, QImage::Format_ARGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const int level = c.noise ? int((seed >> 16) % 7) * 40 : (x / 8) * 16 % 256;
+                frame.setPixel(x, y, qRgb(level, 255 - level, level / 2));
+            }
+        QByteArray format;
+        const QList<QImage> read = readFrames(TGifWriter::write({frame, frame}, 50), &format);
+        ASSERT_EQ(read.size(), 2);
+        EXPECT_EQ(read[1].size(), frame.size());
+        // Fewer than 256 colours: every pixel comes back exactly.
+        EXPECT_EQ(read[0], frame);
+        EXPECT_EQ(read[1], frame);
+    }
+    EXPECT_TRUE(TGifWriter::write({QImage(4, 4, QImage::Format_ARGB32), QImage(5, 4, QImage::Format_ARGB32)}, 50).isEmpty())
+        << "frames of different sizes";
 }
 
 TEST(TableWriter, RawLinesAreBigEndianWordsOrPaddedIndexRows)

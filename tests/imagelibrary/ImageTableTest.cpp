@@ -1,5 +1,9 @@
 // The structural facts of the generated image table.
 #include "imagelibrary/EmbedImage.h"
+#include "imagelibrary/EmbedSequence.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -12,8 +16,9 @@
 #include <cstdlib>
 
 namespace {
-// The names of the manifest in order, read from the source folder.
-QStringList manifestNames()
+// The names of the manifest in order, read from the source folder: its still pictures, or its
+// picture sequences.
+QStringList manifestNames(bool sequences = false)
 {
     const char* source = std::getenv("TOVRA_SOURCE_DIR");
     QFile file(QString::fromLocal8Bit(source ? source : ".") + "/imagelibrary/images.manifest");
@@ -25,7 +30,7 @@ QStringList manifestNames()
         if (hash >= 0)
             line.truncate(hash);
         const QList<QByteArray> words = line.simplified().split(' ');
-        if (!words.isEmpty() && !words[0].isEmpty())
+        if (words.size() > 4 && !words[0].isEmpty() && (words[4] == "sequence") == sequences)
             names << QString::fromUtf8(words[0]);
     }
     return names;
@@ -112,4 +117,32 @@ TEST(ImageTable, HoldsThePicturesTheCodeNeeds)
     }
     EXPECT_GE(eightBit, 1);
     EXPECT_GE(duplicates, 1);
+}
+
+TEST(SequenceTable, FollowsTheManifestAndEveryRecordPlaysWithItsFrames)
+{
+    const QStringList names = manifestNames(true);
+    ASSERT_EQ(names.size(), embed_sequence_count);
+    ASSERT_GT(embed_sequence_count, 0);
+    for (int i = 0; i < embed_sequence_count; ++i) {
+        const EmbedSequence& r = embed_sequence_vec[i];
+        SCOPED_TRACE(r.name ? r.name : "<no name>");
+        ASSERT_NE(r.data, nullptr);
+        EXPECT_EQ(names[i], QString::fromUtf8(r.name));
+        QByteArray bytes(reinterpret_cast<const char*>(r.data), qsizetype(r.size));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        // Read by its contents, as the movie widget reads it.
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format(), QByteArray("gif"));
+        EXPECT_TRUE(reader.supportsAnimation());
+        EXPECT_EQ(reader.size(), QSize(r.width, r.height));
+        int frames = 0;
+        while (reader.canRead() && !reader.read().isNull())
+            ++frames;
+        EXPECT_EQ(frames, r.frames);
+    }
+    const EmbedSequence& end = embed_sequence_vec[embed_sequence_count];
+    EXPECT_EQ(end.data, nullptr);
+    EXPECT_EQ(end.name, nullptr);
 }

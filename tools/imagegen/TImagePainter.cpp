@@ -127,17 +127,28 @@ void paintKnob(Context& c)
     c.p.drawLine(centre + dir * body * 0.25, centre + dir * body * 0.9);
 }
 
-void paintButton(Context& c)
+void paintButton(Context& c, const QColor& colour)
 {
+    // off: dark face; on: the colour lit; pressed (the tracking picture): sunk face, colour rim.
+    const QString state = c.spec.option("state", "off");
+    const bool lit = state == "on";
+    const bool pressed = state == "pressed";
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
     c.p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(0.5, 0.5, c.w - 1.0, c.h - 1.0);
     const double round = std::min(c.w, c.h) / 6.0;
-    c.p.setPen(c.on() ? kAccent : kEdge);
-    c.p.setBrush(c.on() ? kAccent.darker(260) : kRaised);
+    c.p.setPen(lit || pressed ? colour : kEdge);
+    c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
     c.p.drawRoundedRect(r, round, round);
+    if (lit) {
+        // The lamp line of a lit key.
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(colour);
+        c.p.drawRoundedRect(QRectF(c.w * 0.3, 2.5, c.w * 0.4, std::max(1.5, c.h / 10.0)), 1, 1);
+    }
     c.p.setRenderHint(QPainter::Antialiasing, false);
-    drawLabel(c, QRect(2, 2, c.w - 4, c.h - 4), c.on() ? kAccent.lighter(120) : kDimText, 2);
+    const int top = lit ? std::max(3, c.h / 6) : 2;
+    drawLabel(c, QRect(2, top, c.w - 4, c.h - top - 2), lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)
@@ -228,10 +239,55 @@ void paintStrip(Context& c)
     drawLabel(c, QRect(1, 2, c.w - 2, std::min(c.h, 16)), kDimText, 2);
 }
 
+// Two tape reels turning by `turn` (0..1 of a third of a revolution: the reels look the same
+// after a third), the tape running between them.
+void paintReels(Context& c, double turn)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    // Without smoothing: a sequence keeps to the few colours of the panel (it is stored with 256).
+    c.p.setRenderHint(QPainter::Antialiasing, false);
+    const double radius = std::max(3.0, c.h / 2.0 - 3.0);
+    const double left = std::max(radius + 4.0, c.w * 0.18);
+    const QPointF centres[2] = {QPointF(left, c.h / 2.0), QPointF(c.w - left, c.h / 2.0)};
+    c.p.setPen(QPen(kDimText, 1.0));
+    c.p.drawLine(QPointF(centres[0].x(), c.h / 2.0 + radius), QPointF(centres[1].x(), c.h / 2.0 + radius));
+    for (const QPointF& centre : centres) {
+        c.p.setPen(QPen(kEdge, 1.0));
+        c.p.setBrush(kRaised);
+        c.p.drawEllipse(centre, radius, radius);
+        c.p.setBrush(kBackground);
+        c.p.drawEllipse(centre, radius * 0.28, radius * 0.28);
+        c.p.setPen(QPen(kAccent, std::max(1.5, radius / 7.0), Qt::SolidLine, Qt::RoundCap));
+        for (int spoke = 0; spoke < 3; ++spoke) {
+            const double a = 2.0 * M_PI * (turn / 3.0 + spoke / 3.0);
+            const QPointF dir(std::sin(a), -std::cos(a));
+            c.p.drawLine(centre + dir * radius * 0.35, centre + dir * radius * 0.85);
+        }
+    }
+    const int gap = int(2 * (left + radius)) + 8;
+    if (c.w - gap > 10)
+        drawLabel(c, QRect(int(left + radius) + 4, 2, c.w - gap, c.h - 4), kDimText, 2);
+}
+
+// A row of lamps with one lit, moving from left to right over the frames.
+void paintSweep(Context& c, int frame, int frames)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    const int count = std::max(1, frames);
+    const int cell = std::max(2, (c.w - 2) / count);
+    const int top = c.h / 4;
+    for (int i = 0; i < count; ++i) {
+        const QColor colour = i == frame ? kAccent : kAccent.darker(450);
+        c.p.fillRect(1 + i * cell + 1, top, cell - 2, c.h - 2 * top, colour);
+    }
+}
+
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip"};
+        "label", "strip", "sequence"};
     return list;
 }
 
@@ -244,6 +300,12 @@ bool TImagePainter::knownKind(const QString& kind)
 
 QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
 {
+    if (isSequence(spec)) {
+        // A still of a sequence: its first frame.
+        int delay = 0;
+        const QList<QImage> frames = paintFrames(spec, &delay, error);
+        return frames.isEmpty() ? QImage() : frames.first();
+    }
     if (!knownKind(spec.kind)) {
         *error = "unknown kind \"" + spec.kind + "\" (known: " + kinds().join(", ") + ")";
         return QImage();
@@ -254,8 +316,8 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         return QImage();
     }
     const QString state = spec.option("state", "off");
-    if (state != "on" && state != "off") {
-        *error = "state must be on or off";
+    if (state != "on" && state != "off" && !(state == "pressed" && spec.kind == "button")) {
+        *error = spec.kind == "button" ? "state must be on, off or pressed" : "state must be on or off";
         return QImage();
     }
 
@@ -271,7 +333,7 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         else if (spec.kind == "knob")
             paintKnob(c);
         else if (spec.kind == "button")
-            paintButton(c);
+            paintButton(c, colour);
         else if (spec.kind == "led")
             paintLed(c, colour);
         else if (spec.kind == "meter")
@@ -296,4 +358,43 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         }
     }
     return image;
+}
+
+QList<QImage> TImagePainter::paintFrames(const TImageSpec& spec, int* delayMs, QString* error)
+{
+    if (!isSequence(spec)) {
+        *error = "not a picture sequence";
+        return {};
+    }
+    bool ok = false;
+    const int frames = spec.option("frames").toInt(&ok);
+    if (!ok || frames < 1 || frames > 120) {
+        *error = "a sequence needs frames=1..120";
+        return {};
+    }
+    *delayMs = spec.option("delay", "80").toInt(&ok);
+    if (!ok || *delayMs < 10 || *delayMs > 10000) {
+        *error = "delay must be 10..10000 ms";
+        return {};
+    }
+    const QString motif = spec.option("motif", "reels");
+    if (motif != "reels" && motif != "sweep") {
+        *error = "motif must be reels or sweep";
+        return {};
+    }
+    QList<QImage> out;
+    for (int f = 0; f < frames; ++f) {
+        QImage image(spec.width, spec.height, QImage::Format_ARGB32);
+        image.fill(kBackground);
+        {
+            QPainter painter(&image);
+            Context c {spec, painter, spec.width, spec.height};
+            if (motif == "reels")
+                paintReels(c, double(f) / frames);
+            else
+                paintSweep(c, f, frames);
+        }
+        out.append(image);
+    }
+    return out;
 }

@@ -4,7 +4,7 @@
 //   panel   a window or section background; header=yes adds a title band
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear
-//   button  a push button; state=on|off
+//   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments)
 //   fader   a fader cap
@@ -12,6 +12,8 @@
 //   ball    a patch ball; color=...
 //   label   a text plate
 //   strip   a channel-strip background
+//   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
+//           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once
 
 #include "TManifest.h"
@@ -21,8 +23,13 @@
 class TImagePainter
 {
 public:
-    // The picture in Format_ARGB32 (opaque unless the spec has alpha); a null image and `error` set
-    // when the kind or an option is unknown.
+    // The picture in Format_ARGB32 (opaque unless the manifest entry has alpha); a null image and
+    // `error` set when the kind or an option is unknown.
     static QImage paint(const TImageSpec& spec, QString* error);
     static bool knownKind(const QString& kind);
+
+    // A picture sequence: its frames (opaque Format_ARGB32) and the delay between them; an empty
+    // list and `error` set when the entry is not a valid sequence.
+    static bool isSequence(const TImageSpec& spec) { return spec.kind == QLatin1String("sequence"); }
+    static QList<QImage> paintFrames(const TImageSpec& spec, int* delayMs, QString* error);
 };

@@ -32,9 +32,12 @@ bool splitWords(const QString& line, QStringList* words)
     return !inQuotes;
 }
 
-bool validName(const QString& name)
+// Still pictures end in .png; picture sequences in .gif or .mng (they are drawn as GIF files, which
+// the movie player recognises by their contents).
+bool validName(const QString& name, bool sequence)
 {
-    if (!name.endsWith(".png") || name.size() <= 4)
+    const bool ending = sequence ? (name.endsWith(".gif") || name.endsWith(".mng")) : name.endsWith(".png");
+    if (!ending || name.size() <= 4)
         return false;
     for (QChar c : name) {
         if (!(c.isLetterOrNumber() || c == '_' || c == '-' || c == '.' || c == '+'))
@@ -81,8 +84,10 @@ bool TManifest::load(const QString& path, QString* error)
         spec.height = words[2].toInt(&okH);
         spec.depth = words[3].toInt(&okD);
         spec.kind = words[4];
-        if (!validName(spec.name))
-            return fail("\"" + spec.name + "\" is not a picture name ending in .png");
+        const bool sequence = spec.kind == "sequence";
+        if (!validName(spec.name, sequence))
+            return fail("\"" + spec.name + (sequence ? "\" is not a sequence name ending in .gif or .mng"
+                                                    : "\" is not a picture name ending in .png"));
         if (!okW || !okH || spec.width < 1 || spec.height < 1 || spec.width > 4096 || spec.height > 4096)
             return fail("width and height must be 1..4096");
         if (!okD || (spec.depth != 32 && spec.depth != 8))

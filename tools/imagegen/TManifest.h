@@ -1,6 +1,6 @@
 // The image manifest: one picture per line,
 //   <name> <width> <height> <depth> <kind> [key=value | key="value with blanks" | flag]...
-// '#' starts a comment. Flags: alpha (the picture keeps an alpha channel; 32-bit only),
+// Names end in .png, those of picture sequences (kind sequence) in .gif or .mng. '#' starts a comment. Flags: alpha (the picture keeps an alpha channel; 32-bit only),
 // duplicate (a second record under a name already listed; the first one is the one served).
 #pragma once
 

@@ -25,7 +25,7 @@ QList<TNameCheck::Use> TNameCheck::namesIn(const QString& text, bool formFile)
 {
     QList<Use> uses;
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
-    static const QRegularExpression wholeName(QStringLiteral(R"(^[A-Za-z0-9][A-Za-z0-9_+.\-]*\.png$)"));
+    static const QRegularExpression wholeName(QStringLiteral(R"(^[A-Za-z0-9][A-Za-z0-9_+.\-]*\.(png|gif|mng)$)"));
     static const QRegularExpression formPixmap(QStringLiteral(R"(<pixmap>([^<>/]+\.png)</pixmap>)"));
     if (formFile) {
         for (auto it = formPixmap.globalMatch(text); it.hasNext();) {

@@ -99,16 +99,31 @@ void TTableWriter::add(const TImageSpec& spec, const QImage& drawn)
         + quoted(spec.name) + "},\n";
 }
 
+void TTableWriter::addSequence(const TImageSpec& spec, int frames, const QByteArray& gif)
+{
+    const QByteArray dataName = "sequence_" + QByteArray::number(m_sequenceCount++) + "_data";
+    m_data += "// " + spec.name.toUtf8() + "\nconst quint8 " + dataName + "[] = {";
+    appendBytes(m_data, gif);
+    m_data += "};\n";
+    m_sequences += "    {" + QByteArray::number(spec.width) + ", " + QByteArray::number(spec.height) + ", "
+        + QByteArray::number(frames) + ", " + dataName + ", " + QByteArray::number(gif.size()) + "u, "
+        + quoted(spec.name) + "},\n";
+}
+
 QByteArray TTableWriter::source() const
 {
     QByteArray out;
     out += "// The built-in images, drawn by the image generator from images.manifest. Generated: do not edit.\n";
-    out += "#include \"EmbedImage.h\"\n\nnamespace {\n";
+    out += "#include \"EmbedImage.h\"\n#include \"EmbedSequence.h\"\n\nnamespace {\n";
     out += m_data;
     out += "} // namespace\n\n";
     out += "extern const EmbedImage embed_image_vec[] = {\n";
     out += m_records;
     out += "    {0, 0, 0, nullptr, 0u, 0, nullptr, false, nullptr},\n};\n";
-    out += "extern const int embed_image_count = " + QByteArray::number(m_count) + ";\n";
+    out += "extern const int embed_image_count = " + QByteArray::number(m_count) + ";\n\n";
+    out += "extern const EmbedSequence embed_sequence_vec[] = {\n";
+    out += m_sequences;
+    out += "    {0, 0, 0, nullptr, 0u, nullptr},\n};\n";
+    out += "extern const int embed_sequence_count = " + QByteArray::number(m_sequenceCount) + ";\n";
     return out;
 }

@@ -1,4 +1,5 @@
-// Turns the drawn pictures into the image library's table: a C++ file defining embed_image_vec.
+// Turns the drawn pictures into the image library's tables: a C++ file defining embed_image_vec
+// (still pictures) and embed_sequence_vec (picture sequences as GIF files).
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -17,10 +18,13 @@ public:
     static QImage toIndexed(const QImage& image);
 
     void add(const TImageSpec& spec, const QImage& image);
+    void addSequence(const TImageSpec& spec, int frames, const QByteArray& gif);
     QByteArray source() const;
 
 private:
     QByteArray m_data;
     QByteArray m_records;
+    QByteArray m_sequences;
     int m_count = 0;
+    int m_sequenceCount = 0;
 };

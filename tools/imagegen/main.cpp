@@ -2,6 +2,7 @@
 //   tovra-imagegen table <manifest> <output.cpp>         draws every picture and writes the table
 //   tovra-imagegen check <manifest> <file-list> <stamp>   checks the picture names the code asks for
 //   tovra-imagegen preview <manifest> <folder>           writes every picture as a PNG file to look at
+#include "TGifWriter.h"
 #include "TImagePainter.h"
 #include "TManifest.h"
 #include "TNameCheck.h"
@@ -38,6 +39,15 @@ int writeTable(const TManifest& manifest, const QString& manifestPath, const QSt
     TTableWriter writer;
     for (const TImageSpec& spec : manifest.images()) {
         QString error;
+        if (TImagePainter::isSequence(spec)) {
+            int delay = 0;
+            const QList<QImage> frames = TImagePainter::paintFrames(spec, &delay, &error);
+            const QByteArray gif = TGifWriter::write(frames, delay);
+            if (gif.isEmpty())
+                return fail(QStringLiteral("%1:%2: error: %3: %4").arg(manifestPath).arg(spec.line).arg(spec.name, error));
+            writer.addSequence(spec, int(frames.size()), gif);
+            continue;
+        }
         const QImage image = TImagePainter::paint(spec, &error);
         if (image.isNull())
             return fail(QStringLiteral("%1:%2: error: %3: %4").arg(manifestPath).arg(spec.line).arg(spec.name, error));
@@ -54,6 +64,16 @@ int writePreviews(const TManifest& manifest, const QString& folder)
     int index = 0;
     for (const TImageSpec& spec : manifest.images()) {
         QString error;
+        if (TImagePainter::isSequence(spec)) {
+            int delay = 0;
+            const QByteArray gif = TGifWriter::write(TImagePainter::paintFrames(spec, &delay, &error), delay);
+            const QString file = QStringLiteral("%1/%2-%3").arg(folder).arg(index++, 4, 10, QChar('0')).arg(spec.name)
+                + (spec.name.endsWith(".gif") ? "" : ".gif");
+            QFile out(file);
+            if (gif.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(gif) != gif.size())
+                return fail(file + ": error: " + (gif.isEmpty() ? error : QStringLiteral("cannot be written")));
+            continue;
+        }
         QImage image = TImagePainter::paint(spec, &error);
         if (image.isNull())
             return fail(spec.name + ": " + error);

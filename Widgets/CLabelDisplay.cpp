@@ -1,0 +1,104 @@
+#include "CLabelDisplay.h"
+
+#include "SystemAssert.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QTimerEvent>
+
+namespace {
+constexpr const char* kAssertSource = "Widgets/CLabelDisplay";
+// The infinity sign that stands for "INF" in value texts.
+constexpr char16_t kInfinitySign = 0x221E;
+}  // namespace
+
+const char* const CLabelDisplay::kForceRefreshText = "DOH";
+
+CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+{
+  if (name)
+    setObjectName(QString::fromLatin1(name));
+  setAlignment(alignment() | Qt::AlignHCenter);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+CLabelDisplay::~CLabelDisplay() = default;
+
+void CLabelDisplay::setText(const QString& text)
+{
+  QString shown = text;
+  const qsizetype inf = shown.indexOf(QLatin1String("INF"));
+  if (inf >= 0)
+    shown.replace(inf, 3, QChar(kInfinitySign));
+  const int m = mode();
+  m_pictures[m] = QPixmap();
+  if (!m_pictureShown && m_texts[m] == shown)
+    return;
+  m_texts[m] = shown;
+  QLabel::setText(shown);
+  m_pictureShown = false;
+  updateErasePixmap(nullptr);
+}
+
+void CLabelDisplay::setTextNoUnit(const QString& text)
+{
+  setText(text.left(std::max<qsizetype>(0, text.size() - 2)));
+}
+
+void CLabelDisplay::setPixmap(const QPixmap& picture)
+{
+  const int m = mode();
+  if (m_pictureShown && m_pictures[m].cacheKey() == picture.cacheKey())
+    return;
+  m_pictures[m] = picture;
+  QLabel::setPixmap(picture);
+  m_pictureShown = true;
+  updateErasePixmap(nullptr);
+}
+
+void CLabelDisplay::altDisplayBegin()
+{
+  ++m_altMode;
+  setText(m_texts[mode()]);
+}
+
+void CLabelDisplay::altDisplayEnd()
+{
+  startTimer(m_returnDelay);
+}
+
+void CLabelDisplay::timerEvent(QTimerEvent* event)
+{
+  killTimer(event->timerId());
+  // An end without its begin must not leave the count below 0 (the label would stay alternate).
+  if (SYS_ASSERT(m_altMode - 1 >= 0, "m_altMode >= 0"))
+    --m_altMode;
+  const int m = mode();
+  const QString text = m_texts[m];
+  m_texts[m] = QString::fromLatin1(kForceRefreshText);
+  setText(text);
+}
+
+void CLabelDisplay::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QLabel::changeEvent(event);
+}
+
+void CLabelDisplay::repaintScreenPrimitive(QPainter& painter, const QRect*)
+{
+  // The background is already in place; the label's contents go over it.
+  const QRect area = contentsRect();
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  if (m_pictureShown) {
+    const QPixmap picture = m_pictures[mode()];
+    if (!picture.isNull()) {
+      const QSize size = picture.deviceIndependentSize().toSize();
+      painter.drawPixmap(QStyle::alignedRect(layoutDirection(), align, size, area), picture);
+    }
+    return;
+  }
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  painter.drawText(area, int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0), m_texts[mode()]);
+}
