@@ -1,0 +1,170 @@
+// The gate curve widget.
+
+#include "CGateCurve.h"
+
+#include "BasicMemAPI.h"
+#include "Utilities.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <cstdlib>
+
+const QColor curveOutline(139, 183, 212);
+
+namespace {
+
+// The visible band of levels: -72 dB at the bottom, +18 dB at the top of a 91-pixel widget.
+constexpr int kLowest = -72;
+constexpr int kHighest = 18;
+
+bool visible(int v)
+{
+  return v >= kLowest && v <= kHighest;
+}
+
+} // namespace
+
+int gate(int level, int threshold, int range)
+{
+  return short(level > threshold ? level : level + range);
+}
+
+int duck(int level, int threshold, int range)
+{
+  return short(level > threshold ? level + range : level);
+}
+
+void GateCurve_sub(QPainter* p, long x1, long y1, long x2, long y2)
+{
+  const long dx = x2 - x1;
+  const long dy = y2 - y1;
+  if (std::labs(dx) < std::labs(dy)) {
+    const long step = dy >= 1 ? 1 : -1;
+    for (long k = 0; k != dy + step; k += step)
+      p->drawPoint(int(x1 + (k * dx) / dy), int(y1 + k));
+    return;
+  }
+  if (dx == 0) {
+    p->drawPoint(int(x1), int(y1));
+    return;
+  }
+  const long step = dx >= 1 ? 1 : -1;
+  for (long k = 0; k != dx + step; k += step)
+    p->drawPoint(int(x1 + k), int(y1 + (k * dy) / dx));
+}
+
+CGateCurve::CGateCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+{
+  setObjectName(QString::fromLatin1(name));
+  setNumDefaultKind(0);
+  setUndoEnable(false);
+}
+
+CGateCurve::~CGateCurve()
+{
+  unbindFromServer();
+}
+
+void CGateCurve::keys(quint32 out[3]) const
+{
+  const TMemAPIBasic* s = server();
+  const int params[3] = {mem_index(), kGateRangeParam, kGateTypeParam};
+  for (int k = 0; k < 3; ++k) {
+    const int e = s->translateElementIndex(mem_library(), mem_element());
+    out[k] = TMemAPIBasic::buildUniqueKey(quint32(e), params[k], quint32(mem_channel()));
+  }
+}
+
+void CGateCurve::connectMemAPI()
+{
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  quint32 k[3];
+  keys(k);
+  incSilent();
+  for (quint32 key : k)
+    s->registerObserver(this, key, nullptr, false);
+  decSilent();
+}
+
+void CGateCurve::disconnectMemAPI()
+{
+  TMemAPIBasic* s = server();
+  if (memAPIReady() && connected() && serverValid(s)) {
+    quint32 k[3];
+    keys(k);
+    for (quint32 key : k)
+      s->unregisterObserver(this, key);
+  }
+  clrConnected();
+}
+
+void CGateCurve::process(const UINT8*, int operation, UInt32)
+{
+  // Only a change of the model is shown; defaults, pastes and copies do not concern a display.
+  if (operation != ERegularCase)
+    return;
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  if (!mainThreadRunning()) {
+    s->postObserverEvent(this);
+    return;
+  }
+  const int ch = mem_channel();
+  const int i = mem_index();
+  const auto element = [&] { return quint32(s->translateElementIndex(mem_library(), mem_element())); };
+  thresholdMin = short(s->getIndParamMin(element(), quint32(i), ch));
+  thresholdMax = short(s->getIndParamMax(element(), quint32(i), ch));
+  rangeMin = short(s->getIndParamMin(element(), kGateRangeParam, ch));
+  rangeMax = short(s->getIndParamMax(element(), kGateRangeParam, ch));
+  threshold = short(s->getIndParam(element(), quint32(i), ch, 0));
+  range = short(s->getIndParam(element(), kGateRangeParam, ch, 0));
+  gateType = short(s->getIndParam(element(), kGateTypeParam, ch, 0));
+  updateErasePixmap(nullptr);
+}
+
+QSize CGateCurve::sizeHint() const
+{
+  const QPixmap background = backgroundPicture(this);
+  return background.isNull() ? QSize(40, 30) : background.size();
+}
+
+void CGateCurve::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QWidget::changeEvent(event);
+}
+
+void CGateCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)
+{
+  threshold = short(NS_Utilities::clip<short>(threshold, thresholdMin, thresholdMax));
+  range = short(NS_Utilities::clip<short>(range, rangeMin, rangeMax));
+  const QPixmap background = backgroundPicture(this);
+  if (!background.isNull())
+    painter.drawPixmap(0, 0, background);
+
+  const int w = width();
+  const int bottom = height() - 1;
+  painter.setPen(QPen(curveOutline, 0, Qt::SolidLine));
+  const int thr = threshold / 10;
+  int (*const f)(int, int, int) = gateType != 0 ? duck : gate;
+  for (int i = 0; i < w - 1; ++i) {
+    const int a = short(f(i - 72, thr, range));
+    const int b = short(f(i - 71, thr, range));
+    if (!visible(a) && !visible(b))
+      continue;
+    long x1 = i, x2 = x1 + 1;
+    long y1 = bottom - a - 72, y2 = bottom - b - 72;
+    if (!visible(a)) {
+      y1 = bottom - NS_Utilities::clip(a, kLowest, kHighest) - 72;
+    } else if (!visible(b)) {
+      y2 = bottom - NS_Utilities::clip(b, kLowest, kHighest) - 72;
+      x2 = x1;
+    }
+    GateCurve_sub(&painter, x1, y1, x2, y2);
+  }
+}
