@@ -55,47 +55,47 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindBit, 0, 1, 0, 0, 38}, // 38 kScenePanLink/kPanLinkAUX1112
     {kParamKindBit, 0, 1, 1, 0, 39}, // 39 kSceneDelayMode/kDelayMode
     {kParamKindU8, 0, 3, 0, 0, 40}, // 40 kSceneSurroundMode/kSurroundMode
-    {kParamKindBit, 0, 1, 0, 0, 41}, // 41 kSceneInputGroup/kInFaderGroup1
-    {kParamKindBit, 0, 1, 0, 0, 42}, // 42 kSceneInputGroup/kInFaderGroup2
-    {kParamKindBit, 0, 1, 0, 0, 43}, // 43 kSceneInputGroup/kInFaderGroup3
-    {kParamKindBit, 0, 1, 0, 0, 44}, // 44 kSceneInputGroup/kInFaderGroup4
-    {kParamKindBit, 0, 1, 0, 0, 45}, // 45 kSceneInputGroup/kInFaderGroup5
-    {kParamKindBit, 0, 1, 0, 0, 46}, // 46 kSceneInputGroup/kInFaderGroup6
-    {kParamKindBit, 0, 1, 0, 0, 47}, // 47 kSceneInputGroup/kInFaderGroup7
-    {kParamKindBit, 0, 1, 0, 0, 48}, // 48 kSceneInputGroup/kInFaderGroup8
-    {kParamKindBit, 0, 1, 0, 0, 49}, // 49 kSceneInputGroup/kInMuteGroup1
-    {kParamKindBit, 0, 1, 0, 0, 50}, // 50 kSceneInputGroup/kInMuteGroup2
-    {kParamKindBit, 0, 1, 0, 0, 51}, // 51 kSceneInputGroup/kInMuteGroup3
-    {kParamKindBit, 0, 1, 0, 0, 52}, // 52 kSceneInputGroup/kInMuteGroup4
-    {kParamKindBit, 0, 1, 0, 0, 53}, // 53 kSceneInputGroup/kInMuteGroup5
-    {kParamKindBit, 0, 1, 0, 0, 54}, // 54 kSceneInputGroup/kInMuteGroup6
-    {kParamKindBit, 0, 1, 0, 0, 55}, // 55 kSceneInputGroup/kInMuteGroup7
-    {kParamKindBit, 0, 1, 0, 0, 56}, // 56 kSceneInputGroup/kInMuteGroup8
-    {kParamKindBit, 0, 1, 0, 0, 57}, // 57 kSceneInputGroup/kInDynamicsGroup1
-    {kParamKindBit, 0, 1, 0, 0, 58}, // 58 kSceneInputGroup/kInDynamicsGroup2
-    {kParamKindBit, 0, 1, 0, 0, 59}, // 59 kSceneInputGroup/kInDynamicsGroup3
-    {kParamKindBit, 0, 1, 0, 0, 60}, // 60 kSceneInputGroup/kInDynamicsGroup4
-    {kParamKindBit, 0, 1, 0, 0, 61}, // 61 kSceneInputGroup/kInEQGroup1
-    {kParamKindBit, 0, 1, 0, 0, 62}, // 62 kSceneInputGroup/kInEQGroup2
-    {kParamKindBit, 0, 1, 0, 0, 63}, // 63 kSceneInputGroup/kInEQGroup3
-    {kParamKindBit, 0, 1, 0, 0, 64}, // 64 kSceneInputGroup/kInEQGroup4
+    {kParamKindBit, 0, 1, 1, 0, 41}, // 41 kSceneInputGroup/kInFaderGroup1
+    {kParamKindBit, 0, 1, 1, 0, 42}, // 42 kSceneInputGroup/kInFaderGroup2
+    {kParamKindBit, 0, 1, 1, 0, 43}, // 43 kSceneInputGroup/kInFaderGroup3
+    {kParamKindBit, 0, 1, 1, 0, 44}, // 44 kSceneInputGroup/kInFaderGroup4
+    {kParamKindBit, 0, 1, 1, 0, 45}, // 45 kSceneInputGroup/kInFaderGroup5
+    {kParamKindBit, 0, 1, 1, 0, 46}, // 46 kSceneInputGroup/kInFaderGroup6
+    {kParamKindBit, 0, 1, 1, 0, 47}, // 47 kSceneInputGroup/kInFaderGroup7
+    {kParamKindBit, 0, 1, 1, 0, 48}, // 48 kSceneInputGroup/kInFaderGroup8
+    {kParamKindBit, 0, 1, 1, 0, 49}, // 49 kSceneInputGroup/kInMuteGroup1
+    {kParamKindBit, 0, 1, 1, 0, 50}, // 50 kSceneInputGroup/kInMuteGroup2
+    {kParamKindBit, 0, 1, 1, 0, 51}, // 51 kSceneInputGroup/kInMuteGroup3
+    {kParamKindBit, 0, 1, 1, 0, 52}, // 52 kSceneInputGroup/kInMuteGroup4
+    {kParamKindBit, 0, 1, 1, 0, 53}, // 53 kSceneInputGroup/kInMuteGroup5
+    {kParamKindBit, 0, 1, 1, 0, 54}, // 54 kSceneInputGroup/kInMuteGroup6
+    {kParamKindBit, 0, 1, 1, 0, 55}, // 55 kSceneInputGroup/kInMuteGroup7
+    {kParamKindBit, 0, 1, 1, 0, 56}, // 56 kSceneInputGroup/kInMuteGroup8
+    {kParamKindBit, 0, 1, 1, 0, 57}, // 57 kSceneInputGroup/kInDynamicsGroup1
+    {kParamKindBit, 0, 1, 1, 0, 58}, // 58 kSceneInputGroup/kInDynamicsGroup2
+    {kParamKindBit, 0, 1, 1, 0, 59}, // 59 kSceneInputGroup/kInDynamicsGroup3
+    {kParamKindBit, 0, 1, 1, 0, 60}, // 60 kSceneInputGroup/kInDynamicsGroup4
+    {kParamKindBit, 0, 1, 1, 0, 61}, // 61 kSceneInputGroup/kInEQGroup1
+    {kParamKindBit, 0, 1, 1, 0, 62}, // 62 kSceneInputGroup/kInEQGroup2
+    {kParamKindBit, 0, 1, 1, 0, 63}, // 63 kSceneInputGroup/kInEQGroup3
+    {kParamKindBit, 0, 1, 1, 0, 64}, // 64 kSceneInputGroup/kInEQGroup4
     {kParamKindU16, 0, 1023, 0, 0, 65}, // 65 kSceneInputGroup/kInGroupLevelIndex
-    {kParamKindBit, 0, 1, 0, 0, 66}, // 66 kSceneOutputGroup/kOutFaderGroup1
-    {kParamKindBit, 0, 1, 0, 0, 67}, // 67 kSceneOutputGroup/kOutFaderGroup2
-    {kParamKindBit, 0, 1, 0, 0, 68}, // 68 kSceneOutputGroup/kOutFaderGroup3
-    {kParamKindBit, 0, 1, 0, 0, 69}, // 69 kSceneOutputGroup/kOutFaderGroup4
-    {kParamKindBit, 0, 1, 0, 0, 70}, // 70 kSceneOutputGroup/kOutMuteGroup1
-    {kParamKindBit, 0, 1, 0, 0, 71}, // 71 kSceneOutputGroup/kOutMuteGroup2
-    {kParamKindBit, 0, 1, 0, 0, 72}, // 72 kSceneOutputGroup/kOutMuteGroup3
-    {kParamKindBit, 0, 1, 0, 0, 73}, // 73 kSceneOutputGroup/kOutMuteGroup4
-    {kParamKindBit, 0, 1, 0, 0, 74}, // 74 kSceneOutputGroup/kOutDynamicsGroup1
-    {kParamKindBit, 0, 1, 0, 0, 75}, // 75 kSceneOutputGroup/kOutDynamicsGroup2
-    {kParamKindBit, 0, 1, 0, 0, 76}, // 76 kSceneOutputGroup/kOutDynamicsGroup3
-    {kParamKindBit, 0, 1, 0, 0, 77}, // 77 kSceneOutputGroup/kOutDynamicsGroup4
-    {kParamKindBit, 0, 1, 0, 0, 78}, // 78 kSceneOutputGroup/kOutEQGroup1
-    {kParamKindBit, 0, 1, 0, 0, 79}, // 79 kSceneOutputGroup/kOutEQGroup2
-    {kParamKindBit, 0, 1, 0, 0, 80}, // 80 kSceneOutputGroup/kOutEQGroup3
-    {kParamKindBit, 0, 1, 0, 0, 81}, // 81 kSceneOutputGroup/kOutEQGroup4
+    {kParamKindBit, 0, 1, 1, 0, 66}, // 66 kSceneOutputGroup/kOutFaderGroup1
+    {kParamKindBit, 0, 1, 1, 0, 67}, // 67 kSceneOutputGroup/kOutFaderGroup2
+    {kParamKindBit, 0, 1, 1, 0, 68}, // 68 kSceneOutputGroup/kOutFaderGroup3
+    {kParamKindBit, 0, 1, 1, 0, 69}, // 69 kSceneOutputGroup/kOutFaderGroup4
+    {kParamKindBit, 0, 1, 1, 0, 70}, // 70 kSceneOutputGroup/kOutMuteGroup1
+    {kParamKindBit, 0, 1, 1, 0, 71}, // 71 kSceneOutputGroup/kOutMuteGroup2
+    {kParamKindBit, 0, 1, 1, 0, 72}, // 72 kSceneOutputGroup/kOutMuteGroup3
+    {kParamKindBit, 0, 1, 1, 0, 73}, // 73 kSceneOutputGroup/kOutMuteGroup4
+    {kParamKindBit, 0, 1, 1, 0, 74}, // 74 kSceneOutputGroup/kOutDynamicsGroup1
+    {kParamKindBit, 0, 1, 1, 0, 75}, // 75 kSceneOutputGroup/kOutDynamicsGroup2
+    {kParamKindBit, 0, 1, 1, 0, 76}, // 76 kSceneOutputGroup/kOutDynamicsGroup3
+    {kParamKindBit, 0, 1, 1, 0, 77}, // 77 kSceneOutputGroup/kOutDynamicsGroup4
+    {kParamKindBit, 0, 1, 1, 0, 78}, // 78 kSceneOutputGroup/kOutEQGroup1
+    {kParamKindBit, 0, 1, 1, 0, 79}, // 79 kSceneOutputGroup/kOutEQGroup2
+    {kParamKindBit, 0, 1, 1, 0, 80}, // 80 kSceneOutputGroup/kOutEQGroup3
+    {kParamKindBit, 0, 1, 1, 0, 81}, // 81 kSceneOutputGroup/kOutEQGroup4
     {kParamKindU16, 0, 1023, 0, 0, 82}, // 82 kSceneOutputGroup/kOutGroupLevel
     {kParamKindBit, 0, 1, 0, 0, 83}, // 83 kInputPhase/kPhase
     {kParamKindBit, 0, 1, 0, 0, 84}, // 84 kInputPair/kPair
@@ -892,8 +892,8 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindS8, -63, 63, 0, 0, 875}, // 875 kBackupJoyStick/kJoyStickY
     {kParamKindBit, 0, 1, 0, 0, 876}, // 876 kBackupSolo/kSoloLocal
     {kParamKindBit, 0, 1, 0, 0, 877}, // 877 kBackupSolo/kSoloGlobal
-    {kParamKindBit, 0, 1, 0, 0, 878}, // 878 kBackupSolo/kSoloInOutLocal
-    {kParamKindBit, 0, 1, 0, 0, 879}, // 879 kBackupSolo/kSoloInOutGlobal
+    {kParamKindU8, 0, 4, 2, 0, 878}, // 878 kBackupSolo/kSoloInOutLocal
+    {kParamKindU8, 0, 4, 1, 0, 879}, // 879 kBackupSolo/kSoloInOutGlobal
     {kParamKindS8, 32, 122, 32, 0, 880}, // 880 kBackupInPatchTitle/kTitle1 (+159)
     {kParamKindU8, 0, 255, 0, 0, 881}, // 881 kBackupPanelPrefs/kBrightness (+1)
     {kParamKindU8, 0, 255, 0, 0, 882}, // 882 kAutomixScene/kAutomixSceneLast
