@@ -15,6 +15,7 @@ namespace NS_Bulk {
 struct TParamJob;
 }
 class TObserverProxy;
+class CEffectDisp;
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -27,6 +28,8 @@ public:
   const char* hostAppName() const override { return "Tovra4000"; }
   CMixerMemory* mixer() const { return m_mixer; }
   CElement** elements() const;
+  // The effect display engine, made again by every reset to defaults; used under the lock.
+  CEffectDisp* effectDisp() const { return m_effectDisp; }
 
   void reset2defaults() override;
 
@@ -178,4 +181,5 @@ private:
   // Bulk dumps and library descriptors: the synchronisation table (owner of its descriptors).
   std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
   int m_paramReplyTimeout = 50000;
+  CEffectDisp* m_effectDisp = nullptr;  // owned, under m_lock
 };
