@@ -2,6 +2,7 @@
 
 #include "CElement.h"
 #include "CMixerMemory.h"
+#include "EffectDisp/CEffectDisp.h"
 #include "MemAPITask.h"
 
 #include "SystemAssert.h"
@@ -36,6 +37,8 @@ TMemAPI::~TMemAPI()
 {
   requestTermination();
   QMutexLocker lock(&m_lock);
+  delete m_effectDisp;
+  m_effectDisp = nullptr;
   delete m_mixer;
   m_mixer = nullptr;
 }
@@ -54,6 +57,9 @@ void TMemAPI::reset2defaults()
     suspendNotifications();
     if (SYS_ASSERT(m_mixer, "mixer()")) {
       m_mixer->PowerOnReset();
+      delete m_effectDisp;
+      m_effectDisp = nullptr;
+      fx_displibInit(&m_effectDisp, m_mixer->GetElements());
       // No dirty bit survives the reset.
       for (int e = int(m_mixer->GetNumElements()) - 1; e >= 0; --e)
         if (CElement* el = m_mixer->GetElement(quint32(e)))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BasicMemAPI.h"
+#include "EffectDisp/fx_types.h"
 #include "values/ValueTables.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ namespace NS_Bulk {
 struct TParamJob;
 }
 class TObserverProxy;
+class CEffectDisp;
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -27,6 +29,8 @@ public:
   const char* hostAppName() const override { return "Tovra4000"; }
   CMixerMemory* mixer() const { return m_mixer; }
   CElement** elements() const;
+  // The effect display engine, made again by every reset to defaults; used under the lock.
+  CEffectDisp* effectDisp() const { return m_effectDisp; }
 
   void reset2defaults() override;
 
@@ -106,6 +110,18 @@ public:
   quint16 convertIndexFromParamChng(int kind, unsigned short value) const override;
   int internalLayer() const;
 
+  // Effect parameters through the effect display engine (MemAPIEffectParams.cpp), under the lock.
+  // True when (element, param) is a display position of the unit's effect type; the info is then
+  // filled by the engine with the mask.
+  bool getFxParam(FX_PRMINFO& info, unsigned long element, unsigned long param, int unit, int mask) const;
+  // True when the display position does not exist for the unit's effect type.
+  bool isHiddenFxParam(int unit, int position) const;
+  // The text (and picture) of an effect value by unit and display position, or by address ("None"
+  // when the address is no display position of the unit's type); both return 1.
+  int getDisplayStringForEffectValue(int unit, int position, QString& text, QPixmap& picture, int value) const;
+  int getDisplayStringForEffectValue(unsigned long element, unsigned long param, int unit, QString& text,
+                                     QPixmap& picture, int value) const;
+
   // Bulk dumps, library descriptors and library data of a synchronisation (BulkMessages*.cpp,
   // LibraryInfo.cpp, accessors/).
   CLibraryBase** library() const;
@@ -178,4 +194,5 @@ private:
   // Bulk dumps and library descriptors: the synchronisation table (owner of its descriptors).
   std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
   int m_paramReplyTimeout = 50000;
+  CEffectDisp* m_effectDisp = nullptr;  // owned, under m_lock
 };

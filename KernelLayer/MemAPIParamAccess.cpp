@@ -5,6 +5,7 @@
 #include "AltDefaultTable.h"
 #include "CElement.h"
 #include "CMixerMemory.h"
+#include "EffectDisp/fx_adrcnv.h"
 #include "MemAPITask.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/MemAPIParamAccess";
 
 constexpr long kOutOfRange = -1;
+constexpr long kNoEffectPosition = -108;
+constexpr unsigned long kEffect = 87;
+constexpr unsigned long kEffectParam1 = 16;
+constexpr unsigned long kEffectParam32 = 47;
+constexpr unsigned long kEffectType = 49;
 constexpr unsigned long kGEQ = 86;
 constexpr unsigned long kGEQFirstBand = 4;
 constexpr unsigned long kGEQLastBand = 34;
@@ -134,6 +140,7 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
 long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int channel, long value, unsigned long mask)
 {
   // A negative channel -c-1 marks an edit of the recalled effect-library entry.
+  const bool edit = channel < 0;
   if (channel < 0)
     channel = -channel - 1;
   // Values from the device never go back to it.
@@ -145,6 +152,14 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     CElement* el = element(number);
     if (!el)
       return kOutOfRange;
+    // An effect word that the unit's effect type shows nowhere is not taken.
+    if (!edit && number == kEffect && param >= kEffectParam1 && param <= kEffectParam32) {
+      FX_MEMAPI_ADR address{quint32(number), quint32(param)};
+      FX_ADR2POS position{};
+      const quint8 type = quint8(el->GetIndParam(quint32(channel), kEffectType));
+      if (fx_cnvAdrToDispPos(type, &address, &position) != 1)
+        return kNoEffectPosition;
+    }
     if (number != kKeySelect && number != kMorraWindow)
       setDocumentDirty(true);
     status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));

@@ -18,8 +18,11 @@ void TMemAPI::connectValueTables()
     QMutexLocker lock(&m_lock);
     return getIndParam(kRateElement, 0, 0, 0);
   });
-  // The effect display and the selected effect unit join when the effect display engine is built;
-  // until then effect display tables answer with the fallback text for unit 0.
+  m_valueTables.setEffectDisplay([this](int unit, int position, QString& text, QPixmap& picture, int value) {
+    getDisplayStringForEffectValue(unit, position, text, picture, value);
+    return true;
+  });
+  // The selected effect unit joins with the effect editor; until then effect tables answer for unit 0.
 }
 
 double TMemAPI::frequency() const

@@ -3,6 +3,7 @@
 
 #include "LibraryFixture.h"
 
+#include "EffectDisp/fx_tables.h"
 #include "MemUtil.h"
 #include "library/LibraryKinds.h"
 
@@ -197,17 +198,18 @@ TEST_F(EffectPresets, ProgramsWithADefaultRecordTakeItsWordsAndChecksum)
     }
 }
 
-TEST_F(EffectPresets, OtherProgramsHoldOnlyTheOutputLevel)
+TEST_F(EffectPresets, OtherProgramsKeepTheOutputLevelOfTheirTypesDefaultRecord)
 {
     for (int n = 1; n <= 122; ++n) {
         qint32 type = 0;
         ASSERT_EQ(lib->ExtractIndParam(quint16(n), 87, 49, &type), kMemNoError);
-        if (type == 0 || type == 7 || type == 41)
+        const quint32 out = type < 55 ? OutLvlParamTable[quint32(type)] : 0;
+        if (out == 0)
             continue;
         const std::vector<quint8> r = record(quint16(n));
-        const quint32 out = type < 55 ? OutLvlParamTable[quint32(type)] : 0;
-        for (quint32 w = 0; w < 32; ++w)
-            EXPECT_EQ(word(r, w), out == 16 + w ? 100 : 0) << n << " word " << w;
+        const quint8* d = EffParamDefaultData[quint32(type)].data();
+        const quint32 w = out - 16;
+        EXPECT_EQ(word(r, w), quint16((d[20 + 2 * w] << 8) | d[21 + 2 * w])) << n;
     }
 }
 

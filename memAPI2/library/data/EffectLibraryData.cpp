@@ -2,14 +2,15 @@
 // output-level parameter of each effect type, and the 122 factory programs.
 //
 // Factory programs. Titles, effect types, display colours and mix are those of the device's
-// program list. The 32 parameter words of a program are those of its effect type's factory
-// default record (kTypeDefaults below: the reverb hall, mono delay and freeze records, whose
-// titles are those of programs 8, 46 and 97); for the other types, whose parameter ranges give no
-// factory values, every word is 0 (the minimum of every effect parameter) except the type's
-// output level (OutLvlParamTable), which is 100, the level a record takes on its way in from
-// the console. The record images and their checksums are built from these rows when compiling.
+// program list. A program whose title and type are those of its type's factory default record
+// (EffParamDefaultRows) takes that record's 32 parameter words; every other program varies its
+// type's record: each one-word parameter but the output level moves by a small step of the
+// program's own, inside the parameter's range. The record images and their checksums are built
+// from these rows when compiling.
 
 #include "library/EffectLibraryTables.h"
+
+#include "EffectDisp/fx_tables.h"
 
 #include <array>
 
@@ -35,18 +36,6 @@ constexpr std::array<quint32, kNumOutLvlTypes> kOutLvl = {
     31, 31, 30, 30, 30, 35, 35, 33, 33, 0,  // 30-39
     0, 31, 26, 0, 0, 0, 0, 0, 0, 0,         // 40-49
     0, 0, 26, 26, 26,                       // 50-54
-};
-
-struct TypeDefault {
-    quint8 type;
-    quint16 words[32];
-};
-
-// Parameter words of the factory default records known for their types.
-constexpr TypeDefault kTypeDefaults[] = {
-    {0, {300, 25, 1, 11, 5, 100, 0, 92, 250, 50, 0, 10, 209, 30, 75}},            // AMBIENCE
-    {7, {0, 3750, 141, 5, 0, 96, 0, 8, 70}},                                      // MONO DELAY
-    {41, {0, 950, 46, 1000, 1, 0, 0, 15, 16240, 0, 0, 100, 12, 50, 0, 100}},      // FREEZE
 };
 
 struct PresetRow {
@@ -181,6 +170,37 @@ constexpr PresetRow kPresetRows[kNumEffectPresets] = {
     {"PAN", 79, 0, 100}, // 122
 };
 
+constexpr bool sameTitle(const char* a, const char* b)
+{
+    quint32 i = 0;
+    for (; a[i] != 0 && b[i] != 0; ++i)
+        if (a[i] != b[i])
+            return false;
+    return a[i] == b[i];
+}
+
+// The words of program n: its type's default record, varied unless the program is that record.
+constexpr void programWords(quint32 n, const PresetRow& row, quint16* words)
+{
+    const FX_DEFAULT_ROW& base = EffParamDefaultRows[row.type];
+    for (int w = 0; w < kFxNumWords; ++w)
+        words[w] = base.words[w];
+    if (sameTitle(base.title, row.title))
+        return;
+    const int step = int(n % 5) + 1;
+    for (int o = 0; o < fx_type[row.type].prmCount; ++o) {
+        const quint16 e = FxTables::entry(row.type, o);
+        if (e >= kFxNumPrmCtl || e == kFxOutLevelRecord || fx_prmCtl[e].max >= kFxTwoWordMax)
+            continue;
+        const int max = fx_prmCtl[e].max;
+        const int v = words[o];
+        if (v + step <= max)
+            words[o] = quint16(v + step);
+        else if (v - step >= 0)
+            words[o] = quint16(v - step);
+    }
+}
+
 constexpr void putWord(quint8* p, quint16 v)
 {
     p[0] = quint8(v >> 8);
@@ -200,16 +220,10 @@ constexpr std::array<quint8, kNumEffectPresets * kEffectRecordBytes> buildPreset
             r[i] = ' ';
         // bytes 16-18: version 0, attribute 0
         r[19] = row.colour;
-        const quint16* words = nullptr;
-        for (const TypeDefault& d : kTypeDefaults)
-            if (d.type == row.type)
-                words = d.words;
-        for (quint32 w = 0; w < 32; ++w) {
-            quint16 v = words ? words[w] : 0;
-            if (!words && row.type < kNumOutLvlTypes && kOutLvl[row.type] == 16 + w)
-                v = 100;
-            putWord(r + 20 + 2 * w, v);
-        }
+        quint16 words[kFxNumWords] = {};
+        programWords(n, row, words);
+        for (quint32 w = 0; w < 32; ++w)
+            putWord(r + 20 + 2 * w, words[w]);
         r[84] = row.mix;
         r[85] = row.type;
         quint32 sum = 0;
