@@ -1,6 +1,4 @@
 // Creation, destruction and reset of the libraries, collections and copy objects of the root.
-// Until those objects exist in this program the hooks create nothing, and the root keeps empty
-// slots for them.
 #pragma once
 #include "MemTypes.h"
 

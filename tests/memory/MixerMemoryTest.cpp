@@ -112,7 +112,7 @@ TEST(MixerMemory, InitializeBuildsEveryElementAndLeavesEmptyLibrarySlots)
         for (quint32 s = 0; s < 12; ++s)
             EXPECT_NE(root.GetCollections()[s], nullptr); // every slot holds a collection
         EXPECT_NE(root.GetChCopy(), nullptr); // the channel copy buffer over the channel library
-        EXPECT_EQ(root.GetGlobalCopy(), nullptr);
+        EXPECT_NE(root.GetGlobalCopy(), nullptr); // the global copy over the scene memory
         // The pointer arrays fit their regions.
         for (int r : {8, 11, 12, 13})
             EXPECT_EQ(root.GetRegionOverflow(r), 0u) << r;
