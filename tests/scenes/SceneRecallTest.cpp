@@ -186,3 +186,44 @@ TEST_F(SceneRecall, CompressedImageFromOutside)
     EXPECT_EQ(scenes->DeliverParamsExpandFromBuffer(0, 0, 0, 4063, huge.data(), 14000, 0), kMemOutOfRange);
     EXPECT_EQ(fader(2), 10);
 }
+
+namespace {
+std::vector<qint32> gSurroundCalls;
+quint8 surroundLog(void**, ElementParams* p, quint32)
+{
+    gSurroundCalls.push_back(*p->value);
+    return 1;
+}
+} // namespace
+
+TEST_F(SceneRecall, SurroundHandlerRunsOnceForANewMode)
+{
+    CElement* surround = el(SceneElem::kSceneSurroundMode);
+    const qint32 lo = surround->GetIndParamMin(0), hi = surround->GetIndParamMax(0);
+    ASSERT_LT(lo, hi);
+    ASSERT_EQ(surround->SetIndParamCore(0, 0, lo), kMemNoError);
+    store(5);
+    ASSERT_EQ(surround->SetIndParamCore(0, 0, hi), kMemNoError);
+    store(6);
+    const GroupProc before = surround->GetGroupProcPtr();
+    surround->SetGroupProcPtr(surroundLog);
+    gSurroundCalls.clear();
+    ASSERT_EQ(scenes->Recall(0, 0, 5, 4095), kMemNoError);
+    ASSERT_EQ(scenes->Recall(0, 0, 5, 4095), kMemNoError); // no change of mode: no call
+    surround->SetGroupProcPtr(before);
+    ASSERT_EQ(gSurroundCalls.size(), 1u);
+    EXPECT_EQ(gSurroundCalls[0], lo);
+    EXPECT_EQ(get(SceneElem::kSceneSurroundMode, 0), lo);
+}
+
+TEST_F(SceneRecall, DormantTouchSafe)
+{
+    scenes->PrepareTouchSafe();
+    setFader(0, 55);
+    scenes->WrapupTouchSafe();
+    EXPECT_EQ(fader(0), 55); // no fader reports a touch in this program
+    ElementInfo faders[17];
+    scenes->GetFrontLayerFaders(faders);
+    for (const ElementInfo& f : faders)
+        EXPECT_EQ(f.element, 0u);
+}
