@@ -63,10 +63,13 @@ void BM_StoreAndRecallScene(benchmark::State& state)
     m.vary(1);
     m.scenes->Store(0, 0, 2, kDirtyAllWOsmFlags);
     m.vary(2);
+    m.scenes->Store(0, 0, 3, kDirtyAllWOsmFlags);
+    quint16 n = 2;
     for (auto _ : state) {
-        m.scenes->Store(0, 0, 3, kDirtyAllWOsmFlags);
-        benchmark::DoNotOptimize(m.scenes->Recall(0, 0, 2, kDirtyAllWOsmFlags));
-        m.scenes->Recall(0, 0, 3, kDirtyAllWOsmFlags);
+        // Store the current scene over the other one, then recall the one stored before.
+        m.scenes->Store(0, 0, quint16(5 - n), kDirtyAllWOsmFlags);
+        benchmark::DoNotOptimize(m.scenes->Recall(0, 0, n, kDirtyAllWOsmFlags));
+        n = quint16(5 - n);
     }
 }
 BENCHMARK(BM_StoreAndRecallScene);
