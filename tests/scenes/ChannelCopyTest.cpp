@@ -74,6 +74,10 @@ TEST_F(ChannelCopy, FromAndIntoStoredScenes)
     EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemProtected);
     setState(SceneState::kNow, 1);
     EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemNotAvailable); // scene 1 holds no data
+    scenes->ForceWriteEnable(1);
+    ASSERT_EQ(scenes->SetDefault(1), kMemNoError);
+    scenes->ForceWriteEnable(0);
+    EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemReadOnly); // the initial-data scene
     setState(SceneState::kNow, 30);
     EXPECT_EQ(copy->ChannelCopy(4, 1), kMemNotAvailable);
     EXPECT_EQ(copy->HasValidData(), 1);
