@@ -87,8 +87,8 @@ void TMemAPIBasic::doNewSession()
     return;
   newSession();
   setupSampleFreq();
-  QTimer::singleShot(50, this, &TMemAPIBasic::editor_generic);
-  QTimer::singleShot(100, this, &TMemAPIBasic::editor_reverb_hall);
+  QTimer::singleShot(50, Qt::PreciseTimer, this, &TMemAPIBasic::editor_generic);
+  QTimer::singleShot(100, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
 }
 
 void TMemAPIBasic::openSession()
@@ -146,4 +146,16 @@ void TMemAPIBasic::editor_open_unit1()
 void TMemAPIBasic::editor_reverb_hall()
 {
   editor_generic_helper(0, 1);
+}
+
+void TMemAPIBasic::setEditMenuEnabled()
+{
+  if (closingDown() || !m_mainWidget || !m_editMenu)
+    return;
+  // While the device compares, its edit buffer is not the user's: no undo or redo meanwhile.
+  const bool enable = !isNowComparing();
+  if (m_undoItem)
+    m_undoItem->setEnabled(enable);
+  if (m_redoItem)
+    m_redoItem->setEnabled(enable);
 }
