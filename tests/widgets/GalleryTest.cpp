@@ -9,6 +9,7 @@
 #include "CRadioButton.h"
 #include "StateDisplayWidget.h"
 #include "WidgetFixtures.h"
+#include "Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QMovie>
@@ -73,9 +74,13 @@ TEST_F(GalleryTest, EveryWidgetShowsItsState)
   // The blinking key follows the server's blink clock.
   const qint64 before = g.selectBlinking->erasePixmap().cacheKey();
   ASSERT_TRUE(runUntil([&] { return g.selectBlinking->erasePixmap().cacheKey() != before; }));
-  // The window shows its background picture through the sections.
-  const QImage shot = g.grab().toImage();
-  EXPECT_EQ(shot.size(), QSize(760, 540));
+  // The window's picture shows through the sections and around the texts of the labels in them.
+  QString backName = "GalleryBack.png";
+  const QImage back = NS_Utilities::loadPixmap(backName).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shot = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), back.size());
+  for (const QPoint& p : {QPoint(16, 104), QPoint(700, 480), QPoint(720, 60)})
+    EXPECT_EQ(shot.pixel(p), back.pixel(p)) << p.x() << "," << p.y();
 }
 
 TEST_F(GalleryTest, ValuesSetInTheGalleryReachTheDevice)
