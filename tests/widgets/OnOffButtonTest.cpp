@@ -405,3 +405,19 @@ TEST_F(OnOffButtonTest, AccessorsStoreWhatTheyAreGiven)
   b.process_bridge();
   EXPECT_TRUE(warnings.saw("\"false\""));
 }
+
+TEST_F(OnOffButtonTest, ADeletedButtonGetsNoMoreUpdates)
+{
+  write(kChannelOnElement, 0, 9, 0);
+  auto* b = makeButton("gone", kChannelOn, 9);
+  std::thread worker([&] { b->process(nullptr, 0, 0); });
+  worker.join();
+  ASSERT_EQ(b->pendingEvents(), 1);
+  delete b;
+  // The queued update and later changes of its parameter find nobody (the sanitizers watch).
+  write(kChannelOnElement, 0, 9, 1);
+  ASSERT_TRUE(fixture.settle());
+  ASSERT_TRUE(pumpUntil([] { return true; }));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(value(kChannelOnElement, 0, 9), 1);
+}
