@@ -3,7 +3,7 @@
 #include "CMixerMemory.h"
 #include "MemElementNumbers.h"
 #include "MemUtil.h"
-#include "handlers/SetChannelOn.h"
+#include "handlers/GroupMasterSetters.h"
 
 #include <QtEndian>
 
@@ -25,7 +25,7 @@ int nameAutoCopySwitch(quint32 element)
     return -1;
 }
 
-const GroupMasterRecord* channelOnRecord(quint32 element)
+const GroupMasterChannelClass* channelOnRecord(quint32 element)
 {
     switch (element) {
     case MemElem::kInputChannelOn: return &GroupMasterInputChannelOn;
@@ -182,8 +182,8 @@ qint16 CElement::SetIndParamAmx(quint32 channel, quint32 param, qint32 value)
     if (const qint16 refused = checkRange(channel, param, &value, false))
         return refused;
     if (param == 0) {
-        if (const GroupMasterRecord* record = channelOnRecord(m_number)) {
-            SetChannelOn(m_elements, record, channel, value, kDirtyAmxChannelOn);
+        if (const GroupMasterChannelClass* record = channelOnRecord(m_number)) {
+            SetChannelOn(reinterpret_cast<void**>(m_elements), record, channel, value, kDirtyAmxChannelOn);
             return 0;
         }
     }

@@ -4,7 +4,7 @@
 #include "handlers/HandlerAccess.h"
 #include "handlers/MonitorProcs.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -42,10 +42,10 @@ constexpr qint32 kLastStereoChannel = 57;
 // A remote layer whose target drives the display owns the display selection while selected.
 quint8 LCDNoChangeProc(void** elements)
 {
-    const qint32 layer = value(elements, kBackupKeySelect, 0, kKeySelectLayer);
+    const qint32 layer = get(elements, kBackupKeySelect, 0, kKeySelectLayer);
     if (layer < kFirstRemoteLayer)
         return 1;
-    const qint32 target = value(elements, kSetupRemote, quint32(layer - kFirstRemoteLayer), kSetupRemoteTarget);
+    const qint32 target = get(elements, kSetupRemote, quint32(layer - kFirstRemoteLayer), kSetupRemoteTarget);
     return (target == 2 || target == 3 || target == 4 || target == 6) ? 0 : 1;
 }
 
@@ -53,14 +53,14 @@ quint8 KeySelectPanLinkProc(void** elements, ElementParams* params, quint32 mask
 {
     if (*params->value != 1)
         return 1; // turning the key off always goes on
-    if (value(elements, kBackupKeySelect, *params->channel, kKeySelectEffLink) == 1)
+    if (get(elements, kBackupKeySelect, *params->channel, kKeySelectEffLink) == 1)
         return 0; // the two link keys exclude each other; the effect link wins
-    if (value(elements, kSceneSurroundMode, 0, kSurroundMode) == 0)
+    if (get(elements, kSceneSurroundMode, 0, kSurroundMode) == 0)
         return 0;
-    if (value(elements, kScenePanMode, 0, kPanModeChannel) != 0)
+    if (get(elements, kScenePanMode, 0, kPanModeChannel) != 0)
         related(elements, kScenePanMode, 0, kPanModeChannel, 0, mask);
     for (quint32 pair = 0; pair < kAUXPanPairs; ++pair) {
-        if (value(elements, kScenePanLink, 0, pair) != 0)
+        if (get(elements, kScenePanLink, 0, pair) != 0)
             related(elements, kScenePanMode, 0, pair, 0, mask);
     }
     return 1;

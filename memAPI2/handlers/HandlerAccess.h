@@ -1,32 +1,44 @@
-// Reading and writing the model from inside a change handler: the handler receives the model's
-// element array as untyped pointers; these reach an element by number, read a value (the
-// parameter default for a channel the element does not have), make a linked write and ask the
-// model-wide recall switch.
+// How the change handlers reach the model: the element array indexed by element number, reads
+// with GetIndParam, linked writes through element 0's SetRelatedParam, the model-wide flags on
+// element 0. Console pairs: the partner of channel c is c ^ 1, the even channel c & ~1.
 #pragma once
 #include "CElement.h"
+#include "MemTypes.h"
 
-namespace HandlerAccess {
+namespace Handler {
 
-inline CElement* element(void** elements, quint32 number)
+constexpr quint32 kNumElements = 413;
+
+inline CElement* at(void** elements, quint32 number)
 {
-    return static_cast<CElement*>(elements[number]);
+    return number < kNumElements ? static_cast<CElement*>(elements[number]) : nullptr;
 }
 
-inline qint32 value(void** elements, quint32 number, quint32 channel, quint32 param)
+inline CElement* first(void** elements) { return static_cast<CElement*>(elements[0]); }
+
+// Parameter p of channel c of element e; 0 when the element does not exist.
+inline qint32 get(void** elements, quint32 e, quint32 c, quint32 p)
 {
-    CElement* e = element(elements, number);
-    return e ? e->GetIndParam(channel, param) : 0;
+    CElement* element = at(elements, e);
+    return element ? element->GetIndParam(c, p) : 0;
 }
 
-// Stored without range check and without the target's handler; the sets of mask are marked.
-inline qint16 related(void** elements, quint32 number, quint32 channel, quint32 param, qint32 v, quint32 mask)
+// A linked write: no range check, no handler; its result is for the caller to look at or not.
+inline qint16 related(void** elements, quint32 e, quint32 c, quint32 p, qint32 v, quint32 mask)
 {
-    return element(elements, 0)->SetRelatedParam(number, channel, param, v, mask);
+    return first(elements)->SetRelatedParam(e, c, p, v, mask);
 }
 
-inline bool recalling(void** elements)
+inline bool recalling(void** elements) { return first(elements)->GetRecalling() != 0; }
+inline bool sceneRecalling(void** elements) { return first(elements)->GetSceneRecalling() != 0; }
+
+inline quint32 partner(quint32 channel) { return channel ^ 1u; }
+inline quint32 evenChannel(quint32 channel) { return channel & ~1u; }
+
+// Parameter 0 of the module's pair element for that channel.
+inline bool paired(void** elements, quint32 pairElement, quint32 channel)
 {
-    return element(elements, 0)->GetRecalling() != 0;
+    return get(elements, pairElement, channel, 0) != 0;
 }
 
-} // namespace HandlerAccess
+} // namespace Handler

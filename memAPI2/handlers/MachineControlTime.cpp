@@ -3,7 +3,7 @@
 #include "handlers/HandlerAccess.h"
 #include "handlers/SetupRuleTables.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -29,7 +29,7 @@ quint32 firstField(quint8 which)
 
 const TimeCodeFrameRow& frameRate(void** elements)
 {
-    const qint32 rate = value(elements, kSetupTimeReference, 0, kTimeRefFrames);
+    const qint32 rate = get(elements, kSetupTimeReference, 0, kTimeRefFrames);
     return TimeCodeFrameTable[rate >= 0 && rate < kTimeCodeFrameRates ? rate : 0];
 }
 
@@ -46,7 +46,7 @@ quint8 timeFieldProc(void** elements, ElementParams* params, quint8 which)
     qint32 packed = 0;
     for (quint32 f = 0; f < kTimeFields; ++f) {
         const qint32 field = first + f == *params->param ? *params->value
-                                                          : value(elements, kSetupMachineControl, 0, first + f);
+                                                          : get(elements, kSetupMachineControl, 0, first + f);
         packed = (packed << 8) | (field & 0xFF);
     }
     lcl_compset_inouttime(elements, which, packed);
@@ -70,10 +70,10 @@ qint32 lcl_change_back_time_into_long(void** elements, qint32 packedTime)
 qint32 lcl_time_get(void** elements, quint8 which)
 {
     const quint32 first = firstField(which);
-    return fieldsToUnits(elements, value(elements, kSetupMachineControl, 0, first),
-                         value(elements, kSetupMachineControl, 0, first + 1),
-                         value(elements, kSetupMachineControl, 0, first + 2),
-                         value(elements, kSetupMachineControl, 0, first + 3));
+    return fieldsToUnits(elements, get(elements, kSetupMachineControl, 0, first),
+                         get(elements, kSetupMachineControl, 0, first + 1),
+                         get(elements, kSetupMachineControl, 0, first + 2),
+                         get(elements, kSetupMachineControl, 0, first + 3));
 }
 
 void lcl_time_resolut(void** elements, qint32 units, qint32* hours, qint32* minutes, qint32* seconds, qint32* frames)

@@ -4,7 +4,7 @@
 #include "handlers/HandlerAccess.h"
 #include "handlers/SurroundMonitorProcs.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -63,19 +63,19 @@ constexpr StudioSource kStudioSources[3] = {
 // kDimmBack keeps its own range and dirty sets: it is written through its own element.
 void setDimmBack(void** elements, qint32 count)
 {
-    if (CElement* dimm = element(elements, kBackupDimmBack))
+    if (CElement* dimm = at(elements, kBackupDimmBack))
         dimm->SetIndParam(0, kDimmBack, count, kDirtyAllFlags);
 }
 
 qint32 dimmBack(void** elements)
 {
-    return value(elements, kBackupDimmBack, 0, kDimmBack);
+    return get(elements, kBackupDimmBack, 0, kDimmBack);
 }
 
 void bringBackStudioSources(void** elements, quint32 channel, quint32 mask)
 {
     for (const StudioSource& s : kStudioSources)
-        related(elements, kBackupMonitor, channel, s.source, value(elements, kBackupMonitor, channel, s.parked), mask);
+        related(elements, kBackupMonitor, channel, s.source, get(elements, kBackupMonitor, channel, s.parked), mask);
 }
 
 quint8 StudioMonitorSelectProc(void** elements, ElementParams* params, quint32 mask)
@@ -86,7 +86,7 @@ quint8 StudioMonitorSelectProc(void** elements, ElementParams* params, quint32 m
     if (param == kMonitorStdCr) {
         if (v == 1) {
             for (const StudioSource& s : kStudioSources)
-                related(elements, kBackupMonitor, channel, s.parked, value(elements, kBackupMonitor, channel, s.source),
+                related(elements, kBackupMonitor, channel, s.parked, get(elements, kBackupMonitor, channel, s.source),
                         kParkingMask);
             for (const StudioSource& s : kStudioSources)
                 related(elements, kBackupMonitor, channel, s.source, 0, mask);
@@ -95,11 +95,11 @@ quint8 StudioMonitorSelectProc(void** elements, ElementParams* params, quint32 m
         }
         return 1;
     }
-    if (v == 1 && value(elements, kBackupMonitor, channel, kMonitorStdCr) == 1) {
+    if (v == 1 && get(elements, kBackupMonitor, channel, kMonitorStdCr) == 1) {
         related(elements, kBackupMonitor, channel, kMonitorStdCr, 0, mask);
         bringBackStudioSources(elements, channel, mask);
     }
-    if ((param == kMonitorStdAUX11 || param == kMonitorStdAUX12) && value(elements, kAUXPair, kPairedAUXChannel, kPair) != 0) {
+    if ((param == kMonitorStdAUX11 || param == kMonitorStdAUX12) && get(elements, kAUXPair, kPairedAUXChannel, kPair) != 0) {
         const quint32 other = param == kMonitorStdAUX11 ? kMonitorStdAUX12 : kMonitorStdAUX11;
         related(elements, kBackupMonitor, channel, other, v, mask);
     }
@@ -112,15 +112,15 @@ quint8 MonitorCrMoniProc(void** elements, ElementParams* params)
     const qint32 v = *params->value;
     if (v != 1 && v != 2)
         return 1;
-    return (value(elements, kBackupD2TrIn, quint32(v - 1), kD2TrInStatus) & kD2TrInLocked) == kD2TrInLocked ? 1 : 0;
+    return (get(elements, kBackupD2TrIn, quint32(v - 1), kD2TrInStatus) & kD2TrInLocked) == kD2TrInLocked ? 1 : 0;
 }
 
 quint8 CrDimProc(void** elements, ElementParams* params)
 {
     const quint32 channel = *params->channel;
-    const qint32 talk = value(elements, kBackupMonitor, channel, kMonitorTalkBack);
-    const qint32 slate = value(elements, kBackupMonitor, channel, kMonitorSlate);
-    const bool osc = value(elements, kBackupOscSetting, 0, kOscSettingOn) != 0;
+    const qint32 talk = get(elements, kBackupMonitor, channel, kMonitorTalkBack);
+    const qint32 slate = get(elements, kBackupMonitor, channel, kMonitorSlate);
+    const bool osc = get(elements, kBackupOscSetting, 0, kOscSettingOn) != 0;
     if (*params->value == 0) {
         if (talk == 1 || slate == 1) {
             *params->value = 1; // the dim stays on while talkback or slate is on
@@ -141,8 +141,8 @@ quint8 SurrMonLevelProc(void** elements, ElementParams* params, quint32 mask)
 {
     if (!(mask & kLevelRuleSet))
         return 0;
-    if (value(elements, kSetupSurrMonitor, 0, kSurrMonitorSPL85) == 1) {
-        const bool snap = SPL85LevelsMatch(*params->value, value(elements, kSetupSurrMonitor, 0, kMonitorSurrSPL85Level));
+    if (get(elements, kSetupSurrMonitor, 0, kSurrMonitorSPL85) == 1) {
+        const bool snap = SPL85LevelsMatch(*params->value, get(elements, kSetupSurrMonitor, 0, kMonitorSurrSPL85Level));
         related(elements, kSetupSurrMonitor, 0, kSnapToSPL85, snap ? 1 : 0, mask);
     }
     return 1;
@@ -153,7 +153,7 @@ quint8 SurrMonLevelProc(void** elements, ElementParams* params, quint32 mask)
 quint8 DimOnProc(void** elements, ElementParams* params, quint32 mask)
 {
     const qint32 count = dimmBack(elements);
-    qint32 talkSlate = value(elements, kBackupMonitor, 0, kMonitorTalkBack) + value(elements, kBackupMonitor, 0, kMonitorSlate);
+    qint32 talkSlate = get(elements, kBackupMonitor, 0, kMonitorTalkBack) + get(elements, kBackupMonitor, 0, kMonitorSlate);
     const bool onMonitor = *params->element == kBackupMonitor;
     if (*params->value != 0) {
         setDimmBack(elements, count + 1);

@@ -3,7 +3,7 @@
 #include "MemElementNumbers.h"
 #include "handlers/HandlerAccess.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -49,14 +49,14 @@ quint8 nameCopy(void** elements, ElementParams* params, quint32 sw, quint32 elem
 void ShortLongNameCopy(void** elements, ElementParams* params, quint32 sw, quint32 element, quint32 shortStart,
                        quint32 longStart, quint32 mask)
 {
-    if (recalling(elements) || value(elements, MemElem::kSetupNameAutoCopy, 0, sw) != 1)
+    if (recalling(elements) || get(elements, MemElem::kSetupNameAutoCopy, 0, sw) != 1)
         return;
     const quint32 channel = *params->channel;
     const quint32 param = *params->param;
     if (param < longStart) {
         const quint32 written = param - shortStart;
         for (quint32 i = 0; i < kShortChars; ++i) {
-            const qint32 c = i == written ? *params->value : value(elements, element, channel, shortStart + i);
+            const qint32 c = i == written ? *params->value : get(elements, element, channel, shortStart + i);
             related(elements, element, channel, longStart + i, c, mask);
         }
         for (quint32 i = kShortChars; i < kLongChars; ++i)
@@ -64,7 +64,7 @@ void ShortLongNameCopy(void** elements, ElementParams* params, quint32 sw, quint
     } else if (param < longStart + kShortChars) {
         const quint32 written = param - longStart;
         for (quint32 i = 0; i < kShortChars; ++i) {
-            const qint32 c = i == written ? *params->value : value(elements, element, channel, longStart + i);
+            const qint32 c = i == written ? *params->value : get(elements, element, channel, longStart + i);
             related(elements, element, channel, shortStart + i, c, mask);
         }
     }

@@ -5,7 +5,7 @@
 #include "handlers/HandlerAccess.h"
 #include "handlers/SetupRuleTables.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -102,14 +102,14 @@ qint32 patchOfCascade(qint32 cascade)
 
 bool preferenceFollows(void** elements)
 {
-    return value(elements, kSetupPreference, kDirectOutFollowsPreference, kPreference) != 0;
+    return get(elements, kSetupPreference, kDirectOutFollowsPreference, kPreference) != 0;
 }
 
 // The first input whose direct out is `destination` gives it up.
 void releaseDirectOut(void** elements, qint32 destination, quint32 inputs, bool follow, quint32 mask)
 {
     for (quint32 k = 0; k < inputs; ++k) {
-        if (value(elements, kDirectOut, k, kDirectOutIndex) == destination) {
+        if (get(elements, kDirectOut, k, kDirectOutIndex) == destination) {
             related(elements, kDirectOut, k, kDirectOutIndex, 0, mask);
             if (follow)
                 related(elements, kInputRouting, k, kRoutingDirect, 0, mask);
@@ -126,7 +126,7 @@ quint8 releaseOnExclusiveSource(void** elements, ElementParams* params, quint32 
     if (!DataLimitProc(elements, params, mask))
         return 0;
     if (within(exclusive, *params->value)) {
-        CElement* direct = element(elements, kDirectOut);
+        CElement* direct = at(elements, kDirectOut);
         releaseDirectOut(elements, destination, direct ? direct->GetNumChannels() : 0, preferenceFollows(elements),
                          mask);
     }
@@ -138,12 +138,12 @@ bool destinationExcluded(void** elements, qint32 d)
 {
     if (within(kSlotCheckedDestinations, d)) {
         const quint32 slot = quint32(d - 1) / kSlotParams;
-        return within(kSlotOmniExclusive, value(elements, kSlotOutput, slot, quint32(d - 1) % kSlotParams));
+        return within(kSlotOmniExclusive, get(elements, kSlotOutput, slot, quint32(d - 1) % kSlotParams));
     }
     if (within(kOmniDestinations, d))
-        return within(kSlotOmniExclusive, value(elements, kOmniOutput, quint32(d - kFirstOmniDestination), 0));
+        return within(kSlotOmniExclusive, get(elements, kOmniOutput, quint32(d - kFirstOmniDestination), 0));
     if (within(kD2TrDestinations, d))
-        return within(kD2TrExclusive, value(elements, kDigital2trOut, quint32(d - kFirstD2TrDestination), 0));
+        return within(kD2TrExclusive, get(elements, kDigital2trOut, quint32(d - kFirstD2TrDestination), 0));
     return false;
 }
 
@@ -176,7 +176,7 @@ quint8 InputPatchProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     for (const PortChannels& in : kCascadeInputs) {
         for (quint32 c = 0; c < in.channels; ++c) {
-            if (value(elements, in.element, c, 0) == cascade)
+            if (get(elements, in.element, c, 0) == cascade)
                 return 0; // the port feeds a cascade input
         }
     }
@@ -192,7 +192,7 @@ quint8 CascadeInProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     for (const PortChannels& in : kCascadeInputs) {
         for (quint32 c = 0; c < in.channels; ++c) {
-            if (value(elements, in.element, c, 0) == v) {
+            if (get(elements, in.element, c, 0) == v) {
                 related(elements, in.element, c, 0, 0, mask); // the port moves to this input
                 return 1;
             }
@@ -203,7 +203,7 @@ quint8 CascadeInProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     for (const PortChannels& in : kInputPatches) {
         for (quint32 c = 0; c < in.channels; ++c) {
-            if (value(elements, in.element, c, 0) == patch)
+            if (get(elements, in.element, c, 0) == patch)
                 related(elements, in.element, c, 0, 0, mask);
         }
     }
@@ -227,7 +227,7 @@ quint8 DirectOutProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     }
     releaseDirectOut(elements, v, kInputChannels, follow, mask);
-    if (value(elements, kDirectOut, c, kDirectOutIndex) == 0 && follow)
+    if (get(elements, kDirectOut, c, kDirectOutIndex) == 0 && follow)
         related(elements, kInputRouting, c, kRoutingDirect, 1, mask);
     return 1;
 }
@@ -267,11 +267,11 @@ quint8 SetupDIOParamProc(void** elements, ElementParams* params, quint32)
         return 1;
     qint32 status;
     if (v >= 0 && v <= kWordClockLastInternal)
-        status = value(elements, kBackupIntClock, quint32(v), kLockStatus);
+        status = get(elements, kBackupIntClock, quint32(v), kLockStatus);
     else if (v == kWordClockIn)
-        status = value(elements, kBackupWCIn, 0, kLockStatus);
+        status = get(elements, kBackupWCIn, 0, kLockStatus);
     else if (v == kWordClockD2TrIn)
-        status = value(elements, kBackupD2TrIn, 0, kLockStatus);
+        status = get(elements, kBackupD2TrIn, 0, kLockStatus);
     else
         return 0; // source 5 (and anything unknown) is not a word-clock source
     return (status & 1) ? 1 : 0;

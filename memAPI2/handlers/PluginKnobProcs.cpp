@@ -2,7 +2,7 @@
 
 #include "handlers/HandlerAccess.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -29,14 +29,14 @@ constexpr qint32 kCardSelectingTarget = 9;
 PluginKnobParam storedRange(void** elements, quint32 bank, quint32 knob, qint32 knobValue)
 {
     const quint32 index = bank * kKnobsPerBank + knob;
-    return {bank, value(elements, kSetupPluginUDFKnob, index, kPluginKnobMin),
-            value(elements, kSetupPluginUDFKnob, index, kPluginKnobMax), knobValue};
+    return {bank, get(elements, kSetupPluginUDFKnob, index, kPluginKnobMin),
+            get(elements, kSetupPluginUDFKnob, index, kPluginKnobMax), knobValue};
 }
 
 // The card in the slot decides the target: card 9 forces target 1, any other card allows only 0.
 quint8 PluginTargetProc(void** elements, ElementParams* params)
 {
-    if (value(elements, kBackupDIOSlot, *params->channel, kSlotCardID) == kCardSelectingTarget) {
+    if (get(elements, kBackupDIOSlot, *params->channel, kSlotCardID) == kCardSelectingTarget) {
         *params->value = 1;
         return 1;
     }
@@ -46,7 +46,7 @@ quint8 PluginTargetProc(void** elements, ElementParams* params)
 // Knobs 1-4 stay within the range of the shown bank.
 quint8 PluginKnobProc(void** elements, ElementParams* params)
 {
-    const quint32 bank = quint32(value(elements, kPlugin, *params->channel, kPluginBank));
+    const quint32 bank = quint32(get(elements, kPlugin, *params->channel, kPluginBank));
     PluginKnobParam knob = storedRange(elements, bank, *params->param - kPluginKnobData1, *params->value);
     LimitPlugInKnobData(&knob);
     *params->value = knob.value;
@@ -60,7 +60,7 @@ quint8 PluginBankProc(void** elements, ElementParams* params, quint32 mask)
     const quint32 channel = *params->channel;
     for (quint32 knob = 0; knob < kKnobsPerBank; ++knob) {
         const quint32 param = kPluginKnobData1 + knob;
-        PluginKnobParam k = storedRange(elements, bank, knob, value(elements, kPlugin, channel, param));
+        PluginKnobParam k = storedRange(elements, bank, knob, get(elements, kPlugin, channel, param));
         if (LimitPlugInKnobData(&k))
             related(elements, kPlugin, channel, param, k.value, mask);
     }
@@ -103,9 +103,9 @@ quint8 PluginKnobMinMaxProc(void** elements, ElementParams* params, quint32 mask
         return 1;
     const quint32 bank = *params->channel / kKnobsPerBank;
     const quint32 knob = *params->channel % kKnobsPerBank;
-    if (quint32(value(elements, kPlugin, 0, kPluginBank)) != bank)
+    if (quint32(get(elements, kPlugin, 0, kPluginBank)) != bank)
         return 1; // a bank that is not shown changes no knob value
-    PluginKnobParam k = storedRange(elements, bank, knob, value(elements, kPlugin, 0, kPluginKnobData1 + knob));
+    PluginKnobParam k = storedRange(elements, bank, knob, get(elements, kPlugin, 0, kPluginKnobData1 + knob));
     if (param == kPluginKnobMin)
         k.boundA = *params->value;
     else

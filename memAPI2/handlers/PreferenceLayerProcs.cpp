@@ -1,10 +1,11 @@
 #include "handlers/PreferenceLayerProcs.h"
 
 #include "MemUtil.h"
+#include "handlers/GroupMasterSetters.h"
 #include "handlers/HandlerAccess.h"
 #include "handlers/SetupRuleTables.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr qint32 kGlobalPasteMaxSpan = 9; // the last destination scene lies at 
 bool pasteClassOn(void** elements, quint32 except)
 {
     for (quint32 n = kPrefPasteFirstClass; n <= kPrefPasteLastClass; ++n) {
-        if (n != except && value(elements, kSetupPreference, n, kPreference) == 1)
+        if (n != except && get(elements, kSetupPreference, n, kPreference) == 1)
             return true;
     }
     return false;
@@ -92,12 +93,13 @@ quint8 UserAssignableLayerProc(void** elements, ElementParams* params, quint32 m
     const quint32 position = *params->param;
     if (v != 0) {
         for (quint32 i = 0; i < kLayerPositions; ++i) {
-            if (i != position && value(elements, kUserAssignableLayer, layer, i) == v) {
+            if (i != position && get(elements, kUserAssignableLayer, layer, i) == v) {
                 related(elements, kUserAssignableLayer, layer, i, 0, mask); // one position per channel
                 break;
             }
         }
     }
+    RemoveGroupMasterAssign(elements, layer, position, mask, 1); // looks at the value held before
     return 1;
 }
 
@@ -133,11 +135,11 @@ quint8 GlobalPasteProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     case kGlobalPasteMode:
         if (v == 0)
-            return value(elements, kGlobalPasteEnable, channel, kGlobalPasteIndMode) == 0 ? 0 : 1;
+            return get(elements, kGlobalPasteEnable, channel, kGlobalPasteIndMode) == 0 ? 0 : 1;
         related(elements, kGlobalPasteEnable, channel, kGlobalPasteIndMode, 0, mask);
         return 1;
     case kGlobalPasteDstMin: {
-        const qint32 max = value(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMax);
+        const qint32 max = get(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMax);
         if (max < v)
             related(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMax, v, mask);
         else if (max - v > kGlobalPasteMaxSpan)
@@ -145,7 +147,7 @@ quint8 GlobalPasteProc(void** elements, ElementParams* params, quint32 mask)
         return 1;
     }
     case kGlobalPasteDstMax: {
-        const qint32 min = value(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMin);
+        const qint32 min = get(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMin);
         if (v < min)
             related(elements, kGlobalPasteEnable, channel, kGlobalPasteDstMin, v, mask);
         else if (v - min > kGlobalPasteMaxSpan)

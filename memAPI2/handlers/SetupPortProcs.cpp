@@ -1,9 +1,10 @@
 #include "handlers/SetupPortProcs.h"
 
 #include "MemUtil.h"
+#include "handlers/GroupMasterSetters.h"
 #include "handlers/HandlerAccess.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -49,6 +50,9 @@ constexpr quint32 kPortGateSets = 4 | 32;
 constexpr qint32 kCardSelectingTarget = 9;
 constexpr qint32 kTimeRefClearingOffsets = 2; // a change to or from it clears the automix offsets
 constexpr qint32 kProToolsRefusedTerminal = 1;
+constexpr qint32 kTargetGroupMasters = 5; // the remote target that controls the group masters
+constexpr quint32 kUserLayers = 4;         // kUserAssignableLayer: 4 layers of 16 positions
+constexpr quint32 kUserLayerPositions = 16;
 
 // Port settings change during a recall or through writes carrying both gate sets, never through
 // the editor's own controls.
@@ -82,15 +86,29 @@ quint8 remoteTargetProc(void** elements, ElementParams* params, quint32 mask)
 {
     const quint32 channel = *params->channel;
     const qint32 target = *params->value;
-    const qint32 current = value(elements, kSetupRemote, channel, kSetupRemoteTarget);
+    const qint32 current = get(elements, kSetupRemote, channel, kSetupRemoteTarget);
     if (current == 1)
         related(elements, kSetupRemote, channel, kSetupRemoteTerminal, 0, mask);
-    CElement* remote = element(elements, kSetupRemote);
+    CElement* remote = at(elements, kSetupRemote);
     const quint32 layers = remote ? remote->GetNumChannels() : 0;
     if (claimsDisplay(target)) {
         for (quint32 layer = 0; layer < layers; ++layer) {
-            if (layer != channel && claimsDisplay(value(elements, kSetupRemote, layer, kSetupRemoteTarget)))
+            if (layer != channel && claimsDisplay(get(elements, kSetupRemote, layer, kSetupRemoteTarget)))
                 related(elements, kSetupRemote, layer, kSetupRemoteTarget, 0, mask);
+        }
+    }
+    if (current == kTargetGroupMasters) {
+        bool otherLayerOnMasters = false;
+        for (quint32 layer = 0; layer < layers; ++layer) {
+            if (layer != channel && get(elements, kSetupRemote, layer, kSetupRemoteTarget) == kTargetGroupMasters)
+                otherLayerOnMasters = true;
+        }
+        if (!otherLayerOnMasters) {
+            // No layer controls the group masters any more: their layer assignments go.
+            for (quint32 layer = 0; layer < kUserLayers; ++layer) {
+                for (quint32 position = 0; position < kUserLayerPositions; ++position)
+                    RemoveGroupMasterAssign(elements, layer, position, mask, 0);
+            }
         }
     }
     related(elements, kRemote, channel, kRemoteTarget, target, mask);
@@ -153,7 +171,7 @@ quint8 SetupMachineConfigProc(void** elements, ElementParams* params, quint32 ma
     case kMachineConfigPortTerminal: {
         if (!portGateOpen(elements, mask))
             return 0;
-        const qint32 port = value(elements, kSetupMachineConfig, channel, kMachineConfigPortPortNum);
+        const qint32 port = get(elements, kSetupMachineConfig, channel, kMachineConfigPortPortNum);
         switch (*params->value) {
         case 1:
             related(elements, kSetupTimeReference, 0, kTimeReference, 3, mask);
@@ -175,7 +193,7 @@ quint8 SetupMachineConfigProc(void** elements, ElementParams* params, quint32 ma
     case kMachineConfigPortPortNum: {
         if (!portGateOpen(elements, mask))
             return 0;
-        const qint32 terminal = value(elements, kSetupMachineConfig, channel, kMachineConfigPortTerminal);
+        const qint32 terminal = get(elements, kSetupMachineConfig, channel, kMachineConfigPortTerminal);
         if (terminal == 2)
             related(elements, kSetupTimeReference, 0, kTimeRefUSBPortNum, *params->value, mask);
         else if (terminal == 3)
@@ -195,7 +213,7 @@ quint8 SetupTimeReferenceProc(void** elements, ElementParams* params, quint32 ma
             return SetPortStatusProc(elements, params, mask);
         if ((mask & kPortGateSets) != kPortGateSets)
             return 0;
-        const bool was = value(elements, kSetupTimeReference, *params->channel, kTimeReference) == kTimeRefClearingOffsets;
+        const bool was = get(elements, kSetupTimeReference, *params->channel, kTimeReference) == kTimeRefClearingOffsets;
         const bool is = *params->value == kTimeRefClearingOffsets;
         if (was != is) {
             related(elements, kSetupAutomixSetup, 0, kAutomixOffset, 0, mask);
@@ -215,7 +233,7 @@ quint8 SetupPluginUDTPortProc(void** elements, ElementParams* params, quint32 ma
     case kPluginPortPortNum:
         return gatedPortStatus(elements, params, mask);
     case kPluginPortTarget:
-        if (value(elements, kBackupDIOSlot, *params->channel, kSlotCardID) == kCardSelectingTarget)
+        if (get(elements, kBackupDIOSlot, *params->channel, kSlotCardID) == kCardSelectingTarget)
             *params->value = 1;
         related(elements, kSetupPluginUDTPort, *params->channel, kPluginPortTerminal, 0, mask);
         return SetPortStatusProc(elements, params, mask);

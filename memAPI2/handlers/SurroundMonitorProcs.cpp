@@ -3,7 +3,7 @@
 #include "handlers/HandlerAccess.h"
 #include "handlers/SetupRuleTables.h"
 
-using namespace HandlerAccess;
+using namespace Handler;
 
 namespace {
 
@@ -55,7 +55,7 @@ constexpr qint32 kModeMatrixFallback[kSurroundModes] = {2, 1, 0, 3};
 
 qint32 surroundMode(void** elements)
 {
-    return value(elements, kSceneSurroundMode, 0, kSurroundMode);
+    return get(elements, kSceneSurroundMode, 0, kSurroundMode);
 }
 
 bool knownMode(qint32 mode)
@@ -65,8 +65,8 @@ bool knownMode(qint32 mode)
 
 bool levelMatchesSPL85(void** elements, quint32 channel)
 {
-    return SPL85LevelsMatch(value(elements, kBackupMonitor, 0, kMonitorSurrLevel),
-                            value(elements, kSetupSurrMonitor, channel, kMonitorSurrSPL85Level));
+    return SPL85LevelsMatch(get(elements, kBackupMonitor, 0, kMonitorSurrLevel),
+                            get(elements, kSetupSurrMonitor, channel, kMonitorSurrSPL85Level));
 }
 
 quint8 MonitorMatrixProc(void** elements, ElementParams* params)
@@ -116,7 +116,7 @@ quint8 SurrMonitorSPL85Proc(void** elements, ElementParams* params, quint32 mask
     if (*params->value == 1) {
         if (recalling(elements))
             return 1;
-        const qint32 level = value(elements, kBackupMonitor, 0, kMonitorSurrLevel);
+        const qint32 level = get(elements, kBackupMonitor, 0, kMonitorSurrLevel);
         if (level < kSPL85Floor)
             return 0;
         related(elements, kSetupSurrMonitor, channel, kMonitorSurrSPL85Level, level, mask);
@@ -131,11 +131,11 @@ quint8 MonitorSurrSPL85LevelProc(void** elements, ElementParams* params, quint32
 {
     const quint32 channel = *params->channel;
     const qint32 v = *params->value;
-    if (value(elements, kSetupSurrMonitor, channel, kSurrMonitorSPL85) != 1)
+    if (get(elements, kSetupSurrMonitor, channel, kSurrMonitorSPL85) != 1)
         return 1;
     if (v == 0 || v == 1)
         return 0; // below the lowest level that can be calibrated
-    const bool snap = SPL85LevelsMatch(v, value(elements, kBackupMonitor, 0, kMonitorSurrLevel));
+    const bool snap = SPL85LevelsMatch(v, get(elements, kBackupMonitor, 0, kMonitorSurrLevel));
     related(elements, kSetupSurrMonitor, channel, kSnapToSPL85, snap ? 1 : 0, mask);
     return 1;
 }
@@ -144,14 +144,14 @@ quint8 SnapToSPL85Proc(void** elements, ElementParams* params)
 {
     const quint32 channel = *params->channel;
     if (*params->value == 1)
-        return value(elements, kSetupSurrMonitor, channel, kSurrMonitorSPL85) == 0 ? 0 : 1;
+        return get(elements, kSetupSurrMonitor, channel, kSurrMonitorSPL85) == 0 ? 0 : 1;
     return levelMatchesSPL85(elements, channel) ? 0 : 1;
 }
 
 quint8 SpeakerOscOnProc(void** elements, ElementParams* params, quint32 mask)
 {
     const quint32 channel = *params->channel;
-    if (!recalling(elements) && *params->value == 0 && value(elements, kSetupSurrMonitor, channel, kSpeakerOscRotOn) == 1)
+    if (!recalling(elements) && *params->value == 0 && get(elements, kSetupSurrMonitor, channel, kSpeakerOscRotOn) == 1)
         related(elements, kSetupSurrMonitor, channel, kSpeakerOscRotOn, 0, mask);
     return 1;
 }
@@ -161,7 +161,7 @@ quint8 SpeakerOscRotProc(void** elements, ElementParams* params, quint32 mask)
     if (recalling(elements))
         return 1;
     const quint32 channel = *params->channel;
-    const qint32 oscOn = value(elements, kSetupSurrMonitor, channel, kSpeakerOscOn);
+    const qint32 oscOn = get(elements, kSetupSurrMonitor, channel, kSpeakerOscOn);
     if (*params->value == 0) {
         if (oscOn == 1)
             related(elements, kSetupSurrMonitor, channel, kSpeakerOscOn, 0, mask);
@@ -183,11 +183,11 @@ quint8 MonitorBusOnBKProc(void** elements, ElementParams* params, quint32 mask)
         return 0;
     const quint32 n = kModeChannels[mode];
     const quint32 bus = *params->channel;
-    if (bus >= n || value(elements, kSetupSurrMonitor, 0, kMonitorBusSolo) != 1)
+    if (bus >= n || get(elements, kSetupSurrMonitor, 0, kMonitorBusSolo) != 1)
         return 1;
     quint32 on = 0;
     for (quint32 b = 0; b < n; ++b) {
-        if (value(elements, kSetupSurrMoniBus, b, kMonitorBusOnBK) == 1)
+        if (get(elements, kSetupSurrMoniBus, b, kMonitorBusOnBK) == 1)
             ++on;
     }
     auto setOthers = [&](qint32 v) {
@@ -213,11 +213,11 @@ quint8 MonitorBusOnBKProc(void** elements, ElementParams* params, quint32 mask)
 // Choosing an oscillator bus while the oscillator rotates stops it and keeps the bus.
 quint8 SpeakerOscBusProc(void** elements, ElementParams* params, quint32 mask)
 {
-    if (recalling(elements) || value(elements, kSetupSurrMonitor, 0, kSpeakerOscRotOn) != 1)
+    if (recalling(elements) || get(elements, kSetupSurrMonitor, 0, kSpeakerOscRotOn) != 1)
         return 1;
     related(elements, kSetupSurrMonitor, 0, kSpeakerOscRotOn, 0, mask);
     related(elements, kSetupSurrMonitor, 0, kSpeakerOscOn, 0, mask);
-    *params->value = value(elements, kSetupSurrMoniBus, *params->channel, kSpeakerOscBus);
+    *params->value = get(elements, kSetupSurrMoniBus, *params->channel, kSpeakerOscBus);
     return 1;
 }
 
@@ -293,8 +293,8 @@ quint8 SwapSurrBusAssign(void** elements, ElementParams* params, quint32 busCoun
     if (bus >= busCount)
         return 0;
     for (quint32 other = 0; other < busCount; ++other) {
-        if (other != bus && value(elements, kSetupSurrBusAssign, other, param) == *params->value) {
-            related(elements, kSetupSurrBusAssign, other, param, value(elements, kSetupSurrBusAssign, bus, param), mask);
+        if (other != bus && get(elements, kSetupSurrBusAssign, other, param) == *params->value) {
+            related(elements, kSetupSurrBusAssign, other, param, get(elements, kSetupSurrBusAssign, bus, param), mask);
             return 1;
         }
     }

@@ -1,5 +1,3 @@
-// The enabled input fader group (0-7) an input channel is assigned to, or -1.
+// The input fader-group lookup, with the other group lookups.
 #pragma once
-#include "MemTypes.h"
-
-qint32 mem_ChFaderFindGroup(void** elements, quint32 channel);
+#include "handlers/GroupLookup.h"

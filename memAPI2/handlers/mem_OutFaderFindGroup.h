@@ -1,5 +1,3 @@
-// The enabled output fader group (0-3) of a bus, AUX, matrix or stereo channel, or -1.
+// The output fader-group lookup, with the other group lookups.
 #pragma once
-#include "MemTypes.h"
-
-qint32 mem_OutFaderFindGroup(void** elements, quint32 faderElement, quint32 channel);
+#include "handlers/GroupLookup.h"

@@ -1,6 +1,8 @@
 #include "handlers/mem_ResetAllMuteGroupInput.h"
 
-void mem_ResetAllMuteGroupInput(void**, quint32)
+#include "handlers/ChannelOnMuteProcs.h"
+
+void mem_ResetAllMuteGroupInput(void** elements, quint32 flags)
 {
-    // Mute groups keep no derived state in this program.
+    ResetAllMuteGroupCommon(elements, &GroupParamInMute, flags);
 }

@@ -1,6 +1,10 @@
 #include "handlers/mem_ResetAllMuteGroupOutput.h"
 
-void mem_ResetAllMuteGroupOutput(void**, quint32)
+#include "handlers/ChannelOnMuteProcs.h"
+
+void mem_ResetAllMuteGroupOutput(void** elements, quint32 flags)
 {
-    // Mute groups keep no derived state in this program.
+    for (const GroupProcParam* d : {&GroupParamBusMute, &GroupParamAUXMute, &GroupParamMatrixMute,
+                                    &GroupParamStereoMute})
+        ResetAllMuteGroupCommon(elements, d, flags);
 }

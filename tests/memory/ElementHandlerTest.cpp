@@ -184,6 +184,7 @@ TEST_F(ElementHandler, NestedWriteKeepsTheOuterWritesDirtyMarkingAndMask)
 
 TEST_F(ElementHandler, DirectWriteMarksOnlyWithTheSetDirtySwitch)
 {
+    model->root->SetElmGroupPairEnable(0); // the store alone, without the change rules
     EXPECT_EQ(el(40)->SetIndParam(0, 0, 1, 4095), 0);
     EXPECT_EQ(el(40)->GetElementDirty(4095), 0);
     EXPECT_EQ(el(40)->SetIndParamAndDirty(0, 0, 2, 4095), 0);

@@ -31,6 +31,7 @@ protected:
             return r;
         }());
         model = std::make_unique<SyntheticRoot>(m);
+        model->root->SetElmGroupPairEnable(0); // the helpers alone, without the change rules
         elements = reinterpret_cast<void**>(model->elements());
     }
     CElement* el(quint32 n) { return (*model)[n]; }

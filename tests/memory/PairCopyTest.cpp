@@ -71,6 +71,7 @@ protected:
         model = std::make_unique<SyntheticRoot>(m);
         CMixerMemory& root = *model->root;
         root.PowerOnReset();
+        root.SetElmGroupPairEnable(0); // the copy engine alone, without the change rules
         for (quint32 e = 0; e < 413; ++e)
             el(e)->ResetAllParamDirty(4095);
     }
@@ -141,6 +142,7 @@ TEST(PairTables, RowsAndShape)
 
 TEST_F(PairCopy, ElementsWithoutPairCopyAreRefusedAndTheFlagGoesOff)
 {
+    model->root->SetElmGroupPairEnable(1); // the probe is a change rule
     EXPECT_EQ(el(40)->PairCopy(40, 0, 1, 1, 4095), -1);
     EXPECT_EQ(model->root->GetPairCopying(), 0);
     el(37)->SetIndParam(5, 3, 1, 0);

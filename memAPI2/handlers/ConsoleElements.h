@@ -1,0 +1,65 @@
+// Element and parameter numbers of the console rules: pairs, groups, channel on, faders.
+#pragma once
+#include "MemElementNumbers.h"
+
+namespace ConsoleElem {
+enum : quint32 {
+    kScenePairMode = 4,
+    kSceneSurroundMode = 19,
+    kInputRouting = 33,
+    kBusToStereo = 49,
+    kMatrixInsert = 65,
+    kStereoInsert = 75,
+    kInFaderGrpMaster = 91,
+    kInMuteGrpMaster = 92,
+    kOutFaderGrpMaster = 93,
+    kOutMuteGrpMaster = 94,
+    kUserAssignableLayer = 222,
+};
+}
+
+namespace ConsoleParam {
+enum : quint32 {
+    kPair = 0,             // pair elements 23, 38, 51, 64, 74
+    kPairMS = 1,           // 23 kInputPair
+    kPairFS = 1,           // 51 kAUXPair
+    kGateLink = 1,         // 29 kInputGate
+    kCompLink = 2,         // compressor elements
+    kFader = 0,            // fader elements
+    kFadeTime = 1,
+    kChannelOn = 0,        // channel-on and DSP-on elements
+    kChannelPan = 0,       // 26 kInputChannelPan
+    kMasterMute = 0,       // 92, 94
+    kRoutingStereo = 0,    // 33 kInputRouting
+    kRoutingPan = 1,
+    kRoutingDirect = 2,
+    kRoutingBus1 = 3,
+    kRoutingBus8 = 10,
+    kBusToStereoOn = 0,    // 49 kBusToStereo
+    kBusToStereoLevel = 1,
+    kBusToStereoPan = 2,
+    kInsertLocInsert = 2,  // insert elements: parameters 0-2
+    kInGroupLevel = 24,    // 37 kInputGroup
+    kOutGroupLevel = 16,   // 50, 63, 73, 85
+    kInMasterFaderAsgn = 25,
+    kInMasterMuteAsgn = 26,
+    kOutMasterFaderAsgn = 17,
+    kOutMasterMuteAsgn = 18,
+    kInFaderGrpMasterEnable = 25, // 20 kSceneInputGroup
+    kInMuteGrpMasterEnable = 26,
+    kOutFaderGrpMasterEnable = 17, // 21 kSceneOutputGroup
+    kOutMuteGrpMasterEnable = 18,
+};
+}
+
+// Module sizes as the console rules loop over them.
+namespace ConsoleSize {
+enum : quint32 {
+    kInputs = 40,
+    kInputsWithDynamics = 32, // inputs 0-31 have insert, gate, compressor and delay
+    kBuses = 8,
+    kAUX = 8,
+    kStereo = 2,
+    kAUXPanPairs = 6,
+};
+}
