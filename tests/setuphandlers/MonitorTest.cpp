@@ -1,5 +1,6 @@
 // Studio and Cr monitor sources, dim counting, the surround level, output trims and the host
 // serial setting on the device's own element table.
+#include "SetupFixture.h"
 #include "SetupModel.h"
 
 namespace {
@@ -40,6 +41,20 @@ protected:
                + std::to_string(get(kMonitor, 0, kStdAUX12));
     }
     static qint32 dimm() { return get(kDimmBack, 0, 0); }
+};
+
+// With the parked studio sources (24-26) and the second digital 2-track input present.
+class MonitorParking : public SetupFixture {
+protected:
+    // Stereo out, AUX11 and AUX12 as selected, or parked.
+    std::string values(bool parked) const
+    {
+        const quint32 params[2][3] = {{kStdStOut, kStdAUX11, kStdAUX12}, {24, 25, 26}};
+        std::string s;
+        for (quint32 p : params[parked ? 1 : 0])
+            s += std::to_string(get(kMonitor, 0, p));
+        return s;
+    }
 };
 
 } // namespace
@@ -174,4 +189,44 @@ TEST_F(Monitor, HostSerialSettingIsStored)
 {
     EXPECT_EQ(write(kToHostSerial, 0, 0, 3, kDirtyAllWOsmFlags), kMemNoError);
     EXPECT_EQ(get(kToHostSerial, 0, 0), 3);
+}
+
+TEST_F(MonitorParking, CrSourceParksTheStudioSources)
+{
+    put(kMonitor, 0, kStdStOut, 1);
+    put(kMonitor, 0, kStdAUX11, 0);
+    put(kMonitor, 0, kStdAUX12, 1);
+    el(kMonitor)->ResetAllParamDirty(kDirtyAllFlags);
+    EXPECT_EQ(set(kMonitor, 0, kStdCr, 1), kMemNoError);
+    EXPECT_EQ(values(false), "000");
+    EXPECT_EQ(values(true), "101");
+    for (quint32 p = 24; p <= 26; ++p) // parked without a dirty set
+        EXPECT_EQ(el(kMonitor)->GetIndParamDirty(0, p, kDirtyAllFlags, 0), 0) << p;
+    EXPECT_TRUE(el(kMonitor)->GetIndParamDirty(0, kStdStOut, kDirtyAllFlags, 0));
+
+    EXPECT_EQ(set(kMonitor, 0, kStdAUX11, 1), kMemNoError);
+    EXPECT_EQ(get(kMonitor, 0, kStdCr), 0);
+    EXPECT_EQ(values(false), "111");
+
+    put(kMonitor, 0, kStdCr, 1);
+    put(kMonitor, 0, kStdStOut, 0);
+    put(kMonitor, 0, 24, 1);
+    put(kMonitor, 0, 25, 1);
+    put(kMonitor, 0, 26, 0);
+    EXPECT_EQ(set(kMonitor, 0, kStdCr, 0), kMemNoError); // releasing the Cr source brings them back
+    EXPECT_EQ(values(false), "110");
+}
+
+TEST_F(MonitorParking, SecondDigitalInputNeedsItsLock)
+{
+    struct Case {
+        qint32 status;
+        bool accepted;
+    } cases[] = {{1, false}, {2, false}, {3, true}, {7, true}};
+    for (const Case& c : cases) {
+        put(kD2TrIn, 1, 0, c.status);
+        put(kD2TrIn, 0, 0, 0);
+        put(kMonitor, 0, kCrMoni, 0);
+        EXPECT_EQ(set(kMonitor, 0, kCrMoni, 2), c.accepted ? kMemNoError : kMemSameParam) << c.status;
+    }
 }

@@ -1,4 +1,5 @@
 // Short and long names copied into each other while the automatic copy is on.
+#include "SetupFixture.h"
 #include "SetupModel.h"
 
 #include <string>
@@ -94,4 +95,23 @@ TEST_F(NameCopy, EachElementWithItsSwitch)
         EXPECT_EQ(write(c.element, 0, 5, 'q'), kMemNoError) << c.element;
         EXPECT_EQ(text(c.element, 0, 0, 4), "Zbcd") << c.element;
     }
+}
+
+// The analogue 2-track ports have no channels here; with channels they follow the input switch.
+class AnalogueTwoTrackNames : public SetupFixture {};
+
+TEST_F(AnalogueTwoTrackNames, FollowTheInputPortSwitch)
+{
+    const std::string name = "A2TL";
+    for (size_t i = 0; i < name.size(); ++i)
+        put(158, 1, quint32(i), name[i]);
+    EXPECT_EQ(set(158, 1, 3, 'R'), kMemNoError);
+    std::string longName;
+    for (quint32 p = 4; p < 20; ++p)
+        longName += char(get(158, 1, p));
+    EXPECT_EQ(longName, "A2TR" + kTwelveBlanks);
+
+    put(kAutoCopy, 0, 0, 0);
+    EXPECT_EQ(set(158, 1, 2, 'X'), kMemNoError);
+    EXPECT_EQ(char(get(158, 1, 6)), 'T');
 }

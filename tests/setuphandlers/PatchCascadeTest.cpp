@@ -226,3 +226,16 @@ TEST_F(Patches, WordClockSourceMustReportLock)
     EXPECT_EQ(write(kDIOParam, 0, 10, 3), kMemNoError); // the high-rate formats are all offered
     EXPECT_EQ(write(kDIOParam, 0, 21, 3), kMemNoError);
 }
+
+TEST_F(Patches, BusInsertReachesThePairedBus)
+{
+    constexpr quint32 kBusPair = 38;
+    constexpr quint32 kBusInsert = 39;
+    put(kBusPair, 3, 0, 1);
+    EXPECT_EQ(write(kBusInsert, 3, 0, 1), kMemNoError);
+    EXPECT_EQ(get(kBusInsert, 2, 0), 1);
+    EXPECT_EQ(write(kBusInsert, 3, 2, 7), kMemNoError);
+    EXPECT_EQ(get(kBusInsert, 2, 2), 7);
+    EXPECT_EQ(write(kBusInsert, 5, 0, 1), kMemNoError); // bus 5 is not paired
+    EXPECT_EQ(get(kBusInsert, 4, 0), 0);
+}

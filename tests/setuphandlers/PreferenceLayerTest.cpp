@@ -1,5 +1,6 @@
 // Paste preferences, user-assignable layers, machine-control times and the remote terminal on
 // the device's own element table.
+#include "SetupFixture.h"
 #include "SetupModel.h"
 
 namespace {
@@ -22,6 +23,16 @@ protected:
 };
 
 class Layers : public SetupModel {};
+
+constexpr quint32 kMirt816 = 89;
+constexpr quint32 kSetupMirt816 = 134;
+constexpr quint32 kGlobalPaste = 364;
+
+// With the external AD converter and the global paste settings present.
+class PasteAndConverter : public SetupFixture {
+protected:
+    std::string range() const { return std::to_string(get(kGlobalPaste, 0, 2)) + ".." + std::to_string(get(kGlobalPaste, 0, 3)); }
+};
 
 } // namespace
 
@@ -99,4 +110,52 @@ TEST_F(Preferences, RemoteTerminalIsStored)
     el(kRemoteFunc)->ResetAllParamDirty(kDirtyAllFlags);
     EXPECT_EQ(write(kRemoteFunc, 0, 0, 1, kDirtyAllWOsmFlags), kMemNoError);
     EXPECT_EQ(get(kRemoteFunc, 0, 0), 1);
+}
+
+TEST_F(Preferences, ConverterAndGlobalPasteRefusedBeforeTheirRules)
+{
+    EXPECT_EQ(write(kSetupMirt816, 0, 0, 3), kMemOutOfRange);
+    EXPECT_EQ(write(kGlobalPaste, 0, 1, 3), kMemOutOfRange);
+    EXPECT_EQ(get(kGlobalPaste, 0, 0), 1); // the defaults are read
+}
+
+TEST_F(PasteAndConverter, ConverterPortReachesTheConverter)
+{
+    EXPECT_EQ(set(kSetupMirt816, 0, 0, 7), kMemNoError);
+    EXPECT_EQ(get(kMirt816, 0, 0), 7);
+    EXPECT_EQ(set(kSetupMirt816, 0, 1, 1), kMemNoError); // a phantom switch stays with the setup
+    EXPECT_EQ(get(kMirt816, 0, 1), 0);
+}
+
+TEST_F(PasteAndConverter, ModeAndParameterClassesExcludeEachOther)
+{
+    ASSERT_EQ(get(kGlobalPaste, 0, 0), 1);
+    EXPECT_EQ(set(kGlobalPaste, 0, 0, 0), kMemSameParam); // no class chosen
+    EXPECT_EQ(set(kGlobalPaste, 0, 1, 5), kMemNoError);
+    EXPECT_EQ(get(kGlobalPaste, 0, 0), 0);
+    EXPECT_EQ(set(kGlobalPaste, 0, 0, 1), kMemNoError);
+    EXPECT_EQ(get(kGlobalPaste, 0, 1), 0);
+    put(kGlobalPaste, 0, 1, 9);
+    EXPECT_EQ(set(kGlobalPaste, 0, 0, 0), kMemNoError);
+    EXPECT_EQ(set(kGlobalPaste, 0, 1, 0), kMemNoError);
+    EXPECT_EQ(get(kGlobalPaste, 0, 0), 1);
+}
+
+TEST_F(PasteAndConverter, DestinationRangeStaysOrderedAndAtMostTenWide)
+{
+    struct Case {
+        qint32 min, max;
+        quint32 param;
+        qint32 value;
+        std::string after;
+    } cases[] = {
+        {2, 5, 2, 8, "8..8"},   {2, 50, 2, 30, "30..39"}, {2, 11, 2, 3, "3..11"},  {2, 11, 2, 2, "2..11"},
+        {20, 25, 3, 10, "10..10"}, {20, 25, 3, 40, "31..40"}, {20, 25, 3, 29, "20..29"}, {2, 2, 3, 100, "91..100"},
+    };
+    for (const Case& c : cases) {
+        put(kGlobalPaste, 0, 2, c.min);
+        put(kGlobalPaste, 0, 3, c.max);
+        set(kGlobalPaste, 0, c.param, c.value);
+        EXPECT_EQ(range(), c.after) << c.min << ".." << c.max << " param " << c.param << " = " << c.value;
+    }
 }

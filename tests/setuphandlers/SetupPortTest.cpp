@@ -1,5 +1,6 @@
 // Port gate, machine configuration and time reference, plug-in port and remote layer rules on
 // the device's own element table.
+#include "SetupFixture.h"
 #include "SetupModel.h"
 
 namespace {
@@ -20,6 +21,14 @@ constexpr quint32 kEditorMask = kDirtyAllWOsmFlags; // 4063: the editor's contro
 constexpr quint32 kGateSets = 4 | 32;
 
 class SetupPorts : public SetupModel {};
+
+constexpr quint32 kAutomixSetup = 184;
+constexpr quint32 kAutomixOffset = 4;
+constexpr quint32 kAutomixEdit = 194;
+constexpr quint32 kEditCpToTime = 8;
+
+// With the automix offsets present.
+class TimeReferenceOffsets : public SetupFixture {};
 
 } // namespace
 
@@ -201,4 +210,27 @@ TEST_F(SetupPorts, RemoteTargetAndBankReachTheRemoteLayer)
     }
     EXPECT_EQ(write(kSetupRemote, 0, 1, 3, kEditorMask), kMemNoError);
     EXPECT_EQ(get(kRemote, 0, 73), 3);
+}
+
+TEST_F(TimeReferenceOffsets, ChangeToOrFromReferenceTwoClearsTheAutomixOffsets)
+{
+    struct Case {
+        qint32 before, after;
+        bool recall, cleared;
+    } cases[] = {
+        {0, 2, false, true}, {2, 0, false, true}, {2, 5, false, true}, {0, 1, false, false},
+        {3, 7, false, false}, {0, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        reset();
+        put(kTimeReference, 0, 0, c.before);
+        put(kAutomixSetup, 0, kAutomixOffset, 12);
+        put(kAutomixEdit, 0, kEditCpToTime, 123456);
+        root->SetRecalling(c.recall ? 1 : 0);
+        EXPECT_EQ(set(kTimeReference, 0, 0, c.after, kGateSets), kMemNoError);
+        root->SetRecalling(0);
+        EXPECT_EQ(get(kTimeReference, 0, 0), c.after);
+        EXPECT_EQ(get(kAutomixSetup, 0, kAutomixOffset), c.cleared ? 0 : 12) << c.before << " -> " << c.after;
+        EXPECT_EQ(get(kAutomixEdit, 0, kEditCpToTime), c.cleared ? 0 : 123456) << c.before << " -> " << c.after;
+    }
 }
