@@ -4,6 +4,8 @@
 #include "handlers/GroupMasterSetters.h"
 #include "handlers/HandlerAccess.h"
 #include "handlers/SetupRuleTables.h"
+#include "library/LibraryKinds.h"
+#include "scene/CSceneMemory.h"
 
 using namespace Handler;
 
@@ -38,6 +40,7 @@ enum : quint32 {
 };
 
 constexpr quint32 kLayerPositions = 16;
+constexpr qint32 kShadowFreePercent = 50; // the free share of the scene store a shadow copy needs
 constexpr qint32 kGlobalPasteMaxSpan = 9; // the last destination scene lies at most 9 after the first
 
 bool pasteClassOn(void** elements, quint32 except)
@@ -52,6 +55,27 @@ bool pasteClassOn(void** elements, quint32 except)
 void setPreference(void** elements, quint32 n, qint32 v, quint32 mask)
 {
     related(elements, kSetupPreference, n, kPreference, v, mask);
+}
+
+CSceneMemory* sceneMemory(void** elements)
+{
+    CLibraryBase** libraries = first(elements)->GetLibrary();
+    return libraries ? dynamic_cast<CSceneMemory*>(libraries[kLibScene]) : nullptr;
+}
+
+// Switching the shadow copy on copies every stored scene to its shadow; without room for it, or
+// when a copy fails, the preference stays off and no half-made shadow is kept.
+void sceneShadowOn(void** elements, ElementParams* params)
+{
+    CSceneMemory* scenes = sceneMemory(elements);
+    if (!scenes || scenes->FreeMemRatio() < kShadowFreePercent) {
+        *params->value = 0;
+        return;
+    }
+    if (scenes->CopySceneShadow(0) != kMemNoError) {
+        scenes->FreeShadow();
+        *params->value = 0;
+    }
 }
 
 bool layerValueRefused(qint32 v)
@@ -73,6 +97,10 @@ quint8 PreferenceProc(void** elements, ElementParams* params, quint32 mask)
             return 0; // switched off only by switching on one of the parameter classes
         if (!pasteClassOn(elements, n))
             setPreference(elements, kPrefPasteAsLibrary, 1, mask);
+        if (n == kPrefSceneShadow) {
+            if (CSceneMemory* scenes = sceneMemory(elements))
+                scenes->FreeShadow();
+        }
         return 1;
     }
     if (n == kPrefPasteAsLibrary) {
@@ -80,6 +108,8 @@ quint8 PreferenceProc(void** elements, ElementParams* params, quint32 mask)
             setPreference(elements, c, 0, mask);
     } else if (n >= kPrefPasteFirstClass && n <= kPrefPasteLastClass) {
         setPreference(elements, kPrefPasteAsLibrary, 0, mask);
+    } else if (n == kPrefSceneShadow) {
+        sceneShadowOn(elements, params);
     }
     return 1;
 }
