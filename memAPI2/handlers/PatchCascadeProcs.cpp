@@ -75,6 +75,19 @@ constexpr PortChannels kCascadeInputs[] = {
 constexpr PortChannels kInputPatches[] = {{kChannelInput, 40}, {kChannelInsertInput, 32}, {kBusInsertInput, 8},
                                           {kAUXInsertInput, 8}, {kStereoInsertInput, 2}};
 
+// The first channel of a port list's element holding v; false when none does.
+bool findPort(void** elements, const PortChannels& ports, qint32 v, quint32* channel)
+{
+    CElement* e = at(elements, ports.element);
+    for (quint32 c = 0; e && c < ports.channels; ++c) {
+        if (e->GetIndParam(c, 0) == v) {
+            *channel = c;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool within(const ValueRange& r, qint32 v)
 {
     return v >= r.low && v <= r.high;
@@ -108,8 +121,9 @@ bool preferenceFollows(void** elements)
 // The first input whose direct out is `destination` gives it up.
 void releaseDirectOut(void** elements, qint32 destination, quint32 inputs, bool follow, quint32 mask)
 {
-    for (quint32 k = 0; k < inputs; ++k) {
-        if (get(elements, kDirectOut, k, kDirectOutIndex) == destination) {
+    CElement* direct = at(elements, kDirectOut);
+    for (quint32 k = 0; direct && k < inputs; ++k) {
+        if (direct->GetIndParam(k, kDirectOutIndex) == destination) {
             related(elements, kDirectOut, k, kDirectOutIndex, 0, mask);
             if (follow)
                 related(elements, kInputRouting, k, kRoutingDirect, 0, mask);
@@ -174,11 +188,10 @@ quint8 InputPatchProc(void** elements, ElementParams* params, quint32 mask)
     const qint32 cascade = *params->value != 0 ? cascadeOfPatch(*params->value) : -1;
     if (cascade < 0)
         return 1;
+    quint32 channel;
     for (const PortChannels& in : kCascadeInputs) {
-        for (quint32 c = 0; c < in.channels; ++c) {
-            if (get(elements, in.element, c, 0) == cascade)
-                return 0; // the port feeds a cascade input
-        }
+        if (findPort(elements, in, cascade, &channel))
+            return 0; // the port feeds a cascade input
     }
     return 1;
 }
@@ -190,20 +203,20 @@ quint8 CascadeInProc(void** elements, ElementParams* params, quint32 mask)
     const qint32 v = *params->value;
     if (v == 0)
         return 1;
+    quint32 channel;
     for (const PortChannels& in : kCascadeInputs) {
-        for (quint32 c = 0; c < in.channels; ++c) {
-            if (get(elements, in.element, c, 0) == v) {
-                related(elements, in.element, c, 0, 0, mask); // the port moves to this input
-                return 1;
-            }
+        if (findPort(elements, in, v, &channel)) {
+            related(elements, in.element, channel, 0, 0, mask); // the port moves to this input
+            return 1;
         }
     }
     const qint32 patch = patchOfCascade(v);
     if (patch < 0)
         return 1;
     for (const PortChannels& in : kInputPatches) {
-        for (quint32 c = 0; c < in.channels; ++c) {
-            if (get(elements, in.element, c, 0) == patch)
+        CElement* e = at(elements, in.element);
+        for (quint32 c = 0; e && c < in.channels; ++c) {
+            if (e->GetIndParam(c, 0) == patch)
                 related(elements, in.element, c, 0, 0, mask);
         }
     }
