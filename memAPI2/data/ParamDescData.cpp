@@ -892,8 +892,8 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindS8, -63, 63, 0, 0, 875}, // 875 kBackupJoyStick/kJoyStickY
     {kParamKindBit, 0, 1, 0, 0, 876}, // 876 kBackupSolo/kSoloLocal
     {kParamKindBit, 0, 1, 0, 0, 877}, // 877 kBackupSolo/kSoloGlobal
-    {kParamKindBit, 0, 1, 0, 0, 878}, // 878 kBackupSolo/kSoloInOutLocal
-    {kParamKindBit, 0, 1, 0, 0, 879}, // 879 kBackupSolo/kSoloInOutGlobal
+    {kParamKindU8, 0, 4, 2, 0, 878}, // 878 kBackupSolo/kSoloInOutLocal
+    {kParamKindU8, 0, 4, 1, 0, 879}, // 879 kBackupSolo/kSoloInOutGlobal
     {kParamKindS8, 32, 122, 32, 0, 880}, // 880 kBackupInPatchTitle/kTitle1 (+159)
     {kParamKindU8, 0, 255, 0, 0, 881}, // 881 kBackupPanelPrefs/kBrightness (+1)
     {kParamKindU8, 0, 255, 0, 0, 882}, // 882 kAutomixScene/kAutomixSceneLast

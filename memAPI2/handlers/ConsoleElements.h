@@ -5,8 +5,10 @@
 namespace ConsoleElem {
 enum : quint32 {
     kScenePairMode = 4,
+    kScenePanMode = 16,
     kSceneSurroundMode = 19,
     kInputRouting = 33,
+    kInputSurround = 36,
     kBusToStereo = 49,
     kMatrixInsert = 65,
     kStereoInsert = 75,
@@ -14,7 +16,11 @@ enum : quint32 {
     kInMuteGrpMaster = 92,
     kOutFaderGrpMaster = 93,
     kOutMuteGrpMaster = 94,
+    kSetupSurrMonitor = 175,
+    kSetupSurrMoniBus = 177,
     kUserAssignableLayer = 222,
+    kBackupKeySelect = 264,
+    kBackupJoyStick = 302,
 };
 }
 
@@ -49,6 +55,33 @@ enum : quint32 {
     kInMuteGrpMasterEnable = 26,
     kOutFaderGrpMasterEnable = 17, // 21 kSceneOutputGroup
     kOutMuteGrpMasterEnable = 18,
+};
+}
+
+// 36 kInputSurround, 264 kBackupKeySelect, 302 kBackupJoyStick, 175 kSetupSurrMonitor, 177 kSetupSurrMoniBus.
+namespace SurroundParam {
+enum : quint32 {
+    kSurroundDirection = 0,
+    kSurroundLink = 1,
+    kSurroundPattLink = 2,
+    kSurroundLFE = 3,
+    kSurroundDiv = 4,
+    kSurroundX = 5,
+    kSurroundY = 6,
+    kSurroundWidth = 7,
+    kSurroundDepth = 8,
+    kSurroundOffsetX = 9,
+    kSurroundOffsetY = 10,
+    kSurroundDivLink = 11,
+    kSurroundDivRear = 12,
+    kKeySelectPanLink = 9,
+    kKeySelectEffLink = 10,
+    kKeySelectSelCh = 24,
+    kJoyStickX = 0,
+    kJoyStickY = 1,
+    kMonitorMatrix = 0,
+    kMonitorBusSolo = 22,
+    kMonitorBusOn = 2,
 };
 }
 

@@ -212,8 +212,8 @@ TEST_F(ElementDescTable, ParameterRecordsAreValidAndUsed)
             break;
         }
     }
-    EXPECT_EQ(kindUse[kParamKindBit], 359u);
-    EXPECT_EQ(kindUse[kParamKindU8], 392u);
+    EXPECT_EQ(kindUse[kParamKindBit], 357u);
+    EXPECT_EQ(kindUse[kParamKindU8], 394u);
     EXPECT_EQ(kindUse[kParamKindU16], 97u);
     EXPECT_EQ(kindUse[kParamKindU32], 2u);
     EXPECT_EQ(kindUse[kParamKindS8], 108u);
