@@ -515,17 +515,17 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 255, 0, 0, 498}, // 498 kSetupSurrMonitor/kSurrMonitorAttBusOn
     {kParamKindU8, 0, 255, 0, 0, 499}, // 499 kSetupSurrMonitor/kSurrMonitorDlyBusOn
     {kParamKindBit, 0, 1, 0, 0, 500}, // 500 kBackupMemoryScene/kMemSceneEditFlag (+1)
-    {kParamKindU8, 0, 255, 0, 0, 501}, // 501 kSetupSurrMonitor/kMonitorBusSolo
+    {kParamKindU8, 0, 1, 0, 0, 501}, // 501 kSetupSurrMonitor/kMonitorBusSolo
     {kParamKindU8, 0, 255, 0, 0, 502}, // 502 kSetupSurrMonitor/kMonitorSurrToCr
-    {kParamKindU8, 0, 255, 0, 0, 503}, // 503 kSetupSurrMonitor/kSurrMonitorSPL85
+    {kParamKindU8, 0, 1, 0, 0, 503}, // 503 kSetupSurrMonitor/kSurrMonitorSPL85
     {kParamKindU8, 0, 127, 0, 0, 504}, // 504 kSetupSurrMonitor/kMonitorSurrSPL85Level
-    {kParamKindU8, 0, 255, 0, 0, 505}, // 505 kSetupSurrMonitor/kSpeakerOscOn
-    {kParamKindU8, 0, 255, 0, 0, 506}, // 506 kSetupSurrMonitor/kSpeakerOscRotOn
+    {kParamKindU8, 0, 1, 0, 0, 505}, // 505 kSetupSurrMonitor/kSpeakerOscOn
+    {kParamKindU8, 0, 1, 0, 0, 506}, // 506 kSetupSurrMonitor/kSpeakerOscRotOn
     {kParamKindU8, 0, 255, 0, 0, 507}, // 507 kSetupSurrMonitor/kSpeakerOscLFEPhase
     {kParamKindU8, 0, 255, 0, 0, 508}, // 508 kSetupSurrMonitor/kSpeakerOscSel
     {kParamKindU8, 0, 4, 0, 0, 509}, // 509 kSetupSurrMonitor/kBassManageHPF2 (+1)
     {kParamKindS8, -12, 0, 0, 0, 510}, // 510 kSetupSurrMonitor/kBassManageATT2
-    {kParamKindU8, 0, 255, 0, 0, 511}, // 511 kSetupSurrMonitor/kSnapToSPL85
+    {kParamKindU8, 0, 1, 0, 0, 511}, // 511 kSetupSurrMonitor/kSnapToSPL85
     {kParamKindU8, 0, 255, 0, 0, 512}, // 512 kSetupSurrMoniAssign/kMonitorAssign1 (+1)
     {kParamKindU8, 0, 255, 0, 0, 513}, // 513 kSetupSurrMoniBus/kSurrMonitorAtt
     {kParamKindU8, 0, 255, 0, 0, 514}, // 514 kSetupSurrMoniBus/kSurrMonitorDly
@@ -837,7 +837,7 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 127, 0, 0, 820}, // 820 kBackupMonitor/kMonitorSurrLevel
     {kParamKindU8, 0, 255, 0, 0, 821}, // 821 kBackupMonitor/kMonitorSoloInterrupt
     {kParamKindU8, 0, 255, 0, 0, 822}, // 822 kBackupMonitor/kMonitorTrimLevel
-    {kParamKindU8, 0, 255, 0, 0, 823}, // 823 kBackupMonitor/kMonitor2TrFlip1 (+1)
+    {kParamKindU8, 0, 1, 0, 0, 823}, // 823 kBackupMonitor/kMonitor2TrFlip1 (+1)
     {kParamKindBit, 0, 1, 0, 0, 824}, // 824 kBackupOscAsignAUX/kOscAsignAUX
     {kParamKindBit, 0, 1, 0, 0, 825}, // 825 kBackupOscAsignMatrix/kOscAsignMatrix
     {kParamKindBit, 0, 1, 0, 0, 826}, // 826 kBackupOscAsignBus/kOscAsignBus

@@ -11,3 +11,9 @@ quint8 SetupMIDIThruPortProc(void** elements, ElementParams* params, quint32 mas
 quint8 SetupProToolsPortProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupHalveroPortProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupTimeReferenceProc(void** elements, ElementParams* params, quint32 mask);
+
+// Stores the write at once, so that the new assignment is in place, and tells the communication
+// layer that a port assignment changed. Always 1.
+quint8 SetPortStatusProc(void** elements, ElementParams* params, quint32 mask);
+// One learn mode of a remote layer at a time. Always 1.
+quint8 SetRemoteLearnProc(void** elements, ElementParams* params, quint32 mask);

@@ -157,6 +157,7 @@ TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
       {"corrupt header", bigEndian(quint32(header.size())) + header},
   };
   for (const Case& c : cases) {
+    server()->setIndParam(290, 0, 0, 1, TMemAPIBasic::dirtyAllFlags()); // the word clock of 2-track input 1 locks
     server()->setIndParam(162, 0, 0, 7, TMemAPIBasic::dirtyAllFlags());
     server()->setIndParam(291, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
     EXPECT_TRUE(FAILED(load(c.bytes))) << c.name;

@@ -14,10 +14,11 @@ protected:
     // Only the listed copy options (channels 23-30 of kSetupPreference) on.
     void options(std::initializer_list<quint32> on)
     {
+        // Stored as they stand: the preference rule would keep 23 from going off directly.
         for (quint32 c = 23; c <= 30; ++c)
-            el(MemElem::kSetupPreference)->SetIndParam(c, 0, 0, 4095);
+            el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 0);
         for (quint32 c : on)
-            el(MemElem::kSetupPreference)->SetIndParam(c, 0, 1, 4095);
+            el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 1);
     }
     quint8 filter(quint32 element, quint32 param) { return mem_CopyFilter(elements(), element, param, 3, 0, 4095); }
 };

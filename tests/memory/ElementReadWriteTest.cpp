@@ -198,7 +198,8 @@ TEST_F(ElementReadWrite, NameCharactersPassUnchangedWhileAutoCopyIsOn)
     EXPECT_EQ(name->SetIndParam(0, 3, 65, 0), -4);
     autoCopy->SetIndParam(0, 2, 1, 0);
     EXPECT_EQ(name->SetIndParam(0, 3, 65, 0), 0);
-    EXPECT_EQ(name->SetIndParam(0, 9, 66, 0), -4); // parameters from 8 on compare as usual
+    // Parameters from 8 on compare as usual (the copy of the short name rewrote the long name).
+    EXPECT_EQ(name->SetIndParam(0, 9, name->GetIndParam(0, 9), 0), -4);
     autoCopy->SetIndParam(0, 2, 0, 0);
     autoCopy->SetIndParam(0, 0, 1, 0); // the port-name switch does not apply to channel names
     EXPECT_EQ(name->SetIndParam(0, 3, 65, 0), -4);

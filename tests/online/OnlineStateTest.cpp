@@ -234,6 +234,12 @@ TEST(OnlineState, OfflineDocumentTakesItsSamplingRateFromTheWordClock)
     if (c.wordClock > maximum)
       continue;
     OnlineFixture f;
+    // A word-clock source is taken only while it reports lock: the internal clocks 0-3
+    // (kBackupIntClock), the word-clock input 4 (kBackupWCIn).
+    if (c.wordClock <= 3)
+      f.server->setIndParam(287, 0, int(c.wordClock), 1, TMemAPIBasic::dirtyAllWOkarvFlags());
+    else
+      f.server->setIndParam(288, 0, 0, 1, TMemAPIBasic::dirtyAllWOkarvFlags());
     f.server->setIndParam(162, 0, 0, c.wordClock, TMemAPIBasic::dirtyAllWOkarvFlags());
     ASSERT_EQ(f.server->getIndParam(162, 0, 0), c.wordClock);
     f.server->setIndParam(291, 0, 0, c.code == 1 ? 2 : 1, TMemAPIBasic::dirtyAllWOkarvFlags());

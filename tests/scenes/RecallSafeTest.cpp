@@ -89,8 +89,10 @@ TEST_F(RecallSafe, GroupAssignmentsOfAPairFollowTheProtectedSide)
     set(7, 0, 5, 1);
     enable(1, 0, 1);
     set(23, 0, 4, 1); // channel 4 paired with 5
-    set(37, 2, 5, 1); // channel 5 in fader group 3
-    set(37, 2, 4, 0);
+    // Channel 5 in fader group 3, channel 4 not: stored as they stand, since the group rules
+    // would give a pair one assignment.
+    el(37)->SetIndParamCore(5, 2, 1);
+    el(37)->SetIndParamCore(4, 2, 0);
     EXPECT_EQ(passes(37, 2, 4), 0);
     EXPECT_EQ(get(37, 2, 4), 1);
 }

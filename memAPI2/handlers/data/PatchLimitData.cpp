@@ -1,0 +1,59 @@
+// Port numbers that the console does not offer, per patch, cascade and output parameter, and
+// the correspondence of input patch ports and cascade ports. Every other value of an element's
+// range is offered.
+
+#include "handlers/SetupRuleTables.h"
+
+namespace {
+enum : quint16 {
+    kChannelInput = 105,
+    kChannelInsertInput = 106,
+    kEffectInput = 107,
+    kSlotOutput = 109,
+    kOmniOutput = 110,
+    kBusInsertInput = 111,
+    kAUXInsertInput = 112,
+    kStereoInsertInput = 114,
+    kDirectOut = 115,
+    kDigital2trOut = 116,
+    kBusCascadeInput = 123,
+    kAUXCascadeInput = 124,
+    kStereoCascadeInput = 125,
+    kSoloCascadeInput = 126,
+};
+} // namespace
+
+#define INPUT_PATCH(e)                                                                            \
+    {e, 0, 0, {17, 24}}, {e, 0, 0, {49, 120}}, {e, 0, 0, {123, 128}}, {e, 0, 0, {131, 136}},     \
+        {e, 0, 0, {141, 148}}
+#define SLOT_OR_OMNI(e, last) {e, 0, last, {17, 28}}, {e, 0, last, {63, 126}}, {e, 0, last, {143, 154}}, {e, 0, last, {157, 166}}
+#define CASCADE(e) {e, 0, 0, {17, 20}}, {e, 0, 0, {45, 52}}
+
+extern const PatchLimitRow PatchLimitTable[kPatchLimitRows] = {
+    INPUT_PATCH(kChannelInput),
+    INPUT_PATCH(kChannelInsertInput),
+    INPUT_PATCH(kBusInsertInput),
+    INPUT_PATCH(kAUXInsertInput),
+    INPUT_PATCH(kStereoInsertInput),
+    {kEffectInput, 0, 7, {9, 12}},
+    {kEffectInput, 0, 7, {45, 108}},
+    {kEffectInput, 0, 7, {125, 136}},
+    SLOT_OR_OMNI(kSlotOutput, 15),
+    SLOT_OR_OMNI(kOmniOutput, 0),
+    {kDirectOut, 0, 0, {25, 96}},
+    {kDirectOut, 0, 0, {101, 104}},
+    {kDigital2trOut, 0, 0, {17, 28}},
+    {kDigital2trOut, 0, 0, {63, 126}},
+    {kDigital2trOut, 0, 0, {143, 154}},
+    {kDigital2trOut, 0, 0, {157, 158}},
+    CASCADE(kBusCascadeInput),
+    CASCADE(kAUXCascadeInput),
+    CASCADE(kStereoCascadeInput),
+    CASCADE(kSoloCascadeInput),
+};
+
+extern const PatchCascadePort PatchCascadePortTable[kPatchCascadePorts] = {
+    {{1, 16}, 0},
+    {{25, 48}, 4},
+    {{149, 150}, 96},
+};

@@ -1,0 +1,10 @@
+// Values that a position of a user-assignable layer does not take; 0-32, 97-112 and 121-124 are
+// taken.
+
+#include "handlers/SetupRuleTables.h"
+
+extern const ValueRange UserLayerRefusedTable[kUserLayerRefusedRanges] = {
+    {33, 96},
+    {113, 120},
+    {125, 136},
+};

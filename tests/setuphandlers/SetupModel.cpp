@@ -1,0 +1,3 @@
+#include "SetupModel.h"
+
+CMixerMemory* HandlerModel::root = nullptr;
