@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kElInputChannelName = 108;  // library base 2, element index 3
+constexpr int kElSetupNameAutoCopy = 203;
 
 struct NameFixture : ProxyFixture {
   QObject window;
@@ -20,6 +21,9 @@ struct NameFixture : ProxyFixture {
   TNameObserver* title = new TNameObserver(&window, QStringLiteral("00kEffect/kEffectTitle1"), 0, 15);
   NameFixture()
   {
+    // The console's automatic short/long name copy would rewrite the other name of each write;
+    // these cases look at the observer alone.
+    s().setIndParam(kElSetupNameAutoCopy, 2, 0, 0L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
     s().assignServerChannel(&window, 2);
     // The binding's first reload.
     QCoreApplication::sendPostedEvents();
