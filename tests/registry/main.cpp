@@ -1,0 +1,18 @@
+// The registry's tests run inside one application made by the application server, with this
+// thread as the GUI thread, as in the host.
+#include "CAppServer.h"
+#include "Utilities.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+  ::testing::InitGoogleTest(&argc, argv);
+  CAppServer* server = CAppServer::Instance();
+  NS_Utilities::setGuiThread(QThread::currentThread());
+  const int result = RUN_ALL_TESTS();
+  server->release();
+  return result;
+}
