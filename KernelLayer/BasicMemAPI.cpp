@@ -4,6 +4,7 @@
 #include "MemAPITask.h"
 #include "ObserverProxy.h"
 #include "ParamChangeResponseHandler.h"
+#include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
@@ -13,6 +14,8 @@
 #include <QDataStream>
 #include <QMutexLocker>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -53,6 +56,15 @@ TMemAPIBasic::~TMemAPIBasic()
 {
   SYS_ASSERT(closingDown(), "closingDown()");
   requestTermination();
+  deleteResetNotifiers();
+  // The compare notifier is the server's child until the end; one made off the GUI thread and not
+  // yet given to the server goes with it too.
+  if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
+    if (mainThreadRunning())
+      delete compare;
+    else
+      compare->deleteLater();
+  }
   delete m_paramChangeHandler;
   m_paramChangeHandler = nullptr;
 }
@@ -95,7 +107,11 @@ void TMemAPIBasic::requestTermination()
   delete transport;
 }
 
-void TMemAPIBasic::reset2defaults() {}
+void TMemAPIBasic::reset2defaults()
+{
+  // Made again on their next use; the compare notifier stays.
+  deleteResetNotifiers();
+}
 
 void TMemAPIBasic::blockMorrnCommands()
 {

@@ -42,11 +42,15 @@ class QMenuBar;
 
 class MemAPITask;
 class TMemProxyBasic;
+class CSimpleNotifier;
 class TObserverProxy;
 class QTimer;
 
 // What setIndParam does after storing: kPostToDevice marks a changed value for the device.
 enum EPostAction { kPostNone = 0, kPostToDevice = 1 };
+
+// The sound mode of the console: stereo or surround.
+enum ESoundSelector { kSoundStereo = 0, kSoundSurround = 1 };
 
 class TMemAPIBasic : public QObject, public NS_Utilities::TDocuSaveLoad, public TMIDIReaderRefConInterface {
   Q_OBJECT
@@ -404,6 +408,22 @@ public:
   MemAPITask* memApiTaskObject() const;
   void terminateMemApiTaskObject();
 
+  // Binding of bound objects (BasicMemAPIBinding.cpp). The passes of the binding walk.
+  enum EActionMode { EBlockSignals = 0, EUnblockSignals = 1, EAssign = 2, ERefresh = 3 };
+  // Binds every bound object of the tree below root (root included) to this server and the channel:
+  // under the lock with the signals of the server and the objects blocked, children first; then,
+  // outside the lock, one refresh of each. Nothing is written back. GUI thread.
+  void assignServerChannel(QObject* root, int channel) const;
+  // Passes every event on (the context menu of bound widgets joins here).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // The server's own notifiers (BasicMemAPINotifiers.cpp), made on first use under the lock; null
+  // while closing down before they were made. fsNotifier() makes the sampling-rate, surround-mode
+  // and pair-mode notifiers and returns the first. The reset deletes all but the compare notifier.
+  CSimpleNotifier* layerNotifier() const;
+  CSimpleNotifier* fsNotifier() const;
+  CSimpleNotifier* compareNotifier() const;
+
   void suspendNotifications();
   void resumeNotifications();
   void prohibitNotifications();
@@ -450,6 +470,15 @@ public slots:
   void killUndo();
   // Emits LCDBackColorChanged() on the GUI thread, at once there, carried there from elsewhere.
   void emitLCDBackColorChanged();
+  // The same for memAPIInternalLibChanged().
+  void emitInternalLibChanged();
+  // Any number of calls before the GUI thread delivers give one channelChanged(currentChannel()).
+  void emitChannelChanged();
+  // Emits surroundModeChanged with the surround preference, then surroundModeActivated() or
+  // stereoModeActivated().
+  void forceSurroundModeChange();
+  // Undo and Redo follow the compare state: disabled while the device compares.
+  void setEditMenuEnabled();
 
 protected:
   // A message is read between enterReader() and leaveReader(), so that shutdown waits for it:
@@ -528,6 +557,9 @@ signals:
   void undoStackRebuild();
   void undoStackFlushRedo();
   void memAPIInternalLibChanged();
+  void surroundModeChanged(ESoundSelector mode);
+  void surroundModeActivated();
+  void stereoModeActivated();
 
 protected:
   friend class TEditorUIState;
@@ -611,6 +643,17 @@ private:
   TBulkTaskThread* m_bulkTask = nullptr;
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
   TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
+  // Binding and notifiers: the private walk of assignServerChannel, the server's notifiers
+  // (children of the server, under m_lock) and the queued channelChanged delivery.
+  void assignServerChannel(EActionMode mode, QObject* object, int channel) const;
+  static void emitChannelChanged_bridge(QObject* server);
+  void deleteResetNotifiers();
+  mutable CSimpleNotifier* m_layerNotifier = nullptr;
+  mutable CSimpleNotifier* m_fsNotifier = nullptr;
+  mutable CSimpleNotifier* m_surroundModeNotifier = nullptr;
+  mutable CSimpleNotifier* m_pairModeNotifier = nullptr;
+  mutable CSimpleNotifier* m_compareNotifier = nullptr;
+  bool m_channelChangedMsgPosted = false;  // under m_lock
 };
 
 // A null server pointer reads as not valid.

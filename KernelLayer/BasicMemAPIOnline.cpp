@@ -148,6 +148,8 @@ QTimer* TMemAPIBasic::hardOnlineTimer()
     m_hardOnlineTimer = new QTimer(this);
     if (SYS_ASSERT(m_hardOnlineTimer, "m_hardOnlineTimer")) {
       m_hardOnlineTimer->setSingleShot(true);
+      // A coarse timer may fire up to 5 % early: the device would count as gone before its time.
+      m_hardOnlineTimer->setTimerType(Qt::PreciseTimer);
       connect(m_hardOnlineTimer, &QTimer::timeout, this, &TMemAPIBasic::setHardOffline);
     }
   }
@@ -223,6 +225,7 @@ QTimer* TMemAPIBasic::blinkingTimer() const
     if (!SYS_ASSERT(m_blinkingTimer, "m_blinkingTimer"))
       return nullptr;
     m_blinkingTimer->setSingleShot(false);
+    m_blinkingTimer->setTimerType(Qt::PreciseTimer);
     m_blinkingTimer->setInterval(kBlinkInterval);
     connect(m_blinkingTimer, &QTimer::timeout, self, &TMemAPIBasic::toggleBlinkOnOffState);
     m_blinkingTimer->start();

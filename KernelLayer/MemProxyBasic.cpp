@@ -2,16 +2,23 @@
 
 #include "BasicMemAPI.h"
 #include "SystemAssert.h"
+#include "Utilities.h"
 
 namespace {
-constexpr const char* kAssertSource = "KernelLayer/MemProxyBasic";
+constexpr const char* kAssertSource = "KernelLayer/MemProxy";
 }
 
 TMemProxyBasic::TMemProxyBasic() : m_life(std::make_shared<TMemProxyLife>()) {}
 
 TMemProxyBasic::~TMemProxyBasic()
 {
+  unbindFromServer();
+}
+
+void TMemProxyBasic::unbindFromServer()
+{
   m_life->alive.store(false);
+  // Under the server's lock: a delivery under way on another thread has ended when this returns.
   if (TMemAPIBasic* server = m_memapi.data())
     server->unregisterAllKeys(this);
 }
@@ -25,4 +32,16 @@ void TMemProxyBasic::assignServer(TMemAPIBasic* server, int)
 {
   SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == server, "m_memapi == NULL || m_memapi == server");
   m_memapi = server;
+}
+
+void TMemProxyBasic::setEventPending()
+{
+  const int value = m_life->pending.fetchAndAddOrdered(1) + 1;
+  SYS_ASSERT(value >= 1, "value >= 1");
+}
+
+void TMemProxyBasic::clrEventPending()
+{
+  const int value = m_life->pending.fetchAndAddOrdered(-1) - 1;
+  SYS_ASSERT(value >= 0, "value >= 0");
 }

@@ -1,5 +1,6 @@
 // The base of every object bound to parameters of the device server: the server it is bound to, the
-// keys it watches, its count of queued updates and the operation the server calls on it.
+// keys it watches, its count of queued updates, its connection flags and the operation the server
+// calls on it.
 #pragma once
 
 #include <QAtomicInt>
@@ -35,17 +36,36 @@ public:
   // Called by the server's relay (operation 0 with null data: re-read the model).
   virtual void process(const UINT8* data, int operation, UInt32 flags) = 0;
 
-  // Keeps the server; the channel is not used here.
+  // Keeps the server (a second server is reported and still taken); the channel is not used here.
   virtual void assignServer(TMemAPIBasic* server, int channel = 0);
+  virtual bool autoUndoDisabled() const { return false; }
   TMemAPIBasic* server() const;
+  TMemAPIBasic* memAPI() const { return server(); }
+
+  // Ends every delivery to the object: no update or relay reaches it afterwards. Every bound class
+  // calls it first thing in its own destructor, so that a relay on the task's thread never calls
+  // into an object whose derived part is being destroyed. Safe to call more than once.
+  void unbindFromServer();
 
   // Above 0 while an update for the object is queued.
   bool eventPending() const { return m_life->pending.loadAcquire() > 0; }
   int pendingEvents() const { return m_life->pending.loadAcquire(); }
+  void setEventPending();
+  void clrEventPending();
   std::shared_ptr<TMemProxyLife> life() const { return m_life; }
 
+  // The object is bound and registers with the server.
+  bool connected() const { return (m_flags & kConnected) != 0; }
+  void setConnected() { m_flags |= kConnected; }
+  void clrConnected() { m_flags &= ~kConnected; }
+  // The server is the event filter of the object's widget.
+  bool eventFilterInstalled() const { return (m_flags & kEventFilterInstalled) != 0; }
+  void setEventFilterInstalled() { m_flags |= kEventFilterInstalled; }
+
 protected:
+  enum EFlag : quint32 { kConnected = 1, kEventFilterInstalled = 2, kDisabledUI = 4 };
   QPointer<TMemAPIBasic> m_memapi;
+  quint32 m_flags = 0;  // GUI thread only
 
 private:
   friend class TMemAPIBasic;

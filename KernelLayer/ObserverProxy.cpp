@@ -36,7 +36,11 @@ bool TObserverProxy::attach(TMemProxyBasic* object)
     context = this;
   QMetaObject::Connection c = connect(
       this, &TObserverProxy::trigger, context,
-      [object](const UINT8* data, int operation, UInt32 flags) { object->process(data, operation, flags); },
+      // An object whose destruction has begun is never called.
+      [object, life = object->life()](const UINT8* data, int operation, UInt32 flags) {
+        if (life->alive.load())
+          object->process(data, operation, flags);
+      },
       Qt::DirectConnection);
   if (!SYS_ASSERT(bool(c), "bDidConnect"))
     return false;

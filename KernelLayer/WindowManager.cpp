@@ -6,6 +6,7 @@
 #include "CAppServer.h"
 #include "CForeignWindowWrapper.h"
 #include "EditorWindowState.h"
+#include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "WindowRegistry.h"
@@ -59,21 +60,31 @@ QString NS_WindowRegistry::windowName(TMemAPIBasic::EEditorIdentifier identifier
   return QStringLiteral("Tovra4000;%1").arg(int(identifier));
 }
 
-void NS_WindowRegistry::bindWindow(TMemAPIBasic&, QWidget*, int)
+void NS_WindowRegistry::bindWindow(TMemAPIBasic& server, QWidget* window, int channel)
 {
-  // The bound objects of a window join the server here once they exist.
+  server.assignServerChannel(window, channel);
 }
 
-void NS_WindowRegistry::announceSoundMode(TMemAPIBasic&)
+void NS_WindowRegistry::announceSoundMode(TMemAPIBasic& server)
 {
-  // The server announces its stereo or surround mode again here, for the new window's widgets.
+  server.forceSurroundModeChange();
 }
 
-void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic&, QWidget* window, const QString&, const char*)
+void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& controlAddress,
+                                             const char* slotSignature)
 {
-  if (window->findChild<QObject*>(QString::fromLatin1(kNotifierName)))
+  const QString name = QString::fromLatin1(kNotifierName);
+  if (window->findChild<CSimpleNotifier*>(name))
     return;
-  // The notifier that mirrors the window-control parameter joins here once it exists.
+  auto* notifier = new CSimpleNotifier(window, kNotifierName);
+  if (!SYS_ASSERT(notifier, "notifier"))
+    return;
+  notifier->setNamedAddress(controlAddress);
+  QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slotSignature);
+  // The value the binding delivers is no window command.
+  server.blockMorrnCommands();
+  server.assignServerChannel(notifier, 0);
+  server.unblockMorrnCommands();
 }
 
 void twidget_hack::bridge_clearWFlags(QWidget* window)
@@ -146,22 +157,23 @@ void TMemAPIBasic::removeEditor(QObject* object)
     m_editors2.removeIf(gone);
 }
 
-void TMemAPIBasic::installEditorEventFilter(QWidget*)
+void TMemAPIBasic::installEditorEventFilter(QWidget* window)
 {
-  // The server's event filter of the editor windows and their bound widgets is installed here.
+  // The server's event filter of the editor windows (their bound widgets get it when bound).
+  window->installEventFilter(this);
 }
 
 void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
 {
   if (!window || closingDown())
     return;
-  QObject* notifier = window->findChild<QObject*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
+  auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
   if (!notifier)
     return;
-  // The state goes to the device through the parameter; it must not come back as a command.
+  // The state goes into the parameter; it must not come back as a command.
   QMutexLocker lock(&m_lock);
   blockMorrnCommands();
-  QMetaObject::invokeMethod(notifier, "setValue", Qt::DirectConnection, Q_ARG(int, state));
+  notifier->setValue(state);
   unblockMorrnCommands();
 }
 

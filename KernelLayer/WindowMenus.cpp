@@ -87,8 +87,8 @@ void TMemAPIBasic::doNewSession()
     return;
   newSession();
   setupSampleFreq();
-  QTimer::singleShot(50, this, qOverload<>(&TMemAPIBasic::editor_generic));
-  QTimer::singleShot(100, this, &TMemAPIBasic::editor_reverb_hall);
+  QTimer::singleShot(50, Qt::PreciseTimer, this, qOverload<>(&TMemAPIBasic::editor_generic));
+  QTimer::singleShot(100, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
 }
 
 void TMemAPIBasic::openSession()
@@ -115,3 +115,15 @@ void TMemAPIBasic::doRedo() {}
 void TMemAPIBasic::askUser2sync() {}
 void TMemAPIBasic::doHelp() {}
 void TMemAPIBasic::doAbout() {}
+
+void TMemAPIBasic::setEditMenuEnabled()
+{
+  if (closingDown() || !m_mainWidget || !m_editMenu)
+    return;
+  // While the device compares, its edit buffer is not the user's: no undo or redo meanwhile.
+  const bool enable = !isNowComparing();
+  if (m_undoItem)
+    m_undoItem->setEnabled(enable);
+  if (m_redoItem)
+    m_redoItem->setEnabled(enable);
+}

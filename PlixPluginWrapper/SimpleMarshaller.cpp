@@ -110,7 +110,7 @@ void TSimpleMarshaller::releaseWaitCondition()
 void TSimpleMarshaller::deleteLater_bridge(QObject* object)
 {
   if (object)
-    QTimer::singleShot(s_deleteDelay.load(), object, &QObject::deleteLater);
+    QTimer::singleShot(s_deleteDelay.load(), Qt::PreciseTimer, object, &QObject::deleteLater);
 }
 
 void TSimpleMarshaller::setDeleteDelay(int ms)

@@ -67,6 +67,8 @@ TEST(OnlineState, PresenceReplyBringsTheEditorOnlineAndSendsTheStartUpRequests)
   EXPECT_TRUE(timer->isActive());
   EXPECT_TRUE(timer->isSingleShot());
   EXPECT_EQ(timer->interval(), 10000);
+  // A coarse timer could take the editor offline up to 5 % early.
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
 
   // A further reply restarts the timer and broadcasts nothing.
   f.transport->clear();

@@ -26,22 +26,3 @@ struct RegistryFixture : ServerFixture {
   static void flush() { EditorWorkspace::flushDeletes(); }
 };
 
-// A stand-in window-control notifier: records the states written into it and, like the parameter's
-// notifier, hands every change on as valueChanged(int).
-class StandInNotifier : public QObject {
-  Q_OBJECT
-
-public:
-  explicit StandInNotifier(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("Morra Notifier Object")); }
-  QList<int> written;
-
-public slots:
-  void setValue(int value)
-  {
-    written.append(value);
-    emit valueChanged(value);
-  }
-
-signals:
-  void valueChanged(int value);
-};

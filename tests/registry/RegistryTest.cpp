@@ -2,9 +2,12 @@
 // fonts, the close operations and the window states written back.
 #include "RegistryFixtures.h"
 
+#include "SimpleNotifier.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -296,26 +299,30 @@ TEST(Registry, CloseAllWalksGuardedCopies)
   EXPECT_TRUE(f.s().editors2().isEmpty());
 }
 
-TEST(Registry, WindowStatesAreWrittenWithoutFeedback)
+TEST(Registry, WindowNotifierAndStatesWithoutFeedback)
 {
   RegistryFixture f;
   f.s().editor_generic();
   genericEditor* w = effectEditor(f.s());
-  auto* notifier = new StandInNotifier(w);
-  // Each written state would come back as a window command: the block refuses it.
-  QObject::connect(notifier, &StandInNotifier::valueChanged, &f.s(), qOverload<int>(&TMemAPIBasic::editor_generic));
+  auto* notifier = w->findChild<CSimpleNotifier*>(QStringLiteral("Morra Notifier Object"));
+  ASSERT_NE(notifier, nullptr) << "the window's notifier is its child";
+  EXPECT_EQ(notifier->namedAddress(), QStringLiteral("00kMorraWindow/kMorraWinEffect"));
+  EXPECT_TRUE(notifier->connected());
+  // Each state written through the notifier would come back as a window command: none does.
+  QSignalSpy commands(notifier, &CSimpleNotifier::valueChanged);
   f.s().editor_surround();
-  ASSERT_FALSE(f.isActive(w));
   f.s().editor_generic();
-  ASSERT_TRUE(f.isActive(w));
   f.s().window_close(0);
-  EXPECT_FALSE(f.frameOf(w)->isVisible()) << "the written state did not reopen it";
-  ASSERT_GE(notifier->written.size(), 3);
-  EXPECT_EQ(notifier->written.last(), 0);
-  EXPECT_TRUE(notifier->written.contains(1));
-  EXPECT_TRUE(notifier->written.contains(2));
+  ASSERT_TRUE(f.settle());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(f.frameOf(w)->isVisible());
   EXPECT_FALSE(f.s().morranCommandsBlocked());
   EXPECT_EQ(f.s().editors().size(), 2);
+  EXPECT_EQ(w->findChildren<CSimpleNotifier*>().size(), 1) << "a raise makes no second notifier";
+  EXPECT_FALSE(commands.isEmpty()) << "the states were handed on as commands, and refused";
+  // A value change of the notifier is a command: the hidden window comes back.
+  emit notifier->valueChanged(4);
+  EXPECT_TRUE(f.isActive(w));
 }
 
 TEST(Registry, UnitSelectionAndAssertionsOfTheAlternativeUnit)

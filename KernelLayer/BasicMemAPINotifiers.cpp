@@ -1,0 +1,150 @@
+// The server's own notifiers and the signal emitters that carry its change signals to the GUI
+// thread from any thread.
+#include "BasicMemAPI.h"
+
+#include "CAppServer.h"
+#include "CMarshallDispatcher.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "TMarshallEvent.h"
+#include "Utilities.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPINotifiers";
+
+// Binds a notifier made off the GUI thread, there, and gives it to the server as its parent.
+void bindServerNotifier_bridge(QObject* object, QObject* server)
+{
+  auto* notifier = qobject_cast<CSimpleNotifier*>(object);
+  auto* owner = qobject_cast<TMemAPIBasic*>(server);
+  if (!notifier || !owner || owner->closingDown())
+    return;
+  if (!notifier->parent())
+    notifier->setParent(owner);
+  owner->assignServerChannel(notifier, 0);
+}
+
+// Made on the GUI thread with the server as parent and bound at once; made on any other thread
+// without a parent, moved to the GUI thread and bound there (a notifier belongs to the GUI thread).
+CSimpleNotifier* makeServerNotifier(TMemAPIBasic& server, const char* address, const char* slot)
+{
+  if (mainThreadRunning())
+    return CSimpleNotifier::Create(server, &server, QString::fromLatin1(address), 0, slot);
+  auto* notifier = new CSimpleNotifier(nullptr);
+  if (!SYS_ASSERT(notifier, "notifier"))
+    return nullptr;
+  if (slot)
+    QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slot);
+  notifier->setNamedAddress(QString::fromLatin1(address));
+  QObject* receiver = CAppServer::MS();
+  QCoreApplication::postEvent(receiver ? receiver : static_cast<QObject*>(&server),
+                              new TMarshallEvent(notifier, &bindServerNotifier_bridge, &server));
+  return notifier;
+}
+
+}  // namespace
+
+CSimpleNotifier* TMemAPIBasic::layerNotifier() const
+{
+  QMutexLocker lock(&m_lock);
+  if (!closingDown() && !m_layerNotifier)
+    m_layerNotifier = makeServerNotifier(*const_cast<TMemAPIBasic*>(this), "00kBackupKeySelect/kKeySelectLayer", nullptr);
+  return m_layerNotifier;
+}
+
+CSimpleNotifier* TMemAPIBasic::fsNotifier() const
+{
+  QMutexLocker lock(&m_lock);
+  if (!closingDown() && !m_fsNotifier) {
+    auto& self = *const_cast<TMemAPIBasic*>(this);
+    m_fsNotifier = makeServerNotifier(self, "00kBackupCurrentFs/kCurrentFs", SLOT(killUndo(int)));
+    m_surroundModeNotifier = makeServerNotifier(self, "00kSceneSurroundMode/kSurroundMode", SLOT(killUndo(int)));
+    m_pairModeNotifier = makeServerNotifier(self, "00kScenePairMode/kPairMode", SLOT(killUndo(int)));
+  }
+  return m_fsNotifier;
+}
+
+CSimpleNotifier* TMemAPIBasic::compareNotifier() const
+{
+  QMutexLocker lock(&m_lock);
+  if (!closingDown() && !m_compareNotifier)
+    m_compareNotifier = makeServerNotifier(*const_cast<TMemAPIBasic*>(this), "00kBackupSurroundFast/kSurroundFast",
+                                           SLOT(setEditMenuEnabled()));
+  return m_compareNotifier;
+}
+
+void TMemAPIBasic::deleteResetNotifiers()
+{
+  QList<CSimpleNotifier*> gone;
+  {
+    QMutexLocker lock(&m_lock);
+    gone = {std::exchange(m_layerNotifier, nullptr), std::exchange(m_fsNotifier, nullptr),
+            std::exchange(m_surroundModeNotifier, nullptr), std::exchange(m_pairModeNotifier, nullptr)};
+  }
+  for (CSimpleNotifier* notifier : gone) {
+    if (!notifier)
+      continue;
+    if (mainThreadRunning())
+      delete notifier;
+    else
+      notifier->deleteLater();
+  }
+}
+
+void TMemAPIBasic::forceSurroundModeChange()
+{
+  const bool surround = prefs().surroundModeActive();
+  emit surroundModeChanged(surround ? kSoundSurround : kSoundStereo);
+  if (surround)
+    emit surroundModeActivated();
+  else
+    emit stereoModeActivated();
+}
+
+namespace {
+
+void emitInternalLibChanged_bridge(QObject* object)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+    server->emitInternalLibChanged();
+}
+
+}  // namespace
+
+void TMemAPIBasic::emitInternalLibChanged()
+{
+  if (!mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &emitInternalLibChanged_bridge));
+    return;
+  }
+  emit memAPIInternalLibChanged();
+}
+
+void TMemAPIBasic::emitChannelChanged()
+{
+  QMutexLocker lock(&m_lock);
+  if (closingDown() || m_channelChangedMsgPosted)
+    return;
+  m_channelChangedMsgPosted = true;
+  postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::emitChannelChanged_bridge));
+}
+
+void TMemAPIBasic::emitChannelChanged_bridge(QObject* object)
+{
+  auto* server = qobject_cast<TMemAPIBasic*>(object);
+  if (!server)
+    return;
+  {
+    QMutexLocker lock(&server->m_lock);
+    SYS_ASSERT(server->m_channelChangedMsgPosted, "xThis->m_channelChangedMsgPosted");
+    server->m_channelChangedMsgPosted = false;
+  }
+  emit server->channelChanged(server->currentChannel());
+}

@@ -1,0 +1,244 @@
+// Notifiers: first refresh, equal and changed values, range notifiers, the writing notifier, the
+// server's own notifiers and the signal emitters.
+#include "ProxyFixtures.h"
+
+#include "ObserverProxy.h"
+#include "ParamInfo.h"
+#include "SimpleNotifier.h"
+
+#include <QDataStream>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+long otherValue(TMemAPI& s, int element, int param, int channel, long from)
+{
+  const long max = s.getIndParamMax(quint32(element), quint32(param), channel);
+  return from + 1 <= max ? from + 1 : s.getIndParamMin(quint32(element), quint32(param), channel);
+}
+
+TEST(Notifier, FirstRefreshEmitsAndWritesNothing)
+{
+  ProxyFixture f;
+  QObject parent;
+  auto* n = CSimpleNotifier::Create(f.s(), &parent, QStringLiteral("FEkInputFader"), -1);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->parent(), &parent);
+  QSignalSpy changed(n, &CSimpleNotifier::valueChanged);
+  QSignalSpy changedObj(n, &CSimpleNotifier::valueChangedObj);
+  f.s().assignServerChannel(&parent, 4);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), f.s().getIndParam(kElInputFader, 0, 4));
+  ASSERT_EQ(changedObj.count(), 1);
+  EXPECT_EQ(changedObj.at(0).at(1).value<CSimpleNotifier*>(), n);
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+
+  // An equal value emits and writes nothing; another is written and emitted.
+  const long now = f.s().getIndParam(kElInputFader, 0, 4);
+  n->setValue(int(now));
+  EXPECT_EQ(changed.count(), 1);
+  const long next = otherValue(f.s(), kElInputFader, 0, 4, now);
+  n->setValue(int(next));
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 4), next);
+  // A model change to the held value emits nothing.
+  n->process(nullptr, 0, 0);
+  EXPECT_EQ(changed.count(), 2);
+  // Pasting a record of another parameter leaves the value.
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  TParamInfo r;
+  r.elementIndex = kElInputFader;
+  r.paramIndex = 1;
+  r.libraryBase = 1;
+  r.channel = 4;
+  r.value = 0;
+  TParamInfoWriter(r, &out);
+  QDataStream in(bytes);
+  n->pasteParameters(in, 0);
+  EXPECT_EQ(n->getValue(), next);
+  EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(Notifier, CreateWithAChannelBindsAtOnceAndConnectsTheSlot)
+{
+  ProxyFixture f;
+  QTimer receiver;
+  receiver.setInterval(1000000);
+  auto* n = CSimpleNotifier::Create(f.s(), &receiver, QStringLiteral("00kEffect/kEffectMix"), 0, SLOT(start()));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->parent(), &receiver);
+  EXPECT_TRUE(n->connected());
+  EXPECT_EQ(n->getValue(), f.s().getIndParam(kElEffect, 48, 0));
+  // The first value came with the binding, through the connected slot.
+  EXPECT_TRUE(receiver.isActive());
+}
+
+TEST(Notifier, RangeOfFourOnChannelEight)
+{
+  ProxyFixture f;
+  QObject parent;
+  auto* n = new CSimpleNotifierRange(&parent, nullptr, 4);
+  n->setNamedAddress(QStringLiteral("FEkInputFader"));
+  f.s().assignServerChannel(&parent, 8);
+  for (int ch = 8; ch <= 11; ++ch) {
+    TObserverProxy* relay = f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, quint32(ch)));
+    ASSERT_NE(relay, nullptr) << ch;
+    EXPECT_EQ(relay->attachedCount(), 1) << ch;
+  }
+  TObserverProxy* twelve = f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, 12));
+  EXPECT_TRUE(twelve == nullptr || twelve->attachedCount() == 0);
+  QSignalSpy changed(n, &CSimpleNotifier::valueChanged);
+  // A change on channel 10 wakes it, but it re-reads channel 8 only: no signal.
+  f.s().setIndParam(kElInputFader, 0, 10, otherValue(f.s(), kElInputFader, 0, 10, f.s().getIndParam(kElInputFader, 0, 10)),
+                    TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  EXPECT_TRUE(f.settle());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(changed.count(), 0);
+  const long eight = otherValue(f.s(), kElInputFader, 0, 8, f.s().getIndParam(kElInputFader, 0, 8));
+  f.s().setIndParam(kElInputFader, 0, 8, eight, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  EXPECT_TRUE(f.settle());
+  EXPECT_TRUE(pumpUntil([&] { return changed.count() == 1; }));
+  EXPECT_EQ(changed.at(0).at(0).toInt(), eight);
+  n->disconnectMemAPI();
+  for (int ch = 8; ch <= 11; ++ch)
+    EXPECT_EQ(f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, quint32(ch)))->attachedCount(), 0);
+  EXPECT_FALSE(n->connected());
+}
+
+TEST(Notifier, MorranNotifierWritesEqualValuesAndEmitsEveryChange)
+{
+  ProxyFixture f;
+  QObject parent;
+  auto* morran = new CMorranNotifier(&parent);
+  morran->setNamedAddress(QStringLiteral("FEkInputFader"));
+  auto* simple = new CSimpleNotifier(&parent);
+  simple->setNamedAddress(QStringLiteral("FEkInputFader"));
+  QSignalSpy emitted(morran, &CSimpleNotifier::valueChanged);
+  QSignalSpy emittedObj(morran, &CSimpleNotifier::valueChangedObj);
+  f.s().assignServerChannel(&parent, 6);
+  EXPECT_EQ(emitted.count(), 1);
+  morran->process(nullptr, 0, 0);
+  EXPECT_EQ(emitted.count(), 2);  // equal value, emitted again
+  EXPECT_EQ(emittedObj.count(), 0);
+  morran->process(nullptr, 1, 0);  // only model changes count
+  EXPECT_EQ(emitted.count(), 2);
+
+  // Both hold the old value while the model has changed behind them.
+  const long held = f.s().getIndParam(kElInputFader, 0, 6);
+  const long changed = otherValue(f.s(), kElInputFader, 0, 6, held);
+  // Changed on another thread: the relay's update waits for the GUI thread.
+  std::thread input([&] { f.s().setIndParamAndDirty(kElInputFader, 0, 6, changed, TMemAPIBasic::dirtyAllFlags()); });
+  input.join();
+  simple->setValue(int(held));  // equal to its own: nothing written
+  EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 6), changed);
+  morran->setValue(int(held));  // written all the same
+  EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 6), held);
+  EXPECT_EQ(emittedObj.count(), 0);
+}
+
+TEST(Notifier, ServerNotifiersAreMadeOnceAndTheResetRemakesAllButCompare)
+{
+  ProxyFixture f;
+  CSimpleNotifier* fs = f.s().fsNotifier();
+  ASSERT_NE(fs, nullptr);
+  EXPECT_EQ(f.s().fsNotifier(), fs);
+  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 3);
+  EXPECT_EQ(fs->parent(), f.server.get());
+  EXPECT_TRUE(fs->connected());
+  CSimpleNotifier* compare = f.s().compareNotifier();
+  CSimpleNotifier* layer = f.s().layerNotifier();
+  ASSERT_NE(compare, nullptr);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 5);
+  QPointer<CSimpleNotifier> compareGuard(compare), layerGuard(layer), fsGuard(fs);
+  f.s().TMemAPIBasic::reset2defaults();
+  EXPECT_TRUE(layerGuard.isNull());
+  EXPECT_TRUE(fsGuard.isNull());
+  EXPECT_FALSE(compareGuard.isNull());
+  EXPECT_EQ(f.s().compareNotifier(), compare);
+  EXPECT_NE(f.s().fsNotifier(), nullptr);
+  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 4);
+}
+
+TEST(Notifier, SamplingRateChangeClearsUndo)
+{
+  ProxyFixture f;
+  CSimpleNotifier* fs = f.s().fsNotifier();
+  ASSERT_NE(fs, nullptr);
+  QSignalSpy rebuilt(f.server.get(), &TMemAPIBasic::undoStackRebuild);
+  const int element = f.s().translateElementIndex(fs->mem_library(), fs->mem_element());
+  f.s().setIndParamAndDirty(quint32(element), 0, 0, otherValue(f.s(), element, 0, 0, f.s().getIndParam(quint32(element), 0, 0)),
+                            TMemAPIBasic::dirtyAllFlags());
+  EXPECT_TRUE(f.settle());
+  EXPECT_TRUE(pumpUntil([&] { return rebuilt.count() >= 1; }));
+}
+
+TEST(Notifier, ServerNotifiersMadeOnAWorkerBelongToTheGuiThread)
+{
+  ProxyFixture f;
+  CSimpleNotifier* made = nullptr;
+  std::thread worker([&] { made = f.s().layerNotifier(); });
+  worker.join();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->thread(), QThread::currentThread());
+  EXPECT_EQ(f.s().layerNotifier(), made);
+  EXPECT_TRUE(pumpUntil([&] { return made->connected(); }));
+  EXPECT_EQ(made->parent(), f.server.get());
+  EXPECT_EQ(made->getValue(), f.s().getIndParam(quint32(f.s().translateElementIndex(made->mem_library(), made->mem_element())),
+                                                quint32(made->mem_index()), 0));
+}
+
+TEST(Emitters, ChannelChangedIsCoalescedAndOthersEmitOnTheGuiThread)
+{
+  ProxyFixture f;
+  QSignalSpy channel(f.server.get(), &TMemAPIBasic::channelChanged);
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i)
+      f.s().emitChannelChanged();
+  });
+  worker.join();
+  EXPECT_EQ(channel.count(), 0);
+  EXPECT_TRUE(pumpUntil([&] { return channel.count() == 1; }));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(channel.count(), 1);
+  EXPECT_EQ(channel.at(0).at(0).toInt(), f.s().currentChannel());
+  // Also on the GUI thread the signal comes later.
+  f.s().emitChannelChanged();
+  EXPECT_EQ(channel.count(), 1);
+  EXPECT_TRUE(pumpUntil([&] { return channel.count() == 2; }));
+
+  QSignalSpy lib(f.server.get(), &TMemAPIBasic::memAPIInternalLibChanged);
+  QSignalSpy colour(f.server.get(), &TMemAPIBasic::LCDBackColorChanged);
+  f.s().emitInternalLibChanged();
+  f.s().emitLCDBackColorChanged();
+  EXPECT_EQ(lib.count(), 1);
+  EXPECT_EQ(colour.count(), 1);
+  std::thread other([&] { f.s().emitInternalLibChanged(); });
+  other.join();
+  EXPECT_EQ(lib.count(), 1);
+  EXPECT_TRUE(pumpUntil([&] { return lib.count() == 2; }));
+}
+
+TEST(Emitters, SurroundModeChange)
+{
+  ProxyFixture f;
+  QList<ESoundSelector> mode;
+  QObject::connect(f.server.get(), &TMemAPIBasic::surroundModeChanged, [&](ESoundSelector m) { mode.append(m); });
+  QSignalSpy surround(f.server.get(), &TMemAPIBasic::surroundModeActivated);
+  QSignalSpy stereo(f.server.get(), &TMemAPIBasic::stereoModeActivated);
+  f.s().forceSurroundModeChange();
+  ASSERT_EQ(mode.count(), 1);
+  const bool on = f.s().prefs().surroundModeActive();
+  EXPECT_EQ(mode.at(0), on ? kSoundSurround : kSoundStereo);
+  EXPECT_EQ(surround.count(), on ? 1 : 0);
+  EXPECT_EQ(stereo.count(), on ? 0 : 1);
+}
+
+}  // namespace
