@@ -85,6 +85,8 @@ void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic& server, QWidget* wind
   server.blockMorrnCommands();
   server.assignServerChannel(notifier, 0);
   server.unblockMorrnCommands();
+  // The state the window has now, which its frame reported before the notifier existed.
+  server.reportEditorWindowState(window, TEditorWindowStateWatcher::stateOf(window, server.mainWidget()));
 }
 
 void twidget_hack::bridge_clearWFlags(QWidget* window)

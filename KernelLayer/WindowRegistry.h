@@ -164,6 +164,10 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       existing = window != nullptr;
     }
     if (!window) {
+      // A window whose form is not built yet opens nothing, quietly.
+      if constexpr (NS_LeastForms::isLeastForm<T>())
+        if (!NS_LeastForms::openable())
+          return nullptr;
       CAppServer::PrepareForBusyAction(nullptr);
       const bool other = findEditor<T>(server->editors()) != nullptr;
       const bool extra = (other && id) || explicitUnit;
