@@ -6,6 +6,7 @@
 #include "ParamChangeResponseHandler.h"
 #include "SimpleNotifier.h"
 #include "SystemAssert.h"
+#include "TMarshallEvent.h"
 #include "Utilities.h"
 #include "VariantStream.h"
 
@@ -20,10 +21,18 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
+constexpr int kKeySelect = 264;
+constexpr int kKeySelectEffUnit = 5;
 
 bool streamOk(const QDataStream& stream)
 {
   return stream.status() == QDataStream::Ok;
+}
+
+void reopenSavedEditorWindows_bridge(QObject* target)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+    server->reopenSavedEditorWindows();
 }
 
 }  // namespace
@@ -39,6 +48,8 @@ TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : QObject
     moveToThread(NS_Utilities::s_guiThread);
   RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
   m_prefs.setDocServer(this);
+  m_uiState.moveToThread(thread());
+  m_uiState.setDocServer(this);
 }
 
 TMemAPIBasic::~TMemAPIBasic()
@@ -64,7 +75,8 @@ void TMemAPIBasic::requestTermination()
   terminateOnlineState();
   // The editor windows close first, on the GUI thread, with what they still have queued.
   if (mainThreadRunning()) {
-    window_closeAll(0);
+    if (mainWidget())
+      window_closeAll(0);
     QCoreApplication::sendPostedEvents(this);
   }
   // The relays: nothing is delivered through them from now on.
@@ -173,9 +185,10 @@ void TMemAPIBasic::preloadResources() const
   // The console's channel strip is what warms the pixmap cache; there is none to build yet.
 }
 
-int TMemAPIBasic::updateUIState()
+void TMemAPIBasic::updateUIState()
 {
-  return 0;
+  if (mainWidget())
+    m_uiState.updateUIState();
 }
 
 bool TMemAPIBasic::enterReader()
@@ -299,13 +312,9 @@ void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block) const
   writeVariant(s, block.value1);
   writeVariant(s, block.value2);
   m_prefs.saveViaStream(s, false);
-  s << block.selectedEffectUnit << block.currentChannel;
-  for (const QVariantList& record : block.windowRecords)
-    for (const QVariant& value : record)
-      writeVariant(s, value);
-  // The end record.
-  for (int i = 0; i < 4; ++i)
-    writeVariant(s, QVariant());
+  s << qint32(selectedEffectUnit()) << qint32(currentChannel());
+  // The records of the last snapshot, or of the last load.
+  const_cast<TEditorUIState&>(m_uiState).saveViaStream(s);
 }
 
 bool TMemAPIBasic::readUIBlock(QDataStream& s, TUIBlock& block)
@@ -317,20 +326,60 @@ bool TMemAPIBasic::readUIBlock(QDataStream& s, TUIBlock& block)
   if (!TSystemPreferences::readStoredValues(s, block.preferences))
     return false;
   s >> block.selectedEffectUnit >> block.currentChannel;
-  // Window records up to the end record (whose first value is null) or the end of the stream.
-  while (streamOk(s) && !s.atEnd()) {
-    QVariantList record;
-    for (int i = 0; i < 4; ++i) {
-      QVariant value;
-      if (!readVariant(s, value))
-        return false;
-      record.append(value);
-    }
-    if (record.first().isNull())
-      break;
-    block.windowRecords.append(record);
+  if (!streamOk(s))
+    return false;
+  // Window records up to the end record or the end of the stream; a record broken off fails the block.
+  return TEditorUIState::readRecords(s, block.windowRecords) && streamOk(s);
+}
+
+void TMemAPIBasic::applyUIBlock(TUIBlock& block, bool keepPorts)
+{
+  QMutexLocker lock(&m_lock);
+  m_prefs.applyStoredValues(block.preferences, keepPorts);
+  block.preferences.clear();
+  m_ui.value1 = block.value1;
+  m_ui.value2 = block.value2;
+  setIndParam(kKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
+  setCurrentChannel(block.currentChannel);
+  m_uiState.takeRecords(block.windowRecords);
+}
+
+int TMemAPIBasic::saveLoadUIstate(bool load, QDataStream& ds, bool keepPorts)
+{
+  if (!load) {
+    QMutexLocker lock(&m_lock);
+    writeUIBlock(ds, m_ui);
+    return streamOk(ds) ? 0 : int(E_FAIL);
   }
-  return streamOk(s);
+  TUIBlock block;
+  {
+    QMutexLocker lock(&m_lock);
+    if (!readUIBlock(ds, block))
+      return int(E_FAIL);
+    applyUIBlock(block, keepPorts);
+  }
+  // Kept ports are the ports in use already: they are not selected again.
+  if (!keepPorts)
+    if (TMIDIProxyInOut* io = transport())
+      io->selectPorts(m_prefs.getGUID(false), m_prefs.getGUID(true));
+  return 0;
+}
+
+bool TMemAPIBasic::triggerSavedUILoading()
+{
+  if (m_uiState.isEmpty())
+    return false;
+  postToGuiThread(new TMarshallEvent(this, &reopenSavedEditorWindows_bridge));
+  return true;
+}
+
+bool TMemAPIBasic::reopenSavedEditorWindows()
+{
+  if (!mainWidget())
+    return false;
+  closeAllEditors();
+  m_uiState.openEditorWindows();
+  return true;
 }
 
 HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
@@ -375,9 +424,7 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = S_OK;  // another model's document: its device part does not apply here
       finishStagedDevicePart(result == S_OK);
       if (result == S_OK) {
-        m_prefs.applyStoredValues(block.preferences, keepPorts);
-        block.preferences.clear();
-        m_ui = block;
+        applyUIBlock(block, keepPorts);
         setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
         setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
       }

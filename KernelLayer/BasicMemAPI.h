@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DocuSaveLoad.h"
+#include "EditorUIState.h"
 #include "MIDIInterfaces.h"
 #include "MIDIProxyInOut.h"
 #include "SystemPreferences.h"
@@ -23,13 +24,16 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QRect>
 #include <QSize>
+#include <QTime>
 #include <QWidget>
 
 class IMPClientProgressHandler;
 class TBulkTaskThread;
 class TParamChangeResponeHandler;
 class QMdiArea;
+class CHardwareWidget;
 class QPixmap;
 class QMenuBar;
 #include "elementLUT/NS_LookupUtility.h"
@@ -120,26 +124,180 @@ public:
   QWidget* mainWidget() const { return m_mainWidget; }
 
   void preloadResources() const;
-  bool triggerSavedUILoading();
-  int updateUIState();
-
-  // The editor windows and the host window's menus (WindowManager*.cpp).
-  // The workspace that becomes the parent of every editor window the server opens.
-  void assignContext(QMdiArea* workspace);
   void insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar);
-  // The effect editor, and the add-on reverb editor of a loaded reverb type.
-  int editor_defaultWindow();
-  int editor_generic_helper(int unit, int kind);
-  void reopenSavedEditorWindows();
-  int checkForPageDeactivate();
-  void closeAllEditors();
-  void window_closeAll(int mode);
   // The title of the host window around the editor; "Tovra4000" without one.
   QString componentName() const;
   void change_editor_mixer_size(const QSize& size);
   QSize editor_mixer_size() const;
-  // The saved set of editor windows of the session.
-  int savedEditorWindowCount() const;
+  int checkForPageDeactivate();
+
+  // ---- Editor window registry (WindowManager.cpp, WindowRegistry.h) ----
+  // The kinds of editor window; the number is part of every window's name and saved record.
+  enum EEditorIdentifier : int {
+    kEditorSetup = 0,
+    kEditorSceneLibrary = 1,
+    kEditorChannelLibrary = 2,
+    kEditorGateLibrary = 3,
+    kEditorCompLibrary = 4,
+    kEditorEqLibrary = 5,
+    kEditorInPatchLibrary = 6,
+    kEditorOutPatchLibrary = 7,
+    kEditorEffectLibrary = 8,
+    kEditorGEQLibrary = 9,
+    kEditorAutomixLibrary = 10,
+    kEditorGeneric = 11,
+    kEditorReelvane = 12,
+    kEditorVeq = 13,
+    kEditorTolk60 = 14,
+    kEditorTolk60s = 15,
+    kEditorSSComp = 16,
+    kEditorSSComps = 17,
+    kEditorReverbHall = 18,
+    kEditorReverbRoom = 19,
+    kEditorReverbPlate = 20,
+    kEditorStereo = 22,
+    kEditorMixer = 23,
+    kEditorSelectedChannel = 24,
+    kEditorSurround = 26,
+    kEditorTimecode = 27,
+    kEditorGEQ = 28,
+    kEditorMeterWindow = 29
+  };
+  // The windows the registry made, in the order they were made; an entry leaves its list when its
+  // window is destroyed. editors(): the main window of each kind; editors2(): the extra windows.
+  using TEditorList = QList<QPointer<QWidget>>;
+  TEditorList& editors() { return m_editors; }
+  TEditorList& editors2() { return m_editors2; }
+  // The workspace that becomes the parent of every editor window the server opens.
+  void assignContext(QMdiArea* workspace);
+  // A new window enters its list (the second for an extra window) and is named by baptise.
+  void justBornHelper(QWidget* window, bool extra);
+  void baptise(QWidget* window, QObject* parent, bool extra) const;
+  // The place where the server's event filter of the editor windows and their bound widgets is
+  // installed on a new window.
+  void installEditorEventFilter(QWidget* window);
+  // Writes the window's state (0 hidden, 1 shown, 2 active) through its window notifier.
+  void reportEditorWindowState(QWidget* window, int state);
+  // Shows, restores and activates a window (in its workspace frame or its dock window).
+  void showEditorWindow(QWidget* window);
+  // Closes a window through its workspace frame or dock window; with alsoDelete it is deleted once
+  // closed. False when the window refused to close.
+  bool closeEditorWindow(QWidget* window, bool alsoDelete);
+  // The effect unit of the window being initialised for an explicit unit; -1 for none.
+  void setAlternetiveEffectUnitSelection(int unitId) const;
+  static int validateEffectUnitId(int unit);
+  // The effect unit to edit: the registry's alternative unit while set, else (264, 5, 0), 0..3.
+  virtual int selectedEffectUnit() const;
+  // The first channel selector at any depth below the widget.
+  static CHardwareWidget* Server(QWidget* widget);
+  void closeAllEditors();
+  void window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete);
+
+  // ---- Editor openers (EditorOpeners.cpp) ----
+  QWidget* editor_SceneLibrary_helper(int command);
+  QWidget* editor_ChannelLibrary_helper(int command);
+  QWidget* editor_GateLibrary_helper(int command);
+  QWidget* editor_CompLibrary_helper(int command);
+  QWidget* editor_EqLibrary_helper(int command);
+  QWidget* editor_InPatchLibrary_helper(int command);
+  QWidget* editor_OutPatchLibrary_helper(int command);
+  QWidget* editor_EffectLibrary_helper(int command);
+  QWidget* editor_GEQLibrary_helper(int command);
+  QWidget* editor_AutomixLibrary_helper(int command);
+  QWidget* editor_generic_helper(int command, int unit);
+  QWidget* editor_reel_vane_helper(int command, int unit);
+  QWidget* editor_veq_helper(int command, int unit);
+  QWidget* editor_tolk60_helper(int command, int unit);
+  QWidget* editor_tolk60s_helper(int command, int unit);
+  QWidget* editor_sscomp_helper(int command, int unit);
+  QWidget* editor_sscomps_helper(int command, int unit);
+  QWidget* editor_reverb_hall_helper(int command, int unit);
+  QWidget* editor_reverb_room_helper(int command, int unit);
+  QWidget* editor_reverb_plate_helper(int command, int unit);
+  QWidget* editor_stereo_helper(int command);
+  QWidget* editor_selectedChannel_helper(int command);
+  QWidget* editor_selectedChannel_helper2(int channel);
+  QWidget* editor_surround_helper(int command);
+  QWidget* editor_timecode_helper(int command);
+  QWidget* editor_geq_helper(int command);
+  QWidget* editor_meterWindow_helper(int command);
+  QWidget* editor_patch_helper(int command);
+  QWidget* editor_history_helper(int command);
+  // Opens or raises the window of an identifier (1 to 20) and places its frame; the window or null.
+  QWidget* open_any_editor(EEditorIdentifier identifier, const QRect* frame, int unit);
+  // Opens the editor that fits the effect loaded in a unit (a negative unit: the selected one); from
+  // another thread the call is carried to the GUI thread.
+  void activateEffectUnitEditor(bool addOnOnly, int unit);
+  static void activateEffectUnitEditor_bridge(QObject* target, int addOnOnly, int unit, int);
+  static void editor_open_any_unit(TMemAPIBasic& server, int unit);
+  // The effect editor, and the add-on reverb editor of a loaded reverb type; the effect editor.
+  QWidget* editor_defaultWindow();
+  // The time-code clock, restarted whenever the time-code opener returns a window.
+  QTime timecodeEditorTime() const;
+
+  // ---- Saved editor windows (EditorUIState.cpp, BasicMemAPI.cpp) ----
+  // Writes (load false) or reads the user-interface block at the stream's position.
+  int saveLoadUIstate(bool load, QDataStream& stream, bool keepPorts);
+  // Posts the reopening of the saved windows; false when none is saved.
+  bool triggerSavedUILoading();
+  // Closes every editor window and reopens the saved ones (GUI thread); false without workspace.
+  bool reopenSavedEditorWindows();
+  TEditorUIState& uiState() { return m_uiState; }
+
+public slots:
+  void updateUIState();
+  void removeEditor(QObject* object);
+  void window_close(int);
+  void window_closeAll(int);
+  void window_closeWithoutLib();
+  void doCloseWindow();
+  void doCloseAllWindows();
+  void editor_SceneLibrary(int command);
+  void editor_SceneLibrary();
+  void editor_ChannelLibrary();
+  void editor_GateLibrary();
+  void editor_CompLibrary();
+  void editor_EqLibrary();
+  void editor_InPatchLibrary();
+  void editor_OutPatchLibrary();
+  void editor_EffectLibrary();
+  void editor_GEQLibrary();
+  void editor_AutomixLibrary();
+  void editor_generic(int command);
+  void editor_generic();
+  void editor_reel_vane();
+  void editor_veq();
+  void editor_tolk60();
+  void editor_tolk60s();
+  void editor_sscomp();
+  void editor_sscomps();
+  void editor_reverb_hall();
+  void editor_reverb_room();
+  void editor_reverb_plate();
+  void editor_stereo(int command);
+  void editor_stereo();
+  void editor_selectedChannel(int command);
+  void editor_selectedChannel();
+  void editor_selectedChannel_additionalView();
+  void editor_surround(int command);
+  void editor_surround();
+  void editor_timecode(int command);
+  void editor_timecode();
+  void editor_geq(int command);
+  void editor_geq();
+  void editor_meterWindow(int command);
+  void editor_meterWindow();
+  void editor_patch(int command);
+  void editor_patch();
+  void editor_history();
+  void editor_open_unit1();
+  void editor_open_unit2();
+  void editor_open_unit3();
+  void editor_open_unit4();
+  void editor_open_unit5();
+  void editor_open_unit6();
+  void editor_open_unit7();
+  void editor_open_unit8();
 
 public slots:
   void doNewSession();
@@ -150,12 +308,6 @@ public slots:
   void askUser2consoleSetup();
   void doUndo();
   void doRedo();
-  void doCloseWindow();
-  void doCloseAllWindows();
-  void editor_EffectLibrary();
-  void editor_generic();
-  void editor_open_unit1();
-  void editor_reverb_hall();
   void askUser2sync();
   void doHelp();
   void doAbout();
@@ -311,17 +463,6 @@ public:
   // (WindowManager.cpp, BasicMemAPIUndo.cpp, BasicMemAPIEmitters.cpp).
   // Every message handed to the reader, well-formed or not.
   int messagesReceived() const;
-  // Opens or raises the effect editor of an effect unit (a negative unit: the selected one) on the
-  // GUI thread; from another thread the request is carried there.
-  void activateEffectUnitEditor(bool open, int unit);
-  static void activateEffectUnitEditor_bridge(QObject* server, int open, int unit, int);
-  // The newest requests that reached the GUI thread, oldest first (the effect editor window joins
-  // later).
-  struct TEffectEditorRequest {
-    bool open;
-    int unit;
-  };
-  QList<TEffectEditorRequest> effectEditorRequests() const;
 
 public slots:
   // Empties the undo and redo stacks (on the GUI thread; carried there from another thread).
@@ -421,6 +562,7 @@ signals:
   void stereoModeActivated();
 
 protected:
+  friend class TEditorUIState;
   // Carries a call to the GUI thread through a one-shot dispatcher (or the server itself when there
   // is no application server).
   void postToGuiThread(QEvent* marshalled);
@@ -432,7 +574,7 @@ protected:
     TSystemPreferences::TStoredValues preferences;  // read, not yet applied
     qint32 selectedEffectUnit = 0;
     qint32 currentChannel = 0;
-    QList<QVariantList> windowRecords;  // four values each
+    QByteArray windowRecords;  // the saved-window stream, end record last
   };
   static bool readUIBlock(QDataStream& stream, TUIBlock& block);
   // While a whole document is read, the device part read by loadViaStream(stream, 2) is held back
@@ -440,6 +582,9 @@ protected:
   bool stagingDocument() const { return m_staging; }
   virtual void finishStagedDevicePart(bool accept);
   void writeUIBlock(QDataStream& stream, const TUIBlock& block) const;
+  // Takes over a block read whole: the preferences, the two values, the selected effect unit (sent
+  // to the device), the current channel and the window records.
+  void applyUIBlock(TUIBlock& block, bool keepPorts);
 
   mutable QRecursiveMutex m_lock;
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
@@ -484,8 +629,14 @@ private:
   TSystemPreferences m_prefs;
   TUIBlock m_ui;
   int m_messages = 0;
-  // Incoming messages (MemAPIRead.cpp): effect editor requests, under m_lock.
-  QList<TEffectEditorRequest> m_effectEditorRequests;
+  // The editor window registry: its two lists, the alternative effect unit (under m_lock), the
+  // time-code counter and clock, and the saved windows.
+  TEditorList m_editors;
+  TEditorList m_editors2;
+  mutable int m_alternativeEffectUnitId = -1;
+  QPointer<QWidget> m_timeDisplay;
+  QTime m_timecodeTime;
+  TEditorUIState m_uiState;
   bool m_staging = false;
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask

@@ -1,50 +1,130 @@
-// The window manager of the device server: the workspace of the editor windows, opening the default
-// or the saved windows, closing them, and what the server knows of the host window around them.
-//
-// The editor windows themselves join as they are built; until then opening one finds no window of
-// that kind and opens nothing.
+// The window manager of the device server: the workspace of the editor windows, the registry's lists
+// of the windows it made, showing, closing and naming them, what the server knows of the host
+// window around them, and the editor size.
 #include "BasicMemAPI.h"
 
 #include "CAppServer.h"
 #include "CForeignWindowWrapper.h"
-#include "CMarshallDispatcher.h"
+#include "EditorWindowState.h"
+#include "SimpleNotifier.h"
 #include "SystemAssert.h"
-#include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "WindowRegistry.h"
 
-#include <QCoreApplication>
+#include "HelperWindows.h"
+
+#include <QApplication>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QMutexLocker>
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/WindowManager";
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr int kDefaultEditorWidth = 996;
 constexpr int kDefaultEditorHeight = 716;
+constexpr int kKeySelect = 264;
+constexpr int kKeySelectEffUnit = 5;
+constexpr int kLastEffectUnit = 3;
 
-// The effect element, its effect-type parameter, and the add-on reverb types.
-constexpr int kEffectElement = 87;
-constexpr int kEffectTypeParam = 49;
-constexpr long kHallReverbType = 52;
-constexpr long kRoomReverbType = 53;
-constexpr long kPlateReverbType = 54;
-
-// Editor kinds of editor_generic_helper's second argument.
-constexpr int kEffectEditorKind = -1;
-constexpr int kHallReverbKind = 1;
-constexpr int kRoomReverbKind = 2;
-constexpr int kPlateReverbKind = 3;
-// How many effect editor requests are kept.
-constexpr int kKeptEffectEditorRequests = 32;
-
-void reopenSavedEditorWindows_bridge(QObject* target)
+// Closes the widget; with alsoDelete it is deleted once closed. A refused close leaves it as it was.
+bool closeWidget(QWidget* widget, bool alsoDelete)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
-    server->reopenSavedEditorWindows();
+  const bool deletes = widget->testAttribute(Qt::WA_DeleteOnClose);
+  if (alsoDelete)
+    widget->setAttribute(Qt::WA_DeleteOnClose, true);
+  const QPointer<QWidget> guard(widget);
+  const bool closed = widget->close();
+  if (!closed && guard)
+    widget->setAttribute(Qt::WA_DeleteOnClose, deletes);
+  return closed;
+}
+
+QMdiSubWindow* workspaceFrame(QWidget* window)
+{
+  return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
 }  // namespace
+
+Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)
+{
+  return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+QString NS_WindowRegistry::windowName(TMemAPIBasic::EEditorIdentifier identifier)
+{
+  return QStringLiteral("Tovra4000;%1").arg(int(identifier));
+}
+
+void NS_WindowRegistry::bindWindow(TMemAPIBasic& server, QWidget* window, int channel)
+{
+  server.assignServerChannel(window, channel);
+}
+
+void NS_WindowRegistry::announceSoundMode(TMemAPIBasic& server)
+{
+  server.forceSurroundModeChange();
+}
+
+void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& controlAddress,
+                                             const char* slotSignature)
+{
+  const QString name = QString::fromLatin1(kNotifierName);
+  if (window->findChild<CSimpleNotifier*>(name))
+    return;
+  auto* notifier = new CSimpleNotifier(window, kNotifierName);
+  if (!SYS_ASSERT(notifier, "notifier"))
+    return;
+  notifier->setNamedAddress(controlAddress);
+  QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slotSignature);
+  // The value the binding delivers is no window command.
+  server.blockMorrnCommands();
+  server.assignServerChannel(notifier, 0);
+  server.unblockMorrnCommands();
+  // The state the window has now, which its frame reported before the notifier existed.
+  server.reportEditorWindowState(window, TEditorWindowStateWatcher::stateOf(window, server.mainWidget()));
+}
+
+void twidget_hack::bridge_clearWFlags(QWidget* window)
+{
+  QWidget* frame = window->parentWidget();
+  if (!qobject_cast<QMdiSubWindow*>(frame) && !qobject_cast<QDockWidget*>(frame))
+    frame = window;
+  if (frame->windowFlags() & Qt::WindowStaysOnTopHint)
+    frame->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+}
+
+int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace)
+{
+  if (command == -1)
+    return -1;
+  if (!window)
+    return 0;
+  auto* area = qobject_cast<QMdiArea*>(workspace);
+  if (area && !dynamic_cast<StereoPanel*>(window)) {
+    QMdiSubWindow* frame = workspaceFrame(window);
+    return frame && frame->isVisible() && area->activeSubWindow() == frame ? 2 : 1;
+  }
+  return window->isActiveWindow() ? 2 : 1;
+}
+
+int translateMorraWindowCommand(int state)
+{
+  switch (state) {
+  case 0:
+    return 1;
+  case 1:
+    return 2;
+  case 2:
+    return 0;
+  default:
+    return state;
+  }
+}
 
 void TMemAPIBasic::assignContext(QMdiArea* workspace)
 {
@@ -56,119 +136,178 @@ void TMemAPIBasic::assignContext(QMdiArea* workspace)
   m_savedTitle.clear();
 }
 
-int TMemAPIBasic::editor_generic_helper(int, int)
+void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
 {
-  // No editor window can be built yet: nothing opens, with or without a workspace.
-  return m_mainWidget ? 0 : -1;
+  baptise(window, mainWidget(), extra);
+  (extra ? m_editors2 : m_editors).append(window);
+  connect(window, &QObject::destroyed, this, &TMemAPIBasic::removeEditor);
+  new TEditorWindowStateWatcher(this, window);
 }
 
-void TMemAPIBasic::activateEffectUnitEditor(bool open, int unit)
+void TMemAPIBasic::baptise(QWidget* window, QObject*, bool extra) const
 {
-  if (!mainThreadRunning()) {
-    if (!closingDown())
-      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::activateEffectUnitEditor_bridge, open ? 1 : 0, unit, 0));
+  if (extra)
+    if (CHardwareWidget* selector = Server(window))
+      selector->setConnectionState(false);
+}
+
+void TMemAPIBasic::removeEditor(QObject* object)
+{
+  // The guard of a window being destroyed already reads null.
+  auto gone = [object](const QPointer<QWidget>& entry) { return entry.isNull() || entry.data() == object; };
+  if (m_editors.removeIf(gone) == 0)
+    m_editors2.removeIf(gone);
+}
+
+void TMemAPIBasic::installEditorEventFilter(QWidget* window)
+{
+  // The server's event filter of the editor windows (their bound widgets get it when bound).
+  window->installEventFilter(this);
+}
+
+void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
+{
+  if (!window || closingDown())
     return;
-  }
-  if (closingDown())
+  auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
+  if (!notifier)
     return;
-  {
-    QMutexLocker lock(&m_lock);
-    m_effectEditorRequests.append({open, unit});
-    // The newest few are kept: the list is for looking back, not a queue.
-    while (m_effectEditorRequests.size() > kKeptEffectEditorRequests)
-      m_effectEditorRequests.removeFirst();
-  }
-  // The effect editor of the unit opens (or comes to the front) here once it exists.
-  if (open)
-    editor_generic_helper(unit, kEffectEditorKind);
+  // The state goes into the parameter; it must not come back as a command.
+  QMutexLocker lock(&m_lock);
+  blockMorrnCommands();
+  notifier->setValue(state);
+  unblockMorrnCommands();
 }
 
-void TMemAPIBasic::activateEffectUnitEditor_bridge(QObject* object, int open, int unit, int)
+void TMemAPIBasic::showEditorWindow(QWidget* window)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
-    server->activateEffectUnitEditor(open != 0, unit);
+  QWidget* parent = window->parentWidget();
+  if (auto* dock = qobject_cast<QDockWidget*>(parent)) {
+    window->show();
+    dock->show();
+    dock->raise();
+  } else if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
+    window->show();
+    frame->show();
+    frame->showNormal();
+    if (QMdiArea* area = frame->mdiArea())
+      area->setActiveSubWindow(frame);
+  } else {
+    window->show();
+    window->showNormal();
+  }
+  window->setFocus();
 }
 
-QList<TMemAPIBasic::TEffectEditorRequest> TMemAPIBasic::effectEditorRequests() const
+bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
+{
+  if (!window)
+    return false;
+  if (dynamic_cast<StereoPanel*>(window)) {
+    auto* dock = qobject_cast<QDockWidget*>(window->parentWidget());
+    SYS_ASSERT(dock, "dw");
+    return closeWidget(dock ? static_cast<QWidget*>(dock) : window, alsoDelete);
+  }
+  if (QMdiSubWindow* frame = workspaceFrame(window))
+    return closeWidget(frame, alsoDelete);
+  return closeWidget(window, alsoDelete);
+}
+
+void TMemAPIBasic::setAlternetiveEffectUnitSelection(int unitId) const
 {
   QMutexLocker lock(&m_lock);
-  return m_effectEditorRequests;
+  SYS_ASSERT(m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1 || unitId == -1,
+             "m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1");
+  m_alternativeEffectUnitId = unitId;
 }
 
-int TMemAPIBasic::editor_defaultWindow()
+int TMemAPIBasic::validateEffectUnitId(int unit)
 {
-  const int result = editor_generic_helper(-1, kEffectEditorKind);
-  switch (getIndParam(kEffectElement, kEffectTypeParam, 0)) {
-  case kHallReverbType:
-    editor_generic_helper(0, kHallReverbKind);
-    break;
-  case kRoomReverbType:
-    editor_generic_helper(0, kRoomReverbKind);
-    break;
-  case kPlateReverbType:
-    editor_generic_helper(0, kPlateReverbKind);
-    break;
-  default:
-    break;
-  }
-  return result;
+  return NS_Utilities::clip(unit, 0, kLastEffectUnit);
 }
 
-int TMemAPIBasic::savedEditorWindowCount() const
+int TMemAPIBasic::selectedEffectUnit() const
 {
   QMutexLocker lock(&m_lock);
-  return int(m_ui.windowRecords.size());
+  if (m_alternativeEffectUnitId >= 0)
+    return validateEffectUnitId(m_alternativeEffectUnitId);
+  return validateEffectUnitId(int(getIndParam(kKeySelect, kKeySelectEffUnit, 0)));
 }
 
-bool TMemAPIBasic::triggerSavedUILoading()
+CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
-  if (savedEditorWindowCount() == 0)
-    return false;
-  CMarshallDispatcher* dispatcher = CAppServer::MS();
-  if (!SYS_ASSERT(dispatcher, "CAppServer::MS()"))
-    return false;
-  QCoreApplication::postEvent(dispatcher, new TMarshallEvent(this, &reopenSavedEditorWindows_bridge));
-  return true;
+  return widget ? widget->findChild<CHardwareWidget*>() : nullptr;
 }
 
-void TMemAPIBasic::reopenSavedEditorWindows()
+void TMemAPIBasic::window_close(int)
 {
-  QList<QVariantList> records;
-  {
-    QMutexLocker lock(&m_lock);
-    if (!m_mainWidget)
-      return;
-    records = m_ui.windowRecords;
+  auto* workspace = qobject_cast<QMdiArea*>(mainWidget());
+  if (!SYS_ASSERT(workspace, "ws"))
+    return;
+  if (!NS_Utilities::cancelPopupWidgets())
+    return;
+  CAppServer::PrepareForBusyAction(nullptr);
+  // Hides a main window, deletes an extra window.
+  workspace->closeActiveSubWindow();
+}
+
+void TMemAPIBasic::doCloseWindow()
+{
+  window_close(0);
+}
+
+void TMemAPIBasic::window_closeAll(int)
+{
+  window_closeAllAlsoDelete(false, true);
+}
+
+void TMemAPIBasic::doCloseAllWindows()
+{
+  window_closeAllAlsoDelete(false, true);
+}
+
+void TMemAPIBasic::window_closeWithoutLib()
+{
+  window_closeAllAlsoDelete(true, true);
+}
+
+void TMemAPIBasic::closeAllEditors()
+{
+  window_closeAll(0);
+}
+
+void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
+{
+  if (!SYS_ASSERT(mainWidget(), "ws"))
+    return;
+  if (!NS_Utilities::cancelPopupWidgets())
+    return;
+  CAppServer::PrepareForBusyAction(nullptr);
+  if (StereoTool* stereo = findEditor<StereoTool>(m_editors))
+    stereo->kill();
+  // Copies of guarded entries: closing one window removes it from its list, and may delete another.
+  const TEditorList extras = m_editors2;
+  for (const QPointer<QWidget>& window : extras) {
+    if (!window)
+      continue;
+    SYS_ASSERT(dynamic_cast<QWidget*>(window.data()), "dynamic_cast<QWidget*>(wl.at(i))");
+    closeEditorWindow(window, alsoDelete);
   }
-  // Each record names an editor kind and its place; the kinds are opened as their windows exist.
-  for (const QVariantList& record : records)
-    if (!record.isEmpty())
-      editor_generic_helper(-1, record.first().toInt());
+  const TEditorList mains = m_editors;
+  for (const QPointer<QWidget>& window : mains) {
+    if (!window)
+      continue;
+    SYS_ASSERT(dynamic_cast<QWidget*>(window.data()), "dynamic_cast<QWidget*>(wl.at(i))");
+    if (keepLibrary && dynamic_cast<Library*>(window.data()))
+      continue;
+    closeEditorWindow(window, alsoDelete);
+  }
 }
 
 int TMemAPIBasic::checkForPageDeactivate()
 {
   // An open Library window asks here about its unsaved library file.
   return 1;
-}
-
-void TMemAPIBasic::window_closeAll(int)
-{
-  QPointer<QMdiArea> workspace = qobject_cast<QMdiArea*>(m_mainWidget.data());
-  if (!workspace)
-    return;
-  // Guarded: closing one window may delete others with it.
-  QList<QPointer<QMdiSubWindow>> windows;
-  for (QMdiSubWindow* window : workspace->subWindowList())
-    windows.append(window);
-  for (const QPointer<QMdiSubWindow>& window : windows)
-    if (window)
-      window->close();
-}
-
-void TMemAPIBasic::closeAllEditors()
-{
-  window_closeAll(0);
 }
 
 QString TMemAPIBasic::componentName() const

@@ -41,7 +41,7 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
                      &TMemAPIBasic::doCloseAllWindows);
   windows->addSeparator();
   windows->addAction(tr("Library"), QKeySequence(Qt::CTRL | Qt::Key_4), this, &TMemAPIBasic::editor_EffectLibrary);
-  windows->addAction(tr("Effect Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), this, &TMemAPIBasic::editor_generic);
+  windows->addAction(tr("Effect Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), this, qOverload<>(&TMemAPIBasic::editor_generic));
   m_addOnReverbItem = windows->addAction(tr("ZOLAN"), this, &TMemAPIBasic::editor_open_unit1);
   connect(windows, &QMenu::aboutToShow, this, &TMemAPIBasic::windowsMenuActivated);
   m_windowsMenu = windows;
@@ -87,7 +87,7 @@ void TMemAPIBasic::doNewSession()
     return;
   newSession();
   setupSampleFreq();
-  QTimer::singleShot(50, Qt::PreciseTimer, this, &TMemAPIBasic::editor_generic);
+  QTimer::singleShot(50, Qt::PreciseTimer, this, qOverload<>(&TMemAPIBasic::editor_generic));
   QTimer::singleShot(100, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
 }
 
@@ -115,38 +115,6 @@ void TMemAPIBasic::doRedo() {}
 void TMemAPIBasic::askUser2sync() {}
 void TMemAPIBasic::doHelp() {}
 void TMemAPIBasic::doAbout() {}
-
-void TMemAPIBasic::doCloseWindow()
-{
-  if (auto* workspace = qobject_cast<QMdiArea*>(mainWidget()))
-    if (QMdiSubWindow* active = workspace->activeSubWindow())
-      active->close();
-}
-
-void TMemAPIBasic::doCloseAllWindows()
-{
-  window_closeAll(0);
-}
-
-void TMemAPIBasic::editor_EffectLibrary()
-{
-  editor_generic_helper(-1, 0);
-}
-
-void TMemAPIBasic::editor_generic()
-{
-  editor_generic_helper(-1, -1);
-}
-
-void TMemAPIBasic::editor_open_unit1()
-{
-  editor_generic_helper(0, -1);
-}
-
-void TMemAPIBasic::editor_reverb_hall()
-{
-  editor_generic_helper(0, 1);
-}
 
 void TMemAPIBasic::setEditMenuEnabled()
 {

@@ -19,6 +19,8 @@ constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPropertyPage";
 constexpr const char* kModelName = "Tovra4000";
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
+// The editor identifier of a window to open when the page is activated.
+constexpr const char* kOpenEditorVariable = "TOVRA_OPEN_EDITOR";
 
 TMemAPIBasic* validServer(CompIMPInitialise* owner)
 {
@@ -31,6 +33,15 @@ void createDefaultWindow_bridge(QObject* server)
 {
   if (auto* memapi = qobject_cast<TMemAPIBasic*>(server))
     memapi->editor_defaultWindow();
+}
+
+void openRequestedEditor_bridge(QObject* server)
+{
+  auto* memapi = qobject_cast<TMemAPIBasic*>(server);
+  bool ok = false;
+  const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
+  if (memapi && ok)
+    memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0);
 }
 
 CompIPropertyPage::CompIPropertyPage(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
@@ -118,6 +129,10 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
     if (!server->triggerSavedUILoading())
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
+    // An editor window asked for by its identifier (the screenshots of the windows), opened last.
+    if (qEnvironmentVariableIsSet(kOpenEditorVariable))
+      if (CMarshallDispatcher* dispatcher = CAppServer::MS())
+        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &openRequestedEditor_bridge));
   }
 
   workspace->show();

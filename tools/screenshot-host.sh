@@ -2,13 +2,23 @@
 # Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
-#   tools/screenshot-host.sh [output.png]      (default: build/screenshot-host.png)
+#   tools/screenshot-host.sh [--editor ID] [output.png]      (default: build/screenshot-host.png)
 #
+# --editor ID opens the editor window of that editor identifier (as the saved windows of a session
+# reopen it) once the editor page is active, for the screenshot of one window.
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+editor=""
+if [ "${1:-}" = "--editor" ]; then
+  editor=${2:?"--editor needs an editor identifier"}
+  case "$editor" in
+    ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
+  esac
+  shift 2
+fi
 out=${1:-build/screenshot-host.png}
 [ $# -gt 0 ] && shift
 build=${TOVRA_BUILD_DIR:-build}
@@ -61,6 +71,7 @@ poll() {
 
 poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not start" >&2; exit 1; }
 
+if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "$@" >"$log" 2>&1 &
 host_pid=$!
 

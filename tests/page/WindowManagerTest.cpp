@@ -19,11 +19,11 @@ TEST(WindowManager, EditorSizeDefaultAndStored)
 TEST(WindowManager, WithoutSavedWindowsNothingIsPosted)
 {
   ConnectedPage c;
-  EXPECT_EQ(c.server()->savedEditorWindowCount(), 0);
+  EXPECT_TRUE(c.server()->uiState().isEmpty());
   EXPECT_FALSE(c.server()->triggerSavedUILoading());
   EXPECT_EQ(c.server()->checkForPageDeactivate(), 1);
   EXPECT_EQ(c.server()->componentName(), QStringLiteral("Tovra4000"));
-  EXPECT_EQ(c.server()->editor_defaultWindow(), -1) << "no workspace to open in";
+  EXPECT_EQ(c.server()->editor_defaultWindow(), nullptr) << "no workspace to open in";
 }
 
 TEST(WindowManager, ContextAndClosingTheEditorWindows)
@@ -34,15 +34,17 @@ TEST(WindowManager, ContextAndClosingTheEditorWindows)
   EXPECT_EQ(c.server()->mainWidget(), workspace);
   c.server()->assignContext(workspace);
   EXPECT_EQ(c.server()->mainWidget(), workspace);
-  EXPECT_EQ(c.server()->editor_defaultWindow(), 0);
+  EXPECT_EQ(c.server()->editor_defaultWindow(), nullptr) << "the least effect editor is not opened by the editor";
 
   QPointer<QMdiSubWindow> one = workspace->addSubWindow(new QWidget);
   QPointer<QMdiSubWindow> two = workspace->addSubWindow(new QWidget);
   one->setAttribute(Qt::WA_DeleteOnClose);
   two->setAttribute(Qt::WA_DeleteOnClose);
+  // Close All closes the windows the server made, not others of the workspace.
   c.server()->closeAllEditors();
-  ASSERT_TRUE(pumpUntil([&] { return one.isNull() && two.isNull(); }));
-  EXPECT_TRUE(workspace->subWindowList().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(one.isNull());
+  EXPECT_FALSE(two.isNull());
 
   delete workspace;
   EXPECT_EQ(c.server()->mainWidget(), nullptr);

@@ -1,6 +1,10 @@
 // Replies of the device to library function, undo and compare requests, on the effect library.
 #include "ReaderFixtures.h"
 
+#include "HelperWindows.h"
+#include "WindowRegistry.h"
+#include "support/EditorWorkspace.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,20 +54,22 @@ constexpr int kUserEntry = 123;
 TEST(FunctionReply, RecallLoadsTheEntryAndShowsItsEditor)
 {
   ReaderFixture f;
+  EditorWorkspace workspace(f.server.get());
   Follow follow(f.server.get());
-  // Recall of factory program 5 into unit 0.
+  // Recall of factory program 5 into unit 0; a hall reverb in the unit when the GUI thread opens
+  // its add-on editor.
   f.readOnInputThread(functionReply(0x10, 0x04, 5, 0));
   EXPECT_EQ(f.server->getIndParam(272, 0, 0), 5);
-  ASSERT_TRUE(pumpUntil([&] { return !f.server->effectEditorRequests().isEmpty() && follow.colour > 0 && follow.undoRebuilt > 0; }));
-  const QList<TMemAPIBasic::TEffectEditorRequest> requests = f.server->effectEditorRequests();
-  ASSERT_EQ(requests.size(), 1);
-  EXPECT_TRUE(requests.first().open);
-  EXPECT_EQ(requests.first().unit, 0);
+  f.server->setIndParam(87, 49, 0, 52, TMemAPIBasic::dirtyAllWOkarvFlags());
+  f.transport->clear();
+  ASSERT_TRUE(pumpUntil([&] { return findEditor<ReverbHallHelper>(f.server->editors2()) && follow.colour > 0 && follow.undoRebuilt > 0; }));
+  EXPECT_EQ(findEditor<ReverbHallHelper>(f.server->editors2())->property("effectUnitId"), QVariant(0));
+  EXPECT_EQ(f.server->editors2().size(), 1);
   // A refused recall (entry 0 is the undo entry) asks for nothing more.
   f.readOnInputThread(functionReply(0x10, 0x04, 0x2000, 0));
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(f.server->effectEditorRequests().size(), 1);
+  EXPECT_EQ(f.server->editors2().size(), 1);
   EXPECT_EQ(f.server->getIndParam(272, 0, 0), 5);
   // Nothing of the recalled program goes back to the device.
   EXPECT_EQ(f.transport->count(), 0);
@@ -140,6 +146,8 @@ TEST(FunctionReply, IgnoredIdsAndCodesChangeNothing)
 TEST(FunctionReply, UndoReplyUndoesTheLastStore)
 {
   ReaderFixture f;
+  EditorWorkspace workspace(f.server.get());
+  f.server->setIndParam(87, 49, 0, 52, TMemAPIBasic::dirtyAllWOkarvFlags());
   CEffectLibrary* lib = f.effectLibrary();
   f.readOnInputThread(functionReply(0x10, 0x24, kUserEntry, 0));
   ASSERT_TRUE(lib->HasValidData(kUserEntry));
@@ -148,7 +156,7 @@ TEST(FunctionReply, UndoReplyUndoesTheLastStore)
   EXPECT_FALSE(lib->HasValidData(kUserEntry));
   EXPECT_TRUE(pumpUntil([&] { return follow.colour.load() > 0; }));
   // Not after a recall: the editor is not asked for.
-  EXPECT_TRUE(f.server->effectEditorRequests().isEmpty());
+  EXPECT_TRUE(f.server->editors2().isEmpty());
 }
 
 TEST(FunctionReply, CompareReplyAsksForTheValuesTheCompareChanged)

@@ -2,6 +2,10 @@
 // signal and the effect editor, each done on the GUI thread whichever thread asks.
 #include "ReaderFixtures.h"
 
+#include "HelperWindows.h"
+#include "WindowRegistry.h"
+#include "support/EditorWorkspace.h"
+
 #include <QMdiArea>
 #include <QWidget>
 
@@ -49,6 +53,9 @@ TEST(StandIns, ViewRefreshRunsOnTheGuiThreadOverTheWorkspace)
 TEST(StandIns, UndoColourAndEditorRequestsReachTheGuiThread)
 {
   ReaderFixture f;
+  EditorWorkspace workspace(f.server.get());
+  for (int unit = 0; unit < 4; ++unit)
+    f.server->setIndParam(87, 49, unit, 52, TMemAPIBasic::dirtyAllWOkarvFlags());
   std::atomic<int> rebuilt{0}, colour{0};
   QObject::connect(f.server.get(), &TMemAPIBasic::undoStackRebuild, f.server.get(), [&] {
     EXPECT_TRUE(mainThreadRunning());
@@ -70,10 +77,12 @@ TEST(StandIns, UndoColourAndEditorRequestsReachTheGuiThread)
   });
   other.join();
   EXPECT_EQ(rebuilt.load(), 0);
-  ASSERT_TRUE(pumpUntil([&] { return rebuilt.load() == 1 && colour.load() == 2 && f.server->effectEditorRequests().size() == 32; }));
-  // The newest requests are kept.
-  EXPECT_EQ(f.server->effectEditorRequests().first().unit, 8);
-  EXPECT_EQ(f.server->effectEditorRequests().last().unit, 39);
+  ASSERT_TRUE(pumpUntil([&] { return rebuilt.load() == 1 && colour.load() == 2 && f.server->editors2().size() == 4; }));
+  // One hall reverb editor per unit; the units above 3 reach unit 3.
+  QList<int> units;
+  for (const QPointer<QWidget>& w : f.server->editors2())
+    units.append(w->property("effectUnitId").toInt());
+  EXPECT_EQ(units, QList<int>({0, 1, 2, 3}));
 }
 
 }  // namespace

@@ -1,0 +1,404 @@
+// The openers of the editor windows: one slot per kind of window, backed by a helper that asks the
+// window registry for the window's class, identifier, unit or channel request, window-control
+// parameter and slot; opening by identifier, by effect unit and the default windows of a new page.
+#include "BasicMemAPI.h"
+
+#include "SystemAssert.h"
+#include "TMarshallEvent.h"
+#include "Utilities.h"
+#include "WindowRegistry.h"
+
+#include "HelperWindows.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+using EId = TMemAPIBasic::EEditorIdentifier;
+
+// The effect element, its effect-type parameter and the add-on reverb types.
+constexpr int kEffectElement = 87;
+constexpr int kEffectTypeParam = 49;
+constexpr long kHallReverbType = 52;
+constexpr long kRoomReverbType = 53;
+constexpr long kPlateReverbType = 54;
+
+// The window-control parameters the openers bind.
+QString controlAddress(const char* valueName)
+{
+  return QStringLiteral("00kMorraWindow/") + QLatin1String(valueName);
+}
+
+// A main window of the class, without request.
+template <class T>
+T* openMain(TMemAPIBasic* server, EId identifier, int command, const char* control, const char* slot)
+{
+  const QString address = control ? controlAddress(control) : QString();
+  return handleGenericMorraActions<T, int>(nullptr, identifier, command, server, nullptr, control ? &address : nullptr,
+                                           control ? slot : nullptr, false);
+}
+
+// The window of an effect unit (a negative unit: the selected one), always an extra window.
+template <class T>
+T* openUnit(TMemAPIBasic* server, EId identifier, int command, int unit)
+{
+  if (unit < 0)
+    unit = server->selectedEffectUnit();
+  int request = -(TMemAPIBasic::validateEffectUnitId(unit) + 1);
+  return handleGenericMorraActions<T, int>(&request, identifier, command, server, nullptr, nullptr, nullptr, false);
+}
+
+template <class T>
+QWidget* afterEffectChange(T* window)
+{
+  if (window)
+    window->effectChanged();
+  return window;
+}
+
+}  // namespace
+
+QWidget* TMemAPIBasic::editor_SceneLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorSceneLibrary, command, "kMorraWinLibrary", SLOT(editor_SceneLibrary(int)));
+}
+
+QWidget* TMemAPIBasic::editor_ChannelLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorChannelLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_GateLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorGateLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_CompLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorCompLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_EqLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorEqLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_InPatchLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorInPatchLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_OutPatchLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorOutPatchLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_EffectLibrary_helper(int command)
+{
+  LibraryHelper* window = openMain<LibraryHelper>(this, kEditorEffectLibrary, command, nullptr, nullptr);
+  if (window)
+    window->changeTab(0);
+  return window;
+}
+
+QWidget* TMemAPIBasic::editor_GEQLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorGEQLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_AutomixLibrary_helper(int command)
+{
+  return openMain<LibraryHelper>(this, kEditorAutomixLibrary, command, nullptr, nullptr);
+}
+
+QWidget* TMemAPIBasic::editor_generic_helper(int command, int)
+{
+  // Every path that names a unit reaches the effect editor's main window.
+  int mainWindow = 0;
+  const QString address = controlAddress("kMorraWinEffect");
+  return handleGenericMorraActions<genericEditor, int>(command == -1 ? &mainWindow : nullptr, kEditorGeneric, command, this,
+                                                       nullptr, &address, SLOT(editor_generic(int)), false);
+}
+
+QWidget* TMemAPIBasic::editor_reel_vane_helper(int command, int unit)
+{
+  Reelvane* window = openUnit<Reelvane>(this, kEditorReelvane, command, unit);
+  if (!window)
+    return nullptr;
+  const QString path = pluginPath();
+  if (!path.isEmpty())
+    window->setTapePathPrefix(path);
+  window->show();
+  window->effectChanged();
+  return window;
+}
+
+QWidget* TMemAPIBasic::editor_veq_helper(int command, int unit)
+{
+  return afterEffectChange(openUnit<VeqHelper>(this, kEditorVeq, command, unit));
+}
+
+QWidget* TMemAPIBasic::editor_tolk60_helper(int command, int unit)
+{
+  return afterEffectChange(openUnit<Tolk60>(this, kEditorTolk60, command, unit));
+}
+
+QWidget* TMemAPIBasic::editor_tolk60s_helper(int command, int unit)
+{
+  return afterEffectChange(openUnit<Tolk60s>(this, kEditorTolk60s, command, unit));
+}
+
+QWidget* TMemAPIBasic::editor_sscomp_helper(int command, int unit)
+{
+  return afterEffectChange(openUnit<SSComp>(this, kEditorSSComp, command, unit));
+}
+
+QWidget* TMemAPIBasic::editor_sscomps_helper(int command, int unit)
+{
+  return afterEffectChange(openUnit<SSCompSingle>(this, kEditorSSComps, command, unit));
+}
+
+QWidget* TMemAPIBasic::editor_reverb_hall_helper(int command, int unit)
+{
+  ReverbHallHelper* window = openUnit<ReverbHallHelper>(this, kEditorReverbHall, command, unit);
+  if (window) {
+    window->effectChanged();
+    window->HallOpeningAutoZoom();
+  }
+  return window;
+}
+
+QWidget* TMemAPIBasic::editor_reverb_room_helper(int command, int unit)
+{
+  ReverbRoomHelper* window = openUnit<ReverbRoomHelper>(this, kEditorReverbRoom, command, unit);
+  if (window) {
+    window->effectChanged();
+    window->RoomOpeningAutoZoom();
+  }
+  return window;
+}
+
+QWidget* TMemAPIBasic::editor_reverb_plate_helper(int command, int unit)
+{
+  ReverbPlateHelper* window = openUnit<ReverbPlateHelper>(this, kEditorReverbPlate, command, unit);
+  if (window) {
+    window->effectChanged();
+    window->PlateOpeningAutoZoom();
+  }
+  return window;
+}
+
+QWidget* TMemAPIBasic::editor_stereo_helper(int command)
+{
+  return openMain<StereoTool>(this, kEditorStereo, command, "kMorraWinMasterSection", SLOT(editor_stereo(int)));
+}
+
+QWidget* TMemAPIBasic::editor_selectedChannel_helper(int command)
+{
+  return openMain<SelectedChannel>(this, kEditorSelectedChannel, command, "kMorraWinSelCh", SLOT(editor_selectedChannel(int)));
+}
+
+QWidget* TMemAPIBasic::editor_selectedChannel_helper2(int channel)
+{
+  const QString address = controlAddress("kMorraWinSelCh");
+  return handleGenericMorraActions<SelectedChannel, int>(&channel, kEditorSelectedChannel, -1, this, nullptr, &address,
+                                                         SLOT(editor_selectedChannel(int)), false);
+}
+
+void TMemAPIBasic::editor_selectedChannel_additionalView()
+{
+  int request = -(currentChannel() + 1);
+  handleGenericMorraActions<SelectedChannel, int>(&request, kEditorSelectedChannel, -1, this, nullptr, nullptr, nullptr, false);
+}
+
+QWidget* TMemAPIBasic::editor_surround_helper(int command)
+{
+  return openMain<SurroundEditor>(this, kEditorSurround, command, "kMorraWinSurround", SLOT(editor_surround(int)));
+}
+
+QWidget* TMemAPIBasic::editor_timecode_helper(int)
+{
+  // The time-code window opens here once it exists; its counter then becomes m_timeDisplay and the
+  // clock restarts.
+  return nullptr;
+}
+
+QWidget* TMemAPIBasic::editor_geq_helper(int command)
+{
+  return openMain<GEQCurve>(this, kEditorGEQ, command, "kMorraWinGEQ", SLOT(editor_geq(int)));
+}
+
+QWidget* TMemAPIBasic::editor_meterWindow_helper(int command)
+{
+  return openMain<MeterWindowHelper>(this, kEditorMeterWindow, command, "kMorraWinMeter", SLOT(editor_meterWindow(int)));
+}
+
+QWidget* TMemAPIBasic::editor_patch_helper(int)
+{
+  return nullptr;
+}
+
+QWidget* TMemAPIBasic::editor_history_helper(int)
+{
+  return nullptr;
+}
+
+QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier identifier, const QRect* frame, int unit)
+{
+  using LibraryOpener = QWidget* (TMemAPIBasic::*)(int);
+  using UnitOpener = QWidget* (TMemAPIBasic::*)(int, int);
+  static constexpr LibraryOpener kLibraries[] = {
+      &TMemAPIBasic::editor_SceneLibrary_helper,   &TMemAPIBasic::editor_ChannelLibrary_helper,
+      &TMemAPIBasic::editor_GateLibrary_helper,    &TMemAPIBasic::editor_CompLibrary_helper,
+      &TMemAPIBasic::editor_EqLibrary_helper,      &TMemAPIBasic::editor_InPatchLibrary_helper,
+      &TMemAPIBasic::editor_OutPatchLibrary_helper, &TMemAPIBasic::editor_EffectLibrary_helper,
+      &TMemAPIBasic::editor_GEQLibrary_helper,     &TMemAPIBasic::editor_AutomixLibrary_helper};
+  static constexpr UnitOpener kUnitEditors[] = {
+      &TMemAPIBasic::editor_reel_vane_helper,  &TMemAPIBasic::editor_veq_helper,
+      &TMemAPIBasic::editor_tolk60_helper,     &TMemAPIBasic::editor_tolk60s_helper,
+      &TMemAPIBasic::editor_sscomp_helper,     &TMemAPIBasic::editor_sscomps_helper,
+      &TMemAPIBasic::editor_reverb_hall_helper, &TMemAPIBasic::editor_reverb_room_helper,
+      &TMemAPIBasic::editor_reverb_plate_helper};
+
+  unit = validateEffectUnitId(unit);
+  const int id = int(identifier);
+  // Guarded: the window may be deleted while pending events are processed.
+  QPointer<QWidget> window;
+  if (id >= kEditorSceneLibrary && id <= kEditorAutomixLibrary)
+    window = (this->*kLibraries[id - kEditorSceneLibrary])(-1);
+  else if (id == kEditorGeneric)
+    window = editor_generic_helper(-1, unit);
+  else if (id >= kEditorReelvane && id <= kEditorReverbPlate)
+    window = (this->*kUnitEditors[id - kEditorReelvane])(-1, unit);
+  // The new window is laid out before it is placed.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (window && frame) {
+    window->updateGeometry();
+    if (id != kEditorStereo) {
+      QWidget* pw = window->parentWidget();
+      if (SYS_ASSERT(pw, "pw")) {
+        if (id != kEditorVeq && id != kEditorSelectedChannel && id != kEditorTimecode)
+          pw->resize(frame->size());
+        pw->move(frame->topLeft());
+      }
+    }
+  }
+  return window.data();
+}
+
+void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)
+{
+  if (!NS_Utilities::mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::activateEffectUnitEditor_bridge, addOnOnly ? 1 : 0, unit, 0));
+    return;
+  }
+  if (closingDown())
+    return;
+  QMutexLocker lock(&m_lock);
+  if (unit < 0)
+    unit = selectedEffectUnit();
+  unit = validateEffectUnitId(unit);
+  switch (getIndParam(kEffectElement, kEffectTypeParam, unit) & 0xFF) {
+  case kHallReverbType:
+    editor_reverb_hall_helper(-1, unit);
+    break;
+  case kRoomReverbType:
+    editor_reverb_room_helper(-1, unit);
+    break;
+  case kPlateReverbType:
+    editor_reverb_plate_helper(-1, unit);
+    break;
+  default:
+    if (!addOnOnly)
+      editor_generic_helper(-1, unit);
+    break;
+  }
+}
+
+void TMemAPIBasic::activateEffectUnitEditor_bridge(QObject* target, int addOnOnly, int unit, int)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+    server->activateEffectUnitEditor(addOnOnly != 0, unit);
+}
+
+void TMemAPIBasic::editor_open_any_unit(TMemAPIBasic& server, int unit)
+{
+  server.activateEffectUnitEditor(false, unit);
+}
+
+QWidget* TMemAPIBasic::editor_defaultWindow()
+{
+  QWidget* effectEditor = editor_generic_helper(-1, -1);
+  switch (getIndParam(kEffectElement, kEffectTypeParam, 0)) {
+  case kHallReverbType:
+    editor_reverb_hall_helper(-1, -1);
+    break;
+  case kRoomReverbType:
+    editor_reverb_room_helper(-1, -1);
+    break;
+  case kPlateReverbType:
+    editor_reverb_plate_helper(-1, -1);
+    break;
+  default:
+    break;
+  }
+  return effectEditor;
+}
+
+QTime TMemAPIBasic::timecodeEditorTime() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_timecodeTime;
+}
+
+// The slots: the form with an int takes the command of a window-control parameter; the form
+// without argument opens (or raises) the window.
+void TMemAPIBasic::editor_SceneLibrary(int command) { editor_SceneLibrary_helper(command); }
+void TMemAPIBasic::editor_SceneLibrary() { editor_SceneLibrary_helper(-1); }
+void TMemAPIBasic::editor_ChannelLibrary() { editor_ChannelLibrary_helper(-1); }
+void TMemAPIBasic::editor_GateLibrary() { editor_GateLibrary_helper(-1); }
+void TMemAPIBasic::editor_CompLibrary() { editor_CompLibrary_helper(-1); }
+void TMemAPIBasic::editor_EqLibrary() { editor_EqLibrary_helper(-1); }
+void TMemAPIBasic::editor_InPatchLibrary() { editor_InPatchLibrary_helper(-1); }
+void TMemAPIBasic::editor_OutPatchLibrary() { editor_OutPatchLibrary_helper(-1); }
+void TMemAPIBasic::editor_EffectLibrary() { editor_EffectLibrary_helper(-1); }
+void TMemAPIBasic::editor_GEQLibrary() { editor_GEQLibrary_helper(-1); }
+void TMemAPIBasic::editor_AutomixLibrary() { editor_AutomixLibrary_helper(-1); }
+void TMemAPIBasic::editor_generic(int command) { editor_generic_helper(command, -1); }
+void TMemAPIBasic::editor_generic() { editor_generic_helper(-1, -1); }
+void TMemAPIBasic::editor_reel_vane() { editor_reel_vane_helper(-1, -1); }
+void TMemAPIBasic::editor_veq() { editor_veq_helper(-1, -1); }
+void TMemAPIBasic::editor_tolk60() { editor_tolk60_helper(-1, -1); }
+void TMemAPIBasic::editor_tolk60s() { editor_tolk60s_helper(-1, -1); }
+void TMemAPIBasic::editor_sscomp() { editor_sscomp_helper(-1, -1); }
+void TMemAPIBasic::editor_sscomps() { editor_sscomps_helper(-1, -1); }
+void TMemAPIBasic::editor_reverb_hall() { editor_reverb_hall_helper(-1, -1); }
+void TMemAPIBasic::editor_reverb_room() { editor_reverb_room_helper(-1, -1); }
+void TMemAPIBasic::editor_reverb_plate() { editor_reverb_plate_helper(-1, -1); }
+void TMemAPIBasic::editor_stereo(int command) { editor_stereo_helper(command); }
+void TMemAPIBasic::editor_stereo() { editor_stereo_helper(-1); }
+void TMemAPIBasic::editor_selectedChannel(int command) { editor_selectedChannel_helper(command); }
+void TMemAPIBasic::editor_selectedChannel() { editor_selectedChannel_helper(-1); }
+void TMemAPIBasic::editor_surround(int command) { editor_surround_helper(command); }
+void TMemAPIBasic::editor_surround() { editor_surround_helper(-1); }
+void TMemAPIBasic::editor_timecode(int command) { editor_timecode_helper(command); }
+void TMemAPIBasic::editor_timecode() { editor_timecode_helper(-1); }
+void TMemAPIBasic::editor_geq(int command) { editor_geq_helper(command); }
+void TMemAPIBasic::editor_geq() { editor_geq_helper(-1); }
+void TMemAPIBasic::editor_meterWindow(int command) { editor_meterWindow_helper(command); }
+void TMemAPIBasic::editor_meterWindow() { editor_meterWindow_helper(-1); }
+void TMemAPIBasic::editor_patch(int command) { editor_patch_helper(command); }
+void TMemAPIBasic::editor_patch() { editor_patch_helper(-1); }
+void TMemAPIBasic::editor_history() { editor_history_helper(-1); }
+void TMemAPIBasic::editor_open_unit1() { editor_open_any_unit(*this, 0); }
+void TMemAPIBasic::editor_open_unit2() { editor_open_any_unit(*this, 1); }
+void TMemAPIBasic::editor_open_unit3() { editor_open_any_unit(*this, 2); }
+void TMemAPIBasic::editor_open_unit4() { editor_open_any_unit(*this, 3); }
+void TMemAPIBasic::editor_open_unit5() { editor_open_any_unit(*this, 4); }
+void TMemAPIBasic::editor_open_unit6() { editor_open_any_unit(*this, 5); }
+void TMemAPIBasic::editor_open_unit7() { editor_open_any_unit(*this, 6); }
+void TMemAPIBasic::editor_open_unit8() { editor_open_any_unit(*this, 7); }

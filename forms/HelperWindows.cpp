@@ -1,0 +1,77 @@
+#include "HelperWindows.h"
+
+#include <QVariant>
+
+// Each stores one int; an invalid or non-numeric value reads back as 0.
+
+int LibraryHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(currentTab());
+  return 0;
+}
+
+int LibraryHelper::ppd_load(const QVariant& data)
+{
+  changeTab(data.toInt());
+  return 0;
+}
+
+int VeqHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(barStatus());
+  return 0;
+}
+
+int VeqHelper::ppd_load(const QVariant& data)
+{
+  setBarStatus(data.toInt() != 0);
+  return 0;
+}
+
+int ReverbHallHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(menuStatus());
+  return 0;
+}
+
+int ReverbHallHelper::ppd_load(const QVariant& data)
+{
+  setMenuStatus(data.toInt());
+  return 0;
+}
+
+int ReverbRoomHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(menuStatus());
+  return 0;
+}
+
+int ReverbRoomHelper::ppd_load(const QVariant& data)
+{
+  setMenuStatus(data.toInt());
+  return 0;
+}
+
+int ReverbPlateHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(menuStatus());
+  return 0;
+}
+
+int ReverbPlateHelper::ppd_load(const QVariant& data)
+{
+  setMenuStatus(data.toInt());
+  return 0;
+}
+
+int MeterWindowHelper::ppd_save(QVariant& data)
+{
+  data = QVariant(currentTab());
+  return 0;
+}
+
+int MeterWindowHelper::ppd_load(const QVariant& data)
+{
+  tabChanged(data.toInt());
+  return 0;
+}

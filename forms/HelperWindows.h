@@ -1,0 +1,68 @@
+// The editor windows that keep a bit of view state with the session: each adds the private view
+// data to an editor form without changing the form. The window registry creates these, never the
+// bare forms.
+#pragma once
+
+#include "AddOnForms.h"
+#include "ConsoleForms.h"
+#include "Library.h"
+#include "PersistPrivateData.h"
+#include "ReverbForms.h"
+
+// The library window: its current tab.
+class LibraryHelper : public Library, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  LibraryHelper(QWidget* parent, const char* name, WFlags flags) : Library(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};
+
+// The vintage equaliser: whether it is collapsed to its bar.
+class VeqHelper : public VeQ, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  VeqHelper(QWidget* parent, const char* name, WFlags flags) : VeQ(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};
+
+// The reverb editors: whether the animated parameter menu is open.
+class ReverbHallHelper : public reverbEffect, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  ReverbHallHelper(QWidget* parent, const char* name, WFlags flags) : reverbEffect(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};
+
+class ReverbRoomHelper : public reverbRoomEffect, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  ReverbRoomHelper(QWidget* parent, const char* name, WFlags flags) : reverbRoomEffect(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};
+
+class ReverbPlateHelper : public reverbPlateEffect, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  ReverbPlateHelper(QWidget* parent, const char* name, WFlags flags) : reverbPlateEffect(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};
+
+// The console meter window: its current tab.
+class MeterWindowHelper : public BRASK9KMeterWindow, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
+  MeterWindowHelper(QWidget* parent, const char* name, WFlags flags) : BRASK9KMeterWindow(parent, name, flags) {}
+  int ppd_save(QVariant& data) override;
+  int ppd_load(const QVariant& data) override;
+};

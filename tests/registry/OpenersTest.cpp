@@ -1,0 +1,166 @@
+// The openers: by identifier with a frame, by effect unit, from another thread, the library tabs,
+// the per-unit add-on windows and the openers that open nothing.
+#include "RegistryFixtures.h"
+
+#include "CompIPropertyPage.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using EId = TMemAPIBasic::EEditorIdentifier;
+
+TEST(Openers, OpenAnyEditorPlacesTheFrame)
+{
+  RegistryFixture f;
+  const QRect frame(30, 40, 420, 310);
+  // 13 keeps its size, 8 takes the frame's.
+  QWidget* veq = f.s().open_any_editor(EId::kEditorVeq, &frame, 1);
+  ASSERT_NE(veq, nullptr);
+  const QSize veqSize = f.frameOf(veq)->size();
+  EXPECT_EQ(f.frameOf(veq)->pos(), frame.topLeft());
+  EXPECT_NE(veqSize, frame.size());
+  QWidget* library = f.s().open_any_editor(EId::kEditorEffectLibrary, &frame, 0);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(f.frameOf(library)->geometry(), frame);
+  // Windows it does not reopen.
+  for (EId id : {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorSetup, EId(21), EId(-4), EId(99)})
+    EXPECT_EQ(f.s().open_any_editor(id, &frame, 0), nullptr) << int(id);
+  EXPECT_EQ(f.s().editors().size(), 1);
+  EXPECT_EQ(f.s().editors2().size(), 1);
+}
+
+TEST(Openers, EffectEditorByIdentifierIsTheMainWindow)
+{
+  RegistryFixture f;
+  const QRect frame(5, 6, 500, 400);
+  QWidget* w = f.s().open_any_editor(EId::kEditorGeneric, &frame, 3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(f.frameOf(w)->geometry(), frame);
+  EXPECT_TRUE(f.s().editors2().isEmpty()) << "no window for unit 3";
+  EXPECT_EQ(w->property("effectUnitId"), QVariant(0)) << "the main window edits the selected unit";
+}
+
+TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)
+{
+  RegistryFixture f;
+  f.s().setIndParam(87, 49, 3, 52, TMemAPIBasic::dirtyAllFlags());
+  f.s().editor_open_unit6();
+  auto* hall = findEditor<ReverbHallHelper>(f.s().editors2());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->property("effectUnitId"), QVariant(3)) << "unit 5 reaches unit 3";
+  EXPECT_EQ(hall->effectChanges(), 1);
+  EXPECT_EQ(hall->openingZooms(), 1);
+  // Add-on only: a unit without an add-on reverb opens nothing; otherwise the effect editor.
+  f.s().setIndParam(87, 49, 1, 12, TMemAPIBasic::dirtyAllFlags());
+  f.s().activateEffectUnitEditor(true, 1);
+  EXPECT_EQ(f.s().editors().size(), 0);
+  EXPECT_EQ(f.s().editors2().size(), 1);
+  f.s().activateEffectUnitEditor(false, 1);
+  EXPECT_NE(findEditor<genericEditor>(f.s().editors()), nullptr);
+  // Room and plate by type.
+  f.s().setIndParam(87, 49, 0, 53, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 2, 54, TMemAPIBasic::dirtyAllFlags());
+  f.s().editor_open_unit1();
+  f.s().editor_open_unit3();
+  EXPECT_EQ(findEditor<ReverbRoomHelper>(f.s().editors2())->property("effectUnitId"), QVariant(0));
+  EXPECT_EQ(findEditor<ReverbPlateHelper>(f.s().editors2())->property("effectUnitId"), QVariant(2));
+}
+
+TEST(Openers, ActivationFromAWorkerThreadOpensLaterOnTheGuiThread)
+{
+  RegistryFixture f;
+  f.s().setIndParam(87, 49, 2, 54, TMemAPIBasic::dirtyAllFlags());
+  std::thread worker([&] { f.s().activateEffectUnitEditor(true, 2); });
+  worker.join();
+  EXPECT_TRUE(f.s().editors2().isEmpty()) << "nothing opens on the worker";
+  ASSERT_TRUE(pumpUntil([&] { return findEditor<ReverbPlateHelper>(f.s().editors2()) != nullptr; }));
+  EXPECT_EQ(findEditor<ReverbPlateHelper>(f.s().editors2())->property("effectUnitId"), QVariant(2));
+}
+
+TEST(Openers, LibraryOpenersShareOneWindow)
+{
+  RegistryFixture f;
+  f.s().editor_EffectLibrary();
+  auto* library = findEditor<LibraryHelper>(f.s().editors());
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->objectName(), QStringLiteral("Tovra4000;8"));
+  library->changeTab(2);
+  f.s().editor_EffectLibrary();
+  EXPECT_EQ(library->currentTab(), 0) << "the effect library shows its first tab";
+  library->changeTab(2);
+  f.s().editor_ChannelLibrary();
+  f.s().editor_AutomixLibrary();
+  EXPECT_EQ(library->currentTab(), 2);
+  EXPECT_EQ(f.s().editors().size(), 1);
+  EXPECT_EQ(library->objectName(), QStringLiteral("Tovra4000;8")) << "the first opener named it";
+}
+
+TEST(Openers, VintageEqualiserPerSelectedUnit)
+{
+  RegistryFixture f;
+  f.s().editor_veq();
+  f.s().editor_veq();
+  ASSERT_EQ(f.s().editors2().size(), 1);
+  EXPECT_EQ(f.s().editors2().first()->property("effectUnitId"), QVariant(0));
+  EXPECT_EQ(findEditor<VeqHelper>(f.s().editors2())->effectChanges(), 2);
+  f.s().setIndParam(264, 5, 0, 2, TMemAPIBasic::dirtyAllFlags());
+  f.s().editor_veq();
+  ASSERT_EQ(f.s().editors2().size(), 2);
+  EXPECT_EQ(f.s().editors2().last()->property("effectUnitId"), QVariant(2));
+}
+
+TEST(Openers, TapeDeckGetsThePluginPath)
+{
+  RegistryFixture f;
+  f.s().setPluginPath(QStringLiteral("/opt/plugin/"));
+  f.s().editor_reel_vane();
+  auto* deck = findEditor<Reelvane>(f.s().editors2());
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(deck->tapePathPrefix(), QStringLiteral("/opt/plugin/"));
+  EXPECT_EQ(deck->effectChanges(), 1);
+}
+
+TEST(Openers, EmptyOpenersAndTheDefaultWindows)
+{
+  RegistryFixture f;
+  EXPECT_EQ(f.s().editor_patch_helper(-1), nullptr);
+  EXPECT_EQ(f.s().editor_history_helper(-1), nullptr);
+  f.s().editor_patch();
+  f.s().editor_history();
+  EXPECT_TRUE(f.s().editors().isEmpty());
+  f.s().setIndParam(87, 49, 0, 52, TMemAPIBasic::dirtyAllFlags());
+  QWidget* effect = f.s().editor_defaultWindow();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect, findEditor<genericEditor>(f.s().editors()));
+  EXPECT_NE(findEditor<ReverbHallHelper>(f.s().editors2()), nullptr);
+  // Console windows by their slots, each named by its identifier.
+  f.s().editor_geq();
+  f.s().editor_meterWindow();
+  f.s().editor_surround();
+  f.s().editor_selectedChannel();
+  QStringList names;
+  for (const QPointer<QWidget>& w : f.s().editors())
+    names.append(w->objectName());
+  EXPECT_EQ(names, QStringList({"Tovra4000;11", "Tovra4000;28", "Tovra4000;29", "Tovra4000;26", "Tovra4000;24"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Openers, PageOpensTheEditorTheEnvironmentNames)
+{
+  RegistryFixture f;
+  qputenv("TOVRA_OPEN_EDITOR", "19");
+  openRequestedEditor_bridge(&f.s());
+  EXPECT_NE(findEditor<ReverbRoomHelper>(f.s().editors2()), nullptr);
+  qputenv("TOVRA_OPEN_EDITOR", "13; rm");
+  openRequestedEditor_bridge(&f.s());
+  EXPECT_EQ(findEditor<VeqHelper>(f.s().editors2()), nullptr) << "not a number: nothing";
+  qunsetenv("TOVRA_OPEN_EDITOR");
+}
+
+}  // namespace
