@@ -41,6 +41,32 @@ quint8 linkWrite(void** elements, quint32 e, quint32 c, qint32 v, const CompModu
     return 1;
 }
 
+// A compressor channel as stored.
+struct CompSetting {
+    qint32 value[kCompParams];
+};
+
+CompSetting readSetting(void** elements, quint32 e, quint32 c)
+{
+    CompSetting s;
+    for (quint32 i = 0; i < kCompParams; ++i)
+        s.value[i] = get(elements, e, c, i);
+    return s;
+}
+
+// The full copy from a setting read before the write under way.
+void forceCopyFrom(void** elements, const CompSetting& source, quint32 skippedParam, quint32 destinationElement,
+                   quint32 destinationChannel, quint32 mask, quint8 groupFlag)
+{
+    if (recalling(elements))
+        return;
+    for (quint32 i = 0; i < kCompParams; ++i) {
+        if (i == kCompLink || i == skippedParam || (groupFlag && i == kCompLocComp))
+            continue;
+        related(elements, destinationElement, destinationChannel, i, source.value[i], mask);
+    }
+}
+
 // Any other parameter: the limits, then the group members, then the pair or link partner.
 quint8 valueWrite(void** elements, ElementParams* write, const CompModule& m, qint32 group,
                   const GroupWalkModule* walk, quint32 walkModules, quint32 mask)
@@ -50,15 +76,17 @@ quint8 valueWrite(void** elements, ElementParams* write, const CompModule& m, qi
     const quint32 c = *write->channel;
     const quint32 p = *write->param;
     const qint32 v = *write->value;
+    // The written channel does not change until the write is stored: one read serves every copy.
+    const CompSetting source = readSetting(elements, e, c);
     if (group >= 0 && p != kCompLocComp)
         forEachGroupMember(elements, walk, walkModules, quint32(group), m.pairElement, c,
                            [&](quint32 target, quint32 member) {
                                related(elements, target, member, p, v, mask);
-                               ForceCopyCompParam(elements, e, p, c, target, member, mask, 1);
+                               forceCopyFrom(elements, source, p, target, member, mask, 1);
                            });
-    if (paired(elements, m.pairElement, c) || get(elements, e, c, kCompLink) != 0) {
+    if (paired(elements, m.pairElement, c) || source.value[kCompLink] != 0) {
         related(elements, e, partner(c), p, v, mask);
-        ForceCopyCompParam(elements, e, p, c, e, partner(c), mask, 0);
+        forceCopyFrom(elements, source, p, e, partner(c), mask, 0);
     }
     return 1;
 }
@@ -96,14 +124,8 @@ void LimitCompParam(void** elements, ElementParams* write, quint32 mask)
 void ForceCopyCompParam(void** elements, quint32 sourceElement, quint32 skippedParam, quint32 sourceChannel,
                         quint32 destinationElement, quint32 destinationChannel, quint32 mask, quint8 groupFlag)
 {
-    if (recalling(elements))
-        return;
-    for (quint32 i = 0; i < kCompParams; ++i) {
-        if (i == kCompLink || i == skippedParam || (groupFlag && i == kCompLocComp))
-            continue;
-        related(elements, destinationElement, destinationChannel, i,
-                get(elements, sourceElement, sourceChannel, i), mask);
-    }
+    forceCopyFrom(elements, readSetting(elements, sourceElement, sourceChannel), skippedParam, destinationElement,
+                  destinationChannel, mask, groupFlag);
 }
 
 quint8 ChCompProc(void** elements, ElementParams* params, quint32 mask)

@@ -19,6 +19,24 @@ extern const GroupWalkModule DynamicsOutputWalk[kOutputWalkModules];
 extern const GroupWalkModule EQInputWalk;
 extern const GroupWalkModule EQOutputWalk[kOutputWalkModules];
 
+// The assign switches of one group for channels 0..63 of the channel group element, one bit
+// each, read in one block where the switches are stored as bits.
+struct GroupSwitches {
+    quint8 bits[8] = {};
+    quint32 channels = 0; // channels held in bits; the rest are read one by one
+};
+
+inline GroupSwitches readGroupSwitches(void** elements, const GroupProcParam* d, quint32 group)
+{
+    GroupSwitches s;
+    CElement* e = Handler::at(elements, d->channelGroup);
+    const quint32 param = d->firstAssign + group;
+    if (e && param < e->GetNumParams() && e->GetIndParamKind(param) == kParamBit
+        && e->GetIndParamBlock(param, sizeof s.bits, s.bits) == 0)
+        s.channels = e->GetNumChannels();
+    return s;
+}
+
 // For each channel ch of the module whose assign switch of group g equals 1, skipping the written
 // channel when the module's pair element is the written module's: visit(target element, ch).
 template <class Visit>
@@ -27,10 +45,14 @@ void forEachGroupMember(void** elements, const GroupWalkModule& module, quint32 
 {
     const GroupProcParam* d = module.description;
     const bool ownModule = d->pair == writtenPair;
+    const GroupSwitches switches = readGroupSwitches(elements, d, group);
     for (quint32 ch = 0; ch < module.channels; ++ch) {
         if (ownModule && ch == writtenChannel)
             continue;
-        if (Handler::get(elements, d->channelGroup, ch, d->firstAssign + group) == 1)
+        const bool member = ch < switches.channels
+                                ? ((switches.bits[ch / 8] >> (ch % 8)) & 1) != 0
+                                : Handler::get(elements, d->channelGroup, ch, d->firstAssign + group) == 1;
+        if (member)
             visit(quint32(d->target), ch);
     }
 }

@@ -3,6 +3,7 @@
 #include "support/ConsoleModels.h"
 
 #include "MemElementNumbers.h"
+#include "handlers/CompLinkProcs.h"
 
 #include <vector>
 
@@ -239,6 +240,32 @@ TEST_P(CompLink, WritesToInputsWithoutCompressorFailSilently)
     EXPECT_EQ(set(kInputComp, 3, kCompOn, 1), kMemNoError);
     EXPECT_EQ(get(kInputComp, 3, kCompOn), 1);
     EXPECT_EQ(el(kInputComp)->GetNumChannels(), 32u);
+}
+
+TEST_P(CompLink, FullCopyLeavesOutTheLinkTheSkippedParameterAndForGroupsTheLocation)
+{
+    struct Case {
+        quint8 groupFlag;
+        bool recalling;
+    } cases[] = {{0, false}, {1, false}, {0, true}};
+    for (const Case& c : cases) {
+        reset();
+        giveComp(kBusComp, 3, 1);
+        put(kBusComp, 3, kCompLink, 1);
+        giveComp(kInputComp, 10, 2);
+        const auto before = comp(kInputComp, 10);
+        root->SetRecalling(c.recalling ? 1 : 0);
+        ForceCopyCompParam(elementArray(), kBusComp, kCompAttack, 3, kInputComp, 10, 4095, c.groupFlag);
+        root->SetRecalling(0);
+        if (c.recalling) {
+            EXPECT_EQ(comp(kInputComp, 10), before) << "nothing during a recall";
+            continue;
+        }
+        EXPECT_EQ(get(kInputComp, 10, kCompLink), 0);
+        EXPECT_NE(get(kInputComp, 10, kCompAttack), get(kBusComp, 3, kCompAttack));
+        EXPECT_EQ(get(kInputComp, 10, kCompLocComp) == get(kBusComp, 3, kCompLocComp), c.groupFlag == 0);
+        EXPECT_EQ(comp(kInputComp, 10, {kCompAttack, kCompLocComp}), comp(kBusComp, 3, {kCompAttack, kCompLocComp}));
+    }
 }
 
 TEST_P(CompLink, MatrixCompressorHasNoChannelsOnTheDevice)
