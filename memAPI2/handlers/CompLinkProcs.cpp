@@ -60,10 +60,15 @@ void forceCopyFrom(void** elements, const CompSetting& source, quint32 skippedPa
 {
     if (recalling(elements))
         return;
+    CElement* destination = at(elements, destinationElement);
+    if (!destination)
+        return;
     for (quint32 i = 0; i < kCompParams; ++i) {
         if (i == kCompLink || i == skippedParam || (groupFlag && i == kCompLocComp))
             continue;
-        related(elements, destinationElement, destinationChannel, i, source.value[i], mask);
+        // A value the destination already holds would be refused as unchanged: the read is cheaper.
+        if (destination->GetIndParam(destinationChannel, i) != source.value[i])
+            related(elements, destinationElement, destinationChannel, i, source.value[i], mask);
     }
 }
 
