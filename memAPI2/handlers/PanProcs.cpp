@@ -20,9 +20,9 @@ constexpr quint32 kPanModeChannel = 6;
 constexpr quint32 kAUXPanPairsCopied = 4;
 
 struct PairMove {
-    qint32 value;       // the value the write goes on with
-    qint32 partnerPan;  // the partner's new value
-    bool moved = false; // the partner moves
+    qint32 value = 0;      // the value the write goes on with
+    qint32 partnerPan = 0; // the partner's new value
+    bool moved = false;    // the partner moves
     bool refused = false;
 };
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::set<quint32> kWidened = {20, 21, 23, 37, 50, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 85,
-                                    91, 92, 93, 94, 172, 173, 174, 175, 177, 246, 247, 303,
+const std::set<quint32> kWidened = {20, 21, 23, 37, 47, 50, 61, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
+                                    73, 83, 85, 91, 92, 93, 94, 172, 173, 174, 175, 177, 246, 247, 303,
                                     345, 346, 347, 348, 349};
 
 class FixtureLayout : public ConsoleFixtureTest {};
@@ -32,8 +32,8 @@ TEST_F(FixtureLayout, EveryOtherElementIsTheDevicesOwn)
     // The device's own tables are untouched.
     CMixerMemory* deviceModel = ConsoleModels::get(ConsoleModelKind::Device);
     for (quint32 e : kWidened) {
-        if ((e >= 64 && e <= 73) || (e >= 91 && e <= 94) || e == 175 || e == 177 || e == 246 || e == 247
-            || e >= 345) {
+        if (e == 47 || e == 61 || e == 83 || (e >= 64 && e <= 73) || (e >= 91 && e <= 94) || e == 175
+            || e == 177 || e == 246 || e == 247 || e >= 345) {
             EXPECT_EQ(deviceModel->GetElement(e)->GetNumChannels(), 0u) << e;
         }
     }
@@ -50,7 +50,7 @@ TEST_F(FixtureLayout, WidenedElementsTakeWrites)
         {64, 8, 1},  {66, 8, 1},  {68, 8, 2},   {70, 8, 10}, {71, 8, 16}, {91, 8, 3},  {92, 8, 1},
         {93, 4, 3},  {94, 4, 1},  {345, 40, 1}, {346, 8, 1}, {347, 8, 1}, {348, 8, 1}, {349, 2, 1},
         {172, 1, 10}, {173, 40, 3}, {174, 16, 3}, {175, 1, 50}, {177, 8, 6}, {246, 8, 1}, {247, 4, 2},
-        {303, 1, 5},
+        {303, 1, 5}, {47, 8, 16}, {61, 8, 16}, {83, 2, 16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(el(c.element)->GetNumChannels(), c.channels) << c.element;

@@ -18,7 +18,9 @@
 //   kSoloMasterTotalOn), the solo groups 246 (8 input groups) and 247 (4 output groups) with
 //   channels, 303 kBackupSolo parameter 4 kSoloInOutGlobalBK (0..4, default 1);
 // - the surround monitor elements 175 kSetupSurrMonitor (1 channel) and 177 kSetupSurrMoniBus
-//   (8 monitor buses).
+//   (8 monitor buses);
+// - the matrix sends 47 kBusToMatrix (8 buses), 61 kAUXToMatrix (8 AUX sends) and
+//   83 kStereoToMatrix (2 stereo outputs).
 // A test that needs more calls the setters before tables().
 #pragma once
 #include "ElementDesc.h"
@@ -179,6 +181,9 @@ inline ConsoleFixtureTables consoleFixtureTables()
     t.addParam(303, kParamKindU8, 0, 4, 1);
     t.setChannels(175, 1);
     t.setChannels(177, kMonitorBuses);
+    t.setChannels(47, 8);
+    t.setChannels(61, 8);
+    t.setChannels(83, 2);
     return t;
 }
 
