@@ -25,12 +25,15 @@ constexpr quint32 kMaxDeviceImage = 16u << 20;
 TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
 {
   QMutexLocker lock(&m_lock);
+  // Symbolic addresses (the server's own notifiers among them) resolve while the name table is held.
+  NS_LookupUtility::AddRef();
   m_mixer = new CMixerMemory();
   connectValueTables();
   suspendNotifications();
   m_mixer->Initialize();
   reset2defaults();
   resumeNotifications();
+  threadedConstructor();
 }
 
 TMemAPI::~TMemAPI()
@@ -41,6 +44,7 @@ TMemAPI::~TMemAPI()
   m_effectDisp = nullptr;
   delete m_mixer;
   m_mixer = nullptr;
+  NS_LookupUtility::Release();
 }
 
 CElement** TMemAPI::elements() const

@@ -153,6 +153,9 @@ public:
   long clear(int kind, unsigned short libNo, unsigned long mask) override;
   bool hasValidData(int kind, unsigned short libNo) const override;
 
+  // The server's own notifiers, made on the GUI thread (posted there from any other thread).
+  void threadedConstructor();
+
 public slots:
   void setInternalLayer(int layer);
 

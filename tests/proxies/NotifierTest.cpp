@@ -149,12 +149,13 @@ TEST(Notifier, MorranNotifierWritesEqualValuesAndEmitsEveryChange)
 TEST(Notifier, ServerNotifiersAreMadeOnceAndTheResetRemakesAllButCompare)
 {
   ProxyFixture f;
+  // The server makes its five notifiers when it is built.
+  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 5);
   CSimpleNotifier* fs = f.s().fsNotifier();
   ASSERT_NE(fs, nullptr);
   EXPECT_EQ(f.s().fsNotifier(), fs);
-  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 3);
   EXPECT_EQ(fs->parent(), f.server.get());
-  EXPECT_TRUE(fs->connected());
+  EXPECT_TRUE(pumpUntil([&] { return fs->connected(); }));
   CSimpleNotifier* compare = f.s().compareNotifier();
   CSimpleNotifier* layer = f.s().layerNotifier();
   ASSERT_NE(compare, nullptr);
@@ -165,9 +166,25 @@ TEST(Notifier, ServerNotifiersAreMadeOnceAndTheResetRemakesAllButCompare)
   EXPECT_TRUE(layerGuard.isNull());
   EXPECT_TRUE(fsGuard.isNull());
   EXPECT_FALSE(compareGuard.isNull());
+  EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 1);
   EXPECT_EQ(f.s().compareNotifier(), compare);
   EXPECT_NE(f.s().fsNotifier(), nullptr);
   EXPECT_EQ(f.s().findChildren<CSimpleNotifier*>().size(), 4);
+}
+
+TEST(Notifier, LayerNotifierDrivesTheInternalLayer)
+{
+  ProxyFixture f;
+  CSimpleNotifier* layer = f.s().layerNotifier();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(pumpUntil([&] { return layer->connected(); }));
+  const int element = f.s().translateElementIndex(layer->mem_library(), layer->mem_element());
+  const long now = f.s().getIndParam(quint32(element), quint32(layer->mem_index()), 0);
+  const long next = otherValue(f.s(), element, layer->mem_index(), 0, now);
+  ASSERT_NE(next, now);
+  f.s().setIndParam(element, layer->mem_index(), 0, next, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  EXPECT_TRUE(f.settle());
+  EXPECT_TRUE(pumpUntil([&] { return f.s().internalLayer() == int(next); }));
 }
 
 TEST(Notifier, SamplingRateChangeClearsUndo)
