@@ -281,3 +281,26 @@ TEST(Emitters, SurroundModeChange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Notifier, UserAssignableInfoOwnsItsNotifiers)
+{
+  QPointer<CSimpleNotifier> kept[4];
+  {
+    TUserAssignableInfo info;
+    for (const TUserAssignableInfo::TEntry& e : info.entries) {
+      EXPECT_EQ(e.notifier, nullptr);
+      EXPECT_EQ(e.number, -1);
+    }
+    for (int i = 0; i < 4; ++i) {
+      info.entries[i].notifier = new CSimpleNotifier;
+      info.entries[i].number = i;
+      kept[i] = info.entries[i].notifier;
+    }
+  }
+  for (const QPointer<CSimpleNotifier>& p : kept)
+    EXPECT_TRUE(p.isNull());
+}
+
+}  // namespace
