@@ -1,6 +1,4 @@
 // Creation, destruction and reset of the libraries, collections and copy objects of the root.
-// Until those objects exist in this program the hooks create nothing, and the root keeps empty
-// slots for them.
 #pragma once
 #include "MemTypes.h"
 
@@ -20,5 +18,7 @@ void mem_DestroyGlobalCopy(CGlobalCopy* copy);
 
 // Steps of the power-on reset that belong to the libraries.
 void mem_ResetStoredScenes(CMixerMemory* root);   // scene memory: file store and index table
+// Any change of stored scenes invalidates the undo of the last global paste into scenes.
+void mem_ClearGlobalPasteUndo(CMixerMemory* root);
 void mem_ClearAllLibraries(CMixerMemory* root);   // every entry of every library, then its undo
 void mem_RecallInitialEffect(CMixerMemory* root); // effect library entry 1 into unit 0

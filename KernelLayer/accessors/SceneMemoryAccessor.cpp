@@ -4,6 +4,10 @@
 #include "MemTypes.h"
 #include "SystemAssert.h"
 #include "library/CLibraryBase.h"
+#include "scene/CSceneMemory.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 constexpr const char* kAssertSource = "KernelLayer/accessors/SceneMemoryAccessor";
@@ -49,9 +53,24 @@ long TSceneMemoryAccessor::getData(bool edit, unsigned short libNo, unsigned sho
     return kMemNotAvailable;
   if (!edit)
     return library->GetData(libNo, static_cast<quint8*>(buffer), size32(size));
-  // The compressed form of the current scene data comes with the scene memory.
-  if (flag)
-    return kMemNotAvailable;
+  if (flag) {
+    // The current scene compressed as a stored scene. It is made aside, so that an image larger
+    // than the caller's buffer is refused without writing past it.
+    auto* scenes = dynamic_cast<CSceneMemory*>(library);
+    if (!scenes)
+      return kMemNotAvailable;
+    std::vector<quint8> image(scenes->GetWorkSize());
+    quint32 length = 0;
+    const qint16 r = scenes->CollectParamsCompressToBuffer(libNo, channel, image.data(), &length);
+    if (r != 0)
+      return r;
+    SYS_ASSERT(length <= size, "size <= bufSize");
+    if (length > size)
+      return kMemBufferTooSmall;
+    std::copy(image.begin(), image.begin() + length, static_cast<quint8*>(buffer));
+    size = length;
+    return 0;
+  }
   return library->GetCurrentData(libNo, channel, static_cast<quint8*>(buffer), size32(size));
 }
 
@@ -65,7 +84,11 @@ long TSceneMemoryAccessor::setData(bool edit, unsigned short libNo, unsigned sho
   const auto* bytes = static_cast<const quint8*>(data);
   if (!edit)
     return library->SetData(libNo, bytes, size32(size), quint32(kWriteMask), 1);
-  if (flag)
-    return kMemNotAvailable;
+  if (flag) {
+    auto* scenes = dynamic_cast<CSceneMemory*>(library);
+    if (!scenes)
+      return kMemNotAvailable;
+    return scenes->DeliverParamsExpandFromBuffer(libNo, channel, libNo, quint32(kWriteMask), bytes, size32(size), 0);
+  }
   return library->SetCurrentData(libNo, channel, quint32(kWriteMask), bytes, size32(size), 0);
 }

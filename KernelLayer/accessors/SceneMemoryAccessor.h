@@ -1,6 +1,5 @@
-// The accessor of the scene memory (library kind 0). Until the scene memory has a class of its
-// own, its slot is a plain library: entries and uncompressed current data go through the library's
-// own operations, and the compressed current data answers "not available" (-3).
+// The accessor of the scene memory (library kind 0): stored scenes in their compressed form, and
+// the current scene either as a plain record or compressed like a stored scene.
 #pragma once
 
 #include "accessors/GetSetDataInterface.h"

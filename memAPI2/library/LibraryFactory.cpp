@@ -5,12 +5,42 @@
 #include "MixerObjectHooks.h"
 
 #include "CMixerMemory.h"
+#include "library/CChLibrary.h"
+#include "library/CCompLibrary.h"
+#include "library/CEQLibrary.h"
+#include "library/CGateLibrary.h"
+#include "library/CPatchLibrary.h"
 #include "library/CEffectLibrary.h"
+#include "scene/CSceneMemory.h"
 
 CLibraryBase* mem_CreateLibrary(CMixerMemory* root, quint16 kind)
 {
     CLibraryBase* library;
     switch (kind) {
+    case kLibScene: {
+        CSceneMemory* scenes = new CSceneMemory(root);
+        scenes->SetMemoryBaseAddr(root->GetElmSceneBaseAddress());
+        library = scenes;
+        break;
+    }
+    case kLibChannel:
+        library = new CChLibrary(root);
+        break;
+    case kLibGate:
+        library = new CGateLibrary(root);
+        break;
+    case kLibComp:
+        library = new CCompLibrary(root);
+        break;
+    case kLibEQ:
+        library = new CEQLibrary(root);
+        break;
+    case kLibInPatch:
+        library = new CInPatchLibrary(root);
+        break;
+    case kLibOutPatch:
+        library = new COutPatchLibrary(root);
+        break;
     case kLibEffect:
         library = new CEffectLibrary(root);
         break;
@@ -23,6 +53,17 @@ CLibraryBase* mem_CreateLibrary(CMixerMemory* root, quint16 kind)
 }
 
 void mem_DestroyLibrary(CLibraryBase* library) { delete library; }
+
+void mem_ResetStoredScenes(CMixerMemory* root)
+{
+    CLibraryBase** libraries = root->GetLibrary();
+    auto* scenes = libraries && root->GetNumLibraryKind() > kLibScene ? dynamic_cast<CSceneMemory*>(libraries[kLibScene])
+                                                                      : nullptr;
+    if (!scenes)
+        return;
+    scenes->FileInitialize();
+    scenes->LibIndexTableInitialize();
+}
 
 void mem_ClearAllLibraries(CMixerMemory* root)
 {

@@ -71,17 +71,29 @@ TEST(BulkAccessors, EffectEntriesThroughTheAccessor)
   EXPECT_NE(effect->getData(false, 1, 0, image.data(), small, 123, false), 0);
 }
 
-TEST(BulkAccessors, SceneMemoryWithoutItsOwnClass)
+TEST(BulkAccessors, SceneMemoryCurrentSceneCompressed)
 {
   ServerFixture f;
   TGetSetDataInterface* scene = accessorOf(*f.server, 'm');
   ASSERT_NE(scene, nullptr);
+  // Every scene is empty after the power-on reset.
   EXPECT_EQ(scene->getDataInfo(false, 0, 0), 0u);
-  unsigned char buffer[64] = {};
-  unsigned long size = sizeof buffer;
-  // The compressed current data is not available yet.
-  EXPECT_EQ(scene->getData(true, 0, 0, buffer, size, 256, true), kMemNotAvailable);
-  EXPECT_EQ(scene->setData(true, 0, 0, buffer, sizeof buffer, true), kMemNotAvailable);
+  EXPECT_EQ(scene->getDataInfo(true, 0, 0), 5354u);
+  std::vector<unsigned char> image(13638);
+  unsigned long size = image.size();
+  ASSERT_EQ(scene->getData(true, 0, 0, image.data(), size, 256, true), 0);
+  ASSERT_GT(size, 26u);
+  ASSERT_LT(size, 5354u);
+  EXPECT_EQ((image[16] << 8) | image[17], 3);  // the record's version behind the raw header
+  // The image goes back into the current scene.
+  EXPECT_EQ(scene->setData(true, 0, 0, image.data(), size, true), 0);
+  // A buffer smaller than the image is refused and not written past.
+  unsigned char small[64] = {};
+  unsigned long smallSize = sizeof small;
+  EXPECT_EQ(scene->getData(true, 0, 0, small, smallSize, 256, true), kMemBufferTooSmall);
+  EXPECT_EQ(smallSize, sizeof small);
+  // An image shorter than its header is refused.
+  EXPECT_NE(scene->setData(true, 0, 0, small, 10, true), 0);
   EXPECT_TRUE(scene->regularCase());
 }
 

@@ -305,7 +305,7 @@ TEST_F(LibraryBase, DefaultsAndAttributeBits)
 
 TEST_F(LibraryBase, EmptySlotsHoldPlainLibraries)
 {
-    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+    for (int kind : {5, 9, 10}) {
         CLibraryBase* plain = root.GetLibrary()[kind];
         ASSERT_NE(plain, nullptr);
         EXPECT_EQ(plain->GetNumLibrary(), 0u);

@@ -111,8 +111,8 @@ TEST(MixerMemory, InitializeBuildsEveryElementAndLeavesEmptyLibrarySlots)
             EXPECT_NE(root.GetLibrary()[s], nullptr); // every slot holds a library
         for (quint32 s = 0; s < 12; ++s)
             EXPECT_NE(root.GetCollections()[s], nullptr); // every slot holds a collection
-        EXPECT_EQ(root.GetChCopy(), nullptr);
-        EXPECT_EQ(root.GetGlobalCopy(), nullptr);
+        EXPECT_NE(root.GetChCopy(), nullptr); // the channel copy buffer over the channel library
+        EXPECT_NE(root.GetGlobalCopy(), nullptr); // the global copy over the scene memory
         // The pointer arrays fit their regions.
         for (int r : {8, 11, 12, 13})
             EXPECT_EQ(root.GetRegionOverflow(r), 0u) << r;
@@ -184,7 +184,8 @@ TEST(MixerMemory, PowerOnResetWritesDefaultsAndTheFixedSettings)
     m.setElement(272, 0x04000018, 4, 6, 6, {number});
     SyntheticRoot model(m);
     CMixerMemory& root = *model.root;
-    quint8* store = root.GetRegionData(6);
+    // The last byte of the stored scenes' region (the sector store formats only its own tables).
+    quint8* store = root.GetRegionData(6) + root.GetRegionSize(6) - 101;
     store[100] = 0xA5;
 
     for (int pass = 0; pass < 2; ++pass) {

@@ -1,0 +1,35 @@
+// Creation of the root's copy objects: the channel copy buffer over the channel library with the
+// copy filter of the change handlers, and the global copy over the scene memory with the
+// global-paste filter; and the discarding of the global paste's undo.
+
+#include "MixerObjectHooks.h"
+
+#include "CMixerMemory.h"
+#include "copy/CChCopy.h"
+#include "copy/CGlobalCopy.h"
+#include "handlers/mem_CopyFilter.h"
+#include "scene/mem_SceneRecallSafe.h"
+
+CChCopy* mem_CreateChCopy(CMixerMemory* root)
+{
+    CChCopy* copy = new CChCopy(root, 1, mem_CopyFilter);
+    copy->Initialize();
+    return copy;
+}
+
+void mem_DestroyChCopy(CChCopy* copy) { delete copy; }
+
+CGlobalCopy* mem_CreateGlobalCopy(CMixerMemory* root)
+{
+    CGlobalCopy* copy = new CGlobalCopy(root, 0, mem_GlobalPasteFilter);
+    copy->Initialize();
+    return copy;
+}
+
+void mem_DestroyGlobalCopy(CGlobalCopy* copy) { delete copy; }
+
+void mem_ClearGlobalPasteUndo(CMixerMemory* root)
+{
+    if (CGlobalCopy* copy = root ? root->GetGlobalCopy() : nullptr)
+        copy->ClearUndo();
+}

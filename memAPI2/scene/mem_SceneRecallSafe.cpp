@@ -1,0 +1,34 @@
+#include "scene/mem_SceneRecallSafe.h"
+
+#include "CElement.h"
+#include "scene/SceneParamClasses.h"
+
+namespace {
+constexpr quint32 kSetupPreference = 128;
+constexpr quint32 kPreferenceGlobalRecallSafe = 43;
+} // namespace
+
+quint8 mem_SceneRecallSafe(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32,
+                           quint32 flags)
+{
+    if (!elements)
+        return 1;
+    CElement* preference = elements[kSetupPreference];
+    const bool global = preference && kPreferenceGlobalRecallSafe < preference->GetNumChannels() &&
+                        preference->GetIndParam(kPreferenceGlobalRecallSafe, 0) != 0;
+    const TargetSelectParam* d = global ? &globalRecallSafeTargetSelectPrm : &sceneRecallSafeTargetSelectPrm;
+    CElement* mode = elements[d->modeElement];
+    if (!mode || mode->GetIndParam(0, 0) == 0)
+        return 1; // recall safe off
+    return IndParamIsSefed(elements, d, element, param, channel, flags) ? 0 : 1;
+}
+
+quint8 mem_GlobalPasteFilter(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32, quint32)
+{
+    return elements ? IndParamIsSelected(elements, &globalCopyPasteTargetSelectParam, element, param, channel) : 0;
+}
+
+quint8 mem_CheckPasteSettingValidity(CElement** elements)
+{
+    return elements ? SomeSceneParamIsSelected(elements, &globalCopyPasteTargetSelectParam) : 0;
+}
