@@ -57,6 +57,7 @@ TMemAPIBasic::~TMemAPIBasic()
   SYS_ASSERT(closingDown(), "closingDown()");
   requestTermination();
   deleteResetNotifiers();
+  deleteUndoRecords();
   // The compare notifier is the server's child until the end; one made off the GUI thread and not
   // yet given to the server goes with it too.
   if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
@@ -290,6 +291,9 @@ void TMemAPIBasic::eraseCurrentDocument()
   setDocumentSaved(false);
   m_ui.value1 = QVariant();
   m_ui.value2 = QVariant();
+  // The undo and redo stacks and the clipboard belong to the document.
+  killUndo();
+  emptyClipboard();
 }
 
 void TMemAPIBasic::updateDocumentStatus(QString& fileName)

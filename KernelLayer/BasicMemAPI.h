@@ -45,6 +45,9 @@ class TMemProxyBasic;
 class CSimpleNotifier;
 class TObserverProxy;
 class QTimer;
+class QBuffer;
+class QContextMenuEvent;
+class TMemProxy;
 
 // What setIndParam does after storing: kPostToDevice marks a changed value for the device.
 enum EPostAction { kPostNone = 0, kPostToDevice = 1 };
@@ -414,7 +417,7 @@ public:
   // under the lock with the signals of the server and the objects blocked, children first; then,
   // outside the lock, one refresh of each. Nothing is written back. GUI thread.
   void assignServerChannel(QObject* root, int channel) const;
-  // Passes every event on (the context menu of bound widgets joins here).
+  // The gestures of bound widgets and editor windows: doEventFilter(watched, event, 0).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The server's own notifiers (BasicMemAPINotifiers.cpp), made on first use under the lock; null
@@ -445,6 +448,42 @@ public:
   // Finds, under one hold of the lock, the elements first to end - 1 whose display or device set is
   // dirty (as getElementDirty tells); writes their numbers to dirty and returns how many there are.
   virtual int findDirtyElements(int first, int end, int* dirty) = 0;
+
+  // Parameter records, undo and clipboard (BasicMemAPIUndo.cpp). The stacks, the clipboard and the
+  // last undo object are touched on the GUI thread only; killUndo() carries itself there.
+  enum { kUndoDepth = 1024 };
+  using TRecordStack = QList<QBuffer*>;  // oldest first; each stack owns its buffers
+  // A new buffer (closed) holding the records the object's copyParameters writes; the caller owns it.
+  static QBuffer* save4undo(TMemProxy* object, unsigned long flags);
+  // The same for up to count objects of list, stopping at the first null entry, in one buffer.
+  static QBuffer* save4undo(TMemProxy** list, int count, unsigned long flags);
+  // Takes the buffer onto the undo (toUndo) or redo stack; false when it repeated the top of the
+  // undo stack (the older top is dropped, the depth unchanged).
+  virtual bool pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, bool fromUndoRedo);
+  virtual void performUndoRedo(bool undo);
+  virtual const TRecordStack& undoData() const { return m_undoStack; }
+  virtual const TRecordStack& redoData() const { return m_redoStack; }
+  virtual void killClipboard();
+  virtual void pushClipboard(QBuffer* buffer);
+  // killClipboard() on the GUI thread, carried there from another thread.
+  void emptyClipboard();
+  QBuffer* clipboardStreams() const { return m_clipboardStreams; }
+  // The bound object whose key or wheel gesture was recorded last, and the timer that ends its step.
+  TMemProxy* lastUndoObject() const { return m_lastUndoObject; }
+  QTimer* undoTimer() const { return m_undoTimer; }
+  // Whole console channels through the model's channel copy buffer (MemAPIChannelCopy.cpp); the
+  // server without a model has none: false and E_FAIL.
+  virtual bool hasChannelCopyBuffer() const { return false; }
+  virtual long copyChannel(int channel);
+  virtual long pasteChannel(int channel);
+
+  // The gestures of bound widgets and the channel context menu (BasicMemAPIGestures.cpp). True when
+  // the event is consumed; flags go to save4undo.
+  bool doEventFilter(QObject* object, QEvent* event, unsigned long flags);
+  // The number shown for console input channel 0 and above.
+  static int getChannelId(bool pairMode, int channel);
+  // A channel between the grouped and the interleaved pair order inside its block of 32.
+  int translatePairCh(int channel, bool toInterleaved, int firstBlock, int secondBlock) const;
 
   // Lifecycle.
   bool closingDown() const { return m_closingDown.load(); }
@@ -479,6 +518,8 @@ public slots:
   void forceSurroundModeChange();
   // Undo and Redo follow the compare state: disabled while the device compares.
   void setEditMenuEnabled();
+  // Forgets the last undo object: the next key or wheel gesture starts a new undo step.
+  void newUndoAction();
 
 protected:
   // A message is read between enterReader() and leaveReader(), so that shutdown waits for it:
@@ -556,6 +597,8 @@ signals:
   void undoStackChange(bool undo, bool redo);
   void undoStackRebuild();
   void undoStackFlushRedo();
+  // The channel context menu's "Open" item: the selected-channel editor of the channel is asked for.
+  void channelEditorRequested(int channel);
   void memAPIInternalLibChanged();
   void surroundModeChanged(ESoundSelector mode);
   void surroundModeActivated();
@@ -654,6 +697,17 @@ private:
   mutable CSimpleNotifier* m_pairModeNotifier = nullptr;
   mutable CSimpleNotifier* m_compareNotifier = nullptr;
   bool m_channelChangedMsgPosted = false;  // under m_lock
+  // The channel context menu of a right click (BasicMemAPIGestures.cpp); always consumed.
+  bool runChannelContextMenu(QObject* object, QContextMenuEvent* event);
+  void openChannelEditor(int channel) { emit channelEditorRequested(channel); }
+  // Undo and clipboard (GUI thread).
+  void deleteUndoRecords();
+  TRecordStack m_undoStack;
+  TRecordStack m_redoStack;
+  QBuffer* m_clipboardStreams = nullptr;
+  QPointer<QObject> m_lastUndoObjectGuard;  // the last undo object as a QObject, when it is one
+  TMemProxy* m_lastUndoObject = nullptr;
+  QTimer* m_undoTimer = nullptr;  // child of the server
 };
 
 // A null server pointer reads as not valid.

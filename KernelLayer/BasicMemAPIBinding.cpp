@@ -63,7 +63,3 @@ void TMemAPIBasic::assignServerChannel(EActionMode mode, QObject* object, int ch
   bound->decSilent();
 }
 
-bool TMemAPIBasic::eventFilter(QObject* watched, QEvent* event)
-{
-  return QObject::eventFilter(watched, event);
-}

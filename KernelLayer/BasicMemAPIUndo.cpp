@@ -1,11 +1,20 @@
-// The undo and redo stacks of the device server: emptying them. The parameter records that fill
-// them join with the undo of bound objects; until then both stacks are always empty.
+// The undo and redo stacks of the device server and its clipboard: buffers of parameter records
+// taken from bound objects before a change, and the snapshots that undo and redo take of each other.
 #include "BasicMemAPI.h"
 
+#include "MemProxy.h"
+#include "ParamInfo.h"
+#include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QTimer>
+
 namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIUndo";
 
 void killUndo_bridge(QObject* object)
 {
@@ -13,7 +22,118 @@ void killUndo_bridge(QObject* object)
     server->killUndo();
 }
 
+void deleteAll(TMemAPIBasic::TRecordStack& stack)
+{
+  qDeleteAll(stack);
+  stack.clear();
+}
+
+bool sameBytes(const QBuffer* a, const QBuffer* b)
+{
+  return a->data().size() == b->data().size() && a->data() == b->data();
+}
+
+void killClipboard_bridge(QObject* object)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+    server->killClipboard();
+}
+
 }  // namespace
+
+QBuffer* TMemAPIBasic::save4undo(TMemProxy* object, unsigned long flags)
+{
+  return save4undo(&object, 1, flags);
+}
+
+QBuffer* TMemAPIBasic::save4undo(TMemProxy** list, int count, unsigned long flags)
+{
+  auto* buffer = new QBuffer;
+  buffer->open(QIODevice::WriteOnly);
+  {
+    QDataStream stream(buffer);
+    for (int i = 0; list && i < count && list[i]; ++i)
+      list[i]->copyParameters(stream, flags);
+  }
+  buffer->close();
+  return buffer;
+}
+
+bool TMemAPIBasic::pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, bool fromUndoRedo)
+{
+  bool result = true;
+  if (!buffer)
+    return false;
+  if (flushRedo) {
+    deleteAll(m_redoStack);
+    emit undoStackFlushRedo();
+  }
+  TRecordStack& target = toUndo ? m_undoStack : m_redoStack;
+  if (toUndo && !m_undoStack.isEmpty() && sameBytes(m_undoStack.last(), buffer)) {
+    delete m_undoStack.takeLast();
+    result = false;
+  }
+  target.append(buffer);
+  if (toUndo)
+    emit undoStackChange(true, fromUndoRedo);
+  if (target.size() > kUndoDepth) {
+    delete target.takeFirst();
+    emit undoStackRebuild();
+  }
+  return result;
+}
+
+void TMemAPIBasic::performUndoRedo(bool undo)
+{
+  TRecordStack& stack = undo ? m_undoStack : m_redoStack;
+  if (stack.isEmpty())
+    return;
+  QBuffer* records = stack.takeLast();
+  SYS_ASSERT(records, "urData");
+  if (!records)
+    return;
+
+  // The opposite snapshot: the same addresses with the values they have now.
+  auto* snapshot = new QBuffer;
+  snapshot->open(QIODevice::WriteOnly);
+  records->open(QIODevice::ReadOnly);
+  {
+    QDataStream in(records);
+    QDataStream out(snapshot);
+    TParamInfo record;
+    while (!in.atEnd() && record.read(in)) {
+      TParamInfo now = record;
+      now.value = qint32(getIndParam(translateElementIndex(record.libraryBase, record.elementIndex), record.paramIndex,
+                                     record.channel, 0));
+      TParamInfoWriter(now, &out);
+    }
+  }
+  records->close();
+  snapshot->close();
+  pushUndoObject(snapshot, !undo, false, true);
+  if (undo)
+    emit undoStackChange(false, false);
+
+  records->open(QIODevice::ReadOnly);
+  {
+    QDataStream in(records);
+    TParamInfo record;
+    while (!in.atEnd() && record.read(in))
+      setIndParam(record.libraryBase, record.elementIndex, record.paramIndex, record.channel, record.value,
+                  dirtyAllFlags());
+  }
+  delete records;
+}
+
+void TMemAPIBasic::doUndo()
+{
+  performUndoRedo(true);
+}
+
+void TMemAPIBasic::doRedo()
+{
+  performUndoRedo(false);
+}
 
 void TMemAPIBasic::killUndo(int)
 {
@@ -28,5 +148,46 @@ void TMemAPIBasic::killUndo()
       postToGuiThread(new TMarshallEvent(this, &killUndo_bridge));
     return;
   }
+  deleteAll(m_undoStack);
+  deleteAll(m_redoStack);
   emit undoStackRebuild();
+}
+
+void TMemAPIBasic::newUndoAction()
+{
+  m_lastUndoObject = nullptr;
+  m_lastUndoObjectGuard = nullptr;
+}
+
+void TMemAPIBasic::killClipboard()
+{
+  delete m_clipboardStreams;
+  m_clipboardStreams = nullptr;
+}
+
+void TMemAPIBasic::emptyClipboard()
+{
+  if (!mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &killClipboard_bridge));
+    return;
+  }
+  killClipboard();
+}
+
+void TMemAPIBasic::pushClipboard(QBuffer* buffer)
+{
+  SYS_ASSERT(m_clipboardStreams == nullptr, "m_clipboardStreams == NULL");
+  // The caller kills the old buffer first; one still held is not leaked.
+  if (m_clipboardStreams != buffer)
+    delete m_clipboardStreams;
+  m_clipboardStreams = buffer;
+}
+
+void TMemAPIBasic::deleteUndoRecords()
+{
+  deleteAll(m_undoStack);
+  deleteAll(m_redoStack);
+  killClipboard();
+  newUndoAction();
 }

@@ -2,6 +2,7 @@
 
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
+#include "values/data/ChannelNameTableData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PanTableData.h"
 
@@ -26,6 +27,7 @@ TValueTables::TValueTables()
 {
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
+  registerStringTable(kChannelNameTableId, kChannelNames);
 }
 
 int TValueTables::frequencyTenthsForCode(long code)

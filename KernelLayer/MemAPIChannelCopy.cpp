@@ -1,0 +1,78 @@
+// Copy and paste of whole console channels through the model's channel copy buffer, and the
+// current data of a library kind moved with the device after a paste.
+#include "MemAPI.h"
+
+#include "CMixerMemory.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+#include "copy/CChCopy.h"
+
+#include <QMutexLocker>
+
+namespace {
+constexpr const char* kAssertSource = "KernelLayer/MemAPIChannelCopy";
+}
+
+long TMemAPIBasic::copyChannel(int)
+{
+  return long(E_FAIL);
+}
+
+long TMemAPIBasic::pasteChannel(int)
+{
+  return long(E_FAIL);
+}
+
+bool TMemAPI::hasChannelCopyBuffer() const
+{
+  QMutexLocker lock(&m_lock);
+  CChCopy* copy = m_mixer ? m_mixer->GetChCopy() : nullptr;
+  return copy && copy->HasValidData();
+}
+
+long TMemAPI::copyChannel(int channel)
+{
+  QMutexLocker lock(&m_lock);
+  CChCopy* copy = m_mixer ? m_mixer->GetChCopy() : nullptr;
+  if (!copy)
+    return long(E_FAIL);
+  return copy->ChannelCopy(quint32(channel < 0 ? 0xFFFF : channel), 0);
+}
+
+long TMemAPI::pasteChannel(int channel)
+{
+  if (!hasChannelCopyBuffer())
+    return long(E_FAIL);
+  long result;
+  {
+    QMutexLocker lock(&m_lock);
+    CChCopy* copy = m_mixer ? m_mixer->GetChCopy() : nullptr;
+    if (!copy)
+      return long(E_FAIL);
+    result = copy->ChannelPaste(quint32(channel < 0 ? 0xFFFF : channel), 0, quint32(dirtyAllWOkarvFlags()));
+  }
+  notifyTaskObject(-1, NS_Utilities::mainThreadRunning());
+  if (result == 0 && isOnlineState()) {
+    unsigned short kind = 0;
+    unsigned short index = 0;
+    resolveSerialChannelNumber(channel, kind, index);
+    syncCurrentData(true, 1, kind, index, false);
+  }
+  return result;
+}
+
+HRESULT TMemAPI::syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative)
+{
+  const unsigned char letter = getBulkCategoryID(libKind);
+  if (!SYS_ASSERT(letter != 0, "desc"))
+    return E_FAIL;
+  auto* selection = new LibrarySelection;
+  (*selection)[QChar(letter)][getIndexForCurrentDataBulk(libKind, bank, channel, alternative)] = true;
+  return selectiveSync(send, selection);
+}
+
+HRESULT TMemAPI::selectiveSync(bool, LibrarySelection* selection)
+{
+  delete selection;
+  return E_FAIL;
+}

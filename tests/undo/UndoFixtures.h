@@ -1,0 +1,95 @@
+// Helpers of the undo tests: a server with its task and the element-name table held, a bound
+// control that steps its value by wheel and key, and dialogs that record their warnings.
+#pragma once
+
+#include "server/ServerFixtures.h"
+
+#include "MemProxy.h"
+#include "ParamInfo.h"
+#include "UserDialogs.h"
+#include "elementLUT/NS_LookupUtility.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+// Element numbers of library base 1 (the same as the element index there).
+enum UndoTestElement { kElInputFader = 27, kElInputChannelOn = 25 };
+
+struct UndoFixture : ServerFixture {
+  UndoFixture() { NS_LookupUtility::AddRef(); }
+  ~UndoFixture() { NS_LookupUtility::Release(); }
+  TMemAPI& s() { return *server; }
+  long fader(int channel) const { return server->getIndParam(kElInputFader, 0, channel); }
+  void setFader(int channel, long v) { server->setIndParam(kElInputFader, 0, channel, v, TMemAPIBasic::dirtyAllFlags()); }
+  long faderMin() const { return server->getIndParamMin(kElInputFader, 0, 0); }
+  long faderMax() const { return server->getIndParamMax(kElInputFader, 0, 0); }
+  void setComparing(bool on) { server->setIndParam(329, 0, 0, on ? 1 : 0, TMemAPIBasic::dirtyAllFlags()); }
+};
+
+// Delivers posted events and due timers until the condition holds (generous bound).
+inline bool runUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
+{
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// The records of an undo or clipboard buffer.
+inline QList<TParamInfo> recordsOf(const QBuffer* buffer)
+{
+  QList<TParamInfo> out;
+  QDataStream in(buffer->data());
+  TParamInfo r;
+  while (!in.atEnd() && r.read(in))
+    out << r;
+  return out;
+}
+
+// A bound control: shows the model's value; a wheel or arrow key steps it by the delta's sign (a
+// zero delta changes nothing) through its own write path.
+class TestStepControl : public QWidget, public TMemProxy {
+  Q_OBJECT
+  TMEMPROXY_TOOLKIT_FACE
+  TMEMPROXY_DISABLED_UI_FACE
+
+public:
+  explicit TestStepControl(QWidget* parent = nullptr) : QWidget(parent) {}
+  ~TestStepControl() override { unbindFromServer(); }
+
+  long value = 0;
+  int presses = 0;  // left presses that reached the widget
+
+protected:
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+private:
+  void step(int direction);
+};
+
+// Dialogs that record the warnings they were asked to show.
+class RecordingDialogs : public NS_Utilities::TUserDialogs {
+public:
+  RecordingDialogs() { NS_Utilities::setUserDialogs(this); }
+  ~RecordingDialogs() override { NS_Utilities::setUserDialogs(nullptr); }
+  QString saveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  Button question(QWidget*, const QString&, const QString&, bool, Button) override { return No; }
+  void critical(QWidget*, const QString&, const QString& text) override { warnings << text; }
+  void warning(QWidget*, const QString&, const QString& text) override { warnings << text; }
+  QStringList warnings;
+};
