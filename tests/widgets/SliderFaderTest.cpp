@@ -293,3 +293,38 @@ TEST(Fader, FaderLawThroughTheServerAndPasteOfAnotherParameter)
   EXPECT_EQ(f.transport->count(), 0);
   delete fader;
 }
+
+TEST(Fader, BoundFaderPressBesideTheThumbNeitherPagesNorSnapsBack)
+{
+  ProxyFixture f;
+  QWidget window;
+  window.resize(40, 240);
+  auto* fader = new CFader(&window, "input");
+  shape(*fader);
+  fader->setNamedAddress(QStringLiteral("FEkInputFader"));
+  f.s().assignServerChannel(&window, 2);
+  ASSERT_TRUE(fader->connected());
+  fader->setValue(500);
+  QSignalSpy begin(fader, &CSlider::alternativeDisplayBegin);
+  QSignalSpy texts(fader, &CFader::textualValueChange);
+  const QPoint below(10, fader->sliderRect().bottom() + 30);
+  ASSERT_LT(below.y(), fader->height());
+  press(*fader, Qt::LeftButton, below);
+  EXPECT_EQ(begin.count(), 1);
+  EXPECT_EQ(texts.count(), 1) << "the press re-announces the value";
+  EXPECT_EQ(fader->value(), 500);
+  EXPECT_EQ(fader->state(), CSlider::Idle);
+  EXPECT_EQ(fader->findChild<QTimer*>(), nullptr);
+  release(*fader, Qt::LeftButton, below);
+
+  // Dragged far outside, a bound fader follows the pointer (clamped at the end) instead of snapping back.
+  const QPoint grab = fader->sliderRect().center();
+  press(*fader, Qt::LeftButton, grab);
+  ASSERT_EQ(fader->state(), CSlider::Dragging);
+  move(*fader, QPoint(500, 5000));
+  EXPECT_EQ(fader->sliderStart(), fader->available());
+  release(*fader, Qt::LeftButton, QPoint(500, 5000));
+  EXPECT_EQ(fader->value(), 1023);
+  EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 2, 0), 1023);
+  delete fader;
+}
