@@ -195,7 +195,12 @@ TEST(TableWriter, RawLinesAreBigEndianWordsOrPaddedIndexRows)
 
     QImage colourful(8, 8, QImage::Format_ARGB32);
     colourful.fill(0xff336699u);
-    EXPECT_EQ(TTableWriter::toIndexed(colourful).colorCount(), 256);
+    colourful.setPixel(3, 3, 0xffcc2211u);
+    const QImage reduced = TTableWriter::toIndexed(colourful);
+    EXPECT_EQ(reduced.colorCount(), 256);
+    // A few colours are kept exactly.
+    EXPECT_EQ(reduced.pixel(0, 0), 0xff336699u);
+    EXPECT_EQ(reduced.pixel(3, 3), 0xffcc2211u);
 }
 
 TEST(NameCheck, FindsWholeNamesOnly)

@@ -7,6 +7,9 @@
 #include "SimpleNotifier.h"
 
 #include <QDataStream>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -195,6 +198,42 @@ TEST(Notifier, ServerNotifiersMadeOnAWorkerBelongToTheGuiThread)
                                                 quint32(made->mem_index()), 0));
 }
 
+TEST(Notifier, CompareModeDisablesUndoAndRedo)
+{
+  ProxyFixture f;
+  QMdiArea workspace;
+  QMenuBar bar;
+  f.s().assignContext(&workspace);
+  f.s().insertMenuBarElements(&workspace, &bar);
+  QList<QAction*> items;
+  for (QMenu* menu : workspace.findChildren<QMenu*>())
+    for (QAction* a : menu->actions())
+      if (a->text() == QStringLiteral("Undo") || a->text() == QStringLiteral("Redo"))
+        items.append(a);
+  ASSERT_EQ(items.size(), 2);
+  CSimpleNotifier* compare = f.s().compareNotifier();
+  ASSERT_NE(compare, nullptr);
+  ASSERT_TRUE(compare->connected());
+  const quint32 element = quint32(f.s().translateElementIndex(compare->mem_library(), compare->mem_element()));
+  const quint32 param = quint32(compare->mem_index());
+  // (getValue would take the new value before the delivery and so swallow the signal.)
+  QSignalSpy changed(compare, &CSimpleNotifier::valueChanged);
+  auto setCompare = [&](long on) {
+    const int before = int(changed.count());
+    std::thread input([&] { f.s().setIndParamAndDirty(element, param, 0, on, TMemAPIBasic::dirtyAllFlags()); });
+    input.join();
+    EXPECT_TRUE(pumpUntil([&] { return changed.count() > before; }));
+    EXPECT_EQ(f.s().isNowComparing(), on == 1);
+  };
+  setCompare(1);
+  EXPECT_FALSE(items[0]->isEnabled());
+  EXPECT_FALSE(items[1]->isEnabled());
+  setCompare(0);
+  EXPECT_TRUE(items[0]->isEnabled());
+  EXPECT_TRUE(items[1]->isEnabled());
+  f.s().assignContext(nullptr);
+}
+
 TEST(Emitters, ChannelChangedIsCoalescedAndOthersEmitOnTheGuiThread)
 {
   ProxyFixture f;
@@ -239,6 +278,29 @@ TEST(Emitters, SurroundModeChange)
   EXPECT_EQ(mode.at(0), on ? kSoundSurround : kSoundStereo);
   EXPECT_EQ(surround.count(), on ? 1 : 0);
   EXPECT_EQ(stereo.count(), on ? 0 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Notifier, UserAssignableInfoOwnsItsNotifiers)
+{
+  QPointer<CSimpleNotifier> kept[4];
+  {
+    TUserAssignableInfo info;
+    for (const TUserAssignableInfo::TEntry& e : info.entries) {
+      EXPECT_EQ(e.notifier, nullptr);
+      EXPECT_EQ(e.number, -1);
+    }
+    for (int i = 0; i < 4; ++i) {
+      info.entries[i].notifier = new CSimpleNotifier;
+      info.entries[i].number = i;
+      kept[i] = info.entries[i].notifier;
+    }
+  }
+  for (const QPointer<CSimpleNotifier>& p : kept)
+    EXPECT_TRUE(p.isNull());
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ void drawLabel(Context& c, const QRect& box, const QColor& colour, int maxScale 
     const QString text = c.label();
     if (text.isEmpty() || box.width() < 5 || box.height() < 7)
         return;
+    // scale=N keeps the legends of a family of pictures at one size.
+    bool given = false;
+    const int limit = c.spec.option("scale").toInt(&given);
+    if (given && limit >= 1)
+        maxScale = std::min(maxScale, limit);
     const int scale = TPixelFont::fitScale(text, box.width() - 2, box.height() - 2, maxScale);
     if (TPixelFont::textWidth(text) * scale > box.width())
         return; // too small to be legible: leave it out rather than clip it

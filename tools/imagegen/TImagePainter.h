@@ -1,6 +1,7 @@
 // Draws one picture of the manifest in the studio panel style: flat, dark, legible.
 //
-// Kinds and their options (every kind takes label="TEXT"):
+// Kinds and their options (every kind takes label="TEXT", and scale=N, the largest size of its
+// pixel letters):
 //   panel   a window or section background; header=yes adds a title band
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear

@@ -58,7 +58,10 @@ QByteArray TTableWriter::rawLines(const QImage& image, int depth)
 
 QImage TTableWriter::toIndexed(const QImage& image)
 {
-    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // From an opaque format the toolkit keeps up to 256 colours exactly; from ARGB it always reduces
+    // to a fixed colour cube.
+    QImage indexed = image.convertToFormat(QImage::Format_RGB32)
+                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QList<QRgb> table = indexed.colorTable();
     while (table.size() < 256)
         table.append(qRgb(0, 0, 0));
