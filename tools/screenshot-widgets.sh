@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-title="Tovra4000 Widget Gallery"
+# TOVRA_GALLERY_TITLE picks another window of the program (the slider page: "Tovra4000 Slider Gallery").
+title=${TOVRA_GALLERY_TITLE:-"Tovra4000 Widget Gallery"}
 program="$build/bin/tovra4k-widget-gallery"
 
 tools/install-deps.sh

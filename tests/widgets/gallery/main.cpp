@@ -1,5 +1,6 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
+#include "TSliderGallery.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -42,6 +43,10 @@ int main(int, char**)
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
       TWidgetGallery gallery(*host.server());
       gallery.show();
+      // The slider family's page, a window of its own beside the gallery.
+      TSliderGallery sliders(*host.server());
+      sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      sliders.show();
       while (!s_quit && gallery.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
