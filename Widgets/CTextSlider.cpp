@@ -199,7 +199,9 @@ void CTextSlider::mouseMoveEvent(QMouseEvent* event)
 {
   if (!d->pressed || !d->tracking || !(event->buttons() & Qt::LeftButton))
     return;
+  d->moving = 1;
   setValue(valueFromPoint(event->position().toPoint()));
+  d->moving = 0;
   emit dialMoved(value());
 }
 

@@ -14,8 +14,9 @@
 #include <QWidget>
 
 struct CTextSliderPrivate {
-  CTextSliderPrivate() : tracking(1), pressed(0), baseValue(0), baseOffset(0), baseX(0), pixelsPerStep(2) {}
+  CTextSliderPrivate() : tracking(1), moving(0), pressed(0), baseValue(0), baseOffset(0), baseX(0), pixelsPerStep(2) {}
   qint32 tracking;
+  qint32 moving;  // set while a mouse move updates the value
   qint32 pressed;
   qint32 baseValue;   // the value at the press
   qint32 baseOffset;  // half the height minus the press's y
@@ -58,6 +59,7 @@ public:
   QString valueText() const { return m_text; }
   void setLookupFunc(LookupFunc function) { m_lookup = function; }
   bool pressed() const { return d->pressed != 0; }
+  bool moving() const { return d->moving != 0; }
 
   // One time-mode step: the value in samples as tenths of a millisecond at the rate (kHz), the
   // step added, back to samples (truncated).
