@@ -221,3 +221,38 @@ TEST(Dial, BoundKnobTranslatesStepsInTimeAndClickGivesOff)
   EXPECT_EQ(f.s().getIndParam(25, 0, 0, 0), 0);
   delete dial;
 }
+
+TEST(Dial, AlternativeAddressModeAndSecondWatchedIndex)
+{
+  ProxyFixture f;
+  QWidget window;
+  auto* dial = new CDial(&window, "eq");
+  dial->resize(40, 40);
+  dial->setAltAddress(2);  // kEQLowF
+  dial->setNamedAddress(QStringLiteral("FEkInputEQ/kEQLowG"));
+  f.s().assignServerChannel(&window, 4);
+  ASSERT_TRUE(dial->connected());
+  EXPECT_EQ(dial->mem_index(), 3);
+  EXPECT_EQ(dial->secondIndex(), -1);
+  QSignalSpy modes(dial, &CDial::altAddressMode);
+  QSignalSpy texts(dial, &CDial::textualValueChange);
+  dial->changeAltAddressMode(true);
+  EXPECT_TRUE(dial->altAddressModeOn());
+  EXPECT_EQ(dial->mem_index(), 2) << "rebound to the alternative index";
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.last().at(0).toString(), dial->value() == dial->minimum() ? QStringLiteral("OFF") : QStringLiteral("ON"));
+  EXPECT_FALSE(modes.isEmpty());
+  dial->changeAltAddressMode(false);
+  EXPECT_EQ(dial->mem_index(), 3) << "back to the address's own index";
+  delete dial;
+
+  // A sub-address offset watches the neighbouring parameter too.
+  dial = new CDial(&window, "freq");
+  dial->setSubAddressOffset(1);
+  dial->setNamedAddress(QStringLiteral("FEkInputEQ/kEQLowF"));
+  f.s().assignServerChannel(&window, 4);
+  ASSERT_TRUE(dial->connected());
+  EXPECT_EQ(dial->secondIndex(), 3);
+  EXPECT_NE(f.s().findObserver(TMemAPIBasic::buildUniqueKey(quint32(dial->elementNumber()), 3, 4)), nullptr);
+  delete dial;
+}
