@@ -12,7 +12,13 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
+# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone).
 title="Tovra4000 Widget Gallery"
+page_args=()
+if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
+  title="Tovra4000 Slider Gallery"
+  page_args=(--sliders)
+fi
 program="$build/bin/tovra4k-widget-gallery"
 
 tools/install-deps.sh
@@ -60,7 +66,7 @@ poll() {
 poll 100 xdpyinfo -display "$display" || { echo "screenshot-widgets: Xvfb did not start" >&2; exit 1; }
 
 # The sanitizers of a test build must not end the program over the toolkit's allocations.
-DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_NO_GLIB=1 ASAN_OPTIONS=detect_leaks=0 "$program" >"$log" 2>&1 &
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_NO_GLIB=1 ASAN_OPTIONS=detect_leaks=0 "$program" "${page_args[@]}" >"$log" 2>&1 &
 gallery_pid=$!
 
 gallery_window() {

@@ -3,6 +3,7 @@
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
+#include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PanTableData.h"
 
@@ -28,6 +29,9 @@ TValueTables::TValueTables()
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
   registerStringTable(kChannelNameTableId, kChannelNames);
+  // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
+  registerStringTable(5, kFaderLevelTexts10dB);
+  registerStringTable(15, kFaderLevelTexts00dB);
 }
 
 int TValueTables::frequencyTenthsForCode(long code)

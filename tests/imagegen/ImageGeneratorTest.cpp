@@ -65,7 +65,7 @@ TEST(Manifest, AcceptsGoodLinesAndRefusesFaultyOnes)
 
 TEST(Painter, DrawsEveryKindAtItsSizeAndRefusesUnknownOnes)
 {
-    for (const char* kind : {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball", "label", "strip"}) {
+    for (const char* kind : {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball", "label", "strip", "send"}) {
         SCOPED_TRACE(kind);
         TImageSpec spec;
         spec.name = "x.png";
@@ -89,6 +89,32 @@ TEST(Painter, DrawsEveryKindAtItsSizeAndRefusesUnknownOnes)
     bad.kind = "led";
     bad.options.insert("color", "mauve");
     EXPECT_TRUE(TImagePainter::paint(bad, &error).isNull());
+}
+
+TEST(Painter, KnobStripCellsTurnByRowAndChangeLookByColumn)
+{
+    TImageSpec spec;
+    spec.name = "strip.png";
+    spec.width = 3 * 30;
+    spec.height = 10 * 30;
+    spec.kind = "knob";
+    spec.options.insert("rows", "10");
+    spec.options.insert("columns", "3");
+    QString error;
+    const QImage image = TImagePainter::paint(spec, &error);
+    ASSERT_FALSE(image.isNull()) << error.toStdString();
+    auto cell = [&](int column, int row) { return image.copy(column * 30, row * 30, 30, 30); };
+    // Every row of a column turns the pointer; every column of a row has its own look.
+    for (int row = 1; row < 10; ++row)
+        EXPECT_NE(cell(0, row), cell(0, row - 1)) << row;
+    EXPECT_NE(cell(0, 4), cell(1, 4));
+    EXPECT_NE(cell(1, 4), cell(2, 4));
+    // A cell is the one knob drawn at the cell's size, in the first look.
+    TImageSpec single = spec;
+    single.width = single.height = 30;
+    single.options.clear();
+    single.options.insert("value", "0");
+    EXPECT_EQ(cell(0, 0), TImagePainter::paint(single, &error));
 }
 
 namespace {

@@ -106,7 +106,7 @@ TEST(PanTable, HoldsLeft63ToRight63AroundCenterAndEndsWithNull)
 TEST(StringTables, UnregisteredIdsFallBackToThePanTableWithNoCount)
 {
   TablesAt t(1);
-  for (int id : {0, 4, 5, 6, 7, 12, 39, -11, -99, 4095}) {
+  for (int id : {0, 4, 6, 7, 12, 39, -11, -99, 4095}) {
     EXPECT_EQ(t.tables.stringTable(id), kPanDisplayStrings) << id;
     EXPECT_EQ(t.tables.maxStringIndex(id), 0) << id;
     QStringList list{QStringLiteral("stale")};

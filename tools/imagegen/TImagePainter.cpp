@@ -104,15 +104,11 @@ void paintAbout(Context& c)
     }
 }
 
-void paintKnob(Context& c)
+// One knob face in the cell, its pointer at value (0..1) in the colour.
+void paintKnobCell(Context& c, const QRectF& cell, double value, const QColor& pointer)
 {
-    if (c.spec.alpha)
-        c.p.fillRect(0, 0, c.w, c.h, Qt::transparent);
-    else
-        c.p.fillRect(0, 0, c.w, c.h, kBackground);
-    c.p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(c.w / 2.0, c.h / 2.0);
-    const double radius = std::min(c.w, c.h) / 2.0 - 1.0;
+    const QPointF centre = cell.center();
+    const double radius = std::min(cell.width(), cell.height()) / 2.0 - 1.0;
     // Scale ticks from -135 to +135 degrees around the top.
     c.p.setPen(QPen(kDimText, std::max(1.0, radius / 16.0)));
     for (int i = 0; i <= 10; ++i) {
@@ -124,12 +120,48 @@ void paintKnob(Context& c)
     c.p.setPen(QPen(kEdge, std::max(1.0, radius / 12.0)));
     c.p.setBrush(kRaised);
     c.p.drawEllipse(centre, body, body);
-    double value = c.spec.option("value", "0.5").toDouble();
     value = std::clamp(value, 0.0, 1.0);
     const double a = qDegreesToRadians(-135.0 + 270.0 * value);
     const QPointF dir(std::sin(a), -std::cos(a));
-    c.p.setPen(QPen(kAccent, std::max(1.5, radius / 8.0), Qt::SolidLine, Qt::RoundCap));
+    c.p.setPen(QPen(pointer, std::max(1.5, radius / 8.0), Qt::SolidLine, Qt::RoundCap));
     c.p.drawLine(centre + dir * body * 0.25, centre + dir * body * 0.9);
+}
+
+void paintKnob(Context& c)
+{
+    if (c.spec.alpha)
+        c.p.fillRect(0, 0, c.w, c.h, Qt::transparent);
+    else
+        c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    // A strip: rows of positions (the pointer from the left stop down to the right stop) by
+    // columns of looks (the pointer's colour: amber, green, blue, red, white, grey, ...).
+    const int rows = std::max(1, c.spec.option("rows", "1").toInt());
+    const int columns = std::max(1, c.spec.option("columns", "1").toInt());
+    if (rows == 1 && columns == 1) {
+        paintKnobCell(c, QRectF(0, 0, c.w, c.h), c.spec.option("value", "0.5").toDouble(), kAccent);
+        return;
+    }
+    static const QRgb looks[] = {0xf0a030, 0x40c070, 0x4090e0, 0xe04848, 0xe8ecf0, 0x7c848f, 0xc080e0, 0x60d0d0};
+    const double cw = double(c.w / columns);
+    const double ch = double(c.h / rows);
+    for (int col = 0; col < columns; ++col)
+        for (int row = 0; row < rows; ++row)
+            paintKnobCell(c, QRectF(col * cw, row * ch, cw, ch), rows > 1 ? double(row) / (rows - 1) : 0.5,
+                QColor::fromRgb(looks[col % 8]));
+}
+
+// The thumb of a send bar: lit segments across the whole picture (the bar reveals them up to the
+// value).
+void paintSend(Context& c, const QColor& colour)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    const int segment = std::max(2, c.h);
+    for (int x = 1; x < c.w - 1; x += segment + 1) {
+        const double share = double(x) / c.w;
+        const QColor lit = share < 0.8 ? colour : colour.lighter(140);
+        c.p.fillRect(x, 1, std::min(segment, c.w - 1 - x), c.h - 2, lit);
+    }
 }
 
 void paintButton(Context& c, const QColor& colour)
@@ -292,7 +324,7 @@ void paintSweep(Context& c, int frame, int frames)
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip", "sequence"};
+        "label", "strip", "sequence", "send"};
     return list;
 }
 
@@ -345,6 +377,8 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
             paintMeter(c);
         else if (spec.kind == "fader")
             paintFader(c);
+        else if (spec.kind == "send")
+            paintSend(c, colour);
         else if (spec.kind == "icon")
             paintIcon(c);
         else if (spec.kind == "ball")

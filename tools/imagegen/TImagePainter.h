@@ -4,7 +4,9 @@
 // pixel letters):
 //   panel   a window or section background; header=yes adds a title band
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
-//   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear
+//   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear;
+//           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
+//           stop to the right one, the columns colour it (the looks a knob chooses from)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments)
@@ -13,6 +15,7 @@
 //   ball    a patch ball; color=...
 //   label   a text plate
 //   strip   a channel-strip background
+//   send    the thumb of a send bar, lit segments; color=... (amber)
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once

@@ -1,5 +1,6 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
+#include "TSliderGallery.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -7,6 +8,7 @@
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -21,10 +23,14 @@ void onSignal(int)
 }
 }  // namespace
 
-int main(int, char**)
+// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
+  bool slidersOnly = false;
+  for (int i = 1; i < argc; ++i)
+    slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -41,8 +47,15 @@ int main(int, char**)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
       TWidgetGallery gallery(*host.server());
-      gallery.show();
-      while (!s_quit && gallery.isVisible())
+      // The slider family's page, a window of its own beside the gallery.
+      TSliderGallery sliders(*host.server());
+      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
+      if (!slidersOnly) {
+        gallery.show();
+        sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      }
+      sliders.show();
+      while (!s_quit && first.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
   }

@@ -1,0 +1,120 @@
+#include "CAux.h"
+
+#include "BasicMemAPI.h"
+#include "SystemAssert.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr const char* kAssertSource = "Widgets/CAux";
+}
+
+CAux::CAux(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+{
+  setObjectName(QString::fromLatin1(name));
+  setNumDefaultKind(2);
+}
+
+CAux::~CAux()
+{
+  unbindFromServer();
+}
+
+void CAux::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QWidget::changeEvent(event);
+}
+
+void CAux::setThumbImage(const QPixmap& picture)
+{
+  setFixedSize(picture.size());
+  m_thumb = picture;
+  updateGeometry();
+  updateErasePixmap(nullptr);
+}
+
+void CAux::connectMemAPI()
+{
+  m_reload = true;
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  const int element = elementNumber();
+  incSilent();
+  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
+           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
+  s->registerObserver(this, uniqueKey(), nullptr, false);
+  decSilent();
+  updateErasePixmap(nullptr);
+}
+
+void CAux::process(const UINT8* data, int operation, UInt32)
+{
+  long v = 0;
+  // The alternative default is not this widget's: operation 4 keeps the model's value.
+  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, v))
+    return;
+  TMemSilentHelper silent(m_silent, operation);
+  setValue(int(v));
+}
+
+void CAux::valueChange()
+{
+  TMemAPIBasic* s = server();
+  if (m_silent == 0)
+    writeMemAPIValue(value());
+  emit valueChanged(value());
+  if (m_stateDisplay && serverValid(s)) {
+    QString text;
+    QPixmap picture;
+    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int((long long)value() - minValue()), 0);
+    if (!picture.isNull())
+      emit pixmapValueChange(picture);
+    else
+      emit textualValueChange(text);
+  }
+  updateErasePixmap(nullptr);
+}
+
+void CAux::mousePressEvent(QMouseEvent* event)
+{
+  SYS_ASSERT(!m_down, "!m_down");
+  if (event->button() != Qt::LeftButton)
+    return;
+  m_down = true;
+  m_stateDisplay = true;
+  emit alternativeDisplayBegin();
+  setValueFromX(event->position().toPoint().x());
+}
+
+void CAux::mouseMoveEvent(QMouseEvent* event)
+{
+  if (m_down)
+    setValueFromX(event->position().toPoint().x());
+}
+
+void CAux::mouseReleaseEvent(QMouseEvent* event)
+{
+  m_stateDisplay = false;
+  if (!m_down)
+    return;
+  setValueFromX(event->position().toPoint().x());
+  m_down = false;
+  emit alternativeDisplayEnd();
+}
+
+QString CAux::classifyState() const
+{
+  SYS_ASSERT(!objectName().isEmpty(), "name()");
+  return lookCacheKey(this, QString::number(filledWidth()));
+}
+
+void CAux::repaintScreenPrimitive(QPainter& painter, const QRect*)
+{
+  drawAncestorBackground(painter, this, rect());
+  const int filled = filledWidth();
+  if (filled >= 1 && !m_thumb.isNull())
+    painter.drawPixmap(QPoint(0, 0), m_thumb, QRect(0, 0, filled, height()));
+}

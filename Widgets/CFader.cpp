@@ -1,0 +1,221 @@
+#include "CFader.h"
+
+#include "BasicMemAPI.h"
+#include "SystemAssert.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kAssertSource = "Widgets/CFader";
+
+// Absolute channels 58 to 73 show their value in plain decimal digits.
+bool showsDecimal(int absoluteChannel)
+{
+  return absoluteChannel > 57 && absoluteChannel <= 73;
+}
+
+}  // namespace
+
+CFader::CFader(QWidget* parent, const char* name)
+    : CSlider(kPlaceholderMin, kPlaceholderMax, 10, kPlaceholderMin, Qt::Vertical, parent, name)
+{
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+CFader::~CFader()
+{
+  unbindFromServer();
+}
+
+int CFader::applyFlipedTransformation(int value) const
+{
+  if (!m_flip)
+    return value;
+  const long long min = minValue();
+  const long long max = maxValue();
+  long long flipped;
+  if (max <= 0)
+    flipped = -(long long)value - std::llabs(max - min);
+  else if (min >= 0)
+    flipped = max - value;
+  else
+    flipped = -(long long)value;
+  return int(std::clamp<long long>(flipped, INT_MIN, INT_MAX));
+}
+
+void CFader::setFlipValues(bool flip)
+{
+  if (flip == m_flip)
+    return;
+  m_flip = flip;
+  updateErasePixmap(nullptr);
+}
+
+QRect CFader::sliderRect() const
+{
+  if (m_thumb.isNull() || m_thumb.width() == 0)
+    return CSlider::sliderRect();
+  const QPoint at = orientation() == Qt::Vertical ? QPoint(0, sliderStart()) : QPoint(sliderStart(), 0);
+  return QRect(at, m_thumb.size());
+}
+
+int CFader::getSlideLength() const
+{
+  const QRect r = sliderRect();
+  return orientation() == Qt::Vertical ? r.height() : r.width();
+}
+
+int CFader::getSlideThickness() const
+{
+  const QRect r = sliderRect();
+  return orientation() == Qt::Vertical ? r.width() : r.height();
+}
+
+int CFader::available() const
+{
+  // A thumb as long as the fader or longer leaves no travel: the thumb stays at 0.
+  const int a = (orientation() == Qt::Vertical ? height() : width()) - getSlideLength();
+  return qMax(0, a);
+}
+
+int CFader::positionFromValue(int value) const
+{
+  TMemAPIBasic* s = server();
+  int linear = value;
+  if (serverValid(s))
+    linear = applyFlipedTransformation(
+        int(s->FaderConvertNonLinearToLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(value))));
+  const int a = available();
+  const int p = TRangeControl::positionFromValue(linear, a);
+  return mirrored() ? a - p : p;
+}
+
+int CFader::valueFromPosition(int position) const
+{
+  const int a = available();
+  int linear = TRangeControl::valueFromPosition(position, a);
+  if (mirrored())
+    linear = int((long long)maxValue() + minValue() - linear);
+  TMemAPIBasic* s = server();
+  if (!serverValid(s))
+    return linear;
+  return applyFlipedTransformation(
+      int(s->FaderConvertLinearToNonLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(linear))));
+}
+
+QSize CFader::sizeHint() const
+{
+  ensurePolished();
+  QSize size = sliderRect().size();
+  if (orientation() == Qt::Vertical)
+    size.setHeight(size.height() * 4);
+  else
+    size.setWidth(size.width() * 4);
+  return size;
+}
+
+void CFader::mouseDoubleClickEvent(QMouseEvent* event)
+{
+  // Neither a reset nor a click for the parent.
+  event->accept();
+}
+
+void CFader::connectMemAPI()
+{
+  TMemAPIBasic* s = server();
+  if (memAPIReady() && connected() && serverValid(s)) {
+    incSilent();
+    // Direct delivery: the relay calls process on the reporting thread, which posts from there.
+    s->registerObserver(this, uniqueKey(), nullptr, true);
+    decSilent();
+  }
+  m_reload = true;
+}
+
+void CFader::process(const UINT8* data, int operation, UInt32)
+{
+  if (!connected())
+    return;
+  TMemAPIBasic* s = server();
+  SYS_ASSERT(memAPIReady() && serverValid(s), "memAPIReady() && server.valid()");
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  if (!mainThreadRunning()) {
+    SYS_ASSERT(operation == ERegularCase, "ERegularCase == operation");
+    s->postObserverEvent(this);
+    return;
+  }
+  const int element = elementNumber();
+  incSilent();
+  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
+           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
+  decSilent();
+  long parameter = 0;
+  if (!valueForOperation(data, operation, parameter))
+    return;
+  {
+    TMemSilentHelper silent(m_silent, operation);
+    setValue(applyFlipedTransformation(int(parameter)));
+  }
+  if (m_reload) {
+    incSilent();
+    valueChange();
+    decSilent();
+  }
+}
+
+void CFader::valueChange()
+{
+  CSlider::valueChange();
+  m_reload = false;
+  const int parameter = applyFlipedTransformation(value());
+  TMemAPIBasic* s = server();
+  if (serverValid(s) && memAPIReady()) {
+    if (m_silent == 0)
+      writeMemAPIValue(parameter);
+    const int channel = mem_absCh();
+    QString text;
+    if (showsDecimal(channel)) {
+      text = QString::number(parameter);
+    } else {
+      QPixmap picture;
+      const int current = int(s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0));
+      s->getDisplayStringForValue(channel, tableId(), text, picture, current, 0);
+    }
+    emit textualValueChange(text);
+  }
+  useLookPixmap();
+}
+
+QString CFader::classifyState() const
+{
+  return lookCacheKey(this, QString::number(sliderStart()));
+}
+
+QPixmap CFader::lookupPixmapInCache() const
+{
+  QPixmap look;
+  if (NS_Utilities::getPixmapRef(look, classifyState()))
+    return look;
+  if (size().isEmpty())
+    return QPixmap();
+  look = QPixmap(size());
+  QPainter painter(&look);
+  const_cast<CFader*>(this)->repaintScreenPrimitive(painter, nullptr);
+  return look;
+}
+
+void CFader::repaintScreenPrimitive(QPainter& painter, const QRect*)
+{
+  drawAncestorBackground(painter, this, rect());
+  if (m_thumb.isNull())
+    return;
+  const QPoint at = orientation() == Qt::Vertical ? QPoint(0, sliderStart()) : QPoint(sliderStart(), 0);
+  painter.drawPixmap(at, m_thumb);
+}

@@ -1,0 +1,165 @@
+#include "TSliderGallery.h"
+
+#include "BasicMemAPI.h"
+#include "CAux.h"
+#include "CDial.h"
+#include "CFader.h"
+#include "CLabelDisplay.h"
+#include "CTextSlider.h"
+#include "Utilities.h"
+#include "base/CWidgetPaintBase.h"
+
+namespace {
+
+constexpr int kInputFaderElement = 27;
+constexpr int kBusFaderElement = 42;
+const QColor kPanel(0x1c, 0x1f, 0x24);
+const QColor kText(0xd8, 0xdc, 0xe2);
+const QColor kDimText(0x7c, 0x84, 0x8f);
+const QColor kAccent(0xf0, 0xa0, 0x30);
+const char* const kFaderAddress = "FEkInputFader;08FEkBusFader";
+
+QPixmap picture(const QString& name)
+{
+  QString n = name;
+  return NS_Utilities::loadPixmap(n);
+}
+
+}  // namespace
+
+TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+{
+  setObjectName("TSliderGallery");
+  setWindowTitle(kTitle);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kPanel);
+  palette.setColor(QPalette::WindowText, kText);
+  setPalette(palette);
+  QFont font(QStringLiteral("DejaVu Sans"), 8);
+  font.setBold(true);
+  setFont(font);
+  const QPixmap back = picture("GallerySliderBack.png");
+  setFixedSize(back.size());
+  CWidgetPaintBase::setBackgroundPicture(this, back);
+
+  setInputFader(kInput.channel, kInput.value);
+  setInputFader(kFlipped.channel, kFlipped.value);
+  m_server.setIndParam(kBusFaderElement, 0, 0, 1023L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  for (const TShown& k : kKnobs)
+    setInputFader(k.channel, k.value);
+  setInputFader(kTime.channel, kTime.value);
+  setInputFader(kTable.channel, kTable.value);
+  setInputFader(kAux.channel, kAux.value);
+
+  const QPixmap thumb = picture("GalleryFaderThumb.png");
+  QWidget* faders = section(tr("FADERS"), QRect(24, 54, 300, 250));
+  struct {
+    CFader** fader;
+    const char* name;
+    const char* caption;
+    int channel;
+  } faderRows[] = {{&inputFader, "inputFader", "INPUT 0 dB", kInput.channel},
+                   {&busFader, "busFader", "BUS TOP", kBusChannel},
+                   {&flippedFader, "flippedFader", "INPUT LOW", kFlipped.channel}};
+  int x = 10;
+  for (auto& row : faderRows) {
+    auto* f = new CFader(faders, row.name);
+    f->setThumbImage(thumb);
+    f->setGeometry(x + 24, 20, thumb.width(), 180);
+    f->setNamedAddress(kFaderAddress);
+    CLabelDisplay* text = caption(faders, QString(), QRect(x, 204, 72, 14), true);
+    connect(f, &CFader::textualValueChange, text, &CLabelDisplay::setText);
+    caption(faders, tr(row.caption), QRect(x, 220, 72, 14));
+    faderTexts << text;
+    *row.fader = f;
+    x += 96;
+  }
+  // The forms' faders work upside down: the maximum at the top.
+  for (CFader* f : {inputFader, busFader, flippedFader})
+    f->setFlipValues(true);
+
+  QWidget* dials = section(tr("KNOBS"), QRect(348, 54, 388, 100));
+  for (int i = 0; i < 3; ++i) {
+    auto* d = new CDial(dials, qPrintable(QStringLiteral("knob%1").arg(i)));
+    d->setnSubImages(31);
+    d->setnImageCategories(3);
+    d->setImageLookup(true);
+    d->setImageList(QStringLiteral("GalleryKnobStrip.png"));
+    d->setCurrentImage(i);
+    d->setTableId(5);
+    d->setNamedAddress(QStringLiteral("FEkInputFader"));
+    d->move(24 + 120 * i, 20);
+    CLabelDisplay* text = caption(dials, QString(), QRect(120 * i, 56, 80, 14), true);
+    connect(d, &CDial::textualValueChange, text, &CLabelDisplay::setText);
+    knobTexts << text;
+    knobs << d;
+  }
+  caption(dials, tr("THREE LOOKS OF ONE STRIP"), QRect(0, 74, 240, 14));
+
+  QWidget* fields = section(tr("TEXT SLIDERS"), QRect(348, 166, 180, 70));
+  timeSlider = new CTextSlider(fields, "timeSlider");
+  timeSlider->setGeometry(0, 20, 66, 18);
+  timeSlider->setRangeDiv(0);
+  timeSlider->setNamedAddress(QStringLiteral("FEkInputFader"));
+  tableSlider = new CTextSlider(fields, "tableSlider");
+  tableSlider->setGeometry(90, 20, 66, 18);
+  tableSlider->setUseTableId(true);
+  tableSlider->setNamedAddress(QStringLiteral("FEkInputFader"));
+  caption(fields, tr("TIME"), QRect(0, 42, 66, 14));
+  caption(fields, tr("TABLE"), QRect(90, 42, 66, 14));
+
+  QWidget* sends = section(tr("SEND BAR"), QRect(548, 166, 188, 70));
+  aux = new CAux(sends, "aux");
+  aux->setThumbImage(picture("GalleryAuxThumb.png"));
+  aux->move(0, 24);
+  aux->setNamedAddress(QStringLiteral("FEkInputFader"));
+  auxText = caption(sends, QString(), QRect(0, 40, 120, 14), true);
+  connect(aux, &CAux::textualValueChange, auxText, &CLabelDisplay::setText);
+
+  for (CFader* f : {inputFader, flippedFader})
+    m_server.assignServerChannel(f, f == inputFader ? kInput.channel : kFlipped.channel);
+  m_server.assignServerChannel(busFader, kBusChannel);
+  for (int i = 0; i < 3; ++i)
+    m_server.assignServerChannel(knobs[i], kKnobs[i].channel);
+  m_server.assignServerChannel(timeSlider, kTime.channel);
+  m_server.assignServerChannel(tableSlider, kTable.channel);
+  m_server.assignServerChannel(aux, kAux.channel);
+  // The send bar's text shows while it is held: show the value it would show.
+  QString text;
+  QPixmap none;
+  m_server.getDisplayStringForValue(kAux.channel, aux->tableId(), text, none, aux->value() - aux->minValue(), 0);
+  auxText->setText(text);
+}
+
+TSliderGallery::~TSliderGallery() = default;
+
+void TSliderGallery::setInputFader(int channel, long value)
+{
+  m_server.setIndParam(kInputFaderElement, 0, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+}
+
+QWidget* TSliderGallery::section(const QString& title, const QRect& geometry)
+{
+  auto* s = new QWidget(this);
+  s->setGeometry(geometry);
+  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette p = heading->palette();
+  p.setColor(QPalette::WindowText, kAccent);
+  heading->setPalette(p);
+  return s;
+}
+
+CLabelDisplay* TSliderGallery::caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright)
+{
+  auto* label = new CLabelDisplay(parent);
+  label->setGeometry(geometry);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, bright ? kText : kDimText);
+  label->setPalette(p);
+  QFont small = label->font();
+  small.setPointSize(7);
+  label->setFont(small);
+  label->setText(text);
+  return label;
+}

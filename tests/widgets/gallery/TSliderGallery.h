@@ -1,0 +1,58 @@
+// The slider family's page of the widget gallery: faders of both laws (one flipped), knobs drawn
+// from a strip in its three looks, text sliders in time and table mode and a send bar, each bound
+// to a fader parameter of its own channel, whose value the page sets to show the state.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class CAux;
+class CDial;
+class CFader;
+class CLabelDisplay;
+class CTextSlider;
+class TMemAPIBasic;
+
+class TSliderGallery : public QWidget {
+  Q_OBJECT
+
+public:
+  static constexpr const char* kTitle = "Tovra4000 Slider Gallery";
+
+  explicit TSliderGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
+  ~TSliderGallery() override;
+
+  // Input fader at 0 dB (+10 dB law), bus fader at its top (0 dB law), an input fader low; all
+  // flipped as the forms' faders are (the maximum at the top).
+  CFader* inputFader = nullptr;
+  CFader* busFader = nullptr;
+  CFader* flippedFader = nullptr;
+  QList<CLabelDisplay*> faderTexts;
+  // Knobs of the strip's three looks at low, middle and full turn.
+  QList<CDial*> knobs;
+  QList<CLabelDisplay*> knobTexts;
+  CTextSlider* timeSlider = nullptr;
+  CTextSlider* tableSlider = nullptr;
+  CAux* aux = nullptr;
+  CLabelDisplay* auxText = nullptr;
+
+  // The input fader channels the page binds, and the values it gives them.
+  struct TShown {
+    int channel;
+    long value;
+  };
+  static constexpr TShown kInput{6, 823};
+  static constexpr TShown kFlipped{7, 200};
+  static constexpr int kBusChannel = 40;  // the first bus
+  static constexpr TShown kKnobs[3] = {{8, 200}, {9, 512}, {10, 1023}};
+  static constexpr TShown kTime{11, 480};
+  static constexpr TShown kTable{12, 623};
+  static constexpr TShown kAux{13, 700};
+
+private:
+  QWidget* section(const QString& title, const QRect& geometry);
+  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright = false);
+  void setInputFader(int channel, long value);
+
+  TMemAPIBasic& m_server;
+};
