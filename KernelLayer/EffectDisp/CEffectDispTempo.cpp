@@ -67,7 +67,7 @@ void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
         return;
     const quint32 u = quint32(unit);
     auto record = [&](int o) {
-        writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(o), u, prm->values[o], kFxAllDirty);
+        writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(o), u, prm->values[o], kFxAllButDevice);
     };
     for (int o = 0; o < fx_type[prm->fxType].prmCount; ++o) {
         const int role = roles[o] >> 8;
@@ -82,7 +82,7 @@ void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
         if (two)
             record(o + 1);
     }
-    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllDirty);
+    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllButDevice);
 }
 
 int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
@@ -139,8 +139,8 @@ int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
     // The words as they are now become the tempo base.
     const quint32 u = quint32(unit);
     for (int w = 0; w < fx_type[type].prmCount; ++w)
-        writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(w), u, prm->values[w], kFxAllDirty);
-    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllDirty);
+        writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(w), u, prm->values[w], kFxAllButDevice);
+    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllButDevice);
     return value;
 }
 
