@@ -58,7 +58,9 @@ qint16 CEffectDisp::writeChecked(quint32 element, quint32 param, quint32 channel
 
 bool CEffectDisp::locked() const
 {
-    return read(FxElem::kOperationLock, FxPrm::kLockStatus, 0) == kFxLocked;
+    // The device reports 3 while locked; the model keeps the lock status as one bit.
+    const qint32 status = read(FxElem::kOperationLock, FxPrm::kLockStatus, 0);
+    return status == kFxLocked || status == 1;
 }
 
 bool CEffectDisp::comparing() const
@@ -255,9 +257,18 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
     }
     // 7. Crossovers of the multiband dynamics: low never above high.
     if ((type == 49 || type == 50 || type == 51) && (e == 185 || e == 186)) {
-        const int lowWord = type == 49 ? 20 : type == 50 ? 11 : 12;
+        // The words of the two crossovers of the type's set (type 49: 20 and 21).
+        int lowWord = -1, highWord = -1;
+        for (int w = 0; w < fx_type[type].prmCount; ++w) {
+            if (FxTables::entry(type, w) == 185 && lowWord < 0)
+                lowWord = w;
+            if (FxTables::entry(type, w) == 186 && highWord < 0)
+                highWord = w;
+        }
+        if (lowWord < 0 || highWord < 0)
+            return FxStatus::kNoPosition;
         int low = prm->values[lowWord] & 0x3FFF;
-        int high = prm->values[lowWord + 1] & 0x3FFF;
+        int high = prm->values[highWord] & 0x3FFF;
         if (e == 185) {
             low = value;
             if (high <= low)
@@ -268,7 +279,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
                 low = value;
         }
         prm->values[lowWord] = quint16(low);
-        prm->values[lowWord + 1] = quint16(high);
+        prm->values[highWord] = quint16(high);
     }
     // 8. Thresholds of the multiband dynamics type 49.
     if (type == 49) {
