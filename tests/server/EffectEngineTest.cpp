@@ -104,6 +104,8 @@ TEST(EffectParams, DisplayStringsOfEffectValues)
   QPixmap picture;
   EXPECT_EQ(f.server->getDisplayStringForEffectValue(0, 7, text, picture, 5), 1);  // NOTE
   EXPECT_EQ(text, QStringLiteral("005.png"));
+  EXPECT_FALSE(picture.isNull()) << "the note pictures are built in";
+  EXPECT_EQ(picture.size(), QSize(44, 13));
   f.server->getDisplayStringForEffectValue(0, 7, text, picture, 40);
   EXPECT_EQ(text, QStringLiteral("40")) << "no picture outside the set";
   f.server->getDisplayStringForEffectValue(0, 66, text, picture, 120);
