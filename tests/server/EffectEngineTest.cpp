@@ -4,6 +4,7 @@
 
 #include "CElement.h"
 #include "EffectDisp/CEffectDisp.h"
+#include "library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,28 @@ TEST(EffectEngine, EffectRangesDefaultsAndQueries)
   EXPECT_EQ(f.server->getFxConfirm(0, 0, 0, 0, text), 1);
   EXPECT_EQ(std::strcmp(reinterpret_cast<const char*>(text), "abc"), 0);
   EXPECT_FALSE(f.server->setFxParam(kEffect, 54, 0, 1, all));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectEngine, RecallFromTheEffectLibraryRecordsTheTempoBase)
+{
+  ServerFixture f;
+  CElement** el = f.server->elements();
+  el[300]->SetIndParamCore(0, 43, 7);
+  el[300]->SetIndParamCore(0, 12, 9999);
+  CLibraryBase* library = f.server->libraryAt(6);
+  ASSERT_NE(library, nullptr);
+  f.server->lock();
+  const qint16 recalled = library->Recall(0, 0, 10, TMemAPIBasic::dirtyAllWOkarvFlags());  // a delay program
+  f.server->unlock();
+  ASSERT_EQ(recalled, 0);
+  EXPECT_EQ(el[300]->GetIndParam(0, 43), el[87]->GetIndParam(0, 50));
+  EXPECT_NE(el[300]->GetIndParam(0, 43), 7);
+  for (quint32 w = 0; w < 32; ++w)
+    EXPECT_EQ(el[300]->GetIndParam(0, 11 + w), el[87]->GetIndParam(0, 16 + w)) << w;
 }
 
 }  // namespace
