@@ -1,6 +1,7 @@
 // The device server's effect display engine: made by every reset, and effect words that the
 // unit's effect type shows nowhere are refused as values from the device.
 #include "ServerFixtures.h"
+#include "TovraSimulator.h"
 
 #include "CElement.h"
 #include "EffectDisp/CEffectDisp.h"
@@ -162,6 +163,12 @@ TEST(EffectEngine, EditorWriteOfATwoWordValueSendsBothWords)
   ASSERT_TRUE(f.settle());
   const QList<int> words = sentEffectWords(f.transport->messages());
   EXPECT_TRUE(words.contains(21) && words.contains(22)) << words.size();
+  // The device simulator ends with both words.
+  TovraSimulator device(0);
+  for (const QByteArray& m : f.transport->messages())
+    device.handle(m);
+  EXPECT_EQ(device.value({1, 87, 21, 0}), 100000 >> 14);
+  EXPECT_EQ(device.value({1, 87, 22, 0}), 100000 & 0x3FFF);
 }
 
 TEST(EffectEngine, DeviceChangeRaisesTheEditFlagOnlyWhenTheValueChanges)
