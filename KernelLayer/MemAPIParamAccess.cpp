@@ -210,9 +210,16 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
       else if (e < kFxNumPrmCtl && fx_prmCtl[e].max >= kFxTwoWordMax && offset + 1 < kFxNumWords)
         joined = word * 16384 + stored(offset + 1);
       const quint32 result = m_effectDisp->SetParam(channel, at, joined, mask);
-      if (result == FxStatus::kOk)
+      if (result == FxStatus::kOk) {
         m_effectDisp->SetParamDirty(channel, at, mask);
-      status = (result & FxStatus::kOk) ? 0 : -4;
+        status = 0;
+      } else if (result == FxStatus::kNoPosition) {
+        // The engine takes no editor-side change of this unit now (another unit, comparing,
+        // locked); the device's word is still its state, so the model keeps it as it stands.
+        status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+      } else {
+        status = -4;
+      }
       alertParam = back.param;
       alertNext = position.pos2 != kFxNoPosition;
     } else {

@@ -240,3 +240,20 @@ TEST(EffectEngine, RecallFromTheEffectLibraryRecordsTheTempoBase)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EffectEngine, DeviceWordsOfAnotherUnitOrWhileComparingAreKept)
+{
+  ServerFixture f;
+  const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
+  CElement** el = f.server->elements();
+  el[87]->SetIndParamCore(1, 49, 7);  // MONO DELAY in unit 1
+  el[272]->SetIndParamCore(0, 2, 0);
+  EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 18, 1, 77, fromDevice), 0);
+  EXPECT_EQ(el[87]->GetIndParam(1, 18), 77);
+  EXPECT_EQ(el[272]->GetIndParam(0, 2), 0) << "no edit of unit 0's entry";
+  ASSERT_TRUE(f.settle());
+}
+
+}  // namespace
