@@ -3,6 +3,7 @@
 #include "CElement.h"
 #include "CMixerMemory.h"
 #include "EffectDisp/CEffectDisp.h"
+#include "EffectDisp/fx_library.h"
 #include "MemAPITask.h"
 
 #include "SystemAssert.h"
@@ -61,6 +62,7 @@ void TMemAPI::reset2defaults()
     suspendNotifications();
     if (SYS_ASSERT(m_mixer, "mixer()")) {
       m_mixer->PowerOnReset();
+      fx_comnInit(m_mixer->GetElements(), m_mixer->GetLibrary());
       delete m_effectDisp;
       m_effectDisp = nullptr;
       fx_displibInit(&m_effectDisp, m_mixer->GetElements());

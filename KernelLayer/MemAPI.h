@@ -131,6 +131,13 @@ public:
   int getDisplayStringForEffectValue(int unit, int position, QString& text, QPixmap& picture, int value) const;
   int getDisplayStringForEffectValue(unsigned long element, unsigned long param, int unit, QString& text,
                                      QPixmap& picture, int value) const;
+  // Writes a value at the display position of (element, param) through the engine; true when the
+  // address is a display position of the unit's effect type (the engine's status is not returned).
+  bool setFxParam(unsigned long element, unsigned long param, int unit, long value, unsigned long dirty);
+  // The effect recall confirmation (never asks: 1, text untouched) and whether a type may be used
+  // in a unit (0 allowed, 1 not).
+  int getFxConfirm(int a, int b, int c, int d, signed char* text);
+  int chkHugeFxType(unsigned char unit, unsigned char type);
 
   // Bulk dumps, library descriptors and library data of a synchronisation (BulkMessages*.cpp,
   // LibraryInfo.cpp, accessors/).

@@ -5,6 +5,7 @@
 #include "CElement.h"
 #include "EffectDisp/CEffectDisp.h"
 #include "EffectDisp/fx_adrcnv.h"
+#include "EffectDisp/fx_library.h"
 
 #include "Utilities.h"
 
@@ -48,6 +49,28 @@ bool TMemAPI::getFxParam(FX_PRMINFO& info, unsigned long element, unsigned long 
         return false;
     m_effectDisp->GetParam(unit, position, &info, static_cast<unsigned long>(mask));
     return true;
+}
+
+bool TMemAPI::setFxParam(unsigned long element, unsigned long param, int unit, long value, unsigned long dirty)
+{
+  QMutexLocker lock(&m_lock);
+  setDocumentDirty(true);
+  int position = 0;
+  if (!m_effectDisp || !positionOf(elements(), element, param, unit, position))
+    return false;
+  m_effectDisp->SetParam(unit, position, int(value), dirty);
+  return true;
+}
+
+int TMemAPI::getFxConfirm(int a, int b, int c, int d, signed char* text)
+{
+  return int(fx_getConf(a, b, c, d, text));
+}
+
+int TMemAPI::chkHugeFxType(unsigned char unit, unsigned char type)
+{
+  QMutexLocker lock(&m_lock);
+  return fx_chkHugeFxType(unit, type, elements());
 }
 
 bool TMemAPI::isHiddenFxParam(int unit, int position) const

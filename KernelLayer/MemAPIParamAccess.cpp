@@ -5,7 +5,9 @@
 #include "AltDefaultTable.h"
 #include "CElement.h"
 #include "CMixerMemory.h"
+#include "EffectDisp/CEffectDisp.h"
 #include "EffectDisp/fx_adrcnv.h"
+#include "EffectDisp/fx_tables.h"
 #include "MemAPITask.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
@@ -24,7 +26,10 @@ constexpr long kNoEffectPosition = -108;
 constexpr unsigned long kEffect = 87;
 constexpr unsigned long kEffectParam1 = 16;
 constexpr unsigned long kEffectParam32 = 47;
+constexpr unsigned long kEffectMix = 48;
 constexpr unsigned long kEffectType = 49;
+constexpr unsigned long kEfLibrary = 272;
+constexpr unsigned long kEfLibEditFlag = 2;
 constexpr unsigned long kGEQ = 86;
 constexpr unsigned long kGEQFirstBand = 4;
 constexpr unsigned long kGEQLastBand = 34;
@@ -90,7 +95,15 @@ long TMemAPI::getIndParam(unsigned long number, unsigned long param, int channel
 {
   QMutexLocker lock(&m_lock);
   CElement* el = element(number);
-  return el ? el->GetIndParam(quint32(transpose(number, channel)), quint32(param)) : 0;
+  if (!el)
+    return 0;
+  channel = transpose(number, channel);
+  if (number == kEffect) {
+    FX_PRMINFO info{};
+    if (getFxParam(info, number, param, channel, FxMask::kValue))
+      return info.value;
+  }
+  return el->GetIndParam(quint32(channel), quint32(param));
 }
 
 long TMemAPI::getIndParamDirectMemAPI(unsigned long number, unsigned long param, int channel, unsigned char) const
@@ -116,7 +129,11 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     if (quint32(number) != kKeySelect && quint32(number) != kMorraWindow)
       setDocumentDirty(true);
     const bool effectFlag = quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
-    if (!effectFlag)
+    // Effect parameters go through the effect engine with the device set; an address that is no
+    // display position of the unit's type is written as it stands.
+    const bool viaEngine = quint32(number) == kEffect
+        && setFxParam(quint32(number), quint32(param), channel, value, karvFlags() | mask);
+    if (!effectFlag && !viaEngine)
       status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
     const long now = getIndParam(quint32(number), quint32(param), channel);
     SYS_ASSERT(status == 0, "status == noErr");
@@ -147,22 +164,67 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
   mask &= ~karvFlags();
   long status = 0;
   bool groupPair = false;
+  bool editFlagAlert = false;
+  unsigned long alertParam = param;
+  bool alertNext = false;
   {
     QMutexLocker lock(&m_lock);
     CElement* el = element(number);
     if (!el)
       return kOutOfRange;
     // An effect word that the unit's effect type shows nowhere is not taken.
-    if (!edit && number == kEffect && param >= kEffectParam1 && param <= kEffectParam32) {
+    const bool viaEngine = !edit && number == kEffect && param >= kEffectParam1 && param <= kEffectParam32;
+    FX_ADR2POS position{kFxNoPosition, kFxNoPosition};
+    FX_MEMAPI_ADR back{};
+    if (viaEngine) {
       FX_MEMAPI_ADR address{quint32(number), quint32(param)};
-      FX_ADR2POS position{};
       const quint8 type = quint8(el->GetIndParam(quint32(channel), kEffectType));
-      if (fx_cnvAdrToDispPos(type, &address, &position) != 1)
+      if (!m_effectDisp || fx_cnvAdrToDispPos(type, &address, &position) != 1 || position.pos == kFxNoPosition)
         return kNoEffectPosition;
+      fx_cnvDispToAdrOfs(type, position.pos, &back);
     }
     if (number != kKeySelect && number != kMorraWindow)
       setDocumentDirty(true);
-    status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+    // An edit of the recalled effect-library entry that changes a value raises its edit flag.
+    if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix
+        && el->GetIndParam(quint32(channel), quint32(param)) != value) {
+      if (CElement* lib = element(kEfLibrary)) {
+        lib->SetIndParamAndDirty(0, kEfLibEditFlag, 1, quint32(mask));
+        editFlagAlert = lib->GetIndParamDirty(0, kEfLibEditFlag, quint32(lcdFlags()), 1) != 0;
+      }
+    }
+    if (viaEngine) {
+      const bool second = position.pos2 != kFxNoPosition && back.param != quint32(param);
+      const int at = second ? position.pos2 : position.pos;
+      // The device sends the words of a two-word value one by one: the engine takes the value
+      // that the new word makes together with the stored other word.
+      const quint8 type = quint8(el->GetIndParam(quint32(channel), kEffectType));
+      const int offset = int(param - kEffectParam1);
+      const quint16 e = FxTables::entry(type, offset);
+      const quint16 before = FxTables::entry(type, offset - 1);
+      const qint32 word = qint32(value) & 0x3FFF;
+      auto stored = [&](int o) { return el->GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF; };
+      qint32 joined = qint32(value);
+      if ((e == kFxNoRecord || e == kFxSampleRecord) && before < kFxNumPrmCtl && fx_prmCtl[before].max >= kFxTwoWordMax)
+        joined = stored(offset - 1) * 16384 + word;
+      else if (e < kFxNumPrmCtl && fx_prmCtl[e].max >= kFxTwoWordMax && offset + 1 < kFxNumWords)
+        joined = word * 16384 + stored(offset + 1);
+      const quint32 result = m_effectDisp->SetParam(channel, at, joined, mask);
+      if (result == FxStatus::kOk) {
+        m_effectDisp->SetParamDirty(channel, at, mask);
+        status = 0;
+      } else if (result == FxStatus::kNoPosition) {
+        // The engine takes no editor-side change of this unit now (another unit, comparing,
+        // locked); the device's word is still its state, so the model keeps it as it stands.
+        status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+      } else {
+        status = -4;
+      }
+      alertParam = back.param;
+      alertNext = position.pos2 != kFxNoPosition;
+    } else {
+      status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+    }
     groupPair = el->GetGroupPairEnable() != 0;
   }
   if (status != 0 && !(status == -4 && number == kMorraWindow))
@@ -177,8 +239,12 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
   } else if (getIndParamDirty(kBackupMemoryScene, kSceneEditFlag, 0, lcdFlags(), 1)) {
     m_memApiTask->alertProxy(int(kBackupMemoryScene), int(kSceneEditFlag), 0);
   }
+  if (editFlagAlert)
+    m_memApiTask->alertProxy(int(kEfLibrary), int(kEfLibEditFlag), 0);
   m_memApiTask->processSingleElement(int(number));
-  m_memApiTask->alertProxy(int(number), int(param), channel);
+  m_memApiTask->alertProxy(int(number), int(alertParam), channel);
+  if (alertNext)
+    m_memApiTask->alertProxy(int(number), int(alertParam) + 1, channel);
   return status;
 }
 
@@ -195,6 +261,10 @@ long TMemAPI::getIndParamMin(unsigned long number, unsigned long param, int chan
     const long range = getIndParam(kGEQ, kGEQRange, channel);
     return range >= 0 && range < 4 ? kGEQMin[range] : 0;
   }
+  if (number == kEffect) {
+    FX_PRMINFO info{};
+    return getFxParam(info, number, param, channel, FxMask::kMin) ? info.min : 0;
+  }
   return el->GetIndParamMin(quint32(param), quint32(channel));
 }
 
@@ -208,6 +278,9 @@ long TMemAPI::getIndParamMax(unsigned long number, unsigned long param, int chan
     if (!el)
       return 0;
     max = el->GetIndParamMax(quint32(param), quint32(channel));
+    FX_PRMINFO info{};
+    if (number == kEffect && getFxParam(info, number, param, channel, FxMask::kMax))
+      max = info.max;
   }
   if (number == kGEQ && param >= kGEQFirstBand && param <= kGEQLastBand) {
     const long range = getIndParam(kGEQ, kGEQRange, channel);
@@ -229,6 +302,12 @@ long TMemAPI::getIndParamDefault(unsigned long number, unsigned long param, int 
   if (!el)
     return 0;
   long value = el->GetIndParamDefault(quint32(param));
+  if (number == kEffect) {
+    FX_PRMINFO info{};
+    if (getFxParam(info, number, param, transpose(number, channel), FxMask::kDefValue))
+      value = info.defValue;
+    return value;
+  }
   long preset = 0;
   if (getIndParamDefaultFromPreset(number, param, channel, &preset))
     value = preset;

@@ -11,7 +11,7 @@ constexpr quint32 kFirstWord = 16;
 constexpr quint32 kEffectBPM = 50;
 constexpr quint32 kTempoBaseFirst = 11;
 constexpr quint32 kTempoBaseBPM = 43;
-constexpr quint32 kAllDirty = 4095;
+constexpr quint32 kAllButDevice = 4063;  // the device keeps its own tempo base
 constexpr int kMaxDelays = 4;
 
 bool validNote(int index) { return index >= 0 && index < int(std::size(noteCvtTbl)); }
@@ -156,5 +156,5 @@ void fx_InitTempoPrmBase(CElement** elements, int unit)
     // A plain copy in the model's own store: no handler runs and no dirty bit is set.
     for (quint32 w = 0; w < quint32(kFxNumWords); ++w)
         backup->SetIndParamCore(ch, kTempoBaseFirst + w, effect->GetIndParam(ch, kFirstWord + w));
-    backup->SetIndParamAndDirty(ch, kTempoBaseBPM, effect->GetIndParam(ch, kEffectBPM), kAllDirty);
+    backup->SetIndParamAndDirty(ch, kTempoBaseBPM, effect->GetIndParam(ch, kEffectBPM), kAllButDevice);
 }

@@ -885,8 +885,8 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindS8, -128, 127, 0, 0, 868}, // 868 kHuiDisplay/kHuiDispDSPKnob1 (+3)
     {kParamKindS8, -128, 127, 0, 0, 869}, // 869 kHuiDisplay/kHuiTimeCounter1 (+7)
     {kParamKindBit, 0, 1, 0, 0, 870}, // 870 kBackupEffect/kEffectMidiClkFlag (+5)
-    {kParamKindU8, 0, 255, 0, 0, 871}, // 871 kBackupEffect/kEffectPanTrig (+36)
-    {kParamKindU16, 0, 65535, 0, 0, 872}, // 872 kBackupEffect/kEffectTempoBaseBPM
+    {kParamKindU8, 0, 255, 0, 0, 871}, // 871 kBackupEffect/kEffectPanTrig (+4)
+    {kParamKindU16, 0, 65535, 0, 0, 872}, // 872 kBackupEffect/kEffectTempoBasePrm1 (+32, and kEffectTempoBaseBPM)
     {kParamKindU8, 0, 255, 0, 0, 873}, // 873 kBackupEffectKnobLine/kEffectKnobLine (+1)
     {kParamKindS8, -63, 63, 0, 0, 874}, // 874 kBackupJoyStick/kJoyStickX
     {kParamKindS8, -63, 63, 0, 0, 875}, // 875 kBackupJoyStick/kJoyStickY

@@ -21,7 +21,9 @@ TEST(ElementImageLayout, CreationOrderGivesTheCategoryImageSizes)
     EXPECT_EQ(layout.CategoryBytes(kElementCategoryInputPatch), 968u);
     EXPECT_EQ(layout.CategoryBytes(kElementCategoryOutputPatch), 520u);
     EXPECT_EQ(layout.CategoryBytes(kElementCategorySetup), 15631u);
-    EXPECT_EQ(layout.CategoryBytes(kElementCategoryBackup), 2007u);
+    // The backup image holds the 32 tempo base words of each effect unit as 16-bit words: 128
+    // bytes more than with byte-wide words. No file or message carries this image as a block.
+    EXPECT_EQ(layout.CategoryBytes(kElementCategoryBackup), 2135u);
     EXPECT_EQ(layout.CategoryBytes(kElementCategoryNonBackup), 2583u);
     for (quint32 c : {5u, 6u, 7u, 8u, 9u, 11u, 12u, 13u, 14u, 15u})
         EXPECT_EQ(layout.CategoryBytes(c), 0u) << "category " << c;

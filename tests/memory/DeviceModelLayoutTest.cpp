@@ -37,7 +37,7 @@ TEST_F(DeviceModel, CategoryImagesHaveTheDeviceSizes)
     EXPECT_EQ(root->GetMemorySize(0x10000000), 968u);
     EXPECT_EQ(root->GetMemorySize(0x20000000), 520u);
     EXPECT_EQ(root->GetMemorySize(0x30000000), 15631u);
-    EXPECT_EQ(root->GetMemorySize(0x40000000), 2007u);
+    EXPECT_EQ(root->GetMemorySize(0x40000000), 2135u);  // with the 16-bit tempo base words
     EXPECT_EQ(root->GetMemorySize(0xA0000000), 2583u);
     for (int r = 0; r < 16; ++r)
         EXPECT_EQ(root->GetRegionOverflow(r), 0u) << "region " << r;

@@ -1,9 +1,11 @@
 // The device server's effect display engine: made by every reset, and effect words that the
 // unit's effect type shows nowhere are refused as values from the device.
 #include "ServerFixtures.h"
+#include "TovraSimulator.h"
 
 #include "CElement.h"
 #include "EffectDisp/CEffectDisp.h"
+#include "library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,8 @@ TEST(EffectParams, DisplayStringsOfEffectValues)
   QPixmap picture;
   EXPECT_EQ(f.server->getDisplayStringForEffectValue(0, 7, text, picture, 5), 1);  // NOTE
   EXPECT_EQ(text, QStringLiteral("005.png"));
+  EXPECT_FALSE(picture.isNull()) << "the note pictures are built in";
+  EXPECT_EQ(picture.size(), QSize(44, 13));
   f.server->getDisplayStringForEffectValue(0, 7, text, picture, 40);
   EXPECT_EQ(text, QStringLiteral("40")) << "no picture outside the set";
   f.server->getDisplayStringForEffectValue(0, 66, text, picture, 120);
@@ -127,6 +131,129 @@ TEST(EffectParams, DisplayStringsOfEffectValues)
   QString viaTables;
   f.server->getDisplayStringForValue(0, 4096 + 0, viaTables, picture, 0, 0);
   EXPECT_FALSE(viaTables.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The effect words (parameter bytes) among the parameter changes sent to the device.
+QList<int> sentEffectWords(const QList<QByteArray>& sent)
+{
+  QList<int> words;
+  for (const QByteArray& m : sent)
+    if (m.size() == 14 && quint8(m.at(4)) == 0x09 && quint8(m.at(5)) == 0x01 && quint8(m.at(6)) == 0x58)
+      words.append(quint8(m.at(7)));
+  return words;
+}
+
+TEST(EffectEngine, EditorWriteOfATwoWordValueSendsBothWords)
+{
+  ServerFixture f;
+  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 41L, all, kPostToDevice), 0);  // FREEZE
+  ASSERT_TRUE(f.settle());
+  f.transport->clear();
+  // The start of the freeze sample: words 21 (high) and 22 (low).
+  EXPECT_EQ(f.server->setIndParam(int(kEffect), 21, 0, 100000L, all, kPostToDevice), 0);
+  EXPECT_EQ(f.server->getIndParam(kEffect, 21, 0), 100000) << "read back as one value";
+  EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 21, 0, 0), 100000 >> 14);
+  EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 22, 0, 0), 100000 & 0x3FFF);
+  ASSERT_TRUE(f.waitForMessages(2));
+  ASSERT_TRUE(f.settle());
+  const QList<int> words = sentEffectWords(f.transport->messages());
+  EXPECT_TRUE(words.contains(21) && words.contains(22)) << words.size();
+  // The device simulator ends with both words.
+  TovraSimulator device(0);
+  for (const QByteArray& m : f.transport->messages())
+    device.handle(m);
+  EXPECT_EQ(device.value({1, 87, 21, 0}), 100000 >> 14);
+  EXPECT_EQ(device.value({1, 87, 22, 0}), 100000 & 0x3FFF);
+}
+
+TEST(EffectEngine, DeviceChangeRaisesTheEditFlagOnlyWhenTheValueChanges)
+{
+  ServerFixture f;
+  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);  // MONO DELAY
+  ASSERT_TRUE(f.settle());
+  f.server->elements()[272]->SetIndParamCore(0, 2, 0);
+  BoundObject gain;
+  f.server->registerObserver(&gain, TMemAPIBasic::buildUniqueKey(kEffect, 18, 0));
+  f.transport->clear();
+  const long now = f.server->getIndParam(kEffect, 18, 0);  // FB.GAIN
+
+  EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 18, 0, now, fromDevice), 0) << "the same value";
+  EXPECT_EQ(f.server->getIndParam(272, 2, 0), 0);
+  EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 18, 0, now + 3, fromDevice), 0);
+  EXPECT_EQ(f.server->getIndParam(kEffect, 18, 0), now + 3);
+  EXPECT_EQ(f.server->getIndParam(272, 2, 0), 1);
+  EXPECT_TRUE(pumpUntil([&] { return gain.onGui.load() > 0; }));
+  ASSERT_TRUE(f.settle());
+  EXPECT_TRUE(sentEffectWords(f.transport->messages()).isEmpty()) << "not sent back";
+
+  // The low word of the two-word delay from the device joins the stored high word.
+  ASSERT_EQ(f.server->setIndParamAndDirty(kEffect, 16, 0, 1, fromDevice), 0);
+  ASSERT_EQ(f.server->setIndParamAndDirty(kEffect, 17, 0, 100, fromDevice), 0);
+  EXPECT_EQ(f.server->getIndParam(kEffect, 16, 0), 16384 + 100);
+  EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 16, 0, 0), 1);
+}
+
+TEST(EffectEngine, EffectRangesDefaultsAndQueries)
+{
+  ServerFixture f;
+  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);
+  EXPECT_EQ(f.server->getIndParamMax(kEffect, 18, 0), 198);
+  EXPECT_EQ(f.server->getIndParamMin(kEffect, 50, 0), 25) << "the tempo";
+  EXPECT_EQ(f.server->getIndParamMin(kEffect, 54, 0), 0);
+  EXPECT_EQ(f.server->getIndParamMax(kEffect, 16, 0), 27300);
+  EXPECT_EQ(f.server->chkHugeFxType(0, 43), 1);
+  EXPECT_EQ(f.server->chkHugeFxType(0, 7), 0);
+  signed char text[4] = "abc";
+  EXPECT_EQ(f.server->getFxConfirm(0, 0, 0, 0, text), 1);
+  EXPECT_EQ(std::strcmp(reinterpret_cast<const char*>(text), "abc"), 0);
+  EXPECT_FALSE(f.server->setFxParam(kEffect, 54, 0, 1, all));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectEngine, RecallFromTheEffectLibraryRecordsTheTempoBase)
+{
+  ServerFixture f;
+  CElement** el = f.server->elements();
+  el[300]->SetIndParamCore(0, 43, 7);
+  el[300]->SetIndParamCore(0, 12, 9999);
+  CLibraryBase* library = f.server->libraryAt(6);
+  ASSERT_NE(library, nullptr);
+  f.server->lock();
+  const qint16 recalled = library->Recall(0, 0, 10, TMemAPIBasic::dirtyAllWOkarvFlags());  // a delay program
+  f.server->unlock();
+  ASSERT_EQ(recalled, 0);
+  EXPECT_EQ(el[300]->GetIndParam(0, 43), el[87]->GetIndParam(0, 50));
+  EXPECT_NE(el[300]->GetIndParam(0, 43), 7);
+  for (quint32 w = 0; w < 32; ++w)
+    EXPECT_EQ(el[300]->GetIndParam(0, 11 + w), el[87]->GetIndParam(0, 16 + w)) << w;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectEngine, DeviceWordsOfAnotherUnitOrWhileComparingAreKept)
+{
+  ServerFixture f;
+  const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
+  CElement** el = f.server->elements();
+  el[87]->SetIndParamCore(1, 49, 7);  // MONO DELAY in unit 1
+  el[272]->SetIndParamCore(0, 2, 0);
+  EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 18, 1, 77, fromDevice), 0);
+  EXPECT_EQ(el[87]->GetIndParam(1, 18), 77);
+  EXPECT_EQ(el[272]->GetIndParam(0, 2), 0) << "no edit of unit 0's entry";
+  ASSERT_TRUE(f.settle());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Element and parameter numbers the effect display engine reads and writes.
+#pragma once
+#include <QtGlobal>
+
+namespace FxElem {
+constexpr quint32 kEffect = 87;
+constexpr quint32 kKeySelect = 264;        // parameter 10: joystick control of the 5.1 reverb
+constexpr quint32 kEfLibrary = 272;        // parameter 2: the effect library's edit flag
+constexpr quint32 kCurrentFs = 291;
+constexpr quint32 kBackupEffect = 300;
+constexpr quint32 kKnobLine = 301;
+constexpr quint32 kSurroundFast = 329;     // parameter 0: nonzero while comparing
+constexpr quint32 kOperationLock = 333;    // parameter 4: 3 while the device is locked
+constexpr quint32 kAddOnEnable = 344;
+}
+
+namespace FxPrm {
+constexpr quint32 kFirstWord = 16;
+constexpr quint32 kSwtEQAlgo = 42;
+constexpr quint32 kSolo = 45;
+constexpr quint32 kMix = 48;
+constexpr quint32 kType = 49;
+constexpr quint32 kBPM = 50;
+constexpr quint32 kBypass = 52;
+constexpr quint32 kUtility = 53;
+constexpr quint32 kEfLibEditFlag = 2;
+constexpr quint32 kJoyCtrl = 10;
+constexpr quint32 kLockStatus = 4;
+constexpr quint32 kMidiClk = 0;
+constexpr quint32 kPanTrig = 5;
+constexpr quint32 kGRSelect = 6;
+constexpr quint32 kTempoBaseFirst = 11;
+constexpr quint32 kTempoBaseBPM = 43;
+}
+
+constexpr quint32 kFxAllDirty = 4095;
+constexpr quint32 kFxAllButDevice = 4063;
+constexpr qint32 kFxLocked = 3;
+constexpr quint16 kFxSyncRecord = 39;
+
+// A write failed when the element answered anything but 0, -4 (same value or refused) and -10
+// (locked by the automix).
+constexpr bool fxWriteFailed(qint32 r) { return r != 0 && r != -4 && r != -10; }
