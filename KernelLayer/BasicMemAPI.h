@@ -699,7 +699,11 @@ private:
   bool m_channelChangedMsgPosted = false;  // under m_lock
   // The channel context menu of a right click (BasicMemAPIGestures.cpp); always consumed.
   bool runChannelContextMenu(QObject* object, QContextMenuEvent* event);
-  void openChannelEditor(int channel) { emit channelEditorRequested(channel); }
+  void openChannelEditor(int channel)
+  {
+    emit channelEditorRequested(channel);
+    editor_selectedChannel_helper2(channel);
+  }
   // Undo and clipboard (GUI thread).
   void deleteUndoRecords();
   TRecordStack m_undoStack;

@@ -123,6 +123,8 @@ TEST_F(ChannelLibrary, PresetRecallUsesTheModulesResetRecord)
 
 TEST_F(ChannelLibrary, StereoBalanceFlip)
 {
+    // The library's own flip, without the console's rule that mirrors a stereo balance.
+    root.SetElmGroupPairEnable(0);
     set(77, 0, 0, 20); // stereo balance, channel 0
     ASSERT_EQ(lib->Store(4, 0, 20, 4095), kMemNoError);
     set(77, 0, 1, 0);

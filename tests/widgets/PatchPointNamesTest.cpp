@@ -2,6 +2,7 @@
 // patched to a destination.
 #include "BoundWidgetFixtures.h"
 
+#include "CMixerMemory.h"
 #include "PatchPointNames.h"
 #include "data/EffectPortTables.h"
 
@@ -82,6 +83,8 @@ TEST(PatchPointNames, EffectPortTables)
 TEST_F(BoundWidgetTest, PatchChecksReadWhatIsPatchedToTheDestination)
 {
   char text[kPatchNameSize];
+  // The patches are set as stored values, without the console's patch rules.
+  server().mixer()->SetElmGroupPairEnable(0);
   // A destination of an effect output: channel input 1 (element 105, channel 0).
   write(105, 0, 0, 121);
   EXPECT_EQ(checkFxOutPatch(1, server(), text), 121);
