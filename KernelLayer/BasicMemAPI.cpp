@@ -168,11 +168,6 @@ QString TMemAPIBasic::pluginPath() const
   return m_pluginPath;
 }
 
-void TMemAPIBasic::preloadResources() const
-{
-  // The console's channel strip is what warms the pixmap cache; there is none to build yet.
-}
-
 int TMemAPIBasic::updateUIState()
 {
   return 0;
@@ -265,20 +260,6 @@ const char* TMemAPIBasic::hostAppName() const
   return "Tovra4000";
 }
 
-void TMemAPIBasic::newSession()
-{
-  eraseCurrentDocument();
-}
-
-void TMemAPIBasic::eraseCurrentDocument()
-{
-  QMutexLocker lock(&m_lock);
-  setDocumentDirty(false);
-  setDocumentSaved(false);
-  m_ui.value1 = QVariant();
-  m_ui.value2 = QVariant();
-}
-
 void TMemAPIBasic::updateDocumentStatus(QString& fileName)
 {
   setFileName(fileName);
@@ -286,7 +267,10 @@ void TMemAPIBasic::updateDocumentStatus(QString& fileName)
   setDocumentDirty(false);
 }
 
-void TMemAPIBasic::finishStagedDevicePart(bool) {}
+HRESULT TMemAPIBasic::finishStagedDevicePart(bool)
+{
+  return S_OK;
+}
 
 void TMemAPIBasic::InitDocument()
 {
@@ -373,7 +357,8 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = E_FAIL;
       else if (result != S_OK && !checkFileFormat(QString::fromLatin1(hostAppName()), header))
         result = S_OK;  // another model's document: its device part does not apply here
-      finishStagedDevicePart(result == S_OK);
+      if (finishStagedDevicePart(result == S_OK) != S_OK)
+        result = E_FAIL;
       if (result == S_OK) {
         m_prefs.applyStoredValues(block.preferences, keepPorts);
         block.preferences.clear();

@@ -32,6 +32,7 @@ class TParamChangeResponeHandler;
 class QMdiArea;
 class QPixmap;
 class QMenuBar;
+class Library;
 #include "elementLUT/NS_LookupUtility.h"
 
 #include <atomic>
@@ -119,7 +120,6 @@ public:
   // The workspace of the editor windows; null while no editor page is active.
   QWidget* mainWidget() const { return m_mainWidget; }
 
-  void preloadResources() const;
   bool triggerSavedUILoading();
   int updateUIState();
 
@@ -131,7 +131,6 @@ public:
   int editor_defaultWindow();
   int editor_generic_helper(int unit, int kind);
   void reopenSavedEditorWindows();
-  int checkForPageDeactivate();
   void closeAllEditors();
   void window_closeAll(int mode);
   // The title of the host window around the editor; "Tovra4000" without one.
@@ -142,6 +141,7 @@ public:
   int savedEditorWindowCount() const;
 
 public slots:
+  void editor_mixer();
   void doNewSession();
   void openSession();
   void saveSession();
@@ -404,6 +404,29 @@ public:
 
   void InitDocument();
 
+  // The document commands (BasicMemAPIDocument.cpp).
+  // Whether a document command may run: not while an automix playback runs online (a warning says
+  // so then).
+  bool actionPossible() const;
+  // Asks about the current document, erases it and names the new one "Untitled N" (N counting from
+  // 1 for the life of the process); false when the user kept the current document.
+  bool performNewSession();
+  // Called before the editor page is deactivated: an open library window settles its file. Always 1.
+  int checkForPageDeactivate();
+  // Builds what warms the pixmap cache, on the GUI thread; any thread.
+  void preloadResources() const;
+  // The library window among the editor windows, or null.
+  Library* libraryWindow() const;
+  // Closes every editor window but the library window.
+  void window_closeWithoutLib();
+  void resetScrollPos();
+  // Drops the clipboard records of parameter copies.
+  void killClipboard();
+  // The parent of the document's dialogs: the workspace's active window, else the workspace.
+  QWidget* activeWindowOrMain() const;
+  // Whether the last new session kept the library window open.
+  bool keepLibraryWindow() const { return m_keepLibrary; }
+
 signals:
   void mixerOnline();
   void onlineChanged(bool online);
@@ -438,7 +461,8 @@ protected:
   // While a whole document is read, the device part read by loadViaStream(stream, 2) is held back
   // and taken over (accept) or dropped once the rest of the document has been read.
   bool stagingDocument() const { return m_staging; }
-  virtual void finishStagedDevicePart(bool accept);
+  // 0, or E_FAIL when the held-back part could not be taken over (nothing of it is then kept).
+  virtual HRESULT finishStagedDevicePart(bool accept);
   void writeUIBlock(QDataStream& stream, const TUIBlock& block) const;
 
   mutable QRecursiveMutex m_lock;
@@ -487,6 +511,8 @@ private:
   // Incoming messages (MemAPIRead.cpp): effect editor requests, under m_lock.
   QList<TEffectEditorRequest> m_effectEditorRequests;
   bool m_staging = false;
+  // The document commands: the keep-library decision of the last new session.
+  bool m_keepLibrary = false;
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;

@@ -146,12 +146,6 @@ void TMemAPIBasic::reopenSavedEditorWindows()
       editor_generic_helper(-1, record.first().toInt());
 }
 
-int TMemAPIBasic::checkForPageDeactivate()
-{
-  // An open Library window asks here about its unsaved library file.
-  return 1;
-}
-
 void TMemAPIBasic::window_closeAll(int)
 {
   QPointer<QMdiArea> workspace = qobject_cast<QMdiArea*>(m_mainWidget.data());
