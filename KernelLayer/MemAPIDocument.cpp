@@ -159,6 +159,8 @@ HRESULT TMemAPI::applyDeviceRecords(const QList<TDeviceRecord>& records)
       if (!old.image.isEmpty())
         old.info->accessor()->setData(old.edit, quint16(old.libNo), 0, old.image.constData(),
                                       quint32(old.image.size()), false);
+      else if (!old.edit)
+        clear(old.info->libKind(), quint16(old.libNo), TGetSetDataInterface::kWriteMask);  // it was empty
     }
     return E_FAIL;
   }
