@@ -181,11 +181,6 @@ QString TMemAPIBasic::pluginPath() const
   return m_pluginPath;
 }
 
-void TMemAPIBasic::preloadResources() const
-{
-  // The console's channel strip is what warms the pixmap cache; there is none to build yet.
-}
-
 void TMemAPIBasic::updateUIState()
 {
   if (mainWidget())
@@ -279,23 +274,6 @@ const char* TMemAPIBasic::hostAppName() const
   return "Tovra4000";
 }
 
-void TMemAPIBasic::newSession()
-{
-  eraseCurrentDocument();
-}
-
-void TMemAPIBasic::eraseCurrentDocument()
-{
-  QMutexLocker lock(&m_lock);
-  setDocumentDirty(false);
-  setDocumentSaved(false);
-  m_ui.value1 = QVariant();
-  m_ui.value2 = QVariant();
-  // The undo and redo stacks and the clipboard belong to the document.
-  killUndo();
-  emptyClipboard();
-}
-
 void TMemAPIBasic::updateDocumentStatus(QString& fileName)
 {
   setFileName(fileName);
@@ -303,7 +281,10 @@ void TMemAPIBasic::updateDocumentStatus(QString& fileName)
   setDocumentDirty(false);
 }
 
-void TMemAPIBasic::finishStagedDevicePart(bool) {}
+HRESULT TMemAPIBasic::finishStagedDevicePart(bool)
+{
+  return S_OK;
+}
 
 void TMemAPIBasic::InitDocument()
 {
@@ -426,7 +407,8 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = E_FAIL;
       else if (result != S_OK && !checkFileFormat(QString::fromLatin1(hostAppName()), header))
         result = S_OK;  // another model's document: its device part does not apply here
-      finishStagedDevicePart(result == S_OK);
+      if (finishStagedDevicePart(result == S_OK) != S_OK)
+        result = E_FAIL;
       if (result == S_OK) {
         applyUIBlock(block, keepPorts);
         setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());

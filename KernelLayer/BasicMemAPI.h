@@ -36,6 +36,7 @@ class QMdiArea;
 class CHardwareWidget;
 class QPixmap;
 class QMenuBar;
+class Library;
 #include "elementLUT/NS_LookupUtility.h"
 
 #include <atomic>
@@ -126,13 +127,11 @@ public:
   // The workspace of the editor windows; null while no editor page is active.
   QWidget* mainWidget() const { return m_mainWidget; }
 
-  void preloadResources() const;
   void insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar);
   // The title of the host window around the editor; "Tovra4000" without one.
   QString componentName() const;
   void change_editor_mixer_size(const QSize& size);
   QSize editor_mixer_size() const;
-  int checkForPageDeactivate();
 
   // ---- Editor window registry (WindowManager.cpp, WindowRegistry.h) ----
   // The kinds of editor window; the number is part of every window's name and saved record.
@@ -303,6 +302,7 @@ public slots:
   void editor_open_unit8();
 
 public slots:
+  void editor_mixer();
   void doNewSession();
   void openSession();
   void saveSession();
@@ -586,6 +586,25 @@ public:
 
   void InitDocument();
 
+  // The document commands (BasicMemAPIDocument.cpp).
+  // Whether a document command may run: not while an automix playback runs online (a warning says
+  // so then).
+  bool actionPossible() const;
+  // Asks about the current document, erases it and names the new one "Untitled N" (N counting from
+  // 1 for the life of the process); false when the user kept the current document.
+  bool performNewSession();
+  // Called before the editor page is deactivated: an open library window settles its file. Always 1.
+  int checkForPageDeactivate();
+  // Builds what warms the pixmap cache, on the GUI thread; any thread.
+  void preloadResources() const;
+  // The library window among the editor windows, or null.
+  Library* libraryWindow() const;
+  void resetScrollPos();
+  // The parent of the document's dialogs: the workspace's active window, else the workspace.
+  QWidget* activeWindowOrMain() const;
+  // Whether the last new session kept the library window open.
+  bool keepLibraryWindow() const { return m_keepLibrary; }
+
 signals:
   void mixerOnline();
   void onlineChanged(bool online);
@@ -623,7 +642,8 @@ protected:
   // While a whole document is read, the device part read by loadViaStream(stream, 2) is held back
   // and taken over (accept) or dropped once the rest of the document has been read.
   bool stagingDocument() const { return m_staging; }
-  virtual void finishStagedDevicePart(bool accept);
+  // 0, or E_FAIL when the held-back part could not be taken over (nothing of it is then kept).
+  virtual HRESULT finishStagedDevicePart(bool accept);
   void writeUIBlock(QDataStream& stream, const TUIBlock& block) const;
   // Takes over a block read whole: the preferences, the two values, the selected effect unit (sent
   // to the device), the current channel and the window records.
@@ -681,6 +701,8 @@ private:
   QTime m_timecodeTime;
   TEditorUIState m_uiState;
   bool m_staging = false;
+  // The document commands: the keep-library decision of the last new session.
+  bool m_keepLibrary = false;
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;

@@ -262,8 +262,10 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int kind)
     setDocumentDirty(documentSaved() ? false : wasDirty);
     return E_ABORT;
   }
+  // The file is opened as picked; the chosen filter gives its form.
   const QString chosen = name;
-  const int index = appendExt(name, m_selectedFilter);
+  QString withExtension = name;
+  const int index = appendExt(withExtension, m_selectedFilter);
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) {
     userDialogs().critical(parent, makeDialogCaption(parent, kind),

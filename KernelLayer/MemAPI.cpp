@@ -8,18 +8,12 @@
 
 #include "SystemAssert.h"
 #include "Utilities.h"
-#include "VariantStream.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QMutexLocker>
 
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/MemAPI";
-constexpr const char* kDeviceHeader = "Tovra4000 - Binary Data";
-// A device memory image larger than this is not one of this device.
-constexpr quint32 kMaxDeviceImage = 16u << 20;
 
 }  // namespace
 
@@ -75,79 +69,6 @@ void TMemAPI::reset2defaults()
     resumeNotifications();
   }
   notifyTaskObject(-1, mainThreadRunning());
-}
-
-QByteArray TMemAPI::deviceImage() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_deviceImage;
-}
-
-void TMemAPI::setDeviceImage(const QByteArray& image)
-{
-  QMutexLocker lock(&m_lock);
-  m_deviceImage = image;
-}
-
-HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
-{
-  if (kind < 1)
-    return TMemAPIBasic::saveViaStream(stream, kind);
-  if (kind > 2)
-    return E_FAIL;
-  QMutexLocker lock(&m_lock);
-  const QByteArray image = m_deviceImage;
-  if (kind == 1) {
-    stream.writeRawData(image.constData(), int(image.size()));
-  } else {
-    NS_VariantStream::writeVariant(stream, QVariant(QString::fromLatin1(kDeviceHeader)));
-    stream.writeBytes(image.constData(), uint(image.size()));
-  }
-  return stream.status() == QDataStream::Ok ? S_OK : E_FAIL;
-}
-
-HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
-{
-  if (kind < 1)
-    return TMemAPIBasic::loadViaStream(stream, kind);
-  if (kind > 2)
-    return E_FAIL;
-  QByteArray image;
-  if (kind == 1) {
-    QIODevice* device = stream.device();
-    if (!SYS_ASSERT(device && device->bytesAvailable() > 0, "cb > 0"))
-      return S_OK;
-    image = device->readAll();
-  } else {
-    QVariant header;
-    NS_VariantStream::readVariant(stream, header);
-    quint32 length = 0;
-    stream >> length;
-    if (stream.status() != QDataStream::Ok || length > kMaxDeviceImage)
-      return E_FAIL;
-    if (length != 0xFFFFFFFFu) {
-      image.resize(qsizetype(length));
-      if (stream.readRawData(image.data(), int(length)) != int(length)) {
-        stream.setStatus(QDataStream::ReadPastEnd);
-        return E_FAIL;
-      }
-    }
-  }
-  if (stagingDocument()) {
-    QMutexLocker lock(&m_lock);
-    m_pendingImage = image;
-  } else {
-    setDeviceImage(image);
-  }
-  return S_OK;
-}
-
-void TMemAPI::finishStagedDevicePart(bool accept)
-{
-  QMutexLocker lock(&m_lock);
-  if (accept)
-    m_deviceImage = m_pendingImage;
-  m_pendingImage.clear();
 }
 
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)

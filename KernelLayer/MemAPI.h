@@ -176,15 +176,17 @@ public:
 public slots:
   void setInternalLayer(int layer);
 
-  // Kinds 1 and 2 are the device memory part (2 with its header); lower kinds the whole document.
+  // Kinds 1 and 2 are the device memory part (2 with its header); lower kinds the whole document
+  // (MemAPIDocument.cpp).
   HRESULT saveViaStream(QDataStream& stream, int kind) override;
   HRESULT loadViaStream(QDataStream& stream, int kind) override;
 
-  void finishStagedDevicePart(bool accept) override;
+  HRESULT finishStagedDevicePart(bool accept) override;
 
-  // The record container of the device memory as it stands.
+  // The record container of the device memory as the model stands (the bare form of kind 1), and
+  // taking one over: 0, or E_FAIL with nothing changed for a container that is not whole.
   QByteArray deviceImage() const;
-  void setDeviceImage(const QByteArray& image);
+  HRESULT setDeviceImage(const QByteArray& image);
 
 private:
   // Incoming messages: the parts of a message, the reader's cached relays and the queue of entries
@@ -209,8 +211,19 @@ private:
   TValueTables m_valueTables;
   void connectValueTables();
   mutable int m_internalLayer = 0;
-  QByteArray m_deviceImage;
-  QByteArray m_pendingImage;
+  // The device memory part (MemAPIDocument.cpp): one image of a library entry or current data.
+  struct TDeviceRecord {
+    TLibraryInfo* info;
+    bool edit;
+    int libNo;
+    QByteArray image;
+  };
+  // The container's records, decoded and checked whole; false (nothing decoded) for a bad one.
+  bool decodeDeviceRecords(const QByteArray& container, QList<TDeviceRecord>& records);
+  // Writes the records through their accessors; a refused one restores the images written so far.
+  HRESULT applyDeviceRecords(const QList<TDeviceRecord>& records);
+  QByteArray encodeDeviceRecords(bool* ok);
+  QList<TDeviceRecord> m_pendingRecords;  // of a document being read, under m_lock
   // Bulk dumps and library descriptors: the synchronisation table (owner of its descriptors).
   std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
   int m_paramReplyTimeout = 50000;

@@ -113,10 +113,19 @@ HRESULT TSystemPreferences::setProperty(int selector, const QVariant& value)
   {
     QMutexLocker lock(&m_mutex);
     // A selector without a stored value compares as an invalid value.
-    if (m_values.value(selector) == value)
-      return 0;
-    m_values.insert(selector, value);
-    updateMirror(selector, value);
+    if (!value.isValid()) {
+      // An invalid value is no stored value: the selector is back at its default, so that what
+      // is saved loads back the same.
+      if (!m_values.contains(selector))
+        return 0;
+      m_values.remove(selector);
+      updateMirror(selector, m_defaults.value(selector));
+    } else {
+      if (m_values.value(selector) == value)
+        return 0;
+      m_values.insert(selector, value);
+      updateMirror(selector, value);
+    }
   }
   if (m_docServer && m_loadDepth.load() == 0)
     m_docServer->setDocumentDirty(true);
@@ -209,6 +218,9 @@ void TSystemPreferences::applyStoredValues(const TStoredValues& values, bool kee
   {
     QMutexLocker lock(&m_mutex);
     m_values.clear();
+    // A selector the stream does not carry is back at its default, in its mirror too.
+    for (int selector = kPref_ConsoleId; selector < kTotalPreferenceEntries; ++selector)
+      updateMirror(selector, m_defaults.value(selector));
   }
   m_loadDepth.fetch_add(1);
   for (const auto& [selector, value] : values) {

@@ -62,7 +62,7 @@ public:
   void setDefault(int selector, const QVariant& value);
   // The stored value when the selector has one, else its default.
   QVariant getProperty(int selector) const;
-  // 0; a value equal to the stored one changes nothing. A selector outside 1..14, or a value the
+  // 0; a value equal to the stored one changes nothing; an invalid value removes the stored one. A selector outside 1..14, or a value the
   // document cannot store, is refused with E_INVALIDARG and changes nothing.
   HRESULT setProperty(int selector, const QVariant& value);
   // Whether the selector has a stored value.

@@ -304,12 +304,6 @@ void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
   }
 }
 
-int TMemAPIBasic::checkForPageDeactivate()
-{
-  // An open Library window asks here about its unsaved library file.
-  return 1;
-}
-
 QString TMemAPIBasic::componentName() const
 {
   QMutexLocker lock(&m_lock);

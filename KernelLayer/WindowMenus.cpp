@@ -12,7 +12,6 @@ constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;
 constexpr long kLastAddOnReverb = 54;
-constexpr int kWholeDocument = -1;
 
 }  // namespace
 
@@ -79,32 +78,6 @@ void TMemAPIBasic::syncMenuActivated()
     m_resyncItem->setEnabled(online());
   if (m_offlineItem)
     m_offlineItem->setChecked(!online());
-}
-
-void TMemAPIBasic::doNewSession()
-{
-  if (discardCurrentDocument(mainWidget(), kWholeDocument, false) != S_OK)
-    return;
-  newSession();
-  setupSampleFreq();
-  QTimer::singleShot(50, Qt::PreciseTimer, this, qOverload<>(&TMemAPIBasic::editor_generic));
-  QTimer::singleShot(100, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
-}
-
-void TMemAPIBasic::openSession()
-{
-  load(mainWidget(), kWholeDocument);
-  setupSampleFreq();
-}
-
-void TMemAPIBasic::saveSession()
-{
-  save(mainWidget(), kWholeDocument);
-}
-
-void TMemAPIBasic::saveSessionAs()
-{
-  saveAs(mainWidget(), kWholeDocument);
 }
 
 // The dialogs, the undo records and the editor windows behind these commands join as they are built.

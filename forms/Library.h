@@ -19,9 +19,10 @@ public:
   virtual void changeTab(int tab);
   int currentTab() const { return m_currentTab; }
 
-protected:
   // True when the library file list vetoes closing (its unsaved file stays open).
   virtual bool checkForFileAbort(bool quiet);
+
+protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 // Fuzz target of the session document reader: the bytes a host stream hands back as the device
-// server's document (everything after the blob's count).
+// server's document (everything after the blob's count). The server is built once and brought
+// back to a fresh document after every input it accepts; whatever a load accepts must save, load
+// back and save to the same bytes.
 #include "MemAPI.h"
 #include "VariantStream.h"
 
@@ -9,15 +11,57 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+TMemAPI& server()
 {
-  QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  static TMemAPI* instance = new TMemAPI(nullptr);
+  return *instance;
+}
+
+QByteArray saved(TMemAPI& s)
+{
+  QByteArray bytes;
   QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QDataStream stream(&buffer);
+  stream.setVersion(NS_VariantStream::kStoredVersion);
+  if (s.saveViaStream(stream, -1) != S_OK)
+    std::abort();
+  return bytes;
+}
+
+HRESULT loaded(TMemAPI& s, const QByteArray& bytes)
+{
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);
   QDataStream stream(&buffer);
   stream.setVersion(NS_VariantStream::kStoredVersion);
-  TMemAPI server(nullptr);
-  server.loadViaStream(stream, -1);
+  return s.loadViaStream(stream, -1);
+}
+
+void freshDocument(TMemAPI& s)
+{
+  s.eraseCurrentDocument();
+  s.prefs().applyStoredValues({}, false);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  TMemAPI& s = server();
+  const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+  // A refused document changes nothing, so only an accepted one needs the (costly) reset.
+  if (loaded(s, input) != S_OK)
+    return 0;
+  const QByteArray first = saved(s);
+  freshDocument(s);
+  if (loaded(s, first) != S_OK || saved(s) != first)
+    std::abort();
+  freshDocument(s);
   return 0;
 }

@@ -12,6 +12,7 @@ CSmtDataDecoder::~CSmtDataDecoder()
 int CSmtDataDecoder::Start(quint16 streamId, const void* buffer, quint32 length, quint32 offset)
 {
     m_streamId = streamId;
+    m_malformed = false;
     m_buffer = static_cast<const quint8*>(buffer);
     m_length = buffer != nullptr ? length : 0;
     return Open(offset, true);
@@ -20,6 +21,7 @@ int CSmtDataDecoder::Start(quint16 streamId, const void* buffer, quint32 length,
 int CSmtDataDecoder::Open(quint32 offset, bool allowRoot)
 {
     m_open = false;
+    m_malformed = false;
     m_position = offset;
     m_tableCursor = 0;
     m_tableEnd = 0;
@@ -95,14 +97,23 @@ const quint8* CSmtDataDecoder::NextFromRoot(quint8* kind, quint16* index, quint3
 {
     if (const quint8* data = m_child->GetData(kind, index, size))
         return data;
+    if (m_child->m_malformed) {
+        m_malformed = true;
+        return nullptr;
+    }
     if (m_tableCursor >= m_tableEnd)
         return nullptr;
     _sub_rec_tbl entry;
     m_tableCursor = smtGetSubTbl(&entry, m_buffer, m_tableCursor);
-    if (!OpenChild(entry))
+    if (!OpenChild(entry)) {
+        m_malformed = true;
         return nullptr;
-    // An empty category met here ends the stream.
-    return m_child->GetData(kind, index, size);
+    }
+    // An empty category met here ends the stream; one with categories after it is malformed.
+    const quint8* data = m_child->GetData(kind, index, size);
+    if (data == nullptr && (m_child->m_malformed || m_tableCursor < m_tableEnd))
+        m_malformed = true;
+    return data;
 }
 
 const quint8* CSmtDataDecoder::NextRecord(quint8* kind, quint16* index, quint32* size)
@@ -111,13 +122,17 @@ const quint8* CSmtDataDecoder::NextRecord(quint8* kind, quint16* index, quint32*
         return nullptr;
     _sub_rec_tbl entry;
     m_tableCursor = smtGetSubTbl(&entry, m_buffer, m_tableCursor);
-    if (!Fits(entry.offset, smt::kHeaderSize))
+    if (!Fits(entry.offset, smt::kHeaderSize)) {
+        m_malformed = true;
         return nullptr;
+    }
     _rec_hdr hdr;
     const quint32 payload = smtGetRecHdr(&hdr, m_buffer, entry.offset);
     if (hdr.type != smt::kTypeData || hdr.padded > 1 || hdr.length % 2 != 0 || hdr.padded > hdr.length
-        || !Fits(payload, hdr.length))
+        || !Fits(payload, hdr.length)) {
+        m_malformed = true;
         return nullptr;
+    }
     if (kind != nullptr)
         *kind = m_cat.kind;
     if (index != nullptr)

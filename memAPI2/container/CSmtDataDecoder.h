@@ -24,6 +24,10 @@ public:
     // record, and from then on.
     const quint8* GetData(quint8* kind, quint16* index, quint32* size);
 
+    // After GetData gave null: whether that was a malformed record or category rather than the end
+    // of the stream (a reader that takes a stream whole refuses it then).
+    bool Malformed() const { return m_malformed; }
+
 private:
     int Open(quint32 offset, bool allowRoot);
     bool Fits(quint64 position, quint64 count) const { return position + count <= m_length; }
@@ -40,4 +44,5 @@ private:
     _cat_rec_hdr m_cat;
     CSmtDataDecoder* m_child = nullptr;
     bool m_open = false;
+    bool m_malformed = false;
 };

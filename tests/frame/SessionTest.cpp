@@ -76,20 +76,13 @@ TEST_F(Session, BlobIsTheBigEndianCountThenTheDocument)
   ASSERT_TRUE(NS_VariantStream::readVariant(in, header));
   EXPECT_EQ(header.toString(), QStringLiteral("Version;1.00;Console;Tovra4000"));
   EXPECT_EQ(document.left(4), bigEndian(3)) << "a string variant of the stored layout";
-
-  // A 300-byte document gives 00 00 01 2C.
-  const int base = int(document.size());
-  server()->setDeviceImage(QByteArray(300 - base, 'x'));
-  const QByteArray sized = save();
-  EXPECT_EQ(sized.size(), 304);
-  EXPECT_EQ(sized.left(4), QByteArray::fromHex("0000012c"));
 }
 
 TEST_F(Session, RoundTripRestoresTheDocument)
 {
   server()->setIndParam(301, 0, 0, 7, TMemAPIBasic::dirtyAllFlags());
   server()->setIndParam(334, 1, 0, 2, TMemAPIBasic::dirtyAllFlags());
-  server()->setDeviceImage(QByteArray::fromHex("00030001deadbeef"));
+  server()->setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
   const QByteArray blob = save();
 
   HostConnection otherHost;
@@ -102,10 +95,15 @@ TEST_F(Session, RoundTripRestoresTheDocument)
   auto* otherServer = dynamic_cast<TMemAPI*>(other->memapi());
   EXPECT_EQ(otherServer->getIndParam(301, 0, 0), 7);
   EXPECT_EQ(otherServer->getIndParam(334, 1, 0), 2);
-  EXPECT_EQ(otherServer->deviceImage(), QByteArray::fromHex("00030001deadbeef"));
+  EXPECT_EQ(otherServer->getIndParam(87, 49, 0), 12);
+  // What was loaded saves again and loads back (the byte-exact round trip of the device memory
+  // part is a test of the document's own).
   auto* again = new THostMemoryStream;
   EXPECT_EQ(otherPersist->Save(again, false), S_OK);
-  EXPECT_EQ(again->bytes(), blob) << "what was loaded saves to the same bytes";
+  auto* reload = new THostMemoryStream(again->bytes());
+  EXPECT_EQ(otherPersist->Load(reload), S_OK);
+  reload->Release();
+  EXPECT_EQ(otherServer->getIndParam(301, 0, 0), 7);
   again->Release();
   otherPersist->Release();
   other->MPDisconnect();
@@ -139,7 +137,6 @@ TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
   server()->setIndParam(301, 0, 0, 5, TMemAPIBasic::dirtyAllFlags());
   const QByteArray blob = save();
   server()->setIndParam(301, 0, 0, 9, TMemAPIBasic::dirtyAllFlags());
-  server()->setDeviceImage(QByteArray("kept"));
 
   struct Case {
     const char* name;
@@ -162,7 +159,6 @@ TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
     server()->setIndParam(291, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
     EXPECT_TRUE(FAILED(load(c.bytes))) << c.name;
     EXPECT_EQ(server()->getIndParam(301, 0, 0), 9) << c.name << ": nothing of the document was taken over";
-    EXPECT_EQ(server()->deviceImage(), QByteArray("kept")) << c.name;
     EXPECT_EQ(server()->getIndParam(291, 0, 0), 3) << c.name << ": the sampling rate is set up in every case";
   }
   EXPECT_EQ(load(blob), S_OK);

@@ -225,7 +225,7 @@ TEST(Preferences, StreamRoundTripCarriesEveryKindOfValue)
   EXPECT_EQ(save(target), bytes);
 }
 
-TEST(Preferences, LoadReplacesEveryStoredValueButFlagsOfMissingSelectorsStay)
+TEST(Preferences, LoadReplacesEveryStoredValueAndMirrorsOfMissingSelectorsFollowTheirDefaults)
 {
   TSystemPreferences p;
   p.setProperty(kPref_ConsoleId, 5);
@@ -237,10 +237,10 @@ TEST(Preferences, LoadReplacesEveryStoredValueButFlagsOfMissingSelectorsStay)
     EXPECT_FALSE(p.hasProperty(selector)) << selector;
     EXPECT_EQ(p.getProperty(selector), p.getDefault(selector)) << selector;
   }
-  // The mirrors keep what they were.
-  EXPECT_EQ(p.consoleDeviceId(), 5);
-  EXPECT_FALSE(p.channelSelect_pc2console());
-  EXPECT_TRUE(p.surroundModeActive());
+  // The mirrors follow the defaults, as the values do.
+  EXPECT_EQ(p.consoleDeviceId(), 0);
+  EXPECT_TRUE(p.channelSelect_pc2console());
+  EXPECT_FALSE(p.surroundModeActive());
 
   // A stream with one selector: that one is stored, the others are gone.
   p.setProperty(kPref_ConfirmPatchChange, 1);
@@ -321,3 +321,23 @@ TEST(Preferences, LoadRefusesBadStreamsAndChangesNothing)
 }
 
 }  // namespace
+
+TEST(Preferences, WhatALoadAcceptsSavesAndLoadsBackUnchanged)
+{
+  // Found by the preference reader's fuzz target (fuzz/corpus/system_preferences).
+  const QByteArray found = QByteArray::fromBase64(
+      "AAAAEAAAAAIAAAAUAAAAAAAAAAoAAAAAAAAAFAAAAAAACgAAABQAAAAAAAAAAAAAAAAACgAAAAAAAAAUAAAAAAAKAAAAFOkAACXpAAI=");
+  for (bool keepPorts : {false, true}) {
+    TSystemPreferences p;
+    p.setProperty(kPref_ConsoleId, 5);
+    const QByteArray before = save(p);
+    if (load(p, found, keepPorts) != 0) {
+      EXPECT_EQ(save(p), before) << "a refused block changes nothing";
+      continue;
+    }
+    const QByteArray after = save(p);
+    TSystemPreferences again;
+    EXPECT_EQ(load(again, after, false), 0);
+    EXPECT_EQ(save(again), after) << keepPorts;
+  }
+}

@@ -1,0 +1,172 @@
+// The document commands of the device server: new, open, save and save as, the erase of the
+// document, the check before the editor page goes, and the preloading of resources.
+#include "BasicMemAPI.h"
+
+#include "CAppServer.h"
+#include "Library.h"
+#include "TMarshallEvent.h"
+#include "UserDialogs.h"
+#include "Utilities.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <atomic>
+#include <utility>
+
+namespace {
+
+constexpr int kAutomixElement = 341;
+constexpr int kAutomixSeqStatus = 0;
+constexpr int kGenericEditorDelayMs = 50;
+constexpr int kReverbEditorDelayMs = 100;
+
+// The number of the next untitled document, for the life of the process.
+std::atomic<int> s_untitledCounter{1};
+
+void preloadResources_bridge(QObject* object)
+{
+  auto* server = qobject_cast<TMemAPIBasic*>(object);
+  if (!server || server->closingDown())
+    return;
+  // The console's channel strip warms the pixmap cache; it joins with the console windows.
+  server->lock();
+  server->unlock();
+}
+
+}  // namespace
+
+QWidget* TMemAPIBasic::activeWindowOrMain() const
+{
+  if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))
+    if (QMdiSubWindow* active = workspace->activeSubWindow())
+      return active;
+  return m_mainWidget.data();
+}
+
+bool TMemAPIBasic::actionPossible() const
+{
+  const bool running = isOnlineState() && (getIndParam(kAutomixElement, kAutomixSeqStatus, 0) & 1) == 0;
+  if (!running)
+    return true;
+  QWidget* parent = nullptr;
+  if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))
+    parent = workspace->activeSubWindow();
+  NS_Utilities::userDialogs().warning(parent, componentName(),
+                        tr("This operation is not allowed during Automix Playback.\n\n"
+                           "Please wait until the Automix is done."));
+  return false;
+}
+
+Library* TMemAPIBasic::libraryWindow() const
+{
+  QWidget* workspace = m_mainWidget.data();
+  return workspace ? workspace->findChild<Library*>() : nullptr;
+}
+
+void TMemAPIBasic::resetScrollPos()
+{
+  auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data());
+  if (!workspace)
+    return;
+  workspace->horizontalScrollBar()->setValue(0);
+  workspace->verticalScrollBar()->setValue(0);
+}
+
+void TMemAPIBasic::eraseCurrentDocument()
+{
+  CAppServer::PrepareForBusyAction();
+  const bool wasOnline = online();
+  setOnline(false);
+  if (m_keepLibrary)
+    window_closeWithoutLib();
+  else
+    doCloseAllWindows();
+  CAppServer::PrepareForBusyAction();
+  terminateMemApiTaskObject();
+  {
+    QMutexLocker lock(&m_lock);
+    setDocumentDirty(false);
+    setDocumentSaved(false);
+    m_ui.value1 = QVariant();
+    m_ui.value2 = QVariant();
+    emptyClipboard();
+    killUndo(0);
+    reset2defaults();
+  }
+  if (wasOnline)
+    setOnline(true);
+}
+
+bool TMemAPIBasic::performNewSession()
+{
+  Library* library = libraryWindow();
+  m_keepLibrary = library ? library->checkForFileAbort(false) : false;
+  discardCurrentDocument(activeWindowOrMain(), 0, false);
+  if (documentDirty())
+    return false;
+  eraseCurrentDocument();
+  QMutexLocker lock(&m_lock);
+  QString name = tr("Untitled ") + QString::number(s_untitledCounter.fetch_add(1));
+  updateDocumentStatus(name);
+  setDocumentSaved(false);
+  return true;
+}
+
+void TMemAPIBasic::newSession()
+{
+  if (actionPossible())
+    performNewSession();
+}
+
+void TMemAPIBasic::doNewSession()
+{
+  if (!actionPossible() || !performNewSession())
+    return;
+  resetScrollPos();
+  setupSampleFreq();
+  QTimer::singleShot(kGenericEditorDelayMs, Qt::PreciseTimer, this, &TMemAPIBasic::editor_generic);
+  QTimer::singleShot(kReverbEditorDelayMs, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
+}
+
+void TMemAPIBasic::openSession()
+{
+  if (actionPossible() && load(activeWindowOrMain(), 0) == S_OK)
+    resetScrollPos();
+  setupSampleFreq();
+}
+
+void TMemAPIBasic::saveSession()
+{
+  save(activeWindowOrMain(), 0);
+}
+
+void TMemAPIBasic::saveSessionAs()
+{
+  saveAs(activeWindowOrMain(), 0);
+}
+
+int TMemAPIBasic::checkForPageDeactivate()
+{
+  if (Library* library = libraryWindow())
+    library->checkForFileAbort(true);
+  return 1;
+}
+
+void TMemAPIBasic::preloadResources() const
+{
+  if (closingDown())
+    return;
+  const_cast<TMemAPIBasic*>(this)->postToGuiThread(
+      new TMarshallEvent(const_cast<TMemAPIBasic*>(this), &preloadResources_bridge));
+}
+
+void TMemAPIBasic::editor_mixer()
+{
+  // The mixer window joins with the console windows; nothing opens yet.
+}

@@ -1,0 +1,470 @@
+// The editor document: its body and device memory records, the documents and containers that are
+// refused, the round trip through a document file and the host's session, and the document
+// commands.
+#include "server/ServerFixtures.h"
+
+#include "frame/FakeDialogs.h"
+
+#include "LibraryInfo.h"
+#include "SystemPreferences.h"
+#include "VariantStream.h"
+#include "accessors/GetSetDataInterface.h"
+#include "container/CSmtDataDecoder.h"
+#include "container/CSmtDataEncoder.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QByteArray saveDocument(TMemAPIBasic& server, int kind, HRESULT expected = S_OK)
+{
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QDataStream out(&buffer);
+  out.setVersion(NS_VariantStream::kStoredVersion);
+  EXPECT_EQ(quint32(server.saveViaStream(out, kind)), quint32(expected));
+  return bytes;
+}
+
+HRESULT loadDocument(TMemAPIBasic& server, const QByteArray& bytes, int kind, qint64* position = nullptr)
+{
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  QDataStream in(&buffer);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  const HRESULT hr = server.loadViaStream(in, kind);
+  if (position)
+    *position = buffer.pos();
+  return hr;
+}
+
+QByteArray variantBytes(const QVariant& value)
+{
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(NS_VariantStream::kStoredVersion);
+  NS_VariantStream::writeVariant(out, value);
+  return bytes;
+}
+
+struct Record {
+  quint8 kind;
+  quint16 index;
+  QByteArray payload;
+};
+
+QList<Record> records(const QByteArray& container, bool* whole = nullptr)
+{
+  QList<Record> found;
+  CSmtDataDecoder decoder;
+  if (!decoder.Start(768, container.constData(), quint32(container.size()), 0)) {
+    if (whole)
+      *whole = false;
+    return found;
+  }
+  quint8 kind = 0;
+  quint16 index = 0;
+  quint32 size = 0;
+  while (const quint8* data = decoder.GetData(&kind, &index, &size))
+    found.append({kind, index, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))});
+  if (whole)
+    *whole = !decoder.Malformed();
+  return found;
+}
+
+QByteArray encode(const QList<Record>& list)
+{
+  CSmtDataEncoder encoder;
+  EXPECT_EQ(encoder.Start(768, 0), 1);
+  for (const Record& r : list)
+    EXPECT_NE(encoder.SetData(r.kind, r.index, r.payload.constData(), quint32(r.payload.size())), 0u);
+  quint32 size = 0;
+  const quint8* bytes = encoder.End(&size);
+  return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+}
+
+// The effect library's edit image copied into one of its entries, so that the entry is carried.
+void fillEffectEntry(TMemAPI& server, int entry)
+{
+  TGetSetDataInterface* accessor = server.libMapper(false).value('E')->accessor();
+  unsigned long size = accessor->getDataInfo(true, 0, 0);
+  ASSERT_GT(size, 0u);
+  std::vector<quint8> image(size);
+  ASSERT_EQ(accessor->getData(true, 0, 0, image.data(), size, 256, false), 0);
+  ASSERT_EQ(accessor->setData(false, quint16(entry), 0, image.data(), size, false), 0);
+}
+
+// A server whose device memory part fails, as when the disk is full.
+class FailingDevicePart : public TMemAPI {
+public:
+  FailingDevicePart() : TMemAPI(nullptr) {}
+  HRESULT saveViaStream(QDataStream& stream, int kind) override
+  {
+    return kind == 2 ? E_FAIL : TMemAPI::saveViaStream(stream, kind);
+  }
+};
+
+const QString kHeader = QStringLiteral("Version;1.00;Console;Tovra4000");
+
+}  // namespace
+
+// First of the file: the counter of untitled documents starts with the process.
+TEST(DocumentCommands, NewSessionsAreNumberedForTheLifeOfTheProcess)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  ASSERT_TRUE(f.server->performNewSession());
+  EXPECT_EQ(f.server->fileName(), QStringLiteral("Untitled 1"));
+  EXPECT_FALSE(f.server->documentSaved());
+  EXPECT_FALSE(f.server->documentDirty());
+
+  // A document opened in between does not restart the count.
+  const QByteArray document = saveDocument(*f.server, 0);
+  EXPECT_EQ(loadDocument(*f.server, document, 0), S_OK);
+  QString opened = QStringLiteral("/tmp/opened.Tovra");
+  f.server->updateDocumentStatus(opened);
+  ASSERT_TRUE(f.server->performNewSession());
+  EXPECT_EQ(f.server->fileName(), QStringLiteral("Untitled 2"));
+  ServerFixture other;
+  ASSERT_TRUE(other.server->performNewSession());
+  EXPECT_EQ(other.server->fileName(), QStringLiteral("Untitled 3")) << "one count for every server";
+}
+
+TEST(DocumentBody, ItemsInOrderWithTheDeviceRecords)
+{
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  fillEffectEntry(server, 150);
+  server.setIndParam(301, 0, 0, 3, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(334, 1, 0, 1, TMemAPIBasic::dirtyAllFlags());
+  const QByteArray document = saveDocument(server, 0);
+  const QByteArray devicePart = saveDocument(server, 2);
+
+  const QByteArray header = variantBytes(QVariant(kHeader));
+  EXPECT_TRUE(document.startsWith(header));
+  const QByteArray tail = devicePart + variantBytes(QVariant(int(server.getIndParam(301, 0, 0)))) +
+                          variantBytes(QVariant(int(server.getIndParam(334, 1, 0))));
+  EXPECT_TRUE(document.endsWith(tail)) << "device memory, then the two values as int variants";
+  EXPECT_GT(document.size(), header.size() + tail.size()) << "the user-interface block lies between";
+
+  // The device part: its header, then the length-prefixed container.
+  QDataStream in(devicePart);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  QVariant partHeader;
+  ASSERT_TRUE(NS_VariantStream::readVariant(in, partHeader));
+  EXPECT_EQ(partHeader.toString(), QStringLiteral("Tovra4000 - Binary Data"));
+  quint32 length = 0;
+  in >> length;
+  const QByteArray container = devicePart.mid(devicePart.size() - qsizetype(length));
+  ASSERT_EQ(qsizetype(length) + 4 + variantBytes(partHeader).size(), devicePart.size());
+  EXPECT_EQ(container, server.deviceImage());
+
+  bool whole = false;
+  const QList<Record> found = records(container, &whole);
+  EXPECT_TRUE(whole);
+  QList<QPair<int, int>> seen;
+  for (const Record& r : found) {
+    seen.append(qMakePair(int(r.kind), int(r.index)));
+    TLibraryInfo* info = nullptr;
+    for (TLibraryInfo* candidate : server.libMapper(false))
+      if (candidate->recordKind() == r.kind)
+        info = candidate;
+    ASSERT_NE(info, nullptr);
+    const bool edit = r.index >= 256;
+    EXPECT_EQ(qsizetype(info->accessor()->getDataInfo(edit, 0, 0)), r.payload.size()) << r.kind;
+  }
+  // S, m, E (the filled entry, then the current data), P: in document order.
+  const QList<QPair<int, int>> expected = {{0x50, 256}, {0x10, 256}, {0x34, 150}, {0x34, 256}, {0x60, 256}};
+  EXPECT_EQ(seen, expected);
+
+  // The bare form of kind 1 is the container alone.
+  EXPECT_EQ(saveDocument(server, 1), container);
+}
+
+TEST(DocumentBody, OtherModesTouchNothing)
+{
+  ServerFixture f;
+  for (int mode : {-5, -2, 3, 7}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    EXPECT_EQ(quint32(f.server->saveViaStream(out, mode)), quint32(E_FAIL)) << mode;
+    EXPECT_TRUE(bytes.isEmpty()) << mode;
+    qint64 position = -1;
+    EXPECT_EQ(quint32(loadDocument(*f.server, saveDocument(*f.server, 0), mode, &position)), quint32(E_FAIL));
+    EXPECT_EQ(position, 0) << mode << ": nothing read";
+  }
+}
+
+TEST(DocumentBody, VersionIsCheckedTheModelIsNot)
+{
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  server.setIndParam(301, 0, 0, 4, TMemAPIBasic::dirtyAllFlags());
+  const QByteArray document = saveDocument(server, 0);
+  const QByteArray header = variantBytes(QVariant(kHeader));
+  const QByteArray rest = document.mid(header.size());
+  server.setIndParam(301, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
+
+  EXPECT_EQ(quint32(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;2.00;Console;Tovra4000"))) + rest, 0)),
+            quint32(E_FAIL));
+  EXPECT_EQ(server.getIndParam(301, 0, 0), 1);
+  EXPECT_EQ(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;1.50;Console;Other2000"))) + rest, 0), S_OK);
+  EXPECT_EQ(server.getIndParam(301, 0, 0), 4);
+}
+
+TEST(DocumentBody, AChangedModelRoundTripsThePortsOnlyThroughTheSession)
+{
+  const QUuid input = QUuid::createUuid();
+  const QUuid output = QUuid::createUuid();
+  for (int mode : {0, -1}) {
+    ServerFixture source;
+    TMemAPI& server = *source.server;
+    fillEffectEntry(server, 123);
+    fillEffectEntry(server, 221);
+    server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+    server.setIndParam(301, 0, 0, 5, TMemAPIBasic::dirtyAllFlags());
+    server.setIndParam(334, 1, 0, 1, TMemAPIBasic::dirtyAllFlags());
+    server.prefs().setProperty(kPref_ConsoleId, 3);
+    server.prefs().setProperty(kPref_ConfirmLibraryRecall, 1);
+    server.prefs().setProperty(kPref_InputPort, input.toString());
+    server.prefs().setProperty(kPref_OutputPort, output.toString());
+    const QByteArray document = saveDocument(server, mode);
+
+    ServerFixture target;
+    TMemAPI& loaded = *target.server;
+    EXPECT_NE(loaded.deviceImage(), server.deviceImage());
+    ASSERT_EQ(loadDocument(loaded, document, mode), S_OK) << mode;
+    // Every record comes back but the scene's current data, in which the load itself marks a few
+    // values (edit state); from there on the document is a fixed point.
+    const QList<Record> got = records(loaded.deviceImage()), sent = records(server.deviceImage());
+    ASSERT_EQ(got.size(), sent.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+      if (got.at(i).kind != 0x10) {
+        EXPECT_EQ(got.at(i).payload, sent.at(i).payload) << mode << " kind " << int(got.at(i).kind);
+      }
+    }
+    ServerFixture third;
+    ASSERT_EQ(loadDocument(*third.server, saveDocument(loaded, mode), mode), S_OK);
+    EXPECT_EQ(third.server->deviceImage(), loaded.deviceImage()) << mode;
+    EXPECT_EQ(loaded.getIndParam(87, 49, 0), 12);
+    EXPECT_EQ(loaded.getIndParam(301, 0, 0), 5);
+    EXPECT_EQ(loaded.getIndParam(334, 1, 0), 1);
+    EXPECT_EQ(loaded.prefs().consoleDeviceId(), 3);
+    EXPECT_EQ(loaded.prefs().getProperty(kPref_ConfirmLibraryRecall), QVariant(1));
+    EXPECT_EQ(loaded.prefs().getGUID(false) == input, mode == -1) << mode;
+    EXPECT_EQ(loaded.prefs().getGUID(true) == output, mode == -1) << mode;
+    EXPECT_EQ(saveDocument(*third.server, mode) == saveDocument(loaded, mode), true) << "a loaded document saves to the same bytes";
+  }
+}
+
+TEST(DocumentBody, PreferencesSurviveANewSession)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  f.server->prefs().setProperty(kPref_ConfirmLibraryRecall, 1);
+  f.server->setDocumentDirty(false);
+  ASSERT_TRUE(f.server->performNewSession());
+  EXPECT_EQ(f.server->prefs().getProperty(kPref_ConfirmLibraryRecall), QVariant(1));
+}
+
+TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
+{
+  ServerFixture source;
+  fillEffectEntry(*source.server, 150);
+  source.server->setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  const QByteArray good = source.server->deviceImage();
+  const QList<Record> list = records(good);
+  ASSERT_EQ(list.size(), 5);
+
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  const QByteArray before = server.deviceImage();
+
+  QList<Record> unknown = list;
+  unknown.insert(2, {0x20, 4, QByteArray("unknown kind")});
+  QList<Record> wrongSize = list;
+  wrongSize[4].payload.chop(2);  // the program change table, after everything else was checked
+  QList<Record> outside = list;
+  outside.append({0x34, 12, list.at(2).payload});  // an effect entry the document does not carry
+  QByteArray cut = good;
+  cut.chop(6);
+  struct Case {
+    const char* name;
+    QByteArray container;
+    HRESULT result;
+  };
+  const Case cases[] = {
+      {"cut short", cut, E_FAIL},
+      {"a record of the wrong size", encode(wrongSize), E_FAIL},
+      {"an entry outside the document's ranges", encode(outside), E_FAIL},
+      {"garbage", QByteArray(64, '\x01'), E_FAIL},
+      {"an unknown kind is skipped", encode(unknown), S_OK},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quint32(server.setDeviceImage(c.container)), quint32(c.result)) << c.name;
+    if (c.result == S_OK) {
+      EXPECT_EQ(records(server.deviceImage()).at(2).payload, list.at(2).payload) << c.name;
+    } else {
+      EXPECT_EQ(server.deviceImage(), before) << c.name << ": nothing taken over";
+    }
+  }
+
+  // In a whole document: a bad device part refuses the document and takes nothing of it over.
+  ServerFixture g;
+  g.server->setIndParam(301, 0, 0, 2, TMemAPIBasic::dirtyAllFlags());
+  const QByteArray document = saveDocument(*g.server, 0);
+  const QByteArray container = g.server->deviceImage();
+  const qsizetype at = document.indexOf(container);
+  ASSERT_GT(at, 0);
+  QByteArray broken = document;
+  broken[at] = char(9);  // the container's first header is no category header
+  ServerFixture h;
+  const QByteArray fresh = h.server->deviceImage();
+  EXPECT_EQ(quint32(loadDocument(*h.server, broken, 0)), quint32(E_FAIL));
+  EXPECT_EQ(h.server->deviceImage(), fresh);
+  EXPECT_NE(h.server->getIndParam(301, 0, 0), 2);
+}
+
+TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
+{
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  const QByteArray fresh = server.deviceImage();
+  fillEffectEntry(server, 130);
+  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setDocumentDirty(true);
+  server.setDocumentSaved(true);
+  QList<bool> online;
+  int undoRebuilds = 0;
+  QObject::connect(&server, &TMemAPIBasic::onlineChanged, [&](bool on) { online.append(on); });
+  QObject::connect(&server, &TMemAPIBasic::undoStackRebuild, [&] {
+    ++undoRebuilds;
+    EXPECT_FALSE(server.online()) << "the reset runs offline";
+  });
+  ASSERT_TRUE(server.online());
+  server.eraseCurrentDocument();
+  EXPECT_EQ(online, (QList<bool>{false, true}));
+  EXPECT_TRUE(server.online());
+  EXPECT_EQ(undoRebuilds, 1);
+  EXPECT_EQ(server.deviceImage(), fresh);
+  EXPECT_FALSE(server.documentDirty());
+  EXPECT_FALSE(server.documentSaved());
+
+  // Offline before, offline after.
+  server.setOnline(false);
+  online.clear();
+  server.eraseCurrentDocument();
+  EXPECT_TRUE(online.isEmpty());
+  EXPECT_FALSE(server.online());
+}
+
+TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  TMemAPI& server = *f.server;
+  QString name = QStringLiteral("/tmp/kept.Tovra");
+  server.updateDocumentStatus(name);
+  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setDocumentDirty(true);
+  server.setIndParam(341, 0, 0, 0, TMemAPIBasic::dirtyAllWOkarvFlags());
+  server.setHardOnline();
+  ASSERT_TRUE(server.isOnlineState());
+
+  server.doNewSession();
+  server.newSession();
+  EXPECT_EQ(dialogs.warnings.size(), 2);
+  EXPECT_EQ(dialogs.warnings.value(0),
+            QStringLiteral("This operation is not allowed during Automix Playback.\n\nPlease wait until the Automix is done."));
+  EXPECT_EQ(dialogs.captions.value(0), server.componentName());
+  EXPECT_TRUE(dialogs.questions.isEmpty()) << "not even asked about the document";
+  EXPECT_EQ(server.fileName(), name);
+  EXPECT_TRUE(server.documentDirty());
+  EXPECT_EQ(server.getIndParam(87, 49, 0), 12);
+
+  // Offline it may.
+  server.setOnline(false);
+  EXPECT_TRUE(server.actionPossible());
+  server.setHardOffline();
+}
+
+TEST(DocumentCommands, ANewSessionTheUserCancelsKeepsTheDocument)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  TMemAPI& server = *f.server;
+  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setDocumentDirty(true);
+  dialogs.answers = {NS_Utilities::TUserDialogs::Cancel};
+  EXPECT_FALSE(server.performNewSession());
+  EXPECT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(server.documentDirty());
+  EXPECT_EQ(server.getIndParam(87, 49, 0), 12);
+}
+
+TEST(DocumentCommands, AFailedSaveLeavesTheOldFileAndTheDirtyState)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("session.Tovra"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old document");
+  }
+  FakeDialogs dialogs;
+  std::unique_ptr<FailingDevicePart> server(new FailingDevicePart);
+  QString name = path;
+  server->updateDocumentStatus(name);
+  server->setDocumentDirty(true);
+  server->saveSession();
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old document"));
+  EXPECT_TRUE(server->documentDirty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("session.Tovra")});
+  server->requestTermination();
+}
+
+TEST(DocumentCommands, OpenReadsTheFileThatWasPicked)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString saved = dir.filePath(QStringLiteral("session.Tovra"));
+  const QString path = dir.filePath(QStringLiteral("picked"));
+  FakeDialogs dialogs;
+  ServerFixture f;
+  f.server->setIndParam(301, 0, 0, 6, TMemAPIBasic::dirtyAllFlags());
+  QString name = saved;
+  f.server->updateDocumentStatus(name);
+  f.server->saveSession();
+  ASSERT_TRUE(QFile::copy(saved, path));
+
+  ServerFixture g;
+  dialogs.fileAnswers = {path};
+  g.server->openSession();
+  EXPECT_EQ(g.server->fileName(), path) << "opened as picked, without an extension added";
+  EXPECT_EQ(g.server->getIndParam(301, 0, 0), 6);
+  EXPECT_TRUE(dialogs.criticals.isEmpty());
+}
+
+TEST(DocumentCommands, PageDeactivationAndPreloadAlwaysGoOn)
+{
+  ServerFixture f;
+  EXPECT_EQ(f.server->checkForPageDeactivate(), 1);
+  f.server->preloadResources();
+  QCoreApplication::sendPostedEvents();
+}
