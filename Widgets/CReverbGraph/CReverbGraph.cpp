@@ -286,7 +286,7 @@ void CReverbGraph::OpeningAutoZoom()
   if (!serverValid(s))
     return;
   // The unit the graph is bound to.
-  const int unit = memAPIReady() ? mem_channel() : 0;
+  const int unit = memAPIReady() ? mem_channel() : std::max(mBoundChannel, 0);
   mRevShape->SetReverbTime_param(short(s->getIndParam(kEffectElement, kReverbTimeParam, unit, 0)));
   mRevShape->SetInitialDelay_param(short(s->getIndParam(kEffectElement, kInitialDelayParam, unit, 0)));
   mRevShape->SetRoomSize(short(s->getIndParam(kEffectElement, kRoomSizeParam, unit, 0)));
@@ -299,11 +299,24 @@ TMemProxy* CReverbGraph::realMemoryProxy(QMouseEvent* e)
   return knob ? static_cast<TMemProxy*>(knob) : nullptr;
 }
 
+void CReverbGraph::assignServer(TMemAPIBasic* server, int channel)
+{
+  mBoundChannel = channel;
+  TMemProxy::assignServer(server, channel);
+  if (!memAPIReady() && serverValid(server))
+    bindKnobs(server, channel);
+}
+
 void CReverbGraph::connectMemAPI()
 {
   TMemAPIBasic* s = server();
   if (!memAPIReady() || !s)
     return;
+  bindKnobs(s, mem_channel());
+}
+
+void CReverbGraph::bindKnobs(TMemAPIBasic* s, int channel)
+{
   const QString prefix = namedAddress();
   int n = 0;
   for (QObject* child : children()) {
@@ -312,7 +325,7 @@ void CReverbGraph::connectMemAPI()
       continue;
     ++n;
     knob->setNamedAddress(prefix + QStringLiteral("kEffectParam%1").arg(n));
-    knob->assignServer(s, mem_channel());
+    knob->assignServer(s, channel);
   }
   scheduleRepaint();
 }

@@ -33,6 +33,9 @@ public:
   ~CReverbGraph() override;
 
   TMemProxy* realMemoryProxy(QMouseEvent* e) override;
+  // The graph's address is only the prefix of its knobs' addresses ("FEkEffect/"), which names no
+  // parameter and so never resolves: the knobs are bound on the binding channel all the same.
+  void assignServer(TMemAPIBasic* server, int channel) override;
   // Gives every knob its address after the graph's own and binds it on the graph's channel.
   void connectMemAPI() override;
   void disconnectMemAPI() override;
@@ -91,6 +94,7 @@ private:
   enum { kStaleLow = 0, kStaleMid = 1, kStaleHigh = 2, kStaleReverbTime = 3, kStaleFilter = 4, kNumStale = 5 };
   static int clampLayer(int k) { return k < 0 ? 0 : (k > 2 ? 2 : k); }
   void scheduleRepaint();
+  void bindKnobs(TMemAPIBasic* server, int channel);
   void applyZoomRule();
   void updateData();
   void UpdateEnvelopePoints(int k);
@@ -124,4 +128,6 @@ private:
   bool mMouseReleased = true;
   // The look must be drawn again before the next paint.
   bool mLookStale = true;
+  // The channel of the last binding, -1 before it: the effect unit the graph shows.
+  int mBoundChannel = -1;
 };
