@@ -125,7 +125,7 @@ TEST(ReverbGraphBound, KnobsTakeTheirAddressesAndFollowTheServer)
   b.write(6, 17);
   EXPECT_TRUE(pumpUntil([&] { return b.graph->GetParameter(6) == 17; }));
 
-  // The value text of a bound knob is the server's.
+  // Drawing a bound knob asks the server for its value text (run under the sanitizers).
   QImage img(200, 40, QImage::Format_ARGB32);
   QPainter p(&img);
   b.knob(6)->DrawPrimitive(&p);
