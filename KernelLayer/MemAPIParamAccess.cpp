@@ -291,6 +291,11 @@ long TMemAPI::getIndParamMax(unsigned long number, unsigned long param, int chan
   } else if (isCompressor(number) && param == kCompRatio) {
     if (getIndParam(number, kCompType, channel) <= 1)
       max = 5;
+  } else if (number == kEffect && param >= kEffectParam1 && param <= kEffectParam32) {
+    // An effect word the unit's type shows has that parameter's range, not the word's.
+    FX_PRMINFO info{};
+    if (getFxParam(info, number, param, std::abs(channel), FxMask::kMax))
+      max = info.max;
   }
   return max;
 }

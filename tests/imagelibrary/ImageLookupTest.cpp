@@ -89,7 +89,8 @@ TEST_F(ImageLookup, AlphaFlagGivesAnAlphaChannel)
     ASSERT_FALSE(knob.isNull());
     EXPECT_TRUE(knob.hasAlphaChannel());
     EXPECT_EQ(qAlpha(knob.pixel(0, 0)), 0) << "the knob's corners are clear";
-    EXPECT_EQ(qAlpha(knob.pixel(knob.width() / 2, knob.height() / 2)), 255);
+    // The left bracket of the value box (at x 87 of the 129-pixel reverb-time marker) is opaque.
+    EXPECT_EQ(qAlpha(knob.pixel(87, 0)), 255);
     EXPECT_FALSE(lookup("OnGreen_On.png").hasAlphaChannel());
 }
 

@@ -321,10 +321,54 @@ void paintSweep(Context& c, int frame, int frames)
     }
 }
 
+// A value marker of a graph: frames stacked vertically (frames=2 or 3: normal, pressed, disabled),
+// each a triangle pointing at the marked place, the label and a bracketed box for the value text
+// at textx, texty, textw wide and 9 high (the program writes the value into it).
+void paintMarker(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, Qt::transparent);
+    const int frames = std::clamp(c.spec.option("frames", "2").toInt(), 1, 3);
+    const int fh = c.h / frames;
+    const int tx = c.spec.option("textx", "0").toInt();
+    const int ty = c.spec.option("texty", "0").toInt();
+    const int tw = c.spec.option("textw", "12").toInt();
+    const QColor ink[3] = {QColor(255, 255, 255), QColor(204, 255, 0), QColor(90, 96, 102)};
+    const QColor point[3] = {QColor(224, 48, 48), QColor(204, 255, 0), QColor(90, 96, 102)};
+    for (int f = 0; f < frames; ++f) {
+        const int top = f * fh;
+        // The triangle near the top-left corner (left clear): the knob's place on its track.
+        QPolygon tri;
+        tri << QPoint(1, top + 1) << QPoint(7, top + 1) << QPoint(1, top + 7);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(point[f]);
+        c.p.drawPolygon(tri);
+        // The bracketed value box.
+        c.p.setPen(QPen(ink[f], 1));
+        c.p.setBrush(Qt::NoBrush);
+        const int bx0 = std::max(0, tx - 2), bx1 = std::min(c.w - 1, tx + tw + 1);
+        const int by0 = top + ty, by1 = std::min(top + fh - 2, top + ty + 8);
+        c.p.drawLine(bx0, by0, bx0, by1);
+        c.p.drawLine(bx0, by0, bx0 + 1, by0);
+        c.p.drawLine(bx0, by1, bx0 + 1, by1);
+        c.p.drawLine(bx1, by0, bx1, by1);
+        c.p.drawLine(bx1 - 1, by0, bx1, by0);
+        c.p.drawLine(bx1 - 1, by1, bx1, by1);
+        // The label: beside the box on its row when there is room, else on the row above.
+        const QString text = c.label();
+        const int width = TPixelFont::textWidth(text);
+        if (ty >= 8)
+            TPixelFont::draw(c.p, std::min(8, std::max(0, c.w - width)), top + 1, text, 1, ink[f]);
+        else if (width <= bx0 - 9)
+            TPixelFont::draw(c.p, bx0 - 1 - width, top + ty + 1, text, 1, ink[f]);
+        else
+            TPixelFont::draw(c.p, std::min(bx1 + 3, std::max(0, c.w - width)), top + ty + 1, text, 1, ink[f]);
+    }
+}
+
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip", "sequence", "send"};
+        "label", "strip", "sequence", "send", "marker"};
     return list;
 }
 
@@ -385,6 +429,8 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
             paintBall(c, colour);
         else if (spec.kind == "label")
             paintLabelPlate(c);
+        else if (spec.kind == "marker")
+            paintMarker(c);
         else
             paintStrip(c);
     }

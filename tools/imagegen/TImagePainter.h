@@ -16,6 +16,8 @@
 //   label   a text plate
 //   strip   a channel-strip background
 //   send    the thumb of a send bar, lit segments; color=... (amber)
+//   marker  a graph's value marker: frames=2|3 stacked (white with a red point, the edit colour,
+//           grey), a bracketed value box at textx, texty, textw wide and 9 high
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once

@@ -214,13 +214,13 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"ER RAD. ", "  ", 100, 0, 0x0600, 255}, // 204 derived
     {"REV RAD.", "  ", 100, 0, 0x0600, 255}, // 205 derived
     {"REV TIME", "s ", 69, 0, 0xD620, 45}, // 206 given
-    {"ROOMSIZE", "  ", 30, 0, 0x0600, 255}, // 207 derived
+    {"ROOMSIZE", "  ", 31, 0, 0x0600, 255}, // 207 derived
     {"INI.DLY ", "ms", 2000, 0, 0x0610, 255}, // 208 derived
-    {"LO.RATIO", "  ", 23, 1, 0x0610, 255}, // 209 derived
-    {"DECAY   ", "s ", 159, 0, 0x7600, 5}, // 210 derived
-    {"HPF     ", "Hz", 40, 0, 0x7600, 42}, // 211 derived
+    {"LO.RATIO", "  ", 13, 1, 0x0610, 255}, // 209 derived
+    {"DECAY   ", "s ", 63, 0, 0x7600, 5}, // 210 derived
+    {"HPF     ", "Hz", 52, 0, 0x7600, 42}, // 211 derived
     {"LPF     ", "Hz", 26, 34, 0x7600, 43}, // 212 derived
-    {"LO.FREQ.", "Hz", 60, 0, 0x7600, 44}, // 213 derived
+    {"LO.FREQ.", "Hz", 58, 1, 0x7600, 44}, // 213 derived
     {"OUT LVL ", "% ", 100, 0, 0x0600, 255}, // 214 derived
     {"DELAY   ", "ms", 2000, 0, 0x0610, 255}, // 215 derived
     {"HPF     ", "  ", 31, 0, 0x5600, 46}, // 216 derived
