@@ -85,6 +85,8 @@ void TMemAPIBasic::requestTermination()
     QMutexLocker lock(&m_lock);
     relays.swap(m_observers);
   }
+  // The meter relay belongs to the server, which deletes it itself.
+  relays.remove(kMeterKey);
   for (TObserverProxy* relay : std::as_const(relays)) {
     if (mainThreadRunning() || !NS_Utilities::s_guiThread)
       delete relay;

@@ -4,6 +4,7 @@
 #include "CMixerMemory.h"
 #include "EffectDisp/CEffectDisp.h"
 #include "MemAPITask.h"
+#include "meters/MeterObserverProxy.h"
 
 #include "SystemAssert.h"
 #include "Utilities.h"
@@ -12,6 +13,8 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMutexLocker>
+
+#include <utility>
 
 namespace {
 
@@ -31,11 +34,19 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
   m_mixer->Initialize();
   reset2defaults();
   resumeNotifications();
+  m_mop = new TMeterObserverProxy(this);
 }
 
 TMemAPI::~TMemAPI()
 {
   requestTermination();
+  // The relay belongs to the GUI thread: deleted there, or later by it.
+  if (TMeterObserverProxy* relay = std::exchange(m_mop, nullptr)) {
+    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
+      delete relay;
+    else
+      relay->deleteLater();
+  }
   QMutexLocker lock(&m_lock);
   delete m_effectDisp;
   m_effectDisp = nullptr;
@@ -85,6 +96,8 @@ void TMemAPI::setDeviceImage(const QByteArray& image)
 
 HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
 {
+  // No meter replies while the document is written.
+  TMeterHaltGuard halt(m_mop);
   if (kind < 1)
     return TMemAPIBasic::saveViaStream(stream, kind);
   if (kind > 2)
@@ -102,6 +115,7 @@ HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
 
 HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
 {
+  TMeterHaltGuard halt(m_mop);
   if (kind < 1)
     return TMemAPIBasic::loadViaStream(stream, kind);
   if (kind > 2)
