@@ -5,6 +5,7 @@
 // input.
 #include "MemAPI.h"
 #include "MemAPITask.h"
+#include "elementLUT/NS_LookupUtility.h"
 #include "meters/MeterObserverProxy.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,8 @@ TMemAPI* server()
   static char* argv[] = {name, nullptr};
   static QCoreApplication application(argc, argv);
   static TMemAPI* instance = [] {
+    // The meter relay's notifiers resolve their addresses through the element names.
+    NS_LookupUtility::AddRef();
     auto* s = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
     s->assignTransport(new NullTransport);
     s->setOnline(true);
