@@ -274,6 +274,23 @@ TEST(MeterRelay, MaxAndMinHoldBetweenHandOvers)
   f.server->reqMeterData(false, &reduction, kInput, 3, 0);
 }
 
+TEST(MeterRelay, OnlineChangeResetsTheMeters)
+{
+  MeterFixture f;
+  f.relay().setIntervals(100000, 100000, 5);
+  MeterProbe p;
+  f.server->reqMeterData(true, &p, kInput, 5, 2);  // inverted, meter channel 202
+  f.readOnInputThread(meterReply(0, 5, 2, {0x0040}));
+  QSignalSpy reset(&f.relay(), &TMeterObserverProxy::meterReset);
+  f.server->setOnline(false);
+  ASSERT_TRUE(pumpUntil([&] { return reset.count() >= 1; }));
+  quint8 v[4];
+  f.relay().existingChannel(202)->value(v);
+  EXPECT_EQ(v[0], 0x3F);
+  EXPECT_EQ(v[1], 0x7F);
+  f.server->reqMeterData(false, &p, kInput, 5, 2);
+}
+
 TEST(MeterRelay, MeterPointChangeAfterItsDelay)
 {
   MeterFixture f;
