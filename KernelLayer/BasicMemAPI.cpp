@@ -1,4 +1,5 @@
 #include "BasicMemAPI.h"
+#include "meters/MeterObserverProxy.h"
 
 #include "BulkTaskThread.h"
 #include "MemAPITask.h"
@@ -86,6 +87,9 @@ void TMemAPIBasic::requestTermination()
     QMutexLocker lock(&m_lock);
     relays.swap(m_observers);
   }
+  // The server's own meter relay is deleted by the server itself.
+  if (qobject_cast<TMeterObserverProxy*>(relays.value(kMeterKey, nullptr)))
+    relays.remove(kMeterKey);
   for (TObserverProxy* relay : std::as_const(relays)) {
     if (mainThreadRunning() || !NS_Utilities::s_guiThread)
       delete relay;

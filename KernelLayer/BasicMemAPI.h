@@ -395,6 +395,10 @@ public:
 
   // Observer keys, the registry and change delivery.
   static quint32 buildUniqueKey(unsigned long element, int index, unsigned long channel);
+  // Meters and time code: the raw write of a finished message to the transport under the lock (the
+  // transport's result, 0 without one) and the number of meter requests held by widgets.
+  int writeToDevice(const quint8* message, int length) const;
+  virtual int meterRequestCount() const { return 0; }
   static constexpr quint32 kMeterKey = 0xBEAFDEADu;
   static constexpr quint32 kTimeCodeKey = 0xDEADBEEFu;
   void registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy = nullptr, bool direct = false);

@@ -130,7 +130,7 @@ void TMemAPIBasic::doNewSession()
     return;
   resetScrollPos();
   setupSampleFreq();
-  QTimer::singleShot(kGenericEditorDelayMs, Qt::PreciseTimer, this, &TMemAPIBasic::editor_generic);
+  QTimer::singleShot(kGenericEditorDelayMs, Qt::PreciseTimer, this, qOverload<>(&TMemAPIBasic::editor_generic));
   QTimer::singleShot(kReverbEditorDelayMs, Qt::PreciseTimer, this, &TMemAPIBasic::editor_reverb_hall);
 }
 

@@ -64,3 +64,11 @@ int TMemAPIBasic::postParamRequestMIDImsg(unsigned long element, unsigned long i
   QMutexLocker lock(&m_lock);
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;
 }
+
+int TMemAPIBasic::writeToDevice(const quint8* message, int length) const
+{
+  if (!message || length <= 0)
+    return 0;
+  QMutexLocker lock(&m_lock);
+  return m_transport ? m_transport->write(length, message) : 0;
+}

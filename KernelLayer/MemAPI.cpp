@@ -5,11 +5,14 @@
 #include "EffectDisp/CEffectDisp.h"
 #include "EffectDisp/fx_library.h"
 #include "MemAPITask.h"
+#include "meters/MeterObserverProxy.h"
 
 #include "SystemAssert.h"
 #include "Utilities.h"
 
 #include <QMutexLocker>
+
+#include <utility>
 
 namespace {
 
@@ -28,12 +31,20 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
   m_mixer->Initialize();
   reset2defaults();
   resumeNotifications();
+  m_mop = new TMeterObserverProxy(this);
   threadedConstructor();
 }
 
 TMemAPI::~TMemAPI()
 {
   requestTermination();
+  // The relay belongs to the GUI thread: deleted there, or later by it.
+  if (TMeterObserverProxy* relay = std::exchange(m_mop, nullptr)) {
+    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
+      delete relay;
+    else
+      relay->deleteLater();
+  }
   QMutexLocker lock(&m_lock);
   delete m_effectDisp;
   m_effectDisp = nullptr;

@@ -17,6 +17,7 @@ struct TParamJob;
 }
 class TObserverProxy;
 class CEffectDisp;
+class TMeterObserverProxy;
 
 class TMemAPI : public TMemAPIBasic {
   Q_OBJECT
@@ -173,6 +174,17 @@ public:
   // The server's own notifiers, made on the GUI thread (posted there from any other thread).
   void threadedConstructor();
 
+  // Meters and time code (meters/MemAPIMeters.cpp). A meter widget asks for its meter channel
+  // when it binds (on) and gives it up when it unbinds (off); the new use count of its group. A
+  // time-code display asks for the counter while shown; its replies come by direct delivery.
+  int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index, int channel);
+  void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy);
+  bool isMeterOn() const;
+  void setMeterOn(bool on);
+  int meterRequestCount() const override { return m_mopUsage.loadAcquire(); }
+  TMeterObserverProxy* meterRelay() const { return m_mop; }
+  void eraseCurrentDocument() override;
+
 public slots:
   void setInternalLayer(int layer);
 
@@ -192,7 +204,7 @@ private:
   // Incoming messages: the parts of a message, the reader's cached relays and the queue of entries
   // stored on the device.
   void readMessage(const quint8* message, int length);
-  void deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message);
+  void deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message, int length);
   void readLibIndexTable(const quint8* message, int length);
   void readBulkDump(const quint8* message, int length);
   void processParameterChange(const unsigned char* p, int length);
@@ -228,4 +240,7 @@ private:
   std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
   int m_paramReplyTimeout = 50000;
   CEffectDisp* m_effectDisp = nullptr;  // owned, under m_lock
+  // The meter relay (owned) and the meter requests held by widgets.
+  TMeterObserverProxy* m_mop = nullptr;
+  QAtomicInt m_mopUsage{0};
 };

@@ -1,6 +1,7 @@
 // The device memory part of the document: one record per image of the libraries that the editor
 // document carries (the synchronisation table's ranges marked for it), in a record container.
 #include "MemAPI.h"
+#include "meters/MeterObserverProxy.h"
 
 #include "LibraryInfo.h"
 #include "SystemAssert.h"
@@ -183,6 +184,8 @@ HRESULT TMemAPI::setDeviceImage(const QByteArray& image)
 
 HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
 {
+  // No meter replies while the document is written.
+  TMeterHaltGuard halt(m_mop);
   if (kind < 1)
     return TMemAPIBasic::saveViaStream(stream, kind);
   if (kind > 2)
@@ -205,6 +208,8 @@ HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
 
 HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
 {
+  // No meter replies while the document is read.
+  TMeterHaltGuard halt(m_mop);
   if (kind < 1)
     return TMemAPIBasic::loadViaStream(stream, kind);
   if (kind > 2)

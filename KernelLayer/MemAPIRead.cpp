@@ -95,11 +95,12 @@ void TMemAPI::readMessage(const quint8* m, int length)
       switch (m[5]) {
       case kMeterReply:
         if (length >= kMinMeterReplyLength)
-          deliverToRelay(kMeterKey, m_meterRelay, m);
+          deliverToRelay(kMeterKey, m_meterRelay, m, length);
         break;
       case kTimeCodeReply:
-        if (length >= kTimeCodeReplyLength)
-          deliverToRelay(kTimeCodeKey, m_timeCodeRelay, m);
+        // A time-code reply has exactly its 12 bytes.
+        if (length == kTimeCodeReplyLength)
+          deliverToRelay(kTimeCodeKey, m_timeCodeRelay, m, length);
         break;
       case kLibIndexTable:
         readLibIndexTable(m, length);
@@ -122,7 +123,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
   TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
 }
 
-void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message)
+void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message, int length)
 {
   // Under the lock: shutdown empties the registry under it, after it has begun closing down.
   QMutexLocker lock(&m_lock);
@@ -130,9 +131,9 @@ void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8*
     return;
   if (!cached)
     cached = findObserver(key);
-  // The message ends in F7, which every relay's parser stops at.
+  // The relay reads the message no further than its length.
   if (cached)
-    cached->activate(message);
+    cached->activateMessage(message, length);
 }
 
 void TMemAPI::readLibIndexTable(const quint8* m, int length)

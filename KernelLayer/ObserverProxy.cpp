@@ -72,6 +72,11 @@ void TObserverProxy::activate(const unsigned char* data)
   emit trigger(data, 0, 0);
 }
 
+void TObserverProxy::activateMessage(const unsigned char* data, int)
+{
+  activate(data);
+}
+
 bool TObserverProxy::event(QEvent* e)
 {
   if (e->type() != QEvent::Type(kObserverEventType))

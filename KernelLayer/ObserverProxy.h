@@ -20,6 +20,9 @@ public:
 
   bool direct() const { return m_direct; }
   virtual void activate(const unsigned char* data);
+  // A whole device message with its length (F0 to F7); relays that parse replies read it only as
+  // far as length goes. The others take it as activate(data).
+  virtual void activateMessage(const unsigned char* data, int length);
 
   // The bound objects, connected with a direct connection; an object that is a QObject is
   // disconnected by the toolkit when it goes.

@@ -1,9 +1,12 @@
 // Fuzz target of the device server's incoming message reader: an online server (presence
-// included) with a transport that keeps nothing. The input is cut into messages, each a two-byte
+// included) with a transport that keeps nothing, meters of several groups bound and a time-code
+// receiver registered. The input is cut into messages, each a two-byte
 // big-endian length followed by that many bytes; what the reader posts is delivered after each
 // input.
 #include "MemAPI.h"
 #include "MemAPITask.h"
+#include "elementLUT/NS_LookupUtility.h"
+#include "meters/MeterObserverProxy.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +14,22 @@
 #include <cstdint>
 
 namespace {
+
+// A bound meter or time-code display: it only looks at what it is handed.
+class Receiver : public TMemProxyBasic {
+public:
+  explicit Receiver(int bytes) : m_bytes(bytes) {}
+  void process(const UINT8* data, int, UInt32) override
+  {
+    if (data)
+      for (int i = 0; i < m_bytes; ++i)
+        m_sum += data[i];
+  }
+
+private:
+  const int m_bytes;
+  unsigned m_sum = 0;
+};
 
 class NullTransport : public TMIDIProxyInOut {
 public:
@@ -27,11 +46,21 @@ TMemAPI* server()
   static char* argv[] = {name, nullptr};
   static QCoreApplication application(argc, argv);
   static TMemAPI* instance = [] {
+    // The meter relay's notifiers resolve their addresses through the element names.
+    NS_LookupUtility::AddRef();
     auto* s = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
     s->assignTransport(new NullTransport);
     s->setOnline(true);
     const unsigned char presence[] = {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7};
     s->read(int(sizeof presence), presence);
+    static Receiver meters[] = {Receiver(4), Receiver(4), Receiver(4), Receiver(4), Receiver(4)};
+    s->reqMeterData(true, &meters[0], 367, 2, 21);
+    s->reqMeterData(true, &meters[1], 367, 5, 39);
+    s->reqMeterData(true, &meters[2], 370, 1, 0);
+    s->reqMeterData(true, &meters[3], 393, 0, 3);
+    s->reqMeterData(true, &meters[4], 384, 19, 3);
+    static Receiver timeCode(12);
+    s->reqTimeCodeCounter(true, &timeCode);
     QCoreApplication::sendPostedEvents();
     return s;
   }();
@@ -57,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     at += take;
   }
   QCoreApplication::sendPostedEvents();
+  // The meters' hand-over, as the GUI thread's loop makes it.
+  if (TMeterObserverProxy* relay = s->meterRelay())
+    relay->updateMeter();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "SimulatorPortSource.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 QUuid SimulatorPortSource::inputId()
@@ -22,6 +23,7 @@ QString SimulatorPortSource::portName()
 
 SimulatorPortSource::SimulatorPortSource(int deviceNumber, int presenceIntervalMs)
     : m_device(deviceNumber)
+    , m_meters(deviceNumber)
     , m_presenceInterval(presenceIntervalMs > 0 ? presenceIntervalMs : 1000)
 {
 }
@@ -98,12 +100,16 @@ void SimulatorPortSource::stop()
 void SimulatorPortSource::run()
 {
     QDeadlineTimer presence(0);
+    QElapsedTimer clock;
+    clock.start();
     for (;;) {
         QByteArray message;
         QByteArray outgoing;
         bool sendPresence = false;
+        bool sendMeters = false;
         {
             QMutexLocker locker(&m_mutex);
+            qint64 meterWait = -1;
             for (;;) {
                 if (m_stopping)
                     return;
@@ -111,21 +117,24 @@ void SimulatorPortSource::run()
                     m_restartPresence = false;
                     presence.setRemainingTime(0);
                 }
-                if (!m_queue.isEmpty() || !m_outgoing.isEmpty() || (m_presence && presence.hasExpired()))
+                meterWait = m_meters.nextDue(clock.elapsed());
+                if (!m_queue.isEmpty() || !m_outgoing.isEmpty() || (m_presence && presence.hasExpired()) || meterWait == 0)
                     break;
-                if (m_presence)
-                    m_wake.wait(&m_mutex, presence);
-                else
-                    m_wake.wait(&m_mutex);
+                QDeadlineTimer until = m_presence ? presence : QDeadlineTimer(QDeadlineTimer::Forever);
+                if (meterWait > 0 && (until.isForever() || until.remainingTime() > meterWait))
+                    until = QDeadlineTimer(meterWait, Qt::PreciseTimer);
+                m_wake.wait(&m_mutex, until);
             }
             if (!m_outgoing.isEmpty()) {
                 outgoing = m_outgoing.dequeue();
             } else if (!m_queue.isEmpty()) {
                 message = m_queue.dequeue();
-            } else {
+            } else if (m_presence && presence.hasExpired()) {
                 sendPresence = true;
                 ++m_presenceSent;
                 presence.setRemainingTime(m_presenceInterval);
+            } else {
+                sendMeters = true;
             }
         }
         // Handlers are called without the lock held.
@@ -135,6 +144,11 @@ void SimulatorPortSource::run()
         }
         if (!outgoing.isEmpty()) {
             deliver(inputId(), outgoing);
+            continue;
+        }
+        if (sendMeters || m_meters.handle(message, clock.elapsed())) {
+            for (const QByteArray& reply : m_meters.due(clock.elapsed()))
+                deliver(inputId(), reply);
             continue;
         }
         for (const QByteArray& reply : m_device.handle(message))

@@ -8,6 +8,7 @@
 // goes out at once.
 
 #include "MidiPortSource.h"
+#include "SimulatorMeters.h"
 #include "TovraSimulator.h"
 
 #include <QMutex>
@@ -28,6 +29,8 @@ public:
     ~SimulatorPortSource() override;
 
     TovraSimulator& device() { return m_device; }
+    // The meters and time-code counter: their rates and keep-alive time are set here.
+    SimulatorMeters& meters() { return m_meters; }
     int presenceRepliesSent() const;
     void setPresenceEnabled(bool on);
     bool presenceEnabled() const;
@@ -50,6 +53,7 @@ private:
     void run();
 
     TovraSimulator m_device;
+    SimulatorMeters m_meters;
     const int m_presenceInterval;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;

@@ -1,0 +1,59 @@
+#pragma once
+// The simulated device's meters and time-code counter. A meter request (F0 43 3n 1E 09 21 group
+// index start 00 count F7) starts replies of moving levels for that group, one every meter interval,
+// until the stop (group 7F) or until the group has gone unrenewed for the keep-alive time. A
+// time-code request (F0 43 3n 1E 09 22 00 F7) starts a running counter, one reply every time-code
+// interval, in the time form (hours, minutes, seconds, frames) or the counter form (a four-digit
+// first field, then two fields), until F0 43 3n 1E 09 22 7F F7. Time is given by the caller in
+// milliseconds, so that tests can drive it. Thread-safe.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+
+class SimulatorMeters {
+public:
+    explicit SimulatorMeters(int deviceNumber = 0);
+
+    // A meter or time-code request of this device: taken (true) at the time now; else false.
+    bool handle(const QByteArray& message, qint64 now);
+    // The replies due at the time now, meter groups first.
+    QList<QByteArray> due(qint64 now);
+    // Milliseconds until the next reply falls due, or -1 when nothing is running.
+    qint64 nextDue(qint64 now) const;
+
+    void setMeterInterval(int ms);
+    void setKeepAlive(int ms);
+    void setTimeCodeInterval(int ms);
+    // 0: the time form; any other: the counter form with that selector.
+    void setTimeCodeForm(int form);
+
+    int groupsRunning() const;
+    bool timeCodeRunning() const;
+    int meterRepliesSent() const;
+
+    // The number of pairs in a reply of a group key (the key's count; the matrix meters: 8).
+    static int pairsOf(quint32 key);
+
+private:
+    struct Group {
+        qint64 renewed = 0;
+        qint64 next = 0;
+        int phase = 0;
+    };
+    QByteArray meterReply(quint32 key, Group& group) const;
+    QByteArray timeCodeReply(qint64 now) const;
+
+    const int m_device;
+    mutable QMutex m_mutex;
+    QMap<quint32, Group> m_groups;
+    int m_meterInterval = 20;
+    int m_keepAlive = 10000;
+    int m_timeCodeInterval = 40;
+    int m_form = 0;
+    bool m_timeCode = false;
+    qint64 m_timeCodeStart = 0;
+    qint64 m_timeCodeNext = 0;
+    int m_meterReplies = 0;
+};
