@@ -289,27 +289,27 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"TP SPEED", "  ", 1, 0, 0x5600, 58}, // 279 derived
     {"TP KIND ", "  ", 1, 0, 0x5600, 59}, // 280 derived
     {"LO  TYPE", "  ", 3, 0, 0x5600, 60}, // 281 derived
-    {"LO   F  ", "Hz", 120, 0, 0x7600, 62}, // 282 derived
+    {"LO   F  ", "Hz", 136, 0, 0x7600, 62}, // 282 derived
     {"LO   G  ", "dB", 360, -180, 0x2610, 255}, // 283 derived
     {"LO   SW ", "  ", 1, 0, 0x5600, 7}, // 284 derived
     {"MID1 Q  ", "  ", 60, 0, 0x5600, 63}, // 285 derived
-    {"MID1 F  ", "Hz", 120, 0, 0x7600, 62}, // 286 derived
+    {"MID1 F  ", "Hz", 136, 0, 0x7600, 62}, // 286 derived
     {"MID1 G  ", "dB", 360, -180, 0x2610, 255}, // 287 derived
     {"MID1 SW ", "  ", 1, 0, 0x5600, 7}, // 288 derived
     {"MID2 Q  ", "  ", 60, 0, 0x5600, 63}, // 289 derived
-    {"MID2 F  ", "Hz", 120, 0, 0x7600, 62}, // 290 derived
+    {"MID2 F  ", "Hz", 136, 0, 0x7600, 62}, // 290 derived
     {"MID2 G  ", "dB", 360, -180, 0x2610, 255}, // 291 derived
     {"MID2 SW ", "  ", 1, 0, 0x5600, 7}, // 292 derived
     {"MID3 Q  ", "  ", 60, 0, 0x5600, 63}, // 293 derived
-    {"MID3 F  ", "Hz", 120, 0, 0x7600, 62}, // 294 derived
+    {"MID3 F  ", "Hz", 136, 0, 0x7600, 62}, // 294 derived
     {"MID3 G  ", "dB", 360, -180, 0x2610, 255}, // 295 derived
     {"MID3 SW ", "  ", 1, 0, 0x5600, 7}, // 296 derived
     {"MID4 Q  ", "  ", 60, 0, 0x5600, 63}, // 297 derived
-    {"MID4 F  ", "Hz", 120, 0, 0x7600, 62}, // 298 derived
+    {"MID4 F  ", "Hz", 136, 0, 0x7600, 62}, // 298 derived
     {"MID4 G  ", "dB", 360, -180, 0x2610, 255}, // 299 derived
     {"MID4 SW ", "  ", 1, 0, 0x5600, 7}, // 300 derived
     {"HI  TYPE", "  ", 3, 0, 0x5600, 61}, // 301 derived
-    {"HI   F  ", "Hz", 120, 0, 0x7600, 62}, // 302 derived
+    {"HI   F  ", "Hz", 136, 0, 0x7600, 62}, // 302 derived
     {"HI   G  ", "dB", 360, -180, 0x2610, 255}, // 303 derived
     {"HI   SW ", "  ", 1, 0, 0x5600, 7}, // 304 derived
     {"INPUT   ", "dB", 360, -180, 0x2610, 255}, // 305 derived

@@ -1,0 +1,44 @@
+// The converter base and its factory.
+
+#include "CVEQGraph/VEQParam.h"
+
+#include "CVEQGraph/FreqTblVEQParam.h"
+#include "CVEQGraph/LinearVEQParam.h"
+#include "CVEQGraph/LogVEQParam.h"
+#include "CVEQGraph/NullVEQParam.h"
+
+#include <cmath>
+#include <limits>
+
+VEQParam::VEQParam(int memMinValue, int memMaxValue, float effMinValue, float effMaxValue)
+    : memMin(memMinValue), memMax(memMaxValue), effMin(effMinValue), effMax(effMaxValue)
+{
+}
+
+VEQParam::~VEQParam() = default;
+
+VEQParam* VEQParam::createParam(int kind, int memMin, int memMax, float effMin, float effMax)
+{
+    // A range without width has no conversion (both directions would divide by zero).
+    const bool scaled = kind == 0 || kind == 1;
+    if (scaled && (memMin == memMax || effMin == effMax))
+        return nullptr;
+    switch (kind) {
+    case 0: return new LinearVEQParam(memMin, memMax, effMin, effMax);
+    case 1: return new LogVEQParam(memMin, memMax, effMin, effMax);
+    case 2: return new NullVEQParam(memMin, memMax, effMin, effMax);
+    case 3: return new FreqTblVEQParam(memMin, memMax, effMin, effMax);
+    default: return nullptr;
+    }
+}
+
+int VEQParam::trunc(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
