@@ -224,6 +224,21 @@ TEST(LibrarySync, MissingRepliesEndInTheTimeOut)
   }
 }
 
+TEST(LibrarySync, AnImageOfSeveralBlocksIsFetchedWhole)
+{
+  SimulatorFixture f;
+  f.server->libMapper(false).value('E')->setTimeout(5000);
+  f.simulator.setBulkImage('E', 149, QByteArray(7000, char(0x55)));
+  ProgressRecorder progress;
+  EXPECT_EQ(runSync(f, true, true, &progress, selectionOf('E', {{150, true}})), S_OK);
+  EXPECT_TRUE(progress.aborts().isEmpty());
+  // The reader counted the three blocks into the progress; the final report closes it.
+  const auto reports = progress.reports();
+  ASSERT_FALSE(reports.isEmpty());
+  EXPECT_EQ(reports.last().value, reports.last().total);
+  EXPECT_EQ(reports.last().text, QString());
+}
+
 TEST(LibrarySync, APrologueWithoutReplyStopsBeforeTheLibraries)
 {
   SimulatorFixture f;
