@@ -369,6 +369,10 @@ public:
   // selective synchronisation; takePendingSelection hands that one over (null when none waits).
   void pushSelectiveDesc(LibrarySelection* selection);
   LibrarySelection* takePendingSelection();
+  // A selective synchronisation of the selection's entries (all their ranges may move), and one
+  // of the current data of a library kind; E_FAIL when no selection could be made.
+  HRESULT selectiveSync(bool send, LibrarySelection* selection);
+  HRESULT syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative);
 
   // Bulk dumps, the reply rendezvous and the library data of a synchronisation
   // (BulkMessages*.cpp, ParamChangeResponseHandler.cpp, accessors/).

@@ -1,6 +1,8 @@
 // Synchronisations started from the editor: a job thread runs the synchronisation while the GUI
 // thread shows its progress and keeps delivering events.
 #include "BasicMemAPI.h"
+#include "BulkMessages.h"
+#include "MemAPI.h"
 #include "PrivateIMPClientProgressHandler.h"
 #include "SimpleSyncThread.h"
 #include "SystemAssert.h"
@@ -102,4 +104,21 @@ TMemAPIBasic::LibrarySelection* TMemAPIBasic::takePendingSelection()
 {
   QMutexLocker lock(&m_pendingSelectionLock);
   return std::exchange(m_pendingSelection, nullptr);
+}
+
+HRESULT TMemAPIBasic::selectiveSync(bool send, LibrarySelection* selection)
+{
+  return spawnSyncJob(send, true, selection);
+}
+
+HRESULT TMemAPIBasic::syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel,
+                                      bool alternative)
+{
+  const unsigned char letter = NS_Bulk::categoryLetterOfKind(libKind);
+  if (letter == 0)
+    return E_FAIL;
+  const int index = TMemAPI::getIndexForCurrentDataBulk(libKind, bank, channel, alternative);
+  auto* selection = new LibrarySelection;
+  (*selection)[QChar(letter)][index] = true;
+  return selectiveSync(send, selection);
 }

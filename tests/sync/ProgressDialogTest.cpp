@@ -86,6 +86,21 @@ TEST(SyncJob, RunsUnderTheDialogAndClosesItWhateverTheResult)
   }
 }
 
+TEST(SyncJob, TheCurrentDataOfALibraryKindIsFetchedAlone)
+{
+  SimulatorFixture f;
+  EXPECT_EQ(f.server->syncCurrentData(false, 6, 0, 0, false), S_OK);
+  QList<QByteArray> requests;
+  for (const QByteArray& m : f.simulator.received())
+    requests.append(m);
+  // One bulk request of 'E' 256, nothing else.
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mid(12, 3), bytes({'E', 0x02, 0x00}));
+  // A kind without a category letter makes no selection.
+  EXPECT_EQ(f.server->syncCurrentData(false, 5, 0, 0, false), E_FAIL);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(SyncJob, ASecondJobWhileOneRunsQueuesItsSelection)
 {
   SimulatorFixture f;
