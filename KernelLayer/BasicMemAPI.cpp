@@ -59,6 +59,7 @@ TMemAPIBasic::~TMemAPIBasic()
   requestTermination();
   deleteResetNotifiers();
   deleteUndoRecords();
+  delete takePendingSelection();
   // The compare notifier is the server's child until the end; one made off the GUI thread and not
   // yet given to the server goes with it too.
   if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
@@ -212,60 +213,6 @@ int TMemAPIBasic::messagesReceived() const
 {
   QMutexLocker lock(&m_lock);
   return m_messages;
-}
-
-HRESULT TMemAPIBasic::syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
-{
-  return sync(false, allEntries, progress, selection);
-}
-
-HRESULT TMemAPIBasic::syncPcWithConsole(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
-{
-  const HRESULT hr = sync(true, allEntries, progress, selection);
-  // The views are refreshed from the fetched libraries once the editor windows exist.
-  SYS_ASSERT(mainWidget(), "mainWidget()");
-  return hr;
-}
-
-HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection*)
-{
-  QMutexLocker serial(&m_bulkTaskLock);
-  if (!transport())
-    return E_UNEXPECTED;
-  SYS_ASSERT(!NS_Utilities::mainThreadRunning(), "!NS_Utilities::mainThreadRunning()");
-  auto* task = new TBulkTaskThread(fromDevice ? 1 : 0, allEntries, progress, TBulkTaskThread::makeJob());
-  {
-    QMutexLocker lock(&m_bulkJobMutex);
-    m_bulkTask = task;
-  }
-  task->start();
-  task->wait();
-  const long result = task->errorFlag();
-  {
-    QMutexLocker lock(&m_bulkJobMutex);
-    m_bulkTask = nullptr;
-  }
-  delete task;
-  return HRESULT(result);
-}
-
-void TMemAPIBasic::cancelSyncrohnization()
-{
-  terminateBulkTask(1223);
-}
-
-void TMemAPIBasic::terminateBulkTask(long code)
-{
-  {
-    QMutexLocker lock(&m_bulkJobMutex);
-    if (!m_bulkTask || m_bulkTask->ending())
-      return;
-    m_bulkTask->terminateTask(code);
-  }
-  // A request the job waits for is answered with the code.
-  QMutexLocker lock(&m_lock);
-  if (m_paramChangeHandler)
-    m_paramChangeHandler->msgReceived(code);
 }
 
 QString TMemAPIBasic::moduleName() const

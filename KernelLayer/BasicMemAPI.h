@@ -543,6 +543,22 @@ public:
   // Ends a running synchronisation with the code 1223.
   void cancelSyncrohnization();
   void terminateBulkTask(long code);
+  // Synchronisations started from the editor (SyncJob.cpp): run under a modal progress dialog
+  // on a job thread, the GUI thread delivering events meanwhile; the dialog closes when the job
+  // ends, whatever its result. While another synchronisation runs the selection is queued and the
+  // result is E_FAIL. The job counter is used on the GUI thread only.
+  HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection);
+  void acquireSynchronizationJob() { ++m_synchronizationJobs; }
+  void releaseSynchronizationJob() { --m_synchronizationJobs; }
+  bool synchronizationJobPending() const { return m_synchronizationJobs > 0; }
+  // Merges a selection (owned from here; null is dropped) into the one waiting for the next
+  // selective synchronisation; takePendingSelection hands that one over (null when none waits).
+  void pushSelectiveDesc(LibrarySelection* selection);
+  LibrarySelection* takePendingSelection();
+  // A selective synchronisation of the selection's entries (all their ranges may move), and one
+  // of the current data of a library kind; E_FAIL when no selection could be made.
+  HRESULT selectiveSync(bool send, LibrarySelection* selection);
+  HRESULT syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative);
 
   // Bulk dumps, the reply rendezvous and the library data of a synchronisation
   // (BulkMessages*.cpp, ParamChangeResponseHandler.cpp, accessors/).
@@ -657,6 +673,10 @@ protected:
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
 
   HRESULT sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
+  // Library synchronisation (LibrarySync.cpp): the task of one synchronisation, owning the
+  // selection; null (the selection deleted) when this server cannot synchronise.
+  virtual TBulkTaskThread* makeBulkTask(LibrarySelection* selection, bool fetch, IMPClientProgressHandler* progress,
+                                        bool allLibs);
 
 private:
   IMIDIPortAccessor* m_ports;
@@ -710,6 +730,10 @@ private:
   QMutex m_bulkTaskLock;           // one synchronisation job at a time
   mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
+  // Synchronisations started from the editor (SyncJob.cpp).
+  int m_synchronizationJobs = 0;
+  QMutex m_pendingSelectionLock;
+  LibrarySelection* m_pendingSelection = nullptr;  // under m_pendingSelectionLock
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
   TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
   // Binding and notifiers: the private walk of assignServerChannel, the server's notifiers

@@ -71,6 +71,13 @@ long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) co
       quint8* wp = writeParamAddress(message, kRequestStatus, device, address, p, c);
       *wp++ = kEndOfExclusive;
       auto* handler = new TParamChangeResponeHandler(self, r->element, p, c, TParamChangeResponeHandler::kParamChange);
+      // A cancel that came before the handler was pending has no handler to release: it is seen
+      // here (the handler holds the server lock, which the cancel takes for its release).
+      if (bulkTaskWillTerminate()) {
+        handler->msgReceived(0);
+        handler->wait(nullptr, 0, 0);
+        return 0;
+      }
       const long result = handler->wait(message, int(wp - message), paramReplyTimeout());
       if (result != 0)
         return result;

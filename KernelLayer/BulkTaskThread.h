@@ -1,68 +1,99 @@
-// One library synchronisation job on a thread of its own. The job reports its progress to the
-// host's progress handler and ends with an error flag: 0 on success, the code it was told to end
-// with after a cancel.
-//
-// What a job transfers comes with the device protocol; until then a job only reports its start and
-// its end. Tests give it a job of their own.
+// One library synchronisation on a thread of its own: it walks the synchronisation table in its
+// order (S, P, E, m), requests every entry it moves from the device (fetch) or sends it there
+// (send), waits for each reply, and reports progress to the host-style progress handler. A full
+// synchronisation (no selection) is framed by the prologue and the epilogue of single device
+// parameters; a selective one moves only the entries its selection names.
 #pragma once
 
 #include "com/ComBase.h"
 
+#include <QByteArray>
+#include <QChar>
+#include <QMap>
 #include <QMutex>
+#include <QString>
 #include <QThread>
 #include <QWaitCondition>
 
-#include <functional>
+#include <atomic>
 
 class IMPClientProgressHandler;
+class TLibraryInfo;
+class TMemAPI;
+struct TIndexRange;
 
 class TBulkTaskThread : public QThread {
 public:
-  // The work of one job; returns its error flag.
-  using Job = std::function<long(TBulkTaskThread& task)>;
+  using Selection = QMap<QChar, QMap<int, bool>>;
+  using Libraries = QMap<unsigned char, TLibraryInfo*>;
 
-  // direction 0: towards the device; 1: from the device.
-  TBulkTaskThread(int direction, bool allEntries, IMPClientProgressHandler* progress, Job job);
+  // Takes ownership of the selection (null: a full synchronisation).
+  TBulkTaskThread(Selection* selection, bool fetch, Libraries& libs, TMemAPI& memapi,
+                  IMPClientProgressHandler* progress, bool allLibs);
   ~TBulkTaskThread() override;
 
-  int direction() const { return m_direction; }
-  bool allEntries() const { return m_allEntries; }
+  bool fetch() const { return m_fetch; }
+  bool allLibraries() const { return m_allLibs; }
+  Libraries& libs() const { return m_libs; }
+  TMemAPI& memapi() const { return m_memapi; }
 
-  // Tells the job to end with the code; nothing when it is already ending.
-  void terminateTask(long code);
-  bool ending() const;
-  // The job's error flag once it has ended.
-  long errorFlag() const;
-  // Whether the job is told to end (the reader and the parameter transfers stop on it).
-  bool willTerminate() const { return ending(); }
-  // The progress counters the job and the MIDI input raise while a transfer runs.
+  // 1223 (the user's cancel) sets stop; another non-zero code becomes the error; terminate is set
+  // in every case. A pause the task is in ends at once.
+  void terminate(long code);
+  // Stop or terminate set, or an error.
+  bool willTerminate() const;
+  long errorFlaged() const;
+  // The progress counters, raised by the task and the MIDI input; a raised value is reported.
   void incProgressTotal(int amount);
   void incProgressValue(int amount);
   int progressTotal() const;
   int progressValue() const;
+  // Reports the progress value, total and status text to the progress handler (there must be one),
+  // unless the task is stopping.
+  void updateTimer();
 
-  // For jobs: reports progress to the host's handler (when there is one).
-  void reportProgress(int value, int maximum);
-  // For jobs: waits until the job is told to end or the deadline passes; true when told to end.
-  bool waitForTermination(QDeadlineTimer deadline);
-
-  // The job a new synchronisation runs; an empty one restores the built-in job.
-  static void setJobFactory(std::function<Job()> factory);
-  static Job makeJob();
+  // The status texts of the frame.
+  static QString prologueText();
+  static QString epilogueText();
+  static QString selectiveText();
 
 protected:
   void run() override;
 
 private:
-  int m_direction;
-  bool m_allEntries;
-  IMPClientProgressHandler* m_progress;
-  Job m_job;
-  mutable QMutex m_mutex;
-  QWaitCondition m_ended;
-  bool m_ending = false;
-  long m_endCode = 0;
-  long m_result = 0;
-  int m_progressTotal = 0;
+  // One entry: fetched, or sent; false when the range must end.
+  bool moveEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int pass, bool firstOfDescriptor);
+  bool fetchEntry(const TLibraryInfo& info, int wireIndex);
+  bool sendEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int wireIndex, int paramIndex);
+  bool requestIndexTable(const TLibraryInfo& info);
+  // Hands a message to the transport; false (E_FAIL set when no error is set yet) when refused.
+  bool send(const quint8* message, int length);
+  // Waits the milliseconds unless the task is told to end first.
+  void pause(int milliseconds);
+  void setError(long code);
+  void abortWith(long code);
+  void setStatus(const QString* text);
+  bool stopped() const;
+
+  Selection* const m_selection;
+  const bool m_fetch;
+  const bool m_allLibs;
+  Libraries& m_libs;
+  TMemAPI& m_memapi;
+  IMPClientProgressHandler* const m_iProgress;
+
+  mutable QRecursiveMutex m_mutex;
   int m_progressValue = 0;
+  int m_progressTotal = 0;
+  QString m_statusText;
+  bool m_hasStatus = false;
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_terminate{false};
+  std::atomic<long> m_error{0};
+  // The pauses wait on this; terminate wakes them.
+  QMutex m_pauseMutex;
+  QWaitCondition m_pauseWake;
+
+  QByteArray m_dataBuffer;
+  QByteArray m_messageBuffer;
 };

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class TGetSetDataInterface;
 
 // One range of bulk indexes of a descriptor; a list ends with a record whose m_start is negative.
@@ -62,6 +64,8 @@ public:
   TGetSetDataInterface* accessor() const { return m_accessor; }
   const QString& name() const { return m_name; }
   int timeout() const { return m_timeout; }
+  // The reply time-out; settable for tests.
+  void setTimeout(int milliseconds) { m_timeout = milliseconds; }
 
   const TIndexRange* m_editRangeVector;
   // Reassembly of a dump of several blocks: the bytes so far and the number of the next block.
@@ -78,5 +82,5 @@ private:
   const qint8 m_functionCode;
   const int m_libKind;
   const QString m_name;
-  const int m_timeout;
+  std::atomic<int> m_timeout;
 };

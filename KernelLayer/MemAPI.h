@@ -156,6 +156,9 @@ public:
   int postSetLibIndexTable(int libKind);
   // The synchronisation table by category letter, made on first use; reset empties every block store.
   QMap<unsigned char, TLibraryInfo*>& libMapper(bool reset);
+  // Library synchronisation (LibrarySync.cpp): the task of one synchronisation over libMapper.
+  TBulkTaskThread* makeBulkTask(LibrarySelection* selection, bool fetch, IMPClientProgressHandler* progress,
+                                bool allLibs) override;
   // The single device parameters moved around the libraries of a full synchronisation: a count, 0,
   // or an error code (E_FAIL without a transport, 1460 when a request goes unanswered).
   long prepareForBulkTransfer(bool send, bool prologue, bool countOnly) const;

@@ -34,7 +34,56 @@ quint8 at(const QByteArray& m, int i)
 
 TovraSimulator::TovraSimulator(int deviceNumber)
     : m_device(deviceNumber & 0x0F)
+    , m_bulk(deviceNumber)
 {
+}
+
+void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& image)
+{
+    QMutexLocker locker(&m_mutex);
+    m_bulk.setImage(letter, wireIndex, image);
+}
+
+QByteArray TovraSimulator::bulkImage(char letter, int wireIndex) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bulk.image(letter, wireIndex);
+}
+
+bool TovraSimulator::hasBulkImage(char letter, int wireIndex) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bulk.hasImage(letter, wireIndex);
+}
+
+void TovraSimulator::setIndexTable(int code, const QByteArray& table)
+{
+    QMutexLocker locker(&m_mutex);
+    m_bulk.setIndexTable(code, table);
+}
+
+void TovraSimulator::setBulkFaults(const SimulatorBulkStore::Faults& faults)
+{
+    QMutexLocker locker(&m_mutex);
+    m_bulk.setFaults(faults);
+}
+
+int TovraSimulator::bulkDumpsTaken() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bulk.dumpsTaken();
+}
+
+QList<QByteArray> TovraSimulator::received() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_received;
+}
+
+void TovraSimulator::clearReceived()
+{
+    QMutexLocker locker(&m_mutex);
+    m_received.clear();
 }
 
 quint64 TovraSimulator::key(const Address& a)
@@ -241,6 +290,12 @@ bool TovraSimulator::handleLibraryMessage(const QByteArray& m, QList<QByteArray>
 QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
 {
     QList<QByteArray> replies;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_received.append(message);
+        if (m_bulk.handle(message, replies))
+            return replies;
+    }
     if (handleLibraryMessage(message, replies))
         return replies;
     bool request = false;

@@ -9,6 +9,7 @@
 // protected one changed, nothing to undo) gets no reply. Messages for another device number, and
 // forms it does not know, are ignored. Thread-safe.
 
+#include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
 
 #include <QByteArray>
@@ -49,6 +50,17 @@ public:
     static constexpr Address kCompareState{4, 73, 0, 0};
     int deviceNumber() const { return m_device; }
 
+    // The bulk side: images by category letter and wire index, index tables, injected faults, and
+    // every message the simulator was handed, in order.
+    void setBulkImage(char letter, int wireIndex, const QByteArray& image);
+    QByteArray bulkImage(char letter, int wireIndex) const;
+    bool hasBulkImage(char letter, int wireIndex) const;
+    void setIndexTable(int code, const QByteArray& table);
+    void setBulkFaults(const SimulatorBulkStore::Faults& faults);
+    int bulkDumpsTaken() const;
+    QList<QByteArray> received() const;
+    void clearReceived();
+
     // The parameter change the device sends for a value.
     QByteArray changeMessage(const Address& address, qint32 value) const;
     // Reads the address of a change or request; false when the message is not one of this device.
@@ -66,4 +78,6 @@ private:
     int m_requests = 0;
     int m_functions = 0;
     SimulatorEffectLibrary m_library;
+    SimulatorBulkStore m_bulk;
+    QList<QByteArray> m_received;
 };

@@ -2,7 +2,6 @@
 // the release by a terminated bulk task.
 #include "BulkFixtures.h"
 
-#include "BulkTaskThread.h"
 #include "ParamChangeResponseHandler.h"
 
 #include <gtest/gtest.h>
@@ -106,51 +105,46 @@ TEST(ResponseHandler, ANewHandlerReplacesThePendingOne)
 
 TEST(ResponseHandler, TerminatingTheBulkTaskReleasesWithItsCode)
 {
-  ServerFixture f;
-  std::atomic<long> waited{-1};
-  TBulkTaskThread::setJobFactory([&] {
-    return [&](TBulkTaskThread&) -> long {
-      auto* handler = new TParamChangeResponeHandler(*f.server, 7, 0, 0, 1);
-      waited = handler->wait(kRequest, int(sizeof kRequest), 600000);
-      return waited.load();
-    };
-  });
-  HRESULT syncResult = 0;
-  std::thread job([&] { syncResult = f.server->syncConsoleWithPc(true, nullptr, nullptr); });
-  ASSERT_TRUE(waitUntil([&] { return f.server->paramChangeHandlerPending() && f.server->bulkTaskRunning(); }));
-  f.server->terminateBulkTask(1223);
-  job.join();
-  TBulkTaskThread::setJobFactory({});
-  EXPECT_EQ(waited.load(), 1223);
-  EXPECT_EQ(syncResult, HRESULT(1223));
-  EXPECT_FALSE(f.server->paramChangeHandlerPending());
-  // Handlers withdrawn off the GUI thread are deleted there.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The synchronisation waits for the prologue's first reply, which never comes; a cancel ends it
+  // quietly, another code becomes its result.
+  const struct {
+    long code;
+    HRESULT result;
+  } cases[] = {{1223, S_OK}, {1460, HRESULT(1460)}, {E_FAIL, E_FAIL}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ServerFixture f;
+    HRESULT syncResult = -1;
+    std::thread job([&] { syncResult = f.server->syncConsoleWithPc(true, nullptr, nullptr); });
+    ASSERT_TRUE(waitUntil([&] { return f.server->paramChangeHandlerPending() && f.server->bulkTaskRunning(); }));
+    f.server->terminateBulkTask(c.code);
+    job.join();
+    EXPECT_EQ(syncResult, c.result);
+    EXPECT_FALSE(f.server->paramChangeHandlerPending());
+    EXPECT_FALSE(f.server->bulkTaskRunning());
+    // Handlers withdrawn off the GUI thread are deleted there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST(ResponseHandler, BulkTaskProgressThroughTheServer)
 {
   ServerFixture f;
-  std::atomic<int> total{0}, value{0};
-  TBulkTaskThread::setJobFactory([&] {
-    return [&](TBulkTaskThread& task) -> long {
-      task.waitForTermination(QDeadlineTimer(QDeadlineTimer::Forever));
-      total = task.progressTotal();
-      value = task.progressValue();
-      return 0;
-    };
-  });
-  std::thread job([&] { f.server->syncPcWithConsole(true, nullptr, nullptr); });
-  ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning(); }));
+  ProgressRecorder progress;
+  std::thread job([&] { f.server->syncPcWithConsole(true, &progress, nullptr); });
+  ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning() && f.server->paramChangeHandlerPending(); }));
   EXPECT_FALSE(f.server->bulkTaskWillTerminate());
   f.server->raiseBulkProgressTotal(3);
   f.server->raiseBulkProgressValue(1);
   f.server->raiseBulkProgressValue(1);
+  const QList<ProgressRecorder::Report> reports = progress.reports();
   f.server->cancelSyncrohnization();
   job.join();
-  TBulkTaskThread::setJobFactory({});
-  EXPECT_EQ(total.load(), 3);
-  EXPECT_EQ(value.load(), 2);
+  // Each raised value is reported with the raised total.
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports[1].value, reports[0].value + 1);
+  EXPECT_EQ(reports[1].total, reports[0].total);
+  EXPECT_EQ(progress.reports().size(), 2);  // nothing after the cancel
   EXPECT_FALSE(f.server->bulkTaskRunning());
   // Without a task nothing happens.
   f.server->raiseBulkProgressValue(1);

@@ -1,16 +1,30 @@
 // The recall services: a recall blocks the host's thread until the synchronisation has ended,
-// reports progress, and can be cancelled from another thread.
+// reports its failure, and can be cancelled from another thread.
 
 #include "PortFixtures.h"
 
-#include "BulkTaskThread.h"
+#include "MemAPI.h"
 #include "CompIMPServices.h"
 
 #include <gtest/gtest.h>
 
+#include <QWaitCondition>
+
+#include <functional>
 #include <thread>
 
 namespace {
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired())
+      return false;
+    QThread::msleep(1);
+  }
+  return true;
+}
 
 class ProgressLog final : public IMPClientProgressHandler {
 public:
@@ -28,7 +42,17 @@ public:
     m_changed.wakeAll();
     return S_OK;
   }
-  HRESULT MPAbort(IUnknown*, std::int32_t) override { return S_OK; }
+  HRESULT MPAbort(IUnknown*, std::int32_t reason) override
+  {
+    QMutexLocker lock(&m_mutex);
+    m_aborts.append(int(reason));
+    return S_OK;
+  }
+  QList<int> aborts()
+  {
+    QMutexLocker lock(&m_mutex);
+    return m_aborts;
+  }
   bool waitForReports(int n)
   {
     QMutexLocker lock(&m_mutex);
@@ -47,57 +71,49 @@ private:
   QMutex m_mutex;
   QWaitCondition m_changed;
   QList<std::pair<int, int>> m_reports;
+  QList<int> m_aborts;
 };
 
-class RecallTest : public ::testing::Test {
-protected:
-  void TearDown() override { TBulkTaskThread::setJobFactory({}); }
-};
+class RecallTest : public ::testing::Test {};
 
-TEST_F(RecallTest, BlocksReportsProgressAndIsCancelledFromAnotherThread)
+TEST_F(RecallTest, BlocksUntilCancelledFromAnotherThread)
 {
   ConnectedInstance instance;
-  std::atomic<int> direction{-1};
-  std::atomic<bool> allEntries{true};
-  TBulkTaskThread::setJobFactory([&] {
-    return [&](TBulkTaskThread& task) -> long {
-      direction = task.direction();
-      allEntries = task.allEntries();
-      task.reportProgress(1, 10);
-      task.waitForTermination(QDeadlineTimer(60000));
-      return 0;
-    };
-  });
   auto* services = queryAs<IMPServices>(static_cast<IMPInitialise*>(instance.outer), IID_IMPServices);
   ASSERT_NE(services, nullptr);
   ProgressLog progress;
   std::atomic<bool> returned{false};
-  HRESULT result = S_OK;
+  HRESULT result = E_FAIL;
   std::thread host([&] {
     result = services->MPRecall(false, &progress, 1);
     returned = true;
   });
-  ASSERT_TRUE(progress.waitForReports(1));
-  EXPECT_FALSE(returned.load());  // still blocked in the job
+  // The synchronisation waits for the prologue's first reply, which never comes.
+  TMemAPIBasic* server = instance.server();
+  ASSERT_TRUE(waitUntil([&] { return server->bulkTaskRunning() && server->paramChangeHandlerPending(); }));
+  EXPECT_FALSE(returned.load());
   EXPECT_EQ(services->MPTerminateRecall(), E_ABORT);
   host.join();
-  EXPECT_EQ(result, HRESULT(1223));
-  EXPECT_EQ(direction.load(), 1);  // from the device
-  EXPECT_FALSE(allEntries.load());  // bit 0 of the flags: current entries only
-  EXPECT_EQ(progress.reports().first(), (std::pair<int, int>{1, 10}));
+  // A cancel is no failure: nothing aborted, no final progress.
+  EXPECT_EQ(result, S_OK);
+  EXPECT_EQ(progress.aborts(), QList<int>{});
+  EXPECT_TRUE(progress.reports().isEmpty());
+  EXPECT_FALSE(server->bulkTaskRunning());
   services->Release();
 }
 
-TEST_F(RecallTest, ARecallThatRunsToItsEndGivesItsResult)
+TEST_F(RecallTest, ARecallWithoutRepliesEndsInTheTimeOut)
 {
   ConnectedInstance instance;
+  static_cast<TMemAPI*>(instance.server())->setParamReplyTimeout(20);
   auto* services = queryAs<IMPServices>(static_cast<IMPInitialise*>(instance.outer), IID_IMPServices);
   ProgressLog progress;
   HRESULT result = E_FAIL;
   std::thread host([&] { result = services->MPRecall(true, &progress, 0); });
   host.join();
-  EXPECT_EQ(result, S_OK);
-  EXPECT_EQ(progress.reports().last(), (std::pair<int, int>{1, 1}));
+  EXPECT_EQ(result, HRESULT(1460));
+  EXPECT_EQ(progress.aborts(), QList<int>{1460});
+  EXPECT_TRUE(progress.reports().isEmpty());
   EXPECT_EQ(services->MPTerminateRecall(), E_ABORT);  // nothing running: still E_ABORT
   services->Release();
 }

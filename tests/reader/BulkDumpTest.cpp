@@ -3,7 +3,7 @@
 #include "ReaderFixtures.h"
 
 #include "BulkMessages.h"
-#include "BulkTaskThread.h"
+#include "bulk/BulkFixtures.h"
 #include "LibraryInfo.h"
 #include "ParamChangeResponseHandler.h"
 
@@ -192,26 +192,21 @@ TEST(BulkDump, BlocksCountIntoTheRunningSynchronisation)
   ReaderFixture f;
   CEffectLibrary* lib = f.effectLibrary();
   const QByteArray program = record(lib, 5);
-  std::atomic<int> total{-1}, value{-1};
-  TBulkTaskThread::setJobFactory([&] {
-    return [&](TBulkTaskThread& task) -> long {
-      task.waitForTermination(QDeadlineTimer(QDeadlineTimer::Forever));
-      total = task.progressTotal();
-      value = task.progressValue();
-      return 0;
-    };
-  });
-  std::thread job([&] { f.server->syncConsoleWithPc(true, nullptr, nullptr); });
-  ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning(); }));
+  ProgressRecorder progress;
+  std::thread job([&] { f.server->syncConsoleWithPc(true, &progress, nullptr); });
+  // The synchronisation waits for the prologue's first reply.
+  ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning() && f.server->paramChangeHandlerPending(); }));
   for (int b = 0; b < 3; ++b)
     f.readOnInputThread(buildDump(*f.server, 'E', 130, b, 2, program.mid(b * 30, 30)));
   // A single block counts nothing.
   f.readOnInputThread(buildDump(*f.server, 'E', 131, 0, 0, program));
+  const QList<ProgressRecorder::Report> reports = progress.reports();
   f.server->cancelSyncrohnization();
   job.join();
-  TBulkTaskThread::setJobFactory({});
-  EXPECT_EQ(total.load(), 3);
-  EXPECT_EQ(value.load(), 3);
+  // The first block raised the total by the three blocks; each block raised the value.
+  ASSERT_EQ(reports.size(), 3);
+  EXPECT_EQ(reports[2].value - reports[0].value, 2);
+  EXPECT_EQ(reports[2].total, reports[0].total);
   EXPECT_TRUE(lib->HasValidData(131));
   EXPECT_TRUE(lib->HasValidData(132));
 }

@@ -1,0 +1,124 @@
+// Synchronisations started from the editor: a job thread runs the synchronisation while the GUI
+// thread shows its progress and keeps delivering events.
+#include "BasicMemAPI.h"
+#include "BulkMessages.h"
+#include "MemAPI.h"
+#include "PrivateIMPClientProgressHandler.h"
+#include "SimpleSyncThread.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QPointer>
+
+namespace {
+
+constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+constexpr int kShowAfter = 666;
+constexpr long kCancelCode = 1223;
+
+}  // namespace
+
+TSimpleSyncThread::TSimpleSyncThread(TMemAPIBasic* server, bool send, bool allLibs,
+                                     PrivateIMPClientProgressHandler* dialog, TMemAPIBasic::LibrarySelection* selection)
+    : m_taskObject(server), m_dialog(dialog), m_selection(selection), m_send(send), m_allLibs(allLibs)
+{
+}
+
+TSimpleSyncThread::~TSimpleSyncThread()
+{
+  SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()");
+  wait();
+  delete m_selection;
+}
+
+void TSimpleSyncThread::run()
+{
+  IMPClientProgressHandler* progress = m_dialog ? static_cast<IMPClientProgressHandler*>(m_dialog.data()) : nullptr;
+  TMemAPIBasic::LibrarySelection* selection = std::exchange(m_selection, nullptr);
+  m_result = m_send ? m_taskObject->syncConsoleWithPc(m_allLibs, progress, selection)
+                    : m_taskObject->syncPcWithConsole(m_allLibs, progress, selection);
+}
+
+HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection)
+{
+  HRESULT result = E_FAIL;
+  QMutexLocker lock(&m_lock);
+  if (bulkTaskRunning()) {
+    pushSelectiveDesc(selection);
+    lock.unlock();
+    emitLCDBackColorChanged();
+    return result;
+  }
+  QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
+  auto* dialog = new PrivateIMPClientProgressHandler(this, parent);
+  dialog->setAutoClose(true);
+  dialog->setAutoReset(true);
+  dialog->setMinimumDuration(kShowAfter);
+  dialog->setValue(0);
+  QPointer<PrivateIMPClientProgressHandler> guard(dialog);
+  auto* thread = new TSimpleSyncThread(this, send, allLibs, dialog, selection);
+  QEventLoop loop;
+  QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+  bool cancelled = false;
+  QObject::connect(dialog, &QProgressDialog::canceled, &loop, [&] { cancelled = true; });
+  thread->start(QThread::NormalPriority);
+  lock.unlock();
+  // Events keep coming while the job runs: the dialog's, the marshalled progress, everything else.
+  if (!thread->isFinished())
+    loop.exec();
+  while (!thread->wait(QDeadlineTimer(10)))
+    QCoreApplication::processEvents();
+  if (cancelled)
+    terminateBulkTask(kCancelCode);
+  result = thread->result();
+  delete thread;
+  // The job has ended, whatever its result: the dialog goes.
+  if (guard) {
+    guard->hide();
+    guard->deleteLater();
+  }
+  emitLCDBackColorChanged();
+  return result;
+}
+
+void TMemAPIBasic::pushSelectiveDesc(LibrarySelection* selection)
+{
+  if (!selection)
+    return;
+  QMutexLocker lock(&m_pendingSelectionLock);
+  if (!m_pendingSelection) {
+    m_pendingSelection = selection;
+    return;
+  }
+  for (auto letter = selection->cbegin(); letter != selection->cend(); ++letter)
+    for (auto entry = letter->cbegin(); entry != letter->cend(); ++entry)
+      if (entry.value())
+        (*m_pendingSelection)[letter.key()][entry.key()] = true;
+  delete selection;
+}
+
+TMemAPIBasic::LibrarySelection* TMemAPIBasic::takePendingSelection()
+{
+  QMutexLocker lock(&m_pendingSelectionLock);
+  return std::exchange(m_pendingSelection, nullptr);
+}
+
+HRESULT TMemAPIBasic::selectiveSync(bool send, LibrarySelection* selection)
+{
+  return spawnSyncJob(send, true, selection);
+}
+
+HRESULT TMemAPIBasic::syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel,
+                                      bool alternative)
+{
+  const unsigned char letter = NS_Bulk::categoryLetterOfKind(libKind);
+  if (letter == 0)
+    return E_FAIL;
+  const int index = TMemAPI::getIndexForCurrentDataBulk(libKind, bank, channel, alternative);
+  auto* selection = new LibrarySelection;
+  (*selection)[QChar(letter)][index] = true;
+  return selectiveSync(send, selection);
+}

@@ -1,0 +1,124 @@
+// The progress dialog of a synchronisation started from the editor, and the job that runs one under
+// it: what the dialog shows of the reports, reports from a worker thread, the job's end closing it.
+#include "SyncFixtures.h"
+
+#include "PrivateIMPClientProgressHandler.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+std::vector<unsigned short> text16(const QString& text)
+{
+  std::vector<unsigned short> out;
+  for (QChar c : text)
+    out.push_back(c.unicode());
+  out.push_back(0);
+  return out;
+}
+
+TEST(ProgressDialog, ShowsEachNewValueOnceAndDoneAtTheEnd)
+{
+  SimulatorFixture f;
+  PrivateIMPClientProgressHandler dialog(f.server.get(), nullptr);
+  EXPECT_GE(dialog.minimumWidth(), 360);
+  auto label = text16(QStringLiteral("Effect Library"));
+  dialog.MPProgress(nullptr, 5, 10, label.data());
+  dialog.MPProgress(nullptr, 5, 10, label.data());
+  EXPECT_EQ(dialog.shownUpdates(), 1);
+  EXPECT_EQ(dialog.shownLabel(), QStringLiteral("Effect Library"));
+  EXPECT_EQ(dialog.value(), 5);
+  EXPECT_EQ(dialog.maximum(), 10);
+  EXPECT_TRUE(dialog.cancelText().isEmpty());
+  // A value above the maximum is not shown.
+  dialog.MPProgress(nullptr, 11, 10, nullptr);
+  EXPECT_EQ(dialog.shownUpdates(), 1);
+  dialog.MPProgress(nullptr, 10, 10, nullptr);
+  EXPECT_EQ(dialog.cancelText(), QStringLiteral("Done"));
+}
+
+TEST(ProgressDialog, ReportsFromAWorkerShowTheNewestOnce)
+{
+  SimulatorFixture f;
+  auto* dialog = new PrivateIMPClientProgressHandler(f.server.get(), nullptr);
+  std::thread worker([&] {
+    for (int n = 1; n <= 50; ++n) {
+      auto label = text16(QStringLiteral("Step %1").arg(n));
+      dialog->MPProgress(nullptr, n, 100, label.data());
+    }
+  });
+  worker.join();
+  EXPECT_EQ(dialog->shownUpdates(), 0);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(dialog->shownUpdates(), 1);
+  EXPECT_EQ(dialog->value(), 50);
+  EXPECT_EQ(dialog->shownLabel(), QStringLiteral("Step 50"));
+  // An update on its way to a dialog that has gone is dropped.
+  std::thread late([&] { dialog->MPProgress(nullptr, 60, 100, nullptr); });
+  late.join();
+  delete dialog;
+  QCoreApplication::sendPostedEvents();
+}
+
+TEST(SyncJob, RunsUnderTheDialogAndClosesItWhateverTheResult)
+{
+  for (const bool answering : {true, false}) {
+    SCOPED_TRACE(answering);
+    SimulatorFixture f;
+    f.transport->setAnswering(answering);
+    f.server->libMapper(false).value('E')->setTimeout(30);
+    auto* selection = new TMemAPIBasic::LibrarySelection;
+    (*selection)[QChar('E')][150] = true;
+    int colourSignals = 0;
+    QObject::connect(f.server.get(), &TMemAPIBasic::LCDBackColorChanged, [&] { ++colourSignals; });
+    const HRESULT result = f.server->spawnSyncJob(false, true, selection);  // a fetch
+    EXPECT_EQ(result, answering ? S_OK : HRESULT(1460));
+    EXPECT_EQ(colourSignals, 1);
+    EXPECT_FALSE(f.server->bulkTaskRunning());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_EQ(qobject_cast<PrivateIMPClientProgressHandler*>(w), nullptr);
+  }
+}
+
+TEST(SyncJob, TheCurrentDataOfALibraryKindIsFetchedAlone)
+{
+  SimulatorFixture f;
+  EXPECT_EQ(f.server->syncCurrentData(false, 6, 0, 0, false), S_OK);
+  QList<QByteArray> requests;
+  for (const QByteArray& m : f.simulator.received())
+    requests.append(m);
+  // One bulk request of 'E' 256, nothing else.
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mid(12, 3), bytes({'E', 0x02, 0x00}));
+  // A kind without a category letter makes no selection.
+  EXPECT_EQ(f.server->syncCurrentData(false, 5, 0, 0, false), E_FAIL);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SyncJob, ASecondJobWhileOneRunsQueuesItsSelection)
+{
+  SimulatorFixture f;
+  f.transport->setAnswering(false);
+  std::thread first([&] { f.server->syncPcWithConsole(true, nullptr, nullptr); });
+  ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning(); }));
+  auto* selection = new TMemAPIBasic::LibrarySelection;
+  (*selection)[QChar('E')][150] = true;
+  EXPECT_EQ(f.server->spawnSyncJob(false, true, selection), E_FAIL);
+  f.server->cancelSyncrohnization();
+  first.join();
+  std::unique_ptr<TMemAPIBasic::LibrarySelection> queued(f.server->takePendingSelection());
+  ASSERT_TRUE(queued);
+  EXPECT_TRUE(queued->value(QChar('E')).value(150, false));
+  // A null selection is dropped.
+  f.server->pushSelectiveDesc(nullptr);
+  EXPECT_EQ(f.server->takePendingSelection(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
