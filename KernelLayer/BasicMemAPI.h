@@ -557,7 +557,7 @@ public:
   LibrarySelection* takePendingSelection();
   // A selective synchronisation of the selection's entries (all their ranges may move), and one
   // of the current data of a library kind; E_FAIL when no selection could be made.
-  HRESULT selectiveSync(bool send, LibrarySelection* selection);
+  virtual HRESULT selectiveSync(bool send, LibrarySelection* selection);
   HRESULT syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative);
 
   // Bulk dumps, the reply rendezvous and the library data of a synchronisation

@@ -63,15 +63,11 @@ public:
   void pushSelectiveGroupElement(int libKind, int libNo);
   QList<QPair<int, int>> pendingSelectiveGroupElements() const;
 
-  // Whole console channels through the model's channel copy buffer, and the current data of one
-  // library kind sent to or fetched from the device (MemAPIChannelCopy.cpp).
+  // Whole console channels through the model's channel copy buffer (MemAPIChannelCopy.cpp); a
+  // paste online sends the channel's current data to the device.
   bool hasChannelCopyBuffer() const override;
   long copyChannel(int channel) override;
   long pasteChannel(int channel) override;
-  HRESULT syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative);
-  // Moves the selected entries (takes the selection). Until the selective job runs on its worker,
-  // no job is started: the selection is dropped and the result is E_FAIL.
-  virtual HRESULT selectiveSync(bool send, LibrarySelection* selection);
 
   // Parameter access (MemAPIParamAccess.cpp).
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;

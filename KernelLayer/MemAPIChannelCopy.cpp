@@ -60,19 +60,3 @@ long TMemAPI::pasteChannel(int channel)
   }
   return result;
 }
-
-HRESULT TMemAPI::syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative)
-{
-  const unsigned char letter = getBulkCategoryID(libKind);
-  if (!SYS_ASSERT(letter != 0, "desc"))
-    return E_FAIL;
-  auto* selection = new LibrarySelection;
-  (*selection)[QChar(letter)][getIndexForCurrentDataBulk(libKind, bank, channel, alternative)] = true;
-  return selectiveSync(send, selection);
-}
-
-HRESULT TMemAPI::selectiveSync(bool, LibrarySelection* selection)
-{
-  delete selection;
-  return E_FAIL;
-}
