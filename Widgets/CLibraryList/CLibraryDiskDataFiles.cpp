@@ -12,6 +12,7 @@
 #include "collections/RecordField.h"
 #include "container/CSmtDataDecoder.h"
 #include "container/CSmtDataEncoder.h"
+#include "container/SmtHeaders.h"
 #include "data/LibraryDiskTables.h"
 #include "library/CLibraryBase.h"
 
@@ -250,6 +251,13 @@ int LibraryDiskData::decodeBytes(const QByteArray& bytes, unsigned int category,
 {
   if (bytes.isEmpty())
     return kFileEmpty;
+  // The stream identifier of the first category header (the decoder does not look at it).
+  if (bytes.size() < qsizetype(3 * smt::kHeaderSize))
+    return kFileNotContainer;
+  _cat_rec_hdr header;
+  smtGetCatHdr(&header, reinterpret_cast<const quint8*>(bytes.constData()), smt::kHeaderSize);
+  if (header.stream != LibraryDiskTables::kStreamId)
+    return kFileNotContainer;
   CSmtDataDecoder decoder;
   if (!decoder.Start(LibraryDiskTables::kStreamId, bytes.constData(), quint32(bytes.size()), 0))
     return kFileNotContainer;
