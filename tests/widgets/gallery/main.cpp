@@ -1,6 +1,7 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
 #include "TSliderGallery.h"
+#include "TStripGallery.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -23,14 +24,17 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// "--sliders" or "--strips" shows that page alone (for its screenshot), else every window.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
-  for (int i = 1; i < argc; ++i)
+  bool stripsOnly = false;
+  for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    stripsOnly = stripsOnly || QByteArray(argv[i]) == "--strips";
+  }
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -49,12 +53,18 @@ int main(int argc, char** argv)
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (!slidersOnly) {
+      // The strips and curves, a window of its own too.
+      TStripGallery strips(*host.server());
+      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : stripsOnly ? static_cast<QWidget&>(strips) : gallery;
+      if (!slidersOnly && !stripsOnly) {
         gallery.show();
         sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+        strips.move(gallery.x(), gallery.frameGeometry().bottom() + 8);
       }
-      sliders.show();
+      if (!stripsOnly)
+        sliders.show();
+      if (!slidersOnly)
+        strips.show();
       while (!s_quit && first.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
