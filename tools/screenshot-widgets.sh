@@ -12,12 +12,16 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone).
+# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead, TOVRA_GALLERY_PAGE=meters the
+# meters' page (the program shows it alone).
 title="Tovra4000 Widget Gallery"
 page_args=()
 if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
   title="Tovra4000 Slider Gallery"
   page_args=(--sliders)
+elif [ "${TOVRA_GALLERY_PAGE:-}" = meters ]; then
+  title="Tovra4000 Meter Gallery"
+  page_args=(--meters)
 fi
 program="$build/bin/tovra4k-widget-gallery"
 

@@ -1,5 +1,6 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
+#include "TMeterGallery.h"
 #include "TSliderGallery.h"
 #include "TWidgetGallery.h"
 
@@ -23,14 +24,18 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// "--sliders" shows the slider family's page alone (for its screenshot), "--meters" the meters' page
+// alone, else the gallery and the slider page.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
-  for (int i = 1; i < argc; ++i)
+  bool metersOnly = false;
+  for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    metersOnly = metersOnly || QByteArray(argv[i]) == "--meters";
+  }
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -46,17 +51,24 @@ int main(int argc, char** argv)
       while (!host.server()->isOnlineState() && waited.elapsed() < 10000 && !s_quit)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
-      TWidgetGallery gallery(*host.server());
-      // The slider family's page, a window of its own beside the gallery.
-      TSliderGallery sliders(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (!slidersOnly) {
-        gallery.show();
-        sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      if (metersOnly) {
+        TMeterGallery meters(*host.server());
+        meters.show();
+        while (!s_quit && meters.isVisible())
+          QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+      } else {
+        TWidgetGallery gallery(*host.server());
+        // The slider family's page, a window of its own beside the gallery.
+        TSliderGallery sliders(*host.server());
+        QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
+        if (!slidersOnly) {
+          gallery.show();
+          sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+        }
+        sliders.show();
+        while (!s_quit && first.isVisible())
+          QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
       }
-      sliders.show();
-      while (!s_quit && first.isVisible())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
   }
   app->release();
