@@ -22,6 +22,9 @@ const char* const kInputReduction = "FEkMeterInputRaw/kMeterCompGR";
 const char* const kInputGate = "FEkMeterInputRaw/kMeterGateOut";
 const char* const kBusLevel = "FEkMeterBusRaw/kMeterChannel";
 const char* const kChannelOn = "FEkInputChannelOn";
+// The meter setup's peak hold.
+constexpr int kMeterSetupElement = 139;
+constexpr int kMeterSetupPeakHold = 6;
 
 QPixmap picture(const QString& name)
 {
@@ -46,12 +49,15 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   setFixedSize(back.size());
   CWidgetPaintBase::setBackgroundPicture(this, back);
 
+  // Peak hold on: the level meters keep their highest segment lit.
+  m_server.setIndParam(kMeterSetupElement, kMeterSetupPeakHold, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+
   QWidget* inputs = section(tr("INPUT LEVEL - 12 SEGMENTS"), QRect(24, 44, 200, 236));
   for (int i = 0; i < 8; ++i) {
     inputMeters << meter(inputs, QStringLiteral("input%1").arg(i + 1), "GalleryMeter12", kInputLevel, QPoint(8 + 24 * i, 22), i);
     caption(inputs, QString::number(i + 1), QRect(24 * i, 172, 26, 14));
   }
-  caption(inputs, tr("PEAK HOLD SEGMENT"), QRect(0, 190, 200, 14));
+  caption(inputs, tr("PEAK HOLD ON"), QRect(0, 190, 200, 14));
 
   QWidget* buses = section(tr("BUS - 32 POINTS"), QRect(240, 44, 110, 236));
   for (int i = 0; i < 4; ++i) {
