@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTime>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -128,9 +129,13 @@ void CTimeDisplay::paintNow()
 QSize CTimeDisplay::sizeHint() const
 {
   const QFontMetrics metrics(font());
-  const int width = metrics.boundingRect(QString::fromLatin1(kTimeFormSample)).width();
+  // The text's extent from where it is drawn: its bounding box and the glyphs' bearing before it,
+  // so that the last digit keeps its margin.
+  const QRect time = metrics.boundingRect(QString::fromLatin1(kTimeFormSample));
+  const QRect counter = metrics.boundingRect(QString::fromLatin1(kCounterFormSample));
+  const int width = std::max(time.width(), time.right() + 1);
   m_textHeight = metrics.ascent() * 80 / 100;
-  m_counterOffset = width - metrics.boundingRect(QString::fromLatin1(kCounterFormSample)).width();
+  m_counterOffset = width - std::max(counter.width(), counter.right() + 1);
   return QSize(width + 2 * kMargin, m_textHeight + 2 * kMargin);
 }
 

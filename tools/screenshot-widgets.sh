@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
 # TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead, TOVRA_GALLERY_PAGE=meters the
-# meters' page (the program shows it alone).
+# meters' page, TOVRA_GALLERY_PAGE=timecode the Timecode Counter window (the program shows it alone).
 title="Tovra4000 Widget Gallery"
 page_args=()
 if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
@@ -22,6 +22,9 @@ if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
 elif [ "${TOVRA_GALLERY_PAGE:-}" = meters ]; then
   title="Tovra4000 Meter Gallery"
   page_args=(--meters)
+elif [ "${TOVRA_GALLERY_PAGE:-}" = timecode ]; then
+  title="Timecode Counter"
+  page_args=(--timecode)
 fi
 program="$build/bin/tovra4k-widget-gallery"
 

@@ -371,7 +371,8 @@ TEST(TimeDisplayWidget, TheTwoForms)
   }
   const QSize hint = display.sizeHint();
   const QFontMetrics metrics(display.font());
-  EXPECT_EQ(hint.width(), metrics.boundingRect("00:00:00.00").width() + 10);
+  const QRect box = metrics.boundingRect("00:00:00.00");
+  EXPECT_EQ(hint.width(), std::max(box.width(), box.right() + 1) + 10);
   EXPECT_EQ(hint.height(), metrics.ascent() * 80 / 100 + 10);
 }
 

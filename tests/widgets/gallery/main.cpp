@@ -2,6 +2,7 @@
 // the gallery window bound to it, until the window is closed or the process is ended.
 #include "TMeterGallery.h"
 #include "TSliderGallery.h"
+#include "TimeDisplay.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -25,14 +26,16 @@ void onSignal(int)
 }  // namespace
 
 // "--sliders" shows the slider family's page alone (for its screenshot), "--meters" the meters' page
-// alone, else the gallery and the slider page.
+// alone, "--timecode" the Timecode Counter window, else the gallery and the slider page.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
   bool metersOnly = false;
+  bool timeCodeOnly = false;
   for (int i = 1; i < argc; ++i) {
+    timeCodeOnly = timeCodeOnly || QByteArray(argv[i]) == "--timecode";
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
     metersOnly = metersOnly || QByteArray(argv[i]) == "--meters";
   }
@@ -51,7 +54,14 @@ int main(int argc, char** argv)
       while (!host.server()->isOnlineState() && waited.elapsed() < 10000 && !s_quit)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
-      if (metersOnly) {
+      if (timeCodeOnly) {
+        // The window as the registry binds it, on its own outside a workspace.
+        TimeDisplay counter;
+        host.server()->assignServerChannel(&counter, 0);
+        counter.show();
+        while (!s_quit && counter.isVisible())
+          QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+      } else if (metersOnly) {
         TMeterGallery meters(*host.server());
         meters.show();
         while (!s_quit && meters.isVisible())
