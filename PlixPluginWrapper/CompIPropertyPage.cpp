@@ -40,7 +40,12 @@ void openRequestedEditor_bridge(QObject* server)
   auto* memapi = qobject_cast<TMemAPIBasic*>(server);
   bool ok = false;
   const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
-  if (memapi && ok)
+  if (!memapi || !ok)
+    return;
+  // The time-code window is not among the windows reopened by identifier: its opener opens it.
+  if (identifier == TMemAPIBasic::kEditorTimecode)
+    memapi->editor_timecode();
+  else
     memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0);
 }
 

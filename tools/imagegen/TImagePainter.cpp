@@ -204,24 +204,40 @@ void paintLed(Context& c, const QColor& colour)
     }
 }
 
-void paintMeter(Context& c)
+void paintMeter(Context& c, const QColor* colour)
 {
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
     const bool vertical = c.h >= c.w;
     const int length = vertical ? c.h : c.w;
     const int thickness = vertical ? c.w : c.h;
-    const int segment = std::max(2, thickness / 3);
-    const int count = std::max(1, (length - 2) / (segment + 1));
+    // segments=N lays N segments of length / N pixels each (the slots a bar meter lights), else
+    // segments about a third of the meter's thickness long.
+    bool given = false;
+    const int segments = c.spec.option("segments").toInt(&given);
+    int slot = std::max(2, thickness / 3) + 1;
+    int count = std::max(1, (length - 2) / slot);
+    int start = 1;
+    if (given && segments >= 1 && length / segments >= 2) {
+        count = segments;
+        slot = length / segments;
+        start = 0;
+    }
+    const int lit = std::max(1, slot - 1);
     for (int i = 0; i < count; ++i) {
         const double share = double(i) / count;
-        QColor colour = share < 0.7 ? QColor(0x40, 0xc0, 0x70) : share < 0.9 ? kAccent : QColor(0xe0, 0x48, 0x48);
+        // color=... draws every segment in that colour (a gain-reduction meter).
+        QColor segmentColour = colour ? *colour
+                               : share < 0.7 ? QColor(0x40, 0xc0, 0x70)
+                               : share < 0.9 ? kAccent
+                                             : QColor(0xe0, 0x48, 0x48);
         if (!c.on())
-            colour = colour.darker(450);
-        const int offset = 1 + i * (segment + 1);
+            segmentColour = segmentColour.darker(450);
+        const int offset = start + i * slot;
+        // A slot's gap is at its top (vertical) or its right (horizontal).
         if (vertical)
-            c.p.fillRect(1, c.h - offset - segment, c.w - 2, segment, colour);
+            c.p.fillRect(1, start ? c.h - offset - lit : c.h - offset - slot + 1, c.w - 2, lit, segmentColour);
         else
-            c.p.fillRect(offset, 1, segment, c.h - 2, colour);
+            c.p.fillRect(offset, 1, lit, c.h - 2, segmentColour);
     }
 }
 
@@ -418,7 +434,7 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         else if (spec.kind == "led")
             paintLed(c, colour);
         else if (spec.kind == "meter")
-            paintMeter(c);
+            paintMeter(c, spec.options.contains("color") ? &colour : nullptr);
         else if (spec.kind == "fader")
             paintFader(c);
         else if (spec.kind == "send")

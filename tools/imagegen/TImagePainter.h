@@ -9,7 +9,9 @@
 //           stop to the right one, the columns colour it (the looks a knob chooses from)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
-//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments)
+//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments);
+//           segments=N lays N slots of length / N pixels (counted from the bottom or the left);
+//           color=... lights every segment in that colour (green, amber, red by height without)
 //   fader   a fader cap
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
