@@ -8,6 +8,7 @@
 #include "MarshallBlocks.h"
 #include "PageMarshallBlocks.h"
 #include "SystemAssert.h"
+#include "SystemSetup.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
 
@@ -126,6 +127,8 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
   if (serverValid(server)) {
     server->assignContext(workspace);
     server->insertMenuBarElements(workspace, m_mainWindow->menuBar());
+    // Under the stand-in host a first run takes the host's ports, as a first System Setup would.
+    SystemSetup::takeHostChoice(*server);
     if (!server->triggerSavedUILoading())
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));

@@ -117,6 +117,15 @@ void takeChoice(const QComboBox* box, QUuid& id, QString& name)
   }
 }
 
+// The host's name of a listed port, as the dialog stores it; empty for a port not listed.
+QString hostNameOf(const tagMPPORTDATA& list, const QUuid& port)
+{
+  for (quint32 i = 0; list.pPorts && i < list.dwCount; ++i)
+    if (list.pPorts[i].pName && Guid2QUuid(list.pPorts[i].id) == port)
+      return QString::fromUtf16(reinterpret_cast<const char16_t*>(list.pPorts[i].pName), wideStrLen(list.pPorts[i].pName));
+  return QString();
+}
+
 }  // namespace
 
 SystemSetup::SystemSetup(QWidget* parent, const char* name, bool modal, WFlags) : QDialog(parent)
@@ -193,6 +202,25 @@ void SystemSetup::applyPorts(TMemAPIBasic& server, const QUuid& input, const QSt
   prefs.setProperty(kPref_OutputPortName, outputName);
   if (TMIDIProxyInOut* io = server.transport())
     io->selectPorts(input, output);
+}
+
+bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
+{
+  auto* io = dynamic_cast<TInputOutput*>(server.transport());
+  QUuid input, output;
+  if (!io || !io->takeHostPortChoice(input, output))
+    return false;
+  const TSystemPreferences& prefs = server.prefs();
+  if (!prefs.getGUID(false).isNull() || !prefs.getGUID(true).isNull())
+    return false;
+  if (!io->portIdentity(TMIDIProxyInOut::ioInp).isNull() || !io->portIdentity(TMIDIProxyInOut::ioOut).isNull())
+    return false;
+  io->updatePortInformation();
+  TPortList inputs, outputs;
+  TMIDITransport::MIDIPorts(io, false, &inputs.data);
+  TMIDITransport::MIDIPorts(io, true, &outputs.data);
+  applyPorts(server, input, hostNameOf(inputs.data, input), output, hostNameOf(outputs.data, output));
+  return true;
 }
 
 void SystemSetup::execute(IMIDIPortAccessor* ports)

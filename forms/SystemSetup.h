@@ -34,6 +34,10 @@ public:
   // output id and name (10 and 14), then the port object switches to them.
   static void applyPorts(TMemAPIBasic& server, const QUuid& input, const QString& inputName, const QUuid& output,
                          const QString& outputName);
+  // A host that chooses ports for its plug-ins (the stand-in host) has them taken as the user's
+  // first setup would store them, while neither a session nor an earlier setup names a port and
+  // no port is in use. True when ports were taken.
+  static bool takeHostChoice(TMemAPIBasic& server);
 
   QLabel* textLabel2;
   QComboBox* combobox_inp_item;
