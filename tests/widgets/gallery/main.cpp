@@ -1,5 +1,6 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
+#include "TPictureGallery.h"
 #include "TSliderGallery.h"
 #include "TWidgetGallery.h"
 
@@ -23,14 +24,18 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// "--sliders" shows the slider family's page alone (for its screenshot), "--pictures" the picture
+// widgets' page alone, else every window.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
-  for (int i = 1; i < argc; ++i)
+  bool picturesOnly = false;
+  for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    picturesOnly = picturesOnly || QByteArray(argv[i]) == "--pictures";
+  }
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -49,12 +54,18 @@ int main(int argc, char** argv)
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (!slidersOnly) {
+      // The picture widgets' page, a window of its own below the gallery.
+      TPictureGallery pictures(*host.server());
+      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : picturesOnly ? static_cast<QWidget&>(pictures) : gallery;
+      if (!slidersOnly && !picturesOnly) {
         gallery.show();
         sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+        pictures.move(gallery.x(), gallery.frameGeometry().bottom() + 8);
       }
-      sliders.show();
+      if (!picturesOnly)
+        sliders.show();
+      if (!slidersOnly)
+        pictures.show();
       while (!s_quit && first.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
