@@ -3,6 +3,7 @@
 #include "MemAPI.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "base/MeterLevelIndex.h"
 
 #include <QPainter>
 
@@ -43,9 +44,7 @@ int CPixmapMeter::maxIndex() const
 
 int CPixmapMeter::meterLevelIndex(unsigned short level) const
 {
-  const unsigned short* table = m_serverTable ? m_serverTable : m_bounds.data();
-  const int count = std::max(0, maxIndex());
-  return int(std::upper_bound(table, table + count, level) - table);
+  return ::meterLevelIndex(m_serverTable ? m_serverTable : m_bounds.data(), maxIndex(), level);
 }
 
 void CPixmapMeter::setupMeterTable()
