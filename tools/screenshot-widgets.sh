@@ -12,13 +12,15 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead, =pictures the picture widgets'
-# page (the program shows it alone).
+# TOVRA_GALLERY_PAGE=sliders, strips or pictures takes that page instead (the program shows it alone).
 title="Tovra4000 Widget Gallery"
 page_args=()
 if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
   title="Tovra4000 Slider Gallery"
   page_args=(--sliders)
+elif [ "${TOVRA_GALLERY_PAGE:-}" = strips ]; then
+  title="Tovra4000 Strip Gallery"
+  page_args=(--strips)
 elif [ "${TOVRA_GALLERY_PAGE:-}" = pictures ]; then
   title="Tovra4000 Picture Gallery"
   page_args=(--pictures)

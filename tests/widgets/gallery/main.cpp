@@ -2,6 +2,7 @@
 // the gallery window bound to it, until the window is closed or the process is ended.
 #include "TPictureGallery.h"
 #include "TSliderGallery.h"
+#include "TStripGallery.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -24,18 +25,21 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), "--pictures" the picture
-// widgets' page alone, else every window.
+// "--sliders", "--strips" or "--pictures" shows that page alone (for its screenshot), else every
+// window.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
+  bool stripsOnly = false;
   bool picturesOnly = false;
   for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    stripsOnly = stripsOnly || QByteArray(argv[i]) == "--strips";
     picturesOnly = picturesOnly || QByteArray(argv[i]) == "--pictures";
   }
+  const bool all = !slidersOnly && !stripsOnly && !picturesOnly;
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -54,17 +58,25 @@ int main(int argc, char** argv)
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
-      // The picture widgets' page, a window of its own below the gallery.
+      // The strips and curves, a window of its own too.
+      TStripGallery strips(*host.server());
+      // The picture widgets, a window of its own too.
       TPictureGallery pictures(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : picturesOnly ? static_cast<QWidget&>(pictures) : gallery;
-      if (!slidersOnly && !picturesOnly) {
+      QWidget& first = slidersOnly  ? static_cast<QWidget&>(sliders)
+                       : stripsOnly ? static_cast<QWidget&>(strips)
+                       : picturesOnly ? static_cast<QWidget&>(pictures)
+                                      : gallery;
+      if (all) {
         gallery.show();
         sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
-        pictures.move(gallery.x(), gallery.frameGeometry().bottom() + 8);
+        strips.move(gallery.x(), gallery.frameGeometry().bottom() + 8);
+        pictures.move(sliders.x(), sliders.frameGeometry().bottom() + 8);
       }
-      if (!picturesOnly)
+      if (all || slidersOnly)
         sliders.show();
-      if (!slidersOnly)
+      if (all || stripsOnly)
+        strips.show();
+      if (all || picturesOnly)
         pictures.show();
       while (!s_quit && first.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
