@@ -13,13 +13,14 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
 # TOVRA_GALLERY_PAGE names one page to take alone (the program then shows it alone): sliders, strips,
-# meters or timecode (the Timecode Counter window); each page's window title is in the table.
+# pictures, meters or timecode (the Timecode Counter window); each page's window title is in the table.
 title="Tovra4000 Widget Gallery"
 page_args=()
 case "${TOVRA_GALLERY_PAGE:-}" in
   "") ;;
   sliders) title="Tovra4000 Slider Gallery" ;;
   strips) title="Tovra4000 Strip Gallery" ;;
+  pictures) title="Tovra4000 Picture Gallery" ;;
   meters) title="Tovra4000 Meter Gallery" ;;
   timecode) title="Timecode Counter" ;;
   *) echo "screenshot-widgets: no gallery page ${TOVRA_GALLERY_PAGE}" >&2; exit 2 ;;

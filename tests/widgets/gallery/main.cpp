@@ -1,6 +1,7 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery's windows bound to it, until the first window is closed or the process is ended.
 #include "TMeterGallery.h"
+#include "TPictureGallery.h"
 #include "TSliderGallery.h"
 #include "TStripGallery.h"
 #include "TimeDisplay.h"
@@ -53,6 +54,7 @@ const GalleryPage kPages[] = {
     {"--widgets", &makePage<TWidgetGallery>, true},
     {"--sliders", &makePage<TSliderGallery>, true},
     {"--strips", &makePage<TStripGallery>, true},
+    {"--pictures", &makePage<TPictureGallery>, true},
     {"--meters", &makePage<TMeterGallery>, false},
     {"--timecode", &makeTimeCounter, false},
 };
