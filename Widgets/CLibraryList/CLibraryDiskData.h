@@ -9,6 +9,7 @@
 // checksum, other records are skipped.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -123,7 +124,7 @@ private:
   int decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console);
   int collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
                      QList<Record>& out) const;
-  int encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console, bool checkConversion);
+  int encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console);
   static int writeBytes(QDataStream& stream, const quint8* bytes, quint32 size);
   undoObject* makeItemUndo(unsigned int index);
 

@@ -130,7 +130,7 @@ int LibraryDiskData::writeBytes(QDataStream& stream, const quint8* bytes, quint3
   return stream.status() == QDataStream::Ok ? kFileOk : kFileStream;
 }
 
-int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console, bool checkConversion)
+int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console)
 {
   if (!m_current)
     return kFileOk;
@@ -152,11 +152,9 @@ int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category,
       TLibServerLock lock(m_server);
       const qint16 converted = effects->ConvertMixerData(reinterpret_cast<quint8*>(payload.data()),
                                                          quint32(payload.size()), CCollectionBase::kConvertBackward);
-      if (converted != 0) {
-        if (checkConversion)
-          return kFileConversion;
-        continue;
-      }
+      // An entry that cannot be converted fails the save rather than being left out of the file.
+      if (converted != 0)
+        return kFileConversion;
       number = quint16(int(i) + LibraryDiskTables::kConsoleNumberBase);
     }
     const quint32 added = encoder.SetData(quint8(category), number, payload.constData(), quint32(payload.size()));
@@ -168,7 +166,7 @@ int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category,
 
 int LibraryDiskData::encodeData(CSmtDataEncoder& encoder, unsigned int category, bool console)
 {
-  return encodeDisk(encoder, category, console, true);
+  return encodeDisk(encoder, category, console);
 }
 
 int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
@@ -286,7 +284,7 @@ int LibraryDiskData::WriteAllDisks(QDataStream& stream)
   int result = kFileOk;
   for (unsigned int i = 0; i < m_disks.size() && result == kFileOk; ++i) {
     setCurrentDiskInternal(i);
-    result = encodeDisk(encoder, m_current->libCatId(), false, true);
+    result = encodeDisk(encoder, m_current->libCatId(), false);
   }
   setCurrentDiskInternal(unsigned(before));
   if (result != kFileOk)

@@ -268,17 +268,35 @@ TEST_F(LibraryFilesTest, RecordNumbersOutsideTheDiskAreSkipped)
 
 TEST_F(LibraryFilesTest, AForeignCategoryEndsTheReading)
 {
+  // A root of three categories in this order: effect records, a channel record, effect records.
   const QByteArray r = effectRecord(7, "Cat");
-  const QByteArray root = [&] {
-    CSmtDataEncoder encoder;
-    encoder.Start(768, 0);
-    encoder.SetData(52, 123, r.constData(), quint32(r.size()));
-    encoder.SetData(53, 10, r.constData(), quint32(r.size()));
-    encoder.SetData(52, 124, r.constData(), quint32(r.size()));
-    quint32 size = 0;
-    const quint8* bytes = encoder.End(&size);
-    return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
-  }();
+  const QList<QByteArray> children{container(52, {{52, 123, r}}), container(53, {{53, 10, r}}),
+                                   container(52, {{52, 124, r}})};
+  auto put32 = [](QByteArray& b, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i)
+      b[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+  };
+  const int n = int(children.size());
+  QByteArray root;
+  appendBE(root, {0x01, 0, 0, 0, 0, 0, 0, 0x08, 0x01, 0x00, 0x00, 0x80, 0x00, n, 0x03, 0x00});
+  appendBE(root, {0x02, 0, 0, 0, 0, 0, 0, 8 * n});
+  const int tableAt = int(root.size());
+  root.append(QByteArray(8 * n, '\0'));
+  for (int c = 0; c < n; ++c) {
+    QByteArray child = children[c];
+    const quint32 base = quint32(root.size());
+    const int entries = (quint8(child[12]) << 8) | quint8(child[13]);
+    for (int e = 0; e < entries; ++e) {  // the child's table offsets count from the root's first byte
+      const int at = 24 + 8 * e + 4;
+      const quint32 offset = (quint32(quint8(child[at])) << 24) | (quint32(quint8(child[at + 1])) << 16) |
+                             (quint32(quint8(child[at + 2])) << 8) | quint8(child[at + 3]);
+      put32(child, at, offset + base);
+    }
+    root[tableAt + 8 * c] = 0;
+    root[tableAt + 8 * c + 1] = char(c == 1 ? 53 : 52);
+    put32(root, tableAt + 8 * c + 4, base);
+    root += child;
+  }
   CSmtDataDecoder order;
   ASSERT_TRUE(order.Start(768, root.constData(), quint32(root.size()), 0));
   QList<int> categories;
@@ -287,13 +305,11 @@ TEST_F(LibraryFilesTest, AForeignCategoryEndsTheReading)
   quint32 size = 0;
   while (order.GetData(&kind, &number, &size))
     categories << kind;
-  const int foreignAt = int(categories.indexOf(53));
-  ASSERT_GE(foreignAt, 0);
+  ASSERT_EQ(categories, (QList<int>{52, 53, 52}));
+
   ASSERT_EQ(read(*disks, root, false), 0);
-  // Only the records before the foreign one were taken.
-  EXPECT_EQ(disks->isValidItem(0), categories.indexOf(52) < foreignAt);
-  EXPECT_EQ(disks->isValidItem(1), categories.lastIndexOf(52) < foreignAt);
-  EXPECT_FALSE(disks->isValidItem(1) && foreignAt == 1);
+  EXPECT_EQ(disk(0), r);
+  EXPECT_FALSE(disks->isValidItem(1));  // after the foreign record, though of the right category
 }
 
 TEST_F(LibraryFilesTest, BadFilesAreRefusedOrSkippedAndChangeNothingElse)
