@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace NS_FormBuilder;
+using namespace NS_DialogBuilder;
 
 const char* const kCopyright =
     "Copyright (c) Corvane Corporation.\n"
@@ -46,7 +46,7 @@ About::About(QWidget* parent, const char* name, bool modal, WFlags) : QDialog(pa
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("About"));
   setModal(modal);
-  m_form = NS_FormBuilder::build(this, kChildren, nullptr);
+  m_form = NS_DialogBuilder::build(this, kChildren, nullptr);
   OKButton = m_form.get<QPushButton>("OKButton");
   about_editor_icon = m_form.get<QLabel>("about_editor_icon");
   VersionTextLabel = m_form.get<QLabel>("VersionTextLabel");
@@ -74,7 +74,7 @@ void About::init()
 void About::languageChange()
 {
   setWindowTitle(tr("About"));
-  NS_FormBuilder::applyTexts(m_form, kChildren, "About");
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "About");
   // A label shows either text or a picture: the logos lose their texts and keep their pictures.
   Plix2_icon->setText(QString());
   KeplaRecall_icon->setText(QString());

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EditorWindowFlags.h"
-#include "FormBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QDialog>
 
@@ -39,5 +39,5 @@ protected slots:
 private:
   void init();
 
-  NS_FormBuilder::TForm m_form;
+  NS_DialogBuilder::TForm m_form;
 };

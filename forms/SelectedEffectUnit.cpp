@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace NS_FormBuilder;
+using namespace NS_DialogBuilder;
 
 const TChild kChildren[] = {
     {EKind::GroupBox, "groupBox1", nullptr, EPlace::Grid, 0, 0, 1, 1, "Choose a pairing mode", -1, kInnerGrid | kTopAligned},
@@ -35,7 +35,7 @@ SelectedEffectUnit::SelectedEffectUnit(QWidget* parent, const char* name, bool m
   SelectedEffectUnitLayout->setObjectName(QStringLiteral("SelectedEffectUnitLayout"));
   SelectedEffectUnitLayout->setContentsMargins(11, 11, 11, 11);
   SelectedEffectUnitLayout->setSpacing(6);
-  m_form = NS_FormBuilder::build(this, kChildren, SelectedEffectUnitLayout);
+  m_form = NS_DialogBuilder::build(this, kChildren, SelectedEffectUnitLayout);
   groupBox1 = m_form.get<QGroupBox>("groupBox1");
   groupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   if (auto* cells = qobject_cast<QGridLayout*>(groupBox1->layout()))
@@ -87,5 +87,5 @@ void SelectedEffectUnit::setResetBoth()
 void SelectedEffectUnit::languageChange()
 {
   setWindowTitle(tr("Quillo96 vs Brask9000"));
-  NS_FormBuilder::applyTexts(m_form, kChildren, "SelectedEffectUnit");
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "SelectedEffectUnit");
 }

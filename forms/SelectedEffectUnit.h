@@ -3,7 +3,7 @@
 #pragma once
 
 #include "EditorWindowFlags.h"
-#include "FormBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QDialog>
 
@@ -46,7 +46,7 @@ private:
   void init();
   void choose(EAction action);
 
-  NS_FormBuilder::TForm m_form;
+  NS_DialogBuilder::TForm m_form;
   TMemAPIBasic* m_server = nullptr;
   int m_action = kNoAction;
 };

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kAssertSource = "systemsetup";
 
-using namespace NS_FormBuilder;
+using namespace NS_DialogBuilder;
 
 const TChild kChildren[] = {
     {EKind::Label, "textLabel2", nullptr, EPlace::Grid, 0, 0, 1, 2, "Input port", -1, 0},
@@ -141,7 +141,7 @@ SystemSetup::SystemSetup(QWidget* parent, const char* name, bool modal, WFlags) 
   Layout1->setObjectName(QStringLiteral("Layout1"));
   Layout1->setContentsMargins(0, 0, 0, 0);
   Layout1->setSpacing(6);
-  m_form = NS_FormBuilder::build(this, kChildren, SystemSetupLayout, Layout1);
+  m_form = NS_DialogBuilder::build(this, kChildren, SystemSetupLayout, Layout1);
   // Rows 4 and 5 stay empty; the buttons are the last row.
   SystemSetupLayout->addLayout(Layout1, 6, 0, 1, 5);
 
@@ -186,7 +186,7 @@ void SystemSetup::postInitialize(TMemAPIBasic& server)
 void SystemSetup::languageChange()
 {
   setWindowTitle(tr("System Setup"));
-  NS_FormBuilder::applyTexts(m_form, kChildren, "SystemSetup");
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "SystemSetup");
   buttonHelp->setShortcut(QKeySequence(tr("F1")));
   buttonOk->setShortcut(QKeySequence());
   buttonCancel->setShortcut(QKeySequence());

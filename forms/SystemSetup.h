@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EditorWindowFlags.h"
-#include "FormBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QDialog>
 #include <QUuid>
@@ -74,6 +74,6 @@ protected:
 private:
   void init();
 
-  NS_FormBuilder::TForm m_form;
+  NS_DialogBuilder::TForm m_form;
   TMemAPIBasic* m_server = nullptr;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace NS_FormBuilder;
+using namespace NS_DialogBuilder;
 
 const TChild kChildren[] = {
     {EKind::Frame, "frame4", nullptr, EPlace::Grid, 0, 0, 1, 2, nullptr, -1, kHorizontalBox},
@@ -35,7 +35,7 @@ synchronization::synchronization(QWidget* parent, const char* name, bool modal, 
   synchronizationLayout->setObjectName(QStringLiteral("synchronizationLayout"));
   synchronizationLayout->setContentsMargins(11, 11, 11, 11);
   synchronizationLayout->setSpacing(6);
-  m_form = NS_FormBuilder::build(this, kChildren, synchronizationLayout);
+  m_form = NS_DialogBuilder::build(this, kChildren, synchronizationLayout);
   frame4 = m_form.get<QFrame>("frame4");
   frame4->layout()->setObjectName(QStringLiteral("frame4Layout"));
   allLibs_item = m_form.get<QCheckBox>("allLibs_item");
@@ -72,5 +72,5 @@ int synchronization::direction() const
 void synchronization::languageChange()
 {
   setWindowTitle(tr("Synchronize"));
-  NS_FormBuilder::applyTexts(m_form, kChildren, "synchronization");
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "synchronization");
 }

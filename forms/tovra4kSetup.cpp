@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace NS_FormBuilder;
+using namespace NS_DialogBuilder;
 
 const TChild kChildren[] = {
     {EKind::Frame, "frame4", nullptr, EPlace::Fixed, 11, 11, 280, 90, nullptr, -1, 0},
@@ -43,7 +43,7 @@ tovra4kSetup::tovra4kSetup(QWidget* parent, const char* name, bool modal, WFlags
   setEnabled(true);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setFixedSize(kWidth, kHeight);
-  m_form = NS_FormBuilder::build(this, kChildren, nullptr);
+  m_form = NS_DialogBuilder::build(this, kChildren, nullptr);
   frame4 = m_form.get<QFrame>("frame4");
   in_source = m_form.get<QGroupBox>("in_source");
   in_source_analog = m_form.get<QRadioButton>("in_source_analog");
@@ -102,5 +102,5 @@ void tovra4kSetup::handle_ok()
 void tovra4kSetup::languageChange()
 {
   setWindowTitle(tr("Tovra Setup"));
-  NS_FormBuilder::applyTexts(m_form, kChildren, "tovra4kSetup");
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "tovra4kSetup");
 }

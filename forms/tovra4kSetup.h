@@ -3,7 +3,7 @@
 #pragma once
 
 #include "EditorWindowFlags.h"
-#include "FormBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QDialog>
 
@@ -45,7 +45,7 @@ protected slots:
 private:
   void init();
 
-  NS_FormBuilder::TForm m_form;
+  NS_DialogBuilder::TForm m_form;
   QButtonGroup* m_sourceIds;
   QButtonGroup* m_modeIds;
   TMemAPIBasic* m_server = nullptr;

@@ -1,4 +1,4 @@
-#include "FormBuilder.h"
+#include "DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace NS_FormBuilder {
+namespace NS_DialogBuilder {
 
 namespace {
 
@@ -195,4 +195,4 @@ void applyTexts(const TForm& built, const TChild* rows, int count, const char* c
   }
 }
 
-}  // namespace NS_FormBuilder
+}  // namespace NS_DialogBuilder

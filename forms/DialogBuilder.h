@@ -1,4 +1,4 @@
-// The one builder of the designer forms: a form is a table of children (class, object name,
+// The one builder of the dialog forms (laid out in grids and boxes): a form is a table of children (class, object name,
 // parent, place, text, button id, settings) walked in order. Children are stacked in table order;
 // texts are set (and set again on a language change) from the same table.
 #pragma once
@@ -11,7 +11,7 @@ class QButtonGroup;
 class QGridLayout;
 class QWidget;
 
-namespace NS_FormBuilder {
+namespace NS_DialogBuilder {
 
 enum class EKind { Label, PushButton, RadioButton, CheckBox, ComboBox, ButtonGroup, GroupBox, Frame, HLine };
 
@@ -83,4 +83,4 @@ void applyTexts(const TForm& built, const TChild (&rows)[N], const char* context
   applyTexts(built, rows, N, context);
 }
 
-}  // namespace NS_FormBuilder
+}  // namespace NS_DialogBuilder
