@@ -18,6 +18,9 @@
 //   send    the thumb of a send bar, lit segments; color=... (amber)
 //   marker  a graph's value marker: frames=2|3 stacked (white with a red point, the edit colour,
 //           grey), a bracketed value box at textx, texty, textw wide and 9 high
+//   pad     a surround pad: a lit display square in color=... with grid and centre cross
+//   puck    a surround puck: a dark dot on white (drawn ANDed onto its pad)
+//   display a backlit display strip in color=...
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once
