@@ -478,10 +478,49 @@ void paintMarker(Context& c)
     }
 }
 
+// A surround pad: a lit display square with its grid and centre cross (the puck is ANDed onto it).
+void paintPad(Context& c, const QColor& colour)
+{
+    const QColor screen = colour.lighter(115);
+    c.p.fillRect(0, 0, c.w, c.h, kEdge);
+    c.p.fillRect(1, 1, c.w - 2, c.h - 2, screen);
+    const QColor grid = screen.darker(125);
+    for (int i = 1; i < 4; ++i) {
+        c.p.fillRect(1 + (c.w - 2) * i / 4, 1, 1, c.h - 2, grid);
+        c.p.fillRect(1, 1 + (c.h - 2) * i / 4, c.w - 2, 1, grid);
+    }
+    c.p.fillRect(c.w / 2, 1, 1, c.h - 2, screen.darker(170));
+    c.p.fillRect(1, c.h / 2, c.w - 2, 1, screen.darker(170));
+}
+
+// A surround puck: a dark dot with a rim on white, so that ANDing it onto a pad leaves the pad
+// as it is around the dot.
+void paintPuck(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, Qt::white);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const double radius = std::min(c.w, c.h) / 2.0 - 0.5;
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(0x50, 0x50, 0x50));
+    c.p.drawEllipse(centre, radius, radius);
+    c.p.setBrush(QColor(0x10, 0x10, 0x10));
+    c.p.drawEllipse(centre, radius * 0.55, radius * 0.55);
+}
+
+// A display strip lit in its colour (a title display's backlight).
+void paintDisplay(Context& c, const QColor& colour)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kEdge);
+    c.p.fillRect(1, 1, c.w - 2, c.h - 2, colour.darker(260));
+    c.p.fillRect(2, c.h - 3, c.w - 4, 1, colour);
+    drawLabel(c, QRect(1, 1, c.w - 2, c.h - 2), colour.lighter(130), 1);
+}
+
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip", "sequence", "send", "marker", "tabs", "surround"};
+        "label", "strip", "sequence", "send", "marker", "tabs", "surround", "pad", "puck", "display"};
     return list;
 }
 
@@ -548,6 +587,12 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
             paintTabs(c);
         else if (spec.kind == "surround")
             paintSurround(c);
+        else if (spec.kind == "pad")
+            paintPad(c, colour);
+        else if (spec.kind == "puck")
+            paintPuck(c);
+        else if (spec.kind == "display")
+            paintDisplay(c, colour);
         else
             paintStrip(c);
     }

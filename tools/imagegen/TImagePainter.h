@@ -23,6 +23,9 @@
 //           grey), a bracketed value box at textx, texty, textw wide and 9 high
 //   tabs    a tab strip: tabs=N in the area x=, y=, w=, h=, selected=K lit, labels="A|B|..."
 //   surround  a room with the speakers of mode=st|31|51|61 around the listener
+//   pad     a surround pad: a lit display square in color=... with grid and centre cross
+//   puck    a surround puck: a dark dot on white (drawn ANDed onto its pad)
+//   display a backlit display strip in color=...
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once
