@@ -83,7 +83,6 @@ void TMemAPIBasic::syncMenuActivated()
 // The dialogs, the undo records and the editor windows behind these commands join as they are built.
 void TMemAPIBasic::askUser2systemSetup() {}
 void TMemAPIBasic::askUser2consoleSetup() {}
-void TMemAPIBasic::askUser2sync() {}
 void TMemAPIBasic::doHelp() {}
 void TMemAPIBasic::doAbout() {}
 
