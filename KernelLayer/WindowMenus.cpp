@@ -45,16 +45,6 @@ constexpr const char* kViewEntriesWithoutGroup[] = {
     "Show Eq in Layer",     "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer",
 };
 
-// Results of a synchronisation job the dialog's command tells apart.
-constexpr long kSyncCancelled = 1223;
-constexpr long kSyncNoAutomixMemory = -15;
-
-void askUser2sync_bridge(QObject* server)
-{
-  if (auto* memapi = qobject_cast<TMemAPIBasic*>(server))
-    memapi->askUser2sync();
-}
-
 // The workspace's active window, or null.
 QWidget* activeEditor(QWidget* mainWidget)
 {
@@ -225,38 +215,6 @@ void TMemAPIBasic::askUser2consoleSetup()
   QPointer<tovra4kSetup> guard(dialog);
   dialog->exec();
   delete guard.data();
-}
-
-void TMemAPIBasic::askUser2sync()
-{
-  if (!NS_Utilities::mainThreadRunning()) {
-    postToGuiThread(new TMarshallEvent(this, &askUser2sync_bridge));
-    return;
-  }
-  if (synchronizationJobPending())
-    return;
-  acquireSynchronizationJob();
-  QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
-  {
-    synchronization dialog(parent, nullptr, true, NS_EditorWindowFlags::kDialog);
-    const QString caption = componentName() + QStringLiteral(" - Synchronization");
-    dialog.setWindowTitle(caption);
-    if (dialog.exec() == QDialog::Accepted && dialog.direction() >= 0) {
-      int direction = dialog.direction();
-      if (!SYS_ASSERT(direction == 0 || direction == 1, "id == 0 || id == 1"))
-        direction = 0;
-      const long result = spawnSyncJob(direction == 1, dialog.allLibs_item->isChecked(), nullptr);
-      if (result == kSyncNoAutomixMemory)
-        NS_Utilities::userDialogs().warning(
-            parent, caption,
-            tr("Synchronization failed.\n\nNot enough Automix memory is available on the console.\n"
-               "Please clear some Automix data in the Library window and try again."));
-      else if (result != 0 && result != kSyncCancelled)
-        NS_Utilities::userDialogs().warning(parent, caption,
-                                            tr("Synchronization failed.\n\nPlease ensure that your cables are connected."));
-    }
-  }
-  releaseSynchronizationJob();
 }
 
 void TMemAPIBasic::doHelp()
