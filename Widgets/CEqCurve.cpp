@@ -334,15 +334,10 @@ void CEqCurve::mouseMoveEvent(QMouseEvent* event)
       qint16(NS_Utilities::clip(m_pressFrequency + (dx * kPoints) / width(), int(frequencyMin), int(frequencyMax)));
   const qint16 level = qint16(m_pressLevel + (dy * 2 * kSteps) / height());
   const int band = m_selectedBand;
-  const qint16 oldFrequency = bandFrequency[band];
-  // The gain is found at the new frequency.
-  bandFrequency[band] = frequency;
   const short gain = getGainFromEq(level);
   TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s)) {
-    bandFrequency[band] = oldFrequency;
+  if (!memAPIReady() || !serverValid(s))
     return;
-  }
   write(kFrequencyParam[band], frequency);
   write(kGainParam[band], gain);
 }
