@@ -25,7 +25,6 @@ public:
 
   int libId() const { return m_kind; }
   unsigned int libCatId() const { return m_categories.value(m_kind, 0); }
-  unsigned int catIdOf(int kind) const { return m_categories.value(kind, 0); }
 
   // The full path of the file last read or written (null when none), and the part after its last
   // "/" ("No File" when there is no file name).

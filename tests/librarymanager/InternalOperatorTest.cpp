@@ -9,6 +9,10 @@
 #include "LibItemData.h"
 #include "UndoMacro.h"
 
+#include "HelperWindows.h"
+#include "WindowRegistry.h"
+#include "support/EditorWorkspace.h"
+
 namespace {
 
 struct InternalOperator : LibServerFixture {
@@ -232,4 +236,21 @@ TEST_F(InternalOperator, TitleThenStoreThenUndoTwice)
   disks->UndoCurrentDisk();
   EXPECT_EQ(internal(171), stored);
   EXPECT_EQ(op.getTitle(170), QStringLiteral("Changed         "));
+}
+
+TEST_F(InternalOperator, ARecalledAddOnReverbOpensItsEditor)
+{
+  EditorWorkspace workspace{server.get()};
+  // An entry holding a hall reverb, stored from unit 1.
+  server->setIndParam(87, 49, 1, 52, TMemAPIBasic::dirtyAllFlags());
+  ASSERT_EQ(op.storeLibraryFromModule({0, 1}, 140), 0);
+  server->setIndParam(87, 49, 1, 12, TMemAPIBasic::dirtyAllFlags());
+  ASSERT_EQ(op.recallLibraryToModule({0, 1}, quint16(plainPreset()), TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(findEditor<ReverbHallHelper>(server->editors2()), nullptr);
+  EXPECT_TRUE(server->editors().isEmpty()) << "a plain effect opens no editor from the library";
+
+  ASSERT_EQ(op.recallLibraryToModule({0, 1}, 140, TMemAPIBasic::dirtyAllFlags()), 0);
+  auto* hall = findEditor<ReverbHallHelper>(server->editors2());
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->property("effectUnitId"), QVariant(1));
 }
