@@ -4,6 +4,7 @@
 
 #include "CAppServer.h"
 #include "Library.h"
+#include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "UserDialogs.h"
 #include "Utilities.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr int kAutomixElement = 341;
 constexpr int kAutomixSeqStatus = 0;
 constexpr int kGenericEditorDelayMs = 50;
@@ -72,7 +74,7 @@ Library* TMemAPIBasic::libraryWindow() const
 void TMemAPIBasic::resetScrollPos()
 {
   auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data());
-  if (!workspace)
+  if (!SYS_ASSERT(workspace, "ws != NULL"))
     return;
   workspace->horizontalScrollBar()->setValue(0);
   workspace->verticalScrollBar()->setValue(0);

@@ -107,6 +107,29 @@ TEST(DeviceSetup, ShowsTheDeviceValuesAndOkWritesTheCheckedIds)
   EXPECT_TRUE(driver.seen.isNull());
 }
 
+TEST(DeviceSetup, OkWithoutChangesSendsNothingToTheDevice)
+{
+  DialogFixture f;
+  f.s().setHardOnline();
+  ASSERT_TRUE(f.settle());
+  for (bool change : {false, true}) {
+    const int before = f.ports->count();
+    ModalDriver<tovra4kSetup> driver([change](tovra4kSetup* d) {
+      if (change)
+        d->in_mode_stereo->click();
+      d->ok_item->click();
+    });
+    f.s().askUser2consoleSetup();
+    ASSERT_EQ(driver.runs, 1);
+    if (change) {
+      EXPECT_TRUE(f.waitForMessages(before + 1)) << "a changed mode reaches the device";
+    } else {
+      ASSERT_TRUE(f.settle());
+      EXPECT_EQ(f.ports->count(), before);
+    }
+  }
+}
+
 TEST(DeviceSetup, CancelWritesNothing)
 {
   DialogFixture f;

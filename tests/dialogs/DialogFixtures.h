@@ -94,5 +94,9 @@ private:
 struct DialogFixture : RegistryFixture {
   PortObject* ports = new PortObject;
   AnsweringBoxes boxes;
-  DialogFixture() { server->assignTransport(ports); }
+  DialogFixture()
+  {
+    server->assignTransport(ports);
+    transport = ports;
+  }
 };
