@@ -12,12 +12,16 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone).
+# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone);
+# TOVRA_GALLERY_PAGE=effect the effect editor window.
 title="Tovra4000 Widget Gallery"
 page_args=()
 if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
   title="Tovra4000 Slider Gallery"
   page_args=(--sliders)
+elif [ "${TOVRA_GALLERY_PAGE:-}" = effect ]; then
+  title="Effect Editor"
+  page_args=(--effect-editor)
 fi
 program="$build/bin/tovra4k-widget-gallery"
 

@@ -6,6 +6,7 @@
 #include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PanTableData.h"
+#include "values/data/PlainValueTextData.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ TValueTables::TValueTables()
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
   registerStringTable(kChannelNameTableId, kChannelNames);
+  // Table 0, the mix balance knob's: plain values.
+  registerStringTable(0, kPlainValueTexts);
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);

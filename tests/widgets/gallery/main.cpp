@@ -4,6 +4,7 @@
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
+#include "genericEditor.h"
 #include "Utilities.h"
 #include "support/HostWithSimulator.h"
 
@@ -23,14 +24,18 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// "--sliders" shows the slider family's page alone (for its screenshot), "--effect-editor" the
+// effect editor window alone, bound and built as the window registry does; else both galleries.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
-  for (int i = 1; i < argc; ++i)
+  bool effectEditor = false;
+  for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    effectEditor = effectEditor || QByteArray(argv[i]) == "--effect-editor";
+  }
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -46,6 +51,17 @@ int main(int argc, char** argv)
       while (!host.server()->isOnlineState() && waited.elapsed() < 10000 && !s_quit)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
+      if (effectEditor) {
+        genericEditor editor(nullptr, nullptr, 0);
+        host.server()->assignServerChannel(&editor, 0);
+        editor.postInitialize(*host.server());
+        NS_Utilities::changeFontPointSize(8, 10, &editor);
+        editor.show();
+        while (!s_quit && editor.isVisible())
+          QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        app->release();
+        return 0;
+      }
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
