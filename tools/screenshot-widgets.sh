@@ -12,17 +12,21 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone);
-# TOVRA_GALLERY_PAGE=effect the effect editor window.
+# TOVRA_GALLERY_PAGE names one page to take alone (the program then shows it alone): sliders, strips,
+# pictures, meters, timecode (the Timecode Counter window) or effect (the Effect Editor); each page's window title is in the table.
 title="Tovra4000 Widget Gallery"
 page_args=()
-if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
-  title="Tovra4000 Slider Gallery"
-  page_args=(--sliders)
-elif [ "${TOVRA_GALLERY_PAGE:-}" = effect ]; then
-  title="Effect Editor"
-  page_args=(--effect-editor)
-fi
+case "${TOVRA_GALLERY_PAGE:-}" in
+  "") ;;
+  sliders) title="Tovra4000 Slider Gallery" ;;
+  strips) title="Tovra4000 Strip Gallery" ;;
+  pictures) title="Tovra4000 Picture Gallery" ;;
+  meters) title="Tovra4000 Meter Gallery" ;;
+  timecode) title="Timecode Counter" ;;
+  effect) title="Effect Editor" ;;
+  *) echo "screenshot-widgets: no gallery page ${TOVRA_GALLERY_PAGE}" >&2; exit 2 ;;
+esac
+[ -n "${TOVRA_GALLERY_PAGE:-}" ] && page_args=("--${TOVRA_GALLERY_PAGE}")
 program="$build/bin/tovra4k-widget-gallery"
 
 tools/install-deps.sh

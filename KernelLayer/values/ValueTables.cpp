@@ -5,6 +5,7 @@
 #include "values/data/ChannelNameTableData.h"
 #include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
+#include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
 #include "values/data/PlainValueTextData.h"
 
@@ -32,6 +33,10 @@ TValueTables::TValueTables()
   registerStringTable(kChannelNameTableId, kChannelNames);
   // Table 0, the mix balance knob's: plain values.
   registerStringTable(0, kPlainValueTexts);
+  // The names of the pairing dialog's channels, plain and in pair mode.
+  registerStringTable(kPairChannelNameTableId, kPairChannelNames);
+  for (int id : kPairModeChannelNameTableIds)
+    registerStringTable(id, kPairModeChannelNames);
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);
