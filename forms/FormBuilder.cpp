@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -267,6 +268,17 @@ QString listOf(const TFormChild& row)
 }  // namespace
 
 namespace NS_FormBuilder {
+
+void substituteMissingFonts()
+{
+  static const bool done = [] {
+    const QStringList narrow = {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
+    for (const char* family : {"Mixorra Dot Font 1", "Mixorra Dot Font 3"})
+      QFont::insertSubstitutions(QString::fromLatin1(family), narrow);
+    return true;
+  }();
+  (void)done;
+}
 
 TChildren build(QWidget* window, const TFormChild* rows, int count)
 {

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
 # TOVRA_GALLERY_PAGE names one page to take alone (the program then shows it alone): sliders, strips,
-# pictures, meters or timecode (the Timecode Counter window); each page's window title is in the table.
+# pictures, meters, timecode (the Timecode Counter window) or effect (the Effect Editor); each page's window title is in the table.
 title="Tovra4000 Widget Gallery"
 page_args=()
 case "${TOVRA_GALLERY_PAGE:-}" in
@@ -23,6 +23,7 @@ case "${TOVRA_GALLERY_PAGE:-}" in
   pictures) title="Tovra4000 Picture Gallery" ;;
   meters) title="Tovra4000 Meter Gallery" ;;
   timecode) title="Timecode Counter" ;;
+  effect) title="Effect Editor" ;;
   *) echo "screenshot-widgets: no gallery page ${TOVRA_GALLERY_PAGE}" >&2; exit 2 ;;
 esac
 [ -n "${TOVRA_GALLERY_PAGE:-}" ] && page_args=("--${TOVRA_GALLERY_PAGE}")

@@ -7,6 +7,7 @@
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
+#include "values/data/PlainValueTextData.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ TValueTables::TValueTables()
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
   registerStringTable(kChannelNameTableId, kChannelNames);
+  // Table 0, the mix balance knob's: plain values.
+  registerStringTable(0, kPlainValueTexts);
   // The names of the pairing dialog's channels, plain and in pair mode.
   registerStringTable(kPairChannelNameTableId, kPairChannelNames);
   for (int id : kPairModeChannelNameTableIds)

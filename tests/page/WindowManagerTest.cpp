@@ -34,7 +34,7 @@ TEST(WindowManager, ContextAndClosingTheEditorWindows)
   EXPECT_EQ(c.server()->mainWidget(), workspace);
   c.server()->assignContext(workspace);
   EXPECT_EQ(c.server()->mainWidget(), workspace);
-  EXPECT_EQ(c.server()->editor_defaultWindow(), nullptr) << "the least effect editor is not opened by the editor";
+  EXPECT_NE(c.server()->editor_defaultWindow(), nullptr) << "the effect editor opens in the workspace";
 
   QPointer<QMdiSubWindow> one = workspace->addSubWindow(new QWidget);
   QPointer<QMdiSubWindow> two = workspace->addSubWindow(new QWidget);

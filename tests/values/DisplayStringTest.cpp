@@ -109,7 +109,7 @@ TEST(PanTable, HoldsLeft63ToRight63AroundCenterAndEndsWithNull)
 TEST(StringTables, UnregisteredIdsFallBackToThePanTableWithNoCount)
 {
   TablesAt t(1);
-  for (int id : {0, 4, 6, 7, 12, 39, -11, -99, 4095}) {
+  for (int id : {4, 6, 7, 12, 39, -11, -99, 4095}) {
     EXPECT_EQ(t.tables.stringTable(id), kPanDisplayStrings) << id;
     EXPECT_EQ(t.tables.maxStringIndex(id), 0) << id;
     QStringList list{QStringLiteral("stale")};
@@ -119,6 +119,14 @@ TEST(StringTables, UnregisteredIdsFallBackToThePanTableWithNoCount)
   EXPECT_EQ(t.text(4, 0), QStringLiteral("L63"));
   EXPECT_EQ(t.text(4, 63), QStringLiteral("Center"));
   EXPECT_EQ(t.text(-50, 126), QStringLiteral("R63"));
+}
+
+TEST(StringTables, TableZeroIsPlainValues)
+{
+  TablesAt t(1);
+  EXPECT_EQ(t.tables.maxStringIndex(0), 256);
+  for (int v : {0, 63, 100, 255})
+    EXPECT_EQ(t.text(0, v), QString::number(v));
 }
 
 TEST(StringTables, RegisteredTableIsCountedOnceAndListed)

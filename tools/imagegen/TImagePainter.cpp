@@ -73,7 +73,9 @@ void paintPanel(Context& c)
         c.p.fillRect(1, band + 1, c.w - 2, 1, kAccent);
         drawLabel(c, QRect(1, 1, c.w - 2, band), kText);
     } else if (!c.label().isEmpty()) {
-        const int scale = std::max(1, std::min(3, c.h / 40));
+        bool given = false;
+        const int limit = c.spec.option("scale").toInt(&given);
+        const int scale = std::max(1, std::min(given ? limit : 3, c.h / 40));
         TPixelFont::draw(c.p, 6, 6, c.label(), scale, kDimText);
     }
 }

@@ -8,6 +8,7 @@
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
+#include "genericEditor.h"
 #include "Utilities.h"
 #include "support/HostWithSimulator.h"
 
@@ -36,6 +37,16 @@ QWidget* makeTimeCounter(TMemAPIBasic& server)
   return counter;
 }
 
+QWidget* makeEffectEditor(TMemAPIBasic& server)
+{
+  // The effect editor as the registry binds and builds it, on its own outside a workspace.
+  auto* editor = new genericEditor(nullptr, nullptr, 0);
+  server.assignServerChannel(editor, 0);
+  editor->postInitialize(server);
+  NS_Utilities::changeFontPointSize(8, 10, editor);
+  return editor;
+}
+
 template <class Page>
 QWidget* makePage(TMemAPIBasic& server)
 {
@@ -57,6 +68,7 @@ const GalleryPage kPages[] = {
     {"--pictures", &makePage<TPictureGallery>, true},
     {"--meters", &makePage<TMeterGallery>, false},
     {"--timecode", &makeTimeCounter, false},
+    {"--effect", &makeEffectEditor, false},
 };
 }  // namespace
 
