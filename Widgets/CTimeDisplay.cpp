@@ -165,6 +165,22 @@ void CTimeDisplay::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void CTimeDisplay::assignServer(TMemAPIBasic* s, int channel)
+{
+  TMemProxy::assignServer(s, channel);
+  disconnect(m_onlineConnection);
+  if (serverValid(s))
+    m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CTimeDisplay::onlineChange);
+}
+
+void CTimeDisplay::onlineChange(bool online)
+{
+  if (!online || !isVisible() || !serverValid(server()))
+    return;
+  m_requestTimer.restart();
+  request(true);
+}
+
 void CTimeDisplay::showEvent(QShowEvent* event)
 {
   QWidget::showEvent(event);

@@ -39,12 +39,16 @@ public:
   void setRenewalInterval(int ms) { m_renewalInterval = ms; }
 
   QSize sizeHint() const override;
+  // Takes the server and follows its online state: a counter shown before the device came online
+  // asks again once it is.
+  void assignServer(TMemAPIBasic* server, int channel) override;
   void connectMemAPI() override {}
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
 
 public slots:
   void setUpdateFrequency(int frequency) { m_updateFrequency = frequency; }
   void updateIfNeeded();
+  void onlineChange(bool online);
 
 protected:
   void paintEvent(QPaintEvent*) override { paintLook(); }
@@ -69,4 +73,5 @@ private:
   QElapsedTimer m_requestTimer;
   int m_renewalInterval = kRenewalInterval;
   int m_paints = 0;
+  QMetaObject::Connection m_onlineConnection;
 };

@@ -1,6 +1,9 @@
 // The meter relay: the reading of one meter reply of 16 channels by the server (on this thread,
 // as the MIDI input thread does), and one hand-over of 64 bound meters over several groups, every
-// one with a new value (the GUI thread's work every 100 ms).
+// one with a new value (the GUI thread's work every 100 ms): to stand-in meters, and to 64 bar
+// meter widgets in a shown window with their drawing and painting; gui_cpu_percent is the share of
+// one core the GUI thread spends on ten hand-overs a second.
+#include "CMeter.h"
 #include "MemAPI.h"
 #include "MemAPITask.h"
 #include "MemProxyBasic.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QThread>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -121,8 +125,72 @@ void BM_MeterHandOver64(benchmark::State& state)
   }
 }
 
+// The bar meters of the same channels, as the forms bind them by name.
+const char* const kWidgetAddresses[] = {"FEkMeterInputRaw/kMeterEQOut", "FEkMeterBusRaw/kMeterEQOut",
+                                        "FEkMeterAUXRaw/kMeterEQOut",   "FEkMeterEffectRaw/kMeterOut1",
+                                        "FEkMeterEffectRaw/kMeterOut2", "FEkMeterEffectRaw/kMeterOut3",
+                                        "FEkMeterEffectRaw/kMeterOut4"};
+
+void BM_MeterWidgetsHandOver64(benchmark::State& state)
+{
+  Rig rig;
+  QWidget window;
+  window.resize(64 * 12, 150);
+  QPixmap lit(10, 144);
+  lit.fill(Qt::green);
+  std::vector<CMeter*> widgets;
+  int x = 0;
+  // Inputs 0 to 31, buses 0 to 7, AUX 0 to 7, effect outputs 1 to 4 of units 0 to 3.
+  auto add = [&](const char* address, int channel) {
+    auto* m = new CMeter(&window);
+    m->setMeterImage(lit);
+    m->setNamedAddress(address);
+    m->move(x, 0);
+    x += 12;
+    rig.server->assignServerChannel(m, channel);
+    widgets.push_back(m);
+  };
+  for (int c = 0; c < 32; ++c)
+    add(kWidgetAddresses[0], c);
+  for (int c = 0; c < 8; ++c)
+    add(kWidgetAddresses[1], c);
+  for (int c = 0; c < 8; ++c)
+    add(kWidgetAddresses[2], c);
+  for (int i = 0; i < 4; ++i)
+    for (int c = 0; c < 4; ++c)
+      add(kWidgetAddresses[3 + i], c);
+  window.show();
+  QCoreApplication::processEvents();
+  int bound = 0;
+  for (CMeter* m : widgets)
+    bound += m->connected() ? 1 : 0;
+  if (bound != 64 || rig.server->meterRequestCount() != 128) {
+    state.SkipWithError("not every meter widget is bound");
+    return;
+  }
+  int level = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    level = (level + 331) % 4096;
+    const QByteArray replies[] = {reply(0, 1, 0, 16, level),      reply(0, 1, 16, 16, 4095 - level),
+                                  reply(1, 1, 0, 8, level),       reply(2, 1, 0, 8, level / 2 + 2048),
+                                  reply(6, 0, 0, 4, level),       reply(6, 1, 0, 4, 4095 - level),
+                                  reply(6, 2, 0, 4, level),       reply(6, 3, 0, 4, level)};
+    for (const QByteArray& m : replies)
+      rig.server->read(int(m.size()), m.constData());
+    state.ResumeTiming();
+    rig.server->meterRelay()->updateMeter();
+    // The repaints the hand-over asked for.
+    QCoreApplication::processEvents();
+  }
+  // Ten hand-overs a second: the percentage of one core is 1000 times the seconds of one.
+  state.counters["gui_cpu_percent"] =
+      benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_MeterWidgetsHandOver64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeterReplyParse16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeterHandOver64)->Unit(benchmark::kMicrosecond);
 

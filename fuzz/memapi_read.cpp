@@ -1,14 +1,18 @@
 // Fuzz target of the device server's incoming message reader: an online server (presence
-// included) with a transport that keeps nothing, meters of several groups bound and a time-code
-// receiver registered. The input is cut into messages, each a two-byte
+// included) with a transport that keeps nothing, meters of several groups bound (stand-ins and bar
+// meter and threshold widgets) and a time-code receiver and a shown time-code counter registered. The input is cut into messages, each a two-byte
 // big-endian length followed by that many bytes; what the reader posts is delivered after each
 // input.
+#include "CMeter.h"
+#include "CThresholdMeter.h"
+#include "CTimeDisplay.h"
 #include "MemAPI.h"
 #include "MemAPITask.h"
 #include "elementLUT/NS_LookupUtility.h"
 #include "meters/MeterObserverProxy.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +48,10 @@ TMemAPI* server()
   static int argc = 1;
   static char name[] = "fuzz_memapi_read";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
+  // Widgets need the toolkit's GUI: drawn off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
   static TMemAPI* instance = [] {
     // The meter relay's notifiers resolve their addresses through the element names.
     NS_LookupUtility::AddRef();
@@ -61,6 +68,26 @@ TMemAPI* server()
     s->reqMeterData(true, &meters[4], 384, 19, 3);
     static Receiver timeCode(12);
     s->reqTimeCodeCounter(true, &timeCode);
+    // The widgets as a form binds them: a level and a gain-reduction meter, a gate lamp and the
+    // counter, which asks for the time code when it is shown.
+    static QWidget window;
+    QPixmap lit(10, 144);
+    lit.fill(Qt::green);
+    auto* level = new CMeter(&window, "level");
+    level->setMeterImage(lit);
+    level->setNamedAddress("FEkMeterInputRaw/kMeterCompOut");
+    auto* reduction = new CMeter(&window, "reduction");
+    reduction->setReductionMode(true);
+    reduction->setMeterImage(lit);
+    reduction->setNamedAddress("FEkMeterInputRaw/kMeterGateGR");
+    auto* lamp = new CThresholdMeter(&window, "lamp");
+    lamp->setThresholdLevel(2000);
+    lamp->setStateNamedAddress("FEkInputChannelOn");
+    lamp->setNamedAddress("FEkMeterInputRaw/kMeterGateOut");
+    auto* counter = new CTimeDisplay(&window, "counter");
+    counter->resize(counter->sizeHint());
+    s->assignServerChannel(&window, 21);
+    window.show();
     QCoreApplication::sendPostedEvents();
     return s;
   }();

@@ -9,6 +9,8 @@
 # reopen it) once the editor page is active, for the screenshot of one window. --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
 # doAbout, doPairingDialog) over the host window.
+# TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1; longer for a window
+# that shows what the device reports once it is online).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
 set -euo pipefail
@@ -104,7 +106,7 @@ if ! poll 300 has_window || ! poll 300 has_page; then
   exit 1
 fi
 # Let the toolkit paint what it has just mapped.
-sleep 1
+sleep "${TOVRA_SCREENSHOT_WAIT:-1}"
 
 mkdir -p "$(dirname "$out")"
 import -display "$display" -window root "$out"

@@ -418,6 +418,12 @@ TEST(TimeDisplayWidget, MessagesRepaintsRequestsAndRenewal)
   }));
   display->setRenewalInterval(CTimeDisplay::kRenewalInterval);
 
+  // A counter shown while the device was away asks again when it comes online.
+  f.server->setOnline(false);
+  f.transport->clear();
+  f.server->setOnline(true);
+  EXPECT_TRUE(f.transport->messages().contains(kTimeCodeOn));
+
   // Hiding stops the counter and ends the registration.
   f.transport->clear();
   window.hide();
