@@ -37,6 +37,8 @@ class CHardwareWidget;
 class QPixmap;
 class QMenuBar;
 class Library;
+class ChannelGroup;
+class QMenu;
 #include "elementLUT/NS_LookupUtility.h"
 
 #include <atomic>
@@ -316,6 +318,14 @@ public slots:
   void doAbout();
   void windowsMenuActivated();
   void syncMenuActivated();
+  // The View menu of the console mixer's channel strips: one entry per collapsible section of the
+  // group's strips, nine disabled entries without a group.
+  void populateViewMenu(ChannelGroup* group, QMenu* menu);
+  void changeLayer(int section);
+  void viewMenuActivated();
+  void effectMenuActivated();
+  // Pairs or unpairs the console channel and its partner (channels 0 to 73), asking the user how.
+  void doPairingDialog(int channel, QWidget* parent);
 
 public:
 
@@ -741,6 +751,9 @@ private:
   QPointer<QAction> m_addOnReverbItem;
   QPointer<QAction> m_resyncItem;
   QPointer<QAction> m_offlineItem;
+  // The menus the effect and view fillers fill; nothing creates them in the host's menu bar.
+  QPointer<QMenu> m_effectMenu;
+  QPointer<QMenu> m_viewMenu;
   QHash<quint32, TObserverProxy*> m_observers;  // owned, under m_lock
   std::atomic<int> m_sysexInterval{200};
   std::atomic<bool> m_closingDown{false};
@@ -805,3 +818,5 @@ inline bool serverValid(const TMemAPIBasic* server)
 
 // The one device server of a plug-in instance, owned by the caller.
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);
+// The effect menu's text of an effect unit: "unit + 1 - effect type name".
+QString effectMenuHelper(TMemAPIBasic* server, int unit);

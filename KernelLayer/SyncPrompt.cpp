@@ -1,6 +1,7 @@
 #include "SyncPrompt.h"
 
 #include "BasicMemAPI.h"
+#include "EditorWindowFlags.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "UserDialogs.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr HRESULT kCancelCode = 1223;
 constexpr HRESULT kNoAutomixMemory = -15;
-// A dialog with title, system menu and dialog border.
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
 NS_SyncPrompt::TDialogRunner& dialogRunner()
 {
@@ -69,14 +68,14 @@ void TMemAPIBasic::askUser2sync()
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
   const QString caption = componentName() + QStringLiteral(" - Synchronization");
   {
-    synchronization dialog(parent, nullptr, true, kDialogFlags);
+    synchronization dialog(parent, nullptr, true, NS_EditorWindowFlags::kDialog);
     dialog.setWindowTitle(caption);
-    if (NS_SyncPrompt::runDialog(dialog) == QDialog::Accepted && dialog.direction_item()->checkedButton()) {
-      int id = dialog.direction_item()->checkedId();
+    if (NS_SyncPrompt::runDialog(dialog) == QDialog::Accepted && dialog.direction() >= 0) {
+      int id = dialog.direction();
       if (!SYS_ASSERT(id == 0 || id == 1, "id == 0 || id == 1"))
         id = 0;
       bool queued = false;
-      const HRESULT result = spawnSyncJob(id == 1, dialog.allLibs_item()->isChecked(), nullptr, &queued);
+      const HRESULT result = spawnSyncJob(id == 1, dialog.allLibs_item->isChecked(), nullptr, &queued);
       // Refused because another synchronisation runs: no cable fault.
       const QString text = queued ? QString() : NS_SyncPrompt::failureText(result);
       if (!text.isEmpty())

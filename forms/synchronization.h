@@ -1,12 +1,17 @@
-// The dialog with which the user starts a complete synchronisation: the direction (device to
-// computer, id 0, or computer to device, id 1) and whether all libraries take part. It holds no
-// logic of its own; the server's synchronisation command runs it and reads the two choices.
+// The synchronisation dialog: the direction of a complete synchronisation with the device and
+// whether all libraries take part. The device server's synchronisation command runs it and reads
+// the choice from its widgets.
 #pragma once
+
+#include "EditorWindowFlags.h"
+#include "DialogBuilder.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QCheckBox;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -16,28 +21,30 @@ class synchronization : public QDialog {
   Q_OBJECT
 
 public:
-  synchronization(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
-                  Qt::WindowFlags flags = {});
-  ~synchronization() override = default;
+  synchronization(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false, WFlags flags = 0);
+  ~synchronization() override;
 
   virtual void postInitialize(TMemAPIBasic&) {}
+  // The id of the checked direction button (0 device to computer, 1 computer to device); -1 for none.
+  int direction() const;
 
-  QButtonGroup* direction_item() const { return m_direction; }
-  QCheckBox* allLibs_item() const { return m_allLibs; }
-  QRadioButton* console2pc_item() const { return m_console2pc; }
-  QRadioButton* pc2console_item() const { return m_pc2console; }
-  QPushButton* ok_item() const { return m_ok; }
-  QPushButton* cancel_item() const { return m_cancel; }
+  QFrame* frame4;
+  QCheckBox* allLibs_item;
+  QGroupBox* direction_item;
+  QRadioButton* console2pc_item;
+  QRadioButton* pc2console_item;
+  QPushButton* ok_item;
+  QPushButton* cancel_item;
 
-public slots:
+protected slots:
   virtual void languageChange();
 
+protected:
+  QGridLayout* synchronizationLayout;
+
 private:
-  QCheckBox* m_allLibs = nullptr;
-  QGroupBox* m_directionBox = nullptr;
-  QButtonGroup* m_direction = nullptr;
-  QRadioButton* m_console2pc = nullptr;
-  QRadioButton* m_pc2console = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
+  void init();
+
+  NS_DialogBuilder::TForm m_form;
+  QButtonGroup* m_directions;
 };

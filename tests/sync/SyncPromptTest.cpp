@@ -53,12 +53,14 @@ struct PromptFixture : SimulatorFixture {
     NS_SyncPrompt::setDialogRunner([this, answer](synchronization& d) {
       ++asked;
       caption = d.windowTitle();
-      defaultAllLibs = d.allLibs_item()->isChecked();
-      defaultDirection = d.direction_item()->checkedId();
+      defaultAllLibs = d.allLibs_item->isChecked();
+      defaultDirection = d.direction();
       fixedSize = d.minimumSize() == d.maximumSize();
-      if (answer.direction >= 0)
-        d.direction_item()->button(answer.direction)->setChecked(true);
-      d.allLibs_item()->setChecked(answer.allLibs);
+      if (answer.direction == 0)
+        d.console2pc_item->setChecked(true);
+      else if (answer.direction == 1)
+        d.pc2console_item->setChecked(true);
+      d.allLibs_item->setChecked(answer.allLibs);
       return answer.ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
   }

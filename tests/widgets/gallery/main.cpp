@@ -1,6 +1,10 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
-// the gallery window bound to it, until the window is closed or the process is ended.
+// the gallery's windows bound to it, until the first window is closed or the process is ended.
+#include "TMeterGallery.h"
+#include "TPictureGallery.h"
 #include "TSliderGallery.h"
+#include "TStripGallery.h"
+#include "TimeDisplay.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -14,6 +18,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 volatile std::sig_atomic_t s_quit = 0;
@@ -21,16 +27,49 @@ void onSignal(int)
 {
   s_quit = 1;
 }
+
+QWidget* makeTimeCounter(TMemAPIBasic& server)
+{
+  // The window as the registry binds it, on its own outside a workspace.
+  auto* counter = new TimeDisplay;
+  server.assignServerChannel(counter, 0);
+  return counter;
+}
+
+template <class Page>
+QWidget* makePage(TMemAPIBasic& server)
+{
+  return new Page(server);
+}
+
+// The gallery's pages: the option that shows a page alone (for its screenshot) and whether the
+// page is among those shown when no option is given.
+struct GalleryPage {
+  const char* option;
+  QWidget* (*make)(TMemAPIBasic&);
+  bool shownByDefault;
+};
+
+const GalleryPage kPages[] = {
+    {"--widgets", &makePage<TWidgetGallery>, true},
+    {"--sliders", &makePage<TSliderGallery>, true},
+    {"--strips", &makePage<TStripGallery>, true},
+    {"--pictures", &makePage<TPictureGallery>, true},
+    {"--meters", &makePage<TMeterGallery>, false},
+    {"--timecode", &makeTimeCounter, false},
+};
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// A page's option shows that page alone, else the default pages are shown side by side.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
-  bool slidersOnly = false;
+  const GalleryPage* only = nullptr;
   for (int i = 1; i < argc; ++i)
-    slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    for (const GalleryPage& page : kPages)
+      if (QByteArray(argv[i]) == page.option)
+        only = &page;
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -46,16 +85,23 @@ int main(int argc, char** argv)
       while (!host.server()->isOnlineState() && waited.elapsed() < 10000 && !s_quit)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
-      TWidgetGallery gallery(*host.server());
-      // The slider family's page, a window of its own beside the gallery.
-      TSliderGallery sliders(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (!slidersOnly) {
-        gallery.show();
-        sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      std::vector<std::unique_ptr<QWidget>> windows;
+      for (const GalleryPage& page : kPages) {
+        if (only ? &page != only : !page.shownByDefault)
+          continue;
+        windows.emplace_back(page.make(*host.server()));
+        QWidget& w = *windows.back();
+        // Side by side, two to a row.
+        if (windows.size() > 1) {
+          const QWidget& before = *windows[windows.size() - 2];
+          if (windows.size() % 2 == 0)
+            w.move(before.frameGeometry().right() + 8, before.y());
+          else
+            w.move(windows[windows.size() - 3]->x(), windows[windows.size() - 3]->frameGeometry().bottom() + 8);
+        }
+        w.show();
       }
-      sliders.show();
-      while (!s_quit && first.isVisible())
+      while (!s_quit && !windows.empty() && windows.front()->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
   }
