@@ -126,12 +126,13 @@ TEST(Simulator, APacedPortKeepsTheWireRateAndTheOrderBothWays)
     QMutexLocker lock(&mutex);
     return received.size();
   };
-  // The clock goes on in steps; after each the port has looked at it before the next.
+  // The clock goes on in steps; after each the port has looked at it before the next (or, with the
+  // last answer already off the wire, is handing it over and has nothing more to time).
   for (int step = 0; step < 400 && count() < 2; ++step) {
     const int before = reads.load();
     now += 500;
     port.wake();
-    ASSERT_TRUE(waitUntil([&] { return reads.load() > before; }));
+    ASSERT_TRUE(waitUntil([&] { return reads.load() > before || count() == 2; }));
   }
   ASSERT_TRUE(waitUntil([&] { return count() == 2; }));
   port.stop();
