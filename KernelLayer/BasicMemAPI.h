@@ -568,6 +568,11 @@ public:
   bool synchronizationJobPending() const { return m_synchronizationJobs > 0; }
   // The synchronisation prompt carried to the GUI thread (SyncPrompt.cpp).
   static void askUser2sync_bridge(QObject* server);
+  // A one-entry selective synchronisation (send not 0: towards the device), carried to the GUI
+  // thread; and a remote channel number (58 and above) as one of the 16 remote channels
+  // (ServerPresets.cpp).
+  static void automixLibSync_bridge(QObject* server, int libKind, int libNo, int send);
+  int translateRemoteCh(int remoteChannel) const;
   // The external-store queue (SelectiveSyncQueue.cpp): selections waiting for a selective
   // synchronisation, the newest on top, each with its direction (a fetch unless a job towards the
   // device queued it). pushSelectiveDesc takes the selection (null is dropped) and restarts the

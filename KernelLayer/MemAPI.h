@@ -62,6 +62,11 @@ public:
   // to be fetched (a new one is queued when none waits).
   void pushSelectiveGroupElement(int libKind, int libNo);
 
+  // The console's default patches (ServerPresets.cpp), under the lock: channels 0-39 on inputs
+  // 1-32 and 41-48; the slot, omni and digital stereo outputs on their first sources.
+  void inPatchAutoSetup();
+  void outPatchAutoSetup();
+
   // Whole console channels through the model's channel copy buffer (MemAPIChannelCopy.cpp); a
   // paste online sends the channel's current data to the device.
   bool hasChannelCopyBuffer() const override;

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+
 QUuid SimulatorPortSource::inputId()
 {
     static const QUuid id = midiPortUuid(QStringLiteral("simulator:in"));
@@ -70,6 +72,51 @@ void SimulatorPortSource::sendToEditor(const QByteArray& message)
     m_wake.wakeAll();
 }
 
+void SimulatorPortSource::setPacing(int bytesPerSecond, SysExPacer::Clock clock)
+{
+    QMutexLocker locker(&m_mutex);
+    if (bytesPerSecond <= 0) {
+        m_toDevice.reset();
+        m_toEditor.reset();
+        return;
+    }
+    m_toDevice = std::make_unique<SimulatorWire>(clock, bytesPerSecond);
+    m_toEditor = std::make_unique<SimulatorWire>(clock, bytesPerSecond);
+}
+
+void SimulatorPortSource::wake()
+{
+    QMutexLocker locker(&m_mutex);
+    m_wake.wakeAll();
+}
+
+void SimulatorPortSource::toEditor(const QByteArray& message)
+{
+    if (message.isEmpty())
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_toEditor) {
+            m_toEditor->enqueue(message);
+            return;
+        }
+    }
+    deliver(inputId(), message);
+}
+
+qint64 SimulatorPortSource::nextArrival()
+{
+    if (!m_toDevice)
+        return -1;
+    const qint64 a = m_toDevice->microsecondsUntilNext();
+    const qint64 b = m_toEditor->microsecondsUntilNext();
+    if (a < 0)
+        return b;
+    if (b < 0)
+        return a;
+    return std::min(a, b);
+}
+
 bool SimulatorPortSource::start()
 {
     QMutexLocker locker(&m_mutex);
@@ -95,6 +142,10 @@ void SimulatorPortSource::stop()
     m_thread.reset();
     m_queue.clear();
     m_outgoing.clear();
+    if (m_toDevice) {
+        m_toDevice->clear();
+        m_toEditor->clear();
+    }
 }
 
 void SimulatorPortSource::run()
@@ -105,6 +156,7 @@ void SimulatorPortSource::run()
     for (;;) {
         QByteArray message;
         QByteArray outgoing;
+        QByteArray arrived;
         bool sendPresence = false;
         bool sendMeters = false;
         {
@@ -118,14 +170,30 @@ void SimulatorPortSource::run()
                     presence.setRemainingTime(0);
                 }
                 meterWait = m_meters.nextDue(clock.elapsed());
+                if (m_toDevice) {
+                    // What has crossed the wire: answers reach the editor first.
+                    arrived = m_toEditor->takeArrived();
+                    if (!arrived.isEmpty())
+                        break;
+                    message = m_toDevice->takeArrived();
+                    if (!message.isEmpty())
+                        break;
+                }
                 if (!m_queue.isEmpty() || !m_outgoing.isEmpty() || (m_presence && presence.hasExpired()) || meterWait == 0)
                     break;
                 QDeadlineTimer until = m_presence ? presence : QDeadlineTimer(QDeadlineTimer::Forever);
                 if (meterWait > 0 && (until.isForever() || until.remainingTime() > meterWait))
                     until = QDeadlineTimer(meterWait, Qt::PreciseTimer);
+                const qint64 wire = nextArrival();
+                if (wire >= 0 && (until.isForever() || until.remainingTimeNSecs() > wire * 1000)) {
+                    until = QDeadlineTimer(QDeadlineTimer::Forever, Qt::PreciseTimer);
+                    until.setPreciseRemainingTime(wire / 1000000, (wire % 1000000) * 1000, Qt::PreciseTimer);
+                }
                 m_wake.wait(&m_mutex, until);
             }
-            if (!m_outgoing.isEmpty()) {
+            if (!arrived.isEmpty() || !message.isEmpty()) {
+                // Taken from the wire above.
+            } else if (!m_outgoing.isEmpty()) {
                 outgoing = m_outgoing.dequeue();
             } else if (!m_queue.isEmpty()) {
                 message = m_queue.dequeue();
@@ -138,21 +206,25 @@ void SimulatorPortSource::run()
             }
         }
         // Handlers are called without the lock held.
+        if (!arrived.isEmpty()) {
+            deliver(inputId(), arrived);
+            continue;
+        }
         if (sendPresence) {
-            deliver(inputId(), m_device.presenceReply());
+            toEditor(m_device.presenceReply());
             continue;
         }
         if (!outgoing.isEmpty()) {
-            deliver(inputId(), outgoing);
+            toEditor(outgoing);
             continue;
         }
         if (sendMeters || m_meters.handle(message, clock.elapsed())) {
             for (const QByteArray& reply : m_meters.due(clock.elapsed()))
-                deliver(inputId(), reply);
+                toEditor(reply);
             continue;
         }
         for (const QByteArray& reply : m_device.handle(message))
-            deliver(inputId(), reply);
+            toEditor(reply);
     }
 }
 
@@ -191,7 +263,10 @@ bool SimulatorPortSource::send(const QUuid& output, const QByteArray& message)
     QMutexLocker locker(&m_mutex);
     if (!m_thread)
         return false;
-    m_queue.enqueue(message);
+    if (m_toDevice)
+        m_toDevice->enqueue(message);
+    else
+        m_queue.enqueue(message);
     m_wake.wakeAll();
     return true;
 }

@@ -5,10 +5,12 @@
 // reply goes out once at start and then every presence interval while the source runs and its
 // presence is switched on. With presence switched off the device falls silent (the editor goes
 // offline once its presence time has passed) but still answers; switched on again, a presence reply
-// goes out at once.
+// goes out at once. The cable can be paced at a wire rate both ways (set before start): a message
+// then reaches the device, and an answer the editor, once its bytes have crossed the wire.
 
 #include "MidiPortSource.h"
 #include "SimulatorMeters.h"
+#include "SimulatorWire.h"
 #include "TovraSimulator.h"
 
 #include <QMutex>
@@ -39,6 +41,13 @@ public:
     // Any message from the device to the editor, after what is already on its way.
     void sendToEditor(const QByteArray& message);
 
+    // Paces both directions at the rate (bytes a second) on the clock (monotonic microseconds; the
+    // steady clock when none). Set before start().
+    void setPacing(int bytesPerSecond, SysExPacer::Clock clock = {});
+    bool paced() const { return m_toDevice != nullptr; }
+    // Wakes the source's thread to look at its clock again (for a clock a test advances).
+    void wake();
+
     bool start() override;
     void stop() override;
     QList<MidiPortEntry> inputs() const override;
@@ -51,6 +60,10 @@ public:
 
 private:
     void run();
+    // Hands a message to the editor: at once, or onto the paced wire.
+    void toEditor(const QByteArray& message);
+    // The microseconds until the next paced message arrives (-1 when none travels); under the lock.
+    qint64 nextArrival();
 
     TovraSimulator m_device;
     SimulatorMeters m_meters;
@@ -64,4 +77,6 @@ private:
     bool m_restartPresence = false;
     int m_presenceSent = 0;
     std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<SimulatorWire> m_toDevice;  // under m_mutex
+    std::unique_ptr<SimulatorWire> m_toEditor;  // under m_mutex
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 TEST(Simulator, TakesChangesAndAnswersRequests)
@@ -89,6 +91,58 @@ TEST(Simulator, PortAnswersTheServerAndSendsPresence)
   }));
   port.stop();
   EXPECT_GE(port.presenceRepliesSent(), 2);
+}
+
+// Paced at a wire rate, a message reaches the device once its bytes have crossed the wire, the
+// next one after it, and an answer reaches the editor after its own wire time, in order.
+TEST(Simulator, APacedPortKeepsTheWireRateAndTheOrderBothWays)
+{
+  std::atomic<qint64> now{0};
+  std::atomic<int> reads{0};
+  SimulatorPortSource port(0, 1000);
+  port.setPresenceEnabled(false);
+  // 1000 bytes a second: a byte takes a millisecond.
+  port.setPacing(1000, [&] {
+    ++reads;
+    return now.load();
+  });
+  QMutex mutex;
+  QList<QPair<qint64, QByteArray>> received;
+  port.setHandlers(
+      [&](const QUuid&, const QByteArray& m) {
+        QMutexLocker lock(&mutex);
+        received.append({now.load(), m});
+      },
+      [] {});
+  ASSERT_TRUE(port.start());
+  ASSERT_TRUE(port.openOutput(SimulatorPortSource::outputId()));
+  const QByteArray change = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7});
+  const QByteArray shortRequest = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0xF7});
+  const QByteArray longRequest = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x02, 0x03, 0xF7});
+  for (const QByteArray& m : {change, shortRequest, longRequest})
+    ASSERT_TRUE(port.send(SimulatorPortSource::outputId(), m));
+
+  auto count = [&] {
+    QMutexLocker lock(&mutex);
+    return received.size();
+  };
+  // The clock goes on in steps; after each the port has looked at it before the next (or, with the
+  // last answer already off the wire, is handing it over and has nothing more to time).
+  for (int step = 0; step < 400 && count() < 2; ++step) {
+    const int before = reads.load();
+    now += 500;
+    port.wake();
+    ASSERT_TRUE(waitUntil([&] { return reads.load() > before || count() == 2; }));
+  }
+  ASSERT_TRUE(waitUntil([&] { return count() == 2; }));
+  port.stop();
+  EXPECT_EQ(port.device().value({1, 87, 49, 0}), 5);
+  // Change 14 ms, short request 10 ms, its answer 14 ms after; the long request after the short
+  // one (36 ms), its 16-byte answer after the first answer has left the wire (38 ms).
+  EXPECT_EQ(received[0].second.size(), 14);
+  EXPECT_GE(received[0].first, 38000);
+  EXPECT_EQ(received[1].second.size(), 16);
+  EXPECT_GE(received[1].first, 54000);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "SyncFixtures.h"
 
 #include "PrivateIMPClientProgressHandler.h"
+#include "SimulatorPortSource.h"
+#include "SysExPacer.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,72 @@ TEST(SyncJob, ASecondJobWhileOneRunsQueuesItsSelection)
   f.server->pushSelectiveDesc(nullptr);
   EXPECT_EQ(f.server->takePendingSelection(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The device's cable paced at the wire rate: the fetch of a run of effect entries lasts long enough
+// for the dialog to show, names the library it moves, counts up and goes when the job ends. With
+// TOVRA_PROGRESS_SHOT set, the shown dialog is written there as a PNG (for a screenshot under Xvfb).
+TEST(SyncJob, APacedFetchShowsItsProgressUntilTheEnd)
+{
+  SimulatorPortSource port(0, 1000);
+  port.setPresenceEnabled(false);
+  port.setPacing(SysExPacer::kDinBytesPerSecond);
+  std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+  TMemAPI* reader = server.get();
+  port.setHandlers([reader](const QUuid&, const QByteArray& m) { reader->read(int(m.size()), m.constData()); }, [] {});
+  ASSERT_TRUE(port.start());
+  ASSERT_TRUE(port.openOutput(SimulatorPortSource::outputId()));
+  struct PortTransport : TMIDIProxyInOut {
+    SimulatorPortSource* port = nullptr;
+    int read(int, void const*) override { return 0; }
+    int write(int length, void const* data) override
+    {
+      return port->send(SimulatorPortSource::outputId(), QByteArray(static_cast<const char*>(data), length)) ? 1 : 0;
+    }
+    QUuid portIdentity(int) override { return {}; }
+    int selectPorts(QUuid const&, QUuid const&) override { return 0; }
+  };
+  auto* transport = new PortTransport;
+  transport->port = &port;
+  server->assignTransport(transport);
+  server->setOnline(true);
+  pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
+
+  // Images of 600 bytes: some 220 ms on the wire each.
+  auto* selection = new TMemAPIBasic::LibrarySelection;
+  for (int entry = 123; entry < 135; ++entry) {
+    port.device().setBulkImage('E', entry - 1, QByteArray(600, char(entry)));
+    (*selection)[QChar('E')][entry] = true;
+  }
+  QStringList labels;
+  int highest = 0;
+  bool shot = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<PrivateIMPClientProgressHandler*>(w);
+      if (!dialog || !dialog->isVisible())
+        continue;
+      if (labels.isEmpty() || labels.last() != dialog->shownLabel())
+        labels.append(dialog->shownLabel());
+      highest = std::max(highest, dialog->value());
+      const QByteArray path = qgetenv("TOVRA_PROGRESS_SHOT");
+      if (!shot && !path.isEmpty() && dialog->value() > 4) {
+        shot = true;
+        dialog->grab().save(QString::fromLocal8Bit(path));
+      }
+    }
+  });
+  look.start(20);
+  EXPECT_EQ(server->spawnSyncJob(false, true, selection), S_OK);
+  look.stop();
+  port.stop();
+  EXPECT_EQ(labels, QStringList{QStringLiteral("Effect Library")});
+  EXPECT_GT(highest, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<PrivateIMPClientProgressHandler*>(w), nullptr);
+  server->requestTermination();
 }
 
 }  // namespace

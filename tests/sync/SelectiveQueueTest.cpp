@@ -161,4 +161,36 @@ TEST(ServerPresets, TheSoundModeChangesOnceAndTheResetMakesItStereo)
   EXPECT_EQ(modes.size(), 2);
 }
 
+TEST(ServerPresets, TheDefaultPatchesOfTheConsole)
+{
+  SimulatorFixture f;
+  QList<long> before;
+  for (int ch = 0; ch < 40; ++ch)
+    before.append(f.server->getIndParam(105, 0, ch));
+  f.server->inPatchAutoSetup();
+  f.server->outPatchAutoSetup();
+  for (int ch = 0; ch < 40; ++ch) {
+    const long input = ch < 32 ? ch + 1 : ch + 9;
+    // The console's patch limits refuse the inputs 17-24 (no card there): those channels keep theirs.
+    EXPECT_EQ(f.server->getIndParam(105, 0, ch), input >= 17 && input <= 24 ? before[ch] : input) << ch;
+  }
+  for (int p = 0; p < 16; ++p)
+    EXPECT_EQ(f.server->getIndParam(109, quint32(p), 0), p % 8 + 1) << p;
+  for (int ch = 0; ch < 4; ++ch)
+    EXPECT_EQ(f.server->getIndParam(110, 0, ch), ch + 9) << ch;
+  for (int ch = 0; ch < 2; ++ch)
+    EXPECT_EQ(f.server->getIndParam(116, 0, ch), ch + 29) << ch;
+}
+
+TEST(ServerPresets, RemoteChannelsAndTheOneEntrySynchronisation)
+{
+  SimulatorFixture f;
+  const std::pair<int, int> channels[] = {{58, 0}, {63, 5}, {73, 15}, {74, 0}, {57, 0}};
+  for (const auto& c : channels)
+    EXPECT_EQ(f.server->translateRemoteCh(c.first), c.second) << c.first;
+  TMemAPIBasic::automixLibSync_bridge(f.server.get(), 6, 150, 0);
+  EXPECT_EQ(effectRequests(f), QList<int>{149});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
