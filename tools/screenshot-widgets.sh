@@ -12,12 +12,17 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone).
+# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone),
+# TOVRA_GALLERY_PAGE=popups the choice popups' page with a popup's grid open.
 title="Tovra4000 Widget Gallery"
 page_args=()
 if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
   title="Tovra4000 Slider Gallery"
   page_args=(--sliders)
+elif [ "${TOVRA_GALLERY_PAGE:-}" = popups ]; then
+  # The choice popups' page with a grid open.
+  title="Tovra4000 Popup Gallery"
+  page_args=(--popups)
 fi
 program="$build/bin/tovra4k-widget-gallery"
 
@@ -82,6 +87,16 @@ fi
 sleep 1.5
 
 mkdir -p "$(dirname "$out")"
-import -display "$display" -window "$(gallery_window)" "$out"
+if [ "${TOVRA_GALLERY_PAGE:-}" = popups ]; then
+  # The open grid is a window of its own above the page: take the screen over the page's area.
+  info=$(xwininfo -display "$display" -id "$(gallery_window)")
+  x=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')
+  y=$(echo "$info" | awk '/Absolute upper-left Y:/ {print $4}')
+  w=$(echo "$info" | awk '/Width:/ {print $2}')
+  h=$(echo "$info" | awk '/Height:/ {print $2}')
+  import -display "$display" -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
+else
+  import -display "$display" -window "$(gallery_window)" "$out"
+fi
 echo "screenshot-widgets: wrote $out"
 sed 's/^/  /' "$log"

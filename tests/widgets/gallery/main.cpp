@@ -1,5 +1,6 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
 // the gallery window bound to it, until the window is closed or the process is ended.
+#include "TPopupGallery.h"
 #include "TSliderGallery.h"
 #include "TWidgetGallery.h"
 
@@ -23,14 +24,18 @@ void onSignal(int)
 }
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), else both windows.
+// "--sliders" shows the slider family's page alone (for its screenshot), "--popups" the choice
+// popups' page alone with a grid open; else the gallery and the slider page.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
   bool slidersOnly = false;
-  for (int i = 1; i < argc; ++i)
+  bool popupsOnly = false;
+  for (int i = 1; i < argc; ++i) {
     slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
+    popupsOnly = popupsOnly || QByteArray(argv[i]) == "--popups";
+  }
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -49,12 +54,19 @@ int main(int argc, char** argv)
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
-      QWidget& first = slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (!slidersOnly) {
-        gallery.show();
-        sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      // The choice popups' page, shown alone with the key-in popup's grid open.
+      TPopupGallery popups(*host.server());
+      QWidget& first = popupsOnly ? static_cast<QWidget&>(popups) : slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
+      if (popupsOnly) {
+        popups.show();
+        popups.openKeyInGrid();
+      } else {
+        if (!slidersOnly) {
+          gallery.show();
+          sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+        }
+        sliders.show();
       }
-      sliders.show();
       while (!s_quit && first.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
