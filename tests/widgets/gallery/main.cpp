@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -54,12 +55,15 @@ int main(int argc, char** argv)
       TWidgetGallery gallery(*host.server());
       // The slider family's page, a window of its own beside the gallery.
       TSliderGallery sliders(*host.server());
-      // The choice popups' page, shown alone with the key-in popup's grid open.
-      TPopupGallery popups(*host.server());
-      QWidget& first = popupsOnly ? static_cast<QWidget&>(popups) : slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (popupsOnly) {
-        popups.show();
-        popups.openKeyInGrid();
+      // The choice popups' page, made only to be shown alone with the key-in popup's grid open (it
+      // selects a console channel of its own).
+      std::unique_ptr<TPopupGallery> popups;
+      if (popupsOnly)
+        popups = std::make_unique<TPopupGallery>(*host.server());
+      QWidget& first = popups ? static_cast<QWidget&>(*popups) : slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
+      if (popups) {
+        popups->show();
+        popups->openKeyInGrid();
       } else {
         if (!slidersOnly) {
           gallery.show();
