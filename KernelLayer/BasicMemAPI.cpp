@@ -59,7 +59,7 @@ TMemAPIBasic::~TMemAPIBasic()
   requestTermination();
   deleteResetNotifiers();
   deleteUndoRecords();
-  delete takePendingSelection();
+  clearSelectiveQueue();
   // The compare notifier is the server's child until the end; one made off the GUI thread and not
   // yet given to the server goes with it too.
   if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
@@ -117,6 +117,7 @@ void TMemAPIBasic::reset2defaults()
 {
   // Made again on their next use; the compare notifier stays.
   deleteResetNotifiers();
+  setSoundMode(kSoundStereo);
 }
 
 void TMemAPIBasic::blockMorrnCommands()

@@ -39,6 +39,8 @@ class QMenu;
 class QPixmap;
 class QMenuBar;
 class Library;
+class ChannelGroup;
+class QMenu;
 #include "elementLUT/NS_LookupUtility.h"
 
 #include <atomic>
@@ -318,6 +320,14 @@ public slots:
   void doAbout();
   void windowsMenuActivated();
   void syncMenuActivated();
+  // The View menu of the console mixer's channel strips: one entry per collapsible section of the
+  // group's strips, nine disabled entries without a group.
+  void populateViewMenu(ChannelGroup* group, QMenu* menu);
+  void changeLayer(int section);
+  void viewMenuActivated();
+  void effectMenuActivated();
+  // Pairs or unpairs the console channel and its partner (channels 0 to 73), asking the user how.
+  void doPairingDialog(int channel, QWidget* parent);
 
 public:
 
@@ -507,6 +517,10 @@ public:
 
 public slots:
   void setSysexInterval(int milliseconds);
+  // The console's sound mode, kept as the surround preference; a change is re-emitted to the views.
+  void setSoundMode(ESoundSelector mode);
+  // The timer of the external-store queue (SelectiveSyncQueue.cpp).
+  void externStoreProcess();
 
 public:
   // Incoming messages (MemAPIRead.cpp, read by TMemAPI) and what their replies ask of the server
@@ -554,14 +568,31 @@ public:
   // on a job thread, the GUI thread delivering events meanwhile; the dialog closes when the job
   // ends, whatever its result. While another synchronisation runs the selection is queued and the
   // result is E_FAIL. The job counter is used on the GUI thread only.
-  HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection);
+  // queued (when given) tells whether the job was refused because another synchronisation runs.
+  HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection, bool* queued = nullptr);
   void acquireSynchronizationJob() { ++m_synchronizationJobs; }
   void releaseSynchronizationJob() { --m_synchronizationJobs; }
   bool synchronizationJobPending() const { return m_synchronizationJobs > 0; }
-  // Merges a selection (owned from here; null is dropped) into the one waiting for the next
-  // selective synchronisation; takePendingSelection hands that one over (null when none waits).
-  void pushSelectiveDesc(LibrarySelection* selection);
-  LibrarySelection* takePendingSelection();
+  // The synchronisation prompt carried to the GUI thread (SyncPrompt.cpp).
+  static void askUser2sync_bridge(QObject* server);
+  // The external-store queue (SelectiveSyncQueue.cpp): selections waiting for a selective
+  // synchronisation, the newest on top, each with its direction (a fetch unless a job towards the
+  // device queued it). pushSelectiveDesc takes the selection (null is dropped) and restarts the
+  // queue's timer; at its expiry the newest selection is moved unless a synchronisation runs, which
+  // restarts the timer instead. The timer lives on the GUI thread; its interval is 3000 ms unless a
+  // test sets a shorter one.
+  void pushSelectiveDesc(LibrarySelection* selection, bool send = false);
+  static void ExternStoreRestartTimer(QObject* server);
+  void setExternStoreInterval(int milliseconds) { m_externStoreInterval = milliseconds; }
+  int externStoreInterval() const { return m_externStoreInterval; }
+  // Whether the timer runs (GUI thread); the number of queued selections; a copy of the newest (an
+  // empty map when none waits); the newest taken off the queue (the caller owns it; null when none).
+  bool externStoreTimerActive() const;
+  int selectiveQueueSize() const;
+  LibrarySelection pendingSelection() const;
+  LibrarySelection* takePendingSelection(bool* send = nullptr);
+  // Empties the queue (its selections deleted) and stops its timer.
+  void clearSelectiveQueue();
   // A selective synchronisation of the selection's entries (all their ranges may move), and one
   // of the current data of a library kind; E_FAIL when no selection could be made.
   virtual HRESULT selectiveSync(bool send, LibrarySelection* selection);
@@ -678,6 +709,15 @@ protected:
 
   mutable QRecursiveMutex m_lock;
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
+  // The external-store queue, its lock and its timer (child of the server, GUI thread).
+  struct TQueuedSelection {
+    LibrarySelection* selection;
+    bool send;
+  };
+  mutable QRecursiveMutex m_selectiveLock;
+  QList<TQueuedSelection> m_selectiveQueue;  // owns the selections, newest last; under m_selectiveLock
+  QTimer* m_externStoreTimer = nullptr;      // under m_selectiveLock
+  int m_externStoreInterval = 3000;
 
   HRESULT sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
   // Library synchronisation (LibrarySync.cpp): the task of one synchronisation, owning the
@@ -713,6 +753,9 @@ private:
   QPointer<QAction> m_addOnReverbItem;
   QPointer<QAction> m_resyncItem;
   QPointer<QAction> m_offlineItem;
+  // The menus the effect and view fillers fill; nothing creates them in the host's menu bar.
+  QPointer<QMenu> m_effectMenu;
+  QPointer<QMenu> m_viewMenu;
   QHash<quint32, TObserverProxy*> m_observers;  // owned, under m_lock
   std::atomic<int> m_sysexInterval{200};
   std::atomic<bool> m_closingDown{false};
@@ -739,8 +782,6 @@ private:
   TBulkTaskThread* m_bulkTask = nullptr;
   // Synchronisations started from the editor (SyncJob.cpp).
   int m_synchronizationJobs = 0;
-  QMutex m_pendingSelectionLock;
-  LibrarySelection* m_pendingSelection = nullptr;  // under m_pendingSelectionLock
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
   TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
   // Binding and notifiers: the private walk of assignServerChannel, the server's notifiers
@@ -779,3 +820,5 @@ inline bool serverValid(const TMemAPIBasic* server)
 
 // The one device server of a plug-in instance, owned by the caller.
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);
+// The effect menu's text of an effect unit: "unit + 1 - effect type name".
+QString effectMenuHelper(TMemAPIBasic* server, int unit);

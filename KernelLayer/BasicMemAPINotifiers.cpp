@@ -97,6 +97,15 @@ void TMemAPIBasic::deleteResetNotifiers()
   }
 }
 
+void TMemAPIBasic::setSoundMode(ESoundSelector mode)
+{
+  const bool surround = mode == kSoundSurround;
+  if (prefs().surroundModeActive() == surround)
+    return;
+  prefs().setProperty(kPref_SurroundMode, QVariant(int(mode)));
+  forceSurroundModeChange();
+}
+
 void TMemAPIBasic::forceSurroundModeChange()
 {
   const bool surround = prefs().surroundModeActive();

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QWidget>
 
 namespace {
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIObservers";
@@ -111,6 +112,10 @@ bool TMemAPIBasic::event(QEvent* e)
     }
     if (update->referenceValid() && !closingDown())
       update->object()->process(nullptr, TMemProxyBasic::ERegularCase, 0);
+    // The time-code counter paints what came with any delivery.
+    if (!closingDown())
+      if (QWidget* counter = m_timeDisplay.data())
+        QMetaObject::invokeMethod(counter, "updateIfNeeded", Qt::DirectConnection);
     return true;
   }
   if (TMarshallEvent::isMarshallType(int(e->type()))) {

@@ -7,13 +7,20 @@
 #include "SystemAssert.h"
 #include "data/BulkCategoryData.h"
 
+#include "scene/CSceneMemory.h"
+
+#include <QMutexLocker>
+
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using namespace NS_DeviceMessage;
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+// F0 43 1n 1E 09 13 00: the library index-table message before its table.
+constexpr int kIndexTableHeaderLength = 7;
 
 // The eight characters of the device name; a name of another length is cut or padded with blanks.
 quint8* writeDeviceName(quint8* wp, const char* deviceName)
@@ -181,9 +188,31 @@ quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, un
 
 int TMemAPI::postSetLibIndexTable(int libKind)
 {
-  // Only the scene memory has an index table. Its library slot is still a plain library without
-  // one, so there is nothing to send yet.
-  if (libKind != 0 || !transport())
+  // Only the scene memory has an index table.
+  if (libKind != 0)
     return 0;
+  QByteArray message;
+  {
+    QMutexLocker lock(&m_lock);
+    TMIDIProxyInOut* out = transport();
+    auto* scenes = dynamic_cast<CSceneMemory*>(libraryAt(libKind));
+    if (!out || !scenes)
+      return 0;
+    const quint32 size = scenes->GetLibIndexTableSize();
+    std::vector<quint16> table((size + 1) / 2, 0);
+    scenes->GetLibIndexTable(table.data());
+    // The entries travel high byte first.
+    std::vector<quint8> data8(size, 0);
+    for (quint32 i = 0; i < size; ++i)
+      data8[i] = quint8(i % 2 == 0 ? table[i / 2] >> 8 : table[i / 2] & 0xFF);
+    message.resize(qsizetype(kIndexTableHeaderLength + packedSize(int(size)) + 1));
+    auto* wp = reinterpret_cast<quint8*>(message.data());
+    const quint8 header[kIndexTableHeaderLength] = {
+        0xF0, kMaker, quint8(kChangeStatus | midiCommunicationChannel()), kModel, kSubModel, 0x13, 0x00};
+    std::memcpy(wp, header, sizeof header);
+    const int packed = convert8to7(data8.data(), int(size), wp + kIndexTableHeaderLength);
+    wp[kIndexTableHeaderLength + packed] = 0xF7;
+    out->write(int(message.size()), wp);
+  }
   return 0;
 }

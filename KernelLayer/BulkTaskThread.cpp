@@ -8,6 +8,7 @@
 #include "ParamChangeResponseHandler.h"
 #include "SystemAssert.h"
 #include "accessors/GetSetDataInterface.h"
+#include "meters/MeterObserverProxy.h"
 #include "com/HostInterfaces.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,8 @@ bool TBulkTaskThread::send(const quint8* message, int length)
 
 void TBulkTaskThread::run()
 {
+  // No meter data crosses the transfer: the meters stop for its whole run, whatever its outcome.
+  TMeterHaltGuard haltMeters(m_memapi.meterRelay());
   const bool full = m_selection == nullptr;
   // The synchronisation's libraries in their order.
   std::vector<const TLibraryInfo*> work;

@@ -9,6 +9,8 @@
 #include "WindowRegistry.h"
 
 #include "HelperWindows.h"
+#include "CTimeDisplay.h"
+#include "TimeDisplay.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -219,11 +221,26 @@ QWidget* TMemAPIBasic::editor_surround_helper(int command)
   return openMain<SurroundEditor>(this, kEditorSurround, command, "kMorraWinSurround", SLOT(editor_surround(int)));
 }
 
-QWidget* TMemAPIBasic::editor_timecode_helper(int)
+QWidget* TMemAPIBasic::editor_timecode_helper(int command)
 {
-  // The time-code window opens here once it exists; its counter then becomes m_timeDisplay and the
-  // clock restarts.
-  return nullptr;
+  TimeDisplay* window = openMain<TimeDisplay>(this, kEditorTimecode, command, "kMorraWinTime", SLOT(editor_timecode(int)));
+  if (!window)
+    return nullptr;
+  {
+    // The server keeps the counter supplied, and its pace starts with the window.
+    QMutexLocker lock(&m_lock);
+    m_timeDisplay = window->cTimeDisplay1;
+    m_timecodeTime = QTime::currentTime();
+  }
+  // The counter stays above the other editor windows.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    if (!(frame->windowFlags() & Qt::WindowStaysOnTopHint)) {
+      const bool shown = frame->isVisible();
+      frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+      if (shown)
+        frame->show();
+    }
+  return window;
 }
 
 QWidget* TMemAPIBasic::editor_geq_helper(int command)

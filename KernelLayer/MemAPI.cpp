@@ -61,6 +61,8 @@ CElement** TMemAPI::elements() const
 void TMemAPI::reset2defaults()
 {
   TMemAPIBasic::reset2defaults();
+  // Entries the device stored before the reset are no longer the document's.
+  clearSelectiveQueue();
   terminateMemApiTaskObject();
   {
     QMutexLocker lock(&m_lock);

@@ -58,10 +58,9 @@ public:
   // Refreshes every bound view (no widget) or a widget and its children, on the GUI thread.
   static void ForceRecursiveUpdate(TMemAPI& server, QWidget* widget);
   static void ForceRecursiveUpdate_bridge(QObject* server, QObject* widget);
-  // Queues a library entry that the device stored of its own accord, for the selective
-  // synchronisation to fetch; the entries queued so far as (library kind, entry), oldest first.
+  // Adds a library entry that the device stored of its own accord to the newest selection waiting
+  // to be fetched (a new one is queued when none waits).
   void pushSelectiveGroupElement(int libKind, int libNo);
-  QList<QPair<int, int>> pendingSelectiveGroupElements() const;
 
   // Whole console channels through the model's channel copy buffer (MemAPIChannelCopy.cpp); a
   // paste online sends the channel's current data to the device.
@@ -212,8 +211,6 @@ private:
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
   TObserverProxy* m_meterRelay = nullptr;     // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
-  mutable QRecursiveMutex m_selectiveLock;
-  QList<QPair<int, int>> m_selectiveElements;  // under m_selectiveLock
 
   // The element of that number, null outside the model.
   CElement* element(unsigned long number) const;

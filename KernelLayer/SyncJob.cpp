@@ -42,12 +42,16 @@ void TSimpleSyncThread::run()
                     : m_taskObject->syncPcWithConsole(m_allLibs, progress, selection);
 }
 
-HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection)
+HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection, bool* queued)
 {
   HRESULT result = E_FAIL;
+  if (queued)
+    *queued = false;
   QMutexLocker lock(&m_lock);
   if (bulkTaskRunning()) {
-    pushSelectiveDesc(selection);
+    pushSelectiveDesc(selection, send);
+    if (queued)
+      *queued = true;
     lock.unlock();
     emitLCDBackColorChanged();
     return result;
@@ -82,28 +86,6 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   }
   emitLCDBackColorChanged();
   return result;
-}
-
-void TMemAPIBasic::pushSelectiveDesc(LibrarySelection* selection)
-{
-  if (!selection)
-    return;
-  QMutexLocker lock(&m_pendingSelectionLock);
-  if (!m_pendingSelection) {
-    m_pendingSelection = selection;
-    return;
-  }
-  for (auto letter = selection->cbegin(); letter != selection->cend(); ++letter)
-    for (auto entry = letter->cbegin(); entry != letter->cend(); ++entry)
-      if (entry.value())
-        (*m_pendingSelection)[letter.key()][entry.key()] = true;
-  delete selection;
-}
-
-TMemAPIBasic::LibrarySelection* TMemAPIBasic::takePendingSelection()
-{
-  QMutexLocker lock(&m_pendingSelectionLock);
-  return std::exchange(m_pendingSelection, nullptr);
 }
 
 HRESULT TMemAPIBasic::selectiveSync(bool send, LibrarySelection* selection)

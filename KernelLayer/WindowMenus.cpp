@@ -1,19 +1,68 @@
 // The menus the device server puts into the host window's menu bar, and their commands.
 #include "BasicMemAPI.h"
 
+#include "About.h"
+#include "InputOutput.h"
+#include "MainMixerLayerWindow.h"
+#include "MemAPI.h"
+#include "SystemAssert.h"
+#include "SystemSetup.h"
+#include "UserDialogs.h"
+#include "Utilities.h"
+#include "TMarshallEvent.h"
+#include "WindowRegistry.h"
+#include "synchronization.h"
+#include "tovra4kSetup.h"
+#include "EffectDisp/fx_library.h"
+
+#include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMutexLocker>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 
 constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;
 constexpr long kLastAddOnReverb = 54;
+constexpr int kEffectUnits = 4;
+constexpr int kTypeNameLength = 16;
+
+constexpr const char* kHelpDocument = "Karv_Tovra4000.pdf";
+constexpr const char* kModelName = "Tovra4000";
+constexpr const char* kVersion = "V2.2.0";
+
+// The View menu's entries while no channel group is at hand.
+constexpr const char* kViewEntriesWithoutGroup[] = {
+    "Show Source in Layer", "Show Phase in Layer", "Show Insert in Layer", "Show Gate in Layer",   "Show Comp in Layer",
+    "Show Eq in Layer",     "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer",
+};
+
+// The workspace's active window, or null.
+QWidget* activeEditor(QWidget* mainWidget)
+{
+  auto* workspace = qobject_cast<QMdiArea*>(mainWidget);
+  QMdiSubWindow* frame = workspace ? workspace->activeSubWindow() : nullptr;
+  return frame ? frame->widget() : nullptr;
+}
 
 }  // namespace
+
+QString effectMenuHelper(TMemAPIBasic* server, int unit)
+{
+  signed char name[kTypeNameLength + 1] = {};
+  if (auto* memapi = dynamic_cast<TMemAPI*>(server))
+    fx_getTypeName2(memapi->elements(), unit, name);
+  const QString type = QString::fromLatin1(reinterpret_cast<const char*>(name)).simplified();
+  return QStringLiteral("%1 - %2").arg(unit + 1).arg(type);
+}
 
 void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
 {
@@ -75,17 +124,10 @@ void TMemAPIBasic::windowsMenuActivated()
 void TMemAPIBasic::syncMenuActivated()
 {
   if (m_resyncItem)
-    m_resyncItem->setEnabled(online());
+    m_resyncItem->setEnabled(isOnlineState() && !synchronizationJobPending());
   if (m_offlineItem)
     m_offlineItem->setChecked(!online());
 }
-
-// The dialogs, the undo records and the editor windows behind these commands join as they are built.
-void TMemAPIBasic::askUser2systemSetup() {}
-void TMemAPIBasic::askUser2consoleSetup() {}
-void TMemAPIBasic::askUser2sync() {}
-void TMemAPIBasic::doHelp() {}
-void TMemAPIBasic::doAbout() {}
 
 void TMemAPIBasic::setEditMenuEnabled()
 {
@@ -97,4 +139,100 @@ void TMemAPIBasic::setEditMenuEnabled()
     m_undoItem->setEnabled(enable);
   if (m_redoItem)
     m_redoItem->setEnabled(enable);
+}
+
+void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
+{
+  if (!SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()") || !menu)
+    return;
+  QMutexLocker lock(&m_lock);
+  menu->clear();
+  if (!group) {
+    for (const char* text : kViewEntriesWithoutGroup)
+      menu->addAction(QString::fromLatin1(text))->setEnabled(false);
+    return;
+  }
+  // The entries of a group's sections come with the mixer's channel strips.
+}
+
+void TMemAPIBasic::changeLayer(int section)
+{
+  if (section < 0)
+    return;
+  auto* mixer = dynamic_cast<MainMixerLayerWindow*>(activeEditor(m_mainWidget));
+  if (!SYS_ASSERT(mixer, "mixer"))
+    return;
+  // The mixer's channel group and its strips' sections come with the mixer window's strips.
+}
+
+void TMemAPIBasic::viewMenuActivated()
+{
+  if (!m_mainWidget || !m_viewMenu)
+    return;
+  // Without a mixer's channel group the menu offers its disabled entries.
+  populateViewMenu(nullptr, m_viewMenu);
+}
+
+void TMemAPIBasic::effectMenuActivated()
+{
+  if (!m_mainWidget || !m_effectMenu)
+    return;
+  using UnitOpener = void (TMemAPIBasic::*)();
+  static constexpr UnitOpener kOpeners[kEffectUnits] = {&TMemAPIBasic::editor_open_unit1, &TMemAPIBasic::editor_open_unit2,
+                                                        &TMemAPIBasic::editor_open_unit3, &TMemAPIBasic::editor_open_unit4};
+  m_effectMenu->clear();
+  m_effectMenu->addAction(QStringLiteral("Generic Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), this,
+                          qOverload<>(&TMemAPIBasic::editor_generic));
+  m_effectMenu->addSeparator();
+  for (int unit = 0; unit < kEffectUnits; ++unit)
+    m_effectMenu->addAction(effectMenuHelper(this, unit), this, kOpeners[unit]);
+}
+
+void TMemAPIBasic::askUser2systemSetup()
+{
+  SystemSetup* dialog = handleGenericMorraActions<SystemSetup, QDialog>(nullptr, kEditorSetup, -1, this, nullptr, nullptr,
+                                                                        nullptr, false);
+  if (!dialog)
+    return;
+  QPointer<SystemSetup> guard(dialog);
+  // The host's port lists as they are now.
+  if (auto* io = dynamic_cast<TInputOutput*>(transport()))
+    io->updatePortInformation();
+  dialog->execute(portAccessor());
+  delete guard.data();
+}
+
+void TMemAPIBasic::askUser2consoleSetup()
+{
+  if (isNowComparing()) {
+    NS_Utilities::userDialogs().warning(nullptr, componentName(), tr("Not Available in Compare Mode!"));
+    return;
+  }
+  tovra4kSetup* dialog = handleGenericMorraActions<tovra4kSetup, QDialog>(nullptr, kEditorSetup, -1, this, nullptr, nullptr,
+                                                                          nullptr, false);
+  if (!dialog)
+    return;
+  QPointer<tovra4kSetup> guard(dialog);
+  dialog->exec();
+  delete guard.data();
+}
+
+void TMemAPIBasic::doHelp()
+{
+  QString bundle = QString::fromLatin1(NS_Utilities::kPluginBundleIdentifier);
+  NS_Utilities::ShowHelpDocumentation(activeEditor(m_mainWidget), QString::fromLatin1(kHelpDocument), &bundle);
+}
+
+void TMemAPIBasic::doAbout()
+{
+  QPixmapCache::clear();
+  QWidget* parent = m_mainWidget ? m_mainWidget->parentWidget() : nullptr;
+  auto* about = new About(parent, nullptr, true, NS_EditorWindowFlags::kDialog);
+  QPointer<About> guard(about);
+  QString icon = QStringLiteral("tovra4000_32_256.png");
+  about->about_editor_icon->setPixmap(NS_Utilities::loadPixmap(icon));
+  about->VersionTextLabel->setText(
+      about->VersionTextLabel->text().arg(QString::fromLatin1(kModelName)).arg(QString::fromLatin1(kVersion)));
+  about->exec();
+  delete guard.data();
 }

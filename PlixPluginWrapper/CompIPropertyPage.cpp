@@ -8,6 +8,7 @@
 #include "MarshallBlocks.h"
 #include "PageMarshallBlocks.h"
 #include "SystemAssert.h"
+#include "SystemSetup.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
 
@@ -21,6 +22,12 @@ constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
 // The editor identifier of a window to open when the page is activated.
 constexpr const char* kOpenEditorVariable = "TOVRA_OPEN_EDITOR";
+constexpr const char* kOpenDialogVariable = "TOVRA_OPEN_DIALOG";
+
+// The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
+const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
+                                       "doPairingDialog"};
+constexpr int kScreenshotPairChannel = 4;
 
 TMemAPIBasic* validServer(CompIMPInitialise* owner)
 {
@@ -40,8 +47,29 @@ void openRequestedEditor_bridge(QObject* server)
   auto* memapi = qobject_cast<TMemAPIBasic*>(server);
   bool ok = false;
   const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
-  if (memapi && ok)
+  if (!memapi || !ok)
+    return;
+  // The time-code window is not among the windows reopened by identifier: its opener opens it.
+  if (identifier == TMemAPIBasic::kEditorTimecode)
+    memapi->editor_timecode();
+  else
     memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0);
+}
+
+void openRequestedDialog_bridge(QObject* server)
+{
+  auto* memapi = qobject_cast<TMemAPIBasic*>(server);
+  const QByteArray command = qgetenv(kOpenDialogVariable);
+  if (!memapi)
+    return;
+  for (const char* known : kDialogCommands) {
+    if (command != known)
+      continue;
+    if (command == "doPairingDialog")
+      memapi->doPairingDialog(kScreenshotPairChannel, memapi->mainWidget());
+    else
+      QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
+  }
 }
 
 CompIPropertyPage::CompIPropertyPage(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
@@ -126,6 +154,8 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
   if (serverValid(server)) {
     server->assignContext(workspace);
     server->insertMenuBarElements(workspace, m_mainWindow->menuBar());
+    // Under the stand-in host a first run takes the host's ports, as a first System Setup would.
+    SystemSetup::takeHostChoice(*server);
     if (!server->triggerSavedUILoading())
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
@@ -133,6 +163,10 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
     if (qEnvironmentVariableIsSet(kOpenEditorVariable))
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &openRequestedEditor_bridge));
+    // A dialog asked for by its command (the screenshots of the dialogs), after everything else.
+    if (qEnvironmentVariableIsSet(kOpenDialogVariable))
+      if (CMarshallDispatcher* dispatcher = CAppServer::MS())
+        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &openRequestedDialog_bridge));
   }
 
   workspace->show();

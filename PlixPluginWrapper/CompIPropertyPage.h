@@ -62,3 +62,5 @@ private:
 void createDefaultWindow_bridge(QObject* server);
 // Opens the editor window whose identifier TOVRA_OPEN_EDITOR names (nothing for any other text).
 void openRequestedEditor_bridge(QObject* server);
+// Runs the dialog whose command TOVRA_OPEN_DIALOG names (nothing for any other text).
+void openRequestedDialog_bridge(QObject* server);

@@ -10,6 +10,7 @@
 #include "com/InterfaceIds.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,24 @@ void TInputOutput::updatePortInformation()
                     QStringLiteral("%1;%2").arg(entry.nPort).arg(fromOLEString(entry.pName)));
     }
   }
+}
+
+bool TInputOutput::takeHostPortChoice(QUuid& input, QUuid& output)
+{
+  input = QUuid();
+  output = QUuid();
+  if (std::exchange(m_hostChoiceAsked, true))
+    return false;
+  IUnknown* host = client();
+  TCOMPtr<IMPHostPortChoice> choice;
+  if (!host || FAILED(host->QueryInterface(IID_IMPHostPortChoice, choice.queryPlace())) || !choice)
+    return false;
+  CFUUIDBytes in{}, out{};
+  if (FAILED(choice->MPGetChosenPorts(&in, &out)))
+    return false;
+  input = Guid2QUuid(in);
+  output = Guid2QUuid(out);
+  return true;
 }
 
 bool TInputOutput::referPort(QUuid const& port, bool output, unsigned long* number) const

@@ -61,6 +61,9 @@ public:
   void releasePort(TIOPORTINFO& info);
   bool referPort(QUuid const& port, bool output, unsigned long* number) const;
   void updatePortInformation();
+  // The ports the host chose for the plug-in, asked once per port object and only of a host that
+  // offers its choice; false otherwise.
+  bool takeHostPortChoice(QUuid& input, QUuid& output);
 
   // The host's number of the selected input port; readable on any thread.
   unsigned long inputPortId() const { return m_inputPortNumber.load(); }
@@ -88,4 +91,5 @@ private:
   std::atomic<quint32> m_outputPortNumber{0};
   QMap<QUuid, QString> m_inputNames;
   QMap<QUuid, QString> m_outputNames;
+  bool m_hostChoiceAsked = false;
 };

@@ -2,10 +2,13 @@
 # Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
-#   tools/screenshot-host.sh [--editor ID] [output.png]      (default: build/screenshot-host.png)
+#   tools/screenshot-host.sh [--editor ID] [--dialog COMMAND] [output.png]
+#                                                            (default: build/screenshot-host.png)
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
-# reopen it) once the editor page is active, for the screenshot of one window.
+# reopen it) once the editor page is active, for the screenshot of one window. --dialog COMMAND runs
+# the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
+# doAbout, doPairingDialog) over the host window.
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
 set -euo pipefail
@@ -16,6 +19,15 @@ if [ "${1:-}" = "--editor" ]; then
   editor=${2:?"--editor needs an editor identifier"}
   case "$editor" in
     ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
+  esac
+  shift 2
+fi
+dialog=""
+if [ "${1:-}" = "--dialog" ]; then
+  dialog=${2:?"--dialog needs a command"}
+  case "$dialog" in
+    askUser2systemSetup|askUser2consoleSetup|askUser2sync|doAbout|doPairingDialog) ;;
+    *) echo "screenshot-host: unknown dialog command $dialog" >&2; exit 2 ;;
   esac
   shift 2
 fi
@@ -72,6 +84,7 @@ poll() {
 poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not start" >&2; exit 1; }
 
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
+if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "$@" >"$log" 2>&1 &
 host_pid=$!
 

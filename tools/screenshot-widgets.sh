@@ -12,18 +12,22 @@ cd "$(dirname "$0")/.."
 
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
-# TOVRA_GALLERY_PAGE=sliders takes the slider family's page instead (the program shows it alone),
-# TOVRA_GALLERY_PAGE=popups the choice popups' page with a popup's grid open.
+# TOVRA_GALLERY_PAGE names one page to take alone (the program then shows it alone): sliders, strips,
+# pictures, meters, timecode (the Timecode Counter window) or popups (a choice popup's grid open over
+# the page); each page's window title is in the table.
 title="Tovra4000 Widget Gallery"
 page_args=()
-if [ "${TOVRA_GALLERY_PAGE:-}" = sliders ]; then
-  title="Tovra4000 Slider Gallery"
-  page_args=(--sliders)
-elif [ "${TOVRA_GALLERY_PAGE:-}" = popups ]; then
-  # The choice popups' page with a grid open.
-  title="Tovra4000 Popup Gallery"
-  page_args=(--popups)
-fi
+case "${TOVRA_GALLERY_PAGE:-}" in
+  "") ;;
+  sliders) title="Tovra4000 Slider Gallery" ;;
+  strips) title="Tovra4000 Strip Gallery" ;;
+  pictures) title="Tovra4000 Picture Gallery" ;;
+  meters) title="Tovra4000 Meter Gallery" ;;
+  timecode) title="Timecode Counter" ;;
+  popups) title="Tovra4000 Popup Gallery" ;;
+  *) echo "screenshot-widgets: no gallery page ${TOVRA_GALLERY_PAGE}" >&2; exit 2 ;;
+esac
+[ -n "${TOVRA_GALLERY_PAGE:-}" ] && page_args=("--${TOVRA_GALLERY_PAGE}")
 program="$build/bin/tovra4k-widget-gallery"
 
 tools/install-deps.sh

@@ -5,6 +5,7 @@
 #include "values/data/ChannelNameTableData.h"
 #include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
+#include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
 
 namespace {
@@ -29,6 +30,10 @@ TValueTables::TValueTables()
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
   registerStringTable(kChannelNameTableId, kChannelNames);
+  // The names of the pairing dialog's channels, plain and in pair mode.
+  registerStringTable(kPairChannelNameTableId, kPairChannelNames);
+  for (int id : kPairModeChannelNameTableIds)
+    registerStringTable(id, kPairModeChannelNames);
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);

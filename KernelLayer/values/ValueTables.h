@@ -20,8 +20,8 @@ public:
   // Text (and picture) of an effect parameter value by effect unit and display position.
   using EffectDisplay = std::function<bool(int unit, int position, QString& text, QPixmap& picture, int value)>;
 
-  // Registers the device's twelve meter tables, the fader laws' level texts (tables 5 and 15) and
-  // the channel name table 37.
+  // Registers the device's twelve meter tables, the fader laws' level texts (tables 5 and 15), the
+  // channel name table 37 and the pairing dialog's channel names (tables 50 to 53).
   TValueTables();
 
   void setRateCodeSource(RateCodeSource source) { m_rateCode = std::move(source); }

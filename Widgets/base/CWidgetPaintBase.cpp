@@ -38,6 +38,10 @@ void CWidgetPaintBase::setErasePixmap(const QPixmap& picture, bool drawn)
 
 void CWidgetPaintBase::updateErasePixmap(const QPixmap* picture)
 {
+  if (picture == lookMarker()) {
+    useLookPixmap();
+    return;
+  }
   if (picture) {
     setErasePixmap(*picture, false);
     return;

@@ -36,7 +36,10 @@ public:
   // With null: the look is drawn into the erase picture (made from the looked-up picture, or new
   // at the widget's size, when the widget has none of its size yet). With a picture: that picture
   // becomes the erase picture and nothing is drawn. Either way the widget is repainted.
+  // With lookMarker(): as useLookPixmap().
   void updateErasePixmap(const QPixmap* picture);
+  // The marker argument of updateErasePixmap (the value 1, never dereferenced).
+  static const QPixmap* lookMarker() { return reinterpret_cast<const QPixmap*>(quintptr(1)); }
   // The looked-up picture of the current look becomes the erase picture, without drawing.
   void useLookPixmap();
 

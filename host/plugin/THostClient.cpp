@@ -41,6 +41,8 @@ HRESULT THostClient::QueryInterface(REFIID iid, void** object)
     *object = static_cast<IMPClientServices*>(this);
   else if (iid == IID_IMPClientServices2)
     *object = static_cast<IMPClientServices2*>(this);
+  else if (iid == IID_IMPHostPortChoice)
+    *object = static_cast<IMPHostPortChoice*>(this);
   else if (iid == IID_IConnectionPointContainer)
     *object = static_cast<IConnectionPointContainer*>(this);
   else {
@@ -110,6 +112,17 @@ HRESULT THostClient::MPGetPortCount(ULONG direction, ULONG* count)
     return E_INVALIDARG;
   *count = m_ports ? ULONG(direction == kMPPortOutput ? m_ports->outputs().size() : m_ports->inputs().size()) : 0;
   return S_OK;
+}
+
+HRESULT THostClient::MPGetChosenPorts(CFUUIDBytes* input, CFUUIDBytes* output)
+{
+  if (!input || !output)
+    return E_INVALIDARG;
+  const QUuid in = m_ports ? m_ports->chosenInput() : QUuid();
+  const QUuid out = m_ports ? m_ports->chosenOutput() : QUuid();
+  *input = bytesFromUuid(in);
+  *output = bytesFromUuid(out);
+  return in.isNull() && out.isNull() ? E_FAIL : S_OK;
 }
 
 HRESULT THostClient::MPGetPortState(const CFUUIDBytes* port, ULONG* openCount)

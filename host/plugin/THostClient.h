@@ -13,7 +13,10 @@
 class HostMidiPorts;
 class THostConnectionPoint;
 
-class THostClient final : public IMPClientServices, public IMPClientServices2, public IConnectionPointContainer {
+class THostClient final : public IMPClientServices,
+                          public IMPClientServices2,
+                          public IMPHostPortChoice,
+                          public IConnectionPointContainer {
 public:
   // ports may be null: the client then lists no ports.
   explicit THostClient(HostMidiPorts* ports);
@@ -32,6 +35,9 @@ public:
   HRESULT MPGetPortState(const CFUUIDBytes* port, ULONG* openCount) override;
   HRESULT MPPortOperation(ULONG operation, const CFUUIDBytes* port, ULONG reserved, const CFUUIDBytes* identity,
                           IUnknown* owner, ULONG reserved2) override;
+
+  // IMPHostPortChoice: the ports the host's ports object names as chosen.
+  HRESULT MPGetChosenPorts(CFUUIDBytes* input, CFUUIDBytes* output) override;
 
   // IConnectionPointContainer
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;

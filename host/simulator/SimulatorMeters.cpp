@@ -24,11 +24,24 @@ bool isRequest(const QByteArray& m, int device, quint8 kind)
         && quint8(m[3]) == 0x1E && quint8(m[4]) == 0x09 && quint8(m[5]) == kind && quint8(m[m.size() - 1]) == 0xF7;
 }
 
-// A level that moves: a triangle over the 14-bit range, its own phase for every channel.
-int level(int phase, int channel)
+// A level that moves: a triangle over the upper part of the meters' scale (1024 to 4095, full scale
+// at the top), its own phase for every channel. A gain-reduction channel moves close below 4095
+// (4095 is no reduction).
+int level(int phase, int channel, bool reduction)
 {
-    const int t = (phase * 97 + channel * 1031) % 0x4000;
-    return t < 0x2000 ? t * 2 : (0x3FFF - t) * 2;
+    const int t = (phase * 97 + channel * 1031) % 0x2000;
+    const int triangle = t < 0x1000 ? t : 0x1FFF - t;
+    return reduction ? 4095 - triangle / 16 : 1024 + triangle * 3 / 4;
+}
+
+// The gain-reduction meters of a reply: by group byte and parameter index.
+bool reductionMeter(int group, int index)
+{
+    if (group == 0)
+        return index == 3 || index == 5;
+    if (group >= 1 && group <= 4)
+        return index == 3;
+    return group == 6 && index >= 16 && index <= 23;
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ QByteArray SimulatorMeters::meterReply(quint32 key, Group& group) const
     m.append(char(kMeter)).append(char(key >> 24)).append(char(index)).append(char(start));
     const int pairs = pairsOf(key);
     for (int i = 0; i < pairs; ++i) {
-        const int v = level(group.phase, index * 64 + start + i);
+        const int v = level(group.phase, index * 64 + start + i, reductionMeter(int(key >> 24), index));
         m.append(char((v >> 7) & 0x7F)).append(char(v & 0x7F));
     }
     m.append(char(0xF7));

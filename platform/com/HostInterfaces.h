@@ -51,6 +51,18 @@ protected:
   ~IMPClientServices2() = default;
 };
 
+// Offered only by the stand-in host's client: the MIDI ports its user chose for a plug-in (on its
+// command line, else the device simulator). A plug-in that has no ports of its own yet may take
+// them as its user's first setup; a host without this interface leaves the choice to the user.
+class IMPHostPortChoice : public IUnknown {
+public:
+  // The chosen input and output port; E_FAIL (and null identifiers) when the host chose none.
+  virtual HRESULT MPGetChosenPorts(CFUUIDBytes* input, CFUUIDBytes* output) = 0;
+
+protected:
+  ~IMPHostPortChoice() = default;
+};
+
 // Asked of the host client: result 0 with bit 0 of the flags set means the host runs the GUI
 // toolkit itself.
 class IMPQTBasedHost : public IUnknown {

@@ -25,6 +25,8 @@ constexpr CFUUIDBytes IID_IStream = makeUUIDBytes(0x0000000C, 0x0000, 0x0000, 0x
 constexpr CFUUIDBytes IID_ISequentialStream = makeUUIDBytes(0x0C733A30, 0x2A1C, 0x11CE, 0xADE5, 0x00AA0044773D);
 constexpr CFUUIDBytes IID_IPropertyPageSite = makeUUIDBytes(0xB196B28C, 0xBAB4, 0x101A, 0xB69C, 0x00AA00341D07);
 constexpr CFUUIDBytes IID_IMPClientProgressHandler = makeUUIDBytes(0x0958ECAD, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);
+// The stand-in host's port choice (its own interface).
+constexpr CFUUIDBytes IID_IMPHostPortChoice = makeUUIDBytes(0x5B2E7C14, 0x3A9D, 0x4F61, 0x8E27, 0x6C1D0B93A4E5);
 
 // The host's notification that its set of MIDI ports changed.
 constexpr CFUUIDBytes MPMSG_PortsChanged = makeUUIDBytes(0x9DD48DE6, 0x9F3F, 0x4E80, 0xBCB5, 0x4482A5B5240A);

@@ -4,6 +4,8 @@
 
 #include "BulkMessages.h"
 
+#include "scene/CSceneMemory.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -165,12 +167,33 @@ TEST(BulkBuild, MalformedDumpsAreRefused)
         << c.what;
 }
 
-TEST(BulkBuild, IndexTableOfTheSceneMemoryIsNotSentYet)
+TEST(BulkBuild, IndexTableGoesForTheSceneMemoryAlone)
 {
   ServerFixture f;
   ASSERT_TRUE(f.settle());
   f.transport->clear();
-  for (int kind : {0, 1, 6, 11, -1})
+  for (int kind : {1, 6, 11, -1})
     EXPECT_EQ(f.server->postSetLibIndexTable(kind), 0) << kind;
   EXPECT_EQ(f.transport->count(), 0);
+
+  auto* scenes = dynamic_cast<CSceneMemory*>(f.server->libraryAt(0));
+  ASSERT_NE(scenes, nullptr);
+  const quint32 size = scenes->GetLibIndexTableSize();
+  std::vector<quint16> table(size / 2);
+  scenes->GetLibIndexTable(table.data());
+  QByteArray expected8;
+  for (quint16 entry : table)
+    expected8 += bytes({quint8(entry >> 8), quint8(entry & 0xFF)});
+
+  EXPECT_EQ(f.server->postSetLibIndexTable(0), 0);
+  ASSERT_EQ(f.transport->count(), 1);
+  const QByteArray m = f.transport->messages().first();
+  ASSERT_EQ(m.size(), qsizetype(7 + TMemAPIBasic::packedSize(int(size)) + 1));
+  EXPECT_EQ(m.left(7), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x13, 0x00}));
+  EXPECT_EQ(quint8(m.back()), 0xF7);
+  QByteArray unpacked(qsizetype(size), 0);
+  EXPECT_EQ(TMemAPIBasic::convert7to8(reinterpret_cast<const unsigned char*>(m.constData()) + 7, int(m.size()) - 8,
+                                      reinterpret_cast<unsigned char*>(unpacked.data())),
+            int(size));
+  EXPECT_EQ(unpacked, expected8);
 }

@@ -140,3 +140,74 @@ TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
   ASSERT_TRUE(host.waitForFinished(60000));
   EXPECT_EQ(host.exitCode(), 2);
 }
+
+namespace {
+
+// The identifier of the port of that name, from the host's port listing (inputs first).
+QString listedPort(const QString& name, bool output)
+{
+  QProcess host;
+  host.start(hostProgram(), {QStringLiteral("--list-ports")});
+  host.waitForFinished(60000);
+  const QStringList lines = QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n'));
+  bool outputs = false;
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("MIDI outputs")))
+      outputs = true;
+    if (outputs == output && line.contains(name)) {
+      const qsizetype open = line.indexOf(QLatin1Char('{'));
+      return line.mid(open, line.indexOf(QLatin1Char('}')) - open + 1);
+    }
+  }
+  return QString();
+}
+
+// Whether the session file holds the text (as the document's UTF-16 strings hold it).
+bool sessionHolds(const QString& session, const QString& text)
+{
+  QFile file(session);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  QByteArray utf16;
+  for (QChar c : text) {
+    utf16.append(char(c.unicode() >> 8));
+    utf16.append(char(c.unicode() & 0xFF));
+  }
+  return file.readAll().contains(utf16);
+}
+
+}  // namespace
+
+TEST(HostProgram, AFirstRunTakesTheHostsPortsAndASessionsPortsWin)
+{
+  const QString simulatorIn = listedPort(QStringLiteral("Tovra4000 Simulator"), false);
+  const QString simulatorOut = listedPort(QStringLiteral("Tovra4000 Simulator"), true);
+  const QString loopbackIn = listedPort(QStringLiteral("Loopback In"), false);
+  const QString loopbackOut = listedPort(QStringLiteral("Loopback Out"), true);
+  for (const QString& id : {simulatorIn, simulatorOut, loopbackIn, loopbackOut})
+    ASSERT_EQ(id.size(), 38) << id.toStdString();
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  QTemporaryDir dir;
+
+  // No session and no setup: the simulator the host offers.
+  const QString first = dir.filePath(QStringLiteral("first.session"));
+  const HostRun plain = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), first});
+  EXPECT_EQ(plain.exitCode, 0) << plain.errors.toStdString();
+  EXPECT_TRUE(sessionHolds(first, simulatorIn));
+  EXPECT_TRUE(sessionHolds(first, simulatorOut));
+
+  // Ports on the command line: those.
+  const QString chosen = dir.filePath(QStringLiteral("chosen.session"));
+  const HostRun loopback = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), chosen,
+                                    QStringLiteral("--midi-in"), loopbackIn, QStringLiteral("--midi-out"), loopbackOut});
+  EXPECT_EQ(loopback.exitCode, 0) << loopback.errors.toStdString();
+  EXPECT_TRUE(sessionHolds(chosen, loopbackIn));
+  EXPECT_TRUE(sessionHolds(chosen, loopbackOut));
+  EXPECT_FALSE(sessionHolds(chosen, simulatorIn));
+
+  // That session again without a choice: its ports stay.
+  const HostRun again = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), chosen});
+  EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
+  EXPECT_TRUE(sessionHolds(chosen, loopbackIn));
+  EXPECT_FALSE(sessionHolds(chosen, simulatorIn));
+}

@@ -118,8 +118,12 @@ TEST(FunctionReply, StoreByTheDeviceItselfIsQueuedNotStored)
   f.readOnInputThread(functionReply(0x10, 0x24, 124, 0x3FFF));
   EXPECT_FALSE(lib->HasValidData(124));
   EXPECT_FALSE(lib->HasValidData(125));
-  const QList<QPair<int, int>> queued = {{6, 124}, {6, 125}};
-  EXPECT_EQ(f.server->pendingSelectiveGroupElements(), queued);
+  // One selection waits, each entry in it once.
+  TMemAPIBasic::LibrarySelection queued;
+  queued[QChar('E')][124] = true;
+  queued[QChar('E')][125] = true;
+  EXPECT_EQ(f.server->selectiveQueueSize(), 1);
+  EXPECT_EQ(f.server->pendingSelection(), queued);
 }
 
 TEST(FunctionReply, IgnoredIdsAndCodesChangeNothing)

@@ -176,7 +176,7 @@ TEST(Reader, MalformedMessagesChangeNothing)
     EXPECT_EQ(f.server->documentDirty(), dirty) << c.what;
   }
   EXPECT_EQ(f.server->messagesReceived(), count);
-  EXPECT_TRUE(f.server->pendingSelectiveGroupElements().isEmpty());
+  EXPECT_EQ(f.server->selectiveQueueSize(), 0);
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(f.transport->count(), 0);

@@ -40,7 +40,7 @@ TEST(Openers, EffectEditorByIdentifierIsTheMainWindow)
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(f.frameOf(w)->geometry(), frame);
   EXPECT_TRUE(f.s().editors2().isEmpty()) << "no window for unit 3";
-  EXPECT_EQ(w->property("effectUnitId"), QVariant(0)) << "the main window edits the selected unit";
+  EXPECT_FALSE(w->property("effectUnitId").isValid()) << "only an extra window reports its unit";
 }
 
 TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)

@@ -174,7 +174,7 @@ TEST(Registry, RefusalsChangeNothing)
   f.s().assignContext(f.area());
   // The product opens no least form.
   NS_LeastForms::setOpenable(false);
-  EXPECT_EQ(f.s().editor_generic_helper(-1, 0), nullptr);
+  EXPECT_EQ(f.s().editor_EffectLibrary_helper(-1), nullptr);
   NS_LeastForms::setOpenable(true);
   EXPECT_TRUE(f.s().editors().isEmpty());
 }
@@ -318,7 +318,8 @@ TEST(Registry, WindowNotifierAndStatesWithoutFeedback)
   EXPECT_FALSE(f.frameOf(w)->isVisible());
   EXPECT_FALSE(f.s().morranCommandsBlocked());
   EXPECT_EQ(f.s().editors().size(), 2);
-  EXPECT_EQ(w->findChildren<CSimpleNotifier*>().size(), 1) << "a raise makes no second notifier";
+  EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QStringLiteral("Morra Notifier Object")).size(), 1)
+      << "a raise makes no second notifier";
   EXPECT_FALSE(commands.isEmpty()) << "the states were handed on as commands, and refused";
   // A value change of the notifier is a command: the hidden window comes back.
   emit notifier->valueChanged(4);

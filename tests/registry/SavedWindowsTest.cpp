@@ -95,7 +95,7 @@ TEST(SavedWindows, OneRecordByteForByte)
       "00000003 00000004 0031 0031"            // "11"
       "00000008 0000000a 00000014 00000135 000000db"  // QRect(10, 20, 300x200): left, top, right, bottom
       "00000000 ffffffff"                       // no private data
-      "00000010 00000000"                       // effect unit 0
+      "00000000 ffffffff"                       // no effect unit: the main window follows the selection
       "00000000 ffffffff 00000000 ffffffff 00000000 ffffffff 00000000 ffffffff");
   EXPECT_EQ(savedRecords(f.s().uiState()).toHex(' '), expected.toHex(' '));
 }
@@ -116,7 +116,7 @@ TEST(SavedWindows, StackingOrderHiddenWindowsAndTheLibraryOnTop)
   const QList<QVariantList> records = recordsOf(f.s().uiState().records());
   ASSERT_EQ(records.size(), 2);
   EXPECT_EQ(records[0][0], QVariant(QStringLiteral("11")));
-  EXPECT_EQ(records[0][3], QVariant(0));
+  EXPECT_FALSE(records[0][3].isValid()) << "the main effect editor follows the selected unit";
   EXPECT_EQ(records[1][0], QVariant(QStringLiteral("8")));
   EXPECT_EQ(records[1][2], QVariant(2));
   EXPECT_FALSE(records[1][3].isValid()) << "the library edits no effect unit";

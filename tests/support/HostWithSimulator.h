@@ -19,14 +19,21 @@
 
 // The host: its MIDI ports with the simulator among them, its client objects, one connected
 // plug-in instance with the simulator's ports chosen, and the delivery of incoming MIDI to it.
+// With a host choice the host only names the ports it chose for the plug-in (as the stand-in host
+// program does) and leaves it to the plug-in to take them.
 class HostWithSimulator {
 public:
-  explicit HostWithSimulator(int presenceIntervalMs) : m_ports(portOptions())
+  struct Choice {
+    QUuid input, output;
+  };
+  explicit HostWithSimulator(int presenceIntervalMs, const Choice* hostChoice = nullptr) : m_ports(portOptions())
   {
     auto simulator = std::make_unique<SimulatorPortSource>(0, presenceIntervalMs);
     m_simulator = simulator.get();
     m_ports.addSource(std::move(simulator));
     m_ports.start();
+    if (hostChoice)
+      m_ports.setChosenPorts(hostChoice->input, hostChoice->output);
     m_client = new THostClient(&m_ports);
     m_output = new THostAsyncOutput(&m_ports);
     CFUUIDRef type = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);
@@ -38,7 +45,8 @@ public:
     if (!m_connected)
       return;
     m_delivery = std::make_unique<THostMidiDelivery>(m_ports, m_outer->eventFilter());
-    m_outer->inputOutput()->selectPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
+    if (!hostChoice)
+      m_outer->inputOutput()->selectPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
   }
   ~HostWithSimulator()
   {
@@ -56,6 +64,8 @@ public:
   HostWithSimulator& operator=(const HostWithSimulator&) = delete;
 
   bool connected() const { return m_connected; }
+  CompIMPInitialise* outer() const { return m_outer; }
+  HostMidiPorts& ports() { return m_ports; }
   bool portsOpen() const
   {
     return m_ports.isOpen(SimulatorPortSource::inputId(), false) && m_ports.isOpen(SimulatorPortSource::outputId(), true);

@@ -112,9 +112,11 @@ TEST(SyncJob, ASecondJobWhileOneRunsQueuesItsSelection)
   EXPECT_EQ(f.server->spawnSyncJob(false, true, selection), E_FAIL);
   f.server->cancelSyncrohnization();
   first.join();
-  std::unique_ptr<TMemAPIBasic::LibrarySelection> queued(f.server->takePendingSelection());
+  bool send = true;
+  std::unique_ptr<TMemAPIBasic::LibrarySelection> queued(f.server->takePendingSelection(&send));
   ASSERT_TRUE(queued);
   EXPECT_TRUE(queued->value(QChar('E')).value(150, false));
+  EXPECT_FALSE(send);
   // A null selection is dropped.
   f.server->pushSelectiveDesc(nullptr);
   EXPECT_EQ(f.server->takePendingSelection(), nullptr);

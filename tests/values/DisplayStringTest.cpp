@@ -1,5 +1,8 @@
 #include "values/ValueTables.h"
 #include "values/data/PanTableData.h"
+#include "BasicMemAPI.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -271,3 +274,32 @@ TEST(StringTables, PicturesAreLeftAloneOutsideTheEffectPath)
   t.tables.getDisplayStringForValue(0, 4, text, picture, 1, 0);
   EXPECT_EQ(picture.size(), QSize(3, 3));
 }
+
+namespace {
+
+// The pairing dialog's names: every serial channel 0 to 73 has its own name in each table; the
+// pair-mode tables number the inputs as the channel selector does in pair mode and keep the plain
+// names of every other channel.
+TEST(PairChannelNames, EveryChannelIsNamedAndPairModeRenumbersOnlyTheInputs)
+{
+  TablesAt t(1);
+  EXPECT_EQ(t.tables.maxStringIndex(50), 74);
+  for (int id : {51, 52, 53})
+    EXPECT_EQ(t.tables.maxStringIndex(id), 74) << id;
+  QStringList plain;
+  ASSERT_TRUE(t.tables.stringTable(50, plain));
+  EXPECT_EQ(QSet<QString>(plain.begin(), plain.end()).size(), 74) << "no two channels share a name";
+  for (int channel = 0; channel < 74; ++channel) {
+    const QString paired = t.text(51 + channel / 32, channel);
+    if (channel < 40)
+      EXPECT_EQ(paired, QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(true, channel))) << channel;
+    else
+      EXPECT_EQ(paired, t.text(50, channel)) << channel;
+  }
+  EXPECT_EQ(t.text(50, 4), QStringLiteral("CH5"));
+  EXPECT_EQ(t.text(50, 40), QStringLiteral("BUS1"));
+  EXPECT_EQ(t.text(50, 69), QStringLiteral("ST-R"));
+  EXPECT_EQ(t.text(51, 1), QStringLiteral("CH17"));
+}
+
+}  // namespace

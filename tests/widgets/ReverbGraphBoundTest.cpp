@@ -27,6 +27,8 @@ namespace {
 constexpr unsigned long kEffect = 87;
 constexpr unsigned long kEffectType = 49;
 constexpr unsigned long kEffectParam1 = 16;
+// The engine edits unit 0 only; the other units follow what the device sends.
+constexpr int kEditedUnit = 0;
 constexpr int kUnit = 1;
 
 void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
@@ -43,16 +45,17 @@ QRect rectOf(const ReverbKnob* k)
 }
 
 struct BoundGraph {
-  BoundGraph()
+  explicit BoundGraph(int boundUnit = kUnit)
+      : unit(boundUnit)
   {
     NS_LookupUtility::AddRef();
     f = std::make_unique<ServerFixture>();
-    s().setIndParamAndDirty(kEffect, kEffectType, kUnit, 52, TMemAPIBasic::dirtyAllFlags());
+    s().setIndParamAndDirty(kEffect, kEffectType, unit, 52, TMemAPIBasic::dirtyAllFlags());
     window.resize(504, 372);
     graph = new CReverbGraph(&window, "graph");
     graph->resize(504, 372);
     graph->setNamedAddress(QStringLiteral("FEkEffect/"));
-    s().assignServerChannel(&window, kUnit);
+    s().assignServerChannel(&window, unit);
   }
   ~BoundGraph()
   {
@@ -63,12 +66,19 @@ struct BoundGraph {
   }
   TMemAPI& s() { return *f->server; }
   ReverbKnob* knob(int tag) { return ReverbKnobLookup::findChild(&graph->children(), tag); }
-  long serverValue(int n) { return s().getIndParam(kEffect, kEffectParam1 + n - 1, kUnit); }
+  long serverValue(int n) { return s().getIndParam(kEffect, kEffectParam1 + n - 1, unit); }
+  // An editor write; the engine takes it on the edited unit only.
   void write(int n, long v)
   {
-    s().setIndParam(int(kEffect), int(kEffectParam1 + n - 1), kUnit, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    s().setIndParam(int(kEffect), int(kEffectParam1 + n - 1), unit, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  }
+  // A value as the device sends it.
+  void receive(int n, long v)
+  {
+    s().setIndParamAndDirty(kEffect, kEffectParam1 + n - 1, unit, v, TMemAPIBasic::dirtyAllFlags());
   }
 
+  int unit;
   std::unique_ptr<ServerFixture> f;
   QWidget window;
   CReverbGraph* graph = nullptr;
@@ -119,10 +129,10 @@ TEST(ReverbGraphBound, KnobsTakeTheirAddressesAndFollowTheServer)
     EXPECT_EQ(k->serverMaximum(), b.s().getIndParamMax(kEffect, kEffectParam1 + n - 1, kUnit));
   }
   // A value from the server reaches the shape, with the knob's offset: low-pass server 9 is 43.
-  b.write(10, 9);
+  b.receive(10, 9);
   EXPECT_TRUE(pumpUntil([&] { return b.graph->GetParameter(5) == 43; }));
   EXPECT_EQ(b.knob(5)->currentValue(), 43);
-  b.write(6, 17);
+  b.receive(6, 17);
   EXPECT_TRUE(pumpUntil([&] { return b.graph->GetParameter(6) == 17; }));
 
   // Drawing a bound knob asks the server for its value text (run under the sanitizers).
@@ -132,9 +142,9 @@ TEST(ReverbGraphBound, KnobsTakeTheirAddressesAndFollowTheServer)
   p.end();
 
   // The opening zoom reads the bound unit's values, not unit 0's.
-  b.write(1, 69);
-  b.write(2, 0);
-  b.write(6, 31);
+  b.receive(1, 69);
+  b.receive(2, 0);
+  b.receive(6, 31);
   b.f->settle();
   b.graph->setZoom(0);
   b.graph->OpeningAutoZoom();
@@ -143,7 +153,7 @@ TEST(ReverbGraphBound, KnobsTakeTheirAddressesAndFollowTheServer)
 
 TEST(ReverbGraphBound, DragWritesWholeValuesThroughTheServerAndDisabledKnobsNothing)
 {
-  BoundGraph b;
+  BoundGraph b(kEditedUnit);
   b.write(5, 0);
   EXPECT_TRUE(pumpUntil([&] { return b.graph->GetParameter(2) == 0; }));
   ReverbKnob* diffusion = b.knob(2);
@@ -188,9 +198,9 @@ TEST(ReverbGraphBound, DragWritesWholeValuesThroughTheServerAndDisabledKnobsNoth
 
 TEST(ReverbGraphBound, ResetsAndUpdatesOffTheGuiThread)
 {
-  BoundGraph b;
+  BoundGraph b(kEditedUnit);
   ReverbKnob* room = b.knob(6);
-  const long def = b.s().getIndParamDefault(kEffect, kEffectParam1 + 5, kUnit);
+  const long def = b.s().getIndParamDefault(kEffect, kEffectParam1 + 5, b.unit);
   for (int op : {1, 4}) {
     b.write(6, def == 3 ? 4 : 3);
     EXPECT_TRUE(pumpUntil([&] { return b.serverValue(6) != def; }));
@@ -202,7 +212,7 @@ TEST(ReverbGraphBound, ResetsAndUpdatesOffTheGuiThread)
   b.f->settle();
   pumpUntil([&] { return room->currentValue() == int(def); });
   // Changed in the model behind the server's back: no delivery.
-  b.s().elements()[kEffect]->SetIndParamCore(kUnit, kEffectParam1 + 5, 7);
+  b.s().elements()[kEffect]->SetIndParamCore(quint32(b.unit), kEffectParam1 + 5, 7);
   ASSERT_EQ(b.serverValue(6), 7);
   std::thread other([&] { room->process(nullptr, 0, 0); });
   other.join();

@@ -204,25 +204,138 @@ void paintLed(Context& c, const QColor& colour)
     }
 }
 
-void paintMeter(Context& c)
+// One bar meter in the cell: its segments up to `lit` (0..1 of the bar) lit, the rest dark.
+// segments=N lays N slots of length / N pixels each (the slots a bar meter lights), else segments
+// about a third of the meter's thickness long; a colour lights every segment in it (a
+// gain-reduction meter), else green, amber and red by height.
+void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* colour)
 {
-    c.p.fillRect(0, 0, c.w, c.h, kBackground);
-    const bool vertical = c.h >= c.w;
-    const int length = vertical ? c.h : c.w;
-    const int thickness = vertical ? c.w : c.h;
-    const int segment = std::max(2, thickness / 3);
-    const int count = std::max(1, (length - 2) / (segment + 1));
+    c.p.fillRect(cell, kBackground);
+    const bool vertical = cell.height() >= cell.width();
+    const int length = vertical ? cell.height() : cell.width();
+    const int thickness = vertical ? cell.width() : cell.height();
+    bool given = false;
+    const int segments = c.spec.option("segments").toInt(&given);
+    int slot = std::max(2, thickness / 3) + 1;
+    int count = std::max(1, (length - 2) / slot);
+    int start = 1;
+    if (given && segments >= 1 && length / segments >= 2) {
+        count = segments;
+        slot = length / segments;
+        start = 0;
+    }
+    const int litLength = std::max(1, slot - 1);
+    const int litCount = int(std::lround(lit * count));
     for (int i = 0; i < count; ++i) {
         const double share = double(i) / count;
-        QColor colour = share < 0.7 ? QColor(0x40, 0xc0, 0x70) : share < 0.9 ? kAccent : QColor(0xe0, 0x48, 0x48);
-        if (!c.on())
-            colour = colour.darker(450);
-        const int offset = 1 + i * (segment + 1);
+        QColor segmentColour = colour ? *colour
+                               : share < 0.7 ? QColor(0x40, 0xc0, 0x70)
+                               : share < 0.9 ? kAccent
+                                             : QColor(0xe0, 0x48, 0x48);
+        if (i >= litCount)
+            segmentColour = segmentColour.darker(450);
+        const int offset = start + i * slot;
+        // A slot's gap is at its top (vertical) or its right (horizontal).
         if (vertical)
-            c.p.fillRect(1, c.h - offset - segment, c.w - 2, segment, colour);
+            c.p.fillRect(cell.x() + 1, start ? cell.bottom() + 1 - offset - litLength : cell.bottom() + 1 - offset - slot + 1,
+                         cell.width() - 2, litLength, segmentColour);
         else
-            c.p.fillRect(offset, 1, segment, c.h - 2, colour);
+            c.p.fillRect(cell.x() + offset, cell.y() + 1, litLength, cell.height() - 2, segmentColour);
     }
+}
+
+// frames=N draws a strip of N meters, stacked top to bottom (row=yes: side by side), frame k lit
+// to k / (N - 1): the frames an image-strip meter shows.
+void paintMeter(Context& c, const QColor* colour)
+{
+    const int frames = std::clamp(c.spec.option("frames", "1").toInt(), 1, 256);
+    if (frames == 1) {
+        paintMeterCell(c, QRect(0, 0, c.w, c.h), c.on() ? 1.0 : 0.0, colour);
+        return;
+    }
+    const bool row = c.spec.option("row") == "yes";
+    const int fw = row ? c.w / frames : c.w;
+    const int fh = row ? c.h : c.h / frames;
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    for (int k = 0; k < frames; ++k)
+        paintMeterCell(c, QRect(row ? k * fw : 0, row ? 0 : k * fh, fw, fh), double(k) / (frames - 1), colour);
+}
+
+// A strip of tabs=N tabs in the area x, y, w, h (the rest a panel with the label at the left);
+// the tab `selected` lit, each named by its entry of labels="A|B|...".
+void paintTabs(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+    const int tabs = std::clamp(c.spec.option("tabs", "1").toInt(), 1, 32);
+    const int selected = c.spec.option("selected", "0").toInt();
+    const QRect area(c.spec.option("x", "0").toInt(), c.spec.option("y", "0").toInt(),
+        c.spec.option("w", QString::number(c.w)).toInt(), c.spec.option("h", QString::number(c.h)).toInt());
+    const QStringList names = c.spec.option("labels").split('|');
+    if (!c.label().isEmpty() && area.y() > 9)
+        TPixelFont::draw(c.p, area.x(), std::max(2, (area.y() - TPixelFont::kGlyphHeight) / 2), c.label(), 1, kDimText);
+    for (int i = 0; i < tabs; ++i) {
+        const int x0 = area.x() + area.width() * i / tabs;
+        const int x1 = area.x() + area.width() * (i + 1) / tabs;
+        const QRect tab(x0 + 1, area.y(), x1 - x0 - 2, area.height());
+        const bool lit = i == selected;
+        c.p.fillRect(tab, lit ? kAccent.darker(260) : kRaised);
+        c.p.fillRect(tab.x(), tab.y(), tab.width(), 1, lit ? kAccent : kEdge);
+        const QString name = i < names.size() ? names[i] : QString();
+        if (!name.isEmpty() && TPixelFont::textWidth(name) <= tab.width())
+            TPixelFont::drawCentred(c.p, tab.center().x() + 1, tab.center().y() + 1, name, 1, lit ? kAccent.lighter(140) : kDimText);
+    }
+}
+
+// A surround room seen from above for mode=st|31|51|61: the listener in the middle and a lamp with
+// its name for every speaker of the mode.
+void paintSurround(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF room(c.w * 0.1, c.h * 0.12, c.w * 0.8, c.h * 0.76);
+    c.p.setPen(QPen(kEdge, 2));
+    c.p.setBrush(kRaised);
+    c.p.drawRoundedRect(room, 10, 10);
+    const QPointF centre = room.center();
+    c.p.setPen(QPen(kDimText, 1, Qt::DashLine));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawEllipse(centre, room.width() * 0.3, room.width() * 0.3);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(kDimText);
+    c.p.drawEllipse(centre, 8, 8);
+    struct Speaker {
+        const char* name;
+        double angle; // degrees clockwise from the front
+        bool sub;
+    };
+    const QString mode = c.spec.option("mode", "st");
+    QList<Speaker> speakers = {{"L", -30, false}, {"R", 30, false}};
+    if (mode != "st")
+        speakers << Speaker {"C", 0, false} << Speaker {"LFE", 0, true};
+    if (mode == "31")
+        speakers << Speaker {"S", 180, false};
+    if (mode == "51" || mode == "61")
+        speakers << Speaker {"LS", -110, false} << Speaker {"RS", 110, false};
+    if (mode == "61")
+        speakers << Speaker {"CS", 180, false};
+    const double radius = room.width() * 0.3;
+    for (const Speaker& s : speakers) {
+        const double a = qDegreesToRadians(s.angle);
+        QPointF at = centre + QPointF(std::sin(a), -std::cos(a)) * radius;
+        if (s.sub)
+            at = QPointF(room.right() - 34, room.top() + 30);
+        const QRectF box(at.x() - 16, at.y() - 11, 32, 22);
+        c.p.setPen(QPen(kAccent, 1.5));
+        c.p.setBrush(kAccent.darker(300));
+        c.p.drawRoundedRect(box, 3, 3);
+        c.p.setRenderHint(QPainter::Antialiasing, false);
+        TPixelFont::drawCentred(c.p, int(box.center().x()) + 1, int(box.center().y()) + 1, QString::fromLatin1(s.name), 1, kText);
+        c.p.setRenderHint(QPainter::Antialiasing, true);
+    }
+    c.p.setRenderHint(QPainter::Antialiasing, false);
+    drawLabel(c, QRect(0, 4, c.w, int(c.h * 0.1)), kText, 2);
 }
 
 void paintFader(Context& c)
@@ -365,10 +478,49 @@ void paintMarker(Context& c)
     }
 }
 
+// A surround pad: a lit display square with its grid and centre cross (the puck is ANDed onto it).
+void paintPad(Context& c, const QColor& colour)
+{
+    const QColor screen = colour.lighter(115);
+    c.p.fillRect(0, 0, c.w, c.h, kEdge);
+    c.p.fillRect(1, 1, c.w - 2, c.h - 2, screen);
+    const QColor grid = screen.darker(125);
+    for (int i = 1; i < 4; ++i) {
+        c.p.fillRect(1 + (c.w - 2) * i / 4, 1, 1, c.h - 2, grid);
+        c.p.fillRect(1, 1 + (c.h - 2) * i / 4, c.w - 2, 1, grid);
+    }
+    c.p.fillRect(c.w / 2, 1, 1, c.h - 2, screen.darker(170));
+    c.p.fillRect(1, c.h / 2, c.w - 2, 1, screen.darker(170));
+}
+
+// A surround puck: a dark dot with a rim on white, so that ANDing it onto a pad leaves the pad
+// as it is around the dot.
+void paintPuck(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, Qt::white);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const double radius = std::min(c.w, c.h) / 2.0 - 0.5;
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(QColor(0x50, 0x50, 0x50));
+    c.p.drawEllipse(centre, radius, radius);
+    c.p.setBrush(QColor(0x10, 0x10, 0x10));
+    c.p.drawEllipse(centre, radius * 0.55, radius * 0.55);
+}
+
+// A display strip lit in its colour (a title display's backlight).
+void paintDisplay(Context& c, const QColor& colour)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kEdge);
+    c.p.fillRect(1, 1, c.w - 2, c.h - 2, colour.darker(260));
+    c.p.fillRect(2, c.h - 3, c.w - 4, 1, colour);
+    drawLabel(c, QRect(1, 1, c.w - 2, c.h - 2), colour.lighter(130), 1);
+}
+
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip", "sequence", "send", "marker"};
+        "label", "strip", "sequence", "send", "marker", "tabs", "surround", "pad", "puck", "display"};
     return list;
 }
 
@@ -418,7 +570,7 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         else if (spec.kind == "led")
             paintLed(c, colour);
         else if (spec.kind == "meter")
-            paintMeter(c);
+            paintMeter(c, spec.options.contains("color") ? &colour : nullptr);
         else if (spec.kind == "fader")
             paintFader(c);
         else if (spec.kind == "send")
@@ -431,6 +583,16 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
             paintLabelPlate(c);
         else if (spec.kind == "marker")
             paintMarker(c);
+        else if (spec.kind == "tabs")
+            paintTabs(c);
+        else if (spec.kind == "surround")
+            paintSurround(c);
+        else if (spec.kind == "pad")
+            paintPad(c, colour);
+        else if (spec.kind == "puck")
+            paintPuck(c);
+        else if (spec.kind == "display")
+            paintDisplay(c, colour);
         else
             paintStrip(c);
     }

@@ -9,7 +9,10 @@
 //           stop to the right one, the columns colour it (the looks a knob chooses from)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
-//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments)
+//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments);
+//           segments=N lays N slots of length / N pixels (counted from the bottom or the left);
+//           color=... lights every segment in that colour (green, amber, red by height without)
+//           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1)
 //   fader   a fader cap
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
@@ -18,6 +21,11 @@
 //   send    the thumb of a send bar, lit segments; color=... (amber)
 //   marker  a graph's value marker: frames=2|3 stacked (white with a red point, the edit colour,
 //           grey), a bracketed value box at textx, texty, textw wide and 9 high
+//   tabs    a tab strip: tabs=N in the area x=, y=, w=, h=, selected=K lit, labels="A|B|..."
+//   surround  a room with the speakers of mode=st|31|51|61 around the listener
+//   pad     a surround pad: a lit display square in color=... with grid and centre cross
+//   puck    a surround puck: a dark dot on white (drawn ANDed onto its pad)
+//   display a backlit display strip in color=...
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once

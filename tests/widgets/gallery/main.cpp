@@ -1,7 +1,11 @@
 // The widget gallery as a program: the editor online with the stand-in host's device simulator and
-// the gallery window bound to it, until the window is closed or the process is ended.
+// the gallery's windows bound to it, until the first window is closed or the process is ended.
+#include "TMeterGallery.h"
+#include "TPictureGallery.h"
 #include "TPopupGallery.h"
 #include "TSliderGallery.h"
+#include "TStripGallery.h"
+#include "TimeDisplay.h"
 #include "TWidgetGallery.h"
 
 #include "CAppServer.h"
@@ -12,10 +16,12 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 volatile std::sig_atomic_t s_quit = 0;
@@ -23,20 +29,58 @@ void onSignal(int)
 {
   s_quit = 1;
 }
+
+QWidget* makeTimeCounter(TMemAPIBasic& server)
+{
+  // The window as the registry binds it, on its own outside a workspace.
+  auto* counter = new TimeDisplay;
+  server.assignServerChannel(counter, 0);
+  return counter;
+}
+
+// The choice popups' page with the key-in popup's grid open over its live value once it shows.
+QWidget* makePopupPage(TMemAPIBasic& server)
+{
+  auto* page = new TPopupGallery(server);
+  QTimer::singleShot(0, page, [page] { page->openKeyInGrid(); });
+  return page;
+}
+
+template <class Page>
+QWidget* makePage(TMemAPIBasic& server)
+{
+  return new Page(server);
+}
+
+// The gallery's pages: the option that shows a page alone (for its screenshot) and whether the
+// page is among those shown when no option is given.
+struct GalleryPage {
+  const char* option;
+  QWidget* (*make)(TMemAPIBasic&);
+  bool shownByDefault;
+};
+
+const GalleryPage kPages[] = {
+    {"--widgets", &makePage<TWidgetGallery>, true},
+    {"--sliders", &makePage<TSliderGallery>, true},
+    {"--strips", &makePage<TStripGallery>, true},
+    {"--pictures", &makePage<TPictureGallery>, true},
+    {"--meters", &makePage<TMeterGallery>, false},
+    {"--timecode", &makeTimeCounter, false},
+    {"--popups", &makePopupPage, false},
+};
 }  // namespace
 
-// "--sliders" shows the slider family's page alone (for its screenshot), "--popups" the choice
-// popups' page alone with a grid open; else the gallery and the slider page.
+// A page's option shows that page alone, else the default pages are shown side by side.
 int main(int argc, char** argv)
 {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
-  bool slidersOnly = false;
-  bool popupsOnly = false;
-  for (int i = 1; i < argc; ++i) {
-    slidersOnly = slidersOnly || QByteArray(argv[i]) == "--sliders";
-    popupsOnly = popupsOnly || QByteArray(argv[i]) == "--popups";
-  }
+  const GalleryPage* only = nullptr;
+  for (int i = 1; i < argc; ++i)
+    for (const GalleryPage& page : kPages)
+      if (QByteArray(argv[i]) == page.option)
+        only = &page;
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
   int result = 0;
@@ -52,26 +96,23 @@ int main(int argc, char** argv)
       while (!host.server()->isOnlineState() && waited.elapsed() < 10000 && !s_quit)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       std::fprintf(stderr, "tovra4k-widget-gallery: %s\n", host.server()->isOnlineState() ? "online" : "offline");
-      TWidgetGallery gallery(*host.server());
-      // The slider family's page, a window of its own beside the gallery.
-      TSliderGallery sliders(*host.server());
-      // The choice popups' page, made only to be shown alone with the key-in popup's grid open (it
-      // selects a console channel of its own).
-      std::unique_ptr<TPopupGallery> popups;
-      if (popupsOnly)
-        popups = std::make_unique<TPopupGallery>(*host.server());
-      QWidget& first = popups ? static_cast<QWidget&>(*popups) : slidersOnly ? static_cast<QWidget&>(sliders) : gallery;
-      if (popups) {
-        popups->show();
-        popups->openKeyInGrid();
-      } else {
-        if (!slidersOnly) {
-          gallery.show();
-          sliders.move(gallery.frameGeometry().right() + 8, gallery.y());
+      std::vector<std::unique_ptr<QWidget>> windows;
+      for (const GalleryPage& page : kPages) {
+        if (only ? &page != only : !page.shownByDefault)
+          continue;
+        windows.emplace_back(page.make(*host.server()));
+        QWidget& w = *windows.back();
+        // Side by side, two to a row.
+        if (windows.size() > 1) {
+          const QWidget& before = *windows[windows.size() - 2];
+          if (windows.size() % 2 == 0)
+            w.move(before.frameGeometry().right() + 8, before.y());
+          else
+            w.move(windows[windows.size() - 3]->x(), windows[windows.size() - 3]->frameGeometry().bottom() + 8);
         }
-        sliders.show();
+        w.show();
       }
-      while (!s_quit && first.isVisible())
+      while (!s_quit && !windows.empty() && windows.front()->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
   }

@@ -1,0 +1,92 @@
+// Pairing and unpairing two neighbouring console channels: a question for a pair, the pairing-mode
+// dialog for two single channels.
+#include "BasicMemAPI.h"
+
+#include "SelectedEffectUnit.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "UserDialogs.h"
+#include "Utilities.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+
+// The pair flag of every console channel, spread over the pair elements of the inputs, buses, AUX
+// sends, matrix and stereo outputs. 1 paired, 0 not.
+const char* const kPairAddress =
+    "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
+constexpr int kLastChannel = 73;
+// The pair mode of each bank of 32 channels (kScenePairMode): 1 selects the second naming.
+constexpr int kPairModeElement = 4;
+constexpr int kPairModeParam = 0;
+constexpr int kChannelsPerBank = 32;
+constexpr int kFirstNaming = 50;
+constexpr int kSecondNaming = 51;
+constexpr long kSettleMs = 250;
+
+}  // namespace
+
+void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
+{
+  if (!SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()"))
+    return;
+  if (channel < 0 || channel > kLastChannel)
+    return;
+  const bool secondNaming = getIndParam(kPairModeElement, kPairModeParam, channel / kChannelsPerBank) == 1;
+  const int left = channel & ~1;
+  const int right = left + 1;
+
+  SelectedEffectUnit dialog(parent, nullptr, false, 0);
+  auto nameOf = [&](int ch) {
+    QString text;
+    QPixmap picture;
+    getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text, picture, ch, 0);
+    return text;
+  };
+  const QString leftName = nameOf(left);
+  const QString rightName = nameOf(right);
+  dialog.left2right_button->setText(dialog.left2right_button->text().arg(leftName, rightName));
+  dialog.right2left_button->setText(dialog.right2left_button->text().arg(leftName, rightName));
+  const QString caption = componentName() + tr(" - Pairing...");
+  dialog.setWindowTitle(caption);
+
+  // The two pair flags, owned here: every way out deletes them.
+  std::unique_ptr<CSimpleNotifier> first(new CSimpleNotifier(nullptr));
+  std::unique_ptr<CSimpleNotifier> second(new CSimpleNotifier(nullptr));
+  first->setNamedAddress(QString::fromLatin1(kPairAddress));
+  second->setNamedAddress(QString::fromLatin1(kPairAddress));
+  const int partner = (channel % 2 == 0) ? channel + 1 : channel - 1;
+  assignServerChannel(first.get(), channel);
+  assignServerChannel(second.get(), partner);
+
+  if (first->getValue() == 1) {
+    const QString question = QStringLiteral("Break Pair? (%1-%2)").arg(leftName, rightName);
+    if (NS_Utilities::userDialogs().confirmChange(parent, caption, question) == NS_Utilities::TUserDialogs::Yes) {
+      first->setValue(0);
+      second->setValue(0);
+    }
+    return;
+  }
+
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  const int action = dialog.actionKind();
+  if (action < SelectedEffectUnit::kLeft2Right || action > SelectedEffectUnit::kResetBoth)
+    return;
+  CSimpleNotifier* leftFlag = channel == left ? first.get() : second.get();
+  CSimpleNotifier* rightFlag = channel == left ? second.get() : first.get();
+  CSimpleNotifier* source = action == SelectedEffectUnit::kRight2Left ? rightFlag : leftFlag;
+  CSimpleNotifier* destination = source == leftFlag ? rightFlag : leftFlag;
+  const int element = translateElementIndex(first->mem_library(), first->mem_element());
+  pairCopy(element, source->mem_channel(), destination->mem_channel(), action == SelectedEffectUnit::kResetBoth ? 1 : 0);
+  first->setValue(1);
+  second->setValue(1);
+  NS_Utilities::milisecondDelay(kSettleMs);
+  killUndo();
+}

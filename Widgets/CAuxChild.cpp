@@ -1,0 +1,216 @@
+// A send-level bar of the composite aux strip.
+#include "CAuxChild.h"
+
+#include "BasicMemAPI.h"
+#include "CCompositeAux.h"
+#include "ParamInfo.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+
+#include <QDataStream>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr const char* kAssertSource = "Widgets/CAuxChild";
+// A send's on/off and pre/post parameters lie two and one places before its level.
+constexpr int kOnOffset = 2;
+constexpr int kPreOffset = 1;
+}  // namespace
+
+CAuxChild::CAuxChild(CCompositeAux* strip) : QObject(strip)
+{
+  m_AuxOnProxy = new CSimpleNotifier(this);
+  SYS_ASSERT(m_AuxOnProxy, "m_AuxOnProxy");
+  m_AuxOnProxy->setNumDefaultKind(0);
+  setNumDefaultKind(2);
+}
+
+CAuxChild::~CAuxChild()
+{
+  unbindFromServer();
+  delete m_AuxOnProxy;
+}
+
+CCompositeAux* CAuxChild::composite() const
+{
+  return qobject_cast<CCompositeAux*>(parent());
+}
+
+void CAuxChild::keys(quint32 out[3]) const
+{
+  const quint32 e = quint32(elementNumber());
+  const quint32 c = quint32(mem_channel());
+  out[0] = TMemAPIBasic::buildUniqueKey(e, mem_index(), c);
+  out[1] = TMemAPIBasic::buildUniqueKey(e, mem_index() - kOnOffset, c);
+  out[2] = TMemAPIBasic::buildUniqueKey(e, mem_index() - kPreOffset, c);
+}
+
+void CAuxChild::connectMemAPI()
+{
+  m_reload = true;
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  incSilent();
+  const quint32 e = quint32(elementNumber());
+  m_minValue = int(s->getIndParamMin(e, quint32(mem_index()), mem_channel()));
+  m_maxValue = int(s->getIndParamMax(e, quint32(mem_index()), mem_channel()));
+  quint32 k[3];
+  keys(k);
+  for (quint32 key : k)
+    s->registerObserver(this, key, nullptr, false);
+  decSilent();
+}
+
+void CAuxChild::disconnectMemAPI()
+{
+  TMemAPIBasic* s = server();
+  if (memAPIReady() && connected() && serverValid(s)) {
+    quint32 k[3];
+    keys(k);
+    for (quint32 key : k)
+      s->unregisterObserver(this, key);
+  }
+  clrConnected();
+}
+
+int CAuxChild::stateSelector() const
+{
+  TMemAPIBasic* s = server();
+  // The send's own element holds its switches; a level without two parameters before it has none.
+  if (!memAPIReady() || !serverValid(s) || mem_index() < kOnOffset)
+    return 2;
+  const quint32 e = quint32(elementNumber());
+  const long on = s->getIndParam(e, quint32(mem_index() - kOnOffset), mem_channel(), 0);
+  const long pre = s->getIndParam(e, quint32(mem_index() - kPreOffset), mem_channel(), 0);
+  return int(2 * (on & 1) + (pre & 1));
+}
+
+void CAuxChild::process(const UINT8* data, int operation, UInt32)
+{
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  if (!mainThreadRunning()) {
+    s->postObserverEvent(this);
+    return;
+  }
+  clrReloadRequested();
+  const quint32 e = quint32(elementNumber());
+  long v = s->getIndParam(e, quint32(mem_index()), mem_channel(), 0);
+  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
+  switch (operation) {
+  case EDefaultCase:
+    v = s->getIndParamDefault(e, quint32(mem_index()), mem_channel());
+    break;
+  case EPasteCase:
+    if (stream) {
+      TParamInfoReader record(stream);
+      if (record.valid() && record.identicalElements(mem_element(), mem_index()))
+        v = record.value;
+    }
+    break;
+  case ECopyCase:
+    if (stream)
+      TParamInfoWriter(*this, v, stream, -1);
+    break;
+  case EAltDefaultCase: {
+    long alternative = 0;
+    v = s->getIndParamAltDefault(e, quint32(mem_index()), mem_channel(), &alternative)
+            ? alternative
+            : s->getIndParamDefault(e, quint32(mem_index()), mem_channel());
+    break;
+  }
+  default:
+    break;
+  }
+  TMemSilentHelper silent(m_silent, operation);
+  const int selector = stateSelector();
+  if (selector != m_state) {
+    m_state = selector;
+    if (CCompositeAux* strip = composite())
+      strip->valueChange(int(v));
+  }
+  SetValue(int(v));
+}
+
+void CAuxChild::SetValue(int v)
+{
+  if (v == m_value)
+    return;
+  m_value = v;
+  writeMemAPIValue(v);
+  if (CCompositeAux* strip = composite())
+    strip->valueChange(v);
+}
+
+int CAuxChild::PositionFromValue(int v) const
+{
+  const CCompositeAux* strip = composite();
+  const int w = strip ? strip->thumbImage().width() : 0;
+  const float range = float(m_maxValue - m_minValue);
+  // An empty range has no position but the start.
+  if (range == 0.0f || w == 0)
+    return 0;
+  return int(float(v - m_minValue) / range * float(w));
+}
+
+int CAuxChild::ValueFromPosition(int x) const
+{
+  const CCompositeAux* strip = composite();
+  const int w = strip ? strip->thumbImage().width() : 0;
+  // Without a thumb every position is the minimum.
+  if (w == 0)
+    return m_minValue;
+  const float dx = float(x - m_rect.left());
+  const int v = m_minValue + int(dx / float(w) * float(m_maxValue - m_minValue));
+  return NS_Utilities::clip(v, m_minValue, m_maxValue);
+}
+
+void CAuxChild::paintEventPrimitive(QPainter& painter)
+{
+  CCompositeAux* strip = composite();
+  if (!strip)
+    return;
+  const QPixmap picture = strip->thumbImage(stateSelector());
+  SYS_ASSERT(!picture.isNull(), "!thumbImg->isNull()");
+  const int w = PositionFromValue(m_value);
+  if (w < 1)
+    return;
+  painter.setClipRect(QRect(m_rect.x(), m_rect.y(), w, picture.height()));
+  painter.drawPixmap(m_rect.topLeft(), picture);
+}
+
+void CAuxChild::repaintStrip()
+{
+  if (CCompositeAux* strip = composite())
+    strip->updateErasePixmap(nullptr);
+}
+
+void CAuxChild::mousePressEvent(QMouseEvent* event)
+{
+  if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+    return;
+  SetValue(ValueFromPosition(event->position().toPoint().x()));
+  m_pressed = 1;
+  repaintStrip();
+}
+
+void CAuxChild::mouseMoveEvent(QMouseEvent* event)
+{
+  if (!m_pressed)
+    return;
+  SetValue(ValueFromPosition(event->position().toPoint().x()));
+  repaintStrip();
+}
+
+void CAuxChild::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (!m_pressed)
+    return;
+  SetValue(ValueFromPosition(event->position().toPoint().x()));
+  repaintStrip();
+  m_pressed = 0;
+}

@@ -1,0 +1,100 @@
+#include "CLibOperatorFileScene.h"
+
+#include "CLibraryDiskData.h"
+#include "LibAttributeUndoObjects.h"
+#include "LibServerLock.h"
+#include "SystemAssert.h"
+#include "THack.h"
+#include "scene/CSceneMemory.h"
+
+#include <cstring>
+
+namespace {
+constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileScene";
+constexpr qint16 kNoData = -17;
+constexpr qint16 kWrongDataSize = -6;
+}  // namespace
+
+CLibOperatorFileScene::CLibOperatorFileScene(TLibraryListRows* list, unsigned long libKind)
+    : CLibOperatorFileGen(list, libKind)
+{
+}
+
+unsigned char CLibOperatorFileScene::patchLink(unsigned short row, bool input)
+{
+  CSceneMemory* scn = memScene();
+  if (!SYS_ASSERT(fileDisk() && scn, "file && scn"))
+    return 0;
+  const quint8* image = storedImage(row);
+  if (!image)
+    return 0;
+  quint8 link = 0;
+  TLibServerLock lock(memAPI());
+  const qint16 r = input ? scn->GetInPatchFromBuffer(image, &link) : scn->GetOutPatchFromBuffer(image, &link);
+  return r == 0 ? link : 0;
+}
+
+unsigned char CLibOperatorFileScene::getPatchLinkIn(unsigned short row) { return patchLink(row, true); }
+
+unsigned char CLibOperatorFileScene::getPatchLinkOut(unsigned short row) { return patchLink(row, false); }
+
+qint16 CLibOperatorFileScene::setPatchLink(unsigned short row, unsigned char link, bool input)
+{
+  CSceneMemory* scn = memScene();
+  if (!SYS_ASSERT(fileDisk() && scn && memLibrary(), "file && scn && lib"))
+    return 0;
+  if (!fileDisk()->isValidItem(row))
+    return kNoData;
+  if (!imageFits(row))
+    return kWrongDataSize;
+  const unsigned long size = getDataSize(row);
+  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
+  if (!raw)
+    return kNoData;
+  {
+    TLibServerLock lock(memAPI());
+    if (input)
+      scn->SetInPatchToBuffer(raw, link);
+    else
+      scn->SetOutPatchToBuffer(raw, link);
+    // The patch-link setters leave the checksum as it was.
+    THack::hack_SetCheckSumToBuffer(memLibrary(), raw, size);
+  }
+  emitLibraryChanged(row);
+  return 0;
+}
+
+qint16 CLibOperatorFileScene::setPatchLinkIn(unsigned short row, unsigned char link)
+{
+  return setPatchLink(row, link, true);
+}
+
+qint16 CLibOperatorFileScene::setPatchLinkOut(unsigned short row, unsigned char link)
+{
+  return setPatchLink(row, link, false);
+}
+
+qint16 CLibOperatorFileScene::setTitle(unsigned short row, QString title)
+{
+  CSceneMemory* scn = memScene();
+  if (!SYS_ASSERT(fileDisk() && scn, "file && scn"))
+    return 0;
+  if (!fileDisk()->isValidItem(row))
+    return kNoData;
+  quint8* image = storedImage(row);
+  if (!image)
+    return kWrongDataSize;
+  pushUndo(new LibTitleUndoObject(this, row));
+  quint8 text[CLibraryBase::kTitleBufferSize] = {};
+  const QByteArray ascii = title.toLatin1().left(int(CLibraryBase::kTitleLength));
+  std::memcpy(text, ascii.constData(), size_t(ascii.size()));
+  // Padded with blanks to the full title, as the list view hands it.
+  for (int i = int(ascii.size()); i < int(CLibraryBase::kTitleLength); ++i)
+    text[i] = ' ';
+  {
+    TLibServerLock lock(memAPI());
+    scn->SetTitleToCompressedBuffer(image, quint32(getDataSize(row)), text);
+  }
+  emitLibraryChanged(row);
+  return 0;
+}

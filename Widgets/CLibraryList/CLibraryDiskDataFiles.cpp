@@ -1,0 +1,371 @@
+// The library files of the disk data: one record container per file (or per set of disks), its
+// records numbered by entry index plus the kind's read-only count (own form) or plus 53 with the
+// effect records converted (console form).
+#include "CLibraryDiskData.h"
+
+#include "CMixerMemory.h"
+#include "LibItemData.h"
+#include "LibServerLock.h"
+#include "LibraryDisk.h"
+#include "MemAPI.h"
+#include "MemUtil.h"
+#include "collections/RecordField.h"
+#include "container/CSmtDataDecoder.h"
+#include "container/CSmtDataEncoder.h"
+#include "container/SmtHeaders.h"
+#include "data/LibraryDiskTables.h"
+#include "library/CLibraryBase.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMap>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kEffectKind = 6;
+constexpr int kSceneKind = 0;
+// Headers of a record container: the container's own, and per record its table entry, header and
+// padding byte; generously rounded up.
+constexpr quint64 kContainerOverhead = 64;
+constexpr quint64 kRecordOverhead = 32;
+// A stored scene image carries its header words and its checksum at least.
+constexpr int kSceneImageMinimum = int(CCollectionBase::kRecordHeaderBytes) + 2;
+
+bool checksumHolds(const quint8* record, quint32 size)
+{
+  return size >= 2 && RecordReadU16(record + (size / 2 - 1) * 2) == mem_CalcCheckSum(record, size);
+}
+
+}  // namespace
+
+QString LibraryDiskData::resultText(int result)
+{
+  switch (result) {
+  case kFileOk:
+    return QStringLiteral("No error");
+  case kFileEmpty:
+    return QStringLiteral("The file is empty");
+  case kFileTooLarge:
+    return QStringLiteral("The file is too large for a library file");
+  case kFileNotContainer:
+    return QStringLiteral("The file is not a library file");
+  case kFileForeignCategory:
+    return QStringLiteral("The file holds another kind of library");
+  case kFileNoServer:
+    return QStringLiteral("The device model is not available");
+  case kFileConversion:
+    return QStringLiteral("An entry could not be converted");
+  default:
+    return QStringLiteral("The file could not be read or written");
+  }
+}
+
+QString LibraryDiskData::readFailureMessage(const QString& fileName, int result)
+{
+  return QStringLiteral("Could not open '%1' for reading: %2").arg(fileName, resultText(result));
+}
+
+CLibraryBase* LibraryDiskData::libraryOfKind(int kind) const
+{
+  auto* server = dynamic_cast<TMemAPI*>(m_server);
+  if (!server || kind < 0 || kind >= int(CMixerMemory::kNumLibraryKinds))
+    return nullptr;
+  CLibraryBase** libraries = server->library();
+  return libraries ? libraries[kind] : nullptr;
+}
+
+bool LibraryDiskData::acceptsRecord(int kind, const QByteArray& payload) const
+{
+  TLibServerLock lock(m_server);
+  CLibraryBase* library = libraryOfKind(kind);
+  if (!library)
+    return false;
+  const auto* record = reinterpret_cast<const quint8*>(payload.constData());
+  const auto size = quint32(payload.size());
+  if (kind == kSceneKind)
+    return payload.size() >= kSceneImageMinimum && checksumHolds(record, size);
+  return size == library->GetDataSize() && size >= CCollectionBase::kRecordHeaderBytes &&
+         CCollectionBase::RecordVersion(record) == library->GetCurrentVersion() && checksumHolds(record, size);
+}
+
+quint64 LibraryDiskData::diskBound(int disk) const
+{
+  const LibraryDisk* d = m_disks[size_t(disk)];
+  quint64 record = 0;
+  {
+    TLibServerLock lock(m_server);
+    if (CLibraryBase* library = libraryOfKind(d->libId()))
+      record = library->GetDataSize();
+    if (CLibraryBase* effects = libraryOfKind(kEffectKind))
+      record = std::max<quint64>(record, effects->GetDataSize());
+  }
+  return kContainerOverhead + quint64(d->entries().size()) * (record + kRecordOverhead);
+}
+
+int LibraryDiskData::readBytes(QDataStream& stream, quint64 bound, QByteArray& bytes) const
+{
+  QIODevice* device = stream.device();
+  if (!device)
+    return kFileEmpty;
+  const qint64 n = device->size() - device->pos();
+  if (n <= 0)
+    return kFileEmpty;
+  if (quint64(n) > bound)
+    return kFileTooLarge;
+  bytes.resize(qsizetype(n));
+  if (stream.readRawData(bytes.data(), int(n)) != int(n))
+    return kFileStream;
+  return kFileOk;
+}
+
+int LibraryDiskData::writeBytes(QDataStream& stream, const quint8* bytes, quint32 size)
+{
+  if (size == 0 || !bytes)
+    return kFileNotContainer;
+  if (stream.writeRawData(reinterpret_cast<const char*>(bytes), int(size)) != int(size))
+    return kFileStream;
+  return stream.status() == QDataStream::Ok ? kFileOk : kFileStream;
+}
+
+int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console)
+{
+  if (!m_current)
+    return kFileOk;
+  CLibraryBase* effects = nullptr;
+  if (console) {
+    effects = libraryOfKind(kEffectKind);
+    if (!effects)
+      return kFileNoServer;
+  }
+  const int readOnly = getCurrentNumReadOnly();
+  const LibraryDisk::Entries& entries = m_current->entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const LibItemData* entry = entries[i];
+    if (!entry->isValid())
+      continue;
+    QByteArray payload(entry->data(), entry->size());
+    quint16 number = quint16(int(i) + readOnly);
+    if (console) {
+      TLibServerLock lock(m_server);
+      const qint16 converted = effects->ConvertMixerData(reinterpret_cast<quint8*>(payload.data()),
+                                                         quint32(payload.size()), CCollectionBase::kConvertBackward);
+      // An entry that cannot be converted fails the save rather than being left out of the file.
+      if (converted != 0)
+        return kFileConversion;
+      number = quint16(int(i) + LibraryDiskTables::kConsoleNumberBase);
+    }
+    const quint32 added = encoder.SetData(quint8(category), number, payload.constData(), quint32(payload.size()));
+    if (added == 0 && !payload.isEmpty())
+      return kFileStream;
+  }
+  return kFileOk;
+}
+
+int LibraryDiskData::encodeData(CSmtDataEncoder& encoder, unsigned int category, bool console)
+{
+  return encodeDisk(encoder, category, console);
+}
+
+int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
+{
+  if (!m_current)
+    return kFileNotContainer;
+  if (console && !libraryOfKind(kEffectKind))
+    return kFileNoServer;
+  CSmtDataEncoder encoder;
+  const unsigned int category = m_current->libCatId();
+  if (!encoder.Start(LibraryDiskTables::kStreamId, quint8(category)))
+    return kFileNotContainer;
+  const int encoded = encodeData(encoder, category, console);
+  if (encoded != kFileOk)
+    return encoded;
+  quint32 size = 0;
+  const quint8* bytes = encoder.End(&size);
+  return writeBytes(stream, bytes, size);
+}
+
+int LibraryDiskData::collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
+                                    QList<Record>& out) const
+{
+  CLibraryBase* effects = console ? libraryOfKind(kEffectKind) : nullptr;
+  if (console && !effects)
+    return kFileNoServer;
+  bool first = true;
+  quint8 kind = 0;
+  quint16 number = 0;
+  quint32 size = 0;
+  while (const quint8* payload = decoder.GetData(&kind, &number, &size)) {
+    const bool wasFirst = first;
+    first = false;
+    int disk = m_currentIndex;
+    int index = 0;
+    if (allDisks) {
+      disk = diskOfCategory(kind);
+      if (disk < 0)
+        continue;
+      index = int(number) - LibraryDiskTables::readOnlyOfKind(m_disks[size_t(disk)]->libId());
+    } else {
+      if (!m_current)
+        return kFileNotContainer;
+      if (kind != category) {
+        if (wasFirst)
+          return kFileForeignCategory;
+        return kFileOk;  // the reading ends at a record of another category
+      }
+      index = int(number) - (console ? LibraryDiskTables::kConsoleNumberBase : getCurrentNumReadOnly());
+    }
+    const LibraryDisk* target = m_disks[size_t(disk)];
+    if (index < 0 || index >= int(target->entries().size()))
+      continue;
+    QByteArray copy(reinterpret_cast<const char*>(payload), qsizetype(size));
+    if (console) {
+      TLibServerLock lock(m_server);
+      if (effects->ConvertMixerData(reinterpret_cast<quint8*>(copy.data()), quint32(copy.size()),
+                                    CCollectionBase::kConvertForward) != 0)
+        continue;
+    }
+    if (!acceptsRecord(target->libId(), copy))
+      continue;
+    out.append({disk, index, copy});
+  }
+  return decoder.Malformed() ? kFileNotContainer : kFileOk;
+}
+
+int LibraryDiskData::decodeData(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console)
+{
+  QList<Record> records;
+  const int result = collectRecords(decoder, category, allDisks, console, records);
+  if (result != kFileOk)
+    return result;
+  for (const Record& r : records)
+    m_disks[size_t(r.disk)]->entries()[size_t(r.index)]->setData(r.payload.constData(), int(r.payload.size()));
+  return kFileOk;
+}
+
+int LibraryDiskData::decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console)
+{
+  if (bytes.isEmpty())
+    return kFileEmpty;
+  // The stream identifier of the first category header (the decoder does not look at it).
+  if (bytes.size() < qsizetype(3 * smt::kHeaderSize))
+    return kFileNotContainer;
+  _cat_rec_hdr header;
+  smtGetCatHdr(&header, reinterpret_cast<const quint8*>(bytes.constData()), smt::kHeaderSize);
+  if (header.stream != LibraryDiskTables::kStreamId)
+    return kFileNotContainer;
+  CSmtDataDecoder decoder;
+  if (!decoder.Start(LibraryDiskTables::kStreamId, bytes.constData(), quint32(bytes.size()), 0))
+    return kFileNotContainer;
+  return decodeData(decoder, category, allDisks, console);
+}
+
+int LibraryDiskData::ReadCurrentDisk(QDataStream& stream, bool console)
+{
+  if (!m_current)
+    return kFileNotContainer;
+  if (!m_server)
+    return kFileNoServer;
+  QByteArray bytes;
+  const int read = readBytes(stream, diskBound(m_currentIndex), bytes);
+  if (read != kFileOk)
+    return read;
+  return decodeBytes(bytes, m_current->libCatId(), false, console);
+}
+
+int LibraryDiskData::WriteAllDisks(QDataStream& stream)
+{
+  CSmtDataEncoder encoder;
+  if (!encoder.Start(LibraryDiskTables::kStreamId, 0))
+    return kFileNotContainer;
+  const int before = m_currentIndex;
+  int result = kFileOk;
+  for (unsigned int i = 0; i < m_disks.size() && result == kFileOk; ++i) {
+    setCurrentDiskInternal(i);
+    result = encodeDisk(encoder, m_current->libCatId(), false);
+  }
+  setCurrentDiskInternal(unsigned(before));
+  if (result != kFileOk)
+    return result;
+  quint32 size = 0;
+  const quint8* bytes = encoder.End(&size);
+  return writeBytes(stream, bytes, size);
+}
+
+int LibraryDiskData::ReadAllDisks(QDataStream& stream)
+{
+  if (!m_server)
+    return kFileNoServer;
+  quint64 bound = kContainerOverhead;
+  for (size_t i = 0; i < m_disks.size(); ++i)
+    bound += diskBound(int(i));
+  QByteArray bytes;
+  const int read = readBytes(stream, bound, bytes);
+  if (read != kFileOk)
+    return read;
+  return decodeBytes(bytes, 0, true, false);
+}
+
+int LibraryDiskData::WriteCurrentDisk(QVariant& value, unsigned int category)
+{
+  CSmtDataEncoder encoder;
+  if (!encoder.Start(LibraryDiskTables::kStreamId, quint8(category)))
+    return kFileNotContainer;
+  const int encoded = encodeData(encoder, category, false);
+  if (encoded != kFileOk)
+    return encoded;
+  quint32 size = 0;
+  const quint8* bytes = encoder.End(&size);
+  value = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+  return kFileOk;
+}
+
+int LibraryDiskData::ReadCurrentDisk(const QVariant& value, unsigned int category)
+{
+  if (!m_current)
+    return kFileNotContainer;
+  if (!m_server)
+    return kFileNoServer;
+  const QByteArray bytes = value.toByteArray();
+  if (quint64(bytes.size()) > diskBound(m_currentIndex))
+    return kFileTooLarge;
+  return decodeBytes(bytes, category, false, false);
+}
+
+int LibraryDiskData::WriteAllDisks(QVariant& value)
+{
+  QMap<QString, QVariant> map;
+  const int before = m_currentIndex;
+  int result = kFileOk;
+  for (unsigned int i = 0; i < m_disks.size() && result == kFileOk; ++i) {
+    setCurrentDiskInternal(i);
+    QVariant disk;
+    result = WriteCurrentDisk(disk, m_current->libCatId());
+    map.insert(QString::number(i), disk);
+  }
+  setCurrentDiskInternal(unsigned(before));
+  if (result == kFileOk)
+    value = map;
+  return result;
+}
+
+int LibraryDiskData::ReadAllDisks(const QVariant& value)
+{
+  const QMap<QString, QVariant> map = value.toMap();
+  const int before = m_currentIndex;
+  int result = kFileOk;
+  for (auto it = map.cbegin(); it != map.cend(); ++it) {
+    bool ok = false;
+    const unsigned int index = it.key().toUInt(&ok);
+    if (!ok || index >= m_disks.size())
+      continue;
+    setCurrentDiskInternal(index);
+    const int read = ReadCurrentDisk(it.value(), m_current->libCatId());
+    if (read != kFileOk && result == kFileOk)
+      result = read;
+  }
+  setCurrentDiskInternal(unsigned(before));
+  return result;
+}

@@ -1,0 +1,99 @@
+#include "CMenuObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+namespace {
+// The flat studio panel: dark face, one-pixel edge, the entry under the pointer raised.
+constexpr const char* kMenuStyle =
+    "QMenu { background: #2a2e35; color: #d8dce2; border: 1px solid #3c424b; padding: 2px; }"
+    "QMenu::item { padding: 3px 18px 3px 22px; }"
+    "QMenu::item:selected { background: #3c424b; color: #f0a030; }"
+    "QMenu::indicator { width: 10px; height: 10px; left: 6px; }"
+    "QMenu::indicator:checked { background: #f0a030; border: 1px solid #1c1f24; }";
+}  // namespace
+
+CMenuObject::CMenuObject(QWidget* parent, const char* name) : QMenu(parent)
+{
+  if (name)
+    setObjectName(QString::fromLatin1(name));
+  setMouseTracking(true);
+  setStyleSheet(QString::fromLatin1(kMenuStyle));
+}
+
+void CMenuObject::popup(QWidget* owner)
+{
+  m_owner = owner;
+  if (owner)
+    move(owner->mapToGlobal(owner->rect().bottomLeft()));
+  show();
+  setFocus();
+}
+
+int CMenuObject::insertItem(const QString& text)
+{
+  QAction* action = addAction(text);
+  action->setCheckable(true);
+  const int id = m_nextId++;
+  m_items.append({id, action});
+  return id;
+}
+
+void CMenuObject::clearItems()
+{
+  clear();
+  m_items.clear();
+}
+
+int CMenuObject::indexOf(int id) const
+{
+  for (int i = 0; i < m_items.size(); ++i)
+    if (m_items[i].id == id)
+      return i;
+  return -1;
+}
+
+QAction* CMenuObject::actionOf(int id) const
+{
+  const int i = indexOf(id);
+  return i < 0 ? nullptr : m_items[i].action;
+}
+
+void CMenuObject::setItemChecked(int id, bool on)
+{
+  if (QAction* a = actionOf(id))
+    a->setChecked(on);
+}
+
+bool CMenuObject::isItemChecked(int id) const
+{
+  const QAction* a = actionOf(id);
+  return a && a->isChecked();
+}
+
+void CMenuObject::mouseReleaseEvent(QMouseEvent* event)
+{
+  // The release that ends the opening click lands outside the menu: the menu stays open.
+  if (!rect().contains(event->position().toPoint()))
+    return;
+  QMenu::mouseReleaseEvent(event);
+}
+
+void CMenuObject::closeEvent(QCloseEvent* event)
+{
+  event->accept();
+  QMenu::closeEvent(event);
+}
+
+void CMenuObject::hideEvent(QHideEvent* event)
+{
+  QMenu::hideEvent(event);
+  // Closed by a choice or by a click elsewhere: the owner's opening click ends here.
+  if (m_owner) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_owner, &release);
+  }
+}

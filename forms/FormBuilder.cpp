@@ -1,0 +1,373 @@
+#include "FormBuilder.h"
+
+#include "CDial.h"
+#include "CLabelDisplay.h"
+#include "CMeter.h"
+#include "CNameEditor.h"
+#include "COnOffButton.h"
+#include "CRadioButton.h"
+#include "CSurround.h"
+#include "CToggleControl.h"
+#include "StateDisplayWidget.h"
+#include "Utilities.h"
+#include "base/CWidgetPaintBase.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+using namespace NS_FormTable;
+
+namespace {
+
+const char* const kPathPrefixText = "images/";
+const QColor kValueText(165, 207, 211);
+const QColor kValueBack(49, 50, 119);
+const char* const kTitleFontFamily = "Mixorra Dot Font 3";
+
+QPixmap picture(const char* name)
+{
+  if (!name)
+    return QPixmap();
+  QString n = QString::fromLatin1(name);
+  return NS_Utilities::loadPixmap(n);
+}
+
+void setColours(QWidget* w, const QColor& text, const QColor& back)
+{
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::Base, back);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// A font of the widget's own: the inherited one, optionally in another family.
+void ownFont(QWidget* w, const char* family)
+{
+  QFont f = w->font();
+  if (family)
+    f.setFamily(QString::fromLatin1(family));
+  w->setFont(f);
+}
+
+QWidget* create(const TFormChild& row, QWidget* parent)
+{
+  switch (row.kind) {
+  case kFrame:
+  case kButtonGroup:
+    return new QFrame(parent);
+  case kLabel:
+    return new QLabel(parent);
+  case kLabelDisplay:
+    return new CLabelDisplay(parent, row.name);
+  case kDial:
+    return new CDial(parent, row.name);
+  case kRadioButton:
+    return new CRadioButton(parent, row.name);
+  case kOnOffButton:
+    return new COnOffButton(parent, row.name);
+  case kToggle:
+    return new CToggleControl(parent, row.name);
+  case kSurround:
+    return new CSurround(parent, row.name);
+  case kMeter:
+    return new CMeter(parent, row.name);
+  case kStateDisplay:
+    return new StateDisplayWidget(parent, row.name);
+  case kNameEditor:
+    return new CNameEditor(parent, row.name);
+  case kProgressBar:
+    return new QProgressBar(parent);
+  }
+  return nullptr;
+}
+
+void applyFrame(QFrame* f, quint32 style)
+{
+  if (style & kPanelFrame) {
+    f->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    f->setLineWidth(0);
+  }
+  if (style & kStyledPlain) {
+    f->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    f->setLineWidth(0);
+  }
+  if (style & kNoFrame)
+    f->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
+  if (style & kLineWidthZero)
+    f->setLineWidth(0);
+  if (style & kMidLineZero)
+    f->setMidLineWidth(0);
+}
+
+void applyProgressLook(QProgressBar* bar, int steps)
+{
+  bar->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+  bar->setMouseTracking(false);
+  bar->setRange(0, steps);
+  bar->setValue(0);
+  bar->setTextVisible(false);
+  QPalette p;
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool disabled = g == QPalette::Disabled;
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight,
+                                  QPalette::Text, QPalette::BrightText, QPalette::ButtonText, QPalette::HighlightedText})
+      p.setColor(g, r, Qt::white);
+    if (disabled) {
+      p.setColor(g, QPalette::WindowText, QColor(128, 128, 128));
+      p.setColor(g, QPalette::ButtonText, QColor(128, 128, 128));
+    }
+    p.setColor(g, QPalette::Dark, QColor(127, 127, 127));
+    p.setColor(g, QPalette::Mid, QColor(170, 170, 170));
+    for (QPalette::ColorRole r : {QPalette::Base, QPalette::Window, QPalette::Shadow, QPalette::Link, QPalette::LinkVisited})
+      p.setColor(g, r, Qt::black);
+    p.setColor(g, QPalette::Highlight, QColor(85, 255, 0));
+  }
+  bar->setPalette(p);
+}
+
+void applyRow(const TFormChild& row, QWidget* w)
+{
+  const quint32 s = row.style;
+  w->setObjectName(QString::fromLatin1(row.name));
+  w->setGeometry(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height);
+  if (s & kMinimumSize)
+    w->setMinimumSize(row.geometry.width, row.geometry.height);
+  if (s & kFixedSize)
+    w->setFixedSize(row.geometry.width, row.geometry.height);
+  if (s & kClickFocus)
+    w->setFocusPolicy(Qt::ClickFocus);
+  if (s & kNoFocus)
+    w->setFocusPolicy(Qt::NoFocus);
+  if (s & kDisabled)
+    w->setEnabled(false);
+  if (auto* f = qobject_cast<QFrame*>(w))
+    applyFrame(f, s);
+  if (row.background)
+    CWidgetPaintBase::setBackgroundPicture(w, picture(row.background));
+  if (s & kValueDisplay)
+    setColours(w, kValueText, kValueBack);
+  if (s & kNameLabel) {
+    setColours(w, Qt::white, Qt::black);
+    ownFont(w, nullptr);
+  }
+  if (s & (kTitleText | kTitleColours))
+    setColours(w, kValueText, kValueBack);
+  if (s & (kTitleText | kTitleFamily))
+    ownFont(w, kTitleFontFamily);
+  if (s & kBlankLabel) {
+    setColours(w, Qt::white, Qt::black);
+    ownFont(w, kTitleFontFamily);
+  }
+  if (s & kMessageLine) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+  }
+  if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == kLabel) {
+    if (s & (kNameLabel | kAlignCenter | kBlankLabel))
+      label->setAlignment(Qt::AlignCenter);
+    label->setScaledContents(false);
+    if (row.extra > 0)
+      label->setIndent(row.extra);
+    if (row.pictures[0])
+      label->setPixmap(picture(row.pictures[0]));
+  }
+
+  switch (row.kind) {
+  case kDial:
+    if (s & kKnob) {
+      auto* d = static_cast<CDial*>(w);
+      d->setImageLookup(true);
+      d->setnSubImages(31);
+      d->setTableId(row.extra);
+    }
+    break;
+  case kRadioButton: {
+    auto* b = static_cast<CRadioButton*>(w);
+    b->setOnValue(row.onValue);
+    b->setOffState(picture(row.pictures[0]));
+    b->setTrackingState(picture(row.pictures[1]));
+    b->setOnState(picture(row.pictures[2]));
+    break;
+  }
+  case kOnOffButton: {
+    auto* b = static_cast<COnOffButton*>(w);
+    if (s & kNotToggle)
+      b->setCheckable(false);
+    if (s & kCompareButton) {
+      b->setCheckable(true);
+      b->setSelectMode(false);
+      b->setDisabledUI(false);
+      b->setOffStateTrigger(COnOffButton::buttonRelease);
+      b->setOnStateTrigger(COnOffButton::buttonRelease);
+      b->setUndoEnable(true);
+    }
+    b->setOffState(picture(row.pictures[0]));
+    b->setTrackingState(picture(row.pictures[1]));
+    b->setOnState(picture(row.pictures[2]));
+    break;
+  }
+  case kToggle: {
+    auto* t = static_cast<CToggleControl*>(w);
+    t->setOperation(CToggleControl::operMode(row.operation));
+    if (row.tracking)
+      t->setTrackingState(picture(row.tracking));
+    if (s & kUndoOff)
+      t->setUndoEnable(false);
+    break;
+  }
+  case kSurround: {
+    auto* pad = static_cast<CSurround*>(w);
+    pad->setProperty("m_imageBgnd", picture(row.pictures[0]));
+    pad->setProperty("m_imageMain", picture(row.pictures[1]));
+    pad->setSurroundKind(CSurround::FxSurr);
+    break;
+  }
+  case kMeter: {
+    auto* m = static_cast<CMeter*>(w);
+    m->setMeterImage(picture(row.pictures[0]));
+    m->setReductionImage(picture(row.pictures[1]));
+    if (s & kReductionMode)
+      m->setReductionMode(true);
+    break;
+  }
+  case kNameEditor: {
+    auto* e = static_cast<CNameEditor*>(w);
+    e->setMaxLength(row.extra);
+    e->setAcceptDrops(false);
+    e->setDragEnabled(false);
+    if (s & kNoFrame)
+      e->setFrame(false);
+    break;
+  }
+  case kProgressBar:
+    applyProgressLook(static_cast<QProgressBar*>(w), row.extra);
+    break;
+  default:
+    break;
+  }
+}
+
+QString listOf(const TFormChild& row)
+{
+  QStringList names;
+  for (const char* p : row.pictures)
+    if (p)
+      names << QString::fromLatin1(p);
+  return names.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+namespace NS_FormBuilder {
+
+TChildren build(QWidget* window, const TFormChild* rows, int count)
+{
+  TChildren children;
+  for (int i = 0; i < count; ++i) {
+    const TFormChild& row = rows[i];
+    QWidget* parent = row.parent ? children.value(QString::fromLatin1(row.parent)) : window;
+    if (!parent)
+      continue;
+    QWidget* w = create(row, parent);
+    applyRow(row, w);
+    if (row.kind == kButtonGroup) {
+      auto* group = new QButtonGroup(w);
+      group->setObjectName(QString::fromLatin1(row.name));
+      group->setExclusive(false);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      if (QButtonGroup* group = buttonGroup(parent))
+        group->addButton(button, int(group->buttons().size()));
+    children.insert(QString::fromLatin1(row.name), w);
+  }
+  return children;
+}
+
+void languageChange(const TChildren& children, const TFormChild* rows, int count, const char* context)
+{
+  auto tr = [context](const char* text) {
+    return (!text || !*text) ? QString() : QCoreApplication::translate(context, text);
+  };
+  for (int i = 0; i < count; ++i) {
+    const TFormChild& row = rows[i];
+    QWidget* w = children.value(QString::fromLatin1(row.name));
+    if (!w)
+      continue;
+    if (row.text) {
+      if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(tr(row.text));
+      else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(tr(row.text));
+    }
+    const QString prefix = (row.style & (kKnob | kPathPrefix)) ? tr(kPathPrefixText) : QString();
+    switch (row.kind) {
+    case kDial:
+      if (row.style & kKnob) {
+        auto* d = static_cast<CDial*>(w);
+        d->setImageList(tr(row.pictures[0]));
+        d->setPathPrefix(prefix);
+      }
+      break;
+    case kToggle: {
+      auto* t = static_cast<CToggleControl*>(w);
+      t->setImageList(tr(listOf(row).toLatin1().constData()));
+      if (row.style & kPathPrefix)
+        t->setPathPrefix(prefix);
+      break;
+    }
+    case kStateDisplay:
+      static_cast<StateDisplayWidget*>(w)->setImageList(tr(listOf(row).toLatin1().constData()));
+      break;
+    default:
+      break;
+    }
+    if (row.address)
+      if (auto* proxy = dynamic_cast<TMemProxy*>(w))
+        proxy->setNamedAddress(tr(row.address));
+  }
+}
+
+bool connectAll(QWidget* window, const TChildren& children, const TFormConnection* rows, int count)
+{
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    const TFormConnection& c = rows[i];
+    QObject* sender = c.sender ? children.value(QString::fromLatin1(c.sender)) : window;
+    QObject* receiver = c.receiver ? children.value(QString::fromLatin1(c.receiver)) : window;
+    if (!sender || !receiver) {
+      all = false;
+      continue;
+    }
+    const QByteArray signal = QByteArray("2") + c.signal;
+    const QByteArray slot = QByteArray("1") + c.slot;
+    if (!QObject::connect(sender, signal.constData(), receiver, slot.constData()))
+      all = false;
+  }
+  return all;
+}
+
+QButtonGroup* buttonGroup(const QWidget* frame)
+{
+  if (!frame)
+    return nullptr;
+  return frame->findChild<QButtonGroup*>(frame->objectName(), Qt::FindDirectChildrenOnly);
+}
+
+bool selectButton(QButtonGroup* group, int id)
+{
+  if (!group || !group->button(id))
+    return false;
+  for (QAbstractButton* b : group->buttons())
+    b->setChecked(group->id(b) == id);
+  return true;
+}
+
+}  // namespace NS_FormBuilder

@@ -1,0 +1,106 @@
+#include "tovra4kSetup.h"
+
+#include "BasicMemAPI.h"
+#include "UserDialogs.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace NS_DialogBuilder;
+
+const TChild kChildren[] = {
+    {EKind::Frame, "frame4", nullptr, EPlace::Fixed, 11, 11, 280, 90, nullptr, -1, 0},
+    {EKind::ButtonGroup, "in_source", "frame4", EPlace::Fixed, 10, 10, 120, 80, "INPUT SOURCE", -1, 0},
+    {EKind::RadioButton, "in_source_analog", "in_source", EPlace::Fixed, 10, 20, 100, 18, "ANALOG", 0, kChecked},
+    {EKind::RadioButton, "in_source_digital", "in_source", EPlace::Fixed, 10, 50, 100, 18, "DIGITAL", 1, 0},
+    {EKind::ButtonGroup, "in_mode", "frame4", EPlace::Fixed, 150, 10, 120, 80, "INPUT MODE", -1, 0},
+    {EKind::RadioButton, "in_mode_mono", "in_mode", EPlace::Fixed, 10, 20, 90, 18, "MONO", 0, kChecked},
+    {EKind::RadioButton, "in_mode_stereo", "in_mode", EPlace::Fixed, 10, 50, 90, 18, "STEREO", 1, 0},
+    {EKind::PushButton, "ok_item", nullptr, EPlace::Fixed, 112, 110, 82, 32, "OK", -1, kDefault},
+    {EKind::PushButton, "cancel_item", nullptr, EPlace::Fixed, 200, 110, 82, 32, "Cancel", -1, 0},
+};
+
+constexpr int kWidth = 301;
+constexpr int kHeight = 145;
+// INPUT MODE (kBackupEffectKnobLine / kEffectKnobLine) and INPUT SOURCE (kSetupDIOParam /
+// kDIOSL6SRC78Bt), both on channel 0.
+constexpr int kModeElement = 301;
+constexpr int kModeParam = 0;
+constexpr int kSourceElement = 162;
+constexpr int kSourceParam = 45;
+
+}  // namespace
+
+tovra4kSetup::tovra4kSetup(QWidget* parent, const char* name, bool modal, WFlags) : QDialog(parent)
+{
+  setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("tovra4kSetup"));
+  setModal(modal);
+  setEnabled(true);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setFixedSize(kWidth, kHeight);
+  m_form = NS_DialogBuilder::build(this, kChildren, nullptr);
+  frame4 = m_form.get<QFrame>("frame4");
+  in_source = m_form.get<QGroupBox>("in_source");
+  in_source_analog = m_form.get<QRadioButton>("in_source_analog");
+  in_source_digital = m_form.get<QRadioButton>("in_source_digital");
+  in_mode = m_form.get<QGroupBox>("in_mode");
+  in_mode_mono = m_form.get<QRadioButton>("in_mode_mono");
+  in_mode_stereo = m_form.get<QRadioButton>("in_mode_stereo");
+  ok_item = m_form.get<QPushButton>("ok_item");
+  cancel_item = m_form.get<QPushButton>("cancel_item");
+  m_sourceIds = m_form.buttons("in_source");
+  m_modeIds = m_form.buttons("in_mode");
+  languageChange();
+
+  connect(cancel_item, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel_item, &QPushButton::clicked, this, &tovra4kSetup::handle_cancel);
+  connect(ok_item, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok_item, &QPushButton::clicked, this, &tovra4kSetup::handle_ok);
+  setTabOrder(in_source_analog, in_mode_mono);
+  setTabOrder(in_mode_mono, ok_item);
+  setTabOrder(ok_item, cancel_item);
+  init();
+}
+
+tovra4kSetup::~tovra4kSetup() = default;
+
+void tovra4kSetup::init()
+{
+  m_server = nullptr;
+}
+
+void tovra4kSetup::postInitialize(TMemAPIBasic& server)
+{
+  if (m_server)
+    return;
+  m_server = &server;
+  (server.getIndParam(kModeElement, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)->setChecked(true);
+  (server.getIndParam(kSourceElement, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)->setChecked(true);
+}
+
+void tovra4kSetup::handle_cancel() {}
+
+void tovra4kSetup::handle_ok()
+{
+  if (!m_server)
+    return;
+  // Compare mode may have begun while the dialog was open.
+  if (m_server->isNowComparing()) {
+    NS_Utilities::userDialogs().warning(nullptr, m_server->componentName(), tr("Not Available in Compare Mode!"));
+    return;
+  }
+  m_server->setIndParam(kModeElement, kModeParam, 0, long(m_modeIds->checkedId()), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server->setIndParam(kSourceElement, kSourceParam, 0, long(m_sourceIds->checkedId()), TMemAPIBasic::dirtyAllFlags(),
+                        kPostToDevice);
+}
+
+void tovra4kSetup::languageChange()
+{
+  setWindowTitle(tr("Tovra Setup"));
+  NS_DialogBuilder::applyTexts(m_form, kChildren, "tovra4kSetup");
+}

@@ -1,0 +1,211 @@
+#include "TStripGallery.h"
+
+#include "BasicMemAPI.h"
+#include "CCompCurve.h"
+#include "CCompositeAux.h"
+#include "CCompositeRouter.h"
+#include "CEqCurve.h"
+#include "CLabelDisplay.h"
+#include "CRouterChild.h"
+#include "Utilities.h"
+#include "base/CWidgetPaintBase.h"
+
+namespace {
+
+constexpr int kAuxElement = 34;
+constexpr int kRoutingElement = 33;
+constexpr int kRoutingBus1 = 3;
+constexpr int kCompElement = 30;
+constexpr int kEqElement = 31;
+constexpr int kSurroundModeElement = 19;
+constexpr int kSurroundAssignElement = 219;
+constexpr int kSurround51 = 2;
+
+const QColor kPanel(0x1c, 0x1f, 0x24);
+const QColor kText(0xd8, 0xdc, 0xe2);
+const QColor kDimText(0x7c, 0x84, 0x8f);
+const QColor kAccent(0xf0, 0xa0, 0x30);
+const QColor kField(0x12, 0x14, 0x18);
+
+QPixmap picture(const QString& name)
+{
+  QString n = name;
+  return NS_Utilities::loadPixmap(n);
+}
+
+QString names(const char* prefix, const QStringList& parts, const char* suffix)
+{
+  QStringList out;
+  for (const QString& p : parts)
+    out << QString::fromLatin1(prefix) + p + QString::fromLatin1(suffix);
+  return out.join(';');
+}
+
+// The dynamics the curves show: (type, threshold in tenths of a dB, ratio value, knee or width,
+// gain in tenths; the compander's gain at its top).
+struct TDynamics {
+  int type, threshold, ratio, knee, gain;
+};
+constexpr TDynamics kDynamics[3] = {{0, -200, 9, 2, 40}, {1, -400, 7, 2, 0}, {2, -200, 9, 30, 180}};
+
+}  // namespace
+
+TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+{
+  setObjectName("TStripGallery");
+  setWindowTitle(kTitle);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kPanel);
+  palette.setColor(QPalette::WindowText, kText);
+  setPalette(palette);
+  QFont font(QStringLiteral("DejaVu Sans"), 8);
+  font.setBold(true);
+  setFont(font);
+  const QPixmap back = picture("GalleryStripBack.png");
+  setFixedSize(back.size());
+  CWidgetPaintBase::setBackgroundPicture(this, back);
+
+  // The values shown; the device gets them too.
+  for (int n = 1; n <= 8; ++n) {
+    const TSend& s = kSends[n - 1];
+    set(kAuxElement, 3 * (n - 1), kAuxChannel, s.on);
+    set(kAuxElement, 3 * (n - 1) + 1, kAuxChannel, s.pre);
+    set(kAuxElement, 3 * (n - 1) + 2, kAuxChannel, s.level);
+  }
+  for (int k = 0; k < 8; ++k)
+    set(kRoutingElement, kRoutingBus1 + k, kRouterChannel, (kBuses >> k) & 1);
+  set(kSurroundModeElement, 0, 0, kSurround51);
+  for (int k = 0; k < 6; ++k)
+    set(kSurroundAssignElement, kSurround51 - 1, k, kAssign51[k]);
+  for (int i = 0; i < 3; ++i) {
+    const TDynamics& d = kDynamics[i];
+    const int ch = kCurveChannels[i];
+    set(kCompElement, CCompCurve::kCompTypeParam, ch, d.type);
+    set(kCompElement, 9, ch, d.threshold);
+    set(kCompElement, CCompCurve::kCompRatioParam, ch, d.ratio);
+    set(kCompElement, CCompCurve::kCompKneeParam, ch, d.knee);
+    set(kCompElement, CCompCurve::kCompGainParam, ch, d.gain);
+  }
+  // A low shelf lift, a narrow low-mid cut, a wide high-mid presence lift and the low-pass on.
+  const int eqValues[15] = {0, 41, 22, 120, 0, 12, 48, -120, 30, 84, 90, 43, 118, 0, 1};
+  for (int i = 0; i < 15; ++i)
+    set(kEqElement, i, kEqChannel, eqValues[i]);
+
+  QWidget* sends = section(tr("AUX SENDS"), QRect(24, 54, 170, 130));
+  auxLow = auxStrip(sends, "auxLow", 1, QPoint(0, 22));
+  auxHigh = auxStrip(sends, "auxHigh", 5, QPoint(86, 22));
+  caption(sends, tr("SENDS 1-4"), QRect(0, 56, 80, 14));
+  caption(sends, tr("SENDS 5-8"), QRect(86, 56, 80, 14));
+  caption(sends, tr("ON / PRE / OFF / OFF PRE"), QRect(0, 80, 166, 14));
+
+  QWidget* buses = section(tr("BUS ASSIGN"), QRect(214, 54, 200, 130));
+  routerStereo = router(buses, "routerStereo", QPoint(0, 20));
+  router51 = router(buses, "router51", QPoint(100, 20));
+  caption(buses, tr("STEREO"), QRect(0, 86, 67, 14));
+  caption(buses, tr("5.1"), QRect(100, 86, 67, 14));
+
+  QWidget* equaliser = section(tr("EQ CURVE"), QRect(434, 54, 302, 130));
+  eq = new CEqCurve(equaliser, "eqCurve");
+  eq->setGeometry(0, 20, 300, 91);
+  eq->setNamedAddress("FEkInputEQ");
+  caption(equaliser, tr("LOW SHELF, LOW-MID CUT, HIGH-MID LIFT, LPF"), QRect(0, 114, 300, 14));
+
+  QWidget* dynamics = section(tr("DYNAMICS"), QRect(24, 196, 712, 136));
+  const char* curveCaptions[3] = {"COMP 4:1", "EXPANDER 3:1", "COMPANDER (H)"};
+  for (int i = 0; i < 3; ++i) {
+    auto* c = new CCompCurve(dynamics, qPrintable(QStringLiteral("curve%1").arg(i)));
+    c->setGeometry(130 * i, 20, 91, 91);
+    c->setNamedAddress("FEkInputComp/kCompThreshold");
+    caption(dynamics, tr(curveCaptions[i]), QRect(130 * i, 114, 91, 14));
+    curves << c;
+  }
+  for (QWidget* curve : {static_cast<QWidget*>(eq), static_cast<QWidget*>(curves[0]), static_cast<QWidget*>(curves[1]),
+                         static_cast<QWidget*>(curves[2])}) {
+    QPalette p = curve->palette();
+    p.setColor(QPalette::Window, kField);
+    curve->setPalette(p);
+  }
+
+  // Binding: each on its own channel; the stereo strip's buttons alone.
+  m_server.assignServerChannel(sends, kAuxChannel);
+  for (CRouterChild* b : routerStereo->buttons())
+    m_server.assignServerChannel(b, kRouterChannel);
+  m_server.assignServerChannel(router51, kRouterChannel);
+  m_server.assignServerChannel(equaliser, kEqChannel);
+  for (int i = 0; i < 3; ++i)
+    m_server.assignServerChannel(curves[i], kCurveChannels[i]);
+}
+
+TStripGallery::~TStripGallery() = default;
+
+void TStripGallery::set(int element, int param, int channel, long value)
+{
+  m_server.setIndParam(element, param, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+}
+
+CCompositeAux* TStripGallery::auxStrip(QWidget* parent, const char* name, int firstSend, const QPoint& at)
+{
+  auto* strip = new CCompositeAux(parent, name);
+  strip->setGeometry(QRect(at, QSize(72, 30)));
+  strip->setOffPostFader(picture("GalleryAuxOffPost.png"));
+  strip->setOffPreFader(picture("GalleryAuxOffPre.png"));
+  strip->setThumbImage(picture("GalleryAuxOnPost.png"));
+  strip->setOnPreFader(picture("GalleryAuxOnPre.png"));
+  strip->setNumChildren(4);
+  strip->setHeaderSpace(1);
+  strip->setSeparation(7);
+  strip->setChildIndexStart(firstSend);
+  strip->setAltNamedAddress("FEkInputAUX/kAUX%1On");
+  strip->setNamedAddress("FEkInputAUX/kAUX%1Level");
+  return strip;
+}
+
+CCompositeRouter* TStripGallery::router(QWidget* parent, const char* name, const QPoint& at)
+{
+  const QStringList buses = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  const QStringList surround = {"L", "R", "Ls", "Rs", "C", "Bs", "LFE", "S"};
+  auto* strip = new CCompositeRouter(parent, name);
+  strip->move(at);
+  strip->setNumChildren(8);
+  strip->setNumColumns(2);
+  strip->setHeaderSpace(1);
+  strip->setMargin(5);
+  strip->setPaddingH(9);
+  strip->setPaddingV(1);
+  strip->setOffImageList(names("GalleryBus", buses, "_Off.png"));
+  strip->setOnImageList(names("GalleryBus", buses, "_On.png"));
+  strip->setTrackingImageList(names("GalleryBus", buses, "_tracking.png"));
+  strip->setOffImageList2(names("GallerySurr", surround, "_Off.png"));
+  strip->setOnImageList2(names("GallerySurr", surround, "_On.png"));
+  strip->setTrackingImageList2(names("GallerySurr", surround, "_tracking.png"));
+  strip->setChildNamedAddressPrefix("kRoutingBus%1");
+  strip->setNamedAddress("FEkInputRouting/");
+  return strip;
+}
+
+QWidget* TStripGallery::section(const QString& title, const QRect& geometry)
+{
+  auto* s = new QWidget(this);
+  s->setGeometry(geometry);
+  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette p = heading->palette();
+  p.setColor(QPalette::WindowText, kAccent);
+  heading->setPalette(p);
+  return s;
+}
+
+CLabelDisplay* TStripGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
+{
+  auto* label = new CLabelDisplay(parent);
+  label->setGeometry(geometry);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, kDimText);
+  label->setPalette(p);
+  QFont small = label->font();
+  small.setPointSize(7);
+  label->setFont(small);
+  label->setText(text);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
