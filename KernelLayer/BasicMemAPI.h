@@ -34,6 +34,8 @@ class TBulkTaskThread;
 class TParamChangeResponeHandler;
 class QMdiArea;
 class CHardwareWidget;
+class ChannelGroup;
+class QMenu;
 class QPixmap;
 class QMenuBar;
 class Library;
@@ -494,6 +496,11 @@ public:
   // The gestures of bound widgets and the channel context menu (BasicMemAPIGestures.cpp). True when
   // the event is consumed; flags go to save4undo.
   bool doEventFilter(QObject* object, QEvent* event, unsigned long flags);
+  // The channel group of the object: its descendant of the group's unique name, else the object or
+  // its nearest ancestor that is a group; null when there is none.
+  static ChannelGroup* findChannelGroup(QObject* object);
+  // Fills the menu with the group's view items (its sections, shown or hidden).
+  void populateViewMenu(ChannelGroup* group, QMenu& menu);
   // The number shown for console input channel 0 and above.
   static int getChannelId(bool pairMode, int channel);
   // A channel between the grouped and the interleaved pair order inside its block of 32.

@@ -1,9 +1,11 @@
 // The device server as event filter of every bound widget and editor window: modifier clicks set
 // defaults, every gesture that changes a value leaves one undo step, and a right click on a console
-// channel opens its context menu (copy, paste, the channel's editor).
+// channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
 #include "BasicMemAPI.h"
 
+#include "ChannelGroup.h"
 #include "ChannelStrip.h"
+#include "MainMixerLayerWindow.h"
 #include "MemProxy.h"
 #include "SimpleNotifier.h"
 #include "UserDialogs.h"
@@ -189,36 +191,100 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
   return false;
 }
 
+ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* object)
+{
+  if (!object)
+    return nullptr;
+  if (auto* named = object->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kUniqueName)))
+    return named;
+  for (QObject* o = object; o; o = o->parent())
+    if (auto* group = qobject_cast<ChannelGroup*>(o))
+      return group;
+  return nullptr;
+}
+
+void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu& menu)
+{
+  if (!group)
+    return;
+  const QStringList sections = group->sections();
+  for (int i = 0; i < sections.size(); ++i) {
+    QAction* item = menu.addAction(sections.at(i));
+    item->setCheckable(true);
+    item->setChecked(group->isSectionVisible(i));
+    QPointer<ChannelGroup> target(group);
+    connect(item, &QAction::toggled, group, [target, i](bool on) {
+      if (target)
+        target->setSectionVisible(i, on);
+    });
+  }
+}
+
 bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* event)
 {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget)
     return false;
-  int channel = channelOfStrip(object);
+  ChannelGroup* group = findChannelGroup(object);
+  const int channel = channelOfStrip(object);
   const bool validChannel = channel >= 0 && channel <= 57;
-  if (!validChannel) {
-    // Outside any console channel there is no menu; the click goes no further.
+  if (!validChannel && !group) {
+    // Outside any console channel or channel group there is no menu; the click goes no further.
     event->accept();
     return true;
   }
 
-  const bool pair = getIndParam(4, 0, channel / 32, 0) == 1;
-  QString caption;
-  if (channel <= 39) {
-    caption = QStringLiteral("CH%1").arg(getChannelId(pair, channel));
-  } else if (channel == 56 || channel == 57) {
-    caption = QStringLiteral("STEREO");
-  } else {
-    QPixmap picture;
-    getDisplayStringForValue(channel, 37, caption, picture, channel, 0);
-  }
-
   QPointer<QMenu> menu = new QMenu(widget);
-  QAction* copy = menu->addAction(tr("Copy"));
-  QAction* paste = menu->addAction(tr("Paste"));
-  paste->setEnabled(hasChannelCopyBuffer());
-  menu->addSeparator();
-  QAction* open = menu->addAction(QStringLiteral("Open ") + caption);
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+  QAction* open = nullptr;
+  if (validChannel) {
+    const bool pair = getIndParam(4, 0, channel / 32, 0) == 1;
+    QString caption;
+    if (channel <= 39) {
+      caption = QStringLiteral("CH%1").arg(getChannelId(pair, channel));
+    } else if (channel == 56 || channel == 57) {
+      caption = QStringLiteral("STEREO");
+    } else {
+      QPixmap picture;
+      getDisplayStringForValue(channel, 37, caption, picture, channel, 0);
+    }
+    copy = menu->addAction(tr("Copy"));
+    paste = menu->addAction(tr("Paste"));
+    paste->setEnabled(hasChannelCopyBuffer());
+    menu->addSeparator();
+    open = menu->addAction(QStringLiteral("Open ") + caption);
+  }
+  if (group) {
+    // The mixer layers of the window above the group, the one shown checked.
+    MainMixerLayerWindow* mixer = nullptr;
+    for (QObject* o = group->parent(); o && !mixer; o = o->parent())
+      mixer = qobject_cast<MainMixerLayerWindow*>(o);
+    auto* layers = new QMenu(menu);
+    static const char* const kLayerNames[] = {" 1-24 Layer", "25-48 Layer", "Master Layer"};
+    for (int layer = 0; layer < 3; ++layer) {
+      QAction* item = layers->addAction(QString::fromLatin1(kLayerNames[layer]));
+      item->setData(layer);
+      item->setCheckable(true);
+      if (mixer) {
+        item->setChecked(mixer->activeLayer() == layer);
+        QPointer<MainMixerLayerWindow> target(mixer);
+        connect(item, &QAction::triggered, mixer, [target, layer] {
+          if (target)
+            target->setLayer(layer);
+        });
+      }
+    }
+    if (open)
+      menu->addSeparator();
+    layers->setTitle(QStringLiteral("Layer"));
+    menu->addMenu(layers);
+    auto* view = new QMenu(menu);
+    populateViewMenu(group, *view);
+    menu->addSeparator();
+    view->setTitle(QStringLiteral("View"));
+    menu->addMenu(view);
+  }
   menu->setMouseTracking(true);
   QAction* chosen = menu->exec(event->globalPos());
 

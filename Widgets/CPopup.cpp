@@ -29,6 +29,16 @@ CPopup::~CPopup()
   delete m_popupItem.data();
 }
 
+CPopupItem* CPopup::PopupItem() const
+{
+  return m_popupItem.data();
+}
+
+CHardwareWidget* CPopup::hardwareProxy() const
+{
+  return m_hardwareProxy.data();
+}
+
 void CPopup::setLabels(const QString& labels)
 {
   if (labels == this->labels())

@@ -37,12 +37,12 @@ public:
   ~CPopup() override;
 
   // The open grid, or null.
-  CPopupItem* PopupItem() const { return m_popupItem.data(); }
+  CPopupItem* PopupItem() const;
   // The index of the current entry, -1 before the first choice.
   int currentSelection() const { return m_currentSelection; }
   unsigned long ConfirmId() const { return m_confirmId; }
   void setConfirmId(unsigned long id) { m_confirmId = id; }
-  CHardwareWidget* hardwareProxy() const { return m_hardwareProxy; }
+  CHardwareWidget* hardwareProxy() const;
   // Ties the popup to a channel selector (null unties it): the popup then ignores its parameter,
   // follows the selector's channelChanged(int) and a choice moves the selector.
   void setHardwareProxy(CHardwareWidget* hw);

@@ -23,8 +23,20 @@ CPopupItem::CPopupItem(CPopup* popup, const QStringList& texts, QWidget* parent)
       m_selectedItem(popup ? popup->currentSelection() : -1), m_texts(texts), m_popupParent(popup)
 {
   SYS_ASSERT(m_popupParent, "m_popupParent");
-  // The grid takes the look of the window it opens from.
-  setAttribute(Qt::WA_WindowPropagation);
+  // The grid takes the colours of the popup, without a background picture: the cells' colour,
+  // darker, between the cells.
+  if (popup) {
+    const QPalette from = popup->palette();
+    QPalette colours;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        colours.setBrush(g, role, from.brush(g, role));
+      }
+      colours.setBrush(g, QPalette::Window, from.color(g, QPalette::Button).darker(150));
+    }
+    setPalette(colours);
+  }
   setFrameStyle(QFrame::WinPanel | QFrame::Raised);
   setAlignment(Qt::AlignCenter);
   setMouseTracking(true);

@@ -19,11 +19,15 @@ public:
   // A slave window follows the console's layer selection.
   void setSlaveWindow(bool slave) { m_slave = slave; }
   bool isSlaveWindow() const { return m_slave; }
-  void setLayer(int layer) { m_layer = layer; }
   int layer() const { return m_layer; }
+  // The layer of channel strips shown: 0 " 1-24 Layer", 1 "25-48 Layer", 2 "Master Layer".
+  int activeLayer() const { return m_layer; }
 
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
+
+public slots:
+  void setLayer(int layer) { m_layer = layer; }
 
 private:
   TMemAPIBasic* m_server = nullptr;

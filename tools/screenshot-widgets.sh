@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshot-widgets.png}
 build=${TOVRA_BUILD_DIR:-build}
 # TOVRA_GALLERY_PAGE names one page to take alone (the program then shows it alone): sliders, strips,
-# pictures, meters, timecode (the Timecode Counter window) or effect (the Effect Editor); each page's window title is in the table.
+# pictures, meters, timecode (the Timecode Counter window), effect (the Effect Editor) or popups (a
+# choice popup's grid open over the page); each page's window title is in the table.
 title="Tovra4000 Widget Gallery"
 page_args=()
 case "${TOVRA_GALLERY_PAGE:-}" in
@@ -24,6 +25,7 @@ case "${TOVRA_GALLERY_PAGE:-}" in
   meters) title="Tovra4000 Meter Gallery" ;;
   timecode) title="Timecode Counter" ;;
   effect) title="Effect Editor" ;;
+  popups) title="Tovra4000 Popup Gallery" ;;
   *) echo "screenshot-widgets: no gallery page ${TOVRA_GALLERY_PAGE}" >&2; exit 2 ;;
 esac
 [ -n "${TOVRA_GALLERY_PAGE:-}" ] && page_args=("--${TOVRA_GALLERY_PAGE}")
@@ -90,6 +92,16 @@ fi
 sleep 1.5
 
 mkdir -p "$(dirname "$out")"
-import -display "$display" -window "$(gallery_window)" "$out"
+if [ "${TOVRA_GALLERY_PAGE:-}" = popups ]; then
+  # The open grid is a window of its own above the page: take the screen over the page's area.
+  info=$(xwininfo -display "$display" -id "$(gallery_window)")
+  x=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')
+  y=$(echo "$info" | awk '/Absolute upper-left Y:/ {print $4}')
+  w=$(echo "$info" | awk '/Width:/ {print $2}')
+  h=$(echo "$info" | awk '/Height:/ {print $2}')
+  import -display "$display" -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
+else
+  import -display "$display" -window "$(gallery_window)" "$out"
+fi
 echo "screenshot-widgets: wrote $out"
 sed 's/^/  /' "$log"

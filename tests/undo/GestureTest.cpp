@@ -3,7 +3,9 @@
 // compares; the channel context menu; the channel numbers of pair mode.
 #include "UndoFixtures.h"
 
+#include "ChannelGroup.h"
 #include "ChannelStrip.h"
+#include "MainMixerLayerWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -234,6 +236,73 @@ TEST(ChannelMenu, NoMenuOutsideAChannelAndTheEventIsConsumed)
   EXPECT_TRUE(rightClick(f.s(), control));
   QCoreApplication::processEvents();
   EXPECT_TRUE(menu.texts.isEmpty());
+}
+
+TEST(ChannelMenu, LayerAndViewSubmenusOfAChannelGroup)
+{
+  UndoFixture f;
+  MainMixerLayerWindow mixer(nullptr, "mixer", {});
+  mixer.setLayer(2);
+  auto* group = new ChannelGroup(&mixer);
+  group->addSection(QStringLiteral("EQ"), true);
+  group->addSection(QStringLiteral("Dynamics"), false);
+  auto* strip = new ChannelStrip(group, 7);
+  TestStepControl onStrip(strip);
+  TestStepControl onGroup(group);
+
+  // Runs the next menu: keeps its items and those of its submenus, triggers one submenu item.
+  struct SubmenuDriver {
+    QStringList top;
+    QStringList layers;
+    QList<bool> layerChecks;
+    QStringList views;
+    QList<bool> viewChecks;
+    void run(const QString& submenu, const QString& item)
+    {
+      QTimer::singleShot(0, [this, submenu, item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+          return;
+        QAction* pick = nullptr;
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator())
+            continue;
+          top << a->text();
+          if (!a->menu())
+            continue;
+          for (QAction* s : a->menu()->actions()) {
+            (a->text() == "Layer" ? layers : views) << s->text();
+            (a->text() == "Layer" ? layerChecks : viewChecks) << s->isChecked();
+            if (a->text() == submenu && s->text() == item)
+              pick = s;
+          }
+        }
+        if (pick)
+          pick->trigger();
+        menu->close();
+      });
+    }
+  };
+
+  SubmenuDriver onChannel;
+  onChannel.run(QStringLiteral("Layer"), QStringLiteral("25-48 Layer"));
+  EXPECT_TRUE(rightClick(f.s(), onStrip));
+  EXPECT_EQ(onChannel.top, (QStringList{"Copy", "Paste", "Open CH8", "Layer", "View"}));
+  EXPECT_EQ(onChannel.layers, (QStringList{" 1-24 Layer", "25-48 Layer", "Master Layer"}));
+  EXPECT_EQ(onChannel.layerChecks, (QList<bool>{false, false, true}));
+  EXPECT_EQ(onChannel.views, (QStringList{"EQ", "Dynamics"}));
+  EXPECT_EQ(onChannel.viewChecks, (QList<bool>{true, false}));
+  EXPECT_EQ(mixer.activeLayer(), 1);
+
+  // On the group outside a strip: only the submenus; a view item shows or hides its section.
+  SubmenuDriver onGroupOnly;
+  onGroupOnly.run(QStringLiteral("View"), QStringLiteral("Dynamics"));
+  EXPECT_TRUE(rightClick(f.s(), onGroup));
+  EXPECT_EQ(onGroupOnly.top, (QStringList{"Layer", "View"}));
+  EXPECT_EQ(onGroupOnly.layerChecks, (QList<bool>{false, true, false}));
+  EXPECT_TRUE(group->isSectionVisible(1));
+  EXPECT_EQ(TMemAPIBasic::findChannelGroup(&mixer), group);
+  EXPECT_EQ(TMemAPIBasic::findChannelGroup(&onStrip), group);
 }
 
 TEST(ChannelNumbers, ChannelIdAndPairTranslation)

@@ -2,6 +2,7 @@
 // the gallery's windows bound to it, until the first window is closed or the process is ended.
 #include "TMeterGallery.h"
 #include "TPictureGallery.h"
+#include "TPopupGallery.h"
 #include "TSliderGallery.h"
 #include "TStripGallery.h"
 #include "TimeDisplay.h"
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -47,6 +49,14 @@ QWidget* makeEffectEditor(TMemAPIBasic& server)
   return editor;
 }
 
+// The choice popups' page with the key-in popup's grid open over its live value once it shows.
+QWidget* makePopupPage(TMemAPIBasic& server)
+{
+  auto* page = new TPopupGallery(server);
+  QTimer::singleShot(0, page, [page] { page->openKeyInGrid(); });
+  return page;
+}
+
 template <class Page>
 QWidget* makePage(TMemAPIBasic& server)
 {
@@ -69,6 +79,9 @@ const GalleryPage kPages[] = {
     {"--meters", &makePage<TMeterGallery>, false},
     {"--timecode", &makeTimeCounter, false},
     {"--effect", &makeEffectEditor, false},
+}
+
+    {"--popups", &makePopupPage, false},
 };
 }  // namespace
 
