@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -80,6 +81,15 @@ void CCompressorMeterStrip::showOnly(EMode mode)
 
 void CCompressorMeterStrip::apply(EMode mode)
 {
+  // The buttons are bound to no parameter, so nothing else keeps them exclusive: the button just
+  // chosen switches the others off (their slots need not run, the outcome is this mode).
+  if (QAbstractButton* chosen = button(mode); chosen && chosen->isChecked())
+    for (QAbstractButton* other : m_buttons)
+      if (other && other != chosen && other->isChecked()) {
+        const QSignalBlocker quiet(other);
+        other->setChecked(false);
+        other->update();
+      }
   showOnly(mode);
   if (mode != kVU10 && mode != kVU20)
     return;
