@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -100,6 +101,10 @@ void CAddOnForm::effectChanged()
   const long enabled = server->getIndParam(kAddOnEnableElement, 0, int(type), 0);
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
   const long utility = server->getIndParam(kEffectElement, kEffectUtilityParam, unit, 0);
+  if (close)
+    // The workspace frame around the form goes with it, or an empty frame would stay behind.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      frame->deleteLater();
   NS_Utilities::hideShowWidgets(close || utility == 0, this, close);
   // A restore shows every direct child: the form shows again what its own buttons say.
   if (!close && utility != 0)
