@@ -57,6 +57,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
     else
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    // Once more now that the editor listens: the device's own changes reach its model.
+    presets.apply(simulator);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");

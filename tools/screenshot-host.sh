@@ -114,8 +114,8 @@ if ! poll 300 has_window || ! poll 300 has_page; then
   cat "$log" >&2
   exit 1
 fi
-# Let the toolkit paint what it has just mapped.
-sleep 1
+# Let the toolkit paint what it has just mapped (an add-on window opens once the device is online).
+if [ -n "$editor" ]; then sleep 5; else sleep 1; fi
 
 mkdir -p "$(dirname "$out")"
 import -display "$display" -window root "$out"
