@@ -1,5 +1,8 @@
 #include "CompIPropertyPage.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include "BasicMemAPI.h"
 #include "CAppServer.h"
 #include "CForeignWindowWrapper.h"
@@ -42,6 +45,12 @@ void createDefaultWindow_bridge(QObject* server)
     memapi->editor_defaultWindow();
 }
 
+// The add-on windows show only a unit that holds their type: they are opened once the device is
+// online and its start-up answers have had a moment to arrive (at most about ten seconds).
+constexpr int kOpenRetryMs = 200;
+constexpr int kOpenRetries = 50;
+constexpr int kAnswerRetries = 5;
+
 void openRequestedEditor_bridge(QObject* server)
 {
   auto* memapi = qobject_cast<TMemAPIBasic*>(server);
@@ -49,6 +58,20 @@ void openRequestedEditor_bridge(QObject* server)
   const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
   if (!memapi || !ok)
     return;
+  static int tries = 0;
+  static int sinceOnline = 0;
+  const bool addOn = identifier >= TMemAPIBasic::kEditorReelvane && identifier <= TMemAPIBasic::kEditorSSComps;
+  if (addOn && tries < kOpenRetries && sinceOnline < kAnswerRetries) {
+    ++tries;
+    if (memapi->isOnlineState())
+      ++sinceOnline;
+    QPointer<TMemAPIBasic> guard(memapi);
+    QTimer::singleShot(kOpenRetryMs, memapi, [guard] {
+      if (guard)
+        openRequestedEditor_bridge(guard);
+    });
+    return;
+  }
   // The time-code window is not among the windows reopened by identifier: its opener opens it.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();

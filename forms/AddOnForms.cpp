@@ -1,6 +1,20 @@
 #include "AddOnForms.h"
 
-CLeastAddOnForm::CLeastAddOnForm(QWidget* parent, const char* name, WFlags) : CEffectUnitWindow(parent)
+namespace {
+
+const CAddOnForm::TFormSpec kVeQSpec = {"VeQ", VeQ::kEffectType, "VeQ", QSize(), nullptr, 0, nullptr, 0};
+const CAddOnForm::TFormSpec kReelvaneSpec = {"Reelvane", Reelvane::kEffectType, "Reelvane", QSize(), nullptr, 0, nullptr, 0};
+
+}  // namespace
+
+VeQ::VeQ(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kVeQSpec)
 {
-  setObjectName(QString::fromLatin1(name));
+  makeConnections();
+  initFrame();
+}
+
+Reelvane::Reelvane(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kReelvaneSpec)
+{
+  makeConnections();
+  initFrame();
 }

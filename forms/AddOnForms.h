@@ -1,77 +1,44 @@
-// The least forms of the vintage add-on editors: the equaliser (with its bar), the four compressors
-// and the tape deck.
+// The add-on editor forms: the four compressors, and the equaliser (with its bar) and the tape deck
+// in their least form on the shared frame.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "EffectUnitWindow.h"
+#include "AddOnFrame.h"
+#include "SSComp.h"
+#include "SSCompSingle.h"
+#include "Tolk60.h"
+#include "Tolk60s.h"
 
 #include <QString>
 
-// What the add-on forms share in their least form.
-class CLeastAddOnForm : public CEffectUnitWindow {
+class VeQ : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr bool kLeastForm = true;
-  CLeastAddOnForm(QWidget* parent, const char* name, WFlags flags);
-
-  virtual void postInitialize(TMemAPIBasic& server) { takeEffectUnitFrom(server); }
-  virtual void effectChanged() { ++m_effectChanges; }
-  int effectChanges() const { return m_effectChanges; }
-
-private:
-  int m_effectChanges = 0;
-};
-
-class VeQ : public CLeastAddOnForm {
-  Q_OBJECT
-
-public:
-  using CLeastAddOnForm::CLeastAddOnForm;
+  static constexpr int kEffectType = 84;
+  explicit VeQ(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   // 1 while the window is collapsed to its bar.
   int barStatus() const { return m_bar ? 1 : 0; }
   void setBarStatus(bool bar) { m_bar = bar; }
+  // The least form takes its unit and keeps open whatever the unit holds.
+  void postInitialize(TMemAPIBasic& server) override { takeEffectUnitFrom(server); }
+  void effectChanged() override { countEffectChange(); }
 
 private:
   bool m_bar = false;
 };
 
-class Tolk60 : public CLeastAddOnForm {
+class Reelvane : public CAddOnForm {
   Q_OBJECT
 
 public:
-  using CLeastAddOnForm::CLeastAddOnForm;
-};
-
-class Tolk60s : public CLeastAddOnForm {
-  Q_OBJECT
-
-public:
-  using CLeastAddOnForm::CLeastAddOnForm;
-};
-
-class SSComp : public CLeastAddOnForm {
-  Q_OBJECT
-
-public:
-  using CLeastAddOnForm::CLeastAddOnForm;
-};
-
-class SSCompSingle : public CLeastAddOnForm {
-  Q_OBJECT
-
-public:
-  using CLeastAddOnForm::CLeastAddOnForm;
-};
-
-class Reelvane : public CLeastAddOnForm {
-  Q_OBJECT
-
-public:
-  using CLeastAddOnForm::CLeastAddOnForm;
+  static constexpr int kEffectType = 85;
+  explicit Reelvane(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   // The folder of the tape animation's pictures (its image sequence takes it when it is built).
   void setTapePathPrefix(const QString& prefix) { m_tapePathPrefix = prefix; }
   QString tapePathPrefix() const { return m_tapePathPrefix; }
+  // The least form takes its unit and keeps open whatever the unit holds.
+  void postInitialize(TMemAPIBasic& server) override { takeEffectUnitFrom(server); }
+  void effectChanged() override { countEffectChange(); }
 
 private:
   QString m_tapePathPrefix;

@@ -5,6 +5,7 @@
 #include "CMeter.h"
 #include "CNameEditor.h"
 #include "COnOffButton.h"
+#include "CPixmapMeter.h"
 #include "CRadioButton.h"
 #include "CSurround.h"
 #include "CToggleControl.h"
@@ -28,6 +29,7 @@ const char* const kPathPrefixText = "images/";
 const QColor kValueText(165, 207, 211);
 const QColor kValueBack(49, 50, 119);
 const char* const kTitleFontFamily = "Mixorra Dot Font 3";
+const QColor kPlateBack(44, 43, 40);
 
 QPixmap picture(const char* name)
 {
@@ -85,6 +87,8 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CNameEditor(parent, row.name);
   case kProgressBar:
     return new QProgressBar(parent);
+  case kPixmapMeter:
+    return new CPixmapMeter(parent, row.name);
   }
   return nullptr;
 }
@@ -166,6 +170,10 @@ void applyRow(const TFormChild& row, QWidget* w)
     setColours(w, Qt::white, Qt::black);
     ownFont(w, kTitleFontFamily);
   }
+  if (s & kPlateLabel)
+    setColours(w, Qt::white, kPlateBack);
+  if (auto* label = qobject_cast<QLabel*>(w); label && (s & kPlateLabel))
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   if (s & kMessageLine) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, Qt::white);
@@ -187,6 +195,12 @@ void applyRow(const TFormChild& row, QWidget* w)
       auto* d = static_cast<CDial*>(w);
       d->setImageLookup(true);
       d->setnSubImages(31);
+      d->setTableId(row.extra);
+    }
+    if (s & kStripDial) {
+      auto* d = static_cast<CDial*>(w);
+      d->setImageLookup(true);
+      d->setnSubImages(row.onValue);
       d->setTableId(row.extra);
     }
     break;
@@ -222,6 +236,17 @@ void applyRow(const TFormChild& row, QWidget* w)
       t->setTrackingState(picture(row.tracking));
     if (s & kUndoOff)
       t->setUndoEnable(false);
+    if (s & kOutStates) {
+      t->setMemLinkMode(CToggleControl::OutState);
+      t->setOutStateNum(row.extra);
+    }
+    break;
+  }
+  case kPixmapMeter: {
+    auto* m = static_cast<CPixmapMeter*>(w);
+    m->setSubDirection(CPixmapMeter::ColImages);
+    m->setnSubImages(row.onValue);
+    m->setMeterTableId(row.extra);
     break;
   }
   case kSurround: {
@@ -319,10 +344,10 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(tr(row.text));
     }
-    const QString prefix = (row.style & (kKnob | kPathPrefix)) ? tr(kPathPrefixText) : QString();
+    const QString prefix = (row.style & (kKnob | kStripDial | kPathPrefix)) ? tr(kPathPrefixText) : QString();
     switch (row.kind) {
     case kDial:
-      if (row.style & kKnob) {
+      if (row.style & (kKnob | kStripDial)) {
         auto* d = static_cast<CDial*>(w);
         d->setImageList(tr(row.pictures[0]));
         d->setPathPrefix(prefix);
@@ -337,7 +362,16 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
     }
     case kStateDisplay:
       static_cast<StateDisplayWidget*>(w)->setImageList(tr(listOf(row).toLatin1().constData()));
+      if (row.style & kPathPrefix)
+        static_cast<StateDisplayWidget*>(w)->setPathPrefix(prefix);
       break;
+    case kPixmapMeter: {
+      auto* m = static_cast<CPixmapMeter*>(w);
+      m->setImageList(tr(row.pictures[0]));
+      m->setPathPrefix(tr(kPathPrefixText));
+      m->setBoundList(QString());
+      break;
+    }
     default:
       break;
     }

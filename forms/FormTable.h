@@ -23,6 +23,7 @@ enum EFormClass : quint8 {
   kStateDisplay,
   kNameEditor,
   kProgressBar,
+  kPixmapMeter,  // a picture-strip meter: onValue cells, extra the server's meter table
 };
 
 // Settings of a child, any combination.
@@ -56,6 +57,9 @@ enum EFormStyle : quint32 {
   kUndoOff = 1u << 26,
   kReductionMode = 1u << 27,
   kProgressLook = 1u << 28,    // the freeze progress bar's frame and palette; total steps = extra
+  kStripDial = 1u << 29,       // picture strip of onValue cells looked up by value, table id = extra
+  kPlateLabel = 1u << 30,      // white text centred on the dark plate colour of the add-on panels
+  kOutStates = 1u << 31,       // a push toggle stepping through extra out states, written as the value
 };
 
 struct TFormChild {

@@ -7,6 +7,7 @@
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
 #include "simulator/SimulatorPortSource.h"
+#include "simulator/SimulatorPresets.h"
 #include "window/THostEditorWindow.h"
 
 #include <cstdio>
@@ -14,14 +15,17 @@
 int main(int argc, char** argv)
 {
     const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
-    const THostPluginOptions pluginOptions = THostPluginOptions::parse(midiOptions.otherArguments);
-    for (const QString& error : midiOptions.errors + pluginOptions.errors)
+    const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
+    const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
+    for (const QString& error : midiOptions.errors + presets.errors + pluginOptions.errors)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    if (!midiOptions.errors.isEmpty() || !pluginOptions.errors.isEmpty())
+    if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
     HostMidiPorts midiPorts;
     // The device simulator is offered beside the other ports and used when no other device is chosen.
-    midiPorts.addSource(std::make_unique<SimulatorPortSource>());
+    auto simulatorSource = std::make_unique<SimulatorPortSource>();
+    SimulatorPortSource& simulator = *simulatorSource;
+    midiPorts.addSource(std::move(simulatorSource));
     midiPorts.start();
     if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())
         midiPorts.setChosenPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
@@ -44,6 +48,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
+    // The simulator's presets reach the editor as the device's own changes.
+    presets.apply(simulator);
     if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     THostEditorWindow window(plugin);
@@ -51,6 +57,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
     else
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    // Once more now that the editor listens: the device's own changes reach its model.
+    presets.apply(simulator);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");

@@ -2,15 +2,16 @@
 # Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
-#   tools/screenshot-host.sh [--editor ID] [--dialog COMMAND] [output.png]
+#   tools/screenshot-host.sh [--editor ID] [--effect-type TYPE] [--dialog COMMAND] [output.png]
 #                                                            (default: build/screenshot-host.png)
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
-# reopen it) once the editor page is active, for the screenshot of one window. --dialog COMMAND runs
+# reopen it) once the editor page is active, for the screenshot of one window. --effect-type TYPE
+# presets the simulator's effect unit 0 to that effect type, with its add-on enabled and its utility
+# on (the add-on editors show only the unit that holds their type). --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
 # doAbout, doPairingDialog) over the host window.
-# TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1; longer for a window
-# that shows what the device reports once it is online).
+# TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1, with --editor 5).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
 set -euo pipefail
@@ -22,6 +23,15 @@ if [ "${1:-}" = "--editor" ]; then
   case "$editor" in
     ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
   esac
+  shift 2
+fi
+presets=()
+if [ "${1:-}" = "--effect-type" ]; then
+  type=${2:?"--effect-type needs an effect type"}
+  case "$type" in
+    ''|*[!0-9]*) echo "screenshot-host: --effect-type takes a decimal effect type" >&2; exit 2 ;;
+  esac
+  presets=(--sim-value "87,49,0=$type" --sim-value "344,0,$type=1" --sim-value "87,53,0=1")
   shift 2
 fi
 dialog=""
@@ -87,7 +97,7 @@ poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not s
 
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "$@" >"$log" 2>&1 &
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "$@" >"$log" 2>&1 &
 host_pid=$!
 
 host_window() {
@@ -105,8 +115,9 @@ if ! poll 300 has_window || ! poll 300 has_page; then
   cat "$log" >&2
   exit 1
 fi
-# Let the toolkit paint what it has just mapped.
-sleep "${TOVRA_SCREENSHOT_WAIT:-1}"
+# Let the toolkit paint what it has just mapped (an editor window shows what the device reports
+# once it is online, an add-on window opens only then).
+if [ -n "$editor" ]; then sleep "${TOVRA_SCREENSHOT_WAIT:-5}"; else sleep "${TOVRA_SCREENSHOT_WAIT:-1}"; fi
 
 mkdir -p "$(dirname "$out")"
 import -display "$display" -window root "$out"

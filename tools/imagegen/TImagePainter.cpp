@@ -78,6 +78,26 @@ void paintPanel(Context& c)
         const int scale = std::max(1, std::min(given ? limit : 3, c.h / 40));
         TPixelFont::draw(c.p, 6, 6, c.label(), scale, kDimText);
     }
+    // Sunken wells behind controls: "x,y,w,h|...".
+    for (const QString& well : c.spec.option("wells").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList f = well.split(QLatin1Char(','));
+        if (f.size() != 4)
+            continue;
+        const QRect r(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+        c.p.fillRect(r, kRaised);
+        c.p.setPen(kEdge);
+        c.p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // Captions printed on the panel: "cx,cy,TEXT|...", each centred on its point; a fourth field
+    // "a" prints it in the accent colour, a fifth the scale.
+    for (const QString& caption : c.spec.option("captions").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList f = caption.split(QLatin1Char(','));
+        if (f.size() < 3)
+            continue;
+        const QColor colour = f.size() > 3 && f[3] == QLatin1String("a") ? kAccent : kDimText;
+        const int scale = f.size() > 4 ? std::clamp(f[4].toInt(), 1, 4) : 1;
+        TPixelFont::drawCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], scale, colour);
+    }
 }
 
 void paintAbout(Context& c)

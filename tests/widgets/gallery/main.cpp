@@ -79,8 +79,6 @@ const GalleryPage kPages[] = {
     {"--meters", &makePage<TMeterGallery>, false},
     {"--timecode", &makeTimeCounter, false},
     {"--effect", &makeEffectEditor, false},
-}
-
     {"--popups", &makePopupPage, false},
 };
 }  // namespace

@@ -1,0 +1,148 @@
+#include "AddOnFrame.h"
+
+#include "BasicMemAPI.h"
+#include "CPixmapMeter.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
+namespace {
+
+constexpr const char* kAssertSource = "forms/AddOnFrame";
+
+// The parameters the rule reads: kEffect (87) kEffectType (49) and kEffectUtility (53) on the unit,
+// kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
+constexpr unsigned long kEffectElement = 87;
+constexpr unsigned long kEffectTypeParam = 49;
+constexpr unsigned long kEffectUtilityParam = 53;
+constexpr unsigned long kAddOnEnableElement = 344;
+
+}  // namespace
+
+CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpec& spec)
+    : CEffectUnitWindow(parent), m_spec(spec)
+{
+  setObjectName(QString::fromLatin1(name ? name : spec.className));
+  QFont f = font();
+  f.setFamily(QString::fromLatin1(kWindowFontFamily));
+  f.setPointSize(kWindowFontSize);
+  setFont(f);
+  m_children = NS_FormBuilder::build(this, spec.children, spec.childCount);
+  languageChange();
+  if (spec.designedSize.isValid())
+    resize(spec.designedSize.expandedTo(minimumSizeHint()));
+}
+
+bool CAddOnForm::makeConnections()
+{
+  return NS_FormBuilder::connectAll(this, m_children, m_spec.connections, m_spec.connectionCount);
+}
+
+void CAddOnForm::initFrame()
+{
+  m_memapi = nullptr;
+  // Stays on top and without border (for the form as a window of its own), static contents and
+  // opaque paint: the pictures of the table cover it whole.
+  if (isWindow())
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_StaticContents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (m_spec.designedSize.isValid())
+    setFixedSize(width(), height());
+}
+
+void CAddOnForm::languageChange()
+{
+  setWindowTitle(QCoreApplication::translate(m_spec.className, m_spec.caption));
+  NS_FormBuilder::languageChange(m_children, m_spec.children, m_spec.childCount, m_spec.className);
+}
+
+QButtonGroup* CAddOnForm::group(const char* frameName) const
+{
+  return NS_FormBuilder::buttonGroup(m_children.value(QString::fromLatin1(frameName)));
+}
+
+void CAddOnForm::postInitialize(TMemAPIBasic& server)
+{
+  SYS_ASSERT(m_memapi == nullptr || m_memapi == &server, "m_memapi == NULL");
+  if (m_memapi == &server)
+    return;
+  m_memapi = &server;
+  connect(&server, SIGNAL(effectLoaded(int)), this, SLOT(effectChanged()), Qt::DirectConnection);
+  takeEffectUnitFrom(server);
+  const int unit = effectUnit();
+  CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectType"), unit, SLOT(effectTypeChanged(int)));
+  CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectUtility"), unit, SLOT(effectUtilityChanged(int)));
+  CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffectAddOnEnable/kAddOnEnable"), m_spec.effectType,
+                          SLOT(addOnEnableChanged(int)));
+  for (QWidget* meter : boundMeters())
+    if (meter)
+      server.assignServerChannel(meter, unit);
+}
+
+void CAddOnForm::effectChanged()
+{
+  m_effectChanges.fetchAndAddOrdered(1);
+  TMemAPIBasic* server = m_memapi;
+  if (!server)
+    return;
+  if (!NS_Utilities::mainThreadRunning()) {
+    QCoreApplication::postEvent(this, new QEvent(kRebuildEvent));
+    return;
+  }
+  if (!isVisible())
+    return;
+  const int unit = effectUnit();
+  const unsigned type = quint8(server->getIndParam(kEffectElement, kEffectTypeParam, unit, 0));
+  const long enabled = server->getIndParam(kAddOnEnableElement, 0, int(type), 0);
+  const bool close = enabled == 0 || int(type) != m_spec.effectType;
+  const long utility = server->getIndParam(kEffectElement, kEffectUtilityParam, unit, 0);
+  if (close)
+    // The workspace frame around the form goes with it, or an empty frame would stay behind.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      frame->deleteLater();
+  NS_Utilities::hideShowWidgets(close || utility == 0, this, close);
+  // A restore shows every direct child: the form shows again what its own buttons say.
+  if (!close && utility != 0)
+    restoreViewState();
+}
+
+void CAddOnForm::effectTypeChanged(int)
+{
+  effectChanged();
+}
+
+void CAddOnForm::addOnEnableChanged(int)
+{
+  effectChanged();
+}
+
+void CAddOnForm::effectUtilityChanged(int)
+{
+  effectChanged();
+}
+
+bool CAddOnForm::event(QEvent* event)
+{
+  if (event->type() == kRebuildEvent) {
+    // The count was taken when the event was posted.
+    m_effectChanges.fetchAndAddOrdered(-1);
+    effectChanged();
+    return true;
+  }
+  return CEffectUnitWindow::event(event);
+}
+
+void CAddOnForm::rebindMeter(CPixmapMeter* meter, const char* address)
+{
+  if (!meter)
+    return;
+  meter->disconnectMemAPI();
+  meter->setNamedAddress(QString::fromLatin1(address));
+  if (m_memapi)
+    m_memapi->assignServerChannel(meter, effectUnit());
+}

@@ -1,0 +1,31 @@
+// The editor of the branded compressor in its stereo form: one strip with left and right meters.
+#pragma once
+
+#include "AddOnFrame.h"
+#include "CompressorMeterStrip.h"
+
+class SSCompSingle : public CAddOnForm {
+  Q_OBJECT
+
+public:
+  static constexpr int kEffectType = 81;
+
+  explicit SSCompSingle(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
+
+  CCompressorMeterStrip& strip() { return m_strip; }
+
+public slots:
+  void VU10MeterChanged();
+  void VU20MeterChanged();
+  void VUGRMeterChanged();
+  void VUMeterOff();
+
+protected:
+  QList<QWidget*> boundMeters() const override;
+  void restoreViewState() override;
+
+private:
+  void init();
+
+  CCompressorMeterStrip m_strip;
+};

@@ -1,0 +1,77 @@
+#include "Tolk60.h"
+
+#include "CPixmapMeter.h"
+#include "CToggleControl.h"
+#include "StateDisplayWidget.h"
+#include "data/CompressorForms.h"
+
+namespace {
+
+const CAddOnForm::TFormSpec kSpec = {"Tolk60", Tolk60::kEffectType, "Dynra77", QSize(530, 120),
+                                     NS_CompressorForms::kTolk60Children, NS_CompressorForms::kTolk60ChildCount,
+                                     NS_CompressorForms::kTolk60Connections, NS_CompressorForms::kTolk60ConnectionCount};
+
+constexpr int kKneeStates = 3;
+
+}  // namespace
+
+Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+{
+  makeConnections();
+  init();
+}
+
+void Tolk60::init()
+{
+  initFrame();
+  for (const char* name : {"stateDisplayWidget1", "stateDisplayWidget2"})
+    if (auto* display = child<StateDisplayWidget>(name))
+      display->setValue(0);
+  m_link = false;
+  if (auto* knee = child<CToggleControl>("tolk_swKneeButton_1"))
+    knee->setState(false);
+  updateLinkDisplay(m_link);
+}
+
+void Tolk60::kneeButtonPushed()
+{
+  if (auto* display = child<StateDisplayWidget>("stateDisplayWidget1"))
+    updateKneeDisplay((display->value() + 1) % kKneeStates);
+}
+
+void Tolk60::kneeButton2Pushed()
+{
+  if (auto* display = child<StateDisplayWidget>("stateDisplayWidget2"))
+    updateKneeDisplay2((display->value() + 1) % kKneeStates);
+}
+
+void Tolk60::updateKneeDisplay(int newState)
+{
+  if (auto* display = child<StateDisplayWidget>("stateDisplayWidget1"))
+    display->setValueFromData(newState);
+}
+
+void Tolk60::updateKneeDisplay2(int newState)
+{
+  if (auto* display = child<StateDisplayWidget>("stateDisplayWidget2"))
+    display->setValueFromData(newState);
+}
+
+void Tolk60::linkButtonPushed()
+{
+  m_link = !m_link;
+  updateLinkDisplay(m_link);
+}
+
+void Tolk60::updateLinkDisplay(bool on)
+{
+  for (const char* name : {"linkLED", "linkLED_2"})
+    if (auto* led = child<StateDisplayWidget>(name))
+      led->setValue(on ? 1 : 0);
+}
+
+QList<QWidget*> Tolk60::boundMeters() const
+{
+  return {child<CPixmapMeter>("tolkGRMeter_1"), child<CPixmapMeter>("tolkGRMeter_2"),
+          child<CPixmapMeter>("tolkLvlMeter_1"), child<CPixmapMeter>("tolkLvlMeter_2")};
+}

@@ -1,0 +1,24 @@
+// The editor of the licensed compressor in its stereo form: one strip with a gain-reduction meter
+// above the left and right level meters.
+#pragma once
+
+#include "AddOnFrame.h"
+
+class Tolk60s : public CAddOnForm {
+  Q_OBJECT
+
+public:
+  static constexpr int kEffectType = 83;
+
+  explicit Tolk60s(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
+
+public slots:
+  void kneeButtonPushed();
+  void updateKneeDisplay(int newState);
+
+protected:
+  QList<QWidget*> boundMeters() const override;
+
+private:
+  void init();
+};

@@ -1,0 +1,50 @@
+#include "SimulatorPresets.h"
+
+#include "SimulatorPortSource.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr const char* kOption = "--sim-value";
+
+}  // namespace
+
+SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3})=(-?\\d{1,10})$"));
+    SimulatorPresets result;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != QLatin1String(kOption)) {
+            result.otherArguments << arguments[i];
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            result.errors << QStringLiteral("%1 needs ELEMENT,PARAM,CHANNEL=VALUE").arg(QLatin1String(kOption));
+            break;
+        }
+        const QString text = arguments[++i];
+        const QRegularExpressionMatch m = form.match(text);
+        bool valueOk = false;
+        const qlonglong value = m.hasMatch() ? m.captured(4).toLongLong(&valueOk) : 0;
+        const int element = m.captured(1).toInt();
+        const int param = m.captured(2).toInt();
+        const int channel = m.captured(3).toInt();
+        if (!m.hasMatch() || !valueOk || value < INT32_MIN || value > INT32_MAX || element > 0xFFFF || param > 0xFF
+            || channel > 0xFF) {
+            result.errors << QStringLiteral("%1: not ELEMENT,PARAM,CHANNEL=VALUE: %2").arg(QLatin1String(kOption), text);
+            continue;
+        }
+        Preset p;
+        p.address = TovraSimulator::Address{1, quint16(element), quint8(param), quint8(channel)};
+        p.value = qint32(value);
+        result.presets << p;
+    }
+    return result;
+}
+
+void SimulatorPresets::apply(SimulatorPortSource& simulator) const
+{
+    for (const Preset& p : presets)
+        simulator.changeValue(p.address, p.value);
+}

@@ -1,0 +1,360 @@
+// The add-on editor forms: their children against their tables, the shared frame (binding, the
+// visibility rule, grey cover and restore, event 1500 from other threads, effectUnitId), the
+// compressors' meter modes, knee and link controls.
+#include "RegistryFixtures.h"
+
+#include "CDial.h"
+#include "CLabelDisplay.h"
+#include "COnOffButton.h"
+#include "CPixmapMeter.h"
+#include "CRadioButton.h"
+#include "CToggleControl.h"
+#include "EffectDisp/fx_adrcnv.h"
+#include "SimpleNotifier.h"
+#include "StateDisplayWidget.h"
+#include "Utilities.h"
+#include "data/CompressorForms.h"
+#include "online/OnlineFixtures.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace NS_FormTable;
+
+constexpr int kEffect = 87;
+constexpr int kType = 49;
+constexpr int kUtility = 53;
+constexpr int kAddOnEnable = 344;
+
+struct TFormKind {
+  const char* className;
+  int type;
+  QSize size;
+  const TFormChild* rows;
+  int count;
+  std::function<QWidget*(TMemAPIBasic&, int unit)> open;
+};
+
+const TFormKind kForms[] = {
+    {"SSComp", 80, {530, 400}, NS_CompressorForms::kSSCompChildren, NS_CompressorForms::kSSCompChildCount,
+     [](TMemAPIBasic& s, int unit) { return s.editor_sscomp_helper(-1, unit); }},
+    {"SSCompSingle", 81, {530, 200}, NS_CompressorForms::kSSCompSingleChildren, NS_CompressorForms::kSSCompSingleChildCount,
+     [](TMemAPIBasic& s, int unit) { return s.editor_sscomps_helper(-1, unit); }},
+    {"Tolk60", 82, {530, 120}, NS_CompressorForms::kTolk60Children, NS_CompressorForms::kTolk60ChildCount,
+     [](TMemAPIBasic& s, int unit) { return s.editor_tolk60_helper(-1, unit); }},
+    {"Tolk60s", 83, {530, 60}, NS_CompressorForms::kTolk60sChildren, NS_CompressorForms::kTolk60sChildCount,
+     [](TMemAPIBasic& s, int unit) { return s.editor_tolk60s_helper(-1, unit); }},
+};
+
+class AddOnForms : public ::testing::TestWithParam<int> {
+protected:
+  RegistryFixture f;
+  const TFormKind& kind() const { return kForms[GetParam()]; }
+  long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  // The unit holding the form's type with its add-on enabled and its utility on.
+  void prepare(int unit, int type)
+  {
+    set(kAddOnEnable, 0, type, 1);
+    set(kEffect, kType, unit, type);
+    set(kEffect, kUtility, unit, 1);
+    ASSERT_EQ(value(kEffect, kType, unit), type);
+  }
+  CAddOnForm* open(int unit)
+  {
+    prepare(unit, kind().type);
+    return qobject_cast<CAddOnForm*>(kind().open(f.s(), unit));
+  }
+  static QWidget* cover(QWidget* w) { return w->findChild<QWidget*>(QLatin1String(NS_Utilities::kDisabledCoverName)); }
+};
+
+TEST_P(AddOnForms, ChildrenFollowTheirTable)
+{
+  CAddOnForm* w = open(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_STREQ(w->metaObject()->className(), kind().className);
+  EXPECT_EQ(w->size(), kind().size);
+  EXPECT_EQ(w->minimumSize(), kind().size);
+  for (int i = 0; i < kind().count; ++i) {
+    const TFormChild& row = kind().rows[i];
+    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(row.name));
+    ASSERT_NE(c, nullptr) << row.name;
+    EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height)) << row.name;
+    if (auto* proxy = dynamic_cast<TMemProxy*>(c); proxy && row.address && !QByteArray(row.address).startsWith("FEkMeterEffectRaw/kMeterVU")) {
+      EXPECT_EQ(proxy->namedAddress(), QString::fromLatin1(row.address)) << row.name;
+    }
+    if (auto* dial = qobject_cast<CDial*>(c)) {
+      EXPECT_TRUE(dial->imageLookup()) << row.name;
+      EXPECT_EQ(dial->nSubImages(), QByteArray(row.name).contains("ratio") && kind().type <= 81 ? 5 : 51) << row.name;
+      EXPECT_EQ(dial->pathPrefix(), "images/");
+    }
+    if (auto* meter = qobject_cast<CPixmapMeter*>(c)) {
+      EXPECT_TRUE(meter->boundList().isEmpty());
+      EXPECT_EQ(meter->imageList(), QString::fromLatin1(row.pictures[0]));
+      const QString name = QString::fromLatin1(row.name);
+      const int cells = kind().type >= 82 ? 20 : name.contains("GR") ? 41 : name.contains("VU") ? 52 : 1;
+      const int table = kind().type >= 82 ? 1110 : name.contains("GR") ? 1100 : name.contains("VU") ? 1101 : 0;
+      EXPECT_EQ(meter->nSubImages(), cells) << row.name;
+      EXPECT_EQ(meter->meterTableId(), table) << row.name;
+    }
+  }
+  // Later siblings lie above: the creation order of the table.
+  const QObjectList order = w->children();
+  int last = -1;
+  for (int i = 0; i < kind().count; ++i) {
+    if (kind().rows[i].parent)
+      continue;
+    const int at = int(order.indexOf(w->findChild<QWidget*>(QString::fromLatin1(kind().rows[i].name))));
+    EXPECT_GT(at, last) << kind().rows[i].name;
+    last = at;
+  }
+}
+
+TEST_P(AddOnForms, TheFrameFollowsTypeUtilityAndAddOn)
+{
+  QPointer<CAddOnForm> w = open(1);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->property("effectUnitId"), QVariant(1));
+  EXPECT_EQ(w->memapi(), &f.s());
+  EXPECT_EQ(w->ownEffectType(), kind().type);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(cover(w), nullptr);
+
+  // Utility 0: the cover over the whole form, every other child hidden; back: restored.
+  set(kEffect, kUtility, 1, 0);
+  ASSERT_TRUE(runUntil([&] { return cover(w) && cover(w)->isVisible(); }, 10));
+  EXPECT_EQ(cover(w)->geometry(), QRect(0, 0, w->width(), w->height()));
+  for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c != cover(w)) {
+      EXPECT_FALSE(c->isVisibleTo(w)) << c->objectName().toStdString();
+    }
+  set(kEffect, kUtility, 1, 2);
+  ASSERT_TRUE(runUntil([&] { return !cover(w)->isVisible(); }, 10));
+  EXPECT_TRUE(w->findChild<QWidget*>("background")->isVisibleTo(w));
+
+  // Off the GUI thread: one event 1500 per call.
+  struct Counter : QObject {
+    QAtomicInt seen = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+      if (e->type() == CAddOnForm::kRebuildEvent)
+        seen.fetchAndAddOrdered(1);
+      return false;
+    }
+  } counter;
+  w->installEventFilter(&counter);
+  std::thread worker([&w] {
+    for (int i = 0; i < 3; ++i)
+      w->effectChanged();
+  });
+  worker.join();
+  ASSERT_TRUE(runUntil([&] { return counter.seen.loadAcquire() == 3; }, 10));
+  w->removeEventFilter(&counter);
+
+  // A hidden form ignores every change; shown again, the next change closes it.
+  RegistryFixture::frameOf(w)->hide();
+  w->hide();
+  set(kEffect, kType, 1, 0);
+  runUntil([] { return false; }, 0.2);
+  RegistryFixture::flush();
+  ASSERT_FALSE(w.isNull()) << "a hidden form does nothing";
+  w->show();
+  RegistryFixture::frameOf(w)->show();
+  w->effectChanged();
+  RegistryFixture::flush();
+  EXPECT_TRUE(w.isNull()) << "another type closes the form";
+}
+
+TEST_P(AddOnForms, ADisabledAddOnClosesTheForm)
+{
+  QPointer<CAddOnForm> w = open(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->property("effectUnitId"), QVariant(0));
+  set(kAddOnEnable, 0, kind().type, 0);
+  ASSERT_TRUE(runUntil([&] {
+    RegistryFixture::flush();
+    return w.isNull();
+  }, 10));
+}
+
+TEST_P(AddOnForms, ASecondBindingMakesNoSecondNotifiers)
+{
+  CAddOnForm* w = open(3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->property("effectUnitId"), QVariant(3));
+  const auto before = w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size();
+  EXPECT_EQ(before, 3);
+  w->postInitialize(f.s());
+  EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size(), before);
+}
+
+TEST_P(AddOnForms, EveryTableIdNamesADisplayPositionOfTheType)
+{
+  for (int i = 0; i < kind().count; ++i) {
+    const TFormChild& row = kind().rows[i];
+    if (row.kind != kDial || row.extra > -100)
+      continue;
+    FX_MEMAPI_ADR address{0, 0};
+    int offset = 0;
+    EXPECT_EQ(cnvFxDispToAdrOfs(quint8(kind().type), quint8(-row.extra - 101), &address, &offset), 1)
+        << kind().className << " " << row.name << " " << row.extra;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressors, AddOnForms, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kForms[info.param].className); });
+
+class CompressorForms : public AddOnForms {};
+
+// A user's choice of a meter-mode button.
+void click(QAbstractButton* button)
+{
+  ASSERT_NE(button, nullptr);
+  button->click();
+}
+
+CCompressorMeterStrip::EMode shownMode(QWidget* w, const char* gr, const char* vu, const char* off)
+{
+  auto shown = [w](const char* n) { return w->findChild<QWidget*>(n)->isVisibleTo(w); };
+  if (shown(gr) && !shown(vu) && !shown(off))
+    return CCompressorMeterStrip::kGR;
+  if (!shown(gr) && shown(vu) && !shown(off))
+    return CCompressorMeterStrip::kVU10;
+  if (!shown(gr) && !shown(vu) && shown(off))
+    return CCompressorMeterStrip::kOff;
+  return CCompressorMeterStrip::kNoMode;
+}
+
+TEST(CompressorMeters, StereoModesRebindTheVUMeters)
+{
+  RegistryFixture f;
+  f.s().setIndParam(kAddOnEnable, 0, 81, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 0, long(81), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  auto* w = qobject_cast<SSCompSingle*>(f.s().editor_sscomps_helper(-1, 0));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->strip().mode(), CCompressorMeterStrip::kGR) << "a new form starts in GR";
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kGR);
+  auto* vuL = w->findChild<CPixmapMeter*>("sscmp_VUMeter_L");
+  auto* vuR = w->findChild<CPixmapMeter*>("sscmp_VUMeter_R");
+  EXPECT_TRUE(vuL->namedAddress().isEmpty());
+
+  click(w->findChild<CRadioButton*>("sscmp_Push_10Radio"));
+  ASSERT_TRUE(runUntil([&] { return w->strip().mode() == CCompressorMeterStrip::kVU10; }, 10));
+  EXPECT_EQ(vuL->namedAddress(), "FEkMeterEffectRaw/kMeterVU1");
+  EXPECT_EQ(vuR->namedAddress(), "FEkMeterEffectRaw/kMeterVU2");
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R"), CCompressorMeterStrip::kVU10);
+  EXPECT_EQ(vuL->mem_channel(), 0);
+
+  click(w->findChild<CRadioButton*>("sscmp_Push_20Radio"));
+  ASSERT_TRUE(runUntil([&] { return w->strip().mode() == CCompressorMeterStrip::kVU20; }, 10));
+  EXPECT_EQ(vuL->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  EXPECT_EQ(vuR->namedAddress(), "FEkMeterEffectRaw/kMeterVU4");
+
+  click(w->findChild<CRadioButton*>("sscmp_OffRadio"));
+  ASSERT_TRUE(runUntil([&] { return w->strip().mode() == CCompressorMeterStrip::kOff; }, 10));
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kOff);
+  EXPECT_EQ(vuL->namedAddress(), "FEkMeterEffectRaw/kMeterVU3") << "a VU meter keeps its last source";
+
+  // Grey and restore: the selected mode is what shows.
+  f.s().setIndParam(kEffect, kUtility, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kOff);
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R"), CCompressorMeterStrip::kOff);
+}
+
+TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
+{
+  RegistryFixture f;
+  f.s().setIndParam(kAddOnEnable, 0, 80, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 2, long(80), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 2, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  auto* w = qobject_cast<SSComp*>(f.s().editor_sscomp_helper(-1, 2));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->strip(1).mode(), CCompressorMeterStrip::kGR);
+  EXPECT_EQ(w->strip(2).mode(), CCompressorMeterStrip::kGR);
+  click(w->findChild<CRadioButton*>("sscmp_Push_20Radio_1"));
+  click(w->findChild<CRadioButton*>("sscmp_OffRadio_2"));
+  ASSERT_TRUE(runUntil([&] { return w->strip(1).mode() == CCompressorMeterStrip::kVU20 && w->strip(2).mode() == CCompressorMeterStrip::kOff; }, 10));
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  EXPECT_TRUE(w->findChild<CPixmapMeter*>("sscmp_VUMeter_2")->namedAddress().isEmpty());
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->mem_channel(), 2);
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1"), CCompressorMeterStrip::kVU10);
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kOff);
+}
+
+class LicensedCompressor : public ::testing::Test {
+protected:
+  RegistryFixture f;
+  long value(int p) { return f.s().getIndParam(kEffect, 15 + p, 0); }
+  void openAs(int type)
+  {
+    f.s().setIndParam(kAddOnEnable, 0, type, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kEffect, kType, 0, long(type), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  }
+};
+
+TEST_F(LicensedCompressor, ThreeKneePressesComeBackToTheStart)
+{
+  openAs(82);
+  auto* w = qobject_cast<Tolk60*>(f.s().editor_tolk60_helper(-1, 0));
+  ASSERT_NE(w, nullptr);
+  auto* knee = w->findChild<CToggleControl*>("tolk_swKneeButton_1");
+  auto* display = w->findChild<StateDisplayWidget*>("stateDisplayWidget1");
+  f.s().setIndParam(kEffect, 15 + 2, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return display->value() == 0; }, 10));
+  const long start = 0;
+  for (int press = 1; press <= 3; ++press) {
+    QTest::mouseClick(knee, Qt::LeftButton);
+    const long expected = (start + press) % 3;
+    ASSERT_TRUE(runUntil([&] { return value(2) == expected && display->value() == expected; }, 10)) << press;
+  }
+  EXPECT_EQ(value(2), start);
+}
+
+TEST_F(LicensedCompressor, LinkButtonTwoWritesTheLinkWithoutTheViewSlot)
+{
+  openAs(82);
+  auto* w = qobject_cast<Tolk60*>(f.s().editor_tolk60_helper(-1, 0));
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->linkFlag());
+  const long start = value(13);
+  QTest::mouseClick(w->findChild<COnOffButton*>("tolk_swLinkButton_2"), Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return value(13) != start; }, 10));
+  auto* led = w->findChild<StateDisplayWidget*>("linkLED");
+  ASSERT_TRUE(runUntil([&] { return led->value() == value(13); }, 10));
+  // Button 1 follows the model report and runs the view slot, which flips the flag.
+  EXPECT_TRUE(w->linkFlag()) << "the report reaching button 1 ran the slot once";
+}
+
+TEST_F(LicensedCompressor, AnUnboundKneeSlotWritesNothing)
+{
+  Tolk60s unbound(nullptr, nullptr, 0);
+  const long before = value(2);
+  unbound.kneeButtonPushed();
+  EXPECT_EQ(value(2), before);
+  EXPECT_FALSE(unbound.property("effectUnitId").isValid()) << "answered only once bound";
+}
+
+TEST_F(LicensedCompressor, RatioLabelsKeepTheirUnit)
+{
+  Tolk60s w(nullptr, nullptr, 0);
+  auto* ratio = w.findChild<CDial*>("tolk_ratioDial");
+  auto* threshold = w.findChild<CDial*>("tolk_thresholdDial");
+  emit ratio->textualValueChange("4.0:1");
+  emit threshold->textualValueChange("-12.0dB");
+  EXPECT_EQ(w.findChild<CLabelDisplay*>("tolk_ratioLabel")->text(), "4.0:1");
+  EXPECT_NE(w.findChild<CLabelDisplay*>("tolk_thresholdLabel")->text(), "-12.0dB");
+}
+
+}  // namespace
