@@ -561,6 +561,11 @@ void Library::panelBtnClicked(int button)
   }
 }
 
+long Library::openLibraryFile(const QString& path)
+{
+  return fileList() ? fileList()->loadFile(path) : -1;
+}
+
 bool Library::checkForFileAbort(bool mustResolve)
 {
   if (!librarypanel_left || !fileList()) {

@@ -43,6 +43,8 @@ public:
   virtual bool isHasFocusSelect(CLibraryPanel** panel, CLibraryList** list);
   // A maximised frame keeps its x and width, moves to the top and takes the workspace's height.
   void maximizeInWorkspace();
+  // Opens a library file into the file list without asking; 0 when it was read.
+  long openLibraryFile(const QString& path);
   CColComboBox* colorCombo() const { return m_colourBox; }
   LibraryDiskData* diskData() const { return m_diskData; }
 

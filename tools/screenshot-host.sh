@@ -2,13 +2,14 @@
 # Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
-#   tools/screenshot-host.sh [--editor ID] [--dialog COMMAND] [output.png]
+#   tools/screenshot-host.sh [--editor ID] [--library-file FILE] [--dialog COMMAND] [output.png]
 #                                                            (default: build/screenshot-host.png)
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
 # reopen it) once the editor page is active, for the screenshot of one window. --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
-# doAbout, doPairingDialog) over the host window.
+# doAbout, doPairingDialog) over the host window. --library-file FILE opens that library file in the
+# file list of the Library window that --editor opened.
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
 set -euo pipefail
@@ -20,6 +21,12 @@ if [ "${1:-}" = "--editor" ]; then
   case "$editor" in
     ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
   esac
+  shift 2
+fi
+libfile=""
+if [ "${1:-}" = "--library-file" ]; then
+  libfile=${2:?"--library-file needs a library file"}
+  [ -f "$libfile" ] || { echo "screenshot-host: no library file $libfile" >&2; exit 2; }
   shift 2
 fi
 dialog=""
@@ -85,6 +92,7 @@ poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not s
 
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
+if [ -n "$libfile" ]; then export TOVRA_OPEN_LIBRARY_FILE="$(realpath "$libfile")"; fi
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "$@" >"$log" 2>&1 &
 host_pid=$!
 

@@ -10,9 +10,12 @@
 #include "CLibraryPanel.h"
 #include "TSemaphoreHelper.h"
 #include "UserDialogs.h"
+#include "VariantStream.h"
 #include "Library.h"
 
+#include <QDataStream>
 #include <QDebug>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -657,6 +660,20 @@ void CLibraryList::openBtnClick()
 {
   load(this, m_kind + 2);
   repaintRows();
+}
+
+HRESULT CLibraryList::loadFile(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return E_ABORT;
+  eraseCurrentDocument();
+  QDataStream stream(&file);
+  stream.setVersion(NS_VariantStream::kStoredVersion);
+  const HRESULT result = loadViaStream(stream, path.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive) ? 1 : 0);
+  QString name = path;
+  updateDocumentStatus(name);
+  return result;
 }
 
 void CLibraryList::saveBtnClick()

@@ -115,6 +115,8 @@ public:
 
   // Documents.
   void openBtnClick();
+  // Opens the library file at the path without asking (its ending chooses the form).
+  HRESULT loadFile(const QString& path);
   void saveBtnClick();
   void saveasBtnClick();
   void closeBtnClick();
