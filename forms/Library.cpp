@@ -581,8 +581,9 @@ void Library::maximizeInWorkspace()
   if (!frame || !frame->mdiArea())
     return;
   const int h = frame->mdiArea()->viewport()->height();
-  const int x = frame->windowState() & Qt::WindowMaximized ? frame->normalGeometry().x() : frame->x();
-  const int w = frame->windowState() & Qt::WindowMaximized ? frame->normalGeometry().width() : frame->width();
+  const bool maximized = frame->windowState() & Qt::WindowMaximized;
+  const int x = maximized && m_frameBeforeMaximise.isValid() ? m_frameBeforeMaximise.x() : frame->x();
+  const int w = maximized && m_frameBeforeMaximise.isValid() ? m_frameBeforeMaximise.width() : frame->width();
   frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
   frame->setGeometry(x, 0, w, h);
 }
@@ -598,6 +599,9 @@ bool Library::event(QEvent* e)
 
 bool Library::eventFilter(QObject* watched, QEvent* e)
 {
+  if (watched == parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !(frame->windowState() & Qt::WindowMaximized))
+      m_frameBeforeMaximise = frame->geometry();
   if (watched == parentWidget() && e->type() == QEvent::WindowStateChange)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && (frame->windowState() & Qt::WindowMaximized)) {
       QMetaObject::invokeMethod(this, &Library::maximizeInWorkspace, Qt::QueuedConnection);

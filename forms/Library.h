@@ -115,4 +115,5 @@ private:
   int m_panelBtnCount = 0;
   CColComboBox* m_colourBox = nullptr;
   LibraryDiskData* m_diskData = nullptr;
+  QRect m_frameBeforeMaximise;  // the workspace frame's last geometry while not maximised
 };
