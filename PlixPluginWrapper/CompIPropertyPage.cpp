@@ -15,6 +15,8 @@
 #include "TMarshallEvent.h"
 #include "Utilities.h"
 
+#include "Library.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -26,6 +28,8 @@ constexpr int kDefaultHeight = 716;
 // The editor identifier of a window to open when the page is activated.
 constexpr const char* kOpenEditorVariable = "TOVRA_OPEN_EDITOR";
 constexpr const char* kOpenDialogVariable = "TOVRA_OPEN_DIALOG";
+// A library file for the file list of the Library window opened that way.
+constexpr const char* kOpenLibraryFileVariable = "TOVRA_OPEN_LIBRARY_FILE";
 
 // The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
 const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
@@ -75,8 +79,10 @@ void openRequestedEditor_bridge(QObject* server)
   // The time-code window is not among the windows reopened by identifier: its opener opens it.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
-  else
-    memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0);
+  else if (auto* library = qobject_cast<Library*>(
+               memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
+           library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))
+    library->openLibraryFile(qEnvironmentVariable(kOpenLibraryFileVariable));
 }
 
 void openRequestedDialog_bridge(QObject* server)

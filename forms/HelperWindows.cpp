@@ -10,9 +10,10 @@ int LibraryHelper::ppd_save(QVariant& data)
   return 0;
 }
 
-int LibraryHelper::ppd_load(const QVariant& data)
+// The window has one tab: any saved index shows it (another index would leave the lists unset).
+int LibraryHelper::ppd_load(const QVariant&)
 {
-  changeTab(data.toInt());
+  changeTab(0);
   return 0;
 }
 

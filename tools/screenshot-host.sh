@@ -2,7 +2,7 @@
 # Starts the stand-in host under a virtual X server (the toolkit on its xcb platform), waits until
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
-#   tools/screenshot-host.sh [--editor ID] [--effect-type TYPE] [--dialog COMMAND] [output.png]
+#   tools/screenshot-host.sh [--editor ID] [--effect-type TYPE] [--library-file FILE] [--dialog COMMAND] [output.png]
 #                                                            (default: build/screenshot-host.png)
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
@@ -10,7 +10,8 @@
 # presets the simulator's effect unit 0 to that effect type, with its add-on enabled and its utility
 # on (the add-on editors show only the unit that holds their type). --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
-# doAbout, doPairingDialog) over the host window.
+# doAbout, doPairingDialog) over the host window. --library-file FILE opens that library file in the
+# file list of the Library window that --editor opened.
 # TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1, with --editor 5).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). Extra host arguments may follow the output name.
@@ -32,6 +33,12 @@ if [ "${1:-}" = "--effect-type" ]; then
     ''|*[!0-9]*) echo "screenshot-host: --effect-type takes a decimal effect type" >&2; exit 2 ;;
   esac
   presets=(--sim-value "87,49,0=$type" --sim-value "344,0,$type=1" --sim-value "87,53,0=1")
+  shift 2
+fi
+libfile=""
+if [ "${1:-}" = "--library-file" ]; then
+  libfile=${2:?"--library-file needs a library file"}
+  [ -f "$libfile" ] || { echo "screenshot-host: no library file $libfile" >&2; exit 2; }
   shift 2
 fi
 dialog=""
@@ -97,6 +104,7 @@ poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not s
 
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
+if [ -n "$libfile" ]; then export TOVRA_OPEN_LIBRARY_FILE="$(realpath "$libfile")"; fi
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "$@" >"$log" 2>&1 &
 host_pid=$!
 

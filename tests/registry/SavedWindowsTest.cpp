@@ -121,12 +121,13 @@ TEST(SavedWindows, StackingOrderHiddenWindowsAndTheLibraryOnTop)
   EXPECT_EQ(records[1][2], QVariant(2));
   EXPECT_FALSE(records[1][3].isValid()) << "the library edits no effect unit";
 
-  // The restore closes every window and opens the saved ones, the library on top on its third tab.
+  // The restore closes every window and opens the saved ones, the library on top; its one tab is
+  // shown whatever index was saved.
   restore(f);
   ASSERT_EQ(f.s().editors().size(), 2);
   library = findEditor<LibraryHelper>(f.s().editors());
   ASSERT_NE(library, nullptr);
-  EXPECT_EQ(library->currentTab(), 2);
+  EXPECT_EQ(library->currentTab(), 0);
   EXPECT_EQ(f.area()->subWindowList(QMdiArea::StackingOrder).last(), f.frameOf(library));
   EXPECT_EQ(findEditor<SurroundEditor>(f.s().editors()), nullptr);
 }
@@ -179,7 +180,7 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
          ASSERT_EQ(f.s().editors().size(), 2);
          EXPECT_EQ(f.frameOf(findEditor<genericEditor>(f.s().editors()))->geometry(), b);
          EXPECT_EQ(f.frameOf(findEditor<LibraryHelper>(f.s().editors()))->geometry(), b);
-         EXPECT_EQ(findEditor<LibraryHelper>(f.s().editors())->currentTab(), 3);
+         EXPECT_EQ(findEditor<LibraryHelper>(f.s().editors())->currentTab(), 0);
          EXPECT_TRUE(f.s().editors2().isEmpty());
        }},
   };

@@ -28,6 +28,15 @@ bool namedColour(const QString& name, QColor* colour)
         {"amber", 0xf0a030}, {"green", 0x40c070}, {"red", 0xe04848},
         {"blue", 0x4090e0}, {"white", 0xe8ecf0}, {"grey", 0x7c848f},
     };
+    // A colour may also be given as six hex digits RRGGBB.
+    if (name.size() == 6) {
+        bool ok = false;
+        const uint rgb = name.toUInt(&ok, 16);
+        if (ok) {
+            *colour = QColor::fromRgb(rgb);
+            return true;
+        }
+    }
     for (const auto& c : colours) {
         if (name == QLatin1String(c.name)) {
             *colour = QColor::fromRgb(c.rgb);
@@ -534,6 +543,10 @@ void paintPuck(Context& c)
 void paintDisplay(Context& c, const QColor& colour)
 {
     c.p.fillRect(0, 0, c.w, c.h, kEdge);
+    if (c.spec.option("lit") == QLatin1String("yes")) {  // a colour swatch: the colour itself
+        c.p.fillRect(1, 1, c.w - 2, c.h - 2, colour);
+        return;
+    }
     c.p.fillRect(1, 1, c.w - 2, c.h - 2, colour.darker(260));
     c.p.fillRect(2, c.h - 3, c.w - 4, 1, colour);
     drawLabel(c, QRect(1, 1, c.w - 2, c.h - 2), colour.lighter(130), 1);

@@ -1,0 +1,82 @@
+#include "CKarvTabBar.h"
+
+#include "CKarvTabWidget.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : QTabBar(parent), m_owner(parent)
+{
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  setDrawBase(false);
+  setExpanding(false);
+  setUsesScrollButtons(false);
+}
+
+void CKarvTabBar::clearTabs()
+{
+  m_titles.clear();
+  while (count() > 0)
+    removeTab(count() - 1);
+}
+
+void CKarvTabBar::addKarvTab(const QString& title)
+{
+  m_titles << title;
+  addTab(QStringLiteral("_"));
+}
+
+QSize CKarvTabBar::tabSizeHint(int) const
+{
+  return QSize(m_tabWidth, 20);
+}
+
+void CKarvTabBar::showEvent(QShowEvent* event)
+{
+  QTabBar::showEvent(event);
+  // The first tab counts as selected once the bar is first shown, so that its page is set up.
+  if (!m_reportedFirst && count() > 0) {
+    m_reportedFirst = true;
+    emit tabBarClicked(currentIndex() < 0 ? 0 : currentIndex());
+  }
+}
+
+void CKarvTabBar::paintEvent(QPaintEvent*)
+{
+  QPixmap picture(size());
+  picture.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::black);
+  QPainter p(&picture);
+  p.fillRect(rect(), CKarvTabWidget::bgColor());
+  QFont f = p.font();
+  f.setPixelSize(11);
+  p.setFont(f);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawLine(0, 18, width(), 18);
+  p.drawLine(0, 19, width(), 19);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int i = 0; i < m_titles.size(); ++i) {
+    const bool selected = i == currentIndex();
+    const QRect r = karvTabRect(i).adjusted(0, 0, 2, 0);
+    const int top = selected ? 0 : 4;
+    const int fill = selected ? 18 : 13;
+    const QColor text = selected ? m_owner->enblFontColor() : m_owner->disablFontColor();
+    const QColor back = selected ? m_owner->palette().color(QPalette::Window) : QColor(49, 48, 49);
+    const QRect body(r.left() + 4, top + 2, r.width() - 8, fill);
+    p.fillRect(body, back);
+    p.setPen(text);
+    p.drawText(body.translated(0, 2), Qt::AlignHCenter | Qt::AlignTop, m_titles.at(i));
+    const int left = r.left();
+    const int right = r.left() + r.width() - 1;
+    const int bottom = 19;
+    QPen pen(Qt::black, 2);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    const QPoint outline[] = {{left + 3, bottom}, {left + 3, top + 4}, {left + 6, top + 1},
+                              {right - 6, top + 1}, {right - 3, top + 4}, {right - 3, bottom}};
+    p.drawPolyline(outline, 6);
+  }
+  p.end();
+  QPainter screen(this);
+  screen.drawPixmap(0, 0, picture);
+}

@@ -1,0 +1,762 @@
+#include "CLibraryList.h"
+
+#include "BasicMemAPI.h"
+#include "CLibListItem.h"
+#include "CLibOperatorFileGen.h"
+#include "CLibOperatorFileScene.h"
+#include "CLibOperatorIntGen.h"
+#include "CLibOperatorIntScene.h"
+#include "CLibraryDiskData.h"
+#include "CLibraryPanel.h"
+#include "TSemaphoreHelper.h"
+#include "UserDialogs.h"
+#include "VariantStream.h"
+#include "Library.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+bool CLibraryList::dragging = false;
+
+const char* const CLibraryList::libErrMessage[kNumErrors] = {
+    "Read only.",
+    "Selected Library is empty.",
+    "Protected.",
+    "Read only  or  Protected.",
+    "Selected Library is empty or Read only.",
+    "Different kinds of data.",
+    "This channel has no Gate data.",
+    "Effect is unavailable.",
+    "Unsupported Operation : multiple selection swap.",
+    "Unsupported Operation : Separated rows cannot be inserted.",
+    "Insufficient memory capacity.",
+    "No Data to be stored.",
+};
+
+namespace {
+
+constexpr int kEffectKind = 6;
+constexpr int kGateKind = 2;
+
+}  // namespace
+
+CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(parent)
+{
+  if (name)
+    setObjectName(QString::fromLatin1(name));
+  RegisterExtension(QStringLiteral(".B9W"), QStringLiteral("Lib File"));
+  for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
+    m_extensions.insert(k, QString());
+  m_extensions.insert(kEffectKind, QStringLiteral("VKQ"));
+  QPalette p = palette();
+  p.setColor(QPalette::Base, QColor(29, 26, 43));
+  p.setColor(QPalette::Text, QColor(165, 207, 211));
+  p.setColor(QPalette::Highlight, QColor(165, 207, 211));
+  p.setColor(QPalette::HighlightedText, QColor(29, 26, 43));
+  p.setColor(QPalette::Window, Qt::black);
+  for (QPalette::ColorGroup g : {QPalette::Disabled, QPalette::Inactive})
+    for (int r = 0; r < QPalette::NColorRoles; ++r)
+      p.setColor(g, QPalette::ColorRole(r), p.color(QPalette::Active, QPalette::ColorRole(r)));
+  setPalette(p);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setAcceptDrops(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setUniformItemSizes(true);
+  setItemDelegate(new CLibListItemDelegate(this));
+  for (int i = 0; i < m_rowNumber; ++i)
+    new CLibListItem(this);
+  setFocusPolicy(Qt::ClickFocus);
+  connect(this, &QListWidget::itemSelectionChanged, this, &CLibraryList::selectionChangedSignal);
+}
+
+CLibraryList::~CLibraryList()
+{
+  delete m_operator;
+}
+
+void CLibraryList::setRowNumber(int rows)
+{
+  if (rows == m_rowNumber)
+    return;
+  m_rowNumber = rows;
+  clear();
+  for (int i = 0; i < rows; ++i)
+    new CLibListItem(this);
+  if (rows > 0) {
+    setCurrentRow(0);
+    item(0)->setSelected(true);
+  }
+}
+
+void CLibraryList::setIndexWidth(int width)
+{
+  m_indexWidth = width;
+  repaintRows();
+}
+
+void CLibraryList::setTriMarkImg(const QPixmap& picture)
+{
+  m_triMark = picture;
+  if (!m_triMark.isNull())
+    m_triMark.setMask(m_triMark.createHeuristicMask());
+}
+
+void CLibraryList::setCrossMarkImg(const QPixmap& picture)
+{
+  m_crossMark = picture;
+  if (!m_crossMark.isNull())
+    m_crossMark.setMask(m_crossMark.createHeuristicMask());
+}
+
+void CLibraryList::setIndexOrigin(int origin)
+{
+  m_indexOrigin = origin;
+  repaintRows();
+}
+
+CLibOperatorBasic* CLibraryList::partnerOperator() const
+{
+  return m_partner ? m_partner->libOperator() : nullptr;
+}
+
+void CLibraryList::selectedIndices(CLibraryList* list, QList<int>& out) const
+{
+  if (!list)
+    return;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->isSelected())
+      out << i;
+}
+
+void CLibraryList::setFileData(LibraryDiskData* data)
+{
+  m_fileData = data;
+  if (data)
+    connect(data, &LibraryDiskData::dataChanged, this, &CLibraryList::dirtyDocument, Qt::UniqueConnection);
+}
+
+void CLibraryList::setLibTitles(int kind)
+{
+  m_kind = kind;
+  delete m_operator;
+  m_operator = nullptr;
+  if (kind == 0)
+    m_operator = m_internalMode ? static_cast<CLibOperatorBasic*>(new CLibOperatorIntScene(this, kind))
+                                : new CLibOperatorFileScene(this, kind);
+  else if (kind >= 1 && kind <= 8)
+    m_operator = m_internalMode ? static_cast<CLibOperatorBasic*>(new CLibOperatorIntGen(this, kind))
+                                : new CLibOperatorFileGen(this, kind);
+  else
+    qWarning("assertion failed: false");
+  if (m_operator) {
+    m_operator->assignServer(m_server);
+    m_operator->setFileData(m_fileData);
+    connect(m_operator, &CLibOperatorBasic::libraryChanged, this, &CLibraryList::redrawLibrary);
+    connect(m_operator, &CLibOperatorBasic::libraryMoved, this, &CLibraryList::updateSelection);
+  }
+  tabChanged();
+  repaintRows();
+}
+
+void CLibraryList::tabChanged()
+{
+  editFocusOut();
+  if (!m_internalMode && m_fileData) {
+    m_fileData->setCurrentDisk(m_kind);
+    ReplaceExtension(0, QLatin1Char('.') + m_extensions.value(m_kind));
+    RegisterExtension(QStringLiteral(".B9J"), QStringLiteral("Lib File [Digital Mixer]"));
+    newSession();
+    emit titleChange(m_fileData->getCurrentDisplayName());
+    setFileName(m_fileData->getCurrentFilename());
+  }
+  emit protectChanged();
+}
+
+// ---- Rows ----
+
+QString CLibraryList::lib_GetEffectIndexStr(unsigned short row, unsigned short origin) const
+{
+  if (row <= 96)
+    return QStringLiteral("P%1").arg(row + origin);
+  if (row <= 121)
+    return QStringLiteral("C%1").arg(row + origin - 97);
+  return QStringLiteral("U%1").arg(row + origin - 122);
+}
+
+QString CLibraryList::numberText(int row) const
+{
+  return m_internalMode ? lib_GetEffectIndexStr(quint16(row), quint16(m_indexOrigin))
+                        : QString::number(row + m_indexOrigin);
+}
+
+QString CLibraryList::linkText(int value)
+{
+  return value == 0 ? QStringLiteral("-") : QString::number(value - 1);
+}
+
+bool CLibraryList::lib_HasValidData(int row)
+{
+  return m_operator && m_operator->hasValidData(m_operator->convertID(quint16(row)));
+}
+
+bool CLibraryList::lib_IsReadOnly(int row)
+{
+  return m_operator && m_operator->isReadOnly(m_operator->convertID(quint16(row)));
+}
+
+bool CLibraryList::lib_GetProtect(int row)
+{
+  return m_operator && m_operator->getProtect(m_operator->convertID(quint16(row)));
+}
+
+QString CLibraryList::lib_GetTitle(int row)
+{
+  return m_operator ? m_operator->getTitle(m_operator->convertID(quint16(row))) : QString();
+}
+
+void CLibraryList::lib_SetTitle(int row, QString title)
+{
+  if (!m_operator)
+    return;
+  title = title.leftJustified(16, QLatin1Char(' '), true);
+  m_operator->setTitle(m_operator->convertID(quint16(row)), title);
+}
+
+void CLibraryList::lib_Clear(int row)
+{
+  if (m_operator)
+    m_operator->clearLibrary(m_operator->convertID(quint16(row)), false);
+}
+
+void CLibraryList::lib_SetProtect(int row, unsigned char on)
+{
+  if (m_operator)
+    m_operator->setProtect(m_operator->convertID(quint16(row)), on != 0);
+}
+
+int CLibraryList::getItemType(int row)
+{
+  if (!lib_HasValidData(row))
+    return kRowEmpty;
+  if (lib_IsReadOnly(row))
+    return kRowReadOnly;
+  if (lib_GetProtect(row))
+    return kRowProtected;
+  return kRowNormal;
+}
+
+unsigned char CLibraryList::getPatchLinkIn(int row)
+{
+  return m_operator ? m_operator->getPatchLinkIn(m_operator->convertID(quint16(row))) : 0;
+}
+
+unsigned char CLibraryList::getPatchLinkOut(int row)
+{
+  return m_operator ? m_operator->getPatchLinkOut(m_operator->convertID(quint16(row))) : 0;
+}
+
+void CLibraryList::setPatchLinkIn(int row, int value)
+{
+  if (m_operator)
+    m_operator->setPatchLinkIn(m_operator->convertID(quint16(row)), quint8(value));
+}
+
+void CLibraryList::setPatchLinkOut(int row, int value)
+{
+  if (m_operator)
+    m_operator->setPatchLinkOut(m_operator->convertID(quint16(row)), quint8(value));
+}
+
+bool CLibraryList::isEnableChange(int row)
+{
+  switch (getItemType(row)) {
+  case kRowNormal:
+    return true;
+  case kRowEmpty:
+    showLibErrMessage(kEmpty);
+    return false;
+  case kRowProtected:
+    showLibErrMessage(kProtected);
+    return false;
+  default:
+    showLibErrMessage(kReadOnly);
+    return false;
+  }
+}
+
+// ---- Selection checks ----
+
+int CLibraryList::numSelected() const
+{
+  return selectedRows().size();
+}
+
+bool CLibraryList::isContinuouslySelected() const
+{
+  const QList<int> rows = selectedRows();
+  return !rows.isEmpty() && rows.last() - rows.first() + 1 == rows.size();
+}
+
+bool CLibraryList::ensureSingleSelect()
+{
+  if (numSelected() > 1) {
+    NS_Utilities::userDialogs().critical(this, messageCaption(), QStringLiteral("This operation requires single selection."));
+    return false;
+  }
+  return true;
+}
+
+bool CLibraryList::containsReadableLibrary()
+{
+  for (int r : selectedRows())
+    if (lib_HasValidData(r))
+      return true;
+  showLibErrMessage(kEmpty);
+  return false;
+}
+
+bool CLibraryList::containsReadOnlyLibrary()
+{
+  for (int r : selectedRows())
+    if (getItemType(r) == kRowReadOnly) {
+      showLibErrMessage(kReadOnly);
+      return true;
+    }
+  return false;
+}
+
+bool CLibraryList::containsProtectedLibrary()
+{
+  for (int r : selectedRows())
+    if (getItemType(r) == kRowProtected) {
+      showLibErrMessage(kProtected);
+      return true;
+    }
+  return false;
+}
+
+bool CLibraryList::allOverwritableLibrary()
+{
+  return !containsReadOnlyLibrary() && !containsProtectedLibrary();
+}
+
+bool CLibraryList::getProtectState()
+{
+  for (int r : selectedRows())
+    if (lib_HasValidData(r))
+      return getItemType(r) == kRowProtected;
+  return false;
+}
+
+bool CLibraryList::getLcdBackColor(int* colour)
+{
+  const QList<int> rows = selectedRows();
+  const int row = rows.isEmpty() ? count() - 1 : rows.first();
+  if (m_operator && row >= 0 && colour)
+    *colour = m_operator->getLCDBackColor(m_operator->convertID(quint16(row)));
+  return !rows.isEmpty();
+}
+
+// ---- Commands ----
+
+void CLibraryList::lib_Store(unsigned long)
+{
+  const QList<int> rows = selectedRows();
+  if (!m_operator || rows.isEmpty())
+    return;
+  TSemaphoreHelper guard(m_busy);
+  if (guard.isBusy())
+    return;
+  QList<int> numbers = rows;
+  m_operator->convertID(numbers);
+  m_operator->startUndoMacroForReplaceRawData(nullptr);
+  qint16 r = m_operator->storeLibrary(quint16(numbers.first()));
+  if (r == 0 && numbers.size() > 1)
+    r = m_operator->duplicateLibrary(m_operator, numbers.first(), numbers);
+  m_operator->endUndoMacroForReplaceRawData(nullptr);
+  if (r != 0)
+    showLibErrMessage(translateErrCode(r, true));
+}
+
+void CLibraryList::lib_Recall(unsigned short row, unsigned long flags)
+{
+  if (!m_operator)
+    return;
+  TSemaphoreHelper guard(m_busy);
+  if (guard.isBusy())
+    return;
+  if (m_kind == kGateKind && m_operator->targetModule().module != 0) {
+    showLibErrMessage(kNoGateData);
+    return;
+  }
+  const qint16 r = m_operator->recallLibrary(m_operator->convertID(row), flags);
+  if (r != 0)
+    showLibErrMessage(translateErrCode(r, false));
+  if (m_kind == kEffectKind && m_server)
+    m_server->emitLCDBackColorChanged();
+}
+
+void CLibraryList::lib_Clear()
+{
+  if (!m_operator)
+    return;
+  TSemaphoreHelper guard(m_busy);
+  if (guard.isBusy())
+    return;
+  m_operator->startUndoMacroForReplaceRawData(nullptr);
+  for (int r : selectedRows())
+    lib_Clear(r);
+  m_operator->endUndoMacroForReplaceRawData(nullptr);
+}
+
+void CLibraryList::lib_SetProtect(bool on)
+{
+  TSemaphoreHelper guard(m_busy);
+  if (guard.isBusy() || !m_fileData)
+    return;
+  m_fileData->startUndoMacro();
+  for (int r : selectedRows())
+    lib_SetProtect(r, on);
+  m_fileData->endUndoMacro();
+}
+
+void CLibraryList::lib_Undo()
+{
+  if (!m_fileData || !m_fileData->hasUndo())
+    return;
+  {
+    TSemaphoreHelper guard(m_busy);
+    if (guard.isBusy())
+      return;
+    m_fileData->UndoCurrentDisk();
+  }
+  if (m_kind == kEffectKind && m_server)
+    m_server->emitLCDBackColorChanged();
+}
+
+bool CLibraryList::setLcdBackColor(int colour)
+{
+  editFocusOut();
+  if (!hasFocus())
+    return false;
+  const QList<int> rows = selectedRows();
+  for (int r : rows) {
+    const int type = getItemType(r);
+    if (type == kRowReadOnly || type == kRowProtected) {
+      showLibErrMessage(kReadOnlyOrProtected);
+      return false;
+    }
+  }
+  if (!containsReadableLibrary())
+    return false;
+  TSemaphoreHelper guard(m_busy);
+  // A busy list changes nothing: answering false keeps the window from showing and announcing a
+  // colour it did not set.
+  if (guard.isBusy() || !m_operator)
+    return false;
+  if (m_fileData)
+    m_fileData->startUndoMacro();
+  for (int r : rows)
+    if (lib_HasValidData(r))
+      m_operator->setLCDBackColor(m_operator->convertID(quint16(r)), quint8(colour));
+  if (m_fileData)
+    m_fileData->endUndoMacro();
+  return true;
+}
+
+// ---- Drops ----
+
+void CLibraryList::dropInsert(CLibraryList* source, int target)
+{
+  if (source != this || !m_operator)
+    return;
+  if (!isContinuouslySelected()) {
+    showLibErrMessage(kSeparatedInsert);
+    return;
+  }
+  const QList<int> rows = selectedRows();
+  const int first = rows.first();
+  const int n = rows.size();
+  if (first <= target && target <= first + n)
+    return;
+  const int from = m_operator->convertID(quint16(first));
+  const int to = m_operator->convertID(quint16(target));
+  if (m_operator->checkInsertLibrary(from, to, n) != 0)
+    showLibErrMessage(kReadOnly);
+  else
+    m_operator->insertLibrary(from, to, n);
+}
+
+void CLibraryList::dropSwapCopy(CLibraryList* source, int target, bool swap)
+{
+  CLibraryList* src = source == this ? this : m_partner;
+  if (!src || !src->libOperator() || !m_operator || target < 0 || target >= count())
+    return;
+  const bool fromSelf = src == this;
+  const int targetNo = m_operator->convertID(quint16(target));
+  QList<int> rows;
+  selectedIndices(src, rows);
+  QList<int> numbers = rows;
+  src->libOperator()->convertID(numbers);
+  qint16 r;
+  if (swap) {
+    if (rows.size() != 1) {
+      showLibErrMessage(kMultipleSwap);
+      return;
+    }
+    if (fromSelf && rows.first() == target)
+      return;
+    r = m_operator->checkSwapLibrary(src->libOperator(), numbers.first(), targetNo);
+  } else {
+    if (rows.isEmpty() || (fromSelf && rows.first() == target))
+      return;
+    r = m_operator->checkCopyLibrary(numbers, targetNo);
+  }
+  if (r == 0) {
+    if (!swap && m_server && m_server->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() != 0 &&
+        !askYes(QStringLiteral("Storing - Are you sure ?")))
+      return;
+  } else if (r == -1) {
+    if (!askYes(QStringLiteral("Too many rows are selected. - Storing anyway ?")))
+      return;
+    const qint16 c = m_operator->checkROnlyOrPro(numbers, targetNo);
+    if (c == -5 || c == -11) {
+      showLibErrMessage(kReadOnlyOrProtected);
+      return;
+    }
+    m_operator->limitNumCopyLibrary(numbers, targetNo);
+  } else {
+    if (r == -5 || r == -11 || r == -15)
+      showLibErrMessage(translateErrCode(r, false));
+    return;
+  }
+  if (numbers.isEmpty())
+    return;
+  const qint16 result = swap ? m_operator->swapLibrary(src->libOperator(), numbers.first(), targetNo)
+                             : m_operator->copyLibrary(src->libOperator(), numbers, targetNo);
+  if (result != 0)
+    showLibErrMessage(translateErrCode(result, false));
+}
+
+// ---- Messages ----
+
+int CLibraryList::translateErrCode(short code, bool storing)
+{
+  switch (code) {
+  case 0:
+    return -1;
+  case -5:
+    return kReadOnly;
+  case -7:
+    return kDifferentKinds;
+  case -11:
+    return kProtected;
+  case -12:
+  case -13:
+    return kEffectUnavailable;
+  case -15:
+    return kInsufficientMemory;
+  case -17:
+    return storing ? kNoDataToStore : kEmpty;
+  default:
+    qDebug("An error occurred by this library operation");
+    return -1;
+  }
+}
+
+QString CLibraryList::messageCaption() const
+{
+  if (TMemAPIBasic* s = ::memAPI(const_cast<CLibraryList*>(this)))
+    return s->componentName();
+  return window()->windowTitle();
+}
+
+void CLibraryList::showLibErrMessage(int type)
+{
+  if (type < 0 || type >= kNumErrors)
+    return;
+  NS_Utilities::userDialogs().critical(this, messageCaption(), QString::fromLatin1(libErrMessage[type]));
+}
+
+bool CLibraryList::askYes(const QString& text)
+{
+  return NS_Utilities::userDialogs().question(this, messageCaption(), text, false, NS_Utilities::TUserDialogs::No) ==
+         NS_Utilities::TUserDialogs::Yes;
+}
+
+// ---- Operator reports ----
+
+void CLibraryList::redrawLibrary(int row)
+{
+  repaintRows();
+  if (row == currentRow()) {
+    emit protectChanged();
+    emit colorChanged();
+    if (m_server)
+      m_server->emitLCDBackColorChanged();
+  }
+}
+
+void CLibraryList::updateSelection(int row, int n)
+{
+  if (m_partner)
+    m_partner->clearSelection();
+  clearSelection();
+  setCurrentRow(row, QItemSelectionModel::NoUpdate);
+  for (int i = row; i < row + n && i < count(); ++i)
+    item(i)->setSelected(true);
+  setFocus();
+}
+
+// ---- Keys and focus ----
+
+void CLibraryList::keyPressEvent(QKeyEvent* event)
+{
+  switch (event->key()) {
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+    if (m_partner)
+      m_partner->setFocus();
+    return;
+  case Qt::Key_Space:
+    return;
+  default:
+    QListWidget::keyPressEvent(event);
+  }
+}
+
+bool CLibraryList::focusNextPrevChild(bool)
+{
+  if (m_partner)
+    m_partner->setFocus();
+  return true;
+}
+
+void CLibraryList::focusInEvent(QFocusEvent* event)
+{
+  emit getFocus(true);
+  QListWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void CLibraryList::focusOutEvent(QFocusEvent* event)
+{
+  emit getFocus(false);
+  QListWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+// ---- Documents ----
+
+void CLibraryList::openBtnClick()
+{
+  load(this, m_kind + 2);
+  repaintRows();
+}
+
+HRESULT CLibraryList::loadFile(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return E_ABORT;
+  eraseCurrentDocument();
+  QDataStream stream(&file);
+  stream.setVersion(NS_VariantStream::kStoredVersion);
+  const HRESULT result = loadViaStream(stream, path.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive) ? 1 : 0);
+  QString name = path;
+  updateDocumentStatus(name);
+  return result;
+}
+
+void CLibraryList::saveBtnClick()
+{
+  save(this, m_kind + 2);
+}
+
+void CLibraryList::saveasBtnClick()
+{
+  saveAs(this, m_kind + 2);
+}
+
+void CLibraryList::closeBtnClick()
+{
+  if (!checkForFileAbort(false)) {
+    eraseCurrentDocument();
+    emit protectChanged();
+  }
+}
+
+bool CLibraryList::checkForFileAbort(bool mustResolve)
+{
+  if (m_internalMode)
+    return false;
+  return discardCurrentDocument(this, m_kind + 2, mustResolve) != 0;
+}
+
+void CLibraryList::eraseCurrentDocument()
+{
+  if (!m_fileData)
+    return;
+  m_fileData->eraseCurrentDisk();
+  setDocumentDirty(false);
+  setDocumentSaved(false);
+  setFileName(QString());
+  m_fileData->setCurrentFilename(QString());
+  emit titleChange(m_fileData->getCurrentDisplayName());
+  repaintRows();
+}
+
+void CLibraryList::updateDocumentStatus(QString& name)
+{
+  setFileName(name);
+  if (m_fileData) {
+    m_fileData->setCurrentFilename(name);
+    emit titleChange(m_fileData->getCurrentDisplayName());
+  }
+  setDocumentSaved(true);
+  setDocumentDirty(false);
+}
+
+bool CLibraryList::documentSaved() const
+{
+  return TDocuSaveLoad::documentSaved() && m_fileData && !m_fileData->getCurrentFilename().isNull();
+}
+
+HRESULT CLibraryList::saveViaStream(QDataStream& stream, int mode)
+{
+  if (!m_fileData)
+    return 0;
+  if (mode == 1)
+    m_fileData->assignServer(m_server);
+  m_fileData->WriteCurrentDisk(stream, mode == 1);
+  return 0;
+}
+
+HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)
+{
+  if (!m_fileData)
+    return 0;
+  if (mode == 1)
+    m_fileData->assignServer(m_server);
+  m_fileData->ReadCurrentDisk(stream, mode == 1);
+  repaintRows();
+  emit protectChanged();
+  return 0;
+}
+
+TMemAPIBasic* memAPI(QWidget* widget)
+{
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* library = qobject_cast<Library*>(w))
+      return library->memAPI();
+  qWarning("assertion failed: context");
+  return nullptr;
+}

@@ -1,0 +1,56 @@
+#include "CColComboBox.h"
+
+#include "Utilities.h"
+
+#include <QEvent>
+#include <QPainter>
+
+const char* const CColComboBox::kSwatches[kNumColours] = {
+    "Lib_LcdGreen.png", "Lib_LcdYellow.png", "Lib_LcdMagenta.png", "Lib_LcdCyan.png", "Lib_LcdWhite.png",
+};
+const char* const CColComboBox::kFrame = "Lib_LcdFrame.png";
+const char* const CColComboBox::kGreyFrame = "Lib_LcdFrameGrey.png";
+
+namespace {
+
+QPixmap named(const char* name)
+{
+  QString n = QString::fromLatin1(name);
+  return NS_Utilities::loadPixmap(n);
+}
+
+}  // namespace
+
+CColComboBox::CColComboBox(QWidget* parent, const char* name) : QComboBox(parent), CWidgetPaintBase(this)
+{
+  if (name)
+    setObjectName(QString::fromLatin1(name));
+  setFixedSize(46, 18);
+  for (const char* swatch : kSwatches)
+    addItem(QIcon(named(swatch)), QString());
+  setIconSize(QSize(38, 14));
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { updateErasePixmap(nullptr); });
+}
+
+void CColComboBox::paintEvent(QPaintEvent*)
+{
+  paintLook();
+}
+
+void CColComboBox::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QComboBox::changeEvent(event);
+}
+
+void CColComboBox::repaintScreenPrimitive(QPainter& p, const QRect*)
+{
+  if (!isEnabled()) {
+    p.drawPixmap(0, 0, named(kGreyFrame));
+    return;
+  }
+  p.drawPixmap(0, 0, named(kFrame));
+  const int i = currentIndex();
+  if (i >= 0 && i < kNumColours)
+    p.drawPixmap(QPoint(2, 2), named(kSwatches[i]), QRect(0, 0, 35, 14));
+}

@@ -1,0 +1,377 @@
+// The Library window over a device server of its own: the lists' numbering, messages and drops,
+// the questions of the command buttons with their default and escape answers, the panels' and the
+// decoration panel's painting and the tab widget's one tab.
+#include "LibraryManagerFixtures.h"
+
+#include "CColComboBox.h"
+#include "CDecorationPanel.h"
+#include "CKarvTabBar.h"
+#include "CKarvTabWidget.h"
+#include "CLibraryList.h"
+#include "CLibraryPanel.h"
+#include "COnOffButton.h"
+#include "HelperWindows.h"
+#include "TSemaphoreHelper.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Answers the window's boxes: questions by what Return answers (the default button) unless an
+// answer is set, and records every text.
+class AnsweringDialogs : public NS_Utilities::TUserDialogs {
+public:
+  QString saveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  Button question(QWidget*, const QString&, const QString& text, bool, Button escape) override
+  {
+    questions << text;
+    escapes << escape;
+    defaults << Yes;
+    return answer ? *answer : Yes;
+  }
+  Button confirmChange(QWidget*, const QString&, const QString& text) override
+  {
+    questions << text;
+    escapes << No;
+    defaults << No;
+    return answer ? *answer : No;
+  }
+  void critical(QWidget*, const QString&, const QString& text) override { messages << text; }
+  void warning(QWidget*, const QString&, const QString& text) override { messages << text; }
+
+  std::optional<Button> answer;
+  QStringList questions;
+  QStringList messages;
+  QList<Button> escapes;
+  QList<Button> defaults;
+};
+
+struct LibraryWindow : LibServerFixture {
+  LibraryWindow()
+  {
+    NS_Utilities::setUserDialogs(&dialogs);
+    window = std::make_unique<LibraryHelper>(nullptr, "Library", WFlags());
+    window->postInitialize(*server);
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    pumpUntil([&] { return window->currentTab() == 0; });
+  }
+  // The window's own file entries (the fixture's disks are not the window's).
+  QByteArray fileEntry(int index) const
+  {
+    LibraryDiskData* d = window->diskData();
+    return d->isValidItem(unsigned(index)) ? QByteArray(d->getItemData(unsigned(index)), d->getItemSize(unsigned(index)))
+                                           : QByteArray();
+  }
+  void setFileEntry(int index, const QByteArray& record)
+  {
+    window->diskData()->setItemData(unsigned(index), record.constData(), unsigned(record.size()));
+  }
+  ~LibraryWindow() override
+  {
+    // Closing with a changed file asks whether to save it: No keeps the test's files unwritten.
+    dialogs.answer = NS_Utilities::TUserDialogs::No;
+    window.reset();
+    NS_Utilities::setUserDialogs(nullptr);
+  }
+  CLibraryList* fileList() const { return window->librarypanel_left->libList(); }
+  CLibraryList* internalList() const { return window->librarypanel_right->libList(); }
+  // Focuses the list and selects the rows.
+  void select(CLibraryList* list, std::initializer_list<int> rows)
+  {
+    QApplication::setActiveWindow(window.get());
+    list->setFocus();
+    pumpUntil([&] { return list->hasFocus(); }, 10);
+    ASSERT_TRUE(list->hasFocus());
+    list->clearSelection();
+    for (int r : rows)
+      list->item(r)->setSelected(true);
+    list->setCurrentRow(*rows.begin(), QItemSelectionModel::NoUpdate);
+  }
+  void setPreference(int selector, int value) { server->prefs().setProperty(selector, value); }
+
+  AnsweringDialogs dialogs;
+  std::unique_ptr<LibraryHelper> window;
+};
+
+TEST_F(LibraryWindow, TheTabBarsFirstTabSetsUpBothListsForTheEffectLibrary)
+{
+  EXPECT_EQ(window->currentTab(), 0);
+  EXPECT_EQ(window->size(), QSize(534, 624));
+  ASSERT_NE(fileList()->libOperator(), nullptr);
+  ASSERT_NE(internalList()->libOperator(), nullptr);
+  EXPECT_EQ(fileList()->CurrentLibKind(), 6);
+  EXPECT_EQ(fileList()->count(), 99);
+  EXPECT_EQ(internalList()->count(), 221);
+  EXPECT_FALSE(fileList()->internalMode());
+  EXPECT_TRUE(internalList()->internalMode());
+  EXPECT_EQ(fileList()->partner(), internalList());
+  EXPECT_EQ(internalList()->partner(), fileList());
+  CKarvTabBar* bar = window->cKarvTabWidget2->tabBar();
+  EXPECT_EQ(bar->titles(), QStringList{QStringLiteral("Effect")});
+  EXPECT_EQ(bar->karvTabRect(0), QRect(0, 0, 78, 20));
+  // A saved index names no other tab: the one tab stays.
+  QVariant saved;
+  window->ppd_load(QVariant(3));
+  window->ppd_save(saved);
+  EXPECT_EQ(saved.toInt(), 0);
+}
+
+TEST_F(LibraryWindow, InternalRowsAreNumberedByPresetClassicAndUserRanges)
+{
+  const struct {
+    int row;
+    const char* text;
+  } rows[] = {{0, "P1"}, {96, "P97"}, {97, "C1"}, {121, "C25"}, {122, "U1"}, {220, "U99"}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(internalList()->numberText(r.row), QString::fromLatin1(r.text)) << r.row;
+    EXPECT_EQ(internalList()->lib_GetEffectIndexStr(quint16(r.row), 1), QString::fromLatin1(r.text));
+  }
+  EXPECT_EQ(fileList()->numberText(4), QStringLiteral("5"));
+  EXPECT_EQ(CLibraryList::linkText(0), QStringLiteral("-"));
+  EXPECT_EQ(CLibraryList::linkText(1), QStringLiteral("0"));
+  EXPECT_EQ(CLibraryList::linkText(33), QStringLiteral("32"));
+}
+
+TEST_F(LibraryWindow, SetRowNumberRebuildsOnlyForAnotherCount)
+{
+  CLibraryList* list = fileList();
+  list->item(5)->setSelected(true);
+  list->setRowNumber(99);
+  EXPECT_TRUE(list->item(5)->isSelected());
+  list->setRowNumber(30);
+  EXPECT_EQ(list->count(), 30);
+  EXPECT_TRUE(list->item(0)->isSelected());
+  EXPECT_FALSE(list->item(5)->isSelected());
+}
+
+TEST_F(LibraryWindow, EachResultCodeGivesItsMessage)
+{
+  const struct {
+    short code;
+    bool storing;
+    int type;
+  } rows[] = {{0, false, -1}, {-5, false, 0}, {-7, false, 5}, {-11, false, 2}, {-12, false, 7}, {-13, false, 7},
+              {-15, false, 10}, {-17, false, 1}, {-17, true, 11}, {-99, false, -1}};
+  for (const auto& r : rows)
+    EXPECT_EQ(CLibraryList::translateErrCode(r.code, r.storing), r.type) << r.code;
+  fileList()->showLibErrMessage(12);
+  fileList()->showLibErrMessage(-1);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  fileList()->showLibErrMessage(3);
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Read only  or  Protected.")});
+}
+
+TEST_F(LibraryWindow, RecallAsksWithTheRowsNumberAndReturnAnswersNo)
+{
+  setPreference(kPref_ConfirmLibraryRecall, 1);
+  select(internalList(), {97});
+  window->btnRecallClick();
+  ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Recalling No. C1 - Are you sure ?")});
+  EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::No);
+  EXPECT_EQ(dialogs.escapes.last(), NS_Utilities::TUserDialogs::No);
+
+  setFileEntry(4, effectRecord(3, "FILE FOUR"));
+  select(fileList(), {4});
+  window->btnRecallClick();
+  ASSERT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Recalling No. 5 - Are you sure ?"));
+  EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::No);
+}
+
+TEST_F(LibraryWindow, StoreAsksAndReturnAnswersYes)
+{
+  setPreference(kPref_ConfirmLibraryStore, 1);
+  select(fileList(), {2});
+  ASSERT_TRUE(fileEntry(2).isNull());
+  window->btnStoreClick();
+  ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Storing. - Are you sure ?")});
+  EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::Yes);
+  EXPECT_EQ(dialogs.escapes.last(), NS_Utilities::TUserDialogs::No);
+  EXPECT_FALSE(fileEntry(2).isNull()) << "Yes stores the current effect into the file's entry";
+}
+
+TEST_F(LibraryWindow, CommandsWithoutASelectedListWarn)
+{
+  window->btnStoreClick();
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Library is not Selected.")});
+  const bool before = window->protect_button->isChecked();
+  window->protect_button->click();
+  EXPECT_EQ(window->protect_button->isChecked(), before) << "the protect button goes back";
+}
+
+TEST_F(LibraryWindow, DropsCopySwapAndInsertByDirectCalls)
+{
+  for (int i = 0; i < 4; ++i)
+    setFileEntry(i, effectRecord(i, QStringLiteral("ROW %1").arg(i).toLatin1().constData()));
+  const QByteArray r0 = fileEntry(0), r1 = fileEntry(1), r2 = fileEntry(2), r3 = fileEntry(3);
+  setPreference(kPref_ConfirmLibraryStore, 0);
+
+  // Copy with the confirm-store preference off asks nothing.
+  select(fileList(), {0});
+  fileList()->dropSwapCopy(fileList(), 10, false);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(fileEntry(10), r0);
+
+  // Swap of one row with another.
+  select(fileList(), {1});
+  fileList()->dropSwapCopy(fileList(), 3, true);
+  EXPECT_EQ(fileEntry(1), r3);
+  EXPECT_EQ(fileEntry(3), r1);
+
+  // Two rows swapped: refused.
+  select(fileList(), {0, 1});
+  fileList()->dropSwapCopy(fileList(), 5, true);
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Unsupported Operation : multiple selection swap."));
+
+  // A gapped selection is not inserted.
+  select(fileList(), {0, 2});
+  fileList()->dropInsert(fileList(), 6);
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Unsupported Operation : Separated rows cannot be inserted."));
+
+  // A block dropped inside itself or just below it changes nothing; elsewhere it moves.
+  select(fileList(), {0, 1});
+  fileList()->dropInsert(fileList(), 2);
+  EXPECT_EQ(fileEntry(0), r0);
+  fileList()->dropInsert(fileList(), 5);
+  EXPECT_EQ(fileEntry(3), r0) << "the block of rows 0 and 1 now ends before row 5";
+  EXPECT_EQ(fileEntry(0), r2);
+  (void)r2;
+}
+
+TEST_F(LibraryWindow, CopyPastTheEndAsksEvenWithThePreferenceOff)
+{
+  setPreference(kPref_ConfirmLibraryStore, 0);
+  for (int i = 0; i < 3; ++i)
+    setFileEntry(i, effectRecord(i, "MANY"));
+  select(fileList(), {0, 1, 2});
+  dialogs.answer = NS_Utilities::TUserDialogs::No;
+  fileList()->dropSwapCopy(fileList(), 97, false);
+  EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Too many rows are selected. - Storing anyway ?")});
+  EXPECT_TRUE(fileEntry(97).isNull()) << "No stops the copy";
+}
+
+TEST_F(LibraryWindow, ADropWhileAnotherCommandHoldsTheListDoesNothing)
+{
+  setFileEntry(0, effectRecord(0, "BUSY"));
+  select(fileList(), {0});
+  {
+    TSemaphoreHelper held(fileList()->busyGuard());
+    ASSERT_FALSE(held.isBusy());
+    fileList()->lib_Clear();
+    EXPECT_FALSE(fileEntry(0).isNull()) << "the command finding the guard taken is dropped";
+  }
+  fileList()->lib_Clear();
+  EXPECT_TRUE(fileEntry(0).isNull());
+}
+
+TEST_F(LibraryWindow, TitlesAreStoredAtSixteenCharacters)
+{
+  setFileEntry(0, effectRecord(0, "OLD"));
+  fileList()->lib_SetTitle(0, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+  EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("ABCDEFGHIJKLMNOP"));
+  fileList()->lib_SetTitle(0, QStringLiteral("ABC"));
+  EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("ABC             "));
+}
+
+TEST_F(LibraryWindow, ProtectedAndReadOnlyRowsShowTheirTypes)
+{
+  setFileEntry(0, effectRecord(0, "PROTECT ME"));
+  select(fileList(), {0});
+  fileList()->lib_SetProtect(true);
+  EXPECT_EQ(fileList()->getItemType(0), CLibraryList::kRowProtected);
+  EXPECT_TRUE(fileList()->getProtectState());
+  EXPECT_FALSE(fileList()->isEnableChange(0));
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Protected."));
+  EXPECT_EQ(internalList()->getItemType(0), CLibraryList::kRowReadOnly) << "the factory presets are read-only";
+  EXPECT_EQ(fileList()->getItemType(50), CLibraryList::kRowEmpty);
+}
+
+TEST_F(LibraryWindow, PanelHeadingsAndListFollowTheListTopAndSize)
+{
+  CLibraryPanel panel(nullptr, "librarypanel_left");
+  panel.setProtectShow(true);
+  panel.setPatchLinkShow(true);
+  panel.setListY(80);
+  QMap<QString, QRect> h;
+  for (const auto& heading : panel.headings())
+    h.insert(QString::fromLatin1(heading.text), heading.rect);
+  EXPECT_EQ(h.value("PATCH LINK"), QRect(193, 52, 101, 14));
+  EXPECT_EQ(h.value("INPUT"), QRect(193, 66, 50, 14));
+  EXPECT_EQ(h.value("OUTPUT"), QRect(244, 66, 50, 14));
+  EXPECT_EQ(h.value("No."), QRect(5, 64, 18, 14));
+  panel.show();
+  panel.resize(210, 300);
+  EXPECT_EQ(panel.libList()->geometry(), QRect(3, 80, 204, 196));
+  CLibraryPanel plain(nullptr);
+  EXPECT_EQ(plain.headings().size(), 2);
+}
+
+TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
+{
+  QWidget parent;
+  parent.resize(534, 624);
+  CDecorationPanel panel(&parent, "cDecorationPanel1");
+  panel.setAlignClient(true);
+  EXPECT_EQ(panel.size(), QSize(534, 624));
+  const auto image = [&] { return panel.grab().toImage(); };
+  QImage i = image();
+  EXPECT_EQ(i.pixelColor(478, 60), QColor(0x21, 0x24, 0x21));
+  EXPECT_EQ(i.pixelColor(479, 60), QColor(0x21, 0x24, 0x21));
+  EXPECT_EQ(i.pixelColor(480, 60), QColor(0xC6, 0xC3, 0xCE));
+  EXPECT_EQ(i.pixelColor(477, 60), QColor(Qt::black));
+  // Frame tops: the store frame at y 83 goes with setStoreSwHidden, the clear frame stays.
+  const QColor top(0x10, 0x14, 0x10);
+  EXPECT_EQ(i.pixelColor(500, 83), top);
+  EXPECT_EQ(i.pixelColor(500, 171), top);
+  panel.setStoreSwHidden(true);
+  i = image();
+  EXPECT_NE(i.pixelColor(500, 83), top);
+  EXPECT_NE(i.pixelColor(500, 115), top);
+  EXPECT_EQ(i.pixelColor(500, 171), top);
+  EXPECT_EQ(i.pixelColor(500, 204), top);
+  EXPECT_EQ(i.pixelColor(500, 248), top);
+  // Without its alignment the panel keeps its size when the parent changes.
+  panel.setAlignClient(false);
+  parent.resize(600, 700);
+  EXPECT_EQ(panel.size(), QSize(534, 624));
+}
+
+TEST_F(LibraryWindow, ColourBoxHoldsFiveSwatchesAndGreysOutWhenDisabled)
+{
+  CColComboBox* box = window->colorCombo();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 5);
+  EXPECT_EQ(box->size(), QSize(46, 18));
+  EXPECT_EQ(box->pos(), QPoint(483, 250));
+  box->setEnabled(true);
+  box->setCurrentIndex(4);
+  const QImage white = box->grab().toImage();
+  EXPECT_EQ(white.pixelColor(10, 8), QColor(0xFF, 0xFF, 0xFF));
+  box->setEnabled(false);
+  const QImage grey = box->grab().toImage();
+  EXPECT_NE(grey.pixelColor(10, 8), QColor(0xFF, 0xFF, 0xFF));
+}
+
+TEST(LibraryWindowFrame, MaximiseKeepsTheWidthAndFillsTheWorkspaceHeight)
+{
+  QMdiArea area;
+  area.resize(900, 700);
+  auto* window = new LibraryHelper(nullptr, "Library", WFlags());
+  QMdiSubWindow* frame = area.addSubWindow(window);
+  area.show();
+  frame->show();
+  frame->move(40, 30);
+  const int width = frame->width();
+  frame->showMaximized();
+  pumpUntil([&] { return frame->y() == 0 && !(frame->windowState() & Qt::WindowMaximized); }, 10);
+  EXPECT_EQ(frame->geometry(), QRect(40, 0, width, area.viewport()->height()));
+}
+
+}  // namespace
