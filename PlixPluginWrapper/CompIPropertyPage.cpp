@@ -49,9 +49,12 @@ void openRequestedEditor_bridge(QObject* server)
   const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
   if (!memapi || !ok)
     return;
-  // The time-code window is not among the windows reopened by identifier: its opener opens it.
+  // The time-code and mixer windows are not among the windows reopened by identifier: their
+  // openers open them.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
+  else if (identifier == TMemAPIBasic::kEditorMixer)
+    memapi->editor_mixer();
   else
     memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0);
 }
