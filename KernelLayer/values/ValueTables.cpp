@@ -3,6 +3,7 @@
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
+#include "values/data/FaderGroupNameData.h"
 #include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
@@ -30,6 +31,8 @@ TValueTables::TValueTables()
   for (const TMeterTableRow& row : kMeterTableRows)
     registerMeterTable(row.id, TMeterTableInformationEntry(row.entries, row.count));
   registerStringTable(kChannelNameTableId, kChannelNames);
+  registerStringTable(kFaderGroupShortNameTableId, kFaderGroupShortNames);
+  registerStringTable(kFaderGroupLongNameTableId, kFaderGroupLongNames);
   // The names of the pairing dialog's channels, plain and in pair mode.
   registerStringTable(kPairChannelNameTableId, kPairChannelNames);
   for (int id : kPairModeChannelNameTableIds)
