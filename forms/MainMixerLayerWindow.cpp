@@ -98,6 +98,13 @@ ChannelGroup* MainMixerLayerWindow::group() const
   return findChild<ChannelGroup*>(QString::fromLatin1(kGroupName));
 }
 
+QSize MainMixerLayerWindow::sizeHint() const
+{
+  if (maximumWidth() < QWIDGETSIZE_MAX && maximumHeight() < QWIDGETSIZE_MAX)
+    return maximumSize();
+  return QScrollArea::sizeHint();
+}
+
 void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
 {
   if (m_server)
@@ -124,6 +131,7 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   const bool surround = server.prefs().surroundModeActive();
   setSoundMode(surround ? kSoundSurround : kSoundStereo);
   group->updateLayers();
+  updateGeometry();
   if (CSimpleNotifier* notifier = server.layerNotifier())
     notifier->triggerValueChanged();
 }

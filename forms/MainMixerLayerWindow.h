@@ -52,6 +52,8 @@ public:
   int layer() const { return m_layer; }
   bool isSlaveWindow() const { return m_slave; }
   ChannelGroup* group() const;
+  // The stacked strips' size once they are laid out (the window's frame follows it).
+  QSize sizeHint() const override;
 
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
