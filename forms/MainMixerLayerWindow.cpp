@@ -8,6 +8,7 @@
 #include "Utilities.h"
 
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QVariant>
 
 namespace {
@@ -132,6 +133,9 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   setSoundMode(surround ? kSoundSurround : kSoundStereo);
   group->updateLayers();
   updateGeometry();
+  // The workspace frame around the window takes the strips' size.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->adjustSize();
   if (CSimpleNotifier* notifier = server.layerNotifier())
     notifier->triggerValueChanged();
 }
