@@ -224,6 +224,11 @@ public:
   QWidget* editor_selectedChannel_helper(int command);
   QWidget* editor_selectedChannel_helper2(int channel);
   QWidget* editor_surround_helper(int command);
+  // The mixer window: opened, raised or closed by the command; id (may be null) is the request.
+  QWidget* editor_mixer_helper(int command, int* id);
+  // The channel group named "ChGroup Unique Name" below o, else the nearest of o and its
+  // ancestors that is a channel group; null when none is.
+  static ChannelGroup* findChannelGroup(QObject* o);
   QWidget* editor_timecode_helper(int command);
   QWidget* editor_geq_helper(int command);
   QWidget* editor_meterWindow_helper(int command);
@@ -307,6 +312,8 @@ public slots:
 
 public slots:
   void editor_mixer();
+  void editor_mixer(int command);
+  void editor_mixer_additionalView();
   void doNewSession();
   void openSession();
   void saveSession();
@@ -363,6 +370,12 @@ public:
 
   // Channel maps and the console's channel selection.
   virtual int translateChannel(int channel) const = 0;
+  // The channel at which a console channel (0-39 inputs, 40-55 buses and AUX, 56-57 stereo, 58-73
+  // remote, 74-81 and 82-85 fader-group masters) binds a multi-range address: 0-55 unchanged,
+  // 56-57 to 68-69, 58-73 to 70-85, 74-81 to 166-173, 82-85 to 174-177, higher past every range.
+  static int consoleBindingChannel(int channel);
+  // The console channel a binding channel stands for (the inverse; others unchanged).
+  static int consoleChannelOfBinding(int binding);
   virtual int normalizeCh(int channel) const = 0;
   virtual int currentChannel() const = 0;
   virtual void setCurrentChannel(int channel) const = 0;
@@ -749,7 +762,7 @@ private:
   // workspace, deleted with it).
   bool m_automixRunning = false;
   QString m_savedTitle;
-  QSize m_editorSize{-1, -1};
+  mutable QSize m_editorSize{-1, -1};
   QPointer<QMenu> m_editMenu;
   QPointer<QMenu> m_windowsMenu;
   QPointer<QMenu> m_syncMenu;

@@ -168,7 +168,3 @@ void TMemAPIBasic::preloadResources() const
       new TMarshallEvent(const_cast<TMemAPIBasic*>(this), &preloadResources_bridge));
 }
 
-void TMemAPIBasic::editor_mixer()
-{
-  // The mixer window joins with the console windows; nothing opens yet.
-}

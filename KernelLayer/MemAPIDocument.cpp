@@ -258,7 +258,7 @@ HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
   }
   const HRESULT result = applyDeviceRecords(records);
   if (result == S_OK && kind == 1)
-    QTimer::singleShot(kMixerDelayMs, this, &TMemAPIBasic::editor_mixer);
+    QTimer::singleShot(kMixerDelayMs, this, qOverload<>(&TMemAPIBasic::editor_mixer));
   return result;
 }
 

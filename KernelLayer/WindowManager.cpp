@@ -328,5 +328,8 @@ void TMemAPIBasic::change_editor_mixer_size(const QSize& size)
 
 QSize TMemAPIBasic::editor_mixer_size() const
 {
-  return m_editorSize.isValid() ? m_editorSize : QSize(kDefaultEditorWidth, kDefaultEditorHeight);
+  // Before the host has sized the page the default size is reported and kept.
+  if (!m_editorSize.isValid())
+    m_editorSize = QSize(kDefaultEditorWidth, kDefaultEditorHeight);
+  return m_editorSize;
 }

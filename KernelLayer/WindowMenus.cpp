@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "InputOutput.h"
+#include "ChannelStrip.h"
 #include "MainMixerLayerWindow.h"
 #include "MemAPI.h"
 #include "SystemAssert.h"
@@ -152,7 +153,15 @@ void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
       menu->addAction(QString::fromLatin1(text))->setEnabled(false);
     return;
   }
-  // The entries of a group's sections come with the mixer's channel strips.
+  // One checkable entry per collapsible section of the group's strips; a checked one is shown.
+  for (int i = 0; i < group->GetNumLayers(); ++i) {
+    QString name = group->GetLayerName(unsigned(i));
+    name.replace(QLatin1Char('_'), QLatin1Char('-'));
+    QAction* action = menu->addAction(QStringLiteral("Show %1 in Layer").arg(name));
+    action->setCheckable(true);
+    action->setChecked(group->getLayerVisible(i));
+    connect(action, &QAction::triggered, this, [this, i] { changeLayer(i); });
+  }
 }
 
 void TMemAPIBasic::changeLayer(int section)
@@ -162,15 +171,22 @@ void TMemAPIBasic::changeLayer(int section)
   auto* mixer = dynamic_cast<MainMixerLayerWindow*>(activeEditor(m_mainWidget));
   if (!SYS_ASSERT(mixer, "mixer"))
     return;
-  // The mixer's channel group and its strips' sections come with the mixer window's strips.
+  ChannelGroup* group = mixer->group();
+  if (!group || section >= group->GetNumLayers())
+    return;
+  // Toggles the section on every strip of the group.
+  const bool collapse = group->getLayerVisible(section);
+  for (ChannelStrip* strip : group->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    strip->collapseLayer(section, collapse);
 }
 
 void TMemAPIBasic::viewMenuActivated()
 {
   if (!m_mainWidget || !m_viewMenu)
     return;
-  // Without a mixer's channel group the menu offers its disabled entries.
-  populateViewMenu(nullptr, m_viewMenu);
+  // The active mixer's channel group, else the disabled entries.
+  auto* mixer = dynamic_cast<MainMixerLayerWindow*>(activeEditor(m_mainWidget));
+  populateViewMenu(mixer ? mixer->group() : nullptr, m_viewMenu);
 }
 
 void TMemAPIBasic::effectMenuActivated()

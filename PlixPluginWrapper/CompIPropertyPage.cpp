@@ -76,9 +76,12 @@ void openRequestedEditor_bridge(QObject* server)
     });
     return;
   }
-  // The time-code window is not among the windows reopened by identifier: its opener opens it.
+  // The time-code and mixer windows are not among the windows reopened by identifier: their
+  // openers open them.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
+  else if (identifier == TMemAPIBasic::kEditorMixer)
+    memapi->editor_mixer();
   else if (auto* library = qobject_cast<Library*>(
                memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
            library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))

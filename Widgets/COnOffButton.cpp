@@ -117,7 +117,7 @@ void COnOffButton::connectMemAPI()
   incSilent();
   if (connected()) {
     if (m_selectMode) {
-      m_ownChannel = mem_absCh();
+      m_ownChannel = TMemAPIBasic::consoleChannelOfBinding(mem_absCh());
       m_channel = 0;
       if (m_ownChannel == kStereoLeft && !m_channel57Registered) {
         m_memapi->registerObserver(this, TMemAPIBasic::buildUniqueKey(elementNumber(), mem_index(), kStereoRight));

@@ -1,6 +1,17 @@
 #include "FormBuilder.h"
 
+#include "CAux.h"
+#include "CCompCurve.h"
+#include "CCompositeAux.h"
+#include "CCompositeRouter.h"
 #include "CDial.h"
+#include "CHardwareWidget.h"
+#include "CEqCurve.h"
+#include "CFader.h"
+#include "CPopup.h"
+#include "CPopupItem.h"
+#include "CTextSlider.h"
+#include "CThresholdMeter.h"
 #include "CLabelDisplay.h"
 #include "CMeter.h"
 #include "CNameEditor.h"
@@ -89,6 +100,24 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new QProgressBar(parent);
   case kPixmapMeter:
     return new CPixmapMeter(parent, row.name);
+  case kPopup:
+    return new CPopup(parent, row.name);
+  case kCompositeRouter:
+    return new CCompositeRouter(parent, row.name);
+  case kCompositeAux:
+    return new CCompositeAux(parent, row.name);
+  case kAux:
+    return new CAux(parent, row.name);
+  case kTextSlider:
+    return new CTextSlider(parent, row.name);
+  case kThresholdMeter:
+    return new CThresholdMeter(parent, row.name);
+  case kCompCurve:
+    return new CCompCurve(parent, row.name);
+  case kEqCurve:
+    return new CEqCurve(parent, row.name);
+  case kFader:
+    return new CFader(parent, row.name);
   }
   return nullptr;
 }
@@ -379,6 +408,60 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       if (auto* proxy = dynamic_cast<TMemProxy*>(w))
         proxy->setNamedAddress(tr(row.address));
   }
+}
+
+bool applyProperties(const TChildren& children, const TFormProperty* rows, int count)
+{
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    const TFormProperty& r = rows[i];
+    QWidget* w = children.value(QString::fromLatin1(r.child));
+    if (!w) {
+      all = false;
+      continue;
+    }
+    QVariant v;
+    switch (r.kind) {
+    case kPropInt:
+      v = r.a;
+      break;
+    case kPropBool:
+      v = r.a != 0;
+      break;
+    case kPropText:
+      v = QString::fromLatin1(r.text);
+      break;
+    case kPropSize:
+      v = QSize(r.a, r.b);
+      break;
+    case kPropPicture:
+      v = picture(r.text);
+      break;
+    case kPropColour:
+      v = QColor::fromRgb(QRgb(r.a));
+      break;
+    case kPropForeground:
+    case kPropBackground: {
+      QPalette p = w->palette();
+      const QColor c = QColor::fromRgb(QRgb(r.a));
+      if (r.kind == kPropForeground) {
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::Text, c);
+        p.setColor(QPalette::ButtonText, c);
+      } else {
+        p.setColor(QPalette::Window, c);
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Button, c);
+        w->setAutoFillBackground(true);
+      }
+      w->setPalette(p);
+      continue;
+    }
+    }
+    if (!w->setProperty(r.property, v))
+      all = false;
+  }
+  return all;
 }
 
 bool connectAll(QWidget* window, const TChildren& children, const TFormConnection* rows, int count)

@@ -21,6 +21,8 @@ using TChildren = QHash<QString, QWidget*>;
 TChildren build(QWidget* window, const NS_FormTable::TFormChild* rows, int count);
 // The texts, lists, prefixes and addresses of the rows; context is the form's class name.
 void languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count, const char* context);
+// Sets the properties of the rows on the built children; false when a child or property is missing.
+bool applyProperties(const TChildren& children, const NS_FormTable::TFormProperty* rows, int count);
 // Makes the connections; false when one of them could not be made (reported by the toolkit).
 bool connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows, int count);
 

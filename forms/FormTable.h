@@ -24,6 +24,15 @@ enum EFormClass : quint8 {
   kNameEditor,
   kProgressBar,
   kPixmapMeter,  // a picture-strip meter: onValue cells, extra the server's meter table
+  kPopup,
+  kCompositeRouter,
+  kCompositeAux,
+  kAux,
+  kTextSlider,
+  kThresholdMeter,
+  kCompCurve,
+  kEqCurve,
+  kFader,
 };
 
 // Settings of a child, any combination.
@@ -81,6 +90,27 @@ struct TFormChild {
   int onValue;
   int operation;         // a toggle's operation mode
   int extra;             // label indent, editor maximum length, progress steps, button popup delay
+};
+
+// A property of a child set by its toolkit name after the child is built.
+enum EFormPropertyKind : quint8 {
+  kPropInt,        // a
+  kPropBool,       // a != 0
+  kPropText,       // text
+  kPropSize,       // a x b
+  kPropPicture,    // the picture named text
+  kPropForeground, // colour a = 0xRRGGBB
+  kPropBackground, // colour a = 0xRRGGBB
+  kPropColour,     // a colour property, a = 0xRRGGBB
+};
+
+struct TFormProperty {
+  const char* child;
+  const char* property;  // null for the two colours
+  EFormPropertyKind kind;
+  int a;
+  int b;
+  const char* text;
 };
 
 struct TFormConnection {

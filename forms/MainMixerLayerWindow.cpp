@@ -1,25 +1,186 @@
 #include "MainMixerLayerWindow.h"
 
+#include "CAppServer.h"
+#include "ChannelStrip.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "SystemPreferences.h"
+#include "Utilities.h"
+
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QVariant>
 
-MainMixerLayerWindow::MainMixerLayerWindow(QWidget* parent, const char* name, WFlags) : QWidget(parent)
+namespace {
+
+constexpr const char* kAssertSource = "MainMixerLayerWindow";
+constexpr const char* kGroupName = "ChGroup Unique Name";
+constexpr int kMixerChannelType = 2;
+constexpr unsigned kStateBits = 0x00FFFFFFu;
+
+}  // namespace
+
+ChannelGroup::ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags)
+    : QWidget(parent), m_type(type), m_context(window)
 {
   setObjectName(QString::fromLatin1(name));
 }
 
+void ChannelGroup::addChannelStrip(int channel, TMemAPIBasic& server)
+{
+  int number = channel;
+  if (channel >= 57 && channel <= 59)
+    number = 58 + 2 * (channel - 57);
+  const QByteArray name = QStringLiteral("ChannelStrip%1").arg(number).toLatin1();
+  auto* strip = new ChannelStrip(this, name.constData(), 0);
+  if (layout())
+    layout()->addWidget(strip);
+  if (!m_strip)
+    m_strip = strip;
+  strip->setStripType(m_type);
+  connect(this, &ChannelGroup::layerUpdate, strip, &ChannelStrip::updateLayers);
+  strip->postInitialize(server);
+  strip->setPosition(channel);
+  CSimpleNotifier* notifier = server.layerNotifier();
+  SYS_ASSERT(m_context, "m_context");
+  SYS_ASSERT(notifier, "notifier");
+  if (!m_context || !notifier)
+    return;
+  if (m_context->isSlaveWindow()) {
+    connect(m_context, &MainMixerLayerWindow::layerChanged, strip, &ChannelStrip::layerChanged);
+    return;
+  }
+  connect(notifier, &CSimpleNotifier::valueChanged, strip, &ChannelStrip::layerChanged);
+  connect(notifier, &CSimpleNotifier::valueChanged, m_context, &MainMixerLayerWindow::setLayer, Qt::UniqueConnection);
+  connect(m_context, &MainMixerLayerWindow::layerChanged, notifier, &CSimpleNotifier::setValue, Qt::UniqueConnection);
+}
+
+void ChannelGroup::setSoundMode(ESoundSelector mode)
+{
+  if (!NS_Utilities::mainThreadRunning())
+    return;
+  for (ChannelStrip* strip : findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    strip->setSurroundShown(mode == kSoundSurround);
+}
+
+bool ChannelGroup::surroundMode() const
+{
+  return m_strip && m_strip->surroundModeActive();
+}
+
+int ChannelGroup::GetNumLayers()
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return 0;
+  return m_strip->getNumLayers();
+}
+
+QString ChannelGroup::GetLayerName(unsigned i) const
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return QString();
+  return m_strip->GetLayerName(i);
+}
+
+bool ChannelGroup::getLayerVisible(int i)
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return false;
+  return !m_strip->isLayerHidden(unsigned(i));
+}
+
+MainMixerLayerWindow::MainMixerLayerWindow(QWidget* parent, const char* name, WFlags) : QScrollArea(parent)
+{
+  setObjectName(QString::fromLatin1(name));
+}
+
+ChannelGroup* MainMixerLayerWindow::group() const
+{
+  return findChild<ChannelGroup*>(QString::fromLatin1(kGroupName));
+}
+
+QSize MainMixerLayerWindow::sizeHint() const
+{
+  if (maximumWidth() < QWIDGETSIZE_MAX && maximumHeight() < QWIDGETSIZE_MAX)
+    return maximumSize();
+  return QScrollArea::sizeHint();
+}
+
 void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
 {
+  if (m_server)
+    return;
   m_server = &server;
+  setWindowTitle(tr("Layer"));
+  auto* main = new QWidget;
+  main->setObjectName(QStringLiteral("Main Group"));
+  auto* mainLayout = new QHBoxLayout(main);
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  mainLayout->setSpacing(0);
+  mainLayout->setSizeConstraint(QLayout::SetFixedSize);
+  setWidget(main);
+  setWidgetResizable(false);
+  setFrameShape(QFrame::NoFrame);
+  auto* group = new ChannelGroup(this, kMixerChannelType, main, kGroupName, 0);
+  mainLayout->addWidget(group);
+  auto* groupLayout = new QHBoxLayout(group);
+  groupLayout->setContentsMargins(0, 0, 0, 0);
+  groupLayout->setSpacing(0);
+  for (int c = 0; c < ChannelStrip::kPositions; ++c)
+    group->addChannelStrip(c, server);
+  connect(&server, &TMemAPIBasic::surroundModeChanged, this, &MainMixerLayerWindow::setSoundMode);
+  const bool surround = server.prefs().surroundModeActive();
+  setSoundMode(surround ? kSoundSurround : kSoundStereo);
+  group->updateLayers();
+  updateGeometry();
+  // The workspace frame around the window takes the strips' size.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->adjustSize();
+  if (CSimpleNotifier* notifier = server.layerNotifier())
+    notifier->triggerValueChanged();
+}
+
+void MainMixerLayerWindow::setLayer(int layer)
+{
+  if (layer == m_layer)
+    return;
+  m_layer = layer;
+  CAppServer::PrepareForBusyAction();
+  emit layerChanged(layer);
+}
+
+void MainMixerLayerWindow::setSoundMode(ESoundSelector mode)
+{
+  if (!NS_Utilities::mainThreadRunning())
+    return;
+  ChannelGroup* g = group();
+  if (g && g->surroundMode() != (mode == kSoundSurround))
+    g->setSoundMode(mode);
 }
 
 int MainMixerLayerWindow::ppd_save(QVariant& data)
 {
-  data = QVariant(m_layer);
+  ChannelGroup* g = group();
+  if (!g)
+    return 0;
+  auto* strip = g->findChild<ChannelStrip*>();
+  if (!strip)
+    return 0;
+  data = QVariant(uint((strip->getState() & kStateBits) | (uint(activeLayer() & 15) << 24)));
   return 0;
 }
 
 int MainMixerLayerWindow::ppd_load(const QVariant& data)
 {
-  m_layer = data.toInt();
+  ChannelGroup* g = group();
+  if (!g)
+    return 0;
+  const uint v = data.isValid() ? data.toUInt() : 0;
+  const int layer = int((v >> 24) & 15);
+  for (ChannelStrip* strip : g->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    strip->setState(v & kStateBits);
+  // A stored 15 means the window never had a layer: nothing is applied.
+  if (layer != 15)
+    setLayer(layer);
   return 0;
 }

@@ -1,36 +1,73 @@
-// The least form of the console mixer window: its slave flag, its layer and its view data.
+// The console mixer window: sixteen channel strips side by side in a scroll view. The strips
+// belong to a channel group; which console channels they show follows a layer. The master window
+// follows the console's layer selection both ways; a slave window keeps a layer of its own.
 #pragma once
 
+#include "BasicMemAPI.h"
 #include "EditorWindowFlags.h"
 #include "PersistPrivateData.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
-class TMemAPIBasic;
+class ChannelStrip;
+class MainMixerLayerWindow;
 
-class MainMixerLayerWindow : public QWidget, public IPersistPrivateData {
+class ChannelGroup : public QWidget {
   Q_OBJECT
 
 public:
-  static constexpr bool kLeastForm = true;
+  ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags flags = 0);
+
+  // Adds the strip of a position (57, 58 and 59 are named 58, 60 and 62).
+  void addChannelStrip(int channel, TMemAPIBasic& server);
+  void updateLayers() { emit layerUpdate(); }
+  bool surroundMode() const;
+  int GetNumLayers();
+  QString GetLayerName(unsigned i) const;
+  bool getLayerVisible(int i);
+  ChannelStrip* firstStrip() const { return m_strip; }
+  int type() const { return m_type; }
+
+public slots:
+  void setSoundMode(ESoundSelector mode);
+
+signals:
+  void layerUpdate();
+
+private:
+  ChannelStrip* m_strip = nullptr;
+  int m_type;
+  MainMixerLayerWindow* m_context;
+};
+
+class MainMixerLayerWindow : public QScrollArea, public IPersistPrivateData {
+  Q_OBJECT
+
+public:
   MainMixerLayerWindow(QWidget* parent, const char* name, WFlags flags);
 
   void postInitialize(TMemAPIBasic& server);
-  // A slave window follows the console's layer selection.
-  void setSlaveWindow(bool slave) { m_slave = slave; }
-  bool isSlaveWindow() const { return m_slave; }
-  int layer() const { return m_layer; }
-  // The layer of channel strips shown: 0 " 1-24 Layer", 1 "25-48 Layer", 2 "Master Layer".
   int activeLayer() const { return m_layer; }
+  int layer() const { return m_layer; }
+  bool isSlaveWindow() const { return m_slave; }
+  ChannelGroup* group() const;
+  // The stacked strips' size once they are laid out (the window's frame follows it).
+  QSize sizeHint() const override;
 
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 
 public slots:
-  void setLayer(int layer) { m_layer = layer; }
+  void setLayer(int layer);
+  void setSlaveWindow(bool slave) { m_slave = slave; }
+  void setSoundMode(ESoundSelector mode);
+
+signals:
+  void layerChanged(int layer);
 
 private:
   TMemAPIBasic* m_server = nullptr;
-  bool m_slave = false;
-  int m_layer = 0;
+  int m_layer = -1;
+  bool m_slave : 1 = false;
 };

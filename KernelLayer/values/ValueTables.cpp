@@ -3,6 +3,7 @@
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
+#include "values/data/FaderGroupNameData.h"
 #include "values/data/FaderLevelTextData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
@@ -33,6 +34,8 @@ TValueTables::TValueTables()
   registerStringTable(kChannelNameTableId, kChannelNames);
   // Table 0, the mix balance knob's: plain values.
   registerStringTable(0, kPlainValueTexts);
+  registerStringTable(kFaderGroupShortNameTableId, kFaderGroupShortNames);
+  registerStringTable(kFaderGroupLongNameTableId, kFaderGroupLongNames);
   // The names of the pairing dialog's channels, plain and in pair mode.
   registerStringTable(kPairChannelNameTableId, kPairChannelNames);
   for (int id : kPairModeChannelNameTableIds)

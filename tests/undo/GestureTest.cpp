@@ -179,7 +179,8 @@ TEST(ChannelMenu, CaptionsByChannelAndPairMode)
   const Case cases[] = {{4, "Open CH3"}, {5, "Open CH19"}, {56, "Open STEREO"}, {33, "Open CH34"},
                         {44, "Open AUX5"},  {50, "Open BUS3"}};
   for (const Case& c : cases) {
-    ChannelStrip strip(nullptr, c.channel);
+    ChannelStrip strip;
+    strip.setChannel(c.channel);
     TestStepControl control(&strip);
     MenuDriver menu;
     menu.pickNext(QString());
@@ -193,7 +194,9 @@ TEST(ChannelMenu, CopyPasteOpenAndTheirFailures)
 {
   UndoFixture f;
   RecordingDialogs dialogs;
-  ChannelStrip input(nullptr, 3), bus(nullptr, 48);
+  ChannelStrip input, bus;
+  input.setChannel(3);
+  bus.setChannel(48);
   MenuDriver copy;
   copy.pickNext(QStringLiteral("Copy"));
   EXPECT_TRUE(rightClick(f.s(), input));
@@ -211,7 +214,8 @@ TEST(ChannelMenu, CopyPasteOpenAndTheirFailures)
 
   // A successful paste clears undo and redo.
   f.s().pushUndoObject(TMemAPIBasic::save4undo(nullptr, 0), true, true, false);
-  ChannelStrip other(nullptr, 6);
+  ChannelStrip other;
+  other.setChannel(6);
   MenuDriver paste2;
   paste2.pickNext(QStringLiteral("Paste"));
   EXPECT_TRUE(rightClick(f.s(), other));
