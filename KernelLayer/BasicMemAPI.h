@@ -34,7 +34,6 @@ class TBulkTaskThread;
 class TParamChangeResponeHandler;
 class QMdiArea;
 class CHardwareWidget;
-class ChannelGroup;
 class QMenu;
 class QPixmap;
 class QMenuBar;
@@ -226,9 +225,6 @@ public:
   QWidget* editor_surround_helper(int command);
   // The mixer window: opened, raised or closed by the command; id (may be null) is the request.
   QWidget* editor_mixer_helper(int command, int* id);
-  // The channel group named "ChGroup Unique Name" below o, else the nearest of o and its
-  // ancestors that is a channel group; null when none is.
-  static ChannelGroup* findChannelGroup(QObject* o);
   QWidget* editor_timecode_helper(int command);
   QWidget* editor_geq_helper(int command);
   QWidget* editor_meterWindow_helper(int command);
@@ -512,8 +508,6 @@ public:
   // The channel group of the object: its descendant of the group's unique name, else the object or
   // its nearest ancestor that is a group; null when there is none.
   static ChannelGroup* findChannelGroup(QObject* object);
-  // Fills the menu with the group's view items (its sections, shown or hidden).
-  void populateViewMenu(ChannelGroup* group, QMenu& menu);
   // The number shown for console input channel 0 and above.
   static int getChannelId(bool pairMode, int channel);
   // A channel between the grouped and the interleaved pair order inside its block of 32.

@@ -203,23 +203,6 @@ ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* object)
   return nullptr;
 }
 
-void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu& menu)
-{
-  if (!group)
-    return;
-  const QStringList sections = group->sections();
-  for (int i = 0; i < sections.size(); ++i) {
-    QAction* item = menu.addAction(sections.at(i));
-    item->setCheckable(true);
-    item->setChecked(group->isSectionVisible(i));
-    QPointer<ChannelGroup> target(group);
-    connect(item, &QAction::toggled, group, [target, i](bool on) {
-      if (target)
-        target->setSectionVisible(i, on);
-    });
-  }
-}
-
 bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* event)
 {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -280,7 +263,7 @@ bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* eve
     layers->setTitle(QStringLiteral("Layer"));
     menu->addMenu(layers);
     auto* view = new QMenu(menu);
-    populateViewMenu(group, *view);
+    populateViewMenu(group, view);
     menu->addSeparator();
     view->setTitle(QStringLiteral("View"));
     menu->addMenu(view);

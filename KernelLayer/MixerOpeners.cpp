@@ -1,14 +1,8 @@
-// The openers of the console mixer window and the search for a mixer's channel group.
+// The openers of the console mixer window.
 #include "BasicMemAPI.h"
 
 #include "MainMixerLayerWindow.h"
 #include "WindowRegistry.h"
-
-namespace {
-
-const char* const kMixerGroupName = "ChGroup Unique Name";
-
-}  // namespace
 
 QWidget* TMemAPIBasic::editor_mixer_helper(int command, int* id)
 {
@@ -33,14 +27,3 @@ void TMemAPIBasic::editor_mixer_additionalView()
   editor_mixer_helper(-1, &request);
 }
 
-ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* o)
-{
-  if (!o)
-    return nullptr;
-  if (auto* group = o->findChild<ChannelGroup*>(QString::fromLatin1(kMixerGroupName)))
-    return group;
-  for (QObject* p = o; p; p = p->parent())
-    if (auto* group = qobject_cast<ChannelGroup*>(p))
-      return group;
-  return nullptr;
-}

@@ -1,20 +1,85 @@
 #include "ChannelGroup.h"
 
-ChannelGroup::ChannelGroup(QWidget* parent, const char* name) : QWidget(parent)
+#include "ChannelStrip.h"
+#include "MainMixerLayerWindow.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "Utilities.h"
+
+#include <QLayout>
+
+namespace {
+
+constexpr const char* kAssertSource = "MainMixerLayerWindow";
+
+}  // namespace
+
+ChannelGroup::ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags)
+    : QWidget(parent), m_type(type), m_context(window)
 {
   setObjectName(QString::fromLatin1(name));
 }
 
-void ChannelGroup::addSection(const QString& name, bool visible)
+void ChannelGroup::addChannelStrip(int channel, TMemAPIBasic& server)
 {
-  m_names << name;
-  m_visible << visible;
+  int number = channel;
+  if (channel >= 57 && channel <= 59)
+    number = 58 + 2 * (channel - 57);
+  const QByteArray name = QStringLiteral("ChannelStrip%1").arg(number).toLatin1();
+  auto* strip = new ChannelStrip(this, name.constData(), 0);
+  if (layout())
+    layout()->addWidget(strip);
+  if (!m_strip)
+    m_strip = strip;
+  strip->setStripType(m_type);
+  connect(this, &ChannelGroup::layerUpdate, strip, &ChannelStrip::updateLayers);
+  strip->postInitialize(server);
+  strip->setPosition(channel);
+  CSimpleNotifier* notifier = server.layerNotifier();
+  SYS_ASSERT(m_context, "m_context");
+  SYS_ASSERT(notifier, "notifier");
+  if (!m_context || !notifier)
+    return;
+  if (m_context->isSlaveWindow()) {
+    connect(m_context, &MainMixerLayerWindow::layerChanged, strip, &ChannelStrip::layerChanged);
+    return;
+  }
+  connect(notifier, &CSimpleNotifier::valueChanged, strip, &ChannelStrip::layerChanged);
+  connect(notifier, &CSimpleNotifier::valueChanged, m_context, &MainMixerLayerWindow::setLayer, Qt::UniqueConnection);
+  connect(m_context, &MainMixerLayerWindow::layerChanged, notifier, &CSimpleNotifier::setValue, Qt::UniqueConnection);
 }
 
-void ChannelGroup::setSectionVisible(int section, bool visible)
+void ChannelGroup::setSoundMode(ESoundSelector mode)
 {
-  if (section < 0 || section >= m_visible.size() || m_visible.at(section) == visible)
+  if (!NS_Utilities::mainThreadRunning())
     return;
-  m_visible[section] = visible;
-  emit sectionVisibilityChanged(section, visible);
+  for (ChannelStrip* strip : findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    strip->setSurroundShown(mode == kSoundSurround);
 }
+
+bool ChannelGroup::surroundMode() const
+{
+  return m_strip && m_strip->surroundModeActive();
+}
+
+int ChannelGroup::GetNumLayers()
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return 0;
+  return m_strip->getNumLayers();
+}
+
+QString ChannelGroup::GetLayerName(unsigned i) const
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return QString();
+  return m_strip->GetLayerName(i);
+}
+
+bool ChannelGroup::getLayerVisible(int i)
+{
+  if (!SYS_ASSERT(m_strip, "m_strip"))
+    return false;
+  return !m_strip->isLayerHidden(unsigned(i));
+}
+

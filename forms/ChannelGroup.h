@@ -1,35 +1,43 @@
-// The least form of the mixer's group of channel strips: the strips it holds and the sections of
-// the strips (view items) that can be shown or hidden. The channel context menu offers the mixer
-// layers and the sections for the group above the widget it opens on.
+// The mixer's group of channel strips: the strips of one mixer window, their type, and the
+// collapsible sections (layers) of the strips that the View menus show and hide.
 #pragma once
 
-#include <QList>
+#include "BasicMemAPI.h"
+#include "EditorWindowFlags.h"
+
 #include <QString>
-#include <QStringList>
 #include <QWidget>
+
+class ChannelStrip;
+class MainMixerLayerWindow;
 
 class ChannelGroup : public QWidget {
   Q_OBJECT
 
 public:
-  static constexpr bool kLeastForm = true;
-  // The object name under which a window holds its group.
+  // The object name under which a mixer window holds its group.
   static constexpr const char* kUniqueName = "ChGroup Unique Name";
 
-  explicit ChannelGroup(QWidget* parent = nullptr, const char* name = kUniqueName);
+  ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags flags = 0);
 
-  // Adds a section of the strips under its display name, shown or hidden.
-  void addSection(const QString& name, bool visible = true);
-  QStringList sections() const { return m_names; }
-  bool isSectionVisible(int section) const { return m_visible.value(section, false); }
+  // Adds the strip of a position (57, 58 and 59 are named 58, 60 and 62).
+  void addChannelStrip(int channel, TMemAPIBasic& server);
+  void updateLayers() { emit layerUpdate(); }
+  bool surroundMode() const;
+  int GetNumLayers();
+  QString GetLayerName(unsigned i) const;
+  bool getLayerVisible(int i);
+  ChannelStrip* firstStrip() const { return m_strip; }
+  int type() const { return m_type; }
 
 public slots:
-  void setSectionVisible(int section, bool visible);
+  void setSoundMode(ESoundSelector mode);
 
 signals:
-  void sectionVisibilityChanged(int section, bool visible);
+  void layerUpdate();
 
 private:
-  QStringList m_names;
-  QList<bool> m_visible;
+  ChannelStrip* m_strip = nullptr;
+  int m_type;
+  MainMixerLayerWindow* m_context;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BasicMemAPI.h"
+#include "ChannelGroup.h"
 #include "EditorWindowFlags.h"
 #include "PersistPrivateData.h"
 
@@ -13,33 +14,6 @@
 class ChannelStrip;
 class MainMixerLayerWindow;
 
-class ChannelGroup : public QWidget {
-  Q_OBJECT
-
-public:
-  ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags flags = 0);
-
-  // Adds the strip of a position (57, 58 and 59 are named 58, 60 and 62).
-  void addChannelStrip(int channel, TMemAPIBasic& server);
-  void updateLayers() { emit layerUpdate(); }
-  bool surroundMode() const;
-  int GetNumLayers();
-  QString GetLayerName(unsigned i) const;
-  bool getLayerVisible(int i);
-  ChannelStrip* firstStrip() const { return m_strip; }
-  int type() const { return m_type; }
-
-public slots:
-  void setSoundMode(ESoundSelector mode);
-
-signals:
-  void layerUpdate();
-
-private:
-  ChannelStrip* m_strip = nullptr;
-  int m_type;
-  MainMixerLayerWindow* m_context;
-};
 
 class MainMixerLayerWindow : public QScrollArea, public IPersistPrivateData {
   Q_OBJECT

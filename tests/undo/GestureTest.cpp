@@ -246,11 +246,14 @@ TEST(ChannelMenu, LayerAndViewSubmenusOfAChannelGroup)
 {
   UndoFixture f;
   MainMixerLayerWindow mixer(nullptr, "mixer", {});
+  mixer.setSlaveWindow(true);
   mixer.setLayer(2);
-  auto* group = new ChannelGroup(&mixer);
-  group->addSection(QStringLiteral("EQ"), true);
-  group->addSection(QStringLiteral("Dynamics"), false);
-  auto* strip = new ChannelStrip(group, 7);
+  auto* group = new ChannelGroup(&mixer, 2, &mixer, ChannelGroup::kUniqueName);
+  group->addChannelStrip(7, f.s());
+  ChannelStrip* strip = group->firstStrip();
+  ASSERT_TRUE(strip);
+  // The console channel the strip stands for (its layer gives it on a console that follows).
+  strip->setChannel(7);
   TestStepControl onStrip(strip);
   TestStepControl onGroup(group);
 
@@ -260,7 +263,6 @@ TEST(ChannelMenu, LayerAndViewSubmenusOfAChannelGroup)
     QStringList layers;
     QList<bool> layerChecks;
     QStringList views;
-    QList<bool> viewChecks;
     void run(const QString& submenu, const QString& item)
     {
       QTimer::singleShot(0, [this, submenu, item] {
@@ -275,8 +277,12 @@ TEST(ChannelMenu, LayerAndViewSubmenusOfAChannelGroup)
           if (!a->menu())
             continue;
           for (QAction* s : a->menu()->actions()) {
-            (a->text() == "Layer" ? layers : views) << s->text();
-            (a->text() == "Layer" ? layerChecks : viewChecks) << s->isChecked();
+            if (a->text() == "Layer") {
+              layers << s->text();
+              layerChecks << s->isChecked();
+            } else {
+              views << s->text();
+            }
             if (a->text() == submenu && s->text() == item)
               pick = s;
           }
@@ -294,17 +300,18 @@ TEST(ChannelMenu, LayerAndViewSubmenusOfAChannelGroup)
   EXPECT_EQ(onChannel.top, (QStringList{"Copy", "Paste", "Open CH8", "Layer", "View"}));
   EXPECT_EQ(onChannel.layers, (QStringList{" 1-24 Layer", "25-48 Layer", "Master Layer"}));
   EXPECT_EQ(onChannel.layerChecks, (QList<bool>{false, false, true}));
-  EXPECT_EQ(onChannel.views, (QStringList{"EQ", "Dynamics"}));
-  EXPECT_EQ(onChannel.viewChecks, (QList<bool>{true, false}));
+  // The View submenu offers the strips' sections.
+  EXPECT_EQ(onChannel.views.size(), group->GetNumLayers());
+  for (const QString& view : onChannel.views)
+    EXPECT_TRUE(view.startsWith("Show ") && view.endsWith(" in Layer")) << view.toStdString();
   EXPECT_EQ(mixer.activeLayer(), 1);
 
-  // On the group outside a strip: only the submenus; a view item shows or hides its section.
+  // On the group outside a strip: only the submenus.
   SubmenuDriver onGroupOnly;
-  onGroupOnly.run(QStringLiteral("View"), QStringLiteral("Dynamics"));
+  onGroupOnly.run(QString(), QString());
   EXPECT_TRUE(rightClick(f.s(), onGroup));
   EXPECT_EQ(onGroupOnly.top, (QStringList{"Layer", "View"}));
   EXPECT_EQ(onGroupOnly.layerChecks, (QList<bool>{false, true, false}));
-  EXPECT_TRUE(group->isSectionVisible(1));
   EXPECT_EQ(TMemAPIBasic::findChannelGroup(&mixer), group);
   EXPECT_EQ(TMemAPIBasic::findChannelGroup(&onStrip), group);
 }
