@@ -65,7 +65,7 @@ TMemAPIBasic::~TMemAPIBasic()
   if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
     if (mainThreadRunning())
       delete compare;
-    else
+    else if (compare->parent() != this)
       compare->deleteLater();
   }
   delete m_paramChangeHandler;

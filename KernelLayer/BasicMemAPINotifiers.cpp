@@ -92,8 +92,10 @@ void TMemAPIBasic::deleteResetNotifiers()
       continue;
     if (mainThreadRunning())
       delete notifier;
-    else
+    else if (notifier->parent() != this)
       notifier->deleteLater();
+    // Off the GUI thread a notifier already given to the server goes with it as its child: a
+    // deferred delete as well would free it a second time.
   }
 }
 

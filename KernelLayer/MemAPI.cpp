@@ -42,8 +42,10 @@ TMemAPI::~TMemAPI()
   if (TMeterObserverProxy* relay = std::exchange(m_mop, nullptr)) {
     if (mainThreadRunning() || !NS_Utilities::s_guiThread)
       delete relay;
-    else
+    else {
+      relay->detachServer();
       relay->deleteLater();
+    }
   }
   QMutexLocker lock(&m_lock);
   delete m_effectDisp;

@@ -23,6 +23,12 @@ void TMemProxyBasic::unbindFromServer()
     server->unregisterAllKeys(this);
 }
 
+void TMemProxyBasic::detachFromServer()
+{
+  unbindFromServer();
+  m_memapi.clear();
+}
+
 TMemAPIBasic* TMemProxyBasic::server() const
 {
   return m_memapi.data();

@@ -46,6 +46,8 @@ public:
   // calls it first thing in its own destructor, so that a relay on the task's thread never calls
   // into an object whose derived part is being destroyed. Safe to call more than once.
   void unbindFromServer();
+  // Unbinds and forgets the server: for an object that outlives a server deleted off the GUI thread.
+  void detachFromServer();
 
   // Above 0 while an update for the object is queued.
   bool eventPending() const { return m_life->pending.loadAcquire() > 0; }

@@ -60,6 +60,14 @@ TMeterObserverProxy::~TMeterObserverProxy()
     NS_Utilities::safe_delete1(element);
 }
 
+void TMeterObserverProxy::detachServer()
+{
+  for (CSimpleNotifier* notifier : {m_peakHoldNotifier, m_inpPointNotifier, m_outPointNotifier})
+    if (notifier)
+      notifier->detachFromServer();
+  m_server.clear();
+}
+
 bool TMeterObserverProxy::serverValid() const
 {
   return !m_server.isNull() && !m_server->closingDown();

@@ -26,6 +26,9 @@ public:
 
   explicit TMeterObserverProxy(TMemAPIBasic* server);
   ~TMeterObserverProxy() override;
+  // Called by a server deleted off the GUI thread before it hands the relay over for a deferred
+  // delete: the relay and its notifiers let go of the server while it still exists.
+  void detachServer();
 
   // A reply without its length is not read: the relay reads only what the reader hands it whole.
   void activate(const unsigned char* data) override;
