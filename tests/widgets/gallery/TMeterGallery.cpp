@@ -1,4 +1,5 @@
 #include "TMeterGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CLabelDisplay.h"
@@ -8,12 +9,10 @@
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
 
+using namespace NS_GalleryPage;
+
 namespace {
 
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const QColor kCounterText(0x00, 0xff, 0x00);
 const QColor kCounterBack(0x00, 0x00, 0x00);
 
@@ -26,28 +25,12 @@ const char* const kChannelOn = "FEkInputChannelOn";
 constexpr int kMeterSetupElement = 139;
 constexpr int kMeterSetupPeakHold = 6;
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 }  // namespace
 
 TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
 {
-  setObjectName("TMeterGallery");
-  setWindowTitle(kTitle);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPanel);
-  palette.setColor(QPalette::WindowText, kText);
-  setPalette(palette);
-  QFont font(QStringLiteral("DejaVu Sans"), 8);
-  font.setBold(true);
-  setFont(font);
-  const QPixmap back = picture("GalleryMeterBack.png");
-  setFixedSize(back.size());
-  CWidgetPaintBase::setBackgroundPicture(this, back);
+  NS_GalleryPage::setUp(this, "TMeterGallery", kTitle, QStringLiteral("GalleryMeterBack.png"));
 
   // Peak hold on: the level meters keep their highest segment lit.
   m_server.setIndParam(kMeterSetupElement, kMeterSetupPeakHold, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
@@ -130,26 +113,10 @@ CMeter* TMeterGallery::meter(QWidget* parent, const QString& name, const QString
 
 QWidget* TMeterGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TMeterGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

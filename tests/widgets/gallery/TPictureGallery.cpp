@@ -1,4 +1,5 @@
 #include "TPictureGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CAnimMenu.h"
@@ -10,19 +11,12 @@
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
 
+using namespace NS_GalleryPage;
+
 namespace {
 
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const char* const kChoiceAddress = "FEkInputGate/kGateKeyIn";
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 // A level as the meter relay hands it over: 7 bits and 7 bits.
 void showLevel(CPixmapMeter* meter, int level)
@@ -35,18 +29,7 @@ void showLevel(CPixmapMeter* meter, int level)
 
 TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
 {
-  setObjectName("TPictureGallery");
-  setWindowTitle(kTitle);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPanel);
-  palette.setColor(QPalette::WindowText, kText);
-  setPalette(palette);
-  QFont font(QStringLiteral("DejaVu Sans"), 8);
-  font.setBold(true);
-  setFont(font);
-  const QPixmap back = picture("GalleryPictureBack.png");
-  setFixedSize(back.size());
-  CWidgetPaintBase::setBackgroundPicture(this, back);
+  NS_GalleryPage::setUp(this, "TPictureGallery", kTitle, QStringLiteral("GalleryPictureBack.png"));
 
   m_server.setIndParam(kGateElement, kGateKeyInParam, kMode.channel, kMode.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
   m_server.setIndParam(kGateElement, kGateKeyInParam, kZoom.channel, kZoom.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
@@ -131,26 +114,10 @@ TPictureGallery::~TPictureGallery() = default;
 
 QWidget* TPictureGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TPictureGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

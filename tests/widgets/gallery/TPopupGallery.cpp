@@ -1,4 +1,5 @@
 #include "TPopupGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CLabelDisplay.h"
@@ -8,20 +9,13 @@
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
 
+using namespace NS_GalleryPage;
+
 namespace {
 
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const char* const kInsertAddress = "FEkInputInsert/kInsertLocInsert";
 const char* const kKeyInAddress = "FEkInputGate/kGateKeyIn";
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 }  // namespace
 
@@ -129,26 +123,10 @@ CPopup* TPopupGallery::popup(QWidget* parent, const char* name, const QRect& geo
 
 QWidget* TPopupGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TPopupGallery::caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, bright ? kText : kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, bright);
 }

@@ -1,4 +1,5 @@
 #include "TSliderGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CAux.h"
@@ -9,38 +10,20 @@
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
 
+using namespace NS_GalleryPage;
+
 namespace {
 
 constexpr int kInputFaderElement = 27;
 constexpr int kBusFaderElement = 42;
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const char* const kFaderAddress = "FEkInputFader;08FEkBusFader";
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 }  // namespace
 
 TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
 {
-  setObjectName("TSliderGallery");
-  setWindowTitle(kTitle);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPanel);
-  palette.setColor(QPalette::WindowText, kText);
-  setPalette(palette);
-  QFont font(QStringLiteral("DejaVu Sans"), 8);
-  font.setBold(true);
-  setFont(font);
-  const QPixmap back = picture("GallerySliderBack.png");
-  setFixedSize(back.size());
-  CWidgetPaintBase::setBackgroundPicture(this, back);
+  NS_GalleryPage::setUp(this, "TSliderGallery", kTitle, QStringLiteral("GallerySliderBack.png"));
 
   setInputFader(kInput.channel, kInput.value);
   setInputFader(kFlipped.channel, kFlipped.value);
@@ -140,26 +123,10 @@ void TSliderGallery::setInputFader(int channel, long value)
 
 QWidget* TSliderGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TSliderGallery::caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, bright ? kText : kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, bright);
 }

@@ -1,4 +1,5 @@
 #include "TStripGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CCompCurve.h"
@@ -9,6 +10,8 @@
 #include "CRouterChild.h"
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
+
+using namespace NS_GalleryPage;
 
 namespace {
 
@@ -21,17 +24,8 @@ constexpr int kSurroundModeElement = 19;
 constexpr int kSurroundAssignElement = 219;
 constexpr int kSurround51 = 2;
 
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const QColor kField(0x12, 0x14, 0x18);
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 QString names(const char* prefix, const QStringList& parts, const char* suffix)
 {
@@ -52,18 +46,7 @@ constexpr TDynamics kDynamics[3] = {{0, -200, 9, 2, 40}, {1, -400, 7, 2, 0}, {2,
 
 TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
 {
-  setObjectName("TStripGallery");
-  setWindowTitle(kTitle);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPanel);
-  palette.setColor(QPalette::WindowText, kText);
-  setPalette(palette);
-  QFont font(QStringLiteral("DejaVu Sans"), 8);
-  font.setBold(true);
-  setFont(font);
-  const QPixmap back = picture("GalleryStripBack.png");
-  setFixedSize(back.size());
-  CWidgetPaintBase::setBackgroundPicture(this, back);
+  NS_GalleryPage::setUp(this, "TStripGallery", kTitle, QStringLiteral("GalleryStripBack.png"));
 
   // The values shown; the device gets them too.
   for (int n = 1; n <= 8; ++n) {
@@ -185,27 +168,10 @@ CCompositeRouter* TStripGallery::router(QWidget* parent, const char* name, const
 
 QWidget* TStripGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TStripGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

@@ -1,4 +1,5 @@
 #include "TWidgetGallery.h"
+#include "TGalleryPage.h"
 
 #include "BasicMemAPI.h"
 #include "CLabelDisplay.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+using namespace NS_GalleryPage;
+
 namespace {
 
 // The select keys of every kind of console channel.
@@ -23,17 +26,8 @@ const char* const kSelectKeyAddress =
 constexpr int kInputPairElement = 23;
 
 // The panel colours of the gallery's own texts, matching the pictures.
-const QColor kPanel(0x1c, 0x1f, 0x24);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x7c, 0x84, 0x8f);
-const QColor kAccent(0xf0, 0xa0, 0x30);
 const QColor kField(0x12, 0x14, 0x18);
 
-QPixmap picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n);
-}
 
 }  // namespace
 
@@ -188,28 +182,12 @@ void TWidgetGallery::setValue(const TBinding& b, long value)
 
 QWidget* TWidgetGallery::section(const QString& title, const QRect& geometry)
 {
-  auto* s = new QWidget(this);
-  s->setGeometry(geometry);
-  CLabelDisplay* heading = caption(s, title, QRect(0, 0, geometry.width(), 14));
-  heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette p = heading->palette();
-  p.setColor(QPalette::WindowText, kAccent);
-  heading->setPalette(p);
-  return s;
+  return NS_GalleryPage::section(this, title, geometry);
 }
 
 CLabelDisplay* TWidgetGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
 {
-  auto* label = new CLabelDisplay(parent);
-  label->setGeometry(geometry);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kDimText);
-  label->setPalette(p);
-  QFont small = label->font();
-  small.setPointSize(7);
-  label->setFont(small);
-  label->setText(text);
-  return label;
+  return NS_GalleryPage::caption(parent, text, geometry, false);
 }
 
 COnOffButton* TWidgetGallery::button(QWidget* parent, const char* name, const QString& pictures, const QPoint& at)
