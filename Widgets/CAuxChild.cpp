@@ -3,12 +3,10 @@
 
 #include "BasicMemAPI.h"
 #include "CCompositeAux.h"
-#include "ParamInfo.h"
 #include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 
-#include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -93,39 +91,16 @@ void CAuxChild::process(const UINT8* data, int operation, UInt32)
   TMemAPIBasic* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
+  // The alternative default falls back to the plain default where the parameter has none.
+  const bool alternativeDefault = operation == EAltDefaultCase;
+  long v = 0;
+  if (!valueForOperation(data, alternativeDefault ? EDefaultCase : operation, v))
     return;
-  }
   clrReloadRequested();
-  const quint32 e = quint32(elementNumber());
-  long v = s->getIndParam(e, quint32(mem_index()), mem_channel(), 0);
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    v = s->getIndParamDefault(e, quint32(mem_index()), mem_channel());
-    break;
-  case EPasteCase:
-    if (stream) {
-      TParamInfoReader record(stream);
-      if (record.valid() && record.identicalElements(mem_element(), mem_index()))
-        v = record.value;
-    }
-    break;
-  case ECopyCase:
-    if (stream)
-      TParamInfoWriter(*this, v, stream, -1);
-    break;
-  case EAltDefaultCase: {
-    long alternative = 0;
-    v = s->getIndParamAltDefault(e, quint32(mem_index()), mem_channel(), &alternative)
-            ? alternative
-            : s->getIndParamDefault(e, quint32(mem_index()), mem_channel());
-    break;
-  }
-  default:
-    break;
-  }
+  long alternative = 0;
+  if (alternativeDefault
+      && s->getIndParamAltDefault(quint32(elementNumber()), quint32(mem_index()), mem_channel(), &alternative))
+    v = alternative;
   TMemSilentHelper silent(m_silent, operation);
   const int selector = stateSelector();
   if (selector != m_state) {

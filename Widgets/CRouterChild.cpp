@@ -4,11 +4,9 @@
 #include "BasicMemAPI.h"
 #include "CCompositeRouter.h"
 #include "ObserverProxy.h"
-#include "ParamInfo.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 
-#include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,34 +69,13 @@ void CRouterChild::process(const UINT8* data, int operation, UInt32)
   const CCompositeRouter* strip = composite();
   if (!memAPIReady() || !serverValid(s) || !strip)
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
+  long value = 0;
+  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, value))
     return;
-  }
   clrReloadRequested();
-  const quint32 e = quint32(elementNumber());
-  long value = s->getIndParam(e, quint32(mem_index()), mem_channel(), 0);
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    value = s->getIndParamDefault(e, quint32(mem_index()), mem_channel());
-    break;
-  case EPasteCase:
-    if (stream) {
-      TParamInfoReader record(stream);
-      if (record.valid() && record.identicalElements(mem_element(), mem_index()))
-        value = record.value;
-    }
-    break;
-  case ECopyCase:
-    if (stream)
-      TParamInfoWriter(*this, value, stream, -1);
+  // A copy only records the value; the router has no alternative default.
+  if (operation == ECopyCase || operation == EAltDefaultCase)
     return;
-  case EAltDefaultCase:
-    return;
-  default:
-    break;
-  }
   const long mask = strip->bitMask();
   if (mask != 0)
     value = ((value & mask) != 0 || mask == channelBit()) ? 1 : 0;
