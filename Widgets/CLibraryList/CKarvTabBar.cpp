@@ -3,11 +3,10 @@
 #include "CKarvTabWidget.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <QEvent>
 
-CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : QTabBar(parent), m_owner(parent)
+CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : QTabBar(parent), CWidgetPaintBase(this), m_owner(parent)
 {
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setDrawBase(false);
   setExpanding(false);
@@ -19,12 +18,20 @@ void CKarvTabBar::clearTabs()
   m_titles.clear();
   while (count() > 0)
     removeTab(count() - 1);
+  redraw();
 }
 
 void CKarvTabBar::addKarvTab(const QString& title)
 {
   m_titles << title;
   addTab(QStringLiteral("_"));
+  redraw();
+}
+
+void CKarvTabBar::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QTabBar::changeEvent(event);
 }
 
 QSize CKarvTabBar::tabSizeHint(int) const
@@ -42,11 +49,9 @@ void CKarvTabBar::showEvent(QShowEvent* event)
   }
 }
 
-void CKarvTabBar::paintEvent(QPaintEvent*)
+void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
 {
-  QPixmap picture(size());
-  picture.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::black);
-  QPainter p(&picture);
+  // Over the parent's background (drawn by the paint base) the whole bar in the tab colour.
   p.fillRect(rect(), CKarvTabWidget::bgColor());
   QFont f = p.font();
   f.setPixelSize(11);
@@ -76,7 +81,4 @@ void CKarvTabBar::paintEvent(QPaintEvent*)
                               {right - 6, top + 1}, {right - 3, top + 4}, {right - 3, bottom}};
     p.drawPolyline(outline, 6);
   }
-  p.end();
-  QPainter screen(this);
-  screen.drawPixmap(0, 0, picture);
 }

@@ -2,12 +2,14 @@
 // its own title list with fixed-width tabs.
 #pragma once
 
+#include "base/CWidgetPaintBase.h"
+
 #include <QStringList>
 #include <QTabBar>
 
 class CKarvTabWidget;
 
-class CKarvTabBar : public QTabBar {
+class CKarvTabBar : public QTabBar, public CWidgetPaintBase {
 public:
   explicit CKarvTabBar(CKarvTabWidget* parent);
 
@@ -15,12 +17,17 @@ public:
   void addKarvTab(const QString& title);
   const QStringList& titles() const { return m_titles; }
   int tabWidth() const { return m_tabWidth; }
-  void setTabWidth(int width) { m_tabWidth = width; update(); }
+  void setTabWidth(int width) { m_tabWidth = width; redraw(); }
+  // Draws the look again (the tabs, the current tab or the colours changed).
+  void redraw() { updateErasePixmap(nullptr); }
   // The rectangle of tab i: (tabWidth * i, 0, tabWidth, 20).
   QRect karvTabRect(int index) const { return QRect(m_tabWidth * index, 0, m_tabWidth, 20); }
 
+  void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
+
 protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent*) override { paintLook(); }
+  void changeEvent(QEvent* event) override;
   QSize tabSizeHint(int index) const override;
   void showEvent(QShowEvent* event) override;
 

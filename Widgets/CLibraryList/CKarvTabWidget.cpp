@@ -41,7 +41,7 @@ void CKarvTabWidget::setTitleString(QString titles)
   m_bar->clearTabs();
   for (const QString& t : titles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
     m_bar->addKarvTab(t);
-  m_bar->update();
+  m_bar->redraw();
 }
 
 int CKarvTabWidget::tabWidth() const
@@ -57,13 +57,13 @@ void CKarvTabWidget::setTabWidth(int width)
 void CKarvTabWidget::setEnblFontColor(QColor colour)
 {
   m_enblFont = colour;
-  m_bar->update();
+  m_bar->redraw();
 }
 
 void CKarvTabWidget::setDisablFontColor(QColor colour)
 {
   m_disablFont = colour;
-  m_bar->update();
+  m_bar->redraw();
 }
 
 void CKarvTabWidget::setAnchor(bool anchor)
@@ -122,7 +122,7 @@ QWidget* CKarvTabWidget::getChildWStack() const
 void CKarvTabWidget::resizeEvent(QResizeEvent*)
 {
   m_bar->resize(width() - 10, 20);
-  m_bar->update();
+  m_bar->redraw();
   if (m_stackAnchor)
     if (QWidget* stack = getChildWStack())
       stack->resize(width() - stack->x() - m_stackMarginRight, height() - stack->y() - m_stackMarginBottom);
@@ -143,7 +143,7 @@ void CKarvTabWidget::changeTab(int index)
     const QSignalBlocker block(m_bar);
     m_bar->setCurrentIndex(index);
   }
-  m_bar->update();
+  m_bar->redraw();
   update();
   emit tabChanged(index);
 }

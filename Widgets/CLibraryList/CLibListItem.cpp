@@ -86,8 +86,37 @@ void CLibListItem::paint(QPainter& p, const QRect& rect, bool selected) const
     // Swaps the text and row colours over the title.
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.fillRect(titleText, QColor::fromRgb((text.rgb() ^ base.rgb()) | 0xFF000000u));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
+  if (m_list->markShown())
+    paintDropMark(p, row, h);
   p.restore();
+}
+
+void CLibListItem::paintDropMark(QPainter& p, int row, int h) const
+{
+  const int w = m_list->indexWidth();
+  const int L = m_list->width();
+  const int drop = m_list->dropRow();
+  p.setPen(QColor(165, 207, 211));
+  if (m_list->insertMode()) {
+    // A line between the drop row and the row above it, with an arrow head at the number column.
+    if (row == drop) {
+      p.drawLine(w, 0, L, 0);
+      p.drawLine(w - 4, 2, w - 2, 0);
+      p.drawLine(w - 4, 3, w - 1, 0);
+    } else if (row == drop - 1) {
+      p.drawLine(w, h - 1, L, h - 1);
+      p.drawLine(w - 4, h - 4, w - 2, h - 1);
+      p.drawLine(w - 4, h - 3, w - 1, h - 1);
+    }
+    return;
+  }
+  if (row != drop)
+    return;
+  const QPixmap& mark = m_list->isSwapMode() ? m_list->crossMarkImg() : m_list->triMarkImg();
+  if (!mark.isNull())
+    p.drawPixmap(w - mark.width() - 1, ((h - 2) - mark.height()) / 2 + 1, mark);
 }
 
 CLibListItemDelegate::CLibListItemDelegate(CLibraryList* list) : QStyledItemDelegate(list), m_list(list) {}

@@ -23,6 +23,9 @@ public:
   void paint(QPainter& painter, const QRect& rect, bool selected) const;
 
 private:
+  // The insert line, or the copy (triangle) or swap (cross) mark on the drop row.
+  void paintDropMark(QPainter& painter, int row, int height) const;
+
   CLibraryList* m_list;
   QString m_text;
 };

@@ -2,6 +2,8 @@
 
 #include "BasicMemAPI.h"
 #include "CLibListItem.h"
+#include "CLibTitleEdit.h"
+#include "CPopup.h"
 #include "CLibOperatorFileGen.h"
 #include "CLibOperatorFileScene.h"
 #include "CLibOperatorIntGen.h"
@@ -18,8 +20,10 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 bool CLibraryList::dragging = false;
+const char* const CLibraryList::kDragMimeType = "application/x-tovra4000-library-rows";
 
 const char* const CLibraryList::libErrMessage[kNumErrors] = {
     "Read only.",
@@ -40,6 +44,13 @@ namespace {
 
 constexpr int kEffectKind = 6;
 constexpr int kGateKind = 2;
+// Patch link k is choice k: "-" for none, then the links 0 to 32.
+const char* const kPatchLabels =
+    "-;0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32";
+constexpr int kPatchColumns = 6;
+constexpr int kPatchLabelWidth = 44;
+constexpr int kPatchLabelHeight = 15;
+constexpr int kPatchPopupWidth = 30;
 
 }  // namespace
 
@@ -71,12 +82,45 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   setItemDelegate(new CLibListItemDelegate(this));
   for (int i = 0; i < m_rowNumber; ++i)
     new CLibListItem(this);
+  // The editor lives on the viewport, where the rows are.
+  m_titleEditor = new CLibTitleEdit(viewport(), "titleEdit");
+  resizeTitleEdit();
+
+  m_patchPopup = new CPopup(viewport(), "patchPopup");
+  m_patchPopup->hide();
+  m_patchPopup->setFlat(true);
+  QPalette pp = m_patchPopup->palette();
+  pp.setColor(QPalette::Window, QColor(165, 207, 211));
+  pp.setColor(QPalette::Button, QColor(165, 207, 211));
+  pp.setColor(QPalette::WindowText, QColor(29, 26, 43));
+  pp.setColor(QPalette::ButtonText, QColor(29, 26, 43));
+  m_patchPopup->setPalette(pp);
+  m_patchPopup->setButtonTextColor(QColor(29, 26, 43));
+  m_patchPopup->setLabels(QString::fromLatin1(kPatchLabels));
+  m_patchPopup->setColumnsCount(kPatchColumns);
+  m_patchPopup->setLabelSize(QSize(kPatchLabelWidth, kPatchLabelHeight));
+  const QRect first = count() > 0 ? visualItemRect(item(0)) : QRect();
+  m_patchPopup->resize(kPatchPopupWidth, first.height());
+  m_patchPopup->move(kLinkInLeft + 1, first.top() + 2);
+
+  m_trackingTimer.start(kTrackingPeriodMs, this);
+
+  connect(m_titleEditor, &CNameEditor::acceptEdit, this, &CLibraryList::editCREnter);
+  connect(m_titleEditor, &CNameEditor::abortEdit, this, &CLibraryList::editFocusOut);
+  connect(m_patchPopup, qOverload<int>(&CPopup::selectionChanged), this, &CLibraryList::patchSelected);
+  connect(m_patchPopup, &CPopup::closePopup, this, &CLibraryList::closedPatchPopup);
+  connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, &CLibraryList::editFocusOut);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CLibraryList::editFocusOut);
+  connect(this, &QListWidget::currentRowChanged, this, &CLibraryList::editFocusOut);
   setFocusPolicy(Qt::ClickFocus);
   connect(this, &QListWidget::itemSelectionChanged, this, &CLibraryList::selectionChangedSignal);
 }
 
 CLibraryList::~CLibraryList()
 {
+  m_trackingTimer.stop();
+  delete m_patchPopup;
+  delete m_titleEditor;
   delete m_operator;
 }
 
@@ -84,11 +128,15 @@ void CLibraryList::setRowNumber(int rows)
 {
   if (rows == m_rowNumber)
     return;
+  editFocusOut();
   m_rowNumber = rows;
+  m_currentItem = nullptr;
+  m_lastClickedSelected = nullptr;
   clear();
   for (int i = 0; i < rows; ++i)
     new CLibListItem(this);
   if (rows > 0) {
+    m_currentItem = static_cast<CLibListItem*>(item(0));
     setCurrentRow(0);
     item(0)->setSelected(true);
   }
@@ -367,6 +415,7 @@ bool CLibraryList::getLcdBackColor(int* colour)
 
 void CLibraryList::lib_Store(unsigned long)
 {
+  editFocusOut();
   const QList<int> rows = selectedRows();
   if (!m_operator || rows.isEmpty())
     return;
@@ -386,6 +435,7 @@ void CLibraryList::lib_Store(unsigned long)
 
 void CLibraryList::lib_Recall(unsigned short row, unsigned long flags)
 {
+  editFocusOut();
   if (!m_operator)
     return;
   TSemaphoreHelper guard(m_busy);
@@ -404,6 +454,7 @@ void CLibraryList::lib_Recall(unsigned short row, unsigned long flags)
 
 void CLibraryList::lib_Clear()
 {
+  editFocusOut();
   if (!m_operator)
     return;
   TSemaphoreHelper guard(m_busy);
@@ -417,6 +468,7 @@ void CLibraryList::lib_Clear()
 
 void CLibraryList::lib_SetProtect(bool on)
 {
+  editFocusOut();
   TSemaphoreHelper guard(m_busy);
   if (guard.isBusy() || !m_fileData)
     return;
@@ -428,6 +480,7 @@ void CLibraryList::lib_SetProtect(bool on)
 
 void CLibraryList::lib_Undo()
 {
+  editFocusOut();
   if (!m_fileData || !m_fileData->hasUndo())
     return;
   {

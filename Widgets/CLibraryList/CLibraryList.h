@@ -6,6 +6,7 @@
 #include "DocuSaveLoad.h"
 #include "LibraryListRows.h"
 
+#include <QBasicTimer>
 #include <QList>
 #include <QListWidget>
 #include <QMap>
@@ -14,6 +15,9 @@
 
 class CLibOperatorBasic;
 class CLibListItem;
+class CLibTitleEdit;
+class CPopup;
+class QMimeData;
 class LibraryDiskData;
 class TMemAPIBasic;
 
@@ -33,7 +37,17 @@ public:
   enum RowType { kRowEmpty = 0, kRowNormal = 1, kRowProtected = 2, kRowReadOnly = 3 };
 
   static const char* const libErrMessage[kNumErrors];
+  // True while a drag that entered a list runs (shared by every list).
   static bool dragging;
+  // The rows' drag: empty text under this private type as well.
+  static const char* const kDragMimeType;
+  // A drag starts once the pointer is this far from the press, either way.
+  static constexpr int kDragStartDistance = 3;
+  // The drag tracking timer's period.
+  static constexpr int kTrackingPeriodMs = 50;
+  // The link columns: the input link from x 198 to 237, the output link beyond.
+  static constexpr int kLinkInLeft = 198;
+  static constexpr int kLinkOutLeft = 238;
 
   explicit CLibraryList(QWidget* parent, const char* name = nullptr);
   ~CLibraryList() override;
@@ -126,6 +140,33 @@ public:
   // Drops between the lists of one window; callable without the toolkit's drag events.
   void dropInsert(CLibraryList* source, int targetRow);
   void dropSwapCopy(CLibraryList* source, int targetRow, bool swap);
+  // A drop from source on the row under the drop position (-1 none): refused in compare mode or
+  // while busy; inserts at the tracked drop row in insert mode, else copies (swaps in swap mode).
+  void performDrop(CLibraryList* source, int rowAtDrop);
+  // Whether a drag from source, carrying data, may end at pos (the list's contents).
+  bool acceptsDrag(QObject* source, const QPoint& pos, const QMimeData* data) const;
+  // The data of a rows drag.
+  static QMimeData* createDragData();
+  // One tick of the drag tracking, with the pointer at that global position.
+  void trackingTick(const QPoint& globalPointer);
+  // The drop mark.
+  bool markShown() const { return m_markShown; }
+  bool insertMode() const { return m_insertMode; }
+  int dropRow() const { return m_dropRow; }
+  bool isSwapMode() const { return m_swapMode; }
+  bool dragFromSelf() const { return m_dragFromSelf; }
+  void setDragState(bool fromSelf, bool swap) { m_dragFromSelf = fromSelf; m_swapMode = swap; }
+  bool mousePressed() const { return m_mousePressed; }
+  bool trackingTimerActive() const { return m_trackingTimer.isActive(); }
+
+  // Title editing: opened on a second single click on the one selected normal row.
+  CLibTitleEdit* titleEditor() const { return m_titleEditor; }
+  CLibListItem* currentLibItem() const { return m_currentItem; }
+  void enterTitleEdit(CLibListItem* item);
+  void resizeTitleEdit();
+  // The choice of a row's patch link.
+  CPopup* patchPopup() const { return m_patchPopup; }
+  bool patchEditIn() const { return m_patchEditIn; }
   // The busy guard of the commands (a command that finds it taken does nothing).
   QSemaphore& busyGuard() { return m_busy; }
 
@@ -134,8 +175,13 @@ public:
   QString messageCaption() const;
 
 public slots:
-  void editCREnter() {}
-  void editFocusOut() {}
+  // Writes an open title edit (Return, Enter, the editor losing the focus).
+  void editCREnter();
+  // Closes an open title edit without writing it (Escape, scrolling, another highlighted row,
+  // the start of a command).
+  void editFocusOut();
+  void patchSelected(int choice);
+  void closedPatchPopup();
   void setPatchLinkShow(bool show) { m_patchLinkShow = show; }
   void setInternalMode(bool internal) { m_internalMode = internal; }
   void redrawLibrary(int row);
@@ -152,6 +198,16 @@ signals:
   void selectionChangedSignal();
 
 protected:
+  void timerEvent(QTimerEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -159,19 +215,45 @@ protected:
 
 private:
   void tabChanged();
+  // The common end of a title edit: writes the editor's text to item when there is one.
+  void focusOut(CLibListItem* item);
+  // Opens the patch popup on a row's input or output link.
+  void openPatchPopup(CLibListItem* item, bool input);
+  CLibListItem* libItemAt(const QPoint& viewportPos) const;
+  // Takes a shown drop mark away.
+  void eraseMark();
+  // Takes the drop mark away and repaints every row.
+  void eraseInsMark();
+  void repaintMarkRows(bool insert, int row);
   bool askYes(const QString& text);
   QList<int> selectedRows() const { QList<int> r; selectedIndices(const_cast<CLibraryList*>(this), r); return r; }
   void repaintRows() { viewport()->update(); }
 
   int m_indexWidth = 25;
+  bool m_mousePressed = false;
   QPixmap m_triMark;
   QPixmap m_crossMark;
+  bool m_insertMode = false;
+  int m_dropRow = 0;
+  bool m_swapMode = false;
+  bool m_markShown = false;
+  CPopup* m_patchPopup = nullptr;
   CLibraryList* m_partner = nullptr;
   bool m_patchLinkShow = false;
   bool m_internalMode = true;
+  CLibListItem* m_currentItem = nullptr;
   int m_rowNumber = 20;
+  CLibTitleEdit* m_titleEditor = nullptr;
+  QPoint m_pressPos;
   int m_indexOrigin = 1;
+  bool m_patchEditIn = true;
   int m_kind = 0;
+  bool m_dragFromSelf = false;
+  bool m_prevInsertMode = false;
+  int m_prevMarkRow = -1;
+  CLibListItem* m_lastClickedSelected = nullptr;
+  bool m_closingEdit = false;
+  QBasicTimer m_trackingTimer;
   QMap<int, QString> m_extensions;
   LibraryDiskData* m_fileData = nullptr;
   TMemAPIBasic* m_server = nullptr;

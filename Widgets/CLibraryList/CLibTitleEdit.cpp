@@ -1,0 +1,32 @@
+#include "CLibTitleEdit.h"
+
+#include "Utilities.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr int kShiftState = 0x100;
+}  // namespace
+
+CLibTitleEdit::CLibTitleEdit(QWidget* parent, const char* name) : CNameEditor(parent, name)
+{
+  hide();
+  setFrame(false);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  setMaxLength(kTitleLength);
+}
+
+bool CLibTitleEdit::event(QEvent* event)
+{
+  // The toolkit takes Tab for the focus chain before the key handler sees it.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+      emit tabPressed(NS_Utilities::modifierStateFrom(key->modifiers(), Qt::NoButton) == kShiftState);
+  }
+  return CNameEditor::event(event);
+}
