@@ -1,7 +1,7 @@
 // The Library window over a device server of its own: the lists' numbering, messages and drops,
 // the questions of the command buttons with their default and escape answers, the panels' and the
 // decoration panel's painting and the tab widget's one tab.
-#include "LibraryManagerFixtures.h"
+#include "LibraryWindowFixture.h"
 
 #include "CColComboBox.h"
 #include "CDecorationPanel.h"
@@ -20,85 +20,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-// Answers the window's boxes: questions by what Return answers (the default button) unless an
-// answer is set, and records every text.
-class AnsweringDialogs : public NS_Utilities::TUserDialogs {
-public:
-  QString saveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
-  QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
-  Button question(QWidget*, const QString&, const QString& text, bool, Button escape) override
-  {
-    questions << text;
-    escapes << escape;
-    defaults << Yes;
-    return answer ? *answer : Yes;
-  }
-  Button confirmChange(QWidget*, const QString&, const QString& text) override
-  {
-    questions << text;
-    escapes << No;
-    defaults << No;
-    return answer ? *answer : No;
-  }
-  void critical(QWidget*, const QString&, const QString& text) override { messages << text; }
-  void warning(QWidget*, const QString&, const QString& text) override { messages << text; }
-
-  std::optional<Button> answer;
-  QStringList questions;
-  QStringList messages;
-  QList<Button> escapes;
-  QList<Button> defaults;
-};
-
-struct LibraryWindow : LibServerFixture {
-  LibraryWindow()
-  {
-    NS_Utilities::setUserDialogs(&dialogs);
-    window = std::make_unique<LibraryHelper>(nullptr, "Library", WFlags());
-    window->postInitialize(*server);
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    pumpUntil([&] { return window->currentTab() == 0; });
-  }
-  // The window's own file entries (the fixture's disks are not the window's).
-  QByteArray fileEntry(int index) const
-  {
-    LibraryDiskData* d = window->diskData();
-    return d->isValidItem(unsigned(index)) ? QByteArray(d->getItemData(unsigned(index)), d->getItemSize(unsigned(index)))
-                                           : QByteArray();
-  }
-  void setFileEntry(int index, const QByteArray& record)
-  {
-    window->diskData()->setItemData(unsigned(index), record.constData(), unsigned(record.size()));
-  }
-  ~LibraryWindow() override
-  {
-    // Closing with a changed file asks whether to save it: No keeps the test's files unwritten.
-    dialogs.answer = NS_Utilities::TUserDialogs::No;
-    window.reset();
-    NS_Utilities::setUserDialogs(nullptr);
-  }
-  CLibraryList* fileList() const { return window->librarypanel_left->libList(); }
-  CLibraryList* internalList() const { return window->librarypanel_right->libList(); }
-  // Focuses the list and selects the rows.
-  void select(CLibraryList* list, std::initializer_list<int> rows)
-  {
-    QApplication::setActiveWindow(window.get());
-    list->setFocus();
-    pumpUntil([&] { return list->hasFocus(); }, 10);
-    ASSERT_TRUE(list->hasFocus());
-    list->clearSelection();
-    for (int r : rows)
-      list->item(r)->setSelected(true);
-    list->setCurrentRow(*rows.begin(), QItemSelectionModel::NoUpdate);
-  }
-  void setPreference(int selector, int value) { server->prefs().setProperty(selector, value); }
-
-  AnsweringDialogs dialogs;
-  std::unique_ptr<LibraryHelper> window;
-};
 
 TEST_F(LibraryWindow, TheTabBarsFirstTabSetsUpBothListsForTheEffectLibrary)
 {
@@ -357,6 +278,54 @@ TEST_F(LibraryWindow, ColourBoxHoldsFiveSwatchesAndGreysOutWhenDisabled)
   box->setEnabled(false);
   const QImage grey = box->grab().toImage();
   EXPECT_NE(grey.pixelColor(10, 8), QColor(0xFF, 0xFF, 0xFF));
+}
+
+TEST_F(LibraryWindow, TheOneEffectTabIsDrawnSelectedAcrossItsSeventyEightPixels)
+{
+  CKarvTabBar* bar = window->cKarvTabWidget2->tabBar();
+  ASSERT_EQ(bar->count(), 1);
+  EXPECT_EQ(bar->currentIndex(), 0);
+  const QImage look = bar->grab().toImage();
+  const QColor tabFill = window->cKarvTabWidget2->palette().color(QPalette::Window);
+  // The selected tab is filled from its top (y 2) in the widget's colour; beyond it the bar colour.
+  EXPECT_EQ(look.pixelColor(10, 3), tabFill);
+  EXPECT_EQ(look.pixelColor(70, 3), tabFill);
+  EXPECT_EQ(look.pixelColor(90, 3), CKarvTabWidget::bgColor());
+  EXPECT_EQ(look.pixelColor(90, 18), bar->palette().color(QPalette::WindowText));
+}
+
+TEST_F(LibraryWindow, ProtectedAndReadOnlyRowsCarryTheirMarkPictures)
+{
+  setFileEntry(5, effectRecord(5, "LOCKED"));
+  select(fileList(), {5});
+  fileList()->lib_SetProtect(true);
+  select(fileList(), {7});
+  const auto markPixel = [](CLibraryList* list, int row, int x, int y) {
+    const QImage rows = list->viewport()->grab().toImage();
+    return rows.pixelColor(154 + x, list->visualItemRect(list->item(row)).top() + 1 + y);
+  };
+  const QColor plus(0xA5, 0xCF, 0xD3), dot(0x1D, 0x1A, 0x2B);
+  // The padlock's hoop (row 2, columns 3 to 7) and the read-only mark's frame (row 2, columns 1 to 9).
+  EXPECT_EQ(markPixel(fileList(), 5, 4, 1), plus);
+  EXPECT_EQ(markPixel(fileList(), 5, 1, 1), dot);
+  EXPECT_EQ(markPixel(internalList(), 0, 1, 1), plus);
+  EXPECT_EQ(markPixel(internalList(), 0, 2, 2), dot);
+  EXPECT_NE(markPixel(fileList(), 6, 4, 1), plus) << "an empty row has no mark";
+}
+
+TEST_F(LibraryWindow, CancellingTheSaveQuestionKeepsTheWindowOpen)
+{
+  select(fileList(), {3});
+  setPreference(kPref_ConfirmLibraryStore, 0);
+  window->btnStoreClick();
+  ASSERT_TRUE(fileList()->documentDirty());
+  dialogs.answer = NS_Utilities::TUserDialogs::Cancel;
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_FALSE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(dialogs.questions.last().startsWith(QStringLiteral("Save changes"))) << dialogs.questions.last().toStdString();
+  dialogs.answer = NS_Utilities::TUserDialogs::No;
+  EXPECT_TRUE(window->close());
 }
 
 TEST(LibraryWindowFrame, MaximiseKeepsTheWidthAndFillsTheWorkspaceHeight)
