@@ -75,6 +75,7 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -12,6 +12,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -93,8 +94,12 @@ void CLibraryList::mouseMoveEvent(QMouseEvent* event)
     return;
   auto* drag = new QDrag(this);
   drag->setMimeData(createDragData());
+  const QPointer<CLibraryList> self(this);
   drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
   dragging = false;
+  // The drag's own event loop may have closed the window.
+  if (!self)
+    return;
   m_mousePressed = false;
 }
 

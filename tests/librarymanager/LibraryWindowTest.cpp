@@ -106,6 +106,17 @@ TEST_F(LibraryWindow, RecallAsksWithTheRowsNumberAndReturnAnswersNo)
   EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::No);
 }
 
+TEST_F(LibraryWindow, RecallOfSeveralRowsAsksForASingleSelection)
+{
+  setPreference(kPref_ConfirmLibraryRecall, 1);
+  select(internalList(), {3, 4});
+  server->clearRecords();
+  window->btnRecallClick();
+  EXPECT_TRUE(dialogs.questions.isEmpty()) << "no recall question";
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("This operation requires single selection.")});
+  EXPECT_TRUE(server->requests.isEmpty()) << "nothing recalled";
+}
+
 TEST_F(LibraryWindow, StoreAsksAndReturnAnswersYes)
 {
   setPreference(kPref_ConfirmLibraryStore, 1);
