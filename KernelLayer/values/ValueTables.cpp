@@ -3,8 +3,10 @@
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
+#include "values/data/DirectOutNameData.h"
 #include "values/data/FaderGroupNameData.h"
 #include "values/data/FaderLevelTextData.h"
+#include "values/data/InputPatchNameData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
@@ -43,6 +45,11 @@ TValueTables::TValueTables()
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);
+  // The console strip's source and direct-out choices.
+  registerStringTable(kInputPatchNameTableId, kInputPatchNames);
+  registerStringTable(kDirectOutNameTableId, kDirectOutNames);
+  // The surround LFE level: its plain value.
+  registerStringTable(kLfeLevelTableId, kPlainValueTexts);
 }
 
 int TValueTables::frequencyTenthsForCode(long code)
