@@ -1,5 +1,5 @@
 // The least forms of the console windows: the channel selector, the graphic-EQ editor, the
-// surround editor, the meter window and the selected-channel window.
+// meter window and the selected-channel window.
 #pragma once
 
 #include "CHardwareWidget.h"
@@ -29,15 +29,6 @@ class GEQCurve : public CLeastConsoleForm {
 
 public:
   using CLeastConsoleForm::CLeastConsoleForm;
-};
-
-class SurroundEditor : public CLeastConsoleForm, public IChannelRebindTarget {
-  Q_OBJECT
-
-public:
-  using CLeastConsoleForm::CLeastConsoleForm;
-  // Re-binds every bound object of the window to the channel its selector moved to.
-  void rebindToChannel(int channel) override;
 };
 
 class SelectedChannel : public CLeastConsoleForm {
