@@ -3,8 +3,10 @@
 #include "SystemAssert.h"
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
+#include "values/data/DirectOutNameData.h"
 #include "values/data/FaderGroupNameData.h"
 #include "values/data/FaderLevelTextData.h"
+#include "values/data/InputPatchNameData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
@@ -49,6 +51,11 @@ TValueTables::TValueTables()
   registerStringTable(kSurroundChannelListTableId + 1, kSurroundChannelListBlock0Paired);
   registerStringTable(kSurroundChannelListTableId + 2, kSurroundChannelListBlock1Paired);
   registerStringTable(kSurroundChannelListTableId + 3, kSurroundChannelListBothPaired);
+  // The console strip's source and direct-out choices.
+  registerStringTable(kInputPatchNameTableId, kInputPatchNames);
+  registerStringTable(kDirectOutNameTableId, kDirectOutNames);
+  // The surround LFE level: its plain value.
+  registerStringTable(kLfeLevelTableId, kPlainValueTexts);
 }
 
 int TValueTables::frequencyTenthsForCode(long code)

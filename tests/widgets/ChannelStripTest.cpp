@@ -3,30 +3,44 @@
 // event, names and numbers, the channel map of multi-range bindings and the mixer's private data.
 #include "ChannelStrip.h"
 #include "CLabelDisplay.h"
+#include "CMeter.h"
 #include "MainMixerLayerWindow.h"
 #include "SimpleNotifier.h"
 
-#include "BoundWidgetFixtures.h"
+#include "support/ConsoleHarness.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 
 namespace {
 
 constexpr int kPairModeElement = 4;
 
-class ChannelStripTest : public BoundWidgetTest {
+class ChannelStripTest : public ConsoleHarnessTest {
 protected:
-  // A mixer window bound to the server, its strips on the console's layer.
+  TMemAPI& server() { return harness.s(); }
+  void write(int element, int param, int channel, long v) { harness.write(element, param, channel, v); }
+  // The mixer window opened by its identifier, its strips on the console's layer; a slave is the
+  // additional view.
   MainMixerLayerWindow* makeMixer(bool slave = false)
   {
-    auto* mixer = new MainMixerLayerWindow(&window, "mixer", 0);
-    mixer->setSlaveWindow(slave);
-    mixer->postInitialize(server());
+    if (!slave) {
+      auto* mixer = harness.openEditor<MainMixerLayerWindow>(TMemAPIBasic::kEditorMixer);
+      if (!mixer)
+        ADD_FAILURE() << "no mixer window opened";
+      return mixer;
+    }
+    server().editor_mixer_additionalView();
     deliver();
-    return mixer;
+    for (QWidget* w : harness.findAll(TMemAPIBasic::kEditorMixer))
+      if (auto* mixer = qobject_cast<MainMixerLayerWindow*>(w); mixer && mixer->isSlaveWindow())
+        return mixer;
+    ADD_FAILURE() << "no additional mixer view opened";
+    return nullptr;
   }
-  static void deliver() { QCoreApplication::sendPostedEvents(); }
+  static void deliver() { ConsoleHarness::deliver(); }
   ChannelStrip* strip(MainMixerLayerWindow* m, int position)
   {
     return m->findChild<ChannelStrip*>(QStringLiteral("ChannelStrip%1").arg(position));
@@ -217,4 +231,29 @@ TEST_F(ChannelStripTest, TheEditorPageSizeIsKeptOnceAsked)
   EXPECT_EQ(server().editor_mixer_size(), QSize(996, 716));
   server().change_editor_mixer_size(QSize(800, 600));
   EXPECT_EQ(server().editor_mixer_size(), QSize(800, 600));
+}
+
+TEST_F(ChannelStripTest, TheStripsShowWhatTheDeviceSendsAndSendNothingBack)
+{
+  MainMixerLayerWindow* m = harness.openEditor<MainMixerLayerWindow>(TMemAPIBasic::kEditorMixer);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m, harness.find(TMemAPIBasic::kEditorMixer));
+  EXPECT_EQ(m->objectName(), "Tovra4000;23");
+  ASSERT_NE(ConsoleHarness::frameOf(m), nullptr);
+  EXPECT_EQ(ConsoleHarness::frameOf(m)->mdiArea(), harness.area());
+  ASSERT_TRUE(harness.settle());
+  harness.transport->clear();
+  // The device switches pair mode on: the strips interleave the pairs.
+  ASSERT_TRUE(harness.writeAsDevice(kPairModeElement, 0, 0, 1));
+  EXPECT_EQ(strip(m, 1)->channel(), 2);
+  EXPECT_EQ(strip(m, 15)->channel(), 30);
+  // The re-bound meters ask for their data; no parameter change goes back to the device.
+  for (const QByteArray& sent : harness.transport->messages())
+    EXPECT_NE(quint8(sent.at(2)) & 0xF0, 0x10) << sent.toHex(' ').constData();
+  // The device's meter data reaches the meter of the strip that shows input 2.
+  harness.sendPresence();
+  auto* meter = strip(m, 1)->findChild<CMeter*>("meter");
+  ASSERT_NE(meter, nullptr);
+  harness.sendMeters(0, 0, 2, {3329});
+  EXPECT_TRUE(ConsoleHarness::showsWhen([&] { return meter->value() == 6; })) << meter->value();
 }

@@ -4,7 +4,7 @@
 #include "SurroundEditor.h"
 #include "NameObserver.h"
 
-#include "BoundWidgetFixtures.h"
+#include "support/ConsoleHarness.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -13,9 +13,12 @@ namespace {
 
 constexpr int kPairModeElement = 4;
 
-class HardwareWidgetTest : public BoundWidgetTest {
+class HardwareWidgetTest : public ConsoleHarnessTest {
 protected:
   ~HardwareWidgetTest() override { CHardwareWidget::setWatchdogInterval(CHardwareWidget::kWatchdogMs); }
+  TMemAPI& server() { return harness.s(); }
+  void write(int element, int param, int channel, long v) { harness.write(element, param, channel, v); }
+  void bind(QObject* widget, int channel) { server().assignServerChannel(widget, channel); }
   CHardwareWidget* makeSelector(QWidget* parent, bool locked = false)
   {
     auto* hw = new CHardwareWidget(parent);
@@ -24,15 +27,10 @@ protected:
     return hw;
   }
   void setPairMode(bool on) { write(kPairModeElement, 0, 0, on ? 1 : 0); }
-  static void deliver() { QCoreApplication::sendPostedEvents(); }
-  // Runs f on a worker thread and waits for it.
-  static void onWorker(const std::function<void()>& f)
-  {
-    QThread* t = QThread::create(f);
-    t->start();
-    t->wait();
-    delete t;
-  }
+  static void deliver() { ConsoleHarness::deliver(); }
+  static void onWorker(const std::function<void()>& f) { ConsoleHarness::onWorker(f); }
+
+  QWidget window;
 };
 
 // A surround editor stand-in that counts its re-bindings.
@@ -182,13 +180,17 @@ TEST_F(HardwareWidgetTest, CallsFromAnotherThreadAreCarriedOver)
   CHardwareWidget* hw = makeSelector(&window);
   QSignalSpy moves(hw, &CHardwareWidget::channelChanged);
   QSignalSpy online(hw, &CHardwareWidget::connectionChanged);
+  MarshallEventCounter posts;
   onWorker([hw] {
     hw->changeChannel(25);
     hw->changeChannel(99);
     hw->setMixerOnline();
   });
   EXPECT_EQ(moves.count(), 0) << "nothing is stored or emitted on the worker";
-  EXPECT_TRUE(runUntil([&] { return moves.count() == 1 && online.count() == 1; }));
+  EXPECT_TRUE(ConsoleHarness::showsWhen([&] { return moves.count() == 1 && online.count() == 1; }));
+  // The channel in range and the presence are carried over; the channel past the limits is not.
+  EXPECT_EQ(posts.withInt(), 1);
+  EXPECT_EQ(posts.to("CHardwareWidget"), 2);
   EXPECT_EQ(hw->ownChannel(), 25);
   EXPECT_TRUE(hw->isOnline());
 }
@@ -217,10 +219,13 @@ TEST_F(HardwareWidgetTest, ASurroundEditorIsReboundOncePerMoveAndNotAtTheBinding
   deliver();
   EXPECT_EQ(hw->ownChannel(), 3) << "the binding refresh brings it to the console's channel";
   EXPECT_TRUE(editor.rebinds.isEmpty());
+  MarshallEventCounter posts;
   hw->changeChannel(4);
   hw->changeChannel(6);
   deliver();
   EXPECT_EQ(editor.rebinds, (QList<int>{4, 6}));
+  EXPECT_EQ(posts.withInt(), 2) << "one re-bind post per move";
+  EXPECT_EQ(posts.plain(), 0);
 }
 
 TEST_F(HardwareWidgetTest, TheWatchdogRepeatsUntilTheNextPresenceReply)
@@ -228,16 +233,17 @@ TEST_F(HardwareWidgetTest, TheWatchdogRepeatsUntilTheNextPresenceReply)
   CHardwareWidget::setWatchdogInterval(20);
   CHardwareWidget* hw = makeSelector(&window);
   QSignalSpy spy(hw, &CHardwareWidget::connectionChanged);
-  emit server().mixerOnline();
-  emit server().mixerOnline();
+  // Two presence replies from the device's port.
+  harness.sendPresence();
+  harness.sendPresence();
   ASSERT_EQ(spy.count(), 2);
   EXPECT_EQ(spy.at(1).at(0).toInt(), 1);
   EXPECT_TRUE(hw->isOnline());
-  ASSERT_TRUE(runUntil([&] { return spy.count() >= 4; }));
+  ASSERT_TRUE(ConsoleHarness::showsWhen([&] { return spy.count() >= 4; }));
   EXPECT_EQ(spy.at(2).at(0).toInt(), 0);
   EXPECT_EQ(spy.at(3).at(0).toInt(), 0);
   EXPECT_FALSE(hw->isOnline());
-  emit server().mixerOnline();
+  harness.sendPresence();
   EXPECT_EQ(spy.last().at(0).toInt(), 1);
   // A disconnected selector no longer hears presence replies.
   hw->setConnectionState(false);

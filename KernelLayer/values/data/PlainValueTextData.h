@@ -3,4 +3,6 @@
 #pragma once
 
 constexpr int kNumPlainValueTexts = 256;
+// The surround LFE level (0 to 255) shows the same texts.
+constexpr int kLfeLevelTableId = 508;
 extern const char* const kPlainValueTexts[kNumPlainValueTexts + 1];
