@@ -17,6 +17,7 @@
 #include "ConsoleForms.h"
 #include "MainMixerLayerWindow.h"
 #include "StereoTool.h"
+#include "SurroundEditor.h"
 #include "genericEditor.h"
 
 #include <QDialog>

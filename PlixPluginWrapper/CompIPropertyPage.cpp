@@ -76,12 +76,18 @@ void openRequestedEditor_bridge(QObject* server)
     });
     return;
   }
-  // The time-code and mixer windows are not among the windows reopened by identifier: their
-  // openers open them.
+  // The time-code, mixer and console windows are not among the windows reopened by identifier:
+  // their openers open them.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
   else if (identifier == TMemAPIBasic::kEditorMixer)
     memapi->editor_mixer();
+  else if (identifier == TMemAPIBasic::kEditorStereo)
+    memapi->editor_stereo();
+  else if (identifier == TMemAPIBasic::kEditorSurround)
+    memapi->editor_surround();
+  else if (identifier == TMemAPIBasic::kEditorMeterWindow)
+    memapi->editor_meterWindow();
   else if (auto* library = qobject_cast<Library*>(
                memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
            library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))

@@ -7,17 +7,3 @@ CLeastConsoleForm::CLeastConsoleForm(QWidget* parent, const char* name, WFlags) 
 {
   setObjectName(QString::fromLatin1(name));
 }
-
-void SurroundEditor::rebindToChannel(int channel)
-{
-  if (TMemAPIBasic* s = server(); serverValid(s))
-    s->assignServerChannel(this, channel);
-}
-
-void BRASK9KMeterWindow::tabChanged(int tab)
-{
-  if (tab < 0 || tab >= kTabs || tab == m_currentTab)
-    return;
-  m_currentTab = tab;
-  emit changeTab(tab);
-}

@@ -1,5 +1,5 @@
-// The least forms of the console windows: the channel selector, the graphic-EQ editor, the
-// surround editor, the meter window and the selected-channel window.
+// The least forms of the console windows: the channel selector, the graphic-EQ editor and the
+// selected-channel window.
 #pragma once
 
 #include "CHardwareWidget.h"
@@ -31,35 +31,9 @@ public:
   using CLeastConsoleForm::CLeastConsoleForm;
 };
 
-class SurroundEditor : public CLeastConsoleForm, public IChannelRebindTarget {
-  Q_OBJECT
-
-public:
-  using CLeastConsoleForm::CLeastConsoleForm;
-  // Re-binds every bound object of the window to the channel its selector moved to.
-  void rebindToChannel(int channel) override;
-};
-
 class SelectedChannel : public CLeastConsoleForm {
   Q_OBJECT
 
 public:
   using CLeastConsoleForm::CLeastConsoleForm;
-};
-
-class BRASK9KMeterWindow : public CLeastConsoleForm {
-  Q_OBJECT
-
-public:
-  static constexpr int kTabs = 5;
-  using CLeastConsoleForm::CLeastConsoleForm;
-  int currentTab() const { return m_currentTab; }
-  // Switches to tab page i when 0 <= i < 5 and i is not the current tab.
-  virtual void tabChanged(int tab);
-
-signals:
-  void changeTab(int tab);
-
-private:
-  int m_currentTab = 0;
 };

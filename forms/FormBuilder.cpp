@@ -17,6 +17,8 @@
 #include "CNameEditor.h"
 #include "COnOffButton.h"
 #include "CPixmapMeter.h"
+#include "CPixmapSwitcher.h"
+#include "CSurroundPanel.h"
 #include "CRadioButton.h"
 #include "CSurround.h"
 #include "CToggleControl.h"
@@ -31,6 +33,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 
 using namespace NS_FormTable;
 
@@ -118,6 +121,14 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CEqCurve(parent, row.name);
   case kFader:
     return new CFader(parent, row.name);
+  case kSurroundPanel:
+    return new CSurroundPanel(parent, row.name);
+  case kHardware:
+    return new CHardwareWidget(parent, row.name);
+  case kPixmapSwitcher:
+    return new CPixmapSwitcher(parent, row.name);
+  case kWidgetStack:
+    return new QStackedWidget(parent);
   }
   return nullptr;
 }
@@ -293,6 +304,14 @@ void applyRow(const TFormChild& row, QWidget* w)
       m->setReductionMode(true);
     break;
   }
+  case kSurroundPanel: {
+    auto* panel = static_cast<CSurroundPanel*>(w);
+    panel->setImageSt(picture(row.pictures[0]));
+    panel->setImage31(picture(row.pictures[1]));
+    panel->setImage51(picture(row.pictures[2]));
+    panel->setImage61(picture(row.pictures[3]));
+    break;
+  }
   case kNameEditor: {
     auto* e = static_cast<CNameEditor*>(w);
     e->setMaxLength(row.extra);
@@ -344,6 +363,8 @@ TChildren build(QWidget* window, const TFormChild* rows, int count)
       continue;
     QWidget* w = create(row, parent);
     applyRow(row, w);
+    if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+      stack->addWidget(w);
     if (row.kind == kButtonGroup) {
       auto* group = new QButtonGroup(w);
       group->setObjectName(QString::fromLatin1(row.name));
@@ -394,6 +415,12 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       if (row.style & kPathPrefix)
         static_cast<StateDisplayWidget*>(w)->setPathPrefix(prefix);
       break;
+    case kPixmapSwitcher: {
+      auto* s = static_cast<CPixmapSwitcher*>(w);
+      s->setImageList(tr(listOf(row).toLatin1().constData()));
+      s->setPathPrefix(tr(kPathPrefixText));
+      break;
+    }
     case kPixmapMeter: {
       auto* m = static_cast<CPixmapMeter*>(w);
       m->setImageList(tr(row.pictures[0]));

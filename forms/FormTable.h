@@ -33,6 +33,10 @@ enum EFormClass : quint8 {
   kCompCurve,
   kEqCurve,
   kFader,
+  kSurroundPanel,   // the surround room picture; pictures: stereo, 3-1, 5.1, 6.1
+  kHardware,        // the channel selector of a console window
+  kPixmapSwitcher,  // a picture switcher; pictures: its image list
+  kWidgetStack,     // a stack of pages: each child row is one page, identifiers in creation order
 };
 
 // Settings of a child, any combination.

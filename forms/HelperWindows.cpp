@@ -64,15 +64,3 @@ int ReverbPlateHelper::ppd_load(const QVariant& data)
   setMenuStatus(data.toInt());
   return 0;
 }
-
-int MeterWindowHelper::ppd_save(QVariant& data)
-{
-  data = QVariant(currentTab());
-  return 0;
-}
-
-int MeterWindowHelper::ppd_load(const QVariant& data)
-{
-  tabChanged(data.toInt());
-  return 0;
-}

@@ -6,6 +6,7 @@
 #include "AddOnForms.h"
 #include "ConsoleForms.h"
 #include "Library.h"
+#include "MeterWindowHelper.h"
 #include "PersistPrivateData.h"
 #include "ReverbForms.h"
 
@@ -53,16 +54,6 @@ class ReverbPlateHelper : public reverbPlateEffect, public IPersistPrivateData {
 
 public:
   ReverbPlateHelper(QWidget* parent, const char* name, WFlags flags) : reverbPlateEffect(parent, name, flags) {}
-  int ppd_save(QVariant& data) override;
-  int ppd_load(const QVariant& data) override;
-};
-
-// The console meter window: its current tab.
-class MeterWindowHelper : public BRASK9KMeterWindow, public IPersistPrivateData {
-  Q_OBJECT
-
-public:
-  MeterWindowHelper(QWidget* parent, const char* name, WFlags flags) : BRASK9KMeterWindow(parent, name, flags) {}
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 };

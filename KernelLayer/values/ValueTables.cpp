@@ -11,6 +11,7 @@
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
 #include "values/data/PlainValueTextData.h"
+#include "values/data/SurroundChannelListData.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ TValueTables::TValueTables()
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);
+  // The surround editor's channel lists by the pair modes of the two input blocks.
+  registerStringTable(kSurroundChannelListTableId, kSurroundChannelList);
+  registerStringTable(kSurroundChannelListTableId + 1, kSurroundChannelListBlock0Paired);
+  registerStringTable(kSurroundChannelListTableId + 2, kSurroundChannelListBlock1Paired);
+  registerStringTable(kSurroundChannelListTableId + 3, kSurroundChannelListBothPaired);
   // The console strip's source and direct-out choices.
   registerStringTable(kInputPatchNameTableId, kInputPatchNames);
   registerStringTable(kDirectOutNameTableId, kDirectOutNames);

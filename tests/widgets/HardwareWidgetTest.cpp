@@ -1,7 +1,7 @@
 // The channel selector: its limits, pair stepping, following and locking, carrying calls over from
 // other threads, the surround editor's re-binding, the presence watchdog and the name relay.
 #include "CHardwareWidget.h"
-#include "ConsoleForms.h"
+#include "SurroundEditor.h"
 #include "NameObserver.h"
 
 #include "support/ConsoleHarness.h"
@@ -210,8 +210,9 @@ TEST_F(HardwareWidgetTest, ASelectorDeletedBeforeItsPostRunsIsLeftAlone)
 TEST_F(HardwareWidgetTest, ASurroundEditorIsReboundOncePerMoveAndNotAtTheBindingRefresh)
 {
   CountingSurround editor;
-  auto* inner = new QWidget(&editor);
-  auto* hw = new CHardwareWidget(inner);
+  auto* hw = editor.findChild<CHardwareWidget*>(QStringLiteral("HARDWARE"));
+  ASSERT_NE(hw, nullptr) << "the editor's own selector, deep in its form";
+  ASSERT_NE(hw->parentWidget(), &editor);
   server().setCurrentChannel(3);
   deliver();
   bind(&editor, 0);
