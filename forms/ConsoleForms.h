@@ -1,5 +1,5 @@
 // The least forms of the console windows: the channel selector, the graphic-EQ editor, the
-// surround editor, the meter window and the selected-channel window.
+// surround editor and the meter window.
 #pragma once
 
 #include "CHardwareWidget.h"
@@ -38,13 +38,6 @@ public:
   using CLeastConsoleForm::CLeastConsoleForm;
   // Re-binds every bound object of the window to the channel its selector moved to.
   void rebindToChannel(int channel) override;
-};
-
-class SelectedChannel : public CLeastConsoleForm {
-  Q_OBJECT
-
-public:
-  using CLeastConsoleForm::CLeastConsoleForm;
 };
 
 class BRASK9KMeterWindow : public CLeastConsoleForm {

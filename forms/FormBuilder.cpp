@@ -8,6 +8,7 @@
 #include "CHardwareWidget.h"
 #include "CEqCurve.h"
 #include "CFader.h"
+#include "CGateCurve.h"
 #include "CPopup.h"
 #include "CPopupItem.h"
 #include "CTextSlider.h"
@@ -118,6 +119,10 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CEqCurve(parent, row.name);
   case kFader:
     return new CFader(parent, row.name);
+  case kGateCurve:
+    return new CGateCurve(parent, row.name);
+  case kHardwareWidget:
+    return new CHardwareWidget(parent, row.name);
   }
   return nullptr;
 }

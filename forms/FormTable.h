@@ -33,6 +33,8 @@ enum EFormClass : quint8 {
   kCompCurve,
   kEqCurve,
   kFader,
+  kGateCurve,
+  kHardwareWidget,  // a window's channel selector
 };
 
 // Settings of a child, any combination.
