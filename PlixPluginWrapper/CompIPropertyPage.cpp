@@ -76,10 +76,12 @@ void openRequestedEditor_bridge(QObject* server)
     });
     return;
   }
-  // The time-code and mixer windows are not among the windows reopened by identifier: their
-  // openers open them.
+  // The time-code, mixer and selected-channel windows are not among the windows reopened by
+  // identifier: their openers open them.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
+  else if (identifier == TMemAPIBasic::kEditorSelectedChannel)
+    memapi->editor_selectedChannel(-1);
   else if (identifier == TMemAPIBasic::kEditorMixer)
     memapi->editor_mixer();
   else if (auto* library = qobject_cast<Library*>(
