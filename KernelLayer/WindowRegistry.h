@@ -16,6 +16,7 @@
 
 #include "ConsoleForms.h"
 #include "MainMixerLayerWindow.h"
+#include "SelectedChannel.h"
 #include "StereoTool.h"
 #include "SurroundEditor.h"
 #include "genericEditor.h"

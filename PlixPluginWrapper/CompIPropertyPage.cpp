@@ -80,6 +80,8 @@ void openRequestedEditor_bridge(QObject* server)
   // their openers open them.
   if (identifier == TMemAPIBasic::kEditorTimecode)
     memapi->editor_timecode();
+  else if (identifier == TMemAPIBasic::kEditorSelectedChannel)
+    memapi->editor_selectedChannel(-1);
   else if (identifier == TMemAPIBasic::kEditorMixer)
     memapi->editor_mixer();
   else if (identifier == TMemAPIBasic::kEditorStereo)

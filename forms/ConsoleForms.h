@@ -1,5 +1,4 @@
-// The least forms of the console windows: the channel selector, the graphic-EQ editor and the
-// selected-channel window.
+// The least forms of the console windows: the channel selector and the graphic-EQ editor.
 #pragma once
 
 #include "CHardwareWidget.h"
@@ -25,13 +24,6 @@ private:
 };
 
 class GEQCurve : public CLeastConsoleForm {
-  Q_OBJECT
-
-public:
-  using CLeastConsoleForm::CLeastConsoleForm;
-};
-
-class SelectedChannel : public CLeastConsoleForm {
   Q_OBJECT
 
 public:

@@ -8,6 +8,7 @@
 #include "CHardwareWidget.h"
 #include "CEqCurve.h"
 #include "CFader.h"
+#include "CGateCurve.h"
 #include "CPopup.h"
 #include "CPopupItem.h"
 #include "CTextSlider.h"
@@ -129,6 +130,8 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CPixmapSwitcher(parent, row.name);
   case kWidgetStack:
     return new QStackedWidget(parent);
+  case kGateCurve:
+    return new CGateCurve(parent, row.name);
   }
   return nullptr;
 }

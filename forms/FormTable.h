@@ -37,6 +37,7 @@ enum EFormClass : quint8 {
   kHardware,        // the channel selector of a console window
   kPixmapSwitcher,  // a picture switcher; pictures: its image list
   kWidgetStack,     // a stack of pages: each child row is one page, identifiers in creation order
+  kGateCurve,
 };
 
 // Settings of a child, any combination.

@@ -4,9 +4,13 @@
 #include "values/DisplayFormats.h"
 #include "values/data/ChannelNameTableData.h"
 #include "values/data/DirectOutNameData.h"
+#include "values/data/DynamicsTextData.h"
+#include "values/data/EqValueTextData.h"
 #include "values/data/FaderGroupNameData.h"
 #include "values/data/FaderLevelTextData.h"
+#include "values/data/GainTextData.h"
 #include "values/data/InputPatchNameData.h"
+#include "values/data/KeyInSourceData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
@@ -39,10 +43,27 @@ TValueTables::TValueTables()
   registerStringTable(0, kPlainValueTexts);
   registerStringTable(kFaderGroupShortNameTableId, kFaderGroupShortNames);
   registerStringTable(kFaderGroupLongNameTableId, kFaderGroupLongNames);
-  // The names of the pairing dialog's channels, plain and in pair mode.
-  registerStringTable(kPairChannelNameTableId, kPairChannelNames);
-  for (int id : kPairModeChannelNameTableIds)
-    registerStringTable(id, kPairModeChannelNames);
+  // The channel names of the channel popups and the pairing dialog, one table per pair state.
+  for (int i = 0; i < kPairChannelNameTableCount; ++i)
+    registerStringTable(kPairChannelNameTableId + i, kPairChannelNames[i]);
+  // The gate's key-in sources by group of twelve inputs, plain and in pair mode.
+  for (int g = 0; g < kKeyInSourceGroups; ++g) {
+    registerStringTable(kKeyInSourceTableId + g, kKeyInSources[g]);
+    registerStringTable(kKeyInSourcePairTableId + g, kKeyInSourcesPaired[g]);
+  }
+  // The channel pan, the dynamics times per sampling rate, the ratio, the EQ gain, width and
+  // frequency, and the compressor's two output-gain tables.
+  registerStringTable(4, kPanDisplayStrings);
+  for (int r = 0; r < kDynamicsRates; ++r) {
+    registerStringTable(kHoldTextTableId * 1000 + kDynamicsRateTenths[r], kHoldTexts[r]);
+    registerStringTable(kReleaseTextTableId * 1000 + kDynamicsRateTenths[r], kReleaseTexts[r]);
+  }
+  registerStringTable(kRatioTextTableId, kRatioTexts);
+  registerStringTable(kEqGainTextTableId, kSignedGainTexts);
+  registerStringTable(kEqQTextTableId, kEqQTexts);
+  registerStringTable(kEqFrequencyTextTableId, kEqFrequencyTexts);
+  registerStringTable(kGainTextTableId, kGainTexts);
+  registerStringTable(kSignedGainTextTableId, kSignedGainTexts);
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
   registerStringTable(5, kFaderLevelTexts10dB);
   registerStringTable(15, kFaderLevelTexts00dB);

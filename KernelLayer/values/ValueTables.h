@@ -21,7 +21,8 @@ public:
   using EffectDisplay = std::function<bool(int unit, int position, QString& text, QPixmap& picture, int value)>;
 
   // Registers the device's twelve meter tables, the fader laws' level texts (tables 5 and 15), the
-  // channel name table 37 and the pairing dialog's channel names (tables 50 to 53).
+  // channel name tables (37, 50 to 53), the console channel's value texts (4, 6 to 9, 11, 12, 90,
+  // 91) and the gate's key-in sources (1000 to 1003, 1010 to 1013).
   TValueTables();
 
   void setRateCodeSource(RateCodeSource source) { m_rateCode = std::move(source); }

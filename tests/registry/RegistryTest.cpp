@@ -343,27 +343,21 @@ TEST(Registry, UnitSelectionAndAssertionsOfTheAlternativeUnit)
 TEST(Registry, ExtraConsoleWindowLocksItsSelector)
 {
   RegistryFixture f;
-  class SelectorForm : public SelectedChannel {
-  public:
-    SelectorForm(QWidget* parent, const char* name, WFlags flags) : SelectedChannel(parent, name, flags)
-    {
-      selector = new CHardwareWidget(this);
-    }
-    CHardwareWidget* selector;
-  };
   int channel = 4;
-  SelectorForm* main = handleGenericMorraActions<SelectorForm, int>(&channel, EId::kEditorSelectedChannel, -1, &f.s(), nullptr,
-                                                                    nullptr, nullptr, false);
+  SelectedChannel* main = handleGenericMorraActions<SelectedChannel, int>(&channel, EId::kEditorSelectedChannel, -1, &f.s(),
+                                                                          nullptr, nullptr, nullptr, false);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(f.s().currentChannel(), 4) << "the request selects its channel";
-  EXPECT_FALSE(main->selector->locked());
+  ASSERT_NE(TMemAPIBasic::Server(main), nullptr);
+  EXPECT_FALSE(TMemAPIBasic::Server(main)->locked());
   int request = -6;
-  SelectorForm* extra = handleGenericMorraActions<SelectorForm, int>(&request, EId::kEditorSelectedChannel, -1, &f.s(), nullptr,
-                                                                     nullptr, nullptr, false);
+  SelectedChannel* extra = handleGenericMorraActions<SelectedChannel, int>(&request, EId::kEditorSelectedChannel, -1, &f.s(),
+                                                                           nullptr, nullptr, nullptr, false);
   ASSERT_NE(extra, nullptr);
   EXPECT_NE(extra, main);
-  EXPECT_TRUE(extra->selector->locked());
-  EXPECT_FALSE(extra->selector->connectionState());
+  ASSERT_NE(TMemAPIBasic::Server(extra), nullptr);
+  EXPECT_TRUE(TMemAPIBasic::Server(extra)->locked());
+  EXPECT_FALSE(TMemAPIBasic::Server(extra)->connectionState());
   EXPECT_EQ(f.s().editors2().size(), 1);
 }
 

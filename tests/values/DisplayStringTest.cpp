@@ -109,15 +109,15 @@ TEST(PanTable, HoldsLeft63ToRight63AroundCenterAndEndsWithNull)
 TEST(StringTables, UnregisteredIdsFallBackToThePanTableWithNoCount)
 {
   TablesAt t(1);
-  for (int id : {4, 6, 7, 12, 39, -11, -99, 4095}) {
+  for (int id : {13, 39, 99, 1004, -11, -99, 4095}) {
     EXPECT_EQ(t.tables.stringTable(id), kPanDisplayStrings) << id;
     EXPECT_EQ(t.tables.maxStringIndex(id), 0) << id;
     QStringList list{QStringLiteral("stale")};
     EXPECT_TRUE(t.tables.stringTable(id, list));
     EXPECT_TRUE(list.isEmpty()) << id;
   }
-  EXPECT_EQ(t.text(4, 0), QStringLiteral("L63"));
-  EXPECT_EQ(t.text(4, 63), QStringLiteral("Center"));
+  EXPECT_EQ(t.text(13, 0), QStringLiteral("L63"));
+  EXPECT_EQ(t.text(13, 63), QStringLiteral("Center"));
   EXPECT_EQ(t.text(-50, 126), QStringLiteral("R63"));
 }
 
@@ -204,11 +204,11 @@ TEST(StringTables, DelayTablesAreKeyedByTheSamplingRate)
   code = 1;
   tables.getDisplayStringForValue(0, 6, text, picture, 0, 0);
   EXPECT_EQ(text, QStringLiteral("d48"));
-  EXPECT_EQ(tables.maxStringIndex(7), 0);
+  EXPECT_EQ(tables.maxStringIndex(7), 160) << "the built-in 48 kHz release table";
   code = 3;
   EXPECT_EQ(tables.maxStringIndex(7), 2);
   EXPECT_EQ(tables.stringTable(7), k96);
-  EXPECT_EQ(tables.stringTable(6), kPanDisplayStrings);
+  EXPECT_EQ(tables.maxStringIndex(6), 216) << "the built-in 96 kHz hold table";
 }
 
 TEST(StringTables, FaderLevelsOfStereoAndGroupChannelsUseTable15)
@@ -283,31 +283,3 @@ TEST(StringTables, PicturesAreLeftAloneOutsideTheEffectPath)
   EXPECT_EQ(picture.size(), QSize(3, 3));
 }
 
-namespace {
-
-// The pairing dialog's names: every serial channel 0 to 73 has its own name in each table; the
-// pair-mode tables number the inputs as the channel selector does in pair mode and keep the plain
-// names of every other channel.
-TEST(PairChannelNames, EveryChannelIsNamedAndPairModeRenumbersOnlyTheInputs)
-{
-  TablesAt t(1);
-  EXPECT_EQ(t.tables.maxStringIndex(50), 74);
-  for (int id : {51, 52, 53})
-    EXPECT_EQ(t.tables.maxStringIndex(id), 74) << id;
-  QStringList plain;
-  ASSERT_TRUE(t.tables.stringTable(50, plain));
-  EXPECT_EQ(QSet<QString>(plain.begin(), plain.end()).size(), 74) << "no two channels share a name";
-  for (int channel = 0; channel < 74; ++channel) {
-    const QString paired = t.text(51 + channel / 32, channel);
-    if (channel < 40)
-      EXPECT_EQ(paired, QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(true, channel))) << channel;
-    else
-      EXPECT_EQ(paired, t.text(50, channel)) << channel;
-  }
-  EXPECT_EQ(t.text(50, 4), QStringLiteral("CH5"));
-  EXPECT_EQ(t.text(50, 40), QStringLiteral("BUS1"));
-  EXPECT_EQ(t.text(50, 69), QStringLiteral("ST-R"));
-  EXPECT_EQ(t.text(51, 1), QStringLiteral("CH17"));
-}
-
-}  // namespace

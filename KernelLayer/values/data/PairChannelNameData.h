@@ -1,10 +1,12 @@
-// The display string tables of console channel names by serial channel number 0 to 73, as the
-// pairing dialog names the channels of a pair (PairChannelNameData.cpp): table 50 the plain naming,
-// tables 51 to 53 the naming of a bank of 32 channels in pair mode. Null-ended.
+// The display string tables of console channel names by console channel (PairChannelNameData.cpp),
+// one table per pair state of the two input blocks: table 50 neither block paired, 51 the first
+// block (channels 0 to 31) paired, 52 the second (32 to 39), 53 both. The channel popup of the
+// selected-channel window takes 50 + first + 2 x second pair mode; the pairing dialog names a
+// channel with 51 + channel / 32 under its block's pair mode. Null-ended.
 #pragma once
 
 constexpr int kPairChannelNameTableId = 50;
-constexpr int kPairModeChannelNameTableIds[] = {51, 52, 53};
+constexpr int kPairChannelNameTableCount = 4;
 constexpr int kNumPairChannelNames = 74;
-extern const char* const kPairChannelNames[kNumPairChannelNames + 1];
-extern const char* const kPairModeChannelNames[kNumPairChannelNames + 1];
+// Table 50 + i, i = first block paired + 2 x second block paired.
+extern const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1];

@@ -1,0 +1,213 @@
+// The selected-channel window's processing sections: the gate and compressor type texts, the gate's
+// key-in source, the insert/compressor order shield, the library buttons and the time displays that
+// follow the console's sampling frequency.
+#include "SelectedChannel.h"
+
+#include "BasicMemAPI.h"
+#include "CDial.h"
+#include "CHardwareWidget.h"
+#include "CPopup.h"
+#include "CPopupItem.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "data/SelectedChannelForm.h"
+
+#include <QBuffer>
+#include <QLabel>
+
+namespace {
+
+constexpr const char* kAssertSource = "selectedchanell.ui.h";
+
+// The gate element and its key-channel parameter: its maximum + 1 is the number of key-in channels.
+constexpr int kGateElement = 29;
+constexpr int kGateKeyChParam = 4;
+constexpr int kKeyInAuxSources = 8;
+constexpr int kKeyInTable = 1000;
+constexpr int kKeyInPairTableOffset = 10;
+constexpr int kKeyInChannelsPerTable = 12;
+constexpr int kLastInput = 39;
+constexpr int kLastPairBlock0 = 31;
+
+// The compressor's output-gain tables: 0 to 18 dB for the compressor and expander, -18 to 18 dB for
+// the companders.
+constexpr int kGainTable = 90;
+constexpr int kCompanderGainTable = 91;
+
+const char* const s_strings[] = {"GATE", "DUCKING", "WRONG"};
+
+struct TOrderElements {
+  int insert;
+  int comp;
+  int index;
+};
+
+// The insert and compressor elements of a shown channel and its index in them, by the ranges of the
+// channel's five-range addresses.
+TOrderElements orderElements(int ch)
+{
+  if (ch >= 0 && ch <= 39)
+    return {24, 30, ch};
+  if (ch >= 40 && ch <= 47)
+    return {39, 44, ch - 40};
+  if (ch >= 48 && ch <= 55)
+    return {52, 58, ch - 48};
+  if (ch == 56 || ch == 57)
+    return {75, 80, ch - 56};
+  return {24, 30, 0};
+}
+
+constexpr int kInsertLocParam = 2;
+constexpr int kCompLocParam = 0;
+
+}  // namespace
+
+void SelectedChannel::handle_compTypeChange(int type)
+{
+  const char* text = "WRONG";
+  int table = kGainTable;
+  switch (type) {
+  case 0:
+    text = "COMP";
+    break;
+  case 1:
+    text = "EXPANDER";
+    break;
+  case 2:
+    text = "COMPANDER(H)";
+    table = kCompanderGainTable;
+    break;
+  case 3:
+    text = "COMPANDER(S)";
+    table = kCompanderGainTable;
+    break;
+  default:
+    break;
+  }
+  if (auto* gain = child<CDial>("comp_outgain")) {
+    gain->setTableId(table);
+    gain->emitValueChanges(false);
+  }
+  if (auto* label = child<QLabel>("sc_comp_type"))
+    label->setText(QString::fromLatin1(text));
+}
+
+void SelectedChannel::handle_gateTypeChange(int type)
+{
+  const int entry = (type == 0 || type == 1) ? type : 2;
+  if (auto* label = child<QLabel>("sc_gate_type"))
+    label->setText(QString::fromLatin1(s_strings[entry]));
+}
+
+void SelectedChannel::handle_gateKeyInChange(int)
+{
+  const int ch = m_currentChannel;
+  if (ch < 0 || ch > kLastInput || !serverValid(m_memapi))
+    return;
+  auto* popup = child<CPopup>("popupMenu_2");
+  if (!popup || !m_gateKeyInNotifier || !m_gateKeyChNotifier || !m_gateKeyAUXNotifier)
+    return;
+  int table = kKeyInTable + ch / kKeyInChannelsPerTable;
+  CSimpleNotifier* pairMode = ch <= kLastPairBlock0 ? m_pairMode1 : m_pairMode2;
+  if (pairMode && pairMode->getValue() > 0)
+    table += kKeyInPairTableOffset;
+  popup->setTableId(table);
+  // The AUX sources follow the key-in channels, as the choice counts them.
+  const int channels = int(m_memapi->getIndParamMax(kGateElement, kGateKeyChParam, ch)) + 1;
+  int entry = m_gateKeyInNotifier->getValue();
+  if (entry == 1)
+    entry = m_gateKeyChNotifier->getValue() + 1;
+  else if (entry == 2)
+    entry = m_gateKeyAUXNotifier->getValue() + channels + 1;
+  popup->setSelectText(entry != 0 ? 0 : 1);
+  popup->setSelectText(entry);
+}
+
+void SelectedChannel::handle_gateKeyInSelect(int index, CPopup*)
+{
+  SYS_ASSERT(selector(), "hw");
+  // The choice acts on the channel the window shows, also while a new binding is pending.
+  const int ch = m_currentChannel;
+  if (!serverValid(m_memapi) || !m_gateKeyInNotifier || !m_gateKeyChNotifier || !m_gateKeyAUXNotifier)
+    return;
+  if (ch < 0 || ch > kLastInput)
+    return;
+  const int channels = int(m_memapi->getIndParamMax(kGateElement, kGateKeyChParam, ch)) + 1;
+  if (index > channels + kKeyInAuxSources)
+    return;
+  TMemProxy* keys[3] = {m_gateKeyInNotifier, m_gateKeyChNotifier, m_gateKeyAUXNotifier};
+  m_memapi->pushUndoObject(TMemAPIBasic::save4undo(keys, 3, 0), true, true, false);
+  if (index <= 0) {
+    m_gateKeyInNotifier->setValue(0);
+  } else if (index <= channels) {
+    m_gateKeyInNotifier->setValue(1);
+    m_gateKeyChNotifier->setValue(index - 1);
+  } else {
+    m_gateKeyInNotifier->setValue(2);
+    m_gateKeyAUXNotifier->setValue(index - channels - 1);
+  }
+}
+
+void SelectedChannel::doLibrary()
+{
+  if (m_memapi)
+    m_memapi->editor_ChannelLibrary();
+}
+
+void SelectedChannel::doGateLibrary()
+{
+  if (m_memapi)
+    m_memapi->editor_GateLibrary();
+}
+
+void SelectedChannel::doCompLibrary()
+{
+  if (m_memapi)
+    m_memapi->editor_CompLibrary();
+}
+
+void SelectedChannel::doEQLibrary()
+{
+  if (m_memapi)
+    m_memapi->editor_EqLibrary();
+}
+
+void SelectedChannel::adjustKeyInPopup(int) {}
+
+void SelectedChannel::updateOrderPopup()
+{
+  if (auto* order = child<CPopup>("popupMenu_2_2_2"))
+    if (CPopupItem* grid = order->PopupItem())
+      grid->cancelClose();
+  if (!m_memapi)
+    return;
+  SYS_ASSERT(selector(), "hw");
+  if (!serverValid(m_memapi))
+    return;
+  const TOrderElements e = orderElements(m_currentChannel);
+  const long insertLoc = m_memapi->getIndParam(e.insert, kInsertLocParam, e.index, 0);
+  const long compLoc = m_memapi->getIndParam(e.comp, kCompLocParam, e.index, 0);
+  if (QWidget* shield = child("order_disable"))
+    shield->setVisible(insertLoc != compLoc);
+}
+
+void SelectedChannel::updateLibraryButton()
+{
+  using namespace NS_SelectedChannelForm;
+  CHardwareWidget* hw = selector();
+  const bool locked = hw && hw->isLocked();
+  for (int i = 0; i < kLibraryButtonCount; ++i) {
+    if (QWidget* button = child(kLibraryButtons[i]))
+      button->setVisible(!locked);
+    if (QWidget* label = child(kLibraryButtonLabels[i]))
+      label->setVisible(locked);
+  }
+}
+
+void SelectedChannel::handle_sampleFreqChanged(int)
+{
+  using namespace NS_SelectedChannelForm;
+  for (int i = 0; i < kSampleRateDialCount; ++i)
+    if (auto* dial = child<CDial>(kSampleRateDials[i]))
+      dial->emitValueChanges(false);
+}

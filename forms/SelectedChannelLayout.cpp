@@ -1,0 +1,282 @@
+// The selected-channel window's channel types and layout: re-binding to the bound channel, the
+// sections a type lacks covered by a plain cover (blanked) or a dimmed picture (disabled), the group
+// panel, the fader panel's width, the small fader panels and the remote panel.
+#include "SelectedChannel.h"
+
+#include "BasicMemAPI.h"
+#include "SimpleNotifier.h"
+#include "Utilities.h"
+
+#include <QPixmap>
+
+namespace {
+
+// The colour of a blanked processing section, and of a blanked solo key or bus-to-stereo panel.
+const QColor kBlankColour(83, 94, 116);
+const QColor kGreyColour(100, 100, 100);
+// The gate's cover leaves a frame of the gate picture this wide around it.
+constexpr int kGateCoverInset = 5;
+// The fader panel's aux-send area, cut off in the narrow form.
+constexpr int kAuxSendAreaWidth = 106;
+
+}  // namespace
+
+int SelectedChannel::channelType(int channel)
+{
+  if (channel >= 0 && channel <= 39)
+    return kTypeInput;
+  if (channel >= 40 && channel <= 47)
+    return kTypeBus;
+  if (channel >= 48 && channel <= 55)
+    return kTypeAux;
+  if (channel == 56 || channel == 57)
+    return kTypeStereo;
+  if (channel >= 58 && channel <= 73)
+    return kTypeRemote;
+  return kTypeNone;
+}
+
+void SelectedChannel::handleChannelAssignment()
+{
+  if (m_currentChannel < 0 || !serverValid(m_memapi))
+    return;
+  const int type = channelType(m_currentChannel);
+  if (type != kTypeNone && type != m_channelType) {
+    m_channelType = type;
+    const bool input = type == kTypeInput;
+    const bool stereo = type == kTypeStereo;
+    setGatePanelEnabled(input);
+    setSmallFaderPanel(type);
+    setDelayControlsEnabled(!input);
+    setPhaseControlsEnabled(!input);
+    setInputPatchEnabled(!input);
+    setSolo(stereo);
+    setPair(stereo);
+    setFaderMuteQXEnabled(!input);
+    setFaderScale(input);
+    setLink(stereo);
+    setRemote(type == kTypeRemote);
+    QWidget* faderPanel = child("faderPanel");
+    QWidget* remote = child("remoteChannel");
+    QWidget* header = child("channel_select");
+    if (type == kTypeRemote && remote && header)
+      setFixedHeight(remote->height() + header->height());
+    else if (faderPanel)
+      setFixedHeight(faderPanel->height());
+  }
+  if (type == kTypeInput && m_gateTypeNotifier) {
+    bindToShownChannel(m_gateTypeNotifier);
+    handle_gateTypeChange(m_gateTypeNotifier->getValue());
+  }
+  if (type >= kTypeInput && type <= kTypeStereo && m_compTypeNotifier) {
+    bindToShownChannel(m_compTypeNotifier);
+    handle_compTypeChange(m_compTypeNotifier->getValue());
+  }
+  rebindAuxSends();
+  bindToShownChannel(this);
+  ++m_bindings;
+  handle_gateKeyInChange(0);
+  handle_InsertOutChange(0);
+  handle_soloStatusChanged();
+  updateOrderPopup();
+  if (type == kTypeInput)
+    handle_auxSendObjChanged(m_currentChannel);
+  updateLibraryButton();
+}
+
+QWidget* SelectedChannel::blankWidget(bool on, QWidget& section, QWidget* cover, QColor& colour)
+{
+  if (!on) {
+    safe_delete1(cover);
+    section.show();
+    return nullptr;
+  }
+  if (!cover) {
+    cover = new QWidget(section.parentWidget());
+    cover->setObjectName(QStringLiteral("blankWidget"));
+    QPalette p = cover->palette();
+    p.setBrush(QPalette::Window, colour);
+    cover->setPalette(p);
+    cover->setAutoFillBackground(true);
+    QRect place = section.geometry();
+    if (section.objectName() == QLatin1String("gateBlankGroup"))
+      place.adjust(kGateCoverInset, kGateCoverInset, -kGateCoverInset, -kGateCoverInset);
+    cover->setGeometry(place);
+    cover->setFocusPolicy(Qt::ClickFocus);
+    cover->show();
+  }
+  section.hide();
+  return cover;
+}
+
+QWidget* SelectedChannel::disable(bool on, QWidget& section, QWidget* cover)
+{
+  if (!on) {
+    safe_delete1(cover);
+    section.show();
+    return nullptr;
+  }
+  if (!cover) {
+    QPixmap dimmed;
+    NS_Utilities::createDisabledImage(&section, &dimmed);
+    QWidget* parent = &section == this ? &section : section.parentWidget();
+    cover = new QWidget(parent);
+    cover->setObjectName(QStringLiteral("disableShield"));
+    cover->setGeometry(section.geometry());
+    QPalette p = cover->palette();
+    p.setBrush(QPalette::Window, QBrush(dimmed));
+    cover->setPalette(p);
+    cover->setAutoFillBackground(true);
+    cover->show();
+  }
+  section.hide();
+  return cover;
+}
+
+void SelectedChannel::blank(bool on, QWidget& section, QColor& colour)
+{
+  for (QWidget* w : section.findChildren<QWidget*>()) {
+    w->setEnabled(!on);
+    w->setVisible(!on);
+  }
+  QPalette p = section.palette();
+  if (on) {
+    p.setBrush(QPalette::Window, colour);
+  } else if (QWidget* parent = section.parentWidget()) {
+    p.setBrush(QPalette::Window, parent->palette().brush(QPalette::Window));
+  }
+  section.setPalette(p);
+  section.setAutoFillBackground(true);
+  section.repaint();
+}
+
+void SelectedChannel::setGatePanelEnabled(bool enabled)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("gateBlankGroup"))
+    m_gateShield = blankWidget(!enabled, *section, m_gateShield, colour);
+}
+
+void SelectedChannel::setDelayControlsEnabled(bool blanked)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("gainMixGroup"))
+    m_delayShield = blankWidget(blanked, *section, m_delayShield, colour);
+}
+
+void SelectedChannel::setPhaseControlsEnabled(bool blanked)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("phaseBlankGroup"))
+    m_phaseShield = blankWidget(blanked, *section, m_phaseShield, colour);
+}
+
+void SelectedChannel::setInputPatchEnabled(bool blanked)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("inputPatchBlank"))
+    m_inputPatchShield = blankWidget(blanked, *section, m_inputPatchShield, colour);
+}
+
+void SelectedChannel::setLink(bool blanked)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("linkGroup"))
+    m_linkShield = blankWidget(blanked, *section, m_linkShield, colour);
+}
+
+void SelectedChannel::setPair(bool blanked)
+{
+  QColor colour = kBlankColour;
+  if (QWidget* section = child("pairBlank"))
+    m_pairShield = blankWidget(blanked, *section, m_pairShield, colour);
+}
+
+void SelectedChannel::setSolo(bool blanked)
+{
+  QColor colour = kGreyColour;
+  if (QWidget* section = child("blankSoloGroup"))
+    m_soloShield = blankWidget(blanked, *section, m_soloShield, colour);
+}
+
+void SelectedChannel::setSmallFaderAux(bool blanked)
+{
+  QColor colour = kGreyColour;
+  if (QWidget* section = child("faderPanelSmall"))
+    m_smallFaderShield = blankWidget(blanked, *section, m_smallFaderShield, colour);
+}
+
+void SelectedChannel::setFaderPanelEnabled(bool enabled)
+{
+  if (QWidget* section = child("faderPanel"))
+    m_faderPanelShield = disable(!enabled, *section, m_faderPanelShield);
+}
+
+void SelectedChannel::setSmallFaderPanel(int type)
+{
+  QWidget* small = child("faderPanelSmall");
+  QWidget* matrix = child("faderPanelSmallMatrix");
+  if (!small || !matrix)
+    return;
+  switch (type) {
+  case kTypeInput:
+    setFaderPanelSize(true);
+    setSmallFaderAux(false);
+    small->hide();
+    matrix->hide();
+    break;
+  case kTypeBus:
+    setFaderPanelSize(false);
+    setSmallFaderAux(false);
+    small->show();
+    matrix->hide();
+    break;
+  case kTypeAux:
+    setFaderPanelSize(false);
+    setSmallFaderAux(true);
+    small->hide();
+    matrix->hide();
+    break;
+  case kTypeStereo:
+    setFaderPanelSize(false);
+    setSmallFaderAux(false);
+    small->hide();
+    matrix->show();
+    break;
+  default:
+    break;
+  }
+}
+
+void SelectedChannel::setFaderPanelSize(bool wide)
+{
+  QWidget* frame18 = child("frame18");
+  QWidget* faderPanel = child("faderPanel");
+  if (!frame18 || !faderPanel)
+    return;
+  setSectionsWidth(frame18->width() + faderPanel->width() - (wide ? 0 : kAuxSendAreaWidth));
+  updateTitle();
+}
+
+void SelectedChannel::setFaderMuteQXEnabled(bool output)
+{
+  QWidget* outputs = child("faderMuteGroupQX");
+  QWidget* inputs = child("inputGroupA_P");
+  if (outputs)
+    outputs->setVisible(output);
+  if (inputs)
+    inputs->setVisible(!output);
+}
+
+void SelectedChannel::setRemote(bool visible)
+{
+  QWidget* remote = child("remoteChannel");
+  if (!remote)
+    return;
+  if (visible) {
+    remote->show();
+    setSectionsWidth(remote->width());
+  } else {
+    remote->hide();
+  }
+}
