@@ -33,6 +33,10 @@ enum EFormClass : quint8 {
   kCompCurve,
   kEqCurve,
   kFader,
+  kPixmapSwitcher,  // pictures[0] its ';'-list, onValue nSubImages (0 keeps 1), extra 1 the palette bitmap mode
+  kPullDownMenu,    // pictures[0] its ';'-list, text its ';'-entries, onValue nSubImages
+  kAnimMenu,        // pictures[0] the close picture, pictures[1] the move picture
+  kReverbGraph,     // onValue the reverb type given to it, -1 none
 };
 
 // Settings of a child, any combination.
