@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "CAnimMenu.h"
 #include "CAux.h"
 #include "CCompCurve.h"
 #include "CCompositeAux.h"
@@ -19,8 +20,10 @@
 #include "COnOffButton.h"
 #include "CPixmapMeter.h"
 #include "CPixmapSwitcher.h"
+#include "CPullDownMenu.h"
 #include "CSurroundPanel.h"
 #include "CRadioButton.h"
+#include "CReverbGraph/CReverbGraph.h"
 #include "CSurround.h"
 #include "CToggleControl.h"
 #include "StateDisplayWidget.h"
@@ -132,6 +135,12 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new QStackedWidget(parent);
   case kGateCurve:
     return new CGateCurve(parent, row.name);
+  case kPullDownMenu:
+    return new CPullDownMenu(parent, row.name);
+  case kAnimMenu:
+    return new CAnimMenu(parent, row.name);
+  case kReverbGraph:
+    return new CReverbGraph(parent, row.name);
   }
   return nullptr;
 }
@@ -327,6 +336,32 @@ void applyRow(const TFormChild& row, QWidget* w)
   case kProgressBar:
     applyProgressLook(static_cast<QProgressBar*>(w), row.extra);
     break;
+  case kFader:
+    if (row.pictures[0])
+      static_cast<CFader*>(w)->setThumbImage(picture(row.pictures[0]));
+    break;
+  case kPixmapSwitcher: {
+    auto* p = static_cast<CPixmapSwitcher*>(w);
+    if (row.onValue > 0)
+      p->setnSubImages(row.onValue);
+    if (row.extra & 1)
+      p->setUsesPalleteBitmap(true);
+    break;
+  }
+  case kPullDownMenu:
+    if (row.onValue > 0)
+      static_cast<CPullDownMenu*>(w)->setnSubImages(row.onValue);
+    break;
+  case kAnimMenu: {
+    auto* m = static_cast<CAnimMenu*>(w);
+    m->setCloseImage(picture(row.pictures[0]));
+    m->setMoveImage(picture(row.pictures[1]));
+    break;
+  }
+  case kReverbGraph:
+    if (row.onValue >= 0)
+      static_cast<CReverbGraph*>(w)->setReverbType(CReverbGraph::revType(row.onValue));
+    break;
   default:
     break;
   }
@@ -391,7 +426,13 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
     QWidget* w = children.value(QString::fromLatin1(row.name));
     if (!w)
       continue;
-    if (row.text) {
+    if (row.text && row.kind == kPullDownMenu) {
+      static_cast<CPullDownMenu*>(w)->setMenuItemList(tr(row.text));
+    } else if (row.text && row.kind == kTextSlider) {
+      // The text of a value field is its number format, shown without a value label.
+      static_cast<CTextSlider*>(w)->setFormatLabel(tr(row.text));
+      static_cast<CTextSlider*>(w)->setValueLabel(QString());
+    } else if (row.text) {
       if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(tr(row.text));
       else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -422,6 +463,13 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       auto* s = static_cast<CPixmapSwitcher*>(w);
       s->setImageList(tr(listOf(row).toLatin1().constData()));
       s->setPathPrefix(tr(kPathPrefixText));
+      break;
+    }
+    case kPullDownMenu: {
+      auto* m = static_cast<CPullDownMenu*>(w);
+      m->setImageList(tr(row.pictures[0]));
+      if (row.style & kPathPrefix)
+        m->setPathPrefix(prefix);
       break;
     }
     case kPixmapMeter: {

@@ -35,9 +35,12 @@ enum EFormClass : quint8 {
   kFader,
   kSurroundPanel,   // the surround room picture; pictures: stereo, 3-1, 5.1, 6.1
   kHardware,        // the channel selector of a console window
-  kPixmapSwitcher,  // a picture switcher; pictures: its image list
+  kPixmapSwitcher,  // a picture switcher; pictures: its image list (one name each, or a ';'-list in the first), onValue nSubImages (0 keeps 1), extra 1 the palette bitmap mode
   kWidgetStack,     // a stack of pages: each child row is one page, identifiers in creation order
   kGateCurve,
+  kPullDownMenu,    // pictures[0] its ';'-list, text its ';'-entries, onValue nSubImages
+  kAnimMenu,        // pictures[0] the close picture, pictures[1] the move picture
+  kReverbGraph,     // onValue the reverb type given to it, -1 none
 };
 
 // Settings of a child, any combination.

@@ -1,6 +1,48 @@
 #include "ReverbForms.h"
 
-CLeastReverbForm::CLeastReverbForm(QWidget* parent, const char* name, WFlags) : CEffectUnitWindow(parent)
+#include "SystemAssert.h"
+#include "data/ReverbForms.h"
+
+namespace {
+
+constexpr const char* kAssertSource = "forms/ReverbForms";
+
+using namespace NS_ReverbForms;
+
+const CReverbForm::TReverbSpec kHall = {
+    {"reverbEffect", reverbEffect::kEffectType, "ZOLAN Hall", QSize(530, 450), kHallChildren, kHallChildCount,
+     kHallConnections, kHallConnectionCount},
+    "largeHall", "ZolnHall", "Hall", "DecZoomTgl", kHallProperties, kHallPropertyCount, 4};
+const CReverbForm::TReverbSpec kRoom = {
+    {"reverbRoomEffect", reverbRoomEffect::kEffectType, "ZOLAN Room", QSize(530, 450), kRoomChildren, kRoomChildCount,
+     kRoomConnections, kRoomConnectionCount},
+    "warmRoom", "ZolnRoom", "Room", "DecZomTgl", kRoomProperties, kRoomPropertyCount, 1};
+const CReverbForm::TReverbSpec kPlate = {
+    {"reverbPlateEffect", reverbPlateEffect::kEffectType, "ZOLAN Plate", QSize(530, 450), kPlateChildren,
+     kPlateChildCount, kPlateConnections, kPlateConnectionCount},
+    "plate1", "ZolnPlate", "Plate", "DecZoomTgl", kPlateProperties, kPlatePropertyCount, 3};
+
+}  // namespace
+
+reverbEffect::reverbEffect(QWidget* parent, const char* name, WFlags flags) : CReverbForm(parent, name, flags, kHall)
 {
-  setObjectName(QString::fromLatin1(name));
+  finishForm();
+}
+
+void reverbEffect::postInitialize(TMemAPIBasic& server)
+{
+  SYS_ASSERT(memapi() == nullptr, "m_memapi == NULL");
+  CReverbForm::postInitialize(server);
+}
+
+reverbRoomEffect::reverbRoomEffect(QWidget* parent, const char* name, WFlags flags)
+    : CReverbForm(parent, name, flags, kRoom)
+{
+  finishForm();
+}
+
+reverbPlateEffect::reverbPlateEffect(QWidget* parent, const char* name, WFlags flags)
+    : CReverbForm(parent, name, flags, kPlate)
+{
+  finishForm();
 }

@@ -1,57 +1,53 @@
-// The least forms of the hall, room and plate reverb editors: binding, effect change, the opening
-// zoom and the state of the animated parameter menu.
+// The editors of the hall, room and plate add-on reverbs: one design on the shared reverb form,
+// each with its table, its own effect type and its slots under its type word.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "EffectUnitWindow.h"
+#include "ReverbFormsFrame.h"
 
-// What the three reverb forms share in their least form.
-class CLeastReverbForm : public CEffectUnitWindow {
+class reverbEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  static constexpr bool kLeastForm = true;
-  CLeastReverbForm(QWidget* parent, const char* name, WFlags flags);
+  static constexpr int kEffectType = 52;
+  explicit reverbEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 
-  virtual void postInitialize(TMemAPIBasic& server) { takeEffectUnitFrom(server); }
-  virtual void effectChanged() { ++m_effectChanges; }
-  int menuStatus() const { return m_menuOpen ? 1 : 0; }
-  int effectChanges() const { return m_effectChanges; }
-  int openingZooms() const { return m_openingZooms; }
+  // The hall warns when it is bound a second time.
+  void postInitialize(TMemAPIBasic& server) override;
+  void setMenuStatus(int status) { applyMenuStatus(status); }
 
-protected:
-  void openMenu(int status) { m_menuOpen = status != 0; }
-  void zoomOnOpening() { ++m_openingZooms; }
-
-private:
-  bool m_menuOpen = false;
-  int m_effectChanges = 0;
-  int m_openingZooms = 0;
+public slots:
+  virtual void init() { initReverb(); }
+  virtual void HallRSizeChanged(int) { roomSizeChanged(); }
+  virtual void HallMeterInOutChanged(int position) { meterPositionChanged(position); }
+  virtual void HallOpeningAutoZoom() { openingAutoZoom(); }
 };
 
-class reverbEffect : public CLeastReverbForm {
+class reverbRoomEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  using CLeastReverbForm::CLeastReverbForm;
-  virtual void HallOpeningAutoZoom() { zoomOnOpening(); }
-  void setMenuStatus(int status) { openMenu(status); }
+  static constexpr int kEffectType = 53;
+  explicit reverbRoomEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
+  void init() { initReverb(); }
+
+public slots:
+  virtual void RoomRSizeChanged(int) { roomSizeChanged(); }
+  virtual void RoomMeterInOutChanged(int position) { meterPositionChanged(position); }
+  virtual void setMenuStatus(int status) { applyMenuStatus(status); }
+  virtual void RoomOpeningAutoZoom() { openingAutoZoom(); }
 };
 
-class reverbRoomEffect : public CLeastReverbForm {
+class reverbPlateEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  using CLeastReverbForm::CLeastReverbForm;
-  virtual void RoomOpeningAutoZoom() { zoomOnOpening(); }
-  virtual void setMenuStatus(int status) { openMenu(status); }
-};
+  static constexpr int kEffectType = 54;
+  explicit reverbPlateEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
+  void init() { initReverb(); }
 
-class reverbPlateEffect : public CLeastReverbForm {
-  Q_OBJECT
-
-public:
-  using CLeastReverbForm::CLeastReverbForm;
-  virtual void PlateOpeningAutoZoom() { zoomOnOpening(); }
-  virtual void setMenuStatus(int status) { openMenu(status); }
+public slots:
+  virtual void PlateRSizeChanged(int) { roomSizeChanged(); }
+  virtual void PlateMeterInOutChanged(int position) { meterPositionChanged(position); }
+  virtual void setMenuStatus(int status) { applyMenuStatus(status); }
+  virtual void PlateOpeningAutoZoom() { openingAutoZoom(); }
 };

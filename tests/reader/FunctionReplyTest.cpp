@@ -71,8 +71,12 @@ TEST(FunctionReply, RecallLoadsTheEntryAndShowsItsEditor)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(f.server->editors2().size(), 1);
   EXPECT_EQ(f.server->getIndParam(272, 0, 0), 5);
-  // Nothing of the recalled program goes back to the device.
-  EXPECT_EQ(f.transport->count(), 0);
+  // Nothing of the recalled program goes back to the device (the hall editor's meters ask for
+  // their levels).
+  int others = 0;
+  for (const QByteArray& m : f.transport->messages())
+    others += m.size() > 6 && quint8(m[1]) == 0x43 && (quint8(m[2]) & 0xF0) == 0x30 && quint8(m[5]) == 0x21 ? 0 : 1;
+  EXPECT_EQ(others, 0);
 }
 
 TEST(FunctionReply, StoreTitleProtectColourAndClear)

@@ -2,6 +2,9 @@
 // the per-unit add-on windows and the openers that open nothing.
 #include "RegistryFixtures.h"
 
+#include "CPullDownMenu.h"
+#include "CReverbGraph/CReverbGraph.h"
+
 #include "CompIPropertyPage.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +54,8 @@ TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)
   auto* hall = findEditor<ReverbHallHelper>(f.s().editors2());
   ASSERT_NE(hall, nullptr);
   EXPECT_EQ(hall->property("effectUnitId"), QVariant(3)) << "unit 5 reaches unit 3";
-  EXPECT_EQ(hall->effectChanges(), 1);
-  EXPECT_EQ(hall->openingZooms(), 1);
+  EXPECT_GE(hall->effectChanges(), 1) << "the family rule runs when the window comes back";
+  EXPECT_EQ(hall->zoomMenu()->currentIndex(), hall->graph()->getZoom()) << "the opening auto zoom ran";
   // Add-on only: a unit without an add-on reverb opens nothing; otherwise the effect editor.
   f.s().setIndParam(87, 49, 1, 12, TMemAPIBasic::dirtyAllFlags());
   f.s().activateEffectUnitEditor(true, 1);

@@ -406,6 +406,24 @@ void paintBall(Context& c, const QColor& colour)
 
 void paintLabelPlate(Context& c)
 {
+    // cells="A|B|..." stacks one plate per text, top to bottom (the pictures of a pull-down menu).
+    const QStringList cells = c.spec.option("cells").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (!cells.isEmpty()) {
+        const int ch = c.h / int(cells.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            TImageSpec one = c.spec;
+            one.options.insert(QStringLiteral("label"), cells.at(i));
+            Context cell{one, c.p, c.w, ch};
+            c.p.save();
+            c.p.translate(0, i * ch);
+            c.p.fillRect(0, 0, c.w, ch, kRaised);
+            c.p.setPen(kEdge);
+            c.p.drawRect(0, 0, c.w - 1, ch - 1);
+            drawLabel(cell, QRect(1, 1, c.w - 2, ch - 2), kText, 3);
+            c.p.restore();
+        }
+        return;
+    }
     c.p.fillRect(0, 0, c.w, c.h, kRaised);
     c.p.setPen(kEdge);
     c.p.drawRect(0, 0, c.w - 1, c.h - 1);

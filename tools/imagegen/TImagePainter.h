@@ -17,7 +17,7 @@
 //   fader   a fader cap
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
-//   label   a text plate
+//   label   a text plate; cells="A|B|..." stacks one plate per text, top to bottom
 //   strip   a channel-strip background
 //   send    the thumb of a send bar, lit segments; color=... (amber)
 //   marker  a graph's value marker: frames=2|3 stacked (white with a red point, the edit colour,
