@@ -13,6 +13,9 @@
 #include "CTextSlider.h"
 #include "CThresholdMeter.h"
 #include "CLabelDisplay.h"
+#include "CMovieWidget.h"
+#include "CPixmapSwitcher.h"
+#include "CPullDownMenu.h"
 #include "CMeter.h"
 #include "CNameEditor.h"
 #include "COnOffButton.h"
@@ -118,6 +121,12 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CEqCurve(parent, row.name);
   case kFader:
     return new CFader(parent, row.name);
+  case kPixmapSwitcher:
+    return new CPixmapSwitcher(parent, row.name);
+  case kPullDownMenu:
+    return new CPullDownMenu(parent, row.name);
+  case kMovie:
+    return new CMovieWidget(parent, row.name);
   }
   return nullptr;
 }
@@ -367,7 +376,7 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
     QWidget* w = children.value(QString::fromLatin1(row.name));
     if (!w)
       continue;
-    if (row.text) {
+    if (row.text && row.kind != kPullDownMenu) {
       if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(tr(row.text));
       else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -393,6 +402,24 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       static_cast<StateDisplayWidget*>(w)->setImageList(tr(listOf(row).toLatin1().constData()));
       if (row.style & kPathPrefix)
         static_cast<StateDisplayWidget*>(w)->setPathPrefix(prefix);
+      break;
+    case kPixmapSwitcher: {
+      auto* p = static_cast<CPixmapSwitcher*>(w);
+      p->setImageList(tr(row.pictures[0]));
+      if (row.style & kPathPrefix)
+        p->setPathPrefix(prefix);
+      break;
+    }
+    case kPullDownMenu: {
+      auto* m = static_cast<CPullDownMenu*>(w);
+      m->setImageList(tr(row.pictures[0]));
+      if (row.style & kPathPrefix)
+        m->setPathPrefix(prefix);
+      m->setMenuItemList(tr(row.text));
+      break;
+    }
+    case kMovie:
+      static_cast<CMovieWidget*>(w)->setImageFileNameList(tr(row.pictures[0]));
       break;
     case kPixmapMeter: {
       auto* m = static_cast<CPixmapMeter*>(w);

@@ -33,6 +33,9 @@ enum EFormClass : quint8 {
   kCompCurve,
   kEqCurve,
   kFader,
+  kPixmapSwitcher,  // a picture chosen from the list in pictures[0]
+  kPullDownMenu,    // bound picture menu: pictures[0] its pictures, text its ';'-separated items
+  kMovie,           // picture sequences named in pictures[0]
 };
 
 // Settings of a child, any combination.
