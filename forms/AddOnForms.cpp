@@ -3,17 +3,10 @@
 namespace {
 
 const CAddOnForm::TFormSpec kVeQSpec = {"VeQ", VeQ::kEffectType, "VeQ", QSize(), nullptr, 0, nullptr, 0};
-const CAddOnForm::TFormSpec kReelvaneSpec = {"Reelvane", Reelvane::kEffectType, "Reelvane", QSize(), nullptr, 0, nullptr, 0};
 
 }  // namespace
 
 VeQ::VeQ(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kVeQSpec)
-{
-  makeConnections();
-  initFrame();
-}
-
-Reelvane::Reelvane(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kReelvaneSpec)
 {
   makeConnections();
   initFrame();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AddOnFrame.h"
+#include "Reelvane.h"
 #include "SSComp.h"
 #include "SSCompSingle.h"
 #include "Tolk60.h"
@@ -25,21 +26,4 @@ public:
 
 private:
   bool m_bar = false;
-};
-
-class Reelvane : public CAddOnForm {
-  Q_OBJECT
-
-public:
-  static constexpr int kEffectType = 85;
-  explicit Reelvane(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
-  // The folder of the tape animation's pictures (its image sequence takes it when it is built).
-  void setTapePathPrefix(const QString& prefix) { m_tapePathPrefix = prefix; }
-  QString tapePathPrefix() const { return m_tapePathPrefix; }
-  // The least form takes its unit and keeps open whatever the unit holds.
-  void postInitialize(TMemAPIBasic& server) override { takeEffectUnitFrom(server); }
-  void effectChanged() override { countEffectChange(); }
-
-private:
-  QString m_tapePathPrefix;
 };

@@ -32,6 +32,7 @@ CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpe
   f.setPointSize(kWindowFontSize);
   setFont(f);
   m_children = NS_FormBuilder::build(this, spec.children, spec.childCount);
+  NS_FormBuilder::applyProperties(m_children, spec.properties, spec.propertyCount);
   languageChange();
   if (spec.designedSize.isValid())
     resize(spec.designedSize.expandedTo(minimumSizeHint()));

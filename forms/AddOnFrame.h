@@ -24,7 +24,8 @@ public:
   static constexpr int kWindowFontSize = 8;
 
   // The form's table and look: its class name (the default object name and translation context),
-  // its effect type, caption and designed size.
+  // its effect type, caption and designed size; settings of children by property name, set when
+  // the children are built.
   struct TFormSpec {
     const char* className;
     int effectType;
@@ -34,6 +35,8 @@ public:
     int childCount;
     const NS_FormTable::TFormConnection* connections;
     int connectionCount;
+    const NS_FormTable::TFormProperty* properties = nullptr;
+    int propertyCount = 0;
   };
 
   CAddOnForm(QWidget* parent, const char* name, WFlags flags, const TFormSpec& spec);

@@ -15,12 +15,13 @@
 #include "CTextSlider.h"
 #include "CThresholdMeter.h"
 #include "CLabelDisplay.h"
+#include "CMovieWidget.h"
+#include "CPixmapSwitcher.h"
+#include "CPullDownMenu.h"
 #include "CMeter.h"
 #include "CNameEditor.h"
 #include "COnOffButton.h"
 #include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CPullDownMenu.h"
 #include "CSurroundPanel.h"
 #include "CRadioButton.h"
 #include "CReverbGraph/CReverbGraph.h"
@@ -141,6 +142,8 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CAnimMenu(parent, row.name);
   case kReverbGraph:
     return new CReverbGraph(parent, row.name);
+  case kMovie:
+    return new CMovieWidget(parent, row.name);
   }
   return nullptr;
 }
@@ -472,6 +475,9 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
         m->setPathPrefix(prefix);
       break;
     }
+    case kMovie:
+      static_cast<CMovieWidget*>(w)->setImageFileNameList(tr(row.pictures[0]));
+      break;
     case kPixmapMeter: {
       auto* m = static_cast<CPixmapMeter*>(w);
       m->setImageList(tr(row.pictures[0]));

@@ -41,6 +41,7 @@ enum EFormClass : quint8 {
   kPullDownMenu,    // pictures[0] its ';'-list, text its ';'-entries, onValue nSubImages
   kAnimMenu,        // pictures[0] the close picture, pictures[1] the move picture
   kReverbGraph,     // onValue the reverb type given to it, -1 none
+  kMovie,           // picture sequences named in pictures[0]
 };
 
 // Settings of a child, any combination.

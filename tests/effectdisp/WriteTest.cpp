@@ -151,9 +151,10 @@ TEST_F(EffectWrite, LinkedCompressorChannels)
     EXPECT_EQ(set(2, 100), 1u);  // ATTACK 1
     EXPECT_EQ(w(2), 100);
     EXPECT_EQ(w(8), 100) << "ATTACK 2 follows with ST LINK on";
-    EXPECT_EQ(set(5, 200), 1u);  // OUTPUT 1
+    EXPECT_EQ(set(1, 200), 1u);  // OUTPUT 1
+    EXPECT_EQ(w(5), 200);
     EXPECT_EQ(w(11), 51) << "OUTPUT 2 never follows";
-    EXPECT_EQ(set(9, 77), 1u);  // RELEASE2
+    EXPECT_EQ(set(11, 77), 1u);  // RELEASE2
     EXPECT_EQ(w(3), 77);
     word(0, 12, 0);
     EXPECT_EQ(set(2, 120), 1u);

@@ -13,7 +13,9 @@
 #include "SimpleNotifier.h"
 #include "StateDisplayWidget.h"
 #include "Utilities.h"
+#include "EffectDisp/fx_tables.h"
 #include "data/CompressorForms.h"
+#include "data/ReelvaneForm.h"
 #include "online/OnlineFixtures.h"
 
 #include <QButtonGroup>
@@ -51,7 +53,10 @@ const TFormKind kForms[] = {
      [](TMemAPIBasic& s, int unit) { return s.editor_tolk60_helper(-1, unit); }},
     {"Tolk60s", 83, {530, 60}, NS_CompressorForms::kTolk60sChildren, NS_CompressorForms::kTolk60sChildCount,
      [](TMemAPIBasic& s, int unit) { return s.editor_tolk60s_helper(-1, unit); }},
+    {"Reelvane", 85, {533, 270}, NS_ReelvaneForm::kChildren, NS_ReelvaneForm::kChildCount,
+     [](TMemAPIBasic& s, int unit) { return s.editor_reel_vane_helper(-1, unit); }},
 };
+constexpr int kFormCount = int(sizeof(kForms) / sizeof(kForms[0]));
 
 class AddOnForms : public ::testing::TestWithParam<int> {
 protected:
@@ -88,19 +93,29 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
     ASSERT_NE(c, nullptr) << row.name;
     EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height)) << row.name;
     if (auto* proxy = dynamic_cast<TMemProxy*>(c); proxy && row.address && !QByteArray(row.address).startsWith("FEkMeterEffectRaw/kMeterVU")) {
-      EXPECT_EQ(proxy->namedAddress(), QString::fromLatin1(row.address)) << row.name;
+      // The tape deck's VU type and VU adjustment stay unbound where the model lacks them.
+      const bool missing = QByteArray(row.address).startsWith("FEkBackupEffect/") && !Reelvane::hasVUParameters(f.s());
+      EXPECT_EQ(proxy->namedAddress(), missing ? QString() : QString::fromLatin1(row.address)) << row.name;
     }
+    const bool tapeDeck = kind().type == 85;
     if (auto* dial = qobject_cast<CDial*>(c)) {
       EXPECT_TRUE(dial->imageLookup()) << row.name;
       EXPECT_EQ(dial->nSubImages(), QByteArray(row.name).contains("ratio") && kind().type <= 81 ? 5 : 51) << row.name;
+      EXPECT_EQ(dial->nImageCategories(), tapeDeck ? 4 : 1) << row.name;
       EXPECT_EQ(dial->pathPrefix(), "images/");
+      EXPECT_EQ(dial->tableId(), row.extra) << row.name;
     }
     if (auto* meter = qobject_cast<CPixmapMeter*>(c)) {
       EXPECT_TRUE(meter->boundList().isEmpty());
       EXPECT_EQ(meter->imageList(), QString::fromLatin1(row.pictures[0]));
       const QString name = QString::fromLatin1(row.name);
-      const int cells = kind().type >= 82 ? 20 : name.contains("GR") ? 41 : name.contains("VU") ? 52 : 1;
-      const int table = kind().type >= 82 ? 1110 : name.contains("GR") ? 1100 : name.contains("VU") ? 1101 : 0;
+      const int cells = tapeDeck ? (name.startsWith("Vu") ? 60 : 18)
+                                 : kind().type >= 82 ? 20 : name.contains("GR") ? 41 : name.contains("VU") ? 52 : 1;
+      const int table = tapeDeck ? (name.startsWith("Vu") ? 1121 : 1120)
+                                 : kind().type >= 82 ? 1110 : name.contains("GR") ? 1100 : name.contains("VU") ? 1101 : 0;
+      if (tapeDeck) {
+        EXPECT_EQ(meter->stripCount(), 4) << row.name << ": one strip per tape type";
+      }
       EXPECT_EQ(meter->nSubImages(), cells) << row.name;
       EXPECT_EQ(meter->meterTableId(), table) << row.name;
     }
@@ -137,7 +152,7 @@ TEST_P(AddOnForms, TheFrameFollowsTypeUtilityAndAddOn)
     }
   set(kEffect, kUtility, 1, 2);
   ASSERT_TRUE(runUntil([&] { return !cover(w)->isVisible(); }, 10));
-  EXPECT_TRUE(w->findChild<QWidget*>("background")->isVisibleTo(w));
+  EXPECT_TRUE(w->findChild<QWidget*>(QString::fromLatin1(kind().rows[0].name))->isVisibleTo(w));
 
   // Off the GUI thread: one event 1500 per call.
   struct Counter : QObject {
@@ -195,20 +210,54 @@ TEST_P(AddOnForms, ASecondBindingMakesNoSecondNotifiers)
   EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size(), before);
 }
 
-TEST_P(AddOnForms, EveryTableIdNamesADisplayPositionOfTheType)
+// What a dial's object name says it sets, and the start of the effect table's name of that
+// parameter; a dual-mono channel's dial (name ending _1 or _2) names that channel's parameter.
+struct TDialMeaning {
+  const char* word;
+  const char* parameterName;
+};
+const TDialMeaning kMeanings[] = {
+    {"input", "INPUT"},      {"output", "OUTPUT"},      {"attack", "ATTACK"},       {"release", "RELEASE"},
+    {"ratio", "RATIO"},      {"threshold", "THRE."},    {"farLeftDial", "REC LVL"}, {"leftTopDial", "REC HI"},
+    {"bottomLeftDial", "REC BIAS"}, {"farRightDial", "REPR LVL"}, {"rightTopDial", "REPR HI"}, {"lowDial", "REPR LO"},
+};
+
+TEST_P(AddOnForms, EveryTableIdNamesTheDisplayPositionOfItsDial)
 {
+  int named = 0;
   for (int i = 0; i < kind().count; ++i) {
     const TFormChild& row = kind().rows[i];
     if (row.kind != kDial || row.extra > -100)
       continue;
-    FX_MEMAPI_ADR address{0, 0};
-    int offset = 0;
-    EXPECT_EQ(cnvFxDispToAdrOfs(quint8(kind().type), quint8(-row.extra - 101), &address, &offset), 1)
-        << kind().className << " " << row.name << " " << row.extra;
+    const QByteArray name(row.name);
+    const QByteArray address(row.address);
+    ASSERT_TRUE(address.startsWith("FEkEffect/kEffectParam")) << name.constData();
+    const int offset = address.mid(int(qstrlen("FEkEffect/kEffectParam"))).toInt() - 1;
+    const quint8 position = quint8(-row.extra - 101);
+    FX_MEMAPI_ADR shown{0, 0};
+    int mark = 0;
+    ASSERT_EQ(cnvFxDispToAdrOfs(quint8(kind().type), position, &shown, &mark), 1) << name.constData() << " " << row.extra;
+    // The label beside the dial shows the text of the dial's own parameter.
+    EXPECT_EQ(shown.element, 87u) << name.constData();
+    EXPECT_EQ(int(shown.param), 16 + offset) << name.constData() << " position " << int(position);
+    const quint16 record = FxTables::entry(kind().type, offset);
+    ASSERT_NE(record, kFxNoRecord) << name.constData();
+    const QByteArray parameterName = QByteArray(fx_prmCtl[record].name).trimmed();
+    const TDialMeaning* meaning = nullptr;
+    for (const TDialMeaning& m : kMeanings)
+      if (name.contains(m.word))
+        meaning = &m;
+    ASSERT_NE(meaning, nullptr) << name.constData();
+    EXPECT_TRUE(parameterName.startsWith(meaning->parameterName)) << name.constData() << " shows " << parameterName.constData();
+    if (name.endsWith("_1") || name.endsWith("_2")) {
+      EXPECT_EQ(parameterName.back(), name.back()) << name.constData() << " shows " << parameterName.constData();
+    }
+    ++named;
   }
+  EXPECT_GT(named, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Compressors, AddOnForms, ::testing::Range(0, 4),
+INSTANTIATE_TEST_SUITE_P(Forms, AddOnForms, ::testing::Range(0, kFormCount),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kForms[info.param].className); });
 
 class CompressorForms : public AddOnForms {};

@@ -1,7 +1,7 @@
 #pragma once
 // Main-page positions of each effect type: the parameter offset shown at each of the 32
 // positions, 255 nothing. Rows marked derived place the offsets below the type's count in order,
-// skipping second words, with the output level at position 31.
+// skipping second words, with the output level at position 31, unless their note says otherwise.
 #include "EffectDisp/fx_types.h"
 
 inline constexpr quint8 fxDispToAdrOfsTbl[kFxNumTypes][32] = {
@@ -85,10 +85,10 @@ inline constexpr quint8 fxDispToAdrOfsTbl[kFxNumTypes][32] = {
     {0, 1, 2, 3, 4, 6, 8, 9, 5, 7, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 77 derived: start and end in ms on 4 and 5, as sample counts on 8 and 9
     {0, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 78 derived
     {0, 1, 2, 3, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 79 derived
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 80 derived
-    {0, 1, 2, 3, 4, 5, 6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 81 derived
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 82 derived
-    {0, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 83 derived
+    {0, 4, 2, 3, 1, 5, 6, 255, 7, 11, 9, 10, 8, 12, 13, 14, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 80 derived: channel 1 input, output, attack, release on 0 to 3 and channel 2's on 8 to 11, as the editor's value labels name them; ratio, make-up and side filter follow
+    {0, 4, 2, 3, 1, 5, 6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 81 derived: input, output, attack, release on 0 to 3, as the editor's value labels name them; ratio, make-up and side filter follow
+    {0, 5, 2, 3, 4, 1, 255, 255, 6, 11, 8, 9, 10, 7, 12, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 82 derived: channel 1 threshold, output, attack, release, ratio on 0 to 4 and channel 2's on 8 to 12, as the editor's value labels name them; the knees and the link follow
+    {0, 5, 2, 3, 4, 1, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 83 derived: threshold, output, attack, release, ratio on 0 to 4, as the editor's value labels name them; the knee follows
     {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 1, 2, 3, 20, 21, 22, 23, 24, 25, 255, 255, 255, 255, 255, 255}, // 84 given
     {0, 4, 8, 9, 1, 5, 10, 255, 2, 6, 255, 255, 3, 7, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 85 given
 };

@@ -1,0 +1,233 @@
+// The tape-deck form: label colours and picture categories by tape type, the record look and its
+// meter sources, the VU-adjust switch, and the unit's VU type read at binding, on this system's
+// model (whose backup-effect element lacks the VU values) and on a fixture model that has them.
+#include "RegistryFixtures.h"
+
+#include "CDial.h"
+#include "CLabelDisplay.h"
+#include "CMovieWidget.h"
+#include "CPixmapMeter.h"
+#include "CPixmapSwitcher.h"
+#include "CToggleControl.h"
+#include "online/OnlineFixtures.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kEffect = 87;
+constexpr int kType = 49;
+constexpr int kUtility = 53;
+constexpr int kAddOnEnable = 344;
+constexpr int kLeftType = 16;   // kEffectParam1
+constexpr int kRightType = 20;  // kEffectParam5
+constexpr int kSpeed = 24;      // kEffectParam9
+constexpr int kBackupEffect = 300;
+constexpr int kEffectVUType = 45;
+
+const char* const kLeftLabels[] = {"lHighDisplay", "lHighDisplay_2", "lHighDisplay_2_2"};
+const char* const kRightLabels[] = {"lHighDisplay_2_2_2_2", "lHighDisplay_2_2_2_2_2", "lHighDisplay_2_2_2_2_2_2"};
+const char* const kLeftDials[] = {"farLeftDial", "leftTopDial", "bottomLeftDial"};
+const char* const kRightDials[] = {"farRightDial", "rightTopDial", "lowDial"};
+const char* const kMeterRow[] = {"LevelMeter1", "LevelMeter2", "VuMeter1", "VuMeter2"};
+
+void prepareUnit(TMemAPIBasic& s, int unit)
+{
+  s.setIndParam(kAddOnEnable, 0, 85, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kEffect, kType, unit, long(85), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kEffect, kUtility, unit, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+}
+
+QColor textColour(Reelvane* w, const char* label)
+{
+  return w->findChild<CLabelDisplay*>(label)->palette().color(QPalette::WindowText);
+}
+
+QColor sideColour(int type)
+{
+  return type <= 1 ? QColor(255, 0, 0) : QColor(255, 255, 255);
+}
+
+class TapeDeck : public ::testing::Test {
+protected:
+  RegistryFixture f;
+  Reelvane* open(int unit)
+  {
+    prepareUnit(f.s(), unit);
+    return qobject_cast<Reelvane*>(f.s().editor_reel_vane_helper(-1, unit));
+  }
+  void set(int param, int unit, long v) { f.s().setIndParam(kEffect, param, unit, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+};
+
+TEST_F(TapeDeck, ColoursAndPicturesFollowTheTapeTypes)
+{
+  Reelvane* w = open(0);
+  ASSERT_NE(w, nullptr);
+  for (int left = 0; left < 4; ++left) {
+    const int right = 3 - left;
+    set(kLeftType, 0, left);
+    set(kRightType, 0, right);
+    ASSERT_TRUE(runUntil([&] { return w->leftImageId() == left && w->rightImageId() == right; }, 10)) << left;
+    for (const char* label : kLeftLabels)
+      EXPECT_EQ(textColour(w, label), sideColour(left)) << label << " type " << left;
+    for (const char* label : kRightLabels)
+      EXPECT_EQ(textColour(w, label), sideColour(right)) << label << " type " << right;
+    EXPECT_EQ(textColour(w, "lHighDisplay_2_2_2"), sideColour(left)) << "the VU-adjust value follows the playing side";
+    for (const char* dial : kLeftDials)
+      EXPECT_EQ(w->findChild<CDial*>(dial)->imageCategory(), left) << dial;
+    for (const char* dial : kRightDials)
+      EXPECT_EQ(w->findChild<CDial*>(dial)->imageCategory(), right) << dial;
+    EXPECT_EQ(w->findChild<CToggleControl*>("MakeUpToggle")->currentImage(), left);
+    EXPECT_EQ(w->findChild<CPixmapSwitcher*>("leftPixmapSwitcher")->getCurrentImageID(), left);
+    EXPECT_EQ(w->findChild<CPixmapSwitcher*>("rightPixmapSwitcher")->getCurrentImageID(), right);
+    for (const char* meter : kMeterRow)
+      EXPECT_EQ(w->findChild<CPixmapMeter*>(meter)->currentImage(), left) << meter;
+  }
+  // Recording: the VU-adjust value, the VU-adjust dial and the meter row take the right side's type.
+  w->handleRecord(true);
+  EXPECT_EQ(textColour(w, "lHighDisplay_2_2_2"), sideColour(0));
+  set(kRightType, 0, 2);
+  ASSERT_TRUE(runUntil([&] { return w->rightImageId() == 2; }, 10));
+  w->handleRecord(true);
+  EXPECT_EQ(textColour(w, "lHighDisplay_2_2_2"), sideColour(2));
+}
+
+TEST_F(TapeDeck, TheRecordLookMovesTheReelsAndTheLevelMeters)
+{
+  Reelvane* w = open(2);
+  ASSERT_NE(w, nullptr);
+  auto* left = w->findChild<CPixmapSwitcher*>("leftPixmapSwitcher");
+  auto* right = w->findChild<CPixmapSwitcher*>("rightPixmapSwitcher");
+  auto* level1 = w->findChild<CPixmapMeter*>("LevelMeter1");
+  auto* level2 = w->findChild<CPixmapMeter*>("LevelMeter2");
+  EXPECT_EQ(w->recordState(), 0) << "this system's model has no VU type: the record look is off";
+  EXPECT_EQ(left->imageGroup(), 0);
+  EXPECT_EQ(level1->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  EXPECT_EQ(level2->namedAddress(), "FEkMeterEffectRaw/kMeterVU4");
+
+  w->handleRecord(true);
+  EXPECT_EQ(w->recordState(), 1);
+  EXPECT_EQ(left->imageGroup(), 1);
+  EXPECT_EQ(right->imageGroup(), 1);
+  EXPECT_EQ(right->pos(), QPoint(left->x() + left->width(), left->y())) << "the right reel starts where the left one ends";
+  EXPECT_EQ(level1->namedAddress(), "FEkMeterEffectRaw/kMeterVU5");
+  EXPECT_EQ(level2->namedAddress(), "FEkMeterEffectRaw/kMeterVU6");
+  EXPECT_EQ(level1->mem_channel(), 2);
+  EXPECT_EQ(level2->mem_channel(), 2);
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("VuMeter1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU1");
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("VuMeter2")->namedAddress(), "FEkMeterEffectRaw/kMeterVU2");
+
+  w->handleRecord(false);
+  EXPECT_EQ(left->imageGroup(), 0);
+  EXPECT_EQ(level1->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  EXPECT_EQ(level2->namedAddress(), "FEkMeterEffectRaw/kMeterVU4");
+  EXPECT_EQ(level1->mem_channel(), 2);
+}
+
+TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
+{
+  Reelvane* w = open(0);
+  ASSERT_NE(w, nullptr);
+  auto* toggle = w->findChild<CToggleControl*>("vuAdjustToggle");
+  auto* dial = w->findChild<CDial*>("vuAdjustDial");
+  auto lookIs = [&](int mode) {
+    return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1)
+        && w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0)
+        && w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0);
+  };
+  EXPECT_TRUE(lookIs(0)) << "a new form shows the second meter pair";
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return lookIs(1); }, 10));
+  // Grey and back: the form shows again what the mode says.
+  f.s().setIndParam(kEffect, kUtility, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
+  EXPECT_TRUE(lookIs(1));
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return lookIs(0); }, 10));
+}
+
+TEST_F(TapeDeck, TheSpeedSwitchSetsTheAnimationSpeed)
+{
+  set(kSpeed, 0, 1);
+  Reelvane* w = open(0);
+  ASSERT_NE(w, nullptr);
+  auto* movie = w->findChild<CMovieWidget*>("tapeMovie");
+  EXPECT_EQ(movie->movieCount(), 2) << "both tape animations come from the image library";
+  EXPECT_TRUE(w->playbackSpeed());
+  EXPECT_EQ(movie->speed(), 100);
+  set(kSpeed, 0, 0);
+  ASSERT_TRUE(runUntil([&] { return movie->speed() == 50; }, 10));
+  w->setPlaybackSpeed(true);
+  EXPECT_EQ(movie->speed(), 100);
+}
+
+TEST_F(TapeDeck, WithoutTheVUValuesTheRecordSwitchAndVUAdjustStayUnbound)
+{
+  ASSERT_LE(f.s().getNumParams(kBackupEffect), unsigned(kEffectVUType)) << "this system's element 300";
+  Reelvane* w = open(1);
+  ASSERT_NE(w, nullptr);
+  auto* record = w->findChild<CToggleControl*>("recordToggleControl");
+  auto* dial = w->findChild<CDial*>("vuAdjustDial");
+  EXPECT_FALSE(record->memAPIReady());
+  EXPECT_FALSE(dial->memAPIReady());
+  EXPECT_FALSE(record->getState());
+  f.transport->clear();
+  QTest::mouseClick(record, Qt::LeftButton);
+  dial->setValue(dial->value() + 1);
+  RegistryFixture::flush();
+  EXPECT_EQ(f.s().getIndParam(kBackupEffect, kEffectVUType, 1), 0);
+  EXPECT_EQ(f.transport->count(), 0) << "nothing is sent for values the model does not hold";
+}
+
+// A server whose backup-effect element has the VU type and VU adjustment as two more parameters
+// (this system's element table stops before them), with the VU type of each unit preset.
+class VUFixtureServer : public TMemAPI {
+public:
+  VUFixtureServer() : TMemAPI(nullptr) {}
+  long vuType[4] = {0, 0, 0, 0};
+  unsigned long getNumParams(unsigned long element) const override
+  {
+    return element == kBackupEffect ? kEffectVUType + 2 : TMemAPI::getNumParams(element);
+  }
+  long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags) const override
+  {
+    if (element == kBackupEffect && param == unsigned(kEffectVUType) && channel >= 0 && channel < 4)
+      return vuType[channel];
+    return TMemAPI::getIndParam(element, param, channel, flags);
+  }
+};
+
+TEST(TapeDeckFixture, AUnitWhoseVUTypeIsSetOpensInTheRecordLook)
+{
+  auto* server = new VUFixtureServer;
+  auto* transport = new RecordingTransport;
+  server->assignTransport(transport);
+  ASSERT_TRUE(pumpUntil([&] { return server->memApiTaskObject() != nullptr; }));
+  server->vuType[3] = 1;
+  {
+    EditorWorkspace workspace(server);
+    prepareUnit(*server, 3);
+    prepareUnit(*server, 0);
+    auto* recording = qobject_cast<Reelvane*>(server->editor_reel_vane_helper(-1, 3));
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->recordState(), 1);
+    EXPECT_TRUE(recording->findChild<CToggleControl*>("recordToggleControl")->getState());
+    EXPECT_TRUE(recording->findChild<CToggleControl*>("recordToggleControl")->memAPIReady());
+    EXPECT_EQ(recording->findChild<CPixmapSwitcher*>("leftPixmapSwitcher")->imageGroup(), 1);
+    EXPECT_EQ(recording->findChild<CPixmapMeter*>("LevelMeter1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU5");
+    EXPECT_EQ(recording->findChild<CPixmapMeter*>("LevelMeter2")->mem_channel(), 3);
+
+    auto* playing = qobject_cast<Reelvane*>(server->editor_reel_vane_helper(-1, 0));
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->recordState(), 0);
+    EXPECT_EQ(playing->findChild<CPixmapMeter*>("LevelMeter1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  }
+  server->requestTermination();
+  delete server;
+}
+
+}  // namespace
