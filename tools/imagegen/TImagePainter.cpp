@@ -158,7 +158,7 @@ void paintKnobCell(Context& c, const QRectF& cell, double value, const QColor& p
     c.p.drawLine(centre + dir * body * 0.25, centre + dir * body * 0.9);
 }
 
-void paintKnob(Context& c)
+void paintKnob(Context& c, const QColor& colour)
 {
     if (c.spec.alpha)
         c.p.fillRect(0, 0, c.w, c.h, Qt::transparent);
@@ -170,7 +170,7 @@ void paintKnob(Context& c)
     const int rows = std::max(1, c.spec.option("rows", "1").toInt());
     const int columns = std::max(1, c.spec.option("columns", "1").toInt());
     if (rows == 1 && columns == 1) {
-        paintKnobCell(c, QRectF(0, 0, c.w, c.h), c.spec.option("value", "0.5").toDouble(), kAccent);
+        paintKnobCell(c, QRectF(0, 0, c.w, c.h), c.spec.option("value", "0.5").toDouble(), colour);
         return;
     }
     static const QRgb looks[] = {0xf0a030, 0x40c070, 0x4090e0, 0xe04848, 0xe8ecf0, 0x7c848f, 0xc080e0, 0x60d0d0};
@@ -527,6 +527,36 @@ void paintMarker(Context& c)
     }
 }
 
+// The points of a graph's bands: one cell per colour of colors="RRGGBB|...", stacked from the top,
+// then the same points again while selected (a light ring round them); the corners take the colour
+// of a sunken well, on which a graph draws them.
+void paintPoints(Context& c)
+{
+    c.p.fillRect(0, 0, c.w, c.h, kRaised);
+    QList<QColor> colours;
+    for (const QString& name : c.spec.option("colors").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        QColor colour;
+        if (namedColour(name, &colour))
+            colours.append(colour);
+    }
+    if (colours.isEmpty())
+        colours.append(kAccent);
+    const int cells = int(colours.size()) * 2;
+    const int ch = c.h / cells;
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < cells; ++i) {
+        const bool selected = i >= colours.size();
+        const QColor colour = colours[i % colours.size()];
+        const QPointF centre(c.w / 2.0, i * ch + ch / 2.0);
+        const double radius = std::min(c.w, ch) / 2.0 - 0.5;
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(selected ? kText : kBackground);
+        c.p.drawEllipse(centre, radius, radius);
+        c.p.setBrush(colour);
+        c.p.drawEllipse(centre, radius - 1.5, radius - 1.5);
+    }
+}
+
 // A surround pad: a lit display square with its grid and centre cross (the puck is ANDed onto it).
 void paintPad(Context& c, const QColor& colour)
 {
@@ -573,7 +603,7 @@ void paintDisplay(Context& c, const QColor& colour)
 const QStringList& kinds()
 {
     static const QStringList list = {"panel", "about", "knob", "button", "led", "meter", "fader", "icon", "ball",
-        "label", "strip", "sequence", "send", "marker", "tabs", "surround", "pad", "puck", "display"};
+        "label", "strip", "sequence", "send", "marker", "tabs", "surround", "pad", "puck", "display", "points"};
     return list;
 }
 
@@ -617,7 +647,7 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         else if (spec.kind == "about")
             paintAbout(c);
         else if (spec.kind == "knob")
-            paintKnob(c);
+            paintKnob(c, colour);
         else if (spec.kind == "button")
             paintButton(c, colour);
         else if (spec.kind == "led")
@@ -636,6 +666,8 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
             paintLabelPlate(c);
         else if (spec.kind == "marker")
             paintMarker(c);
+        else if (spec.kind == "points")
+            paintPoints(c);
         else if (spec.kind == "tabs")
             paintTabs(c);
         else if (spec.kind == "surround")

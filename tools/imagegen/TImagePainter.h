@@ -5,7 +5,7 @@
 //   panel   a window or section background; header=yes adds a title band; captions="cx,cy,TEXT[,a[,S]]|..."
 //           prints centred captions (a: accent colour, S: scale); wells="x,y,w,h|..." sunken fields
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
-//   knob    a rotary knob; value=0..1 sets the pointer (0.5); with alpha its corners are clear;
+//   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are clear;
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
 //           stop to the right one, the columns colour it (the looks a knob chooses from)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
@@ -27,6 +27,8 @@
 //   pad     a surround pad: a lit display square in color=... with grid and centre cross
 //   puck    a surround puck: a dark dot on white (drawn ANDed onto its pad)
 //   display a backlit display strip in color=...
+//   points  the points of a graph's bands: colors="RRGGBB|..." one cell each, stacked, then the same
+//           cells again with a light ring (the selected points), on the colour of a well
 //   sequence  a picture sequence (an animated GIF, whatever the name's ending): frames=N (1..120),
 //           delay=MS between frames (80), motif=reels|sweep (turning tape reels, a running light)
 #pragma once
