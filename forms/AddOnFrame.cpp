@@ -69,11 +69,13 @@ QButtonGroup* CAddOnForm::group(const char* frameName) const
 
 void CAddOnForm::postInitialize(TMemAPIBasic& server)
 {
-  SYS_ASSERT(m_memapi == nullptr || m_memapi == &server, "m_memapi == NULL");
+  if (reportsRebinding())
+    SYS_ASSERT(m_memapi == nullptr, "m_memapi == NULL");
+  // Bound once per server: a second call makes no second connection and no more notifiers.
   if (m_memapi == &server)
     return;
   m_memapi = &server;
-  connect(&server, SIGNAL(effectLoaded(int)), this, SLOT(effectChanged()), Qt::DirectConnection);
+  connect(&server, SIGNAL(effectLoaded()), this, SLOT(effectChanged()), Qt::DirectConnection);
   takeEffectUnitFrom(server);
   const int unit = effectUnit();
   CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectType"), unit, SLOT(effectTypeChanged(int)));
@@ -95,7 +97,8 @@ void CAddOnForm::effectChanged()
     QCoreApplication::postEvent(this, new QEvent(kRebuildEvent));
     return;
   }
-  if (!isVisible())
+  // A form hidden by itself ignores the change; one merely inside a hidden window does not.
+  if (isHidden())
     return;
   const int unit = effectUnit();
   const unsigned type = quint8(server->getIndParam(kEffectElement, kEffectTypeParam, unit, 0));

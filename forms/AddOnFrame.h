@@ -63,7 +63,7 @@ public slots:
   void addOnEnableChanged(int addOnEnable);
   void effectUtilityChanged(int utility);
   // Binds the form to the server and the selected effect unit; a second call with the same server
-  // does nothing.
+  // binds nothing more.
   virtual void postInitialize(TMemAPIBasic& server);
 
 protected:
@@ -74,6 +74,8 @@ protected:
   virtual QList<QWidget*> boundMeters() const { return {}; }
   // Re-applies the form's own view state after a restore from grey has shown every child.
   virtual void restoreViewState() {}
+  // Whether binding an already bound form reports the assertion "m_memapi == NULL".
+  virtual bool reportsRebinding() const { return false; }
 
   // The end of a form's construction: its fixed connections (made once the form's own slots exist),
   // then the common part of its init().

@@ -429,8 +429,8 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
     QWidget* w = children.value(QString::fromLatin1(row.name));
     if (!w)
       continue;
-    if (row.text && row.kind == kPullDownMenu) {
-      static_cast<CPullDownMenu*>(w)->setMenuItemList(tr(row.text));
+    if (row.kind == kPullDownMenu) {
+      // A menu's items come after its pictures (below): choosing the first item shows its picture.
     } else if (row.text && row.kind == kTextSlider) {
       // The text of a value field is its number format, shown without a value label.
       static_cast<CTextSlider*>(w)->setFormatLabel(tr(row.text));
@@ -473,6 +473,8 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       m->setImageList(tr(row.pictures[0]));
       if (row.style & kPathPrefix)
         m->setPathPrefix(prefix);
+      if (row.text)
+        m->setMenuItemList(tr(row.text));
       break;
     }
     case kMovie:

@@ -52,6 +52,7 @@ public slots:
 protected:
   // A restore from grey has shown every child: the VU-adjust mode decides again what shows.
   void restoreViewState() override { updateVUControls(); }
+  bool reportsRebinding() const override { return true; }
 
 private:
   void init();

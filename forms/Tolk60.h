@@ -27,6 +27,7 @@ protected slots:
 
 protected:
   QList<QWidget*> boundMeters() const override;
+  bool reportsRebinding() const override { return true; }
 
 private:
   void init();

@@ -18,6 +18,7 @@ public slots:
 
 protected:
   QList<QWidget*> boundMeters() const override;
+  bool reportsRebinding() const override { return true; }
 
 private:
   void init();

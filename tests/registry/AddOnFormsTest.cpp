@@ -58,6 +58,51 @@ const TFormKind kForms[] = {
 };
 constexpr int kFormCount = int(sizeof(kForms) / sizeof(kForms[0]));
 
+// Counts the add-on forms' deferred rebuilds (event 1500) delivered to a form.
+struct RebuildCounter : QObject {
+  explicit RebuildCounter(QAtomicInt& seen) : m_seen(seen) {}
+  bool eventFilter(QObject*, QEvent* e) override
+  {
+    if (e->type() == CAddOnForm::kRebuildEvent)
+      m_seen.fetchAndAddOrdered(1);
+    return false;
+  }
+  QAtomicInt& m_seen;
+};
+
+// The toolkit's warnings while it lives (the assertion reports among them).
+class WarningCatcher {
+public:
+  WarningCatcher() : m_previous(qInstallMessageHandler(&WarningCatcher::handler)) { messages().clear(); }
+  ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+  int count(const char* part) const
+  {
+    int n = 0;
+    for (const QString& m : messages())
+      n += m.contains(QLatin1String(part)) ? 1 : 0;
+    return n;
+  }
+
+private:
+  static QStringList& messages()
+  {
+    static QStringList list;
+    return list;
+  }
+  static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { messages() << message; }
+  QtMessageHandler m_previous;
+};
+
+// A row's pictures as one ';'-list.
+QString listOf(const TFormChild& row)
+{
+  QStringList names;
+  for (const char* p : row.pictures)
+    if (p)
+      names << QString::fromLatin1(p);
+  return names.join(QLatin1Char(';'));
+}
+
 class AddOnForms : public ::testing::TestWithParam<int> {
 protected:
   RegistryFixture f;
@@ -104,6 +149,39 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       EXPECT_EQ(dial->nImageCategories(), tapeDeck ? 4 : 1) << row.name;
       EXPECT_EQ(dial->pathPrefix(), "images/");
       EXPECT_EQ(dial->tableId(), row.extra) << row.name;
+    }
+    if (auto* toggle = qobject_cast<CToggleControl*>(c)) {
+      // The knee switches step through three out states; the side and auto switches slide
+      // vertically; the tape deck's VU-adjust switch is a push switch, its other switches slide
+      // horizontally.
+      const QByteArray name(row.name);
+      const bool knee = name.contains("Knee");
+      const auto operation = knee || name == "vuAdjustToggle" ? CToggleControl::Push
+                             : kind().type <= 81             ? CToggleControl::VerticalSwitch
+                                                             : CToggleControl::HorizontalSwitch;
+      EXPECT_EQ(toggle->operation(), operation) << row.name;
+      EXPECT_EQ(toggle->memLinkMode(), knee ? CToggleControl::OutState : CToggleControl::ButtonState) << row.name;
+      if (knee) {
+        EXPECT_EQ(toggle->outStateNum(), 3) << row.name;
+      }
+      EXPECT_EQ(toggle->nImageCategories(), name == "MakeUpToggle" ? 4 : 1) << row.name;
+      EXPECT_EQ(toggle->imageList(), listOf(row)) << row.name;
+    }
+    if (auto* display = qobject_cast<StateDisplayWidget*>(c)) {
+      EXPECT_EQ(display->imageList(), listOf(row)) << row.name;
+      EXPECT_EQ(display->lineWidth(), 0) << row.name;
+    }
+    if (auto* label = qobject_cast<CLabelDisplay*>(c)) {
+      // The licensed compressor's labels sit on its dark plate, centred at the top; the others are
+      // white on black (the tape deck's text colour follows the tape types, tested with them).
+      const bool plate = kind().type == 82 || kind().type == 83;
+      if (!tapeDeck) {
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255)) << row.name;
+      }
+      EXPECT_EQ(label->palette().color(QPalette::Window), plate ? QColor(44, 43, 40) : QColor(0, 0, 0)) << row.name;
+      if (plate) {
+        EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop) << row.name;
+      }
     }
     if (auto* meter = qobject_cast<CPixmapMeter*>(c)) {
       EXPECT_TRUE(meter->boundList().isEmpty());
@@ -206,8 +284,90 @@ TEST_P(AddOnForms, ASecondBindingMakesNoSecondNotifiers)
   EXPECT_EQ(w->property("effectUnitId"), QVariant(3));
   const auto before = w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size();
   EXPECT_EQ(before, 3);
-  w->postInitialize(f.s());
+  {
+    WarningCatcher warnings;
+    w->postInitialize(f.s());
+    // The licensed compressors and the tape deck report the second binding; the branded ones do not.
+    const bool reports = kind().type == 82 || kind().type == 83 || kind().type == 85;
+    EXPECT_EQ(warnings.count("\"m_memapi == NULL\""), reports ? 1 : 0);
+  }
   EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size(), before);
+  EXPECT_EQ(w->property("effectUnitId"), QVariant(3));
+
+  // One connection to the server's effect-loaded signal: one event 1500 per signal off the GUI thread.
+  QAtomicInt seen = 0;
+  RebuildCounter counter(seen);
+  w->installEventFilter(&counter);
+  std::thread worker([this] { emit f.s().effectLoaded(); });
+  worker.join();
+  ASSERT_TRUE(runUntil([&] { return seen.loadAcquire() >= 1; }, 10));
+  QCoreApplication::sendPostedEvents(w, CAddOnForm::kRebuildEvent);
+  EXPECT_EQ(seen.loadAcquire(), 1);
+  w->removeEventFilter(&counter);
+}
+
+TEST_P(AddOnForms, AFormInAHiddenWindowStillFollowsItsUnit)
+{
+  QPointer<CAddOnForm> w = open(2);
+  ASSERT_NE(w, nullptr);
+  // The host hides its window (the page goes away): the form itself is still shown.
+  f.workspace.main->hide();
+  set(kEffect, kType, 2, 0);
+  ASSERT_TRUE(runUntil([&] {
+    RegistryFixture::flush();
+    return w.isNull();
+  }, 10)) << "another type closes the form";
+}
+
+// Every dial's value text reaches the label beside it: with its unit for the ratio dials of the
+// licensed compressor and the tape deck's bias and VU-adjust dials, without it for all others; the
+// branded compressor's ratio dials have no label.
+TEST_P(AddOnForms, DialTextsReachTheirLabels)
+{
+  CAddOnForm* w = open(0);
+  ASSERT_NE(w, nullptr);
+  const TFormConnection* connections = nullptr;
+  int connectionCount = 0;
+  switch (kind().type) {
+  case 80:
+    connections = NS_CompressorForms::kSSCompConnections, connectionCount = NS_CompressorForms::kSSCompConnectionCount;
+    break;
+  case 81:
+    connections = NS_CompressorForms::kSSCompSingleConnections, connectionCount = NS_CompressorForms::kSSCompSingleConnectionCount;
+    break;
+  case 82:
+    connections = NS_CompressorForms::kTolk60Connections, connectionCount = NS_CompressorForms::kTolk60ConnectionCount;
+    break;
+  case 83:
+    connections = NS_CompressorForms::kTolk60sConnections, connectionCount = NS_CompressorForms::kTolk60sConnectionCount;
+    break;
+  default:
+    connections = NS_ReelvaneForm::kConnections, connectionCount = NS_ReelvaneForm::kConnectionCount;
+  }
+  int dials = 0;
+  for (int i = 0; i < kind().count; ++i) {
+    const TFormChild& row = kind().rows[i];
+    if (row.kind != kDial)
+      continue;
+    const QByteArray name(row.name);
+    const char* labelName = nullptr;
+    for (int k = 0; k < connectionCount; ++k)
+      if (connections[k].sender && name == connections[k].sender && QByteArray(connections[k].signal).startsWith("textualValueChange"))
+        labelName = connections[k].receiver;
+    if (kind().type <= 81 && name.contains("ratio")) {
+      EXPECT_EQ(labelName, nullptr) << name.constData() << " has no label";
+      continue;
+    }
+    ASSERT_NE(labelName, nullptr) << name.constData();
+    auto* label = w->findChild<CLabelDisplay*>(QString::fromLatin1(labelName));
+    ASSERT_NE(label, nullptr) << labelName;
+    auto* dial = w->findChild<CDial*>(QString::fromLatin1(row.name));
+    const bool withUnit = name.contains("ratio") || name == "bottomLeftDial" || name == "vuAdjustDial";
+    emit dial->textualValueChange(QStringLiteral("-12.5dB"));
+    EXPECT_EQ(label->text(), withUnit ? QStringLiteral("-12.5dB") : QStringLiteral("-12.5")) << name.constData();
+    ++dials;
+  }
+  EXPECT_GT(dials, 0);
 }
 
 // What a dial's object name says it sets, and the start of the effect table's name of that
@@ -339,6 +499,23 @@ TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
   EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->mem_channel(), 2);
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1"), CCompressorMeterStrip::kVU10);
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kOff);
+
+  // Channel 2's first scale reads its own VU source; channel 1 stays on its second scale.
+  click(w->findChild<CRadioButton*>("sscmp_Push_10Radio_2"));
+  ASSERT_TRUE(runUntil([&] { return w->strip(2).mode() == CCompressorMeterStrip::kVU10; }, 10));
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_2")->namedAddress(), "FEkMeterEffectRaw/kMeterVU2");
+  EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+  EXPECT_EQ(w->strip(1).mode(), CCompressorMeterStrip::kVU20);
+  click(w->findChild<CRadioButton*>("sscmp_OffRadio_1"));
+  ASSERT_TRUE(runUntil([&] { return w->strip(1).mode() == CCompressorMeterStrip::kOff; }, 10));
+
+  // Grey and restore: each strip shows its own selected mode again.
+  f.s().setIndParam(kEffect, kUtility, 2, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
+  f.s().setIndParam(kEffect, kUtility, 2, long(3), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1"), CCompressorMeterStrip::kOff);
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kVU10);
 }
 
 class LicensedCompressor : public ::testing::Test {
@@ -353,22 +530,47 @@ protected:
   }
 };
 
+// A knee switch with its display and its knee parameter (kEffectParam2 or 8), and the form's slot
+// that advances the same parameter through the display.
+struct TKnee {
+  int type;
+  const char* toggle;
+  const char* display;
+  int param;
+  const char* slot;
+};
+const TKnee kKnees[] = {
+    {82, "tolk_swKneeButton_1", "stateDisplayWidget1", 2, "kneeButtonPushed"},
+    {82, "tolk_swKneeButton_2", "stateDisplayWidget2", 8, "kneeButton2Pushed"},
+    {83, "tolk_swKneeButton", "stateDisplayWidget", 2, "kneeButtonPushed"},
+};
+
 TEST_F(LicensedCompressor, ThreeKneePressesComeBackToTheStart)
 {
-  openAs(82);
-  auto* w = qobject_cast<Tolk60*>(f.s().editor_tolk60_helper(-1, 0));
-  ASSERT_NE(w, nullptr);
-  auto* knee = w->findChild<CToggleControl*>("tolk_swKneeButton_1");
-  auto* display = w->findChild<StateDisplayWidget*>("stateDisplayWidget1");
-  f.s().setIndParam(kEffect, 15 + 2, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  ASSERT_TRUE(runUntil([&] { return display->value() == 0; }, 10));
-  const long start = 0;
-  for (int press = 1; press <= 3; ++press) {
-    QTest::mouseClick(knee, Qt::LeftButton);
-    const long expected = (start + press) % 3;
-    ASSERT_TRUE(runUntil([&] { return value(2) == expected && display->value() == expected; }, 10)) << press;
+  for (const TKnee& k : kKnees) {
+    SCOPED_TRACE(k.toggle);
+    openAs(k.type);
+    QPointer<QWidget> w = k.type == 82 ? f.s().editor_tolk60_helper(-1, 0) : f.s().editor_tolk60s_helper(-1, 0);
+    ASSERT_NE(w, nullptr);
+    auto* knee = w->findChild<CToggleControl*>(k.toggle);
+    auto* display = w->findChild<StateDisplayWidget*>(k.display);
+    f.s().setIndParam(kEffect, 15 + k.param, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+    ASSERT_TRUE(runUntil([&] { return display->value() == 0; }, 10));
+    for (int press = 1; press <= 3; ++press) {
+      QTest::mouseClick(knee, Qt::LeftButton);
+      const long expected = press % 3;
+      ASSERT_TRUE(runUntil([&] { return value(k.param) == expected && display->value() == expected; }, 10)) << press;
+    }
+    EXPECT_EQ(value(k.param), 0);
+    // The form's own knee slot (connected to nothing) does the same through the display.
+    for (long expected : {1, 2, 0}) {
+      ASSERT_TRUE(QMetaObject::invokeMethod(w.data(), k.slot));
+      ASSERT_TRUE(runUntil([&] { return value(k.param) == expected && display->value() == expected; }, 10)) << expected;
+    }
+    f.s().window_closeAll(0);
+    RegistryFixture::flush();
+    ASSERT_TRUE(w.isNull());
   }
-  EXPECT_EQ(value(2), start);
 }
 
 TEST_F(LicensedCompressor, LinkButtonTwoWritesTheLinkWithoutTheViewSlot)
@@ -384,15 +586,30 @@ TEST_F(LicensedCompressor, LinkButtonTwoWritesTheLinkWithoutTheViewSlot)
   ASSERT_TRUE(runUntil([&] { return led->value() == value(13); }, 10));
   // Button 1 follows the model report and runs the view slot, which flips the flag.
   EXPECT_TRUE(w->linkFlag()) << "the report reaching button 1 ran the slot once";
+
+  // Button 1 itself: its click runs the slot once and writes the link back; both LEDs follow.
+  QTest::mouseClick(w->findChild<COnOffButton*>("tolk_swLinkButton_1"), Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return value(13) == start; }, 10));
+  auto* led2 = w->findChild<StateDisplayWidget*>("linkLED_2");
+  ASSERT_TRUE(runUntil([&] { return led->value() == start && led2->value() == start; }, 10));
+  EXPECT_FALSE(w->linkFlag());
+  EXPECT_EQ(w->findChild<COnOffButton*>("tolk_swLinkButton_2")->isChecked(), start != 0);
 }
 
 TEST_F(LicensedCompressor, AnUnboundKneeSlotWritesNothing)
 {
   Tolk60s unbound(nullptr, nullptr, 0);
+  Tolk60 unbound2(nullptr, nullptr, 0);
   const long before = value(2);
+  const long before2 = value(8);
   unbound.kneeButtonPushed();
+  ASSERT_TRUE(QMetaObject::invokeMethod(&unbound2, "kneeButtonPushed"));
+  ASSERT_TRUE(QMetaObject::invokeMethod(&unbound2, "kneeButton2Pushed"));
+  RegistryFixture::flush();
   EXPECT_EQ(value(2), before);
+  EXPECT_EQ(value(8), before2);
   EXPECT_FALSE(unbound.property("effectUnitId").isValid()) << "answered only once bound";
+  EXPECT_FALSE(unbound2.property("effectUnitId").isValid());
 }
 
 TEST_F(LicensedCompressor, RatioLabelsKeepTheirUnit)
