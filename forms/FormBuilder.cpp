@@ -35,6 +35,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -225,8 +226,17 @@ void applyRow(const TFormChild& row, QWidget* w)
     setColours(w, Qt::white, Qt::black);
     ownFont(w, kTitleFontFamily);
   }
-  if (s & kPlateLabel)
+  if (s & kPlateLabel) {
     setColours(w, Qt::white, kPlateBack);
+    // The plate's value labels are one line of the panel's dot font high: their text is sized to the
+    // label, so that the whole value shows in it whatever the window's font size.
+    QFont f = w->font();
+    int size = row.geometry.height + 2;
+    do
+      f.setPixelSize(--size);
+    while (size > 6 && QFontMetrics(f).ascent() > row.geometry.height);
+    w->setFont(f);
+  }
   if (auto* label = qobject_cast<QLabel*>(w); label && (s & kPlateLabel))
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   if (s & kMessageLine) {

@@ -76,7 +76,7 @@ enum EFormStyle : quint32 {
   kReductionMode = 1u << 27,
   kProgressLook = 1u << 28,    // the freeze progress bar's frame and palette; total steps = extra
   kStripDial = 1u << 29,       // picture strip of onValue cells looked up by value, table id = extra
-  kPlateLabel = 1u << 30,      // white text centred on the dark plate colour of the add-on panels
+  kPlateLabel = 1u << 30,      // white text centred on the dark plate colour of the add-on panels, sized to the label
   kOutStates = 1u << 31,       // a push toggle stepping through extra out states, written as the value
 };
 

@@ -181,6 +181,10 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       EXPECT_EQ(label->palette().color(QPalette::Window), plate ? QColor(44, 43, 40) : QColor(0, 0, 0)) << row.name;
       if (plate) {
         EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop) << row.name;
+        // The whole value text shows in the label, also after the window's fonts were enlarged.
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.ascent() + metrics.tightBoundingRect("-54.8").bottom(), label->height()) << row.name;
+        EXPECT_LE(metrics.horizontalAdvance("-54.8"), label->width()) << row.name;
       }
     }
     if (auto* meter = qobject_cast<CPixmapMeter*>(c)) {

@@ -231,3 +231,25 @@ TEST(TapeDeckFixture, AUnitWhoseVUTypeIsSetOpensInTheRecordLook)
 }
 
 }  // namespace
+
+namespace {
+
+// A unit whose tape types and switches are set before the form opens: the form shows them at once.
+TEST_F(TapeDeck, AFormOpensOnTheUnitsTapeTypesAndSwitches)
+{
+  prepareUnit(f.s(), 0);
+  set(kLeftType, 0, 3);
+  set(kRightType, 0, 2);
+  set(kSpeed, 0, 1);
+  ASSERT_EQ(f.s().getIndParam(kEffect, kLeftType, 0), 3);
+  Reelvane* w = open(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->leftImageId(), 3);
+  EXPECT_EQ(w->rightImageId(), 2);
+  EXPECT_EQ(w->findChild<CPixmapSwitcher*>("leftPixmapSwitcher")->getCurrentImageID(), 3);
+  EXPECT_EQ(w->findChild<CPixmapSwitcher*>("rightPixmapSwitcher")->getCurrentImageID(), 2);
+  EXPECT_TRUE(w->playbackSpeed());
+  EXPECT_EQ(w->findChild<CMovieWidget*>("tapeMovie")->speed(), 100);
+}
+
+}  // namespace
