@@ -219,7 +219,11 @@ void CLibraryList::tabChanged()
   if (!m_internalMode && m_fileData) {
     m_fileData->setCurrentDisk(m_kind);
     ReplaceExtension(0, QLatin1Char('.') + m_extensions.value(m_kind));
-    RegisterExtension(QStringLiteral(".B9J"), QStringLiteral("Lib File [Digital Mixer]"));
+    // The console's form is the second file type, registered once however often the kind changes.
+    if (!m_consoleTypeRegistered) {
+      RegisterExtension(QStringLiteral(".B9J"), QStringLiteral("Lib File [Digital Mixer]"));
+      m_consoleTypeRegistered = true;
+    }
     newSession();
     emit titleChange(m_fileData->getCurrentDisplayName());
     setFileName(m_fileData->getCurrentFilename());
@@ -640,8 +644,9 @@ void CLibraryList::showLibErrMessage(int type)
 
 bool CLibraryList::askYes(const QString& text)
 {
-  return NS_Utilities::userDialogs().question(this, messageCaption(), text, false, NS_Utilities::TUserDialogs::No) ==
-         NS_Utilities::TUserDialogs::Yes;
+  using NS_Utilities::TUserDialogs;
+  return NS_Utilities::userDialogs().ask(this, messageCaption(), text, TUserDialogs::Yes, TUserDialogs::No) ==
+         TUserDialogs::Yes;
 }
 
 // ---- Operator reports ----

@@ -275,6 +275,25 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   EXPECT_EQ(panel.size(), QSize(534, 624));
 }
 
+TEST_F(LibraryWindow, CommandButtonsAndTheColourBoxSitCentredInTheirSwitchFrames)
+{
+  // The decoration panel's frames: x = width - 54, 53 x 21, at these tops.
+  const int frameX = window->cDecorationPanel1->width() - 54;
+  ASSERT_EQ(frameX, 480);
+  const struct {
+    QWidget* widget;
+    int frameTop;
+  } rows[] = {{window->store_button, 83},  {window->recall_button, 115}, {window->clear_button, 171},
+              {window->undo_button, 204},  {window->colorCombo(), 248}};
+  for (const auto& r : rows) {
+    const QRect frame(frameX, r.frameTop, 53, 21);
+    const QRect g = r.widget->geometry().translated(r.widget->parentWidget()->mapTo(window.get(), QPoint()));
+    EXPECT_TRUE(frame.contains(g)) << r.widget->objectName().toStdString();
+    EXPECT_LE(qAbs(2 * g.center().x() - 2 * frame.center().x()), 2) << r.widget->objectName().toStdString();
+    EXPECT_LE(qAbs(2 * g.center().y() - 2 * frame.center().y()), 2) << r.widget->objectName().toStdString();
+  }
+}
+
 TEST_F(LibraryWindow, ColourBoxHoldsFiveSwatchesAndGreysOutWhenDisabled)
 {
   CColComboBox* box = window->colorCombo();
