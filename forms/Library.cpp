@@ -66,7 +66,7 @@ Library::Library(QWidget* parent, const char* name, WFlags) : QWidget(parent)
   setObjectName(QString::fromLatin1(name && *name ? name : "Library"));
   buildForm();
   languageChange();
-  resize(QSize(kWindowWidth, kWindowHeight).expandedTo(minimumSizeHint()));
+  resize(sizeHint());
   connectForm();
   init();
 }
@@ -82,6 +82,11 @@ Library::~Library()
   delete librarypanel_right;
   delete m_diskData;
   delete m_colourBox;
+}
+
+QSize Library::sizeHint() const
+{
+  return QSize(kWindowWidth, kWindowHeight).expandedTo(minimumSizeHint());
 }
 
 void Library::buildForm()

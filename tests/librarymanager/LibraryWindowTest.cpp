@@ -367,6 +367,7 @@ TEST(LibraryWindowFrame, MaximiseKeepsTheWidthAndFillsTheWorkspaceHeight)
   area.show();
   frame->show();
   frame->move(40, 30);
+  EXPECT_EQ(window->size(), QSize(534, 624)) << "the frame opens at the form's size";
   const int width = frame->width();
   frame->showMaximized();
   pumpUntil([&] { return frame->y() == 0 && !(frame->windowState() & Qt::WindowMaximized); }, 10);
