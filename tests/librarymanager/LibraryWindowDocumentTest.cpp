@@ -92,6 +92,52 @@ TEST_F(LibraryDocument, SavingAsTheConsoleTypeWritesTheConsoleFormUnderItsExtens
   EXPECT_EQ(fileList()->lib_GetTitle(4), QStringLiteral("SAVED           "));
 }
 
+TEST_F(LibraryDocument, AFailedSaveLeavesTheOldFileAndTheDocumentDirty)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString kept = dir.filePath(QStringLiteral("kept.B9J"));
+  {
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old contents");
+  }
+  setFileEntry(0, effectRecord(0, "GOOD"));
+  setFileEntry(1, QByteArray(40, 'x'));  // no entry the console's form can take
+  fileList()->setDocumentDirty(true);
+  dialogs.savePath = dir.filePath(QStringLiteral("kept"));
+  dialogs.saveFilter = kConsoleFilter;
+  window->cOnOffButton24->click();
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("old contents"));
+  EXPECT_TRUE(fileList()->documentDirty());
+  EXPECT_NE(fileList()->fileName(), kept);
+}
+
+TEST_F(LibraryDocument, AFileThatIsNoLibraryFileIsNotTakenForTheDocument)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString other = dir.filePath(QStringLiteral("notes.VKQ"));
+  {
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("these are no library records");
+  }
+  open(other, kOwnFilter);
+  EXPECT_FALSE(fileList()->documentSaved());
+  EXPECT_TRUE(fileList()->documentDirty());
+  EXPECT_EQ(window->openLibraryFile(other), E_FAIL);
+  EXPECT_FALSE(fileList()->documentSaved());
+
+  // Saving asks for a name rather than writing over the file; cancelled, the file stays.
+  dialogs.savePath.clear();
+  window->cOnOffButton23->click();
+  EXPECT_EQ(dialogs.saveDialogs, 1);
+  QFile file(other);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("these are no library records"));
+}
+
 TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)
 {
   const QString path = QStringLiteral(TOVRA_LIBRARY_TEST_DATA "/Demo.VKQ");

@@ -20,6 +20,7 @@ class AnsweringDialogs : public NS_Utilities::TUserDialogs {
 public:
   QString saveFileName(const QString&, const QString&, const QString&, QString* filter) override
   {
+    ++saveDialogs;
     if (filter && !saveFilter.isNull())
       *filter = saveFilter;
     return savePath;
@@ -58,6 +59,7 @@ public:
   // What the file dialogs answer: a path (empty: cancelled) and the filter the user chose.
   QString openPath, openFilter, savePath, saveFilter;
   QStringList offeredFilters;
+  int saveDialogs = 0;
   // Runs while a question is open (as a nested event loop would run other commands).
   std::function<void()> whileAsking;
   QStringList questions;
