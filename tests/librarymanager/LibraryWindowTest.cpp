@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -245,6 +247,39 @@ TEST_F(LibraryWindow, PanelHeadingsAndListFollowTheListTopAndSize)
   EXPECT_EQ(plain.headings().size(), 2);
 }
 
+TEST_F(LibraryWindow, JumpButtonsBringThePresetClassicAndUserRowsToTheTop)
+{
+  CLibraryList* list = internalList();
+  const struct {
+    COnOffButton* button;
+    int top;
+  } rows[] = {{window->cOnOffButtonUser, 122}, {window->cOnOffButtonClassic, 97}, {window->cOnOffButtonPreset, 0}};
+  for (const auto& r : rows) {
+    r.button->click();
+    EXPECT_EQ(list->row(list->itemAt(QPoint(5, 1))), r.top) << r.button->objectName().toStdString();
+  }
+}
+
+TEST_F(LibraryWindow, OnlyTheInternalPanelReportsAColourAndTabsIgnoreEmptyTitles)
+{
+  QSignalSpy fileColour(window->librarypanel_left, &CLibraryPanel::updateLcdBackColorControl);
+  select(fileList(), {0});
+  window->librarypanel_left->reloadLcdBackColorStatus();
+  EXPECT_EQ(fileColour.count(), 0);
+  QSignalSpy internalColour(window->librarypanel_right, &CLibraryPanel::updateLcdBackColorControl);
+  select(internalList(), {0});
+  window->librarypanel_right->reloadLcdBackColorStatus();
+  EXPECT_GE(internalColour.count(), 1);
+
+  CKarvTabWidget tabs(nullptr, "tabs");
+  tabs.setTitleString(QStringLiteral("ONE;;TWO;"));
+  EXPECT_EQ(tabs.tabBar()->titles(), (QStringList{QStringLiteral("ONE"), QStringLiteral("TWO")}));
+  QSignalSpy changed(&tabs, &CKarvTabWidget::tabChanged);
+  tabs.changeTab(1);
+  tabs.changeTab(1);
+  EXPECT_EQ(changed.count(), 1) << "the current tab again emits nothing";
+}
+
 TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
 {
   QWidget parent;
@@ -269,6 +304,20 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   EXPECT_EQ(i.pixelColor(500, 171), top);
   EXPECT_EQ(i.pixelColor(500, 204), top);
   EXPECT_EQ(i.pixelColor(500, 248), top);
+  // Without the strip no frames are drawn, whatever the switch flags, and the border is at W - 1.
+  panel.setStoreSwVisible(true);
+  panel.setArea2visible(false);
+  i = image();
+  for (int y : {83, 115, 171, 204, 248})
+    EXPECT_NE(i.pixelColor(500, y), top) << y;
+  EXPECT_EQ(i.pixelColor(533, 60), QColor(Qt::black));
+  EXPECT_EQ(i.pixelColor(477, 60), panel.area1BGColor());
+  // Only a left press on the panel is reported.
+  QSignalSpy pressed(&panel, &CDecorationPanel::mousePressed);
+  QTest::mousePress(&panel, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_EQ(pressed.count(), 0);
+  QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(pressed.count(), 1);
   // Without its alignment the panel keeps its size when the parent changes.
   panel.setAlignClient(false);
   parent.resize(600, 700);
