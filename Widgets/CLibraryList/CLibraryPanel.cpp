@@ -298,7 +298,7 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;
-  const QString text = QStringLiteral("Sacrifice %1?").arg(QString::fromLatin1(reinterpret_cast<const char*>(name), 15));
+  const QString text = QStringLiteral("Sacrifice %1?").arg(QString::fromLatin1(reinterpret_cast<const char*>(name), int(qstrnlen(reinterpret_cast<const char*>(name), 15))));
   using NS_Utilities::TUserDialogs;
   return NS_Utilities::userDialogs().ask(this, server->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
          TUserDialogs::Yes;
