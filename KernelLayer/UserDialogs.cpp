@@ -67,6 +67,18 @@ TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString&
   return box.clickedButton() == yes ? Yes : No;
 }
 
+TUserDialogs::Button TUserDialogs::ask(QWidget* parent, const QString& caption, const QString& text,
+                                       Button defaultButton, Button escapeButton)
+{
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
+  box.setDefaultButton(defaultButton == Yes ? yes : no);
+  box.setEscapeButton(escapeButton == Yes ? yes : no);
+  box.exec();
+  return box.clickedButton() == yes ? Yes : No;
+}
+
 TUserDialogs& userDialogs()
 {
   TUserDialogs* dialogs = s_dialogs.loadAcquire();

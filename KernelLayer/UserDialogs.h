@@ -27,6 +27,10 @@ public:
   // The question asked before a change: question icon, Yes and No, No being the default and what
   // Escape answers. Only Yes applies the change.
   virtual Button confirmChange(QWidget* parent, const QString& caption, const QString& text);
+  // A question box with the question icon and the buttons Yes and No; defaultButton is what Return
+  // answers, escapeButton what Escape answers. Returns the button chosen.
+  virtual Button ask(QWidget* parent, const QString& caption, const QString& text, Button defaultButton,
+                     Button escapeButton);
   virtual void critical(QWidget* parent, const QString& caption, const QString& text) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };

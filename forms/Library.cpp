@@ -66,7 +66,7 @@ Library::Library(QWidget* parent, const char* name, WFlags) : QWidget(parent)
   setObjectName(QString::fromLatin1(name && *name ? name : "Library"));
   buildForm();
   languageChange();
-  resize(QSize(kWindowWidth, kWindowHeight).expandedTo(minimumSizeHint()));
+  resize(sizeHint());
   connectForm();
   init();
 }
@@ -82,6 +82,11 @@ Library::~Library()
   delete librarypanel_right;
   delete m_diskData;
   delete m_colourBox;
+}
+
+QSize Library::sizeHint() const
+{
+  return QSize(kWindowWidth, kWindowHeight).expandedTo(minimumSizeHint());
 }
 
 void Library::buildForm()
@@ -272,11 +277,13 @@ void Library::postInitialize(TMemAPIBasic& server)
   connect(&server, &TMemAPIBasic::onlineStateChanged, this, &Library::onlineChanged);
   m_editFlagNotifier = CSimpleNotifier::Create(server, this, QStringLiteral("00kBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
                                                SLOT(effectLibEditChanged(int)));
-  // The last recalled entry's colour: the entry number is read on channel 0.
+  // The last recalled entry's colour: element 272 keeps one entry number per effect unit, and the
+  // window shows the one of the unit being edited.
   if (auto* memapi = dynamic_cast<TMemAPI*>(&server))
     if (CLibraryBase** libraries = memapi->library())
       if (CLibraryBase* effects = libraries[kEffectKind]) {
-        const quint16 last = quint16(server.getIndParam(kEfLibraryElement, kEfLibLastParam, 0) & 0xFFFF);
+        const int unit = server.selectedEffectUnit();
+        const quint16 last = quint16(server.getIndParam(kEfLibraryElement, kEfLibLastParam, unit) & 0xFFFF);
         lcdBackColorChanged(effects->GetTovraLcdBack(last));
       }
   connect(&server, &TMemAPIBasic::LCDBackColorChanged, librarypanel_right, &CLibraryPanel::reloadLcdBackColorStatus);
@@ -393,8 +400,9 @@ bool Library::askStore(CLibraryList*)
 {
   if (m_memapi->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() == 0)
     return true;
-  return NS_Utilities::userDialogs().question(this, m_memapi->componentName(), QStringLiteral("Storing. - Are you sure ?"),
-                                              false, NS_Utilities::TUserDialogs::No) == NS_Utilities::TUserDialogs::Yes;
+  using NS_Utilities::TUserDialogs;
+  return NS_Utilities::userDialogs().ask(this, m_memapi->componentName(), QStringLiteral("Storing. - Are you sure ?"),
+                                         TUserDialogs::Yes, TUserDialogs::No) == TUserDialogs::Yes;
 }
 
 bool Library::askRecall(CLibraryList* list)
@@ -407,7 +415,9 @@ bool Library::askRecall(CLibraryList* list)
           ? QStringLiteral("Recalling No. ") + list->lib_GetEffectIndexStr(quint16(row), quint16(list->indexOrigin())) +
                 QStringLiteral(" - Are you sure ?")
           : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + list->indexOrigin());
-  return NS_Utilities::userDialogs().confirmChange(this, m_memapi->componentName(), text) == NS_Utilities::TUserDialogs::Yes;
+  using NS_Utilities::TUserDialogs;
+  return NS_Utilities::userDialogs().ask(this, m_memapi->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
+         TUserDialogs::Yes;
 }
 
 void Library::btnStoreClick()

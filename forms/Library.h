@@ -28,6 +28,8 @@ public:
   ~Library() override;
 
   void postInitialize(TMemAPIBasic& server);
+  // The form's own size (534 x 624, or its minimum when larger): the workspace frame opens at it.
+  QSize sizeHint() const override;
   virtual TMemAPIBasic* memAPI() const { return m_memapi; }
   int currentTab() const { return m_currentTab; }
 

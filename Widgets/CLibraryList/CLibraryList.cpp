@@ -219,7 +219,11 @@ void CLibraryList::tabChanged()
   if (!m_internalMode && m_fileData) {
     m_fileData->setCurrentDisk(m_kind);
     ReplaceExtension(0, QLatin1Char('.') + m_extensions.value(m_kind));
-    RegisterExtension(QStringLiteral(".B9J"), QStringLiteral("Lib File [Digital Mixer]"));
+    // The console's form is the second file type, registered once however often the kind changes.
+    if (!m_consoleTypeRegistered) {
+      RegisterExtension(QStringLiteral(".B9J"), QStringLiteral("Lib File [Digital Mixer]"));
+      m_consoleTypeRegistered = true;
+    }
     newSession();
     emit titleChange(m_fileData->getCurrentDisplayName());
     setFileName(m_fileData->getCurrentFilename());
@@ -640,8 +644,9 @@ void CLibraryList::showLibErrMessage(int type)
 
 bool CLibraryList::askYes(const QString& text)
 {
-  return NS_Utilities::userDialogs().question(this, messageCaption(), text, false, NS_Utilities::TUserDialogs::No) ==
-         NS_Utilities::TUserDialogs::Yes;
+  using NS_Utilities::TUserDialogs;
+  return NS_Utilities::userDialogs().ask(this, messageCaption(), text, TUserDialogs::Yes, TUserDialogs::No) ==
+         TUserDialogs::Yes;
 }
 
 // ---- Operator reports ----
@@ -727,6 +732,10 @@ HRESULT CLibraryList::loadFile(const QString& path)
   const HRESULT result = loadViaStream(stream, path.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive) ? 1 : 0);
   QString name = path;
   updateDocumentStatus(name);
+  if (result != S_OK) {
+    setDocumentSaved(false);
+    setDocumentDirty(true);
+  }
   return result;
 }
 
@@ -790,8 +799,8 @@ HRESULT CLibraryList::saveViaStream(QDataStream& stream, int mode)
     return 0;
   if (mode == 1)
     m_fileData->assignServer(m_server);
-  m_fileData->WriteCurrentDisk(stream, mode == 1);
-  return 0;
+  // A disk that cannot be written whole is not saved: the old file and the dirty state stay.
+  return m_fileData->WriteCurrentDisk(stream, mode == 1) == LibraryDiskData::kFileOk ? S_OK : E_FAIL;
 }
 
 HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)
@@ -800,10 +809,12 @@ HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)
     return 0;
   if (mode == 1)
     m_fileData->assignServer(m_server);
-  m_fileData->ReadCurrentDisk(stream, mode == 1);
+  const int read = m_fileData->ReadCurrentDisk(stream, mode == 1);
   repaintRows();
   emit protectChanged();
-  return 0;
+  // A file that is no library file of this kind is not taken for the document: it stays unsaved,
+  // so that a save asks for a name instead of writing over the file that failed to load.
+  return read == LibraryDiskData::kFileOk ? S_OK : E_FAIL;
 }
 
 TMemAPIBasic* memAPI(QWidget* widget)

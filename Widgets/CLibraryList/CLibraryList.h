@@ -253,6 +253,7 @@ private:
   int m_prevMarkRow = -1;
   CLibListItem* m_lastClickedSelected = nullptr;
   bool m_closingEdit = false;
+  bool m_consoleTypeRegistered = false;
   QBasicTimer m_trackingTimer;
   QMap<int, QString> m_extensions;
   LibraryDiskData* m_fileData = nullptr;

@@ -298,8 +298,10 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;
-  const QString text = QStringLiteral("Sacrifice %1?").arg(QString::fromLatin1(reinterpret_cast<const char*>(name), 15));
-  return NS_Utilities::userDialogs().confirmChange(this, server->componentName(), text) == NS_Utilities::TUserDialogs::Yes;
+  const QString text = QStringLiteral("Sacrifice %1?").arg(QString::fromLatin1(reinterpret_cast<const char*>(name), int(qstrnlen(reinterpret_cast<const char*>(name), 15))));
+  using NS_Utilities::TUserDialogs;
+  return NS_Utilities::userDialogs().ask(this, server->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
+         TUserDialogs::Yes;
 }
 
 void CLibraryPanel::wakeTask()
@@ -322,8 +324,9 @@ void CLibraryPanel::btnStoreClick()
     return;
   if (m_list->allOverwritableLibrary()) {
     const bool ask = m_server->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() != 0;
-    if (!ask || NS_Utilities::userDialogs().question(this, m_server->componentName(), QStringLiteral("Storing. - Are you sure ?"),
-                                                     false, NS_Utilities::TUserDialogs::No) == NS_Utilities::TUserDialogs::Yes)
+    using NS_Utilities::TUserDialogs;
+    if (!ask || NS_Utilities::userDialogs().ask(this, m_server->componentName(), QStringLiteral("Storing. - Are you sure ?"),
+                                                TUserDialogs::Yes, TUserDialogs::No) == TUserDialogs::Yes)
       m_list->lib_Store(TMemAPIBasic::dirtyAllFlags());
   }
   wakeTask();
@@ -338,7 +341,17 @@ void CLibraryPanel::btnRecallClick()
   if (m_list->ensureSingleSelect() && m_list->containsReadableLibrary()) {
     const int row = m_list->currentRow();
     bool proceed = true;
-    if (m_list->CurrentLibKind() == 6)
+    if (m_server->prefs().getProperty(kPref_ConfirmLibraryRecall).toInt() != 0) {
+      using NS_Utilities::TUserDialogs;
+      const QString text =
+          m_list->internalMode()
+              ? QStringLiteral("Recalling No. ") + m_list->lib_GetEffectIndexStr(quint16(row), quint16(m_list->indexOrigin())) +
+                    QStringLiteral(" - Are you sure ?")
+              : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + m_list->indexOrigin());
+      proceed = NS_Utilities::userDialogs().ask(this, m_server->componentName(), text, TUserDialogs::No,
+                                                TUserDialogs::No) == TUserDialogs::Yes;
+    }
+    if (proceed && m_list->CurrentLibKind() == 6)
       proceed = showEffSacrificeConfirmation(quint16(row));
     if (proceed)
       m_list->lib_Recall(quint16(row), TMemAPIBasic::dirtyAllFlags());
@@ -353,10 +366,9 @@ void CLibraryPanel::btnClearClick()
     return;
   if (m_server) {
     m_server->lock();
-    const bool clear = m_list->allOverwritableLibrary() && m_list->containsReadableLibrary();
-    m_server->unlock();
-    if (clear)
+    if (m_list->allOverwritableLibrary() && m_list->containsReadableLibrary())
       m_list->lib_Clear();
+    m_server->unlock();
   }
   wakeTask();
 }

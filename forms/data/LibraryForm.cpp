@@ -31,7 +31,7 @@ const TFormChild kCommandChildren[] = {
     BUTTON("recall_button", 487, 117, 38, 18, kNotToggle | kNoFocus, "Lib_Recall"),
     BUTTON("clear_button", 487, 173, 38, 18, kNotToggle | kNoFocus, "Lib_Clear"),
     BUTTON("undo_button", 487, 206, 38, 18, kNotToggle | kNoFocus, "Lib_Undo"),
-    {kOnOffButton, "protect_button", nullptr, {480, 270, 53, 21}, nullptr, kNoFocus, {"Lib_Protect_off.png", "Lib_Protect_on.png", "Lib_Protect_on.png", nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kOnOffButton, "protect_button", nullptr, {480, 270, 53, 21}, nullptr, kNoFocus, {"Lib_Protect_off.png", "Lib_Protect_tracking.png", "Lib_Protect_on.png", nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
 const int kCommandChildCount = int(sizeof(kCommandChildren) / sizeof(kCommandChildren[0]));
 

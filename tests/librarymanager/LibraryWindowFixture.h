@@ -14,34 +14,52 @@
 #include <functional>
 #include <optional>
 
-// Answers the window's boxes: questions by what Return answers (the default button) unless an
-// answer is set, and records every text.
+// Answers the window's boxes: questions by what Return answers (the box's default button) unless
+// an answer is set, and records every text with its default and escape buttons.
 class AnsweringDialogs : public NS_Utilities::TUserDialogs {
 public:
-  QString saveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
-  QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  QString saveFileName(const QString&, const QString&, const QString&, QString* filter) override
+  {
+    ++saveDialogs;
+    if (filter && !saveFilter.isNull())
+      *filter = saveFilter;
+    return savePath;
+  }
+  QString openFileName(const QString&, const QString& filters, const QString&, QString* filter) override
+  {
+    offeredFilters << filters;
+    if (filter && !openFilter.isNull())
+      *filter = openFilter;
+    return openPath;
+  }
+  // The document base's questions: Yes is their default button.
   Button question(QWidget*, const QString&, const QString& text, bool, Button escape) override
   {
-    questions << text;
-    escapes << escape;
-    defaults << Yes;
-    if (whileAsking)
-      whileAsking();
-    return answer ? *answer : Yes;
+    return asked(text, Yes, escape);
   }
-  Button confirmChange(QWidget*, const QString&, const QString& text) override
+  Button confirmChange(QWidget*, const QString&, const QString& text) override { return asked(text, No, No); }
+  Button ask(QWidget*, const QString&, const QString& text, Button defaultButton, Button escape) override
   {
-    questions << text;
-    escapes << No;
-    defaults << No;
-    if (whileAsking)
-      whileAsking();
-    return answer ? *answer : No;
+    return asked(text, defaultButton, escape);
   }
   void critical(QWidget*, const QString&, const QString& text) override { messages << text; }
   void warning(QWidget*, const QString&, const QString& text) override { messages << text; }
 
+  Button asked(const QString& text, Button defaultButton, Button escape)
+  {
+    questions << text;
+    escapes << escape;
+    defaults << defaultButton;
+    if (whileAsking)
+      whileAsking();
+    return answer ? *answer : defaultButton;
+  }
+
   std::optional<Button> answer;
+  // What the file dialogs answer: a path (empty: cancelled) and the filter the user chose.
+  QString openPath, openFilter, savePath, saveFilter;
+  QStringList offeredFilters;
+  int saveDialogs = 0;
   // Runs while a question is open (as a nested event loop would run other commands).
   std::function<void()> whileAsking;
   QStringList questions;

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -245,6 +247,39 @@ TEST_F(LibraryWindow, PanelHeadingsAndListFollowTheListTopAndSize)
   EXPECT_EQ(plain.headings().size(), 2);
 }
 
+TEST_F(LibraryWindow, JumpButtonsBringThePresetClassicAndUserRowsToTheTop)
+{
+  CLibraryList* list = internalList();
+  const struct {
+    COnOffButton* button;
+    int top;
+  } rows[] = {{window->cOnOffButtonUser, 122}, {window->cOnOffButtonClassic, 97}, {window->cOnOffButtonPreset, 0}};
+  for (const auto& r : rows) {
+    r.button->click();
+    EXPECT_EQ(list->row(list->itemAt(QPoint(5, 1))), r.top) << r.button->objectName().toStdString();
+  }
+}
+
+TEST_F(LibraryWindow, OnlyTheInternalPanelReportsAColourAndTabsIgnoreEmptyTitles)
+{
+  QSignalSpy fileColour(window->librarypanel_left, &CLibraryPanel::updateLcdBackColorControl);
+  select(fileList(), {0});
+  window->librarypanel_left->reloadLcdBackColorStatus();
+  EXPECT_EQ(fileColour.count(), 0);
+  QSignalSpy internalColour(window->librarypanel_right, &CLibraryPanel::updateLcdBackColorControl);
+  select(internalList(), {0});
+  window->librarypanel_right->reloadLcdBackColorStatus();
+  EXPECT_GE(internalColour.count(), 1);
+
+  CKarvTabWidget tabs(nullptr, "tabs");
+  tabs.setTitleString(QStringLiteral("ONE;;TWO;"));
+  EXPECT_EQ(tabs.tabBar()->titles(), (QStringList{QStringLiteral("ONE"), QStringLiteral("TWO")}));
+  QSignalSpy changed(&tabs, &CKarvTabWidget::tabChanged);
+  tabs.changeTab(1);
+  tabs.changeTab(1);
+  EXPECT_EQ(changed.count(), 1) << "the current tab again emits nothing";
+}
+
 TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
 {
   QWidget parent;
@@ -269,10 +304,43 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   EXPECT_EQ(i.pixelColor(500, 171), top);
   EXPECT_EQ(i.pixelColor(500, 204), top);
   EXPECT_EQ(i.pixelColor(500, 248), top);
+  // Without the strip no frames are drawn, whatever the switch flags, and the border is at W - 1.
+  panel.setStoreSwVisible(true);
+  panel.setArea2visible(false);
+  i = image();
+  for (int y : {83, 115, 171, 204, 248})
+    EXPECT_NE(i.pixelColor(500, y), top) << y;
+  EXPECT_EQ(i.pixelColor(533, 60), QColor(Qt::black));
+  EXPECT_EQ(i.pixelColor(477, 60), panel.area1BGColor());
+  // Only a left press on the panel is reported.
+  QSignalSpy pressed(&panel, &CDecorationPanel::mousePressed);
+  QTest::mousePress(&panel, Qt::RightButton, {}, QPoint(100, 100));
+  EXPECT_EQ(pressed.count(), 0);
+  QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(pressed.count(), 1);
   // Without its alignment the panel keeps its size when the parent changes.
   panel.setAlignClient(false);
   parent.resize(600, 700);
   EXPECT_EQ(panel.size(), QSize(534, 624));
+}
+
+TEST_F(LibraryWindow, CommandButtonsAndTheColourBoxSitCentredInTheirSwitchFrames)
+{
+  // The decoration panel's frames: x = width - 54, 53 x 21, at these tops.
+  const int frameX = window->cDecorationPanel1->width() - 54;
+  ASSERT_EQ(frameX, 480);
+  const struct {
+    QWidget* widget;
+    int frameTop;
+  } rows[] = {{window->store_button, 83},  {window->recall_button, 115}, {window->clear_button, 171},
+              {window->undo_button, 204},  {window->colorCombo(), 248}};
+  for (const auto& r : rows) {
+    const QRect frame(frameX, r.frameTop, 53, 21);
+    const QRect g = r.widget->geometry().translated(r.widget->parentWidget()->mapTo(window.get(), QPoint()));
+    EXPECT_TRUE(frame.contains(g)) << r.widget->objectName().toStdString();
+    EXPECT_LE(qAbs(2 * g.center().x() - 2 * frame.center().x()), 2) << r.widget->objectName().toStdString();
+    EXPECT_LE(qAbs(2 * g.center().y() - 2 * frame.center().y()), 2) << r.widget->objectName().toStdString();
+  }
 }
 
 TEST_F(LibraryWindow, ColourBoxHoldsFiveSwatchesAndGreysOutWhenDisabled)
@@ -348,6 +416,7 @@ TEST(LibraryWindowFrame, MaximiseKeepsTheWidthAndFillsTheWorkspaceHeight)
   area.show();
   frame->show();
   frame->move(40, 30);
+  EXPECT_EQ(window->size(), QSize(534, 624)) << "the frame opens at the form's size";
   const int width = frame->width();
   frame->showMaximized();
   pumpUntil([&] { return frame->y() == 0 && !(frame->windowState() & Qt::WindowMaximized); }, 10);
