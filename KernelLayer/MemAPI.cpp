@@ -1,10 +1,12 @@
 #include "MemAPI.h"
+#include "MemAPIModelTables.h"
 
 #include "CElement.h"
 #include "CMixerMemory.h"
 #include "EffectDisp/CEffectDisp.h"
 #include "EffectDisp/fx_library.h"
 #include "MemAPITask.h"
+#include "MixerTables.h"
 #include "meters/MeterObserverProxy.h"
 
 #include "SystemAssert.h"
@@ -12,11 +14,14 @@
 
 #include <QMutexLocker>
 
+#include <atomic>
 #include <utility>
 
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/MemAPI";
+
+std::atomic<const MixerTables*> s_modelTables{nullptr};
 
 }  // namespace
 
@@ -25,7 +30,8 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
   QMutexLocker lock(&m_lock);
   // Symbolic addresses (the server's own notifiers among them) resolve while the name table is held.
   NS_LookupUtility::AddRef();
-  m_mixer = new CMixerMemory();
+  const MixerTables* tables = NS_MemAPIModel::modelTables();
+  m_mixer = tables ? new CMixerMemory(*tables) : new CMixerMemory();
   connectValueTables();
   suspendNotifications();
   m_mixer->Initialize();
@@ -53,6 +59,16 @@ TMemAPI::~TMemAPI()
   delete m_mixer;
   m_mixer = nullptr;
   NS_LookupUtility::Release();
+}
+
+void NS_MemAPIModel::setModelTables(const MixerTables* tables)
+{
+  s_modelTables.store(tables);
+}
+
+const MixerTables* NS_MemAPIModel::modelTables()
+{
+  return s_modelTables.load();
 }
 
 CElement** TMemAPI::elements() const

@@ -1,8 +1,9 @@
-// The least forms of the console windows: the channel selector and the graphic-EQ editor.
+// The least forms of the console windows, and the graphic-EQ editor's form.
 #pragma once
 
 #include "CHardwareWidget.h"
 #include "EditorWindowFlags.h"
+#include "GEQCurve.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,11 +22,4 @@ public:
 
 private:
   TMemAPIBasic* m_server = nullptr;
-};
-
-class GEQCurve : public CLeastConsoleForm {
-  Q_OBJECT
-
-public:
-  using CLeastConsoleForm::CLeastConsoleForm;
 };

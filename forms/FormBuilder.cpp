@@ -9,6 +9,7 @@
 #include "CHardwareWidget.h"
 #include "CEqCurve.h"
 #include "CFader.h"
+#include "CGEQCurve/CGEQCurve.h"
 #include "CGateCurve.h"
 #include "CPopup.h"
 #include "CPopupItem.h"
@@ -145,6 +146,8 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CReverbGraph(parent, row.name);
   case kMovie:
     return new CMovieWidget(parent, row.name);
+  case kGEQCurve:
+    return new CGEQCurve(parent, row.name);
   }
   return nullptr;
 }

@@ -42,6 +42,7 @@ enum EFormClass : quint8 {
   kAnimMenu,        // pictures[0] the close picture, pictures[1] the move picture
   kReverbGraph,     // onValue the reverb type given to it, -1 none
   kMovie,           // picture sequences named in pictures[0]
+  kGEQCurve,        // the graphic-EQ response curve
 };
 
 // Settings of a child, any combination.

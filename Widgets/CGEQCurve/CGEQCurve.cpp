@@ -1,0 +1,146 @@
+#include "CGEQCurve.h"
+
+#include "BasicMemAPI.h"
+#include "GEQShapes.h"
+#include "ParamInfo.h"
+#include "Utilities.h"
+
+#include <QDataStream>
+#include <QEvent>
+#include <QPainter>
+
+using namespace NS_GEQCurveTables;
+
+CGEQCurve::CGEQCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+{
+  setObjectName(QString::fromLatin1(name));
+  setNumDefaultKind(0);
+  setUndoEnable(false);
+}
+
+CGEQCurve::~CGEQCurve()
+{
+  unbindFromServer();
+}
+
+void CGEQCurve::changeEvent(QEvent* event)
+{
+  if (!lookChangeEvent(event))
+    QWidget::changeEvent(event);
+}
+
+QSize CGEQCurve::sizeHint() const
+{
+  const QPixmap background = backgroundPicture(this);
+  return background.isNull() ? QSize(40, 30) : background.size();
+}
+
+void CGEQCurve::connectMemAPI()
+{
+  m_reload = true;
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  const quint32 e = quint32(elementNumber());
+  incSilent();
+  for (int p = kFirstGain; p <= kLastGain; ++p)
+    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())), nullptr, false);
+  decSilent();
+}
+
+void CGEQCurve::disconnectMemAPI()
+{
+  TMemAPIBasic* s = server();
+  if (memAPIReady() && connected() && serverValid(s)) {
+    const quint32 e = quint32(elementNumber());
+    for (int p = kFirstGain; p <= kLastGain; ++p)
+      s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())));
+  }
+  clrConnected();
+}
+
+void CGEQCurve::write(int param, long value)
+{
+  server()->setIndParam(mem_library(), mem_element(), param, mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
+}
+
+void CGEQCurve::process(const UINT8* data, int operation, UInt32)
+{
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  if (!mainThreadRunning()) {
+    s->postObserverEvent(this);
+    return;
+  }
+  clrReloadRequested();
+  const quint32 e = quint32(elementNumber());
+  const int c = mem_channel();
+  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
+  switch (operation) {
+  case EDefaultCase:
+    for (int p = kFirstGain; p <= kLastGain; ++p)
+      write(p, s->getIndParamDefault(e, quint32(p), c));
+    break;
+  case EPasteCase:
+    if (stream) {
+      // One record per band, taken or not.
+      for (int p = kFirstGain; p <= kLastGain; ++p) {
+        TParamInfoReader record(stream);
+        if (record.valid() && record.identicalElements(mem_element(), p))
+          write(p, record.value);
+      }
+    }
+    break;
+  case ECopyCase:
+    if (stream)
+      for (int p = kFirstGain; p <= kLastGain; ++p)
+        TParamInfoWriter(*this, s->getIndParam(e, quint32(p), c, 0), stream, p);
+    return;
+  default:
+    break;
+  }
+  repaintCurve();
+}
+
+void CGEQCurve::repaintCurve()
+{
+  updateErasePixmap(nullptr);
+}
+
+void CGEQCurve::lcd_GEQGrfGainDataAdd(short upper, short lower)
+{
+  TMemAPIBasic* s = server();
+  qint16 gains[kBands] = {};
+  if (memAPIReady() && serverValid(s)) {
+    const quint32 e = quint32(elementNumber());
+    for (int band = 0; band < kBands; ++band)
+      gains[band] = qint16(s->getIndParam(e, quint32(kFirstGain + band), mem_channel(), 0));
+  }
+  geqAddBands(m_curve.data(), gains, upper, lower);
+}
+
+void CGEQCurve::lcd_GEQGraphDraw(unsigned short limitType, QPainter& painter)
+{
+  for (const TGEQBar& bar : geqBars(m_curve.data(), width(), height(), limitType))
+    painter.drawLine(bar.x, bar.top, bar.x, bar.bottom);
+}
+
+void CGEQCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)
+{
+  const QPixmap background = backgroundPicture(this);
+  if (background.isNull()) {
+    painter.fillRect(rect(), palette().color(backgroundRole()));
+    return;
+  }
+  painter.drawPixmap(0, 0, background);
+  m_curve.fill(0);
+  TMemAPIBasic* s = server();
+  if (!memAPIReady() || !serverValid(s))
+    return;
+  const unsigned short limitType = quint16(s->getIndParam(quint32(elementNumber()), kLimitType, mem_channel(), 0));
+  const TCurveLimits& limits = geqCurveLimits(limitType);
+  lcd_GEQGrfGainDataAdd(limits.upper, limits.lower);
+  painter.setPen(QPen(palette().color(foregroundRole()), 0));
+  lcd_GEQGraphDraw(limitType, painter);
+}

@@ -1,0 +1,206 @@
+#include "GEQCurve.h"
+
+#include "BasicMemAPI.h"
+#include "CFader.h"
+#include "CGEQCurve/CGEQCurve.h"
+#include "COnOffButton.h"
+#include "CPixmapSwitcher.h"
+#include "CPopup.h"
+#include "CRadioButton.h"
+#include "CToggleControl.h"
+#include "SimpleNotifier.h"
+#include "SystemAssert.h"
+#include "data/GEQCurveForm.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr const char* kAssertSource = "forms/GEQCurve";
+constexpr const char* kClassName = "GEQCurve";
+constexpr const char* kCaption = "GEQ Editor";
+constexpr QSize kDesignedSize(699, 337);
+
+// The graphic-EQ element kGEQ: kGEQLinkType (a mask of the modules linked) and kGEQLimitType;
+// kBackupKeySelect kKeySelectGEQUnit, the device's selected module.
+constexpr unsigned long kGEQ = 86;
+constexpr unsigned long kLinkType = 2;
+constexpr unsigned long kLimitType = 35;
+constexpr unsigned long kKeySelect = 264;
+constexpr unsigned long kKeySelectGEQUnit = 6;
+constexpr int kLinkMask = 0x3F;
+// The limit type whose gains run from -24 to 0 dB, drawn from the top.
+constexpr int kTopDownLimitType = 3;
+
+constexpr const char* kLimitNotifier = "FEkGEQ/kGEQLimitType";
+constexpr const char* kLinkNotifier = "kGEQ/kGEQLinkType";
+
+const char* const kValueLabels[GEQCurve::kBands] = {
+    "textLabel1",    "textLabel1_17",           "textLabel1_2",           "textLabel1_17_2",
+    "textLabel1_3",  "textLabel1_17_3",         "textLabel1_4",           "textLabel1_17_4",
+    "textLabel1_5",  "textLabel1_17_4_2",       "textLabel1_6",           "textLabel1_17_4_3",
+    "textLabel1_7",  "textLabel1_17_4_3_2",     "textLabel1_8",           "textLabel1_17_4_3_3",
+    "textLabel1_9",  "textLabel1_17_4_3_3_2",   "textLabel1_10",          "textLabel1_17_4_3_3_3",
+    "textLabel1_11", "textLabel1_17_4_3_3_3_2", "textLabel1_12",          "textLabel1_17_4_3_3_3_3",
+    "textLabel1_13", "textLabel1_17_4_3_3_3_4", "textLabel1_14",          "textLabel1_17_4_3_3_3_5",
+    "textLabel1_15", "textLabel1_17_4_3_3_3_5_2", "textLabel1_16"};
+
+QString numbered(const char* format, int n)
+{
+  return QString::asprintf(format, n);
+}
+
+}  // namespace
+
+GEQCurve::GEQCurve(QWidget* parent, const char* name, WFlags) : QWidget(parent)
+{
+  setObjectName(QString::fromLatin1(name ? name : kClassName));
+  NS_FormBuilder::substituteMissingFonts();
+  QFont f = font();
+  f.setFamily(QStringLiteral("Mixorra Dot Font 1"));
+  f.setPointSize(8);
+  setFont(f);
+  using namespace NS_GEQCurveForm;
+  m_children = NS_FormBuilder::build(this, kChildren, kChildCount);
+  NS_FormBuilder::applyProperties(m_children, kProperties, kPropertyCount);
+  languageChange();
+  resize(kDesignedSize.expandedTo(minimumSizeHint()));
+  NS_FormBuilder::connectAll(this, m_children, kConnections, kConnectionCount);
+  init();
+}
+
+void GEQCurve::languageChange()
+{
+  setWindowTitle(QCoreApplication::translate(kClassName, kCaption));
+  NS_FormBuilder::languageChange(m_children, NS_GEQCurveForm::kChildren, NS_GEQCurveForm::kChildCount, kClassName);
+}
+
+void GEQCurve::init()
+{
+  m_memapi = nullptr;
+  if (isWindow())
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  setFixedSize(size());
+}
+
+CGEQCurve* GEQCurve::curveWidget() const { return child<CGEQCurve>(QStringLiteral("GEQCurveWidget")); }
+CPopup* GEQCurve::modulePopup() const { return child<CPopup>(QStringLiteral("module_popup")); }
+CPopup* GEQCurve::insertionPopup() const { return child<CPopup>(QStringLiteral("cPopup1_2")); }
+COnOffButton* GEQCurve::linkButton(int k) const { return child<COnOffButton>(numbered("link_%02d", k)); }
+CRadioButton* GEQCurve::limitButton(int k) const { return child<CRadioButton>(numbered("limit_%02d", k)); }
+CFader* GEQCurve::fader(int band) const { return child<CFader>(numbered("fader_%02d", band)); }
+CPixmapSwitcher* GEQCurve::faderBackground(int band) const { return child<CPixmapSwitcher>(numbered("fader%dBG", band)); }
+QLabel* GEQCurve::valueLabel(int band) const
+{
+  return band >= 1 && band <= kBands ? child<QLabel>(QLatin1String(kValueLabels[band - 1])) : nullptr;
+}
+CPixmapSwitcher* GEQCurve::faderScale(bool right) const
+{
+  return child<CPixmapSwitcher>(right ? QStringLiteral("rightFaderScales") : QStringLiteral("leftFaderScales"));
+}
+QLabel* GEQCurve::graphScale(bool right) const
+{
+  return child<QLabel>(right ? QStringLiteral("rightGraphScale") : QStringLiteral("leftGraphScale"));
+}
+CToggleControl* GEQCurve::flatButton() const { return child<CToggleControl>(QStringLiteral("link_01_2")); }
+COnOffButton* GEQCurve::onButton() const { return child<COnOffButton>(QStringLiteral("on")); }
+COnOffButton* GEQCurve::libraryButton() const { return child<COnOffButton>(QStringLiteral("geq_libraryButton")); }
+
+void GEQCurve::postInitialize(TMemAPIBasic& server)
+{
+  CPopup* insertion = insertionPopup();
+  if (m_memapi || !server.valid()) {
+    if (insertion)
+      insertion->setConfirmId(kPatchConfirmation);
+    return;
+  }
+  m_memapi = &server;
+  // Not bound yet: it follows the module the window shows once changeModule binds it.
+  CSimpleNotifier::Create(server, this, QLatin1String(kLimitNotifier), -1, SLOT(changeLimitType(int)));
+  // Each module's link mask, bound to its own module.
+  const int modules = int(server.getNumChannels(kGEQ));
+  for (int m = 0; m < modules; ++m) {
+    const QString address = QStringLiteral("%1").arg(m, 2, 16, QLatin1Char('0')) + QLatin1String(kLinkNotifier);
+    CSimpleNotifier::Create(server, this, address, m, SLOT(reloadGEQLinkState()));
+  }
+  changeModule(int(server.getIndParam(kKeySelect, kKeySelectGEQUnit, 0, 0)));
+  for (int k = 1; k <= kModules; ++k)
+    if (COnOffButton* link = linkButton(k))
+      connect(link, SIGNAL(clicked()), &server, SLOT(killUndo()));
+  if (insertion)
+    insertion->setConfirmId(kPatchConfirmation);
+}
+
+void GEQCurve::changeModule(int nModule)
+{
+  if (!m_memapi)
+    return;
+  m_memapi->assignServerChannel(this, nModule);
+  changeLimitType(int(m_memapi->getIndParam(kGEQ, kLimitType, nModule, 0)));
+}
+
+void GEQCurve::changeLimitType(int type)
+{
+  for (QLabel* scale : {graphScale(false), graphScale(true)})
+    if (scale)
+      scale->setVisible(type == kTopDownLimitType);
+  emit faderBGChanged(type != 0 ? 1 : 0);
+  emit limitTypeChanged(type);
+}
+
+void GEQCurve::showHideGEQLinkButton(int nModule)
+{
+  if (!serverValid(m_memapi))
+    return;
+  const int own = int(m_memapi->getIndParam(kGEQ, kLinkType, nModule, 0) & 0xFF);
+  int all = 0;
+  for (int m = 0; m < kModules; ++m)
+    all |= int(m_memapi->getIndParam(kGEQ, kLinkType, m, 0) & 0xFF);
+  // The modules some other module links and this one does not.
+  const int mask = (own ^ all) & kLinkMask;
+  for (int k = 0; k < kModules; ++k)
+    if (COnOffButton* link = linkButton(k + 1))
+      link->setVisible((mask & (1 << k)) == 0);
+}
+
+void GEQCurve::reloadGEQLinkState()
+{
+  CPopup* popup = modulePopup();
+  if (!SYS_ASSERT(popup, "module_popup"))
+    return;
+  showHideGEQLinkButton(popup->currentSelection());
+}
+
+void GEQCurve::lockLinkMyself(int nModule)
+{
+  for (int k = 1; k <= kModules; ++k)
+    if (COnOffButton* link = linkButton(k))
+      link->setDisabledUI(false);
+  if (unsigned(nModule) < unsigned(kModules))
+    if (COnOffButton* own = linkButton(nModule + 1))
+      own->setDisabledUI(true);
+}
+
+void GEQCurve::pushUndo()
+{
+  if (!serverValid(m_memapi))
+    return;
+  TMemProxy* snapshot[2] = {limitButton(1), curveWidget()};
+  m_memapi->pushUndoObject(TMemAPIBasic::save4undo(snapshot, 2, 0), true, true, false);
+}
+
+void GEQCurve::doFlat()
+{
+  CGEQCurve* curve = curveWidget();
+  if (!SYS_ASSERT(curve, "GEQCurveWidget"))
+    return;
+  curve->reset2defaults(0);
+}
+
+void GEQCurve::doLibrary()
+{
+  if (m_memapi)
+    m_memapi->editor_GEQLibrary();
+}
