@@ -90,6 +90,8 @@ void openRequestedEditor_bridge(QObject* server)
     memapi->editor_surround();
   else if (identifier == TMemAPIBasic::kEditorMeterWindow)
     memapi->editor_meterWindow();
+  else if (identifier == TMemAPIBasic::kEditorGEQ)
+    memapi->editor_geq();
   else if (auto* library = qobject_cast<Library*>(
                memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
            library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))

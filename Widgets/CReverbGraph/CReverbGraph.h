@@ -36,6 +36,8 @@ public:
   // The graph's address is only the prefix of its knobs' addresses ("FEkEffect/"), which names no
   // parameter and so never resolves: the knobs are bound on the binding channel all the same.
   void assignServer(TMemAPIBasic* server, int channel) override;
+  // For the same reason the binding never hides the graph.
+  bool disableAutoHide() const override { return true; }
   // Gives every knob its address after the graph's own and binds it on the graph's channel.
   void connectMemAPI() override;
   void disconnectMemAPI() override;

@@ -11,6 +11,7 @@
 #include "CPixmapSwitcher.h"
 #include "CPullDownMenu.h"
 #include "CReverbGraph/CReverbGraph.h"
+#include "CReverbGraph/ReverbKnob.h"
 #include "CTextSlider.h"
 #include "CToggleControl.h"
 #include "SimpleNotifier.h"
@@ -424,6 +425,23 @@ TEST_P(ReverbForms, WindowsOfTwoUnitsAreFoundByTheirUnit)
   EXPECT_EQ(kind().open(f.s(), 3), three);
   EXPECT_EQ(kind().open(f.s(), 1), one);
   EXPECT_EQ(three->meter(false)->mem_channel(), 3);
+}
+
+TEST_P(ReverbForms, TheGraphAndItsTenKnobsShowTheUnit)
+{
+  CReverbForm* w = open(2);
+  ASSERT_NE(w, nullptr);
+  // The graph's own address names no parameter: binding it leaves it shown.
+  EXPECT_TRUE(w->graph()->isVisibleTo(w));
+  QList<ReverbKnob*> knobs;
+  for (QObject* o : w->graph()->children())
+    if (auto* k = qobject_cast<ReverbKnob*>(o))
+      knobs << k;
+  ASSERT_EQ(knobs.size(), 10);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(knobs[i]->namedAddress(), QStringLiteral("FEkEffect/kEffectParam%1").arg(i + 1));
+    EXPECT_EQ(knobs[i]->mem_channel(), 2) << i;
+  }
 }
 
 TEST_P(ReverbForms, MenuStatusIsSavedAndRestoredWithLabelAndButtonInStep)
