@@ -113,6 +113,8 @@ void CAddOnForm::effectChanged()
   // A restore shows every direct child: the form shows again what its own buttons say.
   if (!close && utility != 0)
     restoreViewState();
+  if (!close)
+    keptOpen();
 }
 
 void CAddOnForm::effectTypeChanged(int)

@@ -74,6 +74,8 @@ protected:
   virtual QList<QWidget*> boundMeters() const { return {}; }
   // Re-applies the form's own view state after a restore from grey has shown every child.
   virtual void restoreViewState() {}
+  // After an evaluation that keeps the form open, shown or greyed out.
+  virtual void keptOpen() {}
   // Whether binding an already bound form reports the assertion "m_memapi == NULL".
   virtual bool reportsRebinding() const { return false; }
 

@@ -7,6 +7,7 @@
 #include "CCompositeRouter.h"
 #include "CDial.h"
 #include "CHardwareWidget.h"
+#include "CHotspotLabel.h"
 #include "CEqCurve.h"
 #include "CFader.h"
 #include "CGEQCurve/CGEQCurve.h"
@@ -26,6 +27,7 @@
 #include "CSurroundPanel.h"
 #include "CRadioButton.h"
 #include "CReverbGraph/CReverbGraph.h"
+#include "CVEQGraph/CVEQGraph.h"
 #include "CSurround.h"
 #include "CToggleControl.h"
 #include "StateDisplayWidget.h"
@@ -148,6 +150,10 @@ QWidget* create(const TFormChild& row, QWidget* parent)
     return new CMovieWidget(parent, row.name);
   case kGEQCurve:
     return new CGEQCurve(parent, row.name);
+  case kHotspotLabel:
+    return new CHotspotLabel(parent, row.name);
+  case kVEQGraph:
+    return new CVEQGraph(parent, row.name);
   }
   return nullptr;
 }
@@ -247,7 +253,7 @@ void applyRow(const TFormChild& row, QWidget* w)
     p.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(p);
   }
-  if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == kLabel) {
+  if (auto* label = qobject_cast<QLabel*>(w); label && (row.kind == kLabel || row.kind == kHotspotLabel || row.kind == kVEQGraph)) {
     if (s & (kNameLabel | kAlignCenter | kBlankLabel))
       label->setAlignment(Qt::AlignCenter);
     label->setScaledContents(false);
@@ -374,6 +380,9 @@ void applyRow(const TFormChild& row, QWidget* w)
     m->setMoveImage(picture(row.pictures[1]));
     break;
   }
+  case kVEQGraph:
+    static_cast<QLabel*>(w)->setAlignment(Qt::AlignTop);
+    break;
   case kReverbGraph:
     if (row.onValue >= 0)
       static_cast<CReverbGraph*>(w)->setReverbType(CReverbGraph::revType(row.onValue));

@@ -43,6 +43,8 @@ enum EFormClass : quint8 {
   kReverbGraph,     // onValue the reverb type given to it, -1 none
   kMovie,           // picture sequences named in pictures[0]
   kGEQCurve,        // the graphic-EQ response curve
+  kHotspotLabel,    // a label with a clickable rectangle; pictures[0] the picture shown
+  kVEQGraph,        // the vintage equaliser's response graph; pictures[0] its background, drawn from the top
 };
 
 // Settings of a child, any combination.

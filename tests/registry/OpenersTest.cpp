@@ -104,11 +104,18 @@ TEST(Openers, LibraryOpenersShareOneWindow)
 TEST(Openers, VintageEqualiserPerSelectedUnit)
 {
   RegistryFixture f;
+  // The equaliser window stays open only on a unit that holds the equaliser.
+  f.s().setIndParam(344, 0, 84, 1, TMemAPIBasic::dirtyAllFlags());
+  for (int unit : {0, 2}) {
+    f.s().setIndParam(87, 49, unit, 84, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParam(87, 53, unit, 1, TMemAPIBasic::dirtyAllFlags());
+  }
   f.s().editor_veq();
   f.s().editor_veq();
   ASSERT_EQ(f.s().editors2().size(), 1);
   EXPECT_EQ(f.s().editors2().first()->property("effectUnitId"), QVariant(0));
-  EXPECT_EQ(findEditor<VeqHelper>(f.s().editors2())->effectChanges(), 2);
+  // Each opener's evaluation, beside those of the form's own notifiers.
+  EXPECT_GE(findEditor<VeqHelper>(f.s().editors2())->effectChanges(), 2);
   f.s().setIndParam(264, 5, 0, 2, TMemAPIBasic::dirtyAllFlags());
   f.s().editor_veq();
   ASSERT_EQ(f.s().editors2().size(), 2);

@@ -187,12 +187,13 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     RegistryFixture f;
-    // A reverb window stays open only while its unit holds its reverb (room on unit 2, plate on 0).
+    // A reverb or vintage EQ window stays open only while its unit holds its effect (room on unit
+    // 2, plate on 0, the equaliser on 1).
     for (const QVariantList& record : row.records) {
       const QString id = record.value(0).toString();
-      if (id != QLatin1String("19") && id != QLatin1String("20"))
+      if (id != QLatin1String("19") && id != QLatin1String("20") && id != QLatin1String("13"))
         continue;
-      const int type = id == QLatin1String("19") ? 53 : 54;
+      const int type = id == QLatin1String("19") ? 53 : id == QLatin1String("20") ? 54 : 84;
       const int unit = record.value(3).toInt();
       f.s().setIndParam(344, 0, type, 1, TMemAPIBasic::dirtyAllFlags());
       f.s().setIndParam(87, 49, unit, type, TMemAPIBasic::dirtyAllFlags());
