@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMutexLocker>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -52,6 +53,16 @@ QWidget* activeEditor(QWidget* mainWidget)
   auto* workspace = qobject_cast<QMdiArea*>(mainWidget);
   QMdiSubWindow* frame = workspace ? workspace->activeSubWindow() : nullptr;
   return frame ? frame->widget() : nullptr;
+}
+
+// Toggles one collapsible section on every strip of a group.
+void toggleSection(ChannelGroup* group, int section)
+{
+  if (!group || section < 0 || section >= group->GetNumLayers())
+    return;
+  const bool collapse = group->getLayerVisible(section);
+  for (ChannelStrip* strip : group->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    strip->collapseLayer(section, collapse);
 }
 
 }  // namespace
@@ -154,13 +165,15 @@ void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
     return;
   }
   // One checkable entry per collapsible section of the group's strips; a checked one is shown.
+  // An entry acts on the group it was listed for.
+  const QPointer<ChannelGroup> target(group);
   for (int i = 0; i < group->GetNumLayers(); ++i) {
     QString name = group->GetLayerName(unsigned(i));
     name.replace(QLatin1Char('_'), QLatin1Char('-'));
     QAction* action = menu->addAction(QStringLiteral("Show %1 in Layer").arg(name));
     action->setCheckable(true);
     action->setChecked(group->getLayerVisible(i));
-    connect(action, &QAction::triggered, this, [this, i] { changeLayer(i); });
+    connect(action, &QAction::triggered, this, [target, i] { toggleSection(target.data(), i); });
   }
 }
 
@@ -171,13 +184,7 @@ void TMemAPIBasic::changeLayer(int section)
   auto* mixer = dynamic_cast<MainMixerLayerWindow*>(activeEditor(m_mainWidget));
   if (!SYS_ASSERT(mixer, "mixer"))
     return;
-  ChannelGroup* group = mixer->group();
-  if (!group || section >= group->GetNumLayers())
-    return;
-  // Toggles the section on every strip of the group.
-  const bool collapse = group->getLayerVisible(section);
-  for (ChannelStrip* strip : group->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
-    strip->collapseLayer(section, collapse);
+  toggleSection(mixer->group(), section);
 }
 
 void TMemAPIBasic::viewMenuActivated()

@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kAssertSource = "ChannelStrip.ui.h";
 constexpr const char* kGroupName = "ChGroup Unique Name";
 constexpr int kPairModeElement = 4;
+constexpr int kSetupRemoteElement = 150;
 constexpr int kChannelNameTable = 37;
 constexpr int kGroupShortTable = 40;
 constexpr int kGroupLongTable = 41;
@@ -282,13 +283,13 @@ void ChannelStrip::doLayerChanged()
     return;
   if (m_layer < 0)
     m_layer = 0;
-  if (m_layer < 3) {
-    m_pairMode = m_memapi->getIndParam(kPairModeElement, 0, (m_layer * 16) / 32) != 0;
+  const int remote = remoteOfLayer(m_layer);
+  m_pairMode = m_layer < kNormalLayers && m_memapi->getIndParam(kPairModeElement, 0, (m_layer * 16) / 32) != 0;
+  if (remote >= 0) {
+    refreshRemoteRecord(remote);
+  } else {
     delete m_userAssignInfo;
     m_userAssignInfo = nullptr;
-  } else {
-    m_pairMode = false;
-    refreshRemoteRecord(m_layer - 3);
   }
   m_channelCalc = posChannelGet(m_layer, m_position, m_pairMode);
   SYS_ASSERT(m_channelCalc >= 0, "m_channelCalc >= 0");
@@ -299,15 +300,32 @@ void ChannelStrip::doLayerChanged()
   handle_soloStatusChanged();
 }
 
+int ChannelStrip::remoteOfLayer(int layer) const
+{
+  int r = -1;
+  if (layer == kRemoteLayer)
+    r = 0;
+  else if (layer >= kFirstRemoteKeyLayer && layer <= kLastRemoteKeyLayer)
+    r = layer - kFirstRemoteKeyLayer;
+  // Only the remotes the console has (one setup channel each).
+  if (r < 0 || !serverValid(m_memapi) || r >= int(m_memapi->getNumChannels(kSetupRemoteElement)))
+    return -1;
+  return r;
+}
+
 int ChannelStrip::posChannelGet(int layer, int pos, bool pair)
 {
-  if (layer < 3) {
+  if (layer < kNormalLayers) {
     const int c = layer * 16 + pos;
     if (pair && c >= 0 && c < 32)
       return c < 16 ? 2 * c : 2 * (c - 16) + 1;
     return c;
   }
-  const int r = layer - 3;
+  if (layer == kMasterLayer)
+    return kFirstInGroupMaster + pos;
+  const int r = remoteOfLayer(layer);
+  if (r < 0)
+    return kPastChannels + pos;
   const int remote = r * 16 + pos + kFirstRemote;
   if (!m_userAssignInfo || m_userAssignInfo->entries[kRemoteTarget].number != 5)
     return remote;
@@ -411,12 +429,12 @@ void ChannelStrip::setChNames()
     makeNameObserver(QString::fromLatin1(kShortNameAddress), 0, TNameObserver::kShortAndLong);
   } else if (c < kFirstInGroupMaster) {
     const int target = remoteTarget();
-    setRange(QString(), QString(), target == 1 ? &on : nullptr, target == 1 ? &fader : nullptr);
+    // Every target takes the remote's own ON and fader: an address of the last channel shown (a
+    // group master's fixed one) is not carried into the remote.
+    setRange(QString(), QString(), &on, &fader);
     // The remote channels lie beyond the channel names: they show their layer position.
-    if (id) {
-      const QString text = displayText(*m_memapi, kChannelNameTable, c);
-      id->setText(text.isEmpty() || text == QString::number(c) ? QString::number((c - kFirstRemote) % 16 + 1) : text);
-    }
+    if (id)
+      id->setText(QString::number((c - kFirstRemote) % kPositions + 1));
     if (target == 1) {
       const int bank = m_userAssignInfo ? qMax(0, m_userAssignInfo->entries[kRemoteBank].number) : 0;
       const int index = bank * 16 + (c - kFirstRemote) % 16;
@@ -428,6 +446,13 @@ void ChannelStrip::setChNames()
       name->setText(target == 2 || target == 3 || target == 4 || target == 6 ? QStringLiteral("DAW") : QString());
       name->setReadOnly(true);
     }
+  } else if (c >= kPastChannels) {
+    // No channel: nothing binds (the addresses end before its binding channel), no number, no name.
+    setRange(QString::fromLatin1(kSoloAddress), QString::fromLatin1(kAutoAddress), &on, &fader);
+    if (id)
+      id->setText(QString());
+    if (name)
+      name->setReadOnly(true);
   } else {
     const bool input = c < kFirstOutGroupMaster;
     const int g = c - (input ? kFirstInGroupMaster : kFirstOutGroupMaster);
@@ -465,7 +490,10 @@ void ChannelStrip::setShowHide()
   if (c <= kLastConsoleChannel)
     return;
   show("meter", false);
-  if (c < kFirstInGroupMaster) {
+  if (c >= kPastChannels) {
+    for (const char* name : {"solo", "select", "fader", "w_auto", "fader_display"})
+      show(name, false);
+  } else if (c < kFirstInGroupMaster) {
     show("solo", false);
     show("w_auto", false);
     if (remoteTarget() != 1)
@@ -492,6 +520,10 @@ void ChannelStrip::handle_soloStatusChanged()
     const bool soloMuted = status == 1 && (inOut == 0 || inOut == 3) && valueOf(m_soloTotalOnNotifier) == 0 &&
                            valueOf(m_soloSafeNotifier) == 0;
     grayShown = !dspOn || soloMuted;
+  } else if (c >= kPastChannels) {
+    on->setVisible(false);
+    gray->setVisible(false);
+    return;
   } else if (c >= kFirstRemote && c < kFirstInGroupMaster) {
     const bool shown = remoteTarget() == 1;
     on->setVisible(shown);
@@ -694,8 +726,11 @@ void ChannelStrip::handle_abortNameEdit()
   auto* editor = child<CNameEditor>("chName_display");
   if (!m_channelNameObserver || !editor)
     return;
-  if (editor->isModified())
+  if (editor->isModified()) {
+    // The focus leaving the editor accepts an edit: the thrown-away text must not count.
+    editor->setModified(false);
     m_channelNameObserver->process(nullptr, 0, 0);
+  }
   if (editor->hasFocus()) {
     editor->clearFocus();
     setFocus();

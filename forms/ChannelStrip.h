@@ -20,7 +20,12 @@ class ChannelStrip : public QWidget {
 public:
   // The entries of the remote layer's record (present only while the layer is remote).
   enum { kRemoteTarget = 0, kUserAssignBank = 1, kAssignedChannel = 2, kRemoteBank = 3 };
-  enum { kPositions = 16, kFirstRemote = 58, kFirstInGroupMaster = 74, kFirstOutGroupMaster = 82 };
+  enum { kPositions = 16, kFirstRemote = 58, kFirstInGroupMaster = 74, kFirstOutGroupMaster = 82, kPastChannels = 86 };
+  // The console's layer values as the strip reads them: 0-2 the normal layers; 3 the console's
+  // remote layer; 4 the fader-group masters (input groups at positions 0-7, output groups at 8-11);
+  // 5-8 the remote keys 1-4, of which the first is the console's remote. A layer of a remote the
+  // console lacks, or any other value, shows no channel (channels from kPastChannels on).
+  enum { kNormalLayers = 3, kRemoteLayer = 3, kMasterLayer = 4, kFirstRemoteKeyLayer = 5, kLastRemoteKeyLayer = 8 };
 
   ChannelStrip(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   ~ChannelStrip() override;
@@ -96,6 +101,8 @@ private:
     return findChild<T*>(QString::fromLatin1(name));
   }
   int remoteTarget() const;
+  // The remote a layer shows (0 for the console's one remote), or -1.
+  int remoteOfLayer(int layer) const;
   void showAll();
   void openSelectedChannel(int channel);
   void makeNameObserver(const QString& address, int first, int last);

@@ -2,21 +2,39 @@
 // the View-menu queries, the channel a position shows per layer and pair mode, the coalesced layer
 // event, names and numbers, the channel map of multi-range bindings and the mixer's private data.
 #include "ChannelStrip.h"
+#include "CFader.h"
 #include "CLabelDisplay.h"
 #include "CMeter.h"
+#include "CNameEditor.h"
 #include "MainMixerLayerWindow.h"
 #include "SimpleNotifier.h"
 
 #include "support/ConsoleHarness.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollArea>
+#include <QTest>
 
 namespace {
 
 constexpr int kPairModeElement = 4;
+constexpr int kInputFaderElement = 27;
+constexpr int kBusFaderElement = 42;
+constexpr int kAuxFaderElement = 56;
+constexpr int kStereoFaderElement = 78;
+constexpr int kRemoteElement = 90;
+constexpr int kInGroupMasterElement = 91;
+constexpr int kInputNameElement = 108;
+constexpr int kSetupRemoteElement = 150;  // kSetupRemoteTarget 0, kSetupRemoteBank 1
+constexpr int kSetupSoloElement = 172;    // kSoloStatus 5
+constexpr int kSoloChOnElement = 173;     // kSoloChSafe 1, kSoloChTotalOn 2
+constexpr int kUserAssignableElement = 222;  // kAssignedChannel1..16 on the bank's channel
+constexpr int kUserAssignBankElement = 223;
+constexpr int kBackupSoloElement = 303;   // kSoloInOutGlobal 3
 
 class ChannelStripTest : public ConsoleHarnessTest {
 protected:
@@ -46,6 +64,18 @@ protected:
     return m->findChild<ChannelStrip*>(QStringLiteral("ChannelStrip%1").arg(position));
   }
   QString number(ChannelStrip* s) { return s->findChild<CLabelDisplay*>("chIndex_display")->text(); }
+  CNameEditor* nameOf(ChannelStrip* s) { return s->findChild<CNameEditor*>("chName_display"); }
+  static bool hidden(ChannelStrip* s, const char* name)
+  {
+    QWidget* w = s->findChild<QWidget*>(QString::fromLatin1(name));
+    return !w || w->isHidden();
+  }
+  // The console's layer, as the console's layer key selects it.
+  void showLayer(int layer)
+  {
+    server().layerNotifier()->setValue(layer);
+    deliver();
+  }
 };
 
 }  // namespace
@@ -256,4 +286,384 @@ TEST_F(ChannelStripTest, TheStripsShowWhatTheDeviceSendsAndSendNothingBack)
   ASSERT_NE(meter, nullptr);
   harness.sendMeters(0, 0, 2, {3329});
   EXPECT_TRUE(ConsoleHarness::showsWhen([&] { return meter->value() == 6; })) << meter->value();
+}
+
+TEST_F(ChannelStripTest, TheGroupNamesItsStripsAfterThePositionsNumbers)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  QStringList names;
+  for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    names.append(s->objectName());
+  QStringList expected;
+  for (int p = 0; p < 16; ++p)
+    expected.append(QStringLiteral("ChannelStrip%1").arg(p));
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(m->group()->firstStrip(), strip(m, 0));
+  EXPECT_EQ(m->group()->type(), 2);
+  // The numbers 57, 58 and 59 are named 58, 60 and 62.
+  MainMixerLayerWindow window(nullptr, "window", 0);
+  ChannelGroup group(&window, 2, &window, ChannelGroup::kUniqueName);
+  for (int c : {56, 57, 58, 59, 60})
+    group.addChannelStrip(c, server());
+  QStringList odd;
+  for (ChannelStrip* s : group.findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    odd.append(s->objectName());
+  EXPECT_EQ(odd, (QStringList{"ChannelStrip56", "ChannelStrip58", "ChannelStrip60", "ChannelStrip62", "ChannelStrip60"}));
+  EXPECT_EQ(group.findChild<ChannelStrip*>("ChannelStrip58")->position(), 57);
+}
+
+TEST_F(ChannelStripTest, TheViewMenuListsTheTenSectionsAndTogglesThemOnEveryStrip)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  QMenu view;
+  server().populateViewMenu(m->group(), &view);
+  QStringList texts;
+  for (QAction* a : view.actions())
+    texts.append(a->text());
+  EXPECT_EQ(texts, (QStringList{"Show Source in Layer", "Show Routing in Layer", "Show Phase in Layer", "Show Insert in Layer",
+                                "Show Gate in Layer", "Show Comp in Layer", "Show EQ in Layer", "Show Delay in Layer",
+                                "Show AUX1-4 in Layer", "Show AUX5-8 in Layer"}));
+  for (QAction* a : view.actions())
+    EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
+  // The Gate item hides the section on every strip of its group, whichever mixer is active.
+  MainMixerLayerWindow* other = makeMixer(true);
+  ASSERT_NE(other, nullptr);
+  harness.area()->setActiveSubWindow(ConsoleHarness::frameOf(other));
+  view.actions().at(4)->trigger();
+  for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_TRUE(s->isLayerHidden(4)) << s->objectName().toStdString();
+    EXPECT_TRUE(hidden(s, "Gate"));
+  }
+  EXPECT_EQ(m->group()->size(), QSize(592, 590));
+  EXPECT_FALSE(strip(other, 0)->isLayerHidden(4));
+  // The window menu's View acts on the active mixer.
+  server().changeLayer(4);
+  EXPECT_TRUE(strip(other, 0)->isLayerHidden(4));
+  EXPECT_TRUE(strip(m, 0)->isLayerHidden(4));
+  server().populateViewMenu(m->group(), &view);
+  EXPECT_FALSE(view.actions().at(4)->isChecked());
+}
+
+TEST_F(ChannelStripTest, ThreeLayerChangesPostOneEventAndAssignTheLastLayer)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  ChannelStrip* s = strip(m, 3);
+  MarshallEventCounter posts;
+  s->layerChanged(1);
+  s->layerChanged(0);
+  s->layerChanged(2);
+  deliver();
+  EXPECT_EQ(posts.to("ChannelStrip"), 1);
+  EXPECT_EQ(s->channel(), 35);
+  EXPECT_EQ(number(s), "36");
+  // The strip's controls are bound at its channel.
+  auto* fader = s->findChild<CFader*>("fader");
+  ASSERT_TRUE(fader->connected());
+  EXPECT_EQ(fader->mem_absCh(), 35);
+}
+
+TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  const int bank = 2;
+  write(kSetupRemoteElement, 0, 0, 5);
+  write(kUserAssignBankElement, 0, 0, bank);
+  write(kUserAssignableElement, 0, bank, 105);  // bus 1
+  write(kUserAssignableElement, 1, bank, 0);
+  write(kUserAssignableElement, 2, bank, 40);   // outside the table: the model keeps 0
+  write(kUserAssignableElement, 3, bank, 1);    // input 1
+  write(kUserAssignableElement, 4, bank, 97);   // AUX 1
+  write(kUserAssignableElement, 5, bank, 112);  // bus 8
+  ASSERT_TRUE(harness.showWritten());
+  showLayer(3);
+  EXPECT_NE(strip(m, 0)->userAssignInfo(), nullptr);
+  const int channels[] = {40, 59, 60, 0, 48, 47};
+  for (int p = 0; p < 6; ++p)
+    EXPECT_EQ(strip(m, p)->channel(), channels[p]) << p;
+  EXPECT_EQ(strip(m, 15)->channel(), 73);
+  QString busName;
+  QPixmap picture;
+  server().getDisplayStringForValue(40, 37, busName, picture, 40, 0);
+  EXPECT_EQ(number(strip(m, 0)), busName);
+  EXPECT_EQ(number(strip(m, 3)), "1");
+  EXPECT_EQ(number(strip(m, 1)), "2") << "a remote channel shows its position";
+  // A new assignment from the device recomputes that strip.
+  ASSERT_TRUE(harness.writeAsDevice(kUserAssignableElement, 1, bank, 32));
+  EXPECT_EQ(strip(m, 1)->channel(), 31);
+  // Back on a normal layer the record goes.
+  showLayer(0);
+  EXPECT_EQ(strip(m, 0)->userAssignInfo(), nullptr);
+  EXPECT_EQ(strip(m, 0)->channel(), 0);
+}
+
+TEST_F(ChannelStripTest, RemoteChannelsShowTheirPositionAndADawTargetHidesItsControls)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  write(kSetupRemoteElement, 0, 0, 3);
+  ASSERT_TRUE(harness.showWritten());
+  showLayer(3);
+  for (int p : {0, 7, 15}) {
+    ChannelStrip* s = strip(m, p);
+    EXPECT_EQ(s->channel(), 58 + p);
+    EXPECT_EQ(number(s), QString::number(p + 1)) << "the remote channels lie beyond the channel names";
+    EXPECT_EQ(nameOf(s)->text(), "DAW");
+    EXPECT_TRUE(nameOf(s)->isReadOnly());
+    for (const char* name : {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "pan",
+                             "display_common"})
+      EXPECT_TRUE(hidden(s, name)) << p << " " << name;
+  }
+  // A user-defined remote shows its keys and fader, and a name of its own.
+  ASSERT_TRUE(harness.writeAsDevice(kSetupRemoteElement, 0, 0, 1));
+  ChannelStrip* s = strip(m, 2);
+  EXPECT_EQ(s->channel(), 60);
+  EXPECT_FALSE(nameOf(s)->isReadOnly());
+  EXPECT_TRUE(nameOf(s)->text().isEmpty());
+  for (const char* name : {"select", "fader", "fader_display", "on"})
+    EXPECT_FALSE(hidden(s, name)) << name;
+  for (const char* name : {"solo", "w_auto", "meter", "onGray"})
+    EXPECT_TRUE(hidden(s, name)) << name;
+  // Another target: no name at all.
+  ASSERT_TRUE(harness.writeAsDevice(kSetupRemoteElement, 0, 0, 0));
+  EXPECT_TRUE(nameOf(s)->text().isEmpty());
+  EXPECT_TRUE(nameOf(s)->isReadOnly());
+}
+
+TEST_F(ChannelStripTest, EveryLayerValueOfTheLayerKeysShowsItsChannels)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  auto toLayer = [&](int layer) {
+    for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+      s->layerChanged(layer);
+    deliver();
+  };
+  struct {
+    int layer;
+    int position;
+    int channel;
+    const char* number;
+    bool remoteRecord;
+  } cases[] = {
+      {3, 0, 58, "1", true},      {4, 0, 74, "GroupA", false}, {4, 7, 81, "GroupH", false}, {4, 8, 82, "GroupQ", false},
+      {4, 11, 85, "GroupT", false}, {4, 12, 86, "", false},    {5, 4, 62, "5", true},       {6, 0, 86, "", false},
+      {8, 15, 101, "", false},    {9, 3, 89, "", false},       {1, 0, 16, "17", false},
+  };
+  for (const auto& c : cases) {
+    toLayer(c.layer);
+    ChannelStrip* s = strip(m, c.position);
+    EXPECT_EQ(s->channel(), c.channel) << c.layer << " " << c.position;
+    EXPECT_EQ(number(s), c.number) << c.layer << " " << c.position;
+    EXPECT_EQ(s->userAssignInfo() != nullptr, c.remoteRecord) << c.layer;
+  }
+  // A position without a channel binds nothing and shows no key.
+  toLayer(6);
+  ChannelStrip* none = strip(m, 0);
+  for (const char* name : {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "sourcePopup",
+                           "insertButton"})
+    EXPECT_TRUE(hidden(none, name)) << name;
+  EXPECT_TRUE(nameOf(none)->text().isEmpty());
+  EXPECT_FALSE(none->findChild<CFader*>("fader")->connected());
+}
+
+TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    s->layerChanged(4);
+  deliver();
+  auto snapshot = [&] {
+    QList<long> v;
+    for (int c = 0; c < 8; ++c)
+      v << harness.value(kBusFaderElement, 0, c) << harness.value(kAuxFaderElement, 0, c);
+    for (int c = 0; c < 2; ++c)
+      v << harness.value(kStereoFaderElement, 0, c);
+    for (int c = 0; c < 40; ++c)
+      v << harness.value(kInputFaderElement, 0, c);
+    return v;
+  };
+  const QList<long> before = snapshot();
+  // Input fader group B: the group masters hold no channel in this model, so its fader writes
+  // nothing at all.
+  auto* master = strip(m, 1)->findChild<CFader*>("fader");
+  EXPECT_EQ(master->mem_channel(), 1);
+  ASSERT_TRUE(harness.settle());
+  harness.transport->clear();
+  master->setValue(700);
+  ASSERT_TRUE(harness.settle());
+  EXPECT_EQ(harness.value(kInGroupMasterElement, 0, 1), 0);
+  EXPECT_EQ(harness.transport->count(), 0);
+  EXPECT_EQ(snapshot(), before);
+
+  // A user-defined remote: its faders write the remote's own parameters.
+  write(kSetupRemoteElement, 0, 0, 1);
+  ASSERT_TRUE(harness.showWritten());
+  for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
+    s->layerChanged(3);
+  deliver();
+  ASSERT_TRUE(harness.settle());
+  harness.transport->clear();
+  auto* remote = strip(m, 2)->findChild<CFader*>("fader");
+  ASSERT_TRUE(remote->connected());
+  EXPECT_EQ(remote->mem_library(), strip(m, 3)->findChild<CFader*>("fader")->mem_library());
+  EXPECT_EQ(remote->mem_index() + 1, strip(m, 3)->findChild<CFader*>("fader")->mem_index())
+      << "remote channels bind past the stereo range, one fader parameter per position";
+  EXPECT_EQ(remote->mem_channel(), 0);
+  const long remoteBefore = harness.value(kRemoteElement, remote->mem_index(), 0);
+  remote->setValue(remoteBefore == 100 ? 101 : 100);
+  EXPECT_NE(harness.value(kRemoteElement, remote->mem_index(), 0), remoteBefore);
+  EXPECT_EQ(snapshot(), before);
+  // A position whose remote channel the element lacks writes nothing.
+  auto* beyond = strip(m, 14)->findChild<CFader*>("fader");
+  ASSERT_TRUE(harness.settle());
+  harness.transport->clear();
+  beyond->setValue(beyond->value() == 100 ? 101 : 100);
+  ASSERT_TRUE(harness.settle());
+  EXPECT_EQ(harness.transport->count(), 0);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ChannelStripTest, TheOnKeyFollowsTheSoloRuleAlone)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  ChannelStrip* input = strip(m, 0);
+  EXPECT_FALSE(hidden(input, "on"));
+  EXPECT_TRUE(hidden(input, "onGray")) << "a DSP-on value the model lacks counts as on";
+  // The console solos another channel: this input is muted by solo.
+  write(kBackupSoloElement, 3, 0, 0);
+  write(kSoloChOnElement, 1, 0, 0);
+  ASSERT_TRUE(harness.writeAsDevice(kSetupSoloElement, 5, 0, 1));
+  EXPECT_TRUE(hidden(input, "on"));
+  EXPECT_FALSE(hidden(input, "onGray"));
+  EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
+  // Solo-safe: lit as ever.
+  ASSERT_TRUE(harness.writeAsDevice(kSoloChOnElement, 1, 0, 1));
+  EXPECT_FALSE(hidden(input, "on"));
+  EXPECT_TRUE(hidden(input, "onGray"));
+  EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
+  // Soloing in a mode that keeps the others playing.
+  ASSERT_TRUE(harness.writeAsDevice(kBackupSoloElement, 3, 0, 1));
+  EXPECT_FALSE(hidden(strip(m, 1), "on"));
+  ASSERT_TRUE(harness.writeAsDevice(kBackupSoloElement, 3, 0, 3));
+  EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
+  // The solo ends.
+  ASSERT_TRUE(harness.writeAsDevice(kSetupSoloElement, 5, 0, 0));
+  EXPECT_FALSE(hidden(strip(m, 1), "on"));
+  // A bus does not follow the solo rule.
+  showLayer(2);
+  ChannelStrip* bus = strip(m, 8);
+  ASSERT_EQ(bus->channel(), 40);
+  EXPECT_FALSE(hidden(bus, "on"));
+  EXPECT_TRUE(hidden(bus, "onGray"));
+}
+
+TEST_F(ChannelStripTest, TheSurroundModeShowsEveryInputsPanner)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  showLayer(2);
+  m->setSoundMode(kSoundSurround);
+  for (int p = 0; p < 16; ++p) {
+    ChannelStrip* s = strip(m, p);
+    const bool input = s->channel() < 40;
+    EXPECT_EQ(hidden(s, "surroundFrame"), !input) << p;
+    EXPECT_TRUE(hidden(s, "pan")) << p;
+  }
+  showLayer(0);
+  for (int p = 0; p < 16; ++p) {
+    EXPECT_FALSE(hidden(strip(m, p), "surroundFrame")) << p;
+    EXPECT_TRUE(hidden(strip(m, p), "pan")) << p;
+  }
+  // Back to stereo: the pan knobs again.
+  emit server().surroundModeChanged(kSoundStereo);
+  for (int p = 0; p < 16; ++p) {
+    EXPECT_TRUE(hidden(strip(m, p), "surroundFrame")) << p;
+    EXPECT_FALSE(hidden(strip(m, p), "pan")) << p;
+  }
+}
+
+TEST_F(ChannelStripTest, AStoredLayerOfFifteenIsNotApplied)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  showLayer(1);
+  m->ppd_load(QVariant(uint(0x0F000005)));
+  EXPECT_EQ(m->activeLayer(), 1);
+  EXPECT_EQ(strip(m, 0)->channel(), 16);
+  for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>())
+    EXPECT_EQ(s->getState(), 5u);
+  // An invalid value clears the mask and selects layer 0.
+  m->ppd_load(QVariant());
+  EXPECT_EQ(strip(m, 0)->getState(), 0u);
+  EXPECT_EQ(m->activeLayer(), 0);
+  // A window that never had a layer stores 15.
+  MainMixerLayerWindow fresh(nullptr, "fresh", 0);
+  ChannelGroup* group = new ChannelGroup(&fresh, 2, &fresh, ChannelGroup::kUniqueName);
+  group->addChannelStrip(0, server());
+  QVariant v;
+  fresh.ppd_save(v);
+  EXPECT_EQ(v.toUInt(), 0x0F000000u);
+}
+
+TEST_F(ChannelStripTest, ADoubleClickOnTheNumberOpensTheSelectedChannelWindowForConsoleChannels)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  ChannelStrip* s = strip(m, 5);
+  QTest::mouseDClick(s->findChild<QWidget*>("chIndex_display"), Qt::LeftButton);
+  deliver();
+  EXPECT_NE(harness.find(TMemAPIBasic::kEditorSelectedChannel), nullptr);
+  server().window_closeAll(0);
+  deliver();
+  EditorWorkspace::flushDeletes();
+  ASSERT_EQ(harness.find(TMemAPIBasic::kEditorSelectedChannel), nullptr);
+  // A remote channel opens nothing.
+  write(kSetupRemoteElement, 0, 0, 1);
+  ASSERT_TRUE(harness.showWritten());
+  m = makeMixer();
+  showLayer(3);
+  s = strip(m, 5);
+  ASSERT_EQ(s->channel(), 63);
+  QTest::mouseDClick(s->findChild<QWidget*>("chIndex_display"), Qt::LeftButton);
+  QTest::mouseDClick(s, Qt::LeftButton, {}, QPoint(2, 2));
+  deliver();
+  EXPECT_EQ(harness.find(TMemAPIBasic::kEditorSelectedChannel), nullptr);
+}
+
+TEST_F(ChannelStripTest, AnEditedNameIsWrittenAndAnAbortedOneRestored)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  ChannelStrip* s = strip(m, 0);
+  CNameEditor* editor = nameOf(s);
+  ASSERT_FALSE(editor->isReadOnly());
+  editor->setFocus();
+  editor->selectAll();
+  QTest::keyClicks(editor, "Kik");
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(harness.showWritten());
+  EXPECT_EQ(harness.value(kInputNameElement, 0, 0), 'K');
+  EXPECT_EQ(harness.value(kInputNameElement, 1, 0), 'i');
+  EXPECT_EQ(harness.value(kInputNameElement, 2, 0), 'k');
+  EXPECT_EQ(harness.value(kInputNameElement, 3, 0), ' ');
+  EXPECT_EQ(editor->text().trimmed(), "Kik");
+  // Escape throws an edit away.
+  editor->setFocus();
+  editor->selectAll();
+  QTest::keyClicks(editor, "Sn");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  ASSERT_TRUE(harness.showWritten());
+  EXPECT_EQ(editor->text().trimmed(), "Kik");
+  EXPECT_EQ(harness.value(kInputNameElement, 0, 0), 'K');
+}
+
+TEST_F(ChannelStripTest, ASelectKeySelectsTheConsoleChannelItStandsFor)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  showLayer(2);
+  struct {
+    int position;
+    int channel;
+  } cases[] = {{8, 40}, {15, 47}, {0, 32}};
+  for (const auto& c : cases) {
+    ChannelStrip* s = strip(m, c.position);
+    ASSERT_EQ(s->channel(), c.channel);
+    QTest::mouseClick(s->findChild<QWidget*>("select"), Qt::LeftButton);
+    deliver();
+    EXPECT_EQ(server().currentChannel(), c.channel) << c.position;
+  }
 }
