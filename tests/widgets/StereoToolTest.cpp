@@ -148,8 +148,11 @@ TEST_F(StereoToolTest, TheSceneNumberShowsTheLastRecalledSceneAndItsEditMark)
 
 TEST_F(StereoToolTest, TheMeterBridgeShowsTheBusesInSpeakerOrder)
 {
-  StereoTool* tool = open();
-  ASSERT_NE(tool, nullptr);
+  const int before = harness.s().meterRequestCount();
+  QPointer<StereoTool> tool = open();
+  ASSERT_TRUE(tool);
+  const int opened = harness.s().meterRequestCount();
+  EXPECT_GT(opened, before);
   EXPECT_EQ(shownPage(tool), "StSurrMeter1");
   EXPECT_EQ(meter(tool, "meter_st_L")->namedAddress(), "00kMeterStereoRaw/kMeterChannel");
 
@@ -201,6 +204,13 @@ TEST_F(StereoToolTest, TheMeterBridgeShowsTheBusesInSpeakerOrder)
   EXPECT_EQ(shownPage(tool), "StSurrMeter1");
   tool->handle_surroundModeChanged(9);
   EXPECT_EQ(shownPage(tool), "StSurrMeter1") << "an unknown mode shows the stereo page";
+
+  // A rebound meter ends its old request; the closed tool ends them all.
+  EXPECT_EQ(harness.s().meterRequestCount(), opened);
+  tool->kill();
+  ConsoleHarness::deliver();
+  EXPECT_TRUE(tool.isNull());
+  EXPECT_EQ(harness.s().meterRequestCount(), before);
 }
 
 TEST_F(StereoToolTest, TheIndicatorClickedWhileTheConsoleIsAbsentSwitchesOnlineButStaysOff)
