@@ -1,56 +1,147 @@
 #include "StereoTool.h"
 
-#include <QByteArray>
+#include "CAppServer.h"
+#include "CMarshallDispatcher.h"
+#include "COnOffButton.h"
+#include "FormBuilder.h"
+#include "SystemAssert.h"
+#include "TMarshallEvent.h"
+
+#include <QCoreApplication>
+#include <QFrame>
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QVariant>
 
-CDockWindow::CDockWindow(QWidget* parent) : QDockWidget(parent)
+namespace {
+
+constexpr const char* kAssertSource = "StereoTool";
+
+// One call of the GUI thread's dispatcher later (on the target itself without an application
+// server).
+void post(QObject* target, TMarshallEvent::Call callback)
 {
-  setObjectName(QStringLiteral("StereoToolDock"));
+  QObject* receiver = CAppServer::MS();
+  QCoreApplication::postEvent(receiver ? receiver : target, new TMarshallEvent(target, callback));
 }
 
-void CDockWindow::hideEvent(QHideEvent* event)
+}  // namespace
+
+CDockWindow::CDockWindow() : QDockWidget(nullptr)
 {
-  QDockWidget::hideEvent(event);
-  deleteLater();
+  setObjectName(QStringLiteral("Stereo Dock Window"));
+  setAttribute(Qt::WA_DeleteOnClose);
 }
 
-StereoTool::StereoTool(QWidget* parent, const char* name, WFlags) : StereoPanel(nullptr)
+void CDockWindow::handle_visibilityChanged(bool bVisible)
 {
-  setObjectName(QString::fromLatin1(name));
-  auto* main = parent ? qobject_cast<QMainWindow*>(parent->window()) : nullptr;
-  m_dock = new CDockWindow(main);
-  m_dock->setWidget(this);
-  if (main)
-    main->addDockWidget(Qt::RightDockWidgetArea, m_dock);
-  else
-    m_dock->setFloating(true);
+  // A dock window is hidden for a moment while it floats or docks again; only one still hidden a
+  // call later is gone for good.
+  if (!bVisible)
+    post(this, &CDockWindow::deleteIfHidden_bridge);
+}
+
+void CDockWindow::deleteIfHidden_bridge(QObject* target)
+{
+  if (auto* dock = qobject_cast<CDockWindow*>(target); dock && dock->isHidden())
+    dock->deleteLater();
+}
+
+void setACD(CDockWindow* pDW, Qt::DockWidgetArea da, bool accept)
+{
+  const bool area = SYS_ASSERT(da != Qt::NoDockWidgetArea, "da");
+  const bool window = SYS_ASSERT(pDW, "pDW");
+  if (!area || !window)
+    return;
+  Qt::DockWidgetAreas areas = pDW->allowedAreas();
+  areas.setFlag(da, accept);
+  pDW->setAllowedAreas(areas);
+}
+
+StereoTool::StereoTool(QWidget* parent, const char*, WFlags) : StereoPanel(parent) {}
+
+void StereoTool::postInitialize(TMemAPIBasic& server)
+{
+  if (m_server)
+    return;
+  m_server = &server;
+  StereoPanel::postInitialize(server);
+
+  m_mainWindow = nullptr;
+  for (QObject* o = server.mainWidget(); o && !m_mainWindow; o = o->parent())
+    m_mainWindow = qobject_cast<QMainWindow*>(o);
+  if (SYS_ASSERT(m_mainWindow != nullptr, "m_mainWindow != NULL")) {
+    m_dw = new CDockWindow();
+    if (SYS_ASSERT(m_dw, "m_dw")) {
+      connect(m_dw, &QDockWidget::visibilityChanged, m_dw, &CDockWindow::handle_visibilityChanged);
+      // Not resizable: the dock takes the panel's size; a close button docked and floating.
+      setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+      m_dw->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                        QDockWidget::DockWidgetFloatable);
+      setParent(m_dw);
+      move(0, 0);
+      m_dw->setWidget(this);
+      m_mainWindow->addDockWidget(Qt::RightDockWidgetArea, m_dw, Qt::Vertical);
+      m_dw->setWindowTitle(tr("Master"));
+      // The main window's own dock menu is off.
+      m_mainWindow->setContextMenuPolicy(Qt::NoContextMenu);
+      setACD(m_dw, Qt::LeftDockWidgetArea, true);
+      setACD(m_dw, Qt::RightDockWidgetArea, true);
+      setACD(m_dw, Qt::TopDockWidgetArea, false);
+      setACD(m_dw, Qt::BottomDockWidgetArea, false);
+    }
+  }
+  connect(&server, &TMemAPIBasic::surroundModeChanged, this, &StereoTool::setSoundMode);
+  if (master_online_indicator)
+    master_online_indicator->setOn(false);
+}
+
+QSize StereoTool::sizeHint() const
+{
+  return m_container ? m_container->size() : StereoPanel::sizeHint();
+}
+
+QSize StereoTool::minimumSizeHint() const
+{
+  return m_container ? m_container->size() : StereoPanel::minimumSizeHint();
+}
+
+void StereoTool::setSoundMode(ESoundSelector mode)
+{
+  NS_FormBuilder::selectButton(buttonGroup, mode == kSoundSurround ? 1 : 0);
 }
 
 void StereoTool::kill()
 {
-  if (m_dock)
-    delete m_dock.data();
+  if (m_dw)
+    delete m_dw.data();
 }
 
 int StereoTool::ppd_save(QVariant& data)
 {
-  auto* main = m_dock ? qobject_cast<QMainWindow*>(m_dock->parentWidget()) : nullptr;
-  data = main ? QVariant(main->saveState()) : QVariant(QByteArray());
+  // Without a main window there is no layout to keep.
+  if (m_mainWindow)
+    data = QVariant(m_mainWindow->saveState());
   return 0;
 }
 
 int StereoTool::ppd_load(const QVariant& data)
 {
-  const QByteArray layout = data.toByteArray();
-  QPointer<CDockWindow> dock = m_dock;
-  QMetaObject::invokeMethod(
-      this,
-      [dock, layout] {
-        if (auto* main = dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr)
-          main->restoreState(layout);
-      },
-      Qt::QueuedConnection);
+  m_savedLayout = data.toByteArray();
+  post(this, &undockit_bridge);
   return 0;
+}
+
+void StereoTool::try2undock() const
+{
+  if (!m_dw || !m_mainWindow)
+    return;
+  // A layout the main window cannot read changes nothing.
+  const QByteArray layout = m_savedLayout;
+  m_mainWindow->restoreState(layout);
+}
+
+void undockit_bridge(QObject* target)
+{
+  if (auto* tool = qobject_cast<StereoTool*>(target))
+    tool->try2undock();
 }

@@ -1,54 +1,75 @@
-// The least forms of the master stereo panel, the stereo tool and the dock window that holds it in
-// the host's main window.
+// The stereo tool: the console's master panel docked at a side of the editor's main window, outside
+// the editor workspace, in a dock window captioned "Master" that accepts only the left and right
+// edges. Closing the dock window deletes it with the tool. The tool keeps the main window's dock
+// layout as its private view state.
 #pragma once
 
+#include "BasicMemAPI.h"
 #include "EditorWindowFlags.h"
 #include "PersistPrivateData.h"
+#include "StereoPanel.h"
 
+#include <QByteArray>
 #include <QDockWidget>
 #include <QPointer>
-#include <QWidget>
 
-class TMemAPIBasic;
+class QMainWindow;
 
-class StereoPanel : public QWidget {
-  Q_OBJECT
-
-public:
-  explicit StereoPanel(QWidget* parent = nullptr) : QWidget(parent) {}
-};
-
-// The dock window of the stereo tool; it deletes itself (and the tool) when hidden.
+// The dock window of the stereo tool; hidden for good (closed, not floated, tabbed or minimised) it
+// deletes itself, and the tool inside with it.
 class CDockWindow : public QDockWidget {
   Q_OBJECT
 
 public:
-  explicit CDockWindow(QWidget* parent);
+  CDockWindow();
   // 0 docked, 1 floating.
   int place() const { return isFloating() ? 1 : 0; }
 
-protected:
-  void hideEvent(QHideEvent* event) override;
+public slots:
+  void handle_visibilityChanged(bool bVisible);
+
+private:
+  // One posted call after a hide: still hidden, the dock window goes.
+  static void deleteIfHidden_bridge(QObject* target);
 };
+
+// Lets the dock window be docked in the area (or not); a missing window or area changes nothing.
+void setACD(CDockWindow* pDW, Qt::DockWidgetArea da, bool accept);
 
 class StereoTool : public StereoPanel, public IPersistPrivateData {
   Q_OBJECT
 
 public:
-  static constexpr bool kLeastForm = true;
-  // Lives in a new dock window of the main window around the parent (a floating one without).
-  StereoTool(QWidget* parent, const char* name, WFlags flags);
+  // The panel only: postInitialize docks it.
+  StereoTool(QWidget* parent, const char* name, WFlags f);
 
-  virtual void postInitialize(TMemAPIBasic& server) { m_server = &server; }
-  // Deletes the dock window, and the tool with it.
-  void kill();
-  CDockWindow* dockWindow() const { return m_dock; }
+  // Binds the panel, then docks it at the right edge of the main window; only the first call.
+  void postInitialize(TMemAPIBasic& server) override;
 
-  // The main window's dock layout; restored later on the GUI thread.
+  // The size of the panel's frame.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // The main window's dock layout; a layout handed back is restored one posted call later.
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 
+  CDockWindow* dockWindow() const { return m_dw; }
+  QMainWindow* mainWindow() const { return m_mainWindow; }
+  // Reads the saved layout back into the main window while the dock window exists.
+  void try2undock() const;
+
+public slots:
+  void setSoundMode(ESoundSelector mode);
+  // Deletes the dock window at once, and the tool with it.
+  void kill();
+
 private:
   TMemAPIBasic* m_server = nullptr;
-  QPointer<CDockWindow> m_dock;
+  QPointer<CDockWindow> m_dw;
+  QMainWindow* m_mainWindow = nullptr;
+  QByteArray m_savedLayout;
 };
+
+// The posted restore of a stereo tool's layout; another or a deleted target is ignored.
+void undockit_bridge(QObject* target);

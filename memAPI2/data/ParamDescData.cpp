@@ -743,7 +743,7 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 255, 0, 0, 726}, // 726 kBackupKeySelect/kKeySelectBack
     {kParamKindU8, 0, 255, 0, 0, 727}, // 727 kBackupKeySelect/kKeySelectScrub
     {kParamKindU8, 0, 255, 0, 0, 728}, // 728 kBackupKeySelect/kKeySelectShuttle
-    {kParamKindU8, 0, 3, 0, 0, 729}, // 729 kBackupKeySelect/kKeySelectLayer
+    {kParamKindU8, 0, 8, 0, 0, 729}, // 729 kBackupKeySelect/kKeySelectLayer
     {kParamKindU8, 0, 57, 0, 0, 730}, // 730 kBackupKeySelect/kKeySelectSelCh
     {kParamKindU8, 0, 255, 0, 0, 731}, // 731 kBackupKeySelect/kKeySelectSelRmt1 (+3)
     {kParamKindU8, 0, 255, 0, 0, 732}, // 732 kBackupKeySelect/kKeySelectSelMtrx1 (+3)

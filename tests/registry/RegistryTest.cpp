@@ -174,7 +174,7 @@ TEST(Registry, RefusalsChangeNothing)
   f.s().assignContext(f.area());
   // The product opens no least form.
   NS_LeastForms::setOpenable(false);
-  EXPECT_EQ(f.s().editor_stereo_helper(-1), nullptr);
+  EXPECT_EQ(f.s().editor_geq_helper(-1), nullptr);
   NS_LeastForms::setOpenable(true);
   EXPECT_TRUE(f.s().editors().isEmpty());
 }
