@@ -223,6 +223,8 @@ const TFormProperty kProperties[] = {
     {"q_high", "tblLookup", kPropInt, 2, 0, nullptr},
     {"g_low", "altAddress", kPropInt, 4, 0, nullptr},
     {"g_high", "altAddress", kPropInt, 14, 0, nullptr},
+    {"sc_radio_type1", "invertedLogic", kPropBool, 1, 0, nullptr},
+    {"sc_radio_type2", "invertedLogic", kPropBool, 1, 0, nullptr},
     {"att", "tableId", kPropInt, -1, 0, nullptr},
     {"att", "tblLookup", kPropInt, 4, 0, nullptr},
     {"att", "imageLookup", kPropBool, 0, 0, nullptr},
@@ -290,6 +292,7 @@ const TFormConnection kConnections[] = {
     {"eq_libraryButton", "clicked()", nullptr, "doEQLibrary()"},
     {"popupMenu_2", "updateTableId(int)", nullptr, "adjustKeyInPopup(int)"},
     {"popupMenu_2_2", "selectionChanged(int)", nullptr, "updateOrderPopup()"},
+    {"popupMenu_2_5", "selectionChanged(int)", nullptr, "updateOrderPopup()"},
 };
 const int kConnectionCount = int(sizeof kConnections / sizeof kConnections[0]);
 
