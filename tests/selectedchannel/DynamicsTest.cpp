@@ -343,3 +343,18 @@ TEST_F(SelectedChannelTest, TheWorkspaceFrameFollowsTheWindowsFixedSize)
     EXPECT_EQ(w->size(), w->minimumSize()) << channel;
   }
 }
+
+TEST_F(SelectedChannelTest, NoValueTextLiesUnderAnotherControlOfItsSection)
+{
+  SelectedChannel w;
+  for (CLabelDisplay* display : w.findChildren<CLabelDisplay*>()) {
+    QWidget* section = display->parentWidget();
+    ASSERT_NE(section, nullptr);
+    for (QWidget* other : section->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other != display) {
+        EXPECT_FALSE(other->geometry().intersects(display->geometry()))
+            << display->objectName().toStdString() << " under " << other->objectName().toStdString();
+      }
+    }
+  }
+}
