@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QMdiSubWindow>
 #include <QStringList>
 
 namespace {
@@ -36,6 +37,17 @@ constexpr int kChannelPopupTable = 50;
 constexpr unsigned long kChannelPopupConfirm = 2000;
 const QColor kChannelPopupText(255, 170, 0);
 const QColor kWindowBack(24, 24, 27);
+
+// Every named control of the window, so that connections and texts reach the controls of every
+// section, whichever table built them.
+NS_FormBuilder::TChildren namedChildren(const QWidget* window)
+{
+  NS_FormBuilder::TChildren children;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !children.contains(w->objectName()))
+      children.insert(w->objectName(), w);
+  return children;
+}
 
 // The value of a notifier once it is bound; 0 before.
 int boundValue(const CSimpleNotifier* n)
@@ -77,7 +89,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
 
   languageChange();
   resize(QSize(1050, 1214).expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::connectAll(this, namedChildren(this), kConnections, kConnectionCount);
   init();
 }
 
@@ -90,10 +102,7 @@ void SelectedChannel::languageChange()
 {
   using namespace NS_SelectedChannelForm;
   setWindowTitle(tr("Selected Channel"));
-  NS_FormBuilder::TChildren children;
-  for (QWidget* w : findChildren<QWidget*>())
-    children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, kChildren, kChildCount, "SelectedChannel");
+  NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto")) {
     autoStatus->setImageList(tr(kAutoStatusImages));
     autoStatus->setPathPrefix(tr("images/"));
@@ -151,6 +160,14 @@ void SelectedChannel::setSectionsWidth(int width)
 {
   QWidget* matrix = child("channelMatrix");
   setFixedWidth(width + (matrix && matrix->isVisibleTo(this) ? matrix->width() : 0));
+  fitWorkspaceFrame();
+}
+
+void SelectedChannel::fitWorkspaceFrame()
+{
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    frame->adjustSize();
 }
 
 void SelectedChannel::bindToShownChannel(QObject* object) const
@@ -350,4 +367,5 @@ void SelectedChannel::matrixSetVisible(bool visible)
   if (!visible)
     setFixedWidth(width() - w);
   matrix->setVisible(visible);
+  fitWorkspaceFrame();
 }

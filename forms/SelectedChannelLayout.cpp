@@ -63,6 +63,7 @@ void SelectedChannel::handleChannelAssignment()
       setFixedHeight(remote->height() + header->height());
     else if (faderPanel)
       setFixedHeight(faderPanel->height());
+    fitWorkspaceFrame();
   }
   if (type == kTypeInput && m_gateTypeNotifier) {
     bindToShownChannel(m_gateTypeNotifier);

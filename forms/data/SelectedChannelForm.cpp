@@ -101,15 +101,17 @@ const TFormChild kChildren[] = {
     {kDial, "comp_threshhold", "compressor", {112, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompThreshold"), nullptr, 0, 0, -1},
     {kDial, "comp_ratio", "compressor", {168, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompRatio"), nullptr, 0, 0, 8},
     {kDial, "comp_attack", "compressor", {224, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompAttack"), nullptr, 0, 0, -2},
-    {kDial, "comp_release", "compressor", {112, 112, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompRelease"), nullptr, 0, 0, 7},
-    {kDial, "comp_outgain", "compressor", {168, 112, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompGain"), nullptr, 0, 0, 90},
-    {kDial, "comp_knee", "compressor", {224, 112, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompKnee"), nullptr, 0, 0, -3},
+    // The second row sits right under its captions, so that its value texts clear the link and
+    // library keys below them.
+    {kDial, "comp_release", "compressor", {112, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompRelease"), nullptr, 0, 0, 7},
+    {kDial, "comp_outgain", "compressor", {168, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompGain"), nullptr, 0, 0, 90},
+    {kDial, "comp_knee", "compressor", {224, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompKnee"), nullptr, 0, 0, -3},
     {kLabelDisplay, "comp_threshhold_display", "compressor", {114, 78, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "comp_ratio_display", "compressor", {170, 78, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "comp_attack_displa", "compressor", {226, 78, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kLabelDisplay, "comp_release_display", "compressor", {114, 152, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kLabelDisplay, "outgain_display", "compressor", {170, 152, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kLabelDisplay, "comp_knee_display", "compressor", {226, 152, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "comp_release_display", "compressor", {114, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "outgain_display", "compressor", {170, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "comp_knee_display", "compressor", {226, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kStateDisplay, "stateKneeWidth", "compressor", {224, 100, 37, 9}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, {"SC_knee.png", "SC_knee.png", "SC_width.png", "SC_width.png", nullptr}, nullptr, FIVE("Comp", "kCompType"), nullptr, 0, 0, 0},
     {kFrame, "linkGroup", "compressor", {119, 157, 46, 14}, nullptr, kSection | kAncestorOrigin, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "linkOnOffButton_2", "linkGroup", {4, 0, 38, 14}, nullptr, 0, PICTURES3("4360_CHgt_5-1.png", "4361_CHgt_5-2.png", "4362_CHgt_5-3.png"), nullptr, FIVE("Comp", "kCompLink"), nullptr, 0, 0, 0},
@@ -223,6 +225,8 @@ const TFormProperty kProperties[] = {
     {"q_high", "tblLookup", kPropInt, 2, 0, nullptr},
     {"g_low", "altAddress", kPropInt, 4, 0, nullptr},
     {"g_high", "altAddress", kPropInt, 14, 0, nullptr},
+    {"sc_radio_type1", "invertedLogic", kPropBool, 1, 0, nullptr},
+    {"sc_radio_type2", "invertedLogic", kPropBool, 1, 0, nullptr},
     {"att", "tableId", kPropInt, -1, 0, nullptr},
     {"att", "tblLookup", kPropInt, 4, 0, nullptr},
     {"att", "imageLookup", kPropBool, 0, 0, nullptr},
@@ -290,6 +294,7 @@ const TFormConnection kConnections[] = {
     {"eq_libraryButton", "clicked()", nullptr, "doEQLibrary()"},
     {"popupMenu_2", "updateTableId(int)", nullptr, "adjustKeyInPopup(int)"},
     {"popupMenu_2_2", "selectionChanged(int)", nullptr, "updateOrderPopup()"},
+    {"popupMenu_2_5", "selectionChanged(int)", nullptr, "updateOrderPopup()"},
 };
 const int kConnectionCount = int(sizeof kConnections / sizeof kConnections[0]);
 

@@ -39,15 +39,13 @@ TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsAsTable37)
     const bool block0 = (id - 50) & 1;
     const bool block1 = (id - 50) & 2;
     const QStringList names = t.list(id);
-    ASSERT_EQ(names.size(), 74) << id;
-    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 74) << "no two channels share a name in " << id;
+    ASSERT_EQ(names.size(), 58) << "one entry per channel the selector reaches, in " << id;
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 58) << "no two channels share a name in " << id;
     for (int ch = 0; ch < 40; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(ch < 32 ? block0 : block1, ch)))
           << id << " " << ch;
     for (int ch = 40; ch < 58; ++ch)
       EXPECT_EQ(names.at(ch), QString::fromLatin1(kChannelNames[ch])) << id << " " << ch;
-    for (int ch = 58; ch < 74; ++ch)
-      EXPECT_EQ(names.at(ch), QString::number(ch + 1)) << id << " " << ch;
   }
   EXPECT_EQ(t.text(50, 1), QStringLiteral("CH2"));
   EXPECT_EQ(t.text(51, 1), QStringLiteral("CH17"));

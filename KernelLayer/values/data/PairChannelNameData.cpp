@@ -1,7 +1,7 @@
 // Console channel names by console channel: 0 to 39 the inputs "CH%d", numbered as the channel
 // selector numbers them in the table's pair state (in a paired block the odd channels after the
 // even ones); 40 to 57 as the channel name table 37 ("AUX1" to "AUX8", "BUS1" to "BUS8", "STEREO-L",
-// "STEREO-R"); 58 to 73, the remote channels, which no table names, by their number.
+// "STEREO-R"): one entry for each channel the channel selector reaches.
 #include "values/data/PairChannelNameData.h"
 
 const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1] = {
@@ -14,9 +14,7 @@ const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelN
         "CH33", "CH34", "CH35", "CH36", "CH37", "CH38", "CH39", "CH40",
         "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
         "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
-        "STEREO-L", "STEREO-R", "59", "60", "61", "62", "63", "64",
-        "65", "66", "67", "68", "69", "70", "71", "72",
-        "73", "74",
+        "STEREO-L", "STEREO-R",
         nullptr,
     },
     // table 51
@@ -28,9 +26,7 @@ const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelN
         "CH33", "CH34", "CH35", "CH36", "CH37", "CH38", "CH39", "CH40",
         "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
         "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
-        "STEREO-L", "STEREO-R", "59", "60", "61", "62", "63", "64",
-        "65", "66", "67", "68", "69", "70", "71", "72",
-        "73", "74",
+        "STEREO-L", "STEREO-R",
         nullptr,
     },
     // table 52
@@ -42,9 +38,7 @@ const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelN
         "CH33", "CH49", "CH34", "CH50", "CH35", "CH51", "CH36", "CH52",
         "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
         "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
-        "STEREO-L", "STEREO-R", "59", "60", "61", "62", "63", "64",
-        "65", "66", "67", "68", "69", "70", "71", "72",
-        "73", "74",
+        "STEREO-L", "STEREO-R",
         nullptr,
     },
     // table 53
@@ -56,9 +50,7 @@ const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelN
         "CH33", "CH49", "CH34", "CH50", "CH35", "CH51", "CH36", "CH52",
         "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8",
         "BUS1", "BUS2", "BUS3", "BUS4", "BUS5", "BUS6", "BUS7", "BUS8",
-        "STEREO-L", "STEREO-R", "59", "60", "61", "62", "63", "64",
-        "65", "66", "67", "68", "69", "70", "71", "72",
-        "73", "74",
+        "STEREO-L", "STEREO-R",
         nullptr,
     },
 };

@@ -7,6 +7,6 @@
 
 constexpr int kPairChannelNameTableId = 50;
 constexpr int kPairChannelNameTableCount = 4;
-constexpr int kNumPairChannelNames = 74;
+constexpr int kNumPairChannelNames = 58;
 // Table 50 + i, i = first block paired + 2 x second block paired.
 extern const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1];
