@@ -60,6 +60,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
   using namespace NS_SelectedChannelForm;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
   NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  buildSectionControls();
   // The channel-on keys act on the press; the name editor is centred in bold; value displays are
   // centred.
   for (const char* key : {"onButton", "onButton_Gray"})
@@ -94,6 +95,7 @@ void SelectedChannel::languageChange()
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
   NS_FormBuilder::languageChange(children, kChildren, kChildCount, "SelectedChannel");
+  sectionsLanguageChange();
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto")) {
     autoStatus->setImageList(tr(kAutoStatusImages));
     autoStatus->setPathPrefix(tr("images/"));
@@ -172,7 +174,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
     return;
   m_memapi = &server;
 
-  // Aux-send notifiers: made with the aux-send rows.
+  makeAuxNotifiers();
 
   m_gateTypeNotifier = makeNotifier("FEkInputGate/kGateType", SLOT(handle_gateTypeChange(int)));
   m_compTypeNotifier = makeNotifier(
@@ -184,7 +186,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (auto* keyIn = child<CPopup>("popupMenu_2"))
     connect(keyIn, qOverload<int, CPopup*>(&CPopup::selectionChanged), this, &SelectedChannel::handle_gateKeyInSelect);
 
-  // Solo notifiers: made with the solo button.
+  makeSoloNotifiers();
   m_pairMode1 = makeNotifier("00kScenePairMode/kPairMode", SLOT(handle_pairModeChanged()));
   m_pairMode2 = makeNotifier("01kScenePairMode/kPairMode", SLOT(handle_pairModeChanged()));
 
@@ -232,7 +234,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (SYS_ASSERT(fs, "server.fsNotifier()"))
     connect(fs, &CSimpleNotifier::valueChanged, this, &SelectedChannel::handle_sampleFreqChanged);
 
-  // Insert-out observers: made with the insert section.
+  watchInsertOutPorts();
 
   if (channelPopup) {
     channelPopup->setTableId(kChannelPopupTable + boundValue(m_pairMode1) + 2 * boundValue(m_pairMode2));
