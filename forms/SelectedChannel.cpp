@@ -72,6 +72,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
   using namespace NS_SelectedChannelForm;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
   NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  buildSectionControls();
   // The channel-on keys act on the press; the name editor is centred in bold; value displays are
   // centred.
   for (const char* key : {"onButton", "onButton_Gray"})
@@ -103,6 +104,7 @@ void SelectedChannel::languageChange()
   using namespace NS_SelectedChannelForm;
   setWindowTitle(tr("Selected Channel"));
   NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
+  sectionsLanguageChange();
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto")) {
     autoStatus->setImageList(tr(kAutoStatusImages));
     autoStatus->setPathPrefix(tr("images/"));
@@ -189,7 +191,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
     return;
   m_memapi = &server;
 
-  // Aux-send notifiers: made with the aux-send rows.
+  makeAuxNotifiers();
 
   m_gateTypeNotifier = makeNotifier("FEkInputGate/kGateType", SLOT(handle_gateTypeChange(int)));
   m_compTypeNotifier = makeNotifier(
@@ -201,7 +203,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (auto* keyIn = child<CPopup>("popupMenu_2"))
     connect(keyIn, qOverload<int, CPopup*>(&CPopup::selectionChanged), this, &SelectedChannel::handle_gateKeyInSelect);
 
-  // Solo notifiers: made with the solo button.
+  makeSoloNotifiers();
   m_pairMode1 = makeNotifier("00kScenePairMode/kPairMode", SLOT(handle_pairModeChanged()));
   m_pairMode2 = makeNotifier("01kScenePairMode/kPairMode", SLOT(handle_pairModeChanged()));
 
@@ -249,7 +251,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (SYS_ASSERT(fs, "server.fsNotifier()"))
     connect(fs, &CSimpleNotifier::valueChanged, this, &SelectedChannel::handle_sampleFreqChanged);
 
-  // Insert-out observers: made with the insert section.
+  watchInsertOutPorts();
 
   if (channelPopup) {
     channelPopup->setTableId(kChannelPopupTable + boundValue(m_pairMode1) + 2 * boundValue(m_pairMode2));

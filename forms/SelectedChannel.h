@@ -6,21 +6,44 @@
 //
 // The slot code is split by concern: SelectedChannel.cpp (frame, binding and channel following),
 // SelectedChannelLayout.cpp (channel types, layout and covers), SelectedChannelDynamics.cpp (gate,
-// compressor, EQ, delay, phase and library buttons), SelectedChannelSections.cpp (insert, sends,
-// groups, pairs, solo and remote).
+// compressor, EQ, delay, phase and library buttons), SelectedChannelSections.cpp (the insert, send,
+// group and solo controls built into their sections), SelectedChannelInsert.cpp (insert out and
+// input patch), SelectedChannelSends.cpp (aux sends and their dynamic views) and
+// SelectedChannelGroups.cpp (group undo, pairs, pair mode and solo).
 #pragma once
 
 #include "EditorWindowFlags.h"
 
 #include <QColor>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
+class CDial;
 class CHardwareWidget;
+class CLabelDisplay;
+class COnOffButton;
+class CPixmapSwitcher;
 class CPopup;
 class CSimpleNotifier;
+class QLabel;
 class TMemAPIBasic;
 class TNameObserver;
+
+// The widgets of one aux send (1-8) whose visibility follows its aux bus's type and pairing; the
+// record does not own them. The pan knob, the "PAN" label and the pair strip exist for the second
+// send of a pair only (sends 2, 4, 6, 8).
+struct SELCH_AUX_SEND_OBJ {
+  CLabelDisplay* levelDisplay = nullptr;
+  CLabelDisplay* strDisplay = nullptr;
+  CDial* levelDial = nullptr;
+  CPixmapSwitcher* fixDial = nullptr;
+  CDial* panDial = nullptr;
+  COnOffButton* preButton = nullptr;
+  COnOffButton* sendOnButton = nullptr;
+  QLabel* panLabel = nullptr;
+  CPixmapSwitcher* backStrip = nullptr;
+};
 
 class SelectedChannel : public QWidget {
   Q_OBJECT
@@ -28,7 +51,7 @@ class SelectedChannel : public QWidget {
 public:
   // Channel types by selected-channel number.
   enum EChannelType { kTypeNone = -1, kTypeInput = 0, kTypeBus = 1, kTypeAux = 2, kTypeStereo = 4, kTypeRemote = 5 };
-  enum { kRebindDelayMs = 10, kAuxSends = 8, kAuxPairs = 4 };
+  enum { kRebindDelayMs = 10, kAuxSends = 8, kAuxPairs = 4, kAllAuxSends = 12 };
 
   SelectedChannel(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   ~SelectedChannel() override;
@@ -50,6 +73,12 @@ public:
   CSimpleNotifier* gateKeyChNotifier() const { return m_gateKeyChNotifier; }
   CSimpleNotifier* gateKeyAUXNotifier() const { return m_gateKeyAUXNotifier; }
   CSimpleNotifier* pairModeNotifier(int block) const { return block ? m_pairMode2 : m_pairMode1; }
+  // Aux-send, solo and insert-out state.
+  CSimpleNotifier* auxPairNotifier(int pair) const { return m_auxPairNotifier[pair]; }
+  CSimpleNotifier* auxTypeNotifier(int aux) const { return m_auxTypeNotifier[aux]; }
+  const SELCH_AUX_SEND_OBJ& auxSendObj(int send) const { return m_auxSendObj[send]; }
+  CSimpleNotifier* dspOnNotifier() const { return m_dspOn; }
+  int insertOutWatchCount() const { return m_insertOutWatches; }
   // The cover of a blanked or disabled section (null while the section is shown).
   QWidget* gateShield() const { return m_gateShield; }
   QWidget* delayShield() const { return m_delayShield; }
@@ -109,7 +138,14 @@ public slots:
   virtual void setInputPatchEnabled(bool blanked);
   virtual void handle_soloStatusChanged();
   virtual void handle_pairModeChanged();
+  virtual void handle_auxTypeChanged(int value, CSimpleNotifier* self);
+  virtual void handle_auxPairChanged(int value, CSimpleNotifier* self);
+  virtual void changeAUXeven(SELCH_AUX_SEND_OBJ* auxObj, int aux_ch, int pair, int type);
   virtual void handle_auxSendObjChanged(int);
+  virtual void pushUndo_InFaderGrp();
+  virtual void pushUndo_InMuteGrp();
+  virtual void pushUndo_OutFaderGrp();
+  virtual void pushUndo_OutMuteGrp();
   virtual void handleChannelAssignment();
   virtual void updateLibraryButton();
 
@@ -141,6 +177,28 @@ private:
   CSimpleNotifier* makeNotifier(const char* address, const char* slot);
   void rebindAuxSends();
 
+  // ---- insert, sends, groups and solo (SelectedChannelSections.cpp and the sections' files) ----
+  // Builds the sections' controls into their section frames, with their properties and connections.
+  void buildSectionControls();
+  // The sections' texts, image lists and addresses.
+  void sectionsLanguageChange();
+  // The notifiers of the aux buses' pairs and types, and of the solo state.
+  void makeAuxNotifiers();
+  void makeSoloNotifiers();
+  // The observers of every port that can carry the insert out.
+  void watchInsertOutPorts();
+  // Writes 0 into every port the model holds that carries the shown channel's insert out; the
+  // ports written. Restores them from the list when asked.
+  struct TPortWrite {
+    long element, parameter, channel, value;
+  };
+  QList<TPortWrite> clearInsertOutPorts();
+  void restorePorts(const QList<TPortWrite>& ports);
+  // Tells the user that a patch was not changed (a warning captioned with the component name).
+  void reportPatchUnchanged(const QString& entry);
+  // Records one undo step of the present values of a set of group buttons.
+  void pushGroupUndo(const char* const* buttons, int count);
+
   TMemAPIBasic* m_memapi = nullptr;
   int m_currentChannel = -1;
   int m_channelType = -1;
@@ -162,6 +220,15 @@ private:
   CSimpleNotifier* m_dspOn = nullptr;
   CSimpleNotifier* m_soloStatus = nullptr;
   CSimpleNotifier* m_soloModule = nullptr;
+
+  SELCH_AUX_SEND_OBJ m_auxSendObj[kAuxSends];
+  CLabelDisplay* m_auxStr[kAllAuxSends] = {};
+  CDial* m_auxPan[kAllAuxSends] = {};
+  CPixmapSwitcher* m_auxFixDial[kAllAuxSends] = {};
+  QLabel* m_auxPanLabel[kAllAuxSends] = {};
+  COnOffButton* m_auxOn[kAllAuxSends] = {};
+  CPixmapSwitcher* m_auxBack[kAllAuxSends] = {};
+  int m_insertOutWatches = 0;
 
   QWidget* m_gateShield = nullptr;
   QWidget* m_delayShield = nullptr;

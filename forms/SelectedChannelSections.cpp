@@ -1,84 +1,44 @@
-// The selected-channel window's insert, send, group, pair, solo and remote sections: the places
-// where their controls join the window's binding and layout. The insert-out patch, the aux-send
-// rows and the solo state are not built yet: their hooks keep the window's steps in order and do
-// nothing of their own.
+// The selected-channel window's insert, send, group, pair and solo controls: built from their
+// tables into the section frames of the form, with their properties, texts, addresses and fixed
+// connections. Their slot code lies in SelectedChannelInsert.cpp, SelectedChannelSends.cpp and
+// SelectedChannelGroups.cpp.
 #include "SelectedChannel.h"
 
-#include "BasicMemAPI.h"
-#include "COnOffButton.h"
-#include "CPopup.h"
-#include "SimpleNotifier.h"
+#include "FormBuilder.h"
+#include "data/SelectedChannelSectionForms.h"
+
+using namespace NS_SelectedChannelSections;
 
 namespace {
 
-constexpr int kChannelPopupTable = 50;
-constexpr int kLastPairingChannel = 71;
+const TSectionForm* const kSectionForms[] = {&kInsertForm, &kSendsForm, &kGroupsForm};
 
 }  // namespace
 
-// ---- insert out (the channel's insert send, patched at an output port) ----
-
-int SelectedChannel::getInsertOutPatch()
+void SelectedChannel::buildSectionControls()
 {
-  return 0;
-}
-
-bool SelectedChannel::clearInsertOutPatch()
-{
-  return false;
-}
-
-void SelectedChannel::handle_InsertOutChange(int) {}
-
-void SelectedChannel::handle_InsertOutSelect(int, CPopup*) {}
-
-void SelectedChannel::helpAssign(QObject*, const char*, const char*) {}
-
-// ---- aux sends ----
-
-void SelectedChannel::init_auxSendObj() {}
-
-void SelectedChannel::handle_auxSendObjChanged(int) {}
-
-void SelectedChannel::rebindAuxSends()
-{
-  if (!serverValid(m_memapi))
-    return;
-  for (int i = 0; i < kAuxPairs; ++i)
-    if (m_auxPairNotifier[i])
-      m_memapi->assignServerChannel(m_auxPairNotifier[i], i);
-  for (int i = 0; i < kAuxSends; ++i)
-    if (m_auxTypeNotifier[i])
-      m_memapi->assignServerChannel(m_auxTypeNotifier[i], i);
-}
-
-// ---- pairs, solo ----
-
-void SelectedChannel::doPairing(int channel)
-{
-  if (m_memapi && channel <= kLastPairingChannel)
-    m_memapi->doPairingDialog(channel, this);
-}
-
-void SelectedChannel::handle_pairModeChanged()
-{
-  handle_gateKeyInChange(0);
-  if (!m_pairMode1 || !m_pairMode2)
-    return;
-  if (auto* popup = child<CPopup>("cPopup7")) {
-    popup->setTableId(kChannelPopupTable + m_pairMode1->getValue() + 2 * m_pairMode2->getValue());
-    if (m_currentChannel >= 0)
-      popup->setSelectText(m_currentChannel);
+  for (const TSectionForm* form : kSectionForms) {
+    NS_FormBuilder::TChildren built;
+    for (int i = 0; i < form->sectionCount; ++i) {
+      const TSectionRows& s = form->sections[i];
+      if (QWidget* section = child(s.section))
+        built.insert(NS_FormBuilder::build(section, s.rows, s.count));
+    }
+    NS_FormBuilder::applyProperties(built, form->properties, form->propertyCount);
+    NS_FormBuilder::connectAll(this, built, form->connections, form->connectionCount);
   }
+  // The small panels of the fader column lie over the routing and pan controls they replace.
+  for (const char* panel : {"faderPanelSmall", "faderPanelSmallMatrix"})
+    if (QWidget* w = child(panel))
+      w->raise();
 }
 
-void SelectedChannel::handle_soloStatusChanged()
+void SelectedChannel::sectionsLanguageChange()
 {
-  // Until the solo state is followed, the channel-on key shows its normal form.
-  if (m_dspOn)
-    return;
-  if (QWidget* on = child("onButton"))
-    on->show();
-  if (QWidget* grey = child("onButton_Gray"))
-    grey->hide();
+  NS_FormBuilder::TChildren children;
+  for (QWidget* w : findChildren<QWidget*>())
+    children.insert(w->objectName(), w);
+  for (const TSectionForm* form : kSectionForms)
+    for (int i = 0; i < form->sectionCount; ++i)
+      NS_FormBuilder::languageChange(children, form->sections[i].rows, form->sections[i].count, "SelectedChannel");
 }

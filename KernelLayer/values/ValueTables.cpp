@@ -11,6 +11,7 @@
 #include "values/data/GainTextData.h"
 #include "values/data/InputPatchNameData.h"
 #include "values/data/KeyInSourceData.h"
+#include "values/data/MatrixSendLevelData.h"
 #include "values/data/MeterTableData.h"
 #include "values/data/PairChannelNameData.h"
 #include "values/data/PanTableData.h"
@@ -77,6 +78,8 @@ TValueTables::TValueTables()
   registerStringTable(kDirectOutNameTableId, kDirectOutNames);
   // The surround LFE level: its plain value.
   registerStringTable(kLfeLevelTableId, kPlainValueTexts);
+  // The level of the sends into a matrix: its plain number.
+  registerStringTable(kMatrixSendLevelTableId, kMatrixSendLevelTexts);
 }
 
 int TValueTables::frequencyTenthsForCode(long code)

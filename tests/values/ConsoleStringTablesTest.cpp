@@ -48,6 +48,8 @@ const QList<TableCase>& cases()
         {110, "2TD3R"}}},
       // kInputSurround/kSurroundLFE of input 0.
       {508, 256, 36, 3, 0, {{0, "0"}, {128, "128"}, {255, "255"}}},
+      // The level of a send into a matrix, 0 to 1023 (the model holds no matrix to range-check).
+      {509, 1024, -1, 0, 0, {{0, "0"}, {823, "823"}, {1023, "1023"}}},
   };
   return all;
 }
