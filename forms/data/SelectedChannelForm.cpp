@@ -101,8 +101,8 @@ const TFormChild kChildren[] = {
     {kDial, "comp_threshhold", "compressor", {112, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompThreshold"), nullptr, 0, 0, -1},
     {kDial, "comp_ratio", "compressor", {168, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompRatio"), nullptr, 0, 0, 8},
     {kDial, "comp_attack", "compressor", {224, 38, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompAttack"), nullptr, 0, 0, -2},
-    // The second row sits right under its captions, so that its value texts clear the link and
-    // library keys below them.
+    // The second row, its captions and its knee caption sit 6 pixels higher than the gate's, so
+    // that its value texts clear the link and library keys below them.
     {kDial, "comp_release", "compressor", {112, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompRelease"), nullptr, 0, 0, 7},
     {kDial, "comp_outgain", "compressor", {168, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompGain"), nullptr, 0, 0, 90},
     {kDial, "comp_knee", "compressor", {224, 106, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, FIVE("Comp", "kCompKnee"), nullptr, 0, 0, -3},
@@ -112,7 +112,7 @@ const TFormChild kChildren[] = {
     {kLabelDisplay, "comp_release_display", "compressor", {114, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "outgain_display", "compressor", {170, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "comp_knee_display", "compressor", {226, 146, 32, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kStateDisplay, "stateKneeWidth", "compressor", {224, 100, 37, 9}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, {"SC_knee.png", "SC_knee.png", "SC_width.png", "SC_width.png", nullptr}, nullptr, FIVE("Comp", "kCompType"), nullptr, 0, 0, 0},
+    {kStateDisplay, "stateKneeWidth", "compressor", {224, 94, 37, 9}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, {"SC_knee.png", "SC_knee.png", "SC_width.png", "SC_width.png", nullptr}, nullptr, FIVE("Comp", "kCompType"), nullptr, 0, 0, 0},
     {kFrame, "linkGroup", "compressor", {119, 157, 46, 14}, nullptr, kSection | kAncestorOrigin, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "linkOnOffButton_2", "linkGroup", {4, 0, 38, 14}, nullptr, 0, PICTURES3("4360_CHgt_5-1.png", "4361_CHgt_5-2.png", "4362_CHgt_5-3.png"), nullptr, FIVE("Comp", "kCompLink"), nullptr, 0, 0, 0},
     {kOnOffButton, "comp_libraryButton", "compressor", {70, 157, 38, 14}, nullptr, kNotToggle, PICTURES3("4350_CHgt_4-1.png", "4351_CHgt_4-2.png", "4351_CHgt_4-2.png"), nullptr, nullptr, nullptr, 0, 0, 0},
