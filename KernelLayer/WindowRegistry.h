@@ -10,7 +10,6 @@
 #include "BasicMemAPI.h"
 #include "CAppServer.h"
 #include "EditorWindowFlags.h"
-#include "LeastForms.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 
@@ -84,9 +83,6 @@ template <class T>
 T* createEditor(int*, TMemAPIBasic* server, QWidget* parent, bool extra)
 {
   using namespace NS_EditorWindowFlags;
-  if constexpr (NS_LeastForms::isLeastForm<T>())
-    if (!NS_LeastForms::openable())
-      return nullptr;
   QWidget* p = parent ? parent : server->mainWidget();
   if (p == reinterpret_cast<QWidget*>(-1))
     p = nullptr;
@@ -114,9 +110,6 @@ T* createEditor(int*, TMemAPIBasic* server, QWidget* parent, bool extra)
 template <class T>
 T* createEditor(QDialog*, TMemAPIBasic* server, QWidget* parent, bool)
 {
-  if constexpr (NS_LeastForms::isLeastForm<T>())
-    if (!NS_LeastForms::openable())
-      return nullptr;
   QWidget* p = parent ? parent : server->mainWidget();
   if (p == reinterpret_cast<QWidget*>(-1))
     p = nullptr;
@@ -166,10 +159,6 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       existing = window != nullptr;
     }
     if (!window) {
-      // A window whose form is not built yet opens nothing, quietly.
-      if constexpr (NS_LeastForms::isLeastForm<T>())
-        if (!NS_LeastForms::openable())
-          return nullptr;
       CAppServer::PrepareForBusyAction(nullptr);
       const bool other = findEditor<T>(server->editors()) != nullptr;
       const bool extra = (other && id) || explicitUnit;

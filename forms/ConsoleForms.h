@@ -1,4 +1,4 @@
-// The least forms of the console windows, and the graphic-EQ editor's form.
+// The forms of the console windows and the graphic-EQ editor.
 #pragma once
 
 #include "CHardwareWidget.h"
@@ -8,18 +8,3 @@
 #include <QPointer>
 #include <QWidget>
 
-class TMemAPIBasic;
-
-// Base of the least console forms: the window form constructor and the binding hook.
-class CLeastConsoleForm : public QWidget {
-  Q_OBJECT
-
-public:
-  static constexpr bool kLeastForm = true;
-  CLeastConsoleForm(QWidget* parent, const char* name, WFlags flags);
-  virtual void postInitialize(TMemAPIBasic& server) { m_server = &server; }
-  TMemAPIBasic* server() const { return m_server; }
-
-private:
-  TMemAPIBasic* m_server = nullptr;
-};

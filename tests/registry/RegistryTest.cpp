@@ -172,11 +172,6 @@ TEST(Registry, RefusalsChangeNothing)
   EXPECT_EQ(f.s().editor_generic_helper(-1, 0), nullptr);
   EXPECT_TRUE(f.area()->subWindowList().isEmpty());
   f.s().assignContext(f.area());
-  // The product opens no least form.
-  NS_LeastForms::setOpenable(false);
-  EXPECT_EQ(f.s().editor_geq_helper(-1), nullptr);
-  NS_LeastForms::setOpenable(true);
-  EXPECT_TRUE(f.s().editors().isEmpty());
 }
 
 // A window with fonts of its own: 8, 14 and 12 points, and a child that inherits.

@@ -347,11 +347,14 @@ TEST_F(SelectedChannelTest, TheWorkspaceFrameFollowsTheWindowsFixedSize)
 TEST_F(SelectedChannelTest, NoValueTextLiesUnderAnotherControlOfItsSection)
 {
   SelectedChannel w;
+  // Texts that stand in for one another (a send's "FIXED" over its level) start hidden.
   for (CLabelDisplay* display : w.findChildren<CLabelDisplay*>()) {
+    if (display->isHidden())
+      continue;
     QWidget* section = display->parentWidget();
     ASSERT_NE(section, nullptr);
     for (QWidget* other : section->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other != display) {
+      if (other != display && !other->isHidden()) {
         EXPECT_FALSE(other->geometry().intersects(display->geometry()))
             << display->objectName().toStdString() << " under " << other->objectName().toStdString();
       }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "BasicMemAPI.h"
-#include "LeastForms.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -18,7 +17,6 @@ struct EditorWorkspace {
 
   explicit EditorWorkspace(TMemAPIBasic* s, bool show = true) : main(new QMainWindow), area(new QMdiArea), server(s)
   {
-    NS_LeastForms::setOpenable(true);
     main->setCentralWidget(area);
     main->resize(1000, 760);
     if (show)
@@ -32,7 +30,6 @@ struct EditorWorkspace {
     server->assignContext(nullptr);
     delete main;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    NS_LeastForms::setOpenable(false);
   }
   EditorWorkspace(const EditorWorkspace&) = delete;
   EditorWorkspace& operator=(const EditorWorkspace&) = delete;
