@@ -208,7 +208,9 @@ void paintButton(Context& c, const QColor& colour)
     c.p.setPen(lit || pressed ? colour : kEdge);
     c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
     c.p.drawRoundedRect(r, round, round);
-    if (lit) {
+    // legend=tight: a key too low for a lamp line above its legend gives the legend its whole face.
+    const bool tight = c.spec.option("legend") == "tight";
+    if (lit && !tight) {
         // The lamp line of a lit key.
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(colour);
@@ -216,7 +218,8 @@ void paintButton(Context& c, const QColor& colour)
     }
     c.p.setRenderHint(QPainter::Antialiasing, false);
     const int top = lit ? std::max(3, c.h / 6) : 2;
-    drawLabel(c, QRect(2, top, c.w - 4, c.h - top - 2), lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
+    const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, top, c.w - 4, c.h - top - 2);
+    drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)
