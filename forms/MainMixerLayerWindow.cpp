@@ -8,6 +8,7 @@
 #include "Utilities.h"
 
 #include <QHBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVariant>
 
@@ -62,9 +63,17 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   setSoundMode(surround ? kSoundSurround : kSoundStereo);
   group->updateLayers();
   updateGeometry();
-  // The workspace frame around the window takes the strips' size.
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+  // The workspace frame around the window takes the strips' size; placed while it was still small,
+  // it moves back into the workspace as far as the grown frame needs.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     frame->adjustSize();
+    if (QMdiArea* area = frame->mdiArea()) {
+      const QSize room = area->viewport()->size();
+      const int x = qMax(0, qMin(frame->x(), room.width() - frame->width()));
+      const int y = qMax(0, qMin(frame->y(), room.height() - frame->height()));
+      frame->move(x, y);
+    }
+  }
   if (CSimpleNotifier* notifier = server.layerNotifier())
     notifier->triggerValueChanged();
 }

@@ -667,3 +667,17 @@ TEST_F(ChannelStripTest, ASelectKeySelectsTheConsoleChannelItStandsFor)
     EXPECT_EQ(server().currentChannel(), c.channel) << c.position;
   }
 }
+
+TEST_F(ChannelStripTest, TheMixerFrameStaysInsideTheWorkspaceBesideAnotherWindow)
+{
+  QWidget* other = harness.open(TMemAPIBasic::kEditorSelectedChannel);
+  ASSERT_NE(other, nullptr);
+  MainMixerLayerWindow* m = makeMixer();
+  QMdiSubWindow* frame = ConsoleHarness::frameOf(m);
+  ASSERT_NE(frame, nullptr);
+  const QRect room(QPoint(0, 0), harness.area()->viewport()->size());
+  EXPECT_GE(frame->x(), 0);
+  EXPECT_GE(frame->y(), 0);
+  EXPECT_LE(frame->geometry().right(), room.right()) << "the grown frame stays in the workspace";
+  EXPECT_EQ(m->size(), QSize(596, 624));
+}

@@ -208,18 +208,19 @@ void paintButton(Context& c, const QColor& colour)
     c.p.setPen(lit || pressed ? colour : kEdge);
     c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
     c.p.drawRoundedRect(r, round, round);
-    // A key of 11 pixels or less has room for its legend only: its lit face shows that it is on.
-    const bool small = c.h <= 11;
-    if (lit && !small) {
+    // A key of 11 pixels or less, or one marked legend=tight, has room for its legend only: its lit
+    // face shows that it is on, and the legend takes the whole face.
+    const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
+    if (lit && !tight) {
         // The lamp line of a lit key.
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(colour);
         c.p.drawRoundedRect(QRectF(c.w * 0.3, 2.5, c.w * 0.4, std::max(1.5, c.h / 10.0)), 1, 1);
     }
     c.p.setRenderHint(QPainter::Antialiasing, false);
-    const int top = small ? 1 : lit ? std::max(3, c.h / 6) : 2;
-    const int bottom = small ? 1 : 2;
-    drawLabel(c, QRect(2, top, c.w - 4, c.h - top - bottom), lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
+    const int top = lit ? std::max(3, c.h / 6) : 2;
+    const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, top, c.w - 4, c.h - top - 2);
+    drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)

@@ -8,7 +8,8 @@
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are clear;
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
 //           stop to the right one, the columns colour it (the looks a knob chooses from)
-//   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber)
+//   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber);
+//           legend=tight gives the legend the whole face (keys too low for a lamp line above it)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments);
 //           segments=N lays N slots of length / N pixels (counted from the bottom or the left);
