@@ -159,9 +159,10 @@ void Reelvane::setLabelColour(const char* name, const QColor& colour)
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
   label->setPalette(p);
-  // The whole text again (not cut), so that it is drawn in the new colour.
+  // The whole text again (not cut), so that it is drawn in the new colour; cleared through the
+  // label's own setText, which keeps an unchanged text as it is.
   const QString text = label->text();
-  label->clear();
+  label->setText(QString());
   label->setText(text);
 }
 

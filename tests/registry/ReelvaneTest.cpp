@@ -65,6 +65,11 @@ TEST_F(TapeDeck, ColoursAndPicturesFollowTheTapeTypes)
 {
   Reelvane* w = open(0);
   ASSERT_NE(w, nullptr);
+  QStringList texts;
+  for (const char* label : kLeftLabels) {
+    texts << w->findChild<CLabelDisplay*>(label)->text();
+    EXPECT_FALSE(texts.last().isEmpty()) << label;
+  }
   for (int left = 0; left < 4; ++left) {
     const int right = 3 - left;
     set(kLeftType, 0, left);
@@ -74,6 +79,8 @@ TEST_F(TapeDeck, ColoursAndPicturesFollowTheTapeTypes)
       EXPECT_EQ(textColour(w, label), sideColour(left)) << label << " type " << left;
     for (const char* label : kRightLabels)
       EXPECT_EQ(textColour(w, label), sideColour(right)) << label << " type " << right;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(w->findChild<CLabelDisplay*>(kLeftLabels[i])->text(), texts[i]) << "a recoloured value keeps its text";
     EXPECT_EQ(textColour(w, "lHighDisplay_2_2_2"), sideColour(left)) << "the VU-adjust value follows the playing side";
     for (const char* dial : kLeftDials)
       EXPECT_EQ(w->findChild<CDial*>(dial)->imageCategory(), left) << dial;
