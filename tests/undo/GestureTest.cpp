@@ -177,7 +177,7 @@ TEST(ChannelMenu, CaptionsByChannelAndPairMode)
     const char* open;
   };
   const Case cases[] = {{4, "Open CH3"}, {5, "Open CH19"}, {56, "Open STEREO"}, {33, "Open CH34"},
-                        {44, "Open AUX5"},  {50, "Open BUS3"}};
+                        {44, "Open CH45"},  {50, "Open CH51"}};
   for (const Case& c : cases) {
     ChannelStrip strip;
     strip.setChannel(c.channel);
@@ -353,7 +353,7 @@ TEST(ChannelNumbers, ChannelNameTable)
   ASSERT_EQ(names.size(), 58);
   EXPECT_EQ(f.s().maxStringIndex(37), 58);
   const QStringList boundaries{names[0], names[39], names[40], names[47], names[48], names[55], names[56], names[57]};
-  EXPECT_EQ(boundaries, (QStringList{"CH1", "CH40", "AUX1", "AUX8", "BUS1", "BUS8", "STEREO-L", "STEREO-R"}));
+  EXPECT_EQ(boundaries, (QStringList{"CH1", "CH40", "CH41", "CH48", "CH49", "CH56", "STEREO-L", "STEREO-R"}));
   for (int ch = 0; ch < 58; ++ch) {
     QString text;
     QPixmap picture;

@@ -3,7 +3,6 @@
 // rely on.
 #include "BasicMemAPI.h"
 #include "values/ValueTables.h"
-#include "values/data/ChannelNameTableData.h"
 
 #include <QSet>
 #include <QStringList>
@@ -32,7 +31,7 @@ struct Tables {
 
 }  // namespace
 
-TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsAsTable37)
+TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsByKind)
 {
   Tables t;
   for (int id = 50; id <= 53; ++id) {
@@ -44,8 +43,11 @@ TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsAsTable37)
     for (int ch = 0; ch < 40; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(ch < 32 ? block0 : block1, ch)))
           << id << " " << ch;
-    for (int ch = 40; ch < 58; ++ch)
-      EXPECT_EQ(names.at(ch), QString::fromLatin1(kChannelNames[ch])) << id << " " << ch;
+    for (int ch = 40; ch < 48; ++ch)
+      EXPECT_EQ(names.at(ch), QStringLiteral("AUX%1").arg(ch - 39)) << id << " " << ch;
+    for (int ch = 48; ch < 56; ++ch)
+      EXPECT_EQ(names.at(ch), QStringLiteral("BUS%1").arg(ch - 47)) << id << " " << ch;
+    EXPECT_EQ(names.at(57), QStringLiteral("STEREO-R")) << id;
   }
   EXPECT_EQ(t.text(50, 1), QStringLiteral("CH2"));
   EXPECT_EQ(t.text(51, 1), QStringLiteral("CH17"));

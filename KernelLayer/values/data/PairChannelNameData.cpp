@@ -1,6 +1,6 @@
 // Console channel names by console channel: 0 to 39 the inputs "CH%d", numbered as the channel
 // selector numbers them in the table's pair state (in a paired block the odd channels after the
-// even ones); 40 to 57 as the channel name table 37 ("AUX1" to "AUX8", "BUS1" to "BUS8", "STEREO-L",
+// even ones); 40 to 57 the outputs by their kind ("AUX1" to "AUX8", "BUS1" to "BUS8", "STEREO-L",
 // "STEREO-R"): one entry for each channel the channel selector reaches.
 #include "values/data/PairChannelNameData.h"
 
