@@ -12,6 +12,8 @@
 #include "MIDIInterfaces.h"
 #include "MIDIProxyInOut.h"
 #include "SystemPreferences.h"
+#include "threads/TMutex.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +21,6 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QVariant>
 
 #include <QAction>
@@ -719,14 +720,14 @@ protected:
   // to the device), the current channel and the window records.
   void applyUIBlock(TUIBlock& block, bool keepPorts);
 
-  mutable QRecursiveMutex m_lock;
+  mutable TRecursiveMutex m_lock;
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock
   // The external-store queue, its lock and its timer (child of the server, GUI thread).
   struct TQueuedSelection {
     LibrarySelection* selection;
     bool send;
   };
-  mutable QRecursiveMutex m_selectiveLock;
+  mutable TRecursiveMutex m_selectiveLock;
   QList<TQueuedSelection> m_selectiveQueue;  // owns the selections, newest last; under m_selectiveLock
   QTimer* m_externStoreTimer = nullptr;      // under m_selectiveLock
   int m_externStoreInterval = 3000;
@@ -789,8 +790,8 @@ private:
   bool m_staging = false;
   // The document commands: the keep-library decision of the last new session.
   bool m_keepLibrary = false;
-  QMutex m_bulkTaskLock;           // one synchronisation job at a time
-  mutable QMutex m_bulkJobMutex;   // guards m_bulkTask
+  TMutex m_bulkTaskLock;           // one synchronisation job at a time
+  mutable TMutex m_bulkJobMutex;   // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
   // Synchronisations started from the editor (SyncJob.cpp).
   int m_synchronizationJobs = 0;

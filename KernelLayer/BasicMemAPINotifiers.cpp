@@ -8,6 +8,7 @@
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -43,7 +44,7 @@ CSimpleNotifier* makeServerNotifier(TMemAPIBasic& server, const char* address, c
     QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slot);
   notifier->setNamedAddress(QString::fromLatin1(address));
   QObject* receiver = CAppServer::MS();
-  QCoreApplication::postEvent(receiver ? receiver : static_cast<QObject*>(&server),
+  NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(&server),
                               new TMarshallEvent(notifier, &bindServerNotifier_bridge, &server));
   return notifier;
 }

@@ -10,6 +10,7 @@
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -99,7 +100,7 @@ void TMemAPIBasic::postObserverEvent(TMemProxyBasic* object)
   std::shared_ptr<TMemProxyLife> life = object->life();
   if (!life->alive.load() || !life->pending.testAndSetOrdered(0, 1))
     return;
-  QCoreApplication::postEvent(this, new TObserverEvent(object));
+  NS_PostedEvents::post(this, new TObserverEvent(object));
 }
 
 bool TMemAPIBasic::event(QEvent* e)
@@ -128,7 +129,7 @@ bool TMemAPIBasic::event(QEvent* e)
 void TMemAPIBasic::postToGuiThread(QEvent* marshalled)
 {
   QObject* receiver = CAppServer::MS();
-  QCoreApplication::postEvent(receiver ? receiver : static_cast<QObject*>(this), marshalled);
+  NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(this), marshalled);
 }
 
 void TMemAPIBasic::trigerMemAPITask(int element, int index, int channel)

@@ -6,14 +6,15 @@
 #pragma once
 
 #include "com/ComBase.h"
+#include "threads/TMutex.h"
+#include "threads/TRecursiveMutex.h"
+#include "threads/TThread.h"
+#include "threads/TWaitCondition.h"
 
 #include <QByteArray>
 #include <QChar>
 #include <QMap>
-#include <QMutex>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -22,7 +23,7 @@ class TLibraryInfo;
 class TMemAPI;
 struct TIndexRange;
 
-class TBulkTaskThread : public QThread {
+class TBulkTaskThread : public TThread {
 public:
   using Selection = QMap<QChar, QMap<int, bool>>;
   using Libraries = QMap<unsigned char, TLibraryInfo*>;
@@ -82,7 +83,7 @@ private:
   TMemAPI& m_memapi;
   IMPClientProgressHandler* const m_iProgress;
 
-  mutable QRecursiveMutex m_mutex;
+  mutable TRecursiveMutex m_mutex;
   int m_progressValue = 0;
   int m_progressTotal = 0;
   QString m_statusText;
@@ -91,8 +92,8 @@ private:
   std::atomic<bool> m_terminate{false};
   std::atomic<long> m_error{0};
   // The pauses wait on this; terminate wakes them.
-  QMutex m_pauseMutex;
-  QWaitCondition m_pauseWake;
+  TMutex m_pauseMutex;
+  TWaitCondition m_pauseWake;
 
   QByteArray m_dataBuffer;
   QByteArray m_messageBuffer;

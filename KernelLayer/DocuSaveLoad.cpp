@@ -14,12 +14,30 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <atomic>
+
 namespace NS_Utilities {
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/DocuSaveLoad";
 constexpr quint32 kDirtyBit = 0x80000000u;
 constexpr quint32 kSavedBit = 0x40000000u;
+
+// The dirty and saved bits share one word. The device's input thread marks the document dirty (under
+// the server lock) while the host asks for and clears the bit on a thread of its own: every access
+// is atomic, and a change of one bit never writes back a stale other.
+std::atomic_ref<quint32> flagsWord(const quint32& flags)
+{
+  return std::atomic_ref<quint32>(const_cast<quint32&>(flags));
+}
+
+void setBit(quint32& flags, quint32 bit, bool on)
+{
+  if (on)
+    flagsWord(flags).fetch_or(bit);
+  else
+    flagsWord(flags).fetch_and(~bit);
+}
 
 QStringList headerFields(const QVariant& header)
 {
@@ -44,22 +62,22 @@ TDocuSaveLoad::~TDocuSaveLoad() = default;
 
 bool TDocuSaveLoad::documentDirty() const
 {
-  return m_flags & kDirtyBit;
+  return flagsWord(m_flags).load() & kDirtyBit;
 }
 
 bool TDocuSaveLoad::documentSaved() const
 {
-  return m_flags & kSavedBit;
+  return flagsWord(m_flags).load() & kSavedBit;
 }
 
 void TDocuSaveLoad::setDocumentDirty(bool dirty)
 {
-  m_flags = dirty ? (m_flags | kDirtyBit) : (m_flags & ~kDirtyBit);
+  setBit(m_flags, kDirtyBit, dirty);
 }
 
 void TDocuSaveLoad::setDocumentSaved(bool saved)
 {
-  m_flags = saved ? (m_flags | kSavedBit) : (m_flags & ~kSavedBit);
+  setBit(m_flags, kSavedBit, saved);
 }
 
 void TDocuSaveLoad::RegisterExtension(const QString& extension, const QString& description)

@@ -8,6 +8,7 @@
 #include "TMarshallEvent.h"
 #include "VariantStream.h"
 #include "WindowRegistry.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -284,7 +285,7 @@ void TEditorUIState::openEditorWindows()
   if (m_docServer)
     m_docServer->postToGuiThread(event);
   else
-    QCoreApplication::postEvent(CAppServer::MS(), event);
+    NS_PostedEvents::post(CAppServer::MS(), event);
 }
 
 void TEditorUIState::openPendingEditorWindows()

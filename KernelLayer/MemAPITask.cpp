@@ -57,7 +57,7 @@ private:
 
 }  // namespace
 
-MemAPITask::MemAPITask(TMemAPIBasic* server) : QThread(nullptr)
+MemAPITask::MemAPITask(TMemAPIBasic* server) : TThread(nullptr)
 {
   assignServer(server);
   setObjectName(QStringLiteral("MemAPITask"));

@@ -6,14 +6,13 @@
 #pragma once
 
 #include "MemProxyBasic.h"
-
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include "threads/TMutex.h"
+#include "threads/TThread.h"
+#include "threads/TWaitCondition.h"
 
 #include <atomic>
 
-class MemAPITask : public QThread, public TMemProxyBasic {
+class MemAPITask : public TThread, public TMemProxyBasic {
   Q_OBJECT
 
 public:
@@ -37,8 +36,8 @@ protected:
 private:
   // Wakes the task whether or not a scan is due (termination).
   void wake() const;
-  mutable QMutex m_waitLock;
-  mutable QWaitCondition m_wake;
+  mutable TMutex m_waitLock;
+  mutable TWaitCondition m_wake;
   // Set by alert(), cleared by the thread just before each pair of scans: while it is set, a scan
   // that begins after the alert is certain to come.
   mutable std::atomic<bool> m_alerted{false};

@@ -7,6 +7,7 @@
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -71,7 +72,7 @@ void TNameObserver::process(const UINT8*, int operation, UInt32)
   if (m_changesPending.fetch_add(1) == 0) {
     // One reload carries every character change before it.
     QObject* receiver = CAppServer::MS();
-    QCoreApplication::postEvent(receiver ? receiver : static_cast<QObject*>(server()),
+    NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(server()),
                                 new TMarshallEvent(this, &TNameObserver::emitChanges_bridge));
   } else {
     m_changesPending.fetch_sub(1);

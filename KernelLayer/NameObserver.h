@@ -3,9 +3,9 @@
 #pragma once
 
 #include "MemProxy.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <atomic>
@@ -53,5 +53,5 @@ private:
   std::atomic<int> m_changesPending{0};  // above 0 while a reload is queued
   QString m_shortName;
   QString m_longName;
-  mutable QRecursiveMutex m_mutex;
+  mutable TRecursiveMutex m_mutex;
 };

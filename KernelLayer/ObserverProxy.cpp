@@ -2,6 +2,7 @@
 
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,7 +67,7 @@ void TObserverProxy::activate(const unsigned char* data)
     quint16 word = 0;
     if (data)
       word = quint16(data[0] | (data[1] << 8));
-    QCoreApplication::postEvent(this, new TRelayEvent(word));
+    NS_PostedEvents::post(this, new TRelayEvent(word));
     return;
   }
   emit trigger(data, 0, 0);

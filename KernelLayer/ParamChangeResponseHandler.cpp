@@ -20,7 +20,9 @@ TParamChangeResponeHandler::TParamChangeResponeHandler(TMemAPIBasic& server, int
 
 TParamChangeResponeHandler::~TParamChangeResponeHandler()
 {
-  if (m_creatorHolds && QThread::currentThread() == m_creator)
+  // m_creatorHolds belongs to the creating thread: any other thread (the GUI thread of a deferred
+  // deletion) must not read it; it waits for a release in progress on the mutex below.
+  if (QThread::currentThread() == m_creator && m_creatorHolds)
     releaseCreatorLocks();
   m_mutex.lock();
   m_mutex.unlock();
@@ -42,7 +44,7 @@ bool TParamChangeResponeHandler::match(int a, int b, int c, int mode) const
 
 long TParamChangeResponeHandler::result() const
 {
-  if (m_creatorHolds && QThread::currentThread() == m_creator)
+  if (QThread::currentThread() == m_creator && m_creatorHolds)
     return m_result;
   QMutexLocker lock(&m_mutex);
   return m_result;

@@ -9,10 +9,11 @@
 // write and the sleep is not lost.
 #pragma once
 
-#include <QMutex>
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
+
 #include <QObject>
 #include <QThread>
-#include <QWaitCondition>
 
 class TMemAPIBasic;
 
@@ -64,6 +65,6 @@ private:
   // Written only by the creating thread: whether it still holds what the constructor took.
   bool m_creatorHolds = true;
   QThread* m_creator;
-  mutable QMutex m_mutex;
-  QWaitCondition m_condition;
+  mutable TMutex m_mutex;
+  TWaitCondition m_condition;
 };

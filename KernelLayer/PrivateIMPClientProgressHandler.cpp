@@ -1,11 +1,12 @@
 #include "PrivateIMPClientProgressHandler.h"
 
 #include "BasicMemAPI.h"
+#include "CAppServer.h"
+#include "CMarshallDispatcher.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
-#include "CMarshallDispatcher.h"
-#include "CAppServer.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -100,7 +101,7 @@ HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int value, int ma
   if (!m_eventPosted) {
     m_eventPosted = true;
     QObject* receiver = CAppServer::MS();
-    QCoreApplication::postEvent(receiver ? receiver : static_cast<QObject*>(this),
+    NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(this),
                                 new TMarshallEvent(this, &PrivateIMPClientProgressHandler::doMPProgress_bridge));
   }
   return S_OK;

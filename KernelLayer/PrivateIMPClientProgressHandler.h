@@ -5,10 +5,10 @@
 #pragma once
 
 #include "com/HostInterfaces.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QObject>
 #include <QProgressDialog>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <memory>
@@ -58,7 +58,7 @@ public slots:
 
 private:
   TMemAPIBasic* m_server;
-  mutable QRecursiveMutex m_mutex;
+  mutable TRecursiveMutex m_mutex;
   QString m_label;
   bool m_eventPosted = false;
   std::unique_ptr<TProgressParams> m_pending;

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "BasicMemAPI.h"
+#include "threads/TThread.h"
 
 #include <QPointer>
-#include <QThread>
 
 class PrivateIMPClientProgressHandler;
 
-class TSimpleSyncThread : public QThread {
+class TSimpleSyncThread : public TThread {
 public:
   // Takes ownership of the selection; send: towards the device.
   TSimpleSyncThread(TMemAPIBasic* server, bool send, bool allLibs, PrivateIMPClientProgressHandler* dialog,

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "com/ComBase.h"
+#include "threads/TMutex.h"
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPair>
 #include <QUuid>
 #include <QVariant>
@@ -120,5 +120,5 @@ private:
   QMap<int, QVariant> m_defaults;  // under m_mutex
   TMemAPIBasic* m_docServer = nullptr;
   std::atomic<int> m_loadDepth{0};
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
 };

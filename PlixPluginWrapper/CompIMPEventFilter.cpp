@@ -31,7 +31,7 @@ long CompIMPEventFilter::Init_CompIMPEventFilter()
 {
   m_qtBasedHost = false;
   m_server = nullptr;
-  m_pmutex = new QRecursiveMutex;
+  m_pmutex = new TRecursiveMutex;
   return 0;
 }
 

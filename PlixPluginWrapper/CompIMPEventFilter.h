@@ -4,8 +4,7 @@
 
 #include "ComponentBase.h"
 #include "com/PluginInterfaces.h"
-
-#include <QRecursiveMutex>
+#include "threads/TRecursiveMutex.h"
 
 class CompIMPInitialise;
 class TInputOutput;
@@ -39,5 +38,5 @@ private:
   TInputOutput* m_io = nullptr;
   bool m_qtBasedHost = false;
   TMemAPIBasic* m_server = nullptr;
-  QRecursiveMutex* m_pmutex = nullptr;
+  TRecursiveMutex* m_pmutex = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "TObjWrapper.h"
 #include "Utilities.h"
 #include "com/InterfaceIds.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +43,7 @@ HRESULT CompIMPNotificationSink::MPNotify(const tagMPMSG& message)
     wrapper->moveToThread(NS_Utilities::s_guiThread);
   // The posted call holds a reference, so that the instance outlives it; the bridge gives it back.
   AddRef();
-  QCoreApplication::postEvent(dispatcher, new TMarshallEvent(wrapper, &CompIMPNotificationSink::doPortsChanged_bridge));
+  NS_PostedEvents::post(dispatcher, new TMarshallEvent(wrapper, &CompIMPNotificationSink::doPortsChanged_bridge));
   return S_FALSE;
 }
 

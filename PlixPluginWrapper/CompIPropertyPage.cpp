@@ -1,4 +1,5 @@
 #include "CompIPropertyPage.h"
+#include "threads/PostedEvents.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -200,15 +201,15 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
     SystemSetup::takeHostChoice(*server);
     if (!server->triggerSavedUILoading())
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
-        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
+        NS_PostedEvents::post(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
     // An editor window asked for by its identifier (the screenshots of the windows), opened last.
     if (qEnvironmentVariableIsSet(kOpenEditorVariable))
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
-        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &openRequestedEditor_bridge));
+        NS_PostedEvents::post(dispatcher, new TMarshallEvent(server, &openRequestedEditor_bridge));
     // A dialog asked for by its command (the screenshots of the dialogs), after everything else.
     if (qEnvironmentVariableIsSet(kOpenDialogVariable))
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
-        QCoreApplication::postEvent(dispatcher, new TMarshallEvent(server, &openRequestedDialog_bridge));
+        NS_PostedEvents::post(dispatcher, new TMarshallEvent(server, &openRequestedDialog_bridge));
   }
 
   workspace->show();

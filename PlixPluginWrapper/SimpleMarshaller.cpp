@@ -7,6 +7,7 @@
 #include "TCOMPtr.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -28,7 +29,7 @@ bool postToGuiThread(QObject* target, TMarshallEvent::Call callback)
   CMarshallDispatcher* dispatcher = CAppServer::MS();
   if (!dispatcher)
     return false;
-  QCoreApplication::postEvent(dispatcher, new TMarshallEvent(target, callback));
+  NS_PostedEvents::post(dispatcher, new TMarshallEvent(target, callback));
   return true;
 }
 

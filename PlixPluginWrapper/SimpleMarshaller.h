@@ -4,10 +4,10 @@
 #pragma once
 
 #include "com/ComBase.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 
 class TSimpleMarshaller : public QObject {
   Q_OBJECT
@@ -50,6 +50,6 @@ private:
   long m_done = 0;
   bool m_counted;
   bool m_inline = false;  // run on the posting thread: the poster deletes the block
-  mutable QMutex m_waitMutex;
-  QWaitCondition m_waitCondition;
+  mutable TMutex m_waitMutex;
+  TWaitCondition m_waitCondition;
 };

@@ -2,7 +2,7 @@
 // A locked byte ring of fixed size with one producer and one consumer. The byte count is changed
 // and read atomically; lock()/unlock() let either side move a whole record at once.
 
-#include <QRecursiveMutex>
+#include "threads/TRecursiveMutex.h"
 
 class CircularBuffer {
 public:
@@ -29,5 +29,5 @@ private:
     mutable long m_count = 0;
     unsigned char* m_bytes = nullptr;
     int m_size = 0;
-    QRecursiveMutex m_mutex;
+    TRecursiveMutex m_mutex;
 };

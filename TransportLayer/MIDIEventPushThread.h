@@ -3,15 +3,14 @@
 // buffer and hands them to the transport's readers on a thread of its own.
 
 #include "CircularBuffer.h"
-
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include "threads/TMutex.h"
+#include "threads/TThread.h"
+#include "threads/TWaitCondition.h"
 
 struct tagMPEVENT;
 class TMIDITransport;
 
-class TMIDIEventPushThread : public QThread {
+class TMIDIEventPushThread : public TThread {
 public:
     static constexpr int kEventBytes = 56;
     static constexpr int kBufferBytes = 512 * kEventBytes;  // 28672
@@ -35,7 +34,7 @@ private:
 
     TMIDITransport* m_transport;
     quint8 m_flags = 0;  // bit 7: asked to end; guarded by m_wakeLock
-    QMutex m_wakeLock;
-    QWaitCondition m_wake;
+    TMutex m_wakeLock;
+    TWaitCondition m_wake;
     CircularBuffer m_queue;
 };

@@ -6,13 +6,13 @@
 // reached at run time, the rest is kept working for a transport of our own.
 
 #include "ComUtilities.h"
+#include "MIDIInterfaces.h"
 #include "com/ComMemory.h"
 #include "com/HostRecords.h"
-#include "MIDIInterfaces.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QList>
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QUuid>
 
@@ -65,6 +65,6 @@ private:
     std::atomic<quint32> m_terminated{0};
     QList<TMIDIReaderRefConInterface*> m_readers;
     TMIDIEventPushThread* m_pushThread = nullptr;
-    mutable QRecursiveMutex m_lock;  // guards the readers
+    mutable TRecursiveMutex m_lock;  // guards the readers
     tagMPEVENT m_current;
 };

@@ -8,10 +8,10 @@
 
 #include "MemProxy.h"
 #include "base/CWidgetPaintBase.h"
+#include "threads/TMutex.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QString>
 #include <QWidget>
 
@@ -68,7 +68,7 @@ private:
   QAtomicInt m_pending{0};
   QString m_text;
   // The counter bytes are written on the thread that reads the device and painted on the GUI thread.
-  mutable QMutex m_bytesLock;
+  mutable TMutex m_bytesLock;
   quint8 m_bytes[kCounterBytes] = {};
   QElapsedTimer m_requestTimer;
   int m_renewalInterval = kRenewalInterval;

@@ -4,10 +4,10 @@
 #include "CMarshallDispatcher.h"
 #include "TAssert.h"
 #include "TMarshallEvent.h"
+#include "threads/TMutex.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QMutex>
-#include <QtCore/QRecursiveMutex>
 #include <QtCore/QThread>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -19,7 +19,7 @@ std::atomic<CAppServer*> CAppServer::s_singleton {nullptr};
 
 namespace {
 // Serialises the creation and the final release of the singleton; lives as long as the library.
-QRecursiveMutex s_m;
+TRecursiveMutex s_m;
 } // namespace
 
 CAppServer::CAppServer()
@@ -39,7 +39,7 @@ CAppServer::CAppServer()
         std::setlocale(LC_ALL, hostLocale.c_str());
     }
     m_guiThread = QThread::currentThread();
-    m_mutex = new QRecursiveMutex;
+    m_mutex = new TRecursiveMutex;
 }
 
 CAppServer::~CAppServer()

@@ -5,6 +5,8 @@
 // timer of the host's main loop: the toolkit never runs a loop of its own.
 #pragma once
 
+#include "threads/TRecursiveMutex.h"
+
 #include <QtCore/QtGlobal>
 
 #include <atomic>
@@ -13,7 +15,6 @@ class CApplication;
 class CMarshallDispatcher;
 class QApplication;
 class QObject;
-class QRecursiveMutex;
 class QThread;
 
 class CAppServer
@@ -52,7 +53,7 @@ private:
     qint32 m_refCount = 1;
     CApplication* m_ownApp = nullptr;
     QThread* m_guiThread = nullptr;
-    QRecursiveMutex* m_mutex = nullptr;
+    TRecursiveMutex* m_mutex = nullptr;
 
     static std::atomic<CAppServer*> s_singleton;
 };

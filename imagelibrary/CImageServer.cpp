@@ -1,16 +1,15 @@
 #include "CImageServer.h"
 
 #include "MimeSourceFactory_mixorra2_tovra4k_resources.h"
-
-#include <QtCore/QMutex>
-#include <QtCore/QRecursiveMutex>
+#include "threads/TMutex.h"
+#include "threads/TRecursiveMutex.h"
 
 CImageServer* CImageServer::s_singleton = nullptr;
-QRecursiveMutex* CImageServer::s_lock = nullptr;
+TRecursiveMutex* CImageServer::s_lock = nullptr;
 
 namespace {
 // Serialises the creation and the final release of the server; lives as long as the library.
-QRecursiveMutex s_processLock;
+TRecursiveMutex s_processLock;
 
 void assertFailed(const char* expression, int line)
 {
@@ -20,7 +19,7 @@ void assertFailed(const char* expression, int line)
 
 CImageServer::CImageServer()
 {
-    s_lock = new QRecursiveMutex;
+    s_lock = new TRecursiveMutex;
     QMutexLocker lock(s_lock);
     s_singleton = this;
     qInitImages_mixorra2_tovra4k_resources();

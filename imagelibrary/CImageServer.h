@@ -3,9 +3,9 @@
 // until the server's last release; the next Instance() registers them again.
 #pragma once
 
-#include <QtCore/QtGlobal>
+#include "threads/TRecursiveMutex.h"
 
-class QRecursiveMutex;
+#include <QtCore/QtGlobal>
 
 class CImageServer
 {
@@ -26,5 +26,5 @@ private:
     qint32 m_refCount = 1;
 
     static CImageServer* s_singleton;
-    static QRecursiveMutex* s_lock;
+    static TRecursiveMutex* s_lock;
 };

@@ -3,10 +3,11 @@
 // and then asks the added factories in the order they were added.
 #pragma once
 
+#include "threads/TRecursiveMutex.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QMap>
-#include <QtCore/QRecursiveMutex>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
@@ -40,7 +41,7 @@ protected:
     QImage stored(const QString& name) const;
 
 private:
-    mutable QRecursiveMutex m_mutex;
+    mutable TRecursiveMutex m_mutex;
     QMap<QString, QImage> m_store;
     QList<TMimeSourceFactory*> m_factories;
 };

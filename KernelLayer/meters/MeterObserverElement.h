@@ -6,8 +6,8 @@
 #pragma once
 
 #include "ObserverProxy.h"
-
-#include <QMutex>
+#include "threads/TMutex.h"
+#include "threads/TRecursiveMutex.h"
 
 class CMeterObserverElement : public TObserverProxy {
   Q_OBJECT
@@ -42,7 +42,7 @@ private:
   quint8 m_peak[2] = {0, 0};
   int m_peakHold = 0;
   int m_position = 0;
-  mutable QRecursiveMutex m_lock;
+  mutable TRecursiveMutex m_lock;
   bool m_changed = true;
   const bool m_inverted;
   bool m_pending = false;

@@ -10,6 +10,7 @@
 #include "Utilities.h"
 #include "meters/MeterChannelData.h"
 #include "meters/MeterObserverElement.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -39,7 +40,7 @@ const TMeterElementRow* meterElement(unsigned long element)
 void postToGui(QObject* fallback, QEvent* event)
 {
   QObject* receiver = CAppServer::MS();
-  QCoreApplication::postEvent(receiver ? receiver : fallback, event);
+  NS_PostedEvents::post(receiver ? receiver : fallback, event);
 }
 
 }  // namespace

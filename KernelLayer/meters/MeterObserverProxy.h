@@ -6,11 +6,11 @@
 #pragma once
 
 #include "ObserverProxy.h"
+#include "threads/TRecursiveMutex.h"
 
 #include <QAtomicInt>
 #include <QMap>
 #include <QPointer>
-#include <QRecursiveMutex>
 
 class CMeterObserverElement;
 class CSimpleNotifier;
@@ -91,13 +91,13 @@ private:
   CSimpleNotifier* m_outPointNotifier = nullptr;
   QAtomicInt m_halt{0};
   CMeterObserverElement* m_channels[kNumMeterAllTotal] = {};
-  mutable QRecursiveMutex m_channelLock;  // guards the channel elements and the group usage
+  mutable TRecursiveMutex m_channelLock;  // guards the channel elements and the group usage
   QMap<quint32, int> m_groupUsage;
   QAtomicInt m_enabled{1};
   QTimer* m_meterRequestTimer = nullptr;
   QTimer* m_updateTimer = nullptr;
   QAtomicInt m_updatePosted{0};
-  QRecursiveMutex m_requestLock;
+  TRecursiveMutex m_requestLock;
   int m_renewalInterval = 8000;
   int m_updateInterval = 100;
   int m_meterPointDelay = 200;

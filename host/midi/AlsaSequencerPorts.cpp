@@ -1,4 +1,6 @@
 #include "AlsaSequencerPorts.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
 #include <QFileInfo>
 
@@ -9,10 +11,8 @@ const char* const AlsaSequencerPorts::kDefaultDevice = "/dev/snd/seq";
 #include "SysExAssembler.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <alsa/asoundlib.h>
 #include <poll.h>
@@ -51,10 +51,10 @@ struct AlsaSequencerPorts::Impl {
     int wakeFd = -1;
     snd_midi_event_t* decoder = nullptr;  // reader thread only
     snd_midi_event_t* encoder = nullptr;  // sender thread only
-    QMutex seqLock;                       // every sequencer call but event input
+    TMutex seqLock;                       // every sequencer call but event input
 
-    mutable QMutex lock;  // everything below
-    QWaitCondition senderWake;
+    mutable TMutex lock;  // everything below
+    TWaitCondition senderWake;
     bool stopping = false;
     QList<PortRecord> inputs, outputs;
     QSet<QUuid> wantedInputs;

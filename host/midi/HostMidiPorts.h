@@ -7,9 +7,9 @@
 
 #include "LoopbackPortPair.h"
 #include "MidiPortSource.h"
+#include "threads/TMutex.h"
 
 #include <QHash>
-#include <QMutex>
 
 #include <memory>
 #include <optional>
@@ -94,12 +94,12 @@ private:
     std::vector<std::unique_ptr<MidiPortSource>> m_sources;
     LoopbackPortPair* m_loopback = nullptr;
     MidiPortSource* m_sequencer = nullptr;
-    QMutex m_handlerMutex;  // held while a handler runs
+    TMutex m_handlerMutex;  // held while a handler runs
     MessageHandler m_onMessage;
     ChangeHandler m_onPortsChanged;
     bool m_started = false;
 
-    mutable QMutex m_mutex;  // the tables below
+    mutable TMutex m_mutex;  // the tables below
     QList<Port> m_inputs, m_outputs;
     QHash<QUuid, quint32> m_inputNumbers, m_outputNumbers;
     QHash<QUuid, int> m_openInputs, m_openOutputs;

@@ -4,10 +4,10 @@
 // instead and answer on the input. Messages travel on the pair's own thread, in order.
 
 #include "MidiPortSource.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
-#include <QMutex>
 #include <QQueue>
-#include <QWaitCondition>
 
 #include <memory>
 
@@ -49,8 +49,8 @@ private:
     void run();
     void post(Item item);
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    mutable TMutex m_mutex;
+    TWaitCondition m_wake;
     QQueue<Item> m_queue;
     FarEnd m_farEnd;
     bool m_stopping = false;

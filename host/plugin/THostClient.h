@@ -5,9 +5,9 @@
 #include "THostObject.h"
 #include "com/ConnectionPoints.h"
 #include "com/HostInterfaces.h"
+#include "threads/TMutex.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QUuid>
 
 class HostMidiPorts;
@@ -58,7 +58,7 @@ private:
   THostRefCount m_refs;
   HostMidiPorts* m_ports;
   THostConnectionPoint* m_notifications;
-  QMutex m_mutex;
+  TMutex m_mutex;
   QHash<QUuid, int> m_openInputs;
   QHash<QUuid, int> m_openOutputs;
 };

@@ -4,9 +4,9 @@
 #include "THostObject.h"
 #include "com/ConnectionPoints.h"
 #include "com/HostRecords.h"
+#include "threads/TMutex.h"
 
 #include <QMap>
-#include <QMutex>
 
 class THostConnectionPoint final : public IConnectionPoint {
 public:
@@ -34,7 +34,7 @@ private:
   THostRefCount m_refs;
   IConnectionPointContainer* m_container;  // not counted: the container owns the point
   CFUUIDBytes m_iid;
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QMap<ULONG, IUnknown*> m_sinks;
   ULONG m_nextCookie = 1;
 };

@@ -4,10 +4,10 @@
 
 #include "THostObject.h"
 #include "com/HostInterfaces.h"
+#include "threads/TMutex.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 
 class THostEventQueue final : public IMPEventQueue {
 public:
@@ -33,6 +33,6 @@ private:
   HRESULT take(ULONG* delivered, tagMPEVENT* event, ULONG* more, ULONG kindMask);
 
   THostRefCount m_refs;
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QList<tagMPEVENT> m_events;
 };

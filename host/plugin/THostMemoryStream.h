@@ -4,9 +4,9 @@
 
 #include "THostObject.h"
 #include "com/IStream.h"
+#include "threads/TMutex.h"
 
 #include <QByteArray>
-#include <QMutex>
 
 class THostMemoryStream final : public IStream {
 public:
@@ -36,7 +36,7 @@ private:
   ~THostMemoryStream() = default;
 
   THostRefCount m_refs;
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QByteArray m_bytes;
   qint64 m_position = 0;
   qint64 m_capacity = -1;

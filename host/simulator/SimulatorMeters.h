@@ -7,10 +7,11 @@
 // first field, then two fields), until F0 43 3n 1E 09 22 7F F7. Time is given by the caller in
 // milliseconds, so that tests can drive it. Thread-safe.
 
+#include "threads/TMutex.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 
 class SimulatorMeters {
 public:
@@ -46,7 +47,7 @@ private:
     QByteArray timeCodeReply(qint64 now) const;
 
     const int m_device;
-    mutable QMutex m_mutex;
+    mutable TMutex m_mutex;
     QMap<quint32, Group> m_groups;
     int m_meterInterval = 20;
     int m_keepAlive = 10000;

@@ -12,10 +12,10 @@
 #include "SimulatorMeters.h"
 #include "SimulatorWire.h"
 #include "TovraSimulator.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
-#include <QMutex>
 #include <QQueue>
-#include <QWaitCondition>
 
 #include <memory>
 
@@ -68,8 +68,8 @@ private:
     TovraSimulator m_device;
     SimulatorMeters m_meters;
     const int m_presenceInterval;
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    mutable TMutex m_mutex;
+    TWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     QQueue<QByteArray> m_outgoing;
     bool m_stopping = false;

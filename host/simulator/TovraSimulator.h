@@ -11,11 +11,11 @@
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
+#include "threads/TMutex.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 
 class TovraSimulator {
 public:
@@ -72,7 +72,7 @@ private:
     bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);
 
     const int m_device;
-    mutable QMutex m_mutex;
+    mutable TMutex m_mutex;
     QHash<quint64, qint32> m_memory;
     int m_changes = 0;
     int m_requests = 0;

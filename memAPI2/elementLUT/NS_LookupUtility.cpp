@@ -1,8 +1,8 @@
 #include "NS_LookupUtility.h"
 
 #include "ElementNameData.h"
+#include "threads/TMutex.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QString>
 
@@ -47,7 +47,7 @@ void fillElementMap(ElementMap& map)
 // Filled when the program is loaded; available only while a reference is held.
 [[maybe_unused]] const bool s_mapFilledAtLoad = (fillElementMap(elementMap()), true);
 
-QMutex s_mapCountMutex;
+TMutex s_mapCountMutex;
 quint32 s_mapUseCount = 0;
 std::atomic<const ElementMap*> s_mapOfNames{nullptr};
 

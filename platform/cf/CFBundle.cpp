@@ -1,20 +1,20 @@
 #include "cf/CFBundle.h"
 
 #include "cf/PropertyList.h"
+#include "threads/TMutex.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QMutexLocker>
 
 #include <dlfcn.h>
 
 namespace {
 
-QMutex& registryMutex()
+TMutex& registryMutex()
 {
-  static QMutex mutex;
+  static TMutex mutex;
   return mutex;
 }
 

@@ -1,14 +1,14 @@
 #include "cf/CFPlugIn.h"
+#include "threads/TMutex.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QMutexLocker>
 
 namespace {
 
-QMutex& countMutex()
+TMutex& countMutex()
 {
-  static QMutex mutex;
+  static TMutex mutex;
   return mutex;
 }
 

@@ -1,8 +1,8 @@
 #include "cf/CoreServices.h"
+#include "threads/TMutex.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,9 +11,9 @@
 
 namespace {
 
-QMutex& openerMutex()
+TMutex& openerMutex()
 {
-  static QMutex mutex;
+  static TMutex mutex;
   return mutex;
 }
 

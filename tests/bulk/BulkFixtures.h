@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../server/ServerFixtures.h"
+#include "threads/TMutex.h"
 
 #include <QByteArray>
 
@@ -12,7 +13,6 @@ inline QByteArray bytesOf(const unsigned char* data, int length)
 
 #include "com/HostInterfaces.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QString>
 
@@ -58,7 +58,7 @@ public:
   }
 
 private:
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QList<Report> m_reports;
   QList<int> m_aborts;
 };

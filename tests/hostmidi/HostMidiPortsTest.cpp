@@ -2,10 +2,10 @@
 // end and the ports-changed notification.
 
 #include "HostMidiPorts.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ public:
     }
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_arrived;
+    TMutex m_mutex;
+    TWaitCondition m_arrived;
     QList<Message> m_messages;
 };
 
@@ -175,7 +175,7 @@ public:
     QHash<QUuid, int> opens;
 
 private:
-    mutable QMutex m_mutex;
+    mutable TMutex m_mutex;
     QList<MidiPortEntry> m_inputs;
 };
 

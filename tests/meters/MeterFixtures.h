@@ -48,7 +48,7 @@ public:
   std::atomic<int> onGui{0};
 
 private:
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QByteArray last;
 };
 
@@ -73,7 +73,7 @@ public:
   std::atomic<int> offGui{0};
 
 private:
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QByteArray last;
 };
 

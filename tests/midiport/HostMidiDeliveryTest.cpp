@@ -6,9 +6,8 @@
 
 #include "com/ComMemory.h"
 #include "com/InterfaceIds.h"
-
-#include <QMutex>
-#include <QWaitCondition>
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +57,8 @@ public:
 
 private:
   std::atomic<int> m_refs{1};
-  QMutex m_mutex;
-  QWaitCondition m_arrived;
+  TMutex m_mutex;
+  TWaitCondition m_arrived;
   QList<std::pair<quint32, QByteArray>> m_messages;
 };
 

@@ -16,10 +16,10 @@
 #include "com/ComMemory.h"
 #include "com/HostInterfaces.h"
 #include "com/InterfaceIds.h"
+#include "threads/TMutex.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -144,7 +144,7 @@ private:
 
   std::atomic<int> m_refs{1};
   THostClient* m_points;
-  QMutex m_mutex;
+  TMutex m_mutex;
   QList<HostPort> m_inputs, m_outputs;
   QList<PortOperation> m_operations;
   QThread* m_listThread = nullptr;
@@ -200,7 +200,7 @@ public:
 private:
   ~RecordingOutput() = default;
   std::atomic<int> m_refs{1};
-  QMutex m_mutex;
+  TMutex m_mutex;
   QList<SentEvent> m_sent;
   QList<ULONG> m_counts;
   HRESULT m_result = 0;

@@ -3,12 +3,11 @@
 
 #include "PortFixtures.h"
 
-#include "MemAPI.h"
 #include "CompIMPServices.h"
+#include "MemAPI.h"
+#include "threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>
-
-#include <QWaitCondition>
 
 #include <functional>
 #include <thread>
@@ -68,8 +67,8 @@ public:
   }
 
 private:
-  QMutex m_mutex;
-  QWaitCondition m_changed;
+  TMutex m_mutex;
+  TWaitCondition m_changed;
   QList<std::pair<int, int>> m_reports;
   QList<int> m_aborts;
 };

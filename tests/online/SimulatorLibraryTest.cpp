@@ -172,7 +172,7 @@ TEST(SimulatorLibrary, AnswersTheEditorsRequests)
       QMutexLocker lock(&mutex);
       return int(replies.size());
     }
-    QMutex mutex;
+    TMutex mutex;
     QList<QByteArray> replies;
   };
   ServerFixture f;
@@ -201,7 +201,7 @@ TEST(SimulatorLibrary, AnswersTheEditorsRequests)
 TEST(SimulatorPort, PresenceStopsAndStartsAgain)
 {
   SimulatorPortSource port(0, 20);
-  QMutex mutex;
+  TMutex mutex;
   QList<QByteArray> received;
   port.setHandlers(
       [&](const QUuid&, const QByteArray& m) {

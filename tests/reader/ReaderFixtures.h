@@ -55,7 +55,7 @@ public:
   }
 
 private:
-  mutable QMutex m_writesLock;
+  mutable TMutex m_writesLock;
   QList<ReceivedWrite> m_writes;
 };
 

@@ -31,7 +31,7 @@ public:
     QMutexLocker lock(&mutex);
     return received;
   }
-  QMutex mutex;
+  TMutex mutex;
   QList<QByteArray> received;
 };
 

@@ -8,9 +8,9 @@
 #include "MemProxyBasic.h"
 #include "ObserverProxy.h"
 #include "Utilities.h"
+#include "threads/TMutex.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -79,7 +79,7 @@ public:
   std::atomic<bool> m_released{false};
 
 private:
-  mutable QMutex m_mutex;
+  mutable TMutex m_mutex;
   QList<QByteArray> m_messages;
 };
 

@@ -53,7 +53,7 @@ TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
 TEST(Simulator, PortAnswersTheServerAndSendsPresence)
 {
   SimulatorPortSource port(0, 50);
-  QMutex mutex;
+  TMutex mutex;
   QList<QByteArray> received;
   port.setHandlers(
       [&](const QUuid& input, const QByteArray& m) {
@@ -106,7 +106,7 @@ TEST(Simulator, APacedPortKeepsTheWireRateAndTheOrderBothWays)
     ++reads;
     return now.load();
   });
-  QMutex mutex;
+  TMutex mutex;
   QList<QPair<qint64, QByteArray>> received;
   port.setHandlers(
       [&](const QUuid&, const QByteArray& m) {

@@ -2,14 +2,14 @@
 // A reader of the raw transport that keeps a copy of every event it is given and lets a test wait
 // for a number of them.
 
-#include "com/HostRecords.h"
 #include "MIDIInterfaces.h"
+#include "com/HostRecords.h"
+#include "threads/TMutex.h"
+#include "threads/TWaitCondition.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 struct SeenEvent {
     quint32 kind = 0;
@@ -57,8 +57,8 @@ public:
     }
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_arrived;
+    TMutex m_mutex;
+    TWaitCondition m_arrived;
     QList<SeenEvent> m_events;
     QList<int> m_lengths;
 };

@@ -168,8 +168,8 @@ public:
     }
 
 private:
-    QMutex m_gateMutex;
-    QWaitCondition m_gate;
+    TMutex m_gateMutex;
+    TWaitCondition m_gate;
     bool m_open = false;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+// Events posted to an object of another thread. The toolkit's event queue is guarded by a lock the
+// thread sanitizer cannot see; a sanitizer build marks each event posted here and each delivery
+// (PostedEvents.cpp), so that the receiver sees what the poster did before the post as done.
+
+#include "threads/ThreadSanitizer.h"
+
+#include <QCoreApplication>
+
+namespace NS_PostedEvents {
+
+// QCoreApplication::postEvent with the post marked for the sanitizer.
+inline void post(QObject* receiver, QEvent* event)
+{
+  NS_ThreadSanitizer::happensBefore(event);
+  QCoreApplication::postEvent(receiver, event);
+}
+
+}  // namespace NS_PostedEvents

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the threaded test programs with ThreadSanitizer in a tree of their own (build-tsan) and
+# runs them; any report of the sanitizer fails the run (the programs then exit with 66). Only the
+# toolkit's own internals are suppressed (tests/tsan.supp).
+#   tools/tsan-check.sh [REPEAT]   runs every program REPEAT times (default 1)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repeat="${1:-1}"
+programs=(test_server test_online test_reader test_bulk test_sync test_midiport test_appserver
+  test_transport test_hostmidi test_e2e)
+jobs="$(nproc)"
+[ "$jobs" -le 3 ] || jobs=3
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+# Line tables only and light optimisation: the build is the larger part of the time.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF "${launcher[@]}" >/dev/null
+cmake --build build-tsan -j "$jobs" --target "${programs[@]}"
+regex="^($(IFS='|'; echo "${programs[*]}"))\$"
+ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$jobs" --repeat "until-fail:$repeat"
