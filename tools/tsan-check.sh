@@ -9,7 +9,7 @@ repeat="${1:-1}"
 programs=(test_server test_online test_reader test_bulk test_sync test_midiport test_appserver
   test_transport test_hostmidi test_e2e)
 jobs="$(nproc)"
-[ "$jobs" -le 3 ] || jobs=3
+[ "$jobs" -le 8 ] || jobs=8
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
