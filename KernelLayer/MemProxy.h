@@ -107,6 +107,15 @@ public:
   // The object's own write path: writes with the library-addressed setIndParam only with a ready
   // address, a server and a silent count of 0; the server's result, or -1 when nothing was written.
   long writeMemAPIValue(long value);
+  // The parameters first..last of the bound element at its channel, taken as one set by the
+  // widgets that draw a whole element (ready address and server): observed and no longer
+  // observed, set to their defaults, copied as one record each and pasted from such records (a
+  // record of another element or parameter is passed over).
+  void observeParamSet(int first, int last);
+  void unobserveParamSet(int first, int last);
+  void writeParamSetDefaults(int first, int last);
+  void copyParamSet(QDataStream* stream, int first, int last) const;
+  void pasteParamSet(QDataStream* stream, int first, int last);
 
 protected:
   qint16 m_rangeStart = 0;

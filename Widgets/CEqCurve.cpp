@@ -5,7 +5,6 @@
 #include "CAppServer.h"
 #include "CMarshallDispatcher.h"
 #include "CGateCurve.h"
-#include "ParamInfo.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
@@ -70,24 +69,13 @@ void CEqCurve::changeEvent(QEvent* event)
 void CEqCurve::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  const quint32 e = quint32(elementNumber());
-  incSilent();
-  for (int i = 0; i < kWatchedParams; ++i)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(e, i, quint32(mem_channel())), nullptr, false);
-  decSilent();
+  observeParamSet(0, kWatchedParams - 1);
 }
 
 void CEqCurve::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
-  if (memAPIReady() && connected() && serverValid(s)) {
-    const quint32 e = quint32(elementNumber());
-    for (int i = 0; i < kWatchedParams; ++i)
-      s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(e, i, quint32(mem_channel())));
-  }
+  if (connected())
+    unobserveParamSet(0, kWatchedParams - 1);
   clrConnected();
 }
 
@@ -106,28 +94,17 @@ void CEqCurve::process(const UINT8* data, int operation, UInt32)
     return;
   }
   clrReloadRequested();
-  const quint32 e = quint32(elementNumber());
-  const int c = mem_channel();
   auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
   switch (operation) {
   case EDefaultCase:
     // The model's notifications bring the redraw.
-    for (int i = 0; i < kWatchedParams; ++i)
-      write(i, s->getIndParamDefault(e, quint32(i), c));
+    writeParamSetDefaults(0, kWatchedParams - 1);
     return;
   case EPasteCase:
-    if (stream) {
-      for (int i = 0; i < kWatchedParams; ++i) {
-        TParamInfoReader record(stream);
-        if (record.valid() && record.identicalElements(mem_element(), i))
-          write(i, record.value);
-      }
-    }
+    pasteParamSet(stream, 0, kWatchedParams - 1);
     break;
   case ECopyCase:
-    if (stream)
-      for (int i = 0; i < kWatchedParams; ++i)
-        TParamInfoWriter(*this, s->getIndParam(e, quint32(i), c, 0), stream, i);
+    copyParamSet(stream, 0, kWatchedParams - 1);
     return;
   default:
     break;

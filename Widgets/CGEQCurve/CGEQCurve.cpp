@@ -2,7 +2,6 @@
 
 #include "BasicMemAPI.h"
 #include "GEQShapes.h"
-#include "ParamInfo.h"
 #include "Utilities.h"
 
 #include <QDataStream>
@@ -38,30 +37,14 @@ QSize CGEQCurve::sizeHint() const
 void CGEQCurve::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  const quint32 e = quint32(elementNumber());
-  incSilent();
-  for (int p = kFirstGain; p <= kLastGain; ++p)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())), nullptr, false);
-  decSilent();
+  observeParamSet(kFirstGain, kLastGain);
 }
 
 void CGEQCurve::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
-  if (memAPIReady() && connected() && serverValid(s)) {
-    const quint32 e = quint32(elementNumber());
-    for (int p = kFirstGain; p <= kLastGain; ++p)
-      s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())));
-  }
+  if (connected())
+    unobserveParamSet(kFirstGain, kLastGain);
   clrConnected();
-}
-
-void CGEQCurve::write(int param, long value)
-{
-  server()->setIndParam(mem_library(), mem_element(), param, mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
 }
 
 void CGEQCurve::process(const UINT8* data, int operation, UInt32)
@@ -74,28 +57,16 @@ void CGEQCurve::process(const UINT8* data, int operation, UInt32)
     return;
   }
   clrReloadRequested();
-  const quint32 e = quint32(elementNumber());
-  const int c = mem_channel();
   auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
   switch (operation) {
   case EDefaultCase:
-    for (int p = kFirstGain; p <= kLastGain; ++p)
-      write(p, s->getIndParamDefault(e, quint32(p), c));
+    writeParamSetDefaults(kFirstGain, kLastGain);
     break;
   case EPasteCase:
-    if (stream) {
-      // One record per band, taken or not.
-      for (int p = kFirstGain; p <= kLastGain; ++p) {
-        TParamInfoReader record(stream);
-        if (record.valid() && record.identicalElements(mem_element(), p))
-          write(p, record.value);
-      }
-    }
+    pasteParamSet(stream, kFirstGain, kLastGain);
     break;
   case ECopyCase:
-    if (stream)
-      for (int p = kFirstGain; p <= kLastGain; ++p)
-        TParamInfoWriter(*this, s->getIndParam(e, quint32(p), c, 0), stream, p);
+    copyParamSet(stream, kFirstGain, kLastGain);
     return;
   default:
     break;

@@ -47,7 +47,6 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
-  void write(int param, long value);
   void repaintCurve();
 
   std::array<qint16, NS_GEQCurveTables::kPoints> m_curve{};
