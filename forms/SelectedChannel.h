@@ -174,6 +174,7 @@ protected:
   void bindToShownChannel(QObject* object) const;
 
 private:
+  void coverSection(bool on, const char* section, QWidget*& cover, QColor colour);
   CSimpleNotifier* makeNotifier(const char* address, const char* slot);
   void rebindAuxSends();
 

@@ -151,60 +151,51 @@ void SelectedChannel::blank(bool on, QWidget& section, QColor& colour)
   section.repaint();
 }
 
+// The named section covered in the colour while on, else uncovered.
+void SelectedChannel::coverSection(bool on, const char* section, QWidget*& cover, QColor colour)
+{
+  if (QWidget* w = child(section))
+    cover = blankWidget(on, *w, cover, colour);
+}
+
 void SelectedChannel::setGatePanelEnabled(bool enabled)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("gateBlankGroup"))
-    m_gateShield = blankWidget(!enabled, *section, m_gateShield, colour);
+  coverSection(!enabled, "gateBlankGroup", m_gateShield, kBlankColour);
 }
 
 void SelectedChannel::setDelayControlsEnabled(bool blanked)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("gainMixGroup"))
-    m_delayShield = blankWidget(blanked, *section, m_delayShield, colour);
+  coverSection(blanked, "gainMixGroup", m_delayShield, kBlankColour);
 }
 
 void SelectedChannel::setPhaseControlsEnabled(bool blanked)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("phaseBlankGroup"))
-    m_phaseShield = blankWidget(blanked, *section, m_phaseShield, colour);
+  coverSection(blanked, "phaseBlankGroup", m_phaseShield, kBlankColour);
 }
 
 void SelectedChannel::setInputPatchEnabled(bool blanked)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("inputPatchBlank"))
-    m_inputPatchShield = blankWidget(blanked, *section, m_inputPatchShield, colour);
+  coverSection(blanked, "inputPatchBlank", m_inputPatchShield, kBlankColour);
 }
 
 void SelectedChannel::setLink(bool blanked)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("linkGroup"))
-    m_linkShield = blankWidget(blanked, *section, m_linkShield, colour);
+  coverSection(blanked, "linkGroup", m_linkShield, kBlankColour);
 }
 
 void SelectedChannel::setPair(bool blanked)
 {
-  QColor colour = kBlankColour;
-  if (QWidget* section = child("pairBlank"))
-    m_pairShield = blankWidget(blanked, *section, m_pairShield, colour);
+  coverSection(blanked, "pairBlank", m_pairShield, kBlankColour);
 }
 
 void SelectedChannel::setSolo(bool blanked)
 {
-  QColor colour = kGreyColour;
-  if (QWidget* section = child("blankSoloGroup"))
-    m_soloShield = blankWidget(blanked, *section, m_soloShield, colour);
+  coverSection(blanked, "blankSoloGroup", m_soloShield, kGreyColour);
 }
 
 void SelectedChannel::setSmallFaderAux(bool blanked)
 {
-  QColor colour = kGreyColour;
-  if (QWidget* section = child("faderPanelSmall"))
-    m_smallFaderShield = blankWidget(blanked, *section, m_smallFaderShield, colour);
+  coverSection(blanked, "faderPanelSmall", m_smallFaderShield, kGreyColour);
 }
 
 void SelectedChannel::setFaderPanelEnabled(bool enabled)
