@@ -10,6 +10,7 @@
 #include "TMarshallEvent.h"
 #include "Utilities.h"
 #include "VariantStream.h"
+#include "threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -66,7 +67,7 @@ TMemAPIBasic::~TMemAPIBasic()
     if (mainThreadRunning())
       delete compare;
     else if (compare->parent() != this)
-      compare->deleteLater();
+      NS_PostedEvents::deleteLater(compare);
   }
   delete m_paramChangeHandler;
   m_paramChangeHandler = nullptr;
@@ -95,7 +96,7 @@ void TMemAPIBasic::requestTermination()
     if (mainThreadRunning() || !NS_Utilities::s_guiThread)
       delete relay;
     else
-      relay->deleteLater();
+      NS_PostedEvents::deleteLater(relay);
   }
   terminateMemApiTaskObject();
   // MIDI input stops before the transport goes: the ports are released, then the server waits for

@@ -94,7 +94,7 @@ void TMemAPIBasic::deleteResetNotifiers()
     if (mainThreadRunning())
       delete notifier;
     else if (notifier->parent() != this)
-      notifier->deleteLater();
+      NS_PostedEvents::deleteLater(notifier);
     // Off the GUI thread a notifier already given to the server goes with it as its child: a
     // deferred delete as well would free it a second time.
   }

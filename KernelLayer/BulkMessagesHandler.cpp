@@ -3,6 +3,7 @@
 #include "BulkTaskThread.h"
 #include "ParamChangeResponseHandler.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QMutexLocker>
 
@@ -16,7 +17,7 @@ void disposeHandler(TParamChangeResponeHandler* handler)
   if (NS_Utilities::mainThreadRunning() || !NS_Utilities::s_guiThread)
     delete handler;
   else
-    handler->deleteLater();
+    NS_PostedEvents::deleteLater(handler);
 }
 
 }  // namespace

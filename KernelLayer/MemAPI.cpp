@@ -11,6 +11,7 @@
 
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "threads/PostedEvents.h"
 
 #include <QMutexLocker>
 
@@ -39,6 +40,7 @@ TMemAPI::TMemAPI(IMIDIPortAccessor* ports) : TMemAPIBasic(ports, "Tovra4000")
   resumeNotifications();
   m_mop = new TMeterObserverProxy(this);
   threadedConstructor();
+  m_constructing = false;
 }
 
 TMemAPI::~TMemAPI()
@@ -50,7 +52,7 @@ TMemAPI::~TMemAPI()
       delete relay;
     else {
       relay->detachServer();
-      relay->deleteLater();
+      NS_PostedEvents::deleteLater(relay);
     }
   }
   QMutexLocker lock(&m_lock);
@@ -99,7 +101,9 @@ void TMemAPI::reset2defaults()
     m_internalLayer = 0;
     resumeNotifications();
   }
-  notifyTaskObject(-1, mainThreadRunning());
+  // The constructor's reset asks for the task by a posted event: the thread calls into the server,
+  // which must be whole (a derived part included) by then.
+  notifyTaskObject(-1, mainThreadRunning() && !m_constructing);
 }
 
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)

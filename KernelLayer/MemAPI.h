@@ -224,6 +224,8 @@ private:
   TValueTables m_valueTables;
   void connectValueTables();
   mutable int m_internalLayer = 0;
+  // Set while the constructor runs: the task thread is started only once the server is whole.
+  bool m_constructing = true;
   // The device memory part (MemAPIDocument.cpp): one image of a library entry or current data.
   struct TDeviceRecord {
     TLibraryInfo* info;

@@ -22,8 +22,12 @@ TParamChangeResponeHandler::~TParamChangeResponeHandler()
 {
   // m_creatorHolds belongs to the creating thread: any other thread (the GUI thread of a deferred
   // deletion) must not read it; it waits for a release in progress on the mutex below.
-  if (QThread::currentThread() == m_creator && m_creatorHolds)
+  if (QThread::currentThread() == m_creator && m_creatorHolds) {
+    // Held until now with the server lock: no release can be in progress, and taking the mutex
+    // again would order it after whatever the creator holds (a newer handler's mutex).
     releaseCreatorLocks();
+    return;
+  }
   m_mutex.lock();
   m_mutex.unlock();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the threaded test programs with ThreadSanitizer in a tree of their own (build-tsan) and
 # runs them; any report of the sanitizer fails the run (the programs then exit with 66). Only the
-# toolkit's own internals are suppressed (tests/tsan.supp).
+# toolkit's own internals may be suppressed (tests/tsan.supp, which lists none at present).
 #   tools/tsan-check.sh [REPEAT]   runs every program REPEAT times (default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +19,11 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DE
   -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF "${launcher[@]}" >/dev/null
 cmake --build build-tsan -j "$jobs" --target "${programs[@]}"
 regex="^($(IFS='|'; echo "${programs[*]}"))\$"
-ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$jobs" --repeat "until-fail:$repeat"
+# The sanitizer needs its fixed address layout; some kernels randomise mappings beyond what it
+# accepts, so the programs run with address randomisation off where setarch can do that.
+norandom=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  norandom=(setarch "$(uname -m)" -R)
+fi
+"${norandom[@]}" ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$jobs" \
+  --repeat "until-fail:$repeat"

@@ -6,6 +6,7 @@
 #include "threads/ThreadSanitizer.h"
 
 #include <QCoreApplication>
+#include <QObject>
 
 namespace NS_PostedEvents {
 
@@ -14,6 +15,14 @@ inline void post(QObject* receiver, QEvent* event)
 {
   NS_ThreadSanitizer::happensBefore(event);
   QCoreApplication::postEvent(receiver, event);
+}
+
+// QObject::deleteLater from a thread other than the object's, with the request marked for the
+// sanitizer: the destructor, run later on the object's thread, sees what this thread did before.
+inline void deleteLater(QObject* object)
+{
+  NS_ThreadSanitizer::happensBefore(object);
+  object->deleteLater();
 }
 
 }  // namespace NS_PostedEvents

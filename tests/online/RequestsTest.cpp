@@ -67,10 +67,10 @@ TEST(FunctionRequest, TitleGoesAsSixteenSevenBitCharacters)
 {
   RequestFixture f;
   CLibraryBase* lib = effectLibrary(*f.server);
-  ASSERT_EQ(lib->Store(0, 0, 130, kAll), 0);
   // Characters with the top bit set would end the message early at the device.
   const char name[] = "Hall\xE9 Big\xFF";
-  ASSERT_EQ(lib->SetTitle(130, title(name), kAll), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 130, kAll); }), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->SetTitle(130, title(name), kAll); }), 0);
   QByteArray expected = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x10, 0x44, 0x01, 0x02});
   const QByteArray padded = QByteArray("Hall\x69 Big\x7F      ", 16);
   expected.append(padded);
@@ -96,15 +96,15 @@ TEST(FunctionRequest, ProtectAndColourBytes)
 {
   RequestFixture f;
   CLibraryBase* lib = effectLibrary(*f.server);
-  ASSERT_EQ(lib->Store(0, 0, 140, kAll), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 140, kAll); }), 0);
   EXPECT_EQ(f.sent(kEffects, 0, 0, 140, 0x1400),
             hexList({bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x14, 0x04, 0x01, 0x0C, 0x00, 0x00, 0xF7})}));
-  ASSERT_EQ(lib->SetProtect(140, 1, kAll), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->SetProtect(140, 1, kAll); }), 0);
   EXPECT_EQ(f.sent(kEffects, 0, 0, 140, 0x1400),
             hexList({bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x14, 0x04, 0x01, 0x0C, 0x00, 0x01, 0xF7})}));
 
-  ASSERT_EQ(lib->Store(0, 0, 141, kAll), 0);
-  ASSERT_EQ(lib->SetTovraLcdBack(141, 3, kAll), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 141, kAll); }), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->SetTovraLcdBack(141, 3, kAll); }), 0);
   EXPECT_EQ(f.sent(kEffects, 0, 0, 141, 0x1460),
             hexList({bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x14, 0x64, 0x01, 0x0D, 0x00, 0x03, 0xF7})}));
 }
@@ -193,7 +193,7 @@ TEST(CompareStatus, OfflineACompareWithoutAValidEditedEntryEnds)
   for (const Case& c : cases) {
     RequestFixture f;
     CLibraryBase* lib = effectLibrary(*f.server);
-    ASSERT_EQ(lib->Store(0, 0, 150, kAll), 0);
+    ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 150, kAll); }), 0);
     ASSERT_TRUE(lib->HasValidData(150));
     ASSERT_FALSE(lib->HasValidData(170));
     const unsigned long mask = TMemAPIBasic::dirtyAllWOkarvFlags();

@@ -181,8 +181,8 @@ TEST(SimulatorLibrary, AnswersTheEditorsRequests)
   f.server->assignTransport(transport);
   f.transport = transport;
   CLibraryBase* lib = f.server->mixer()->GetLibrary()[6];
-  ASSERT_EQ(lib->Store(0, 0, 160, 4095), 0);
-  ASSERT_EQ(lib->SetTitle(160, reinterpret_cast<const quint8*>("Editor Title"), 4095), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 160, 4095); }), 0);
+  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->SetTitle(160, reinterpret_cast<const quint8*>("Editor Title"), 4095); }), 0);
 
   f.server->postFunctionRequest(6, 0, 0, 2, 0x1000);  // recall 2
   f.server->postFunctionRequest(6, 0, 0, 160, 0x1020);  // store into 160

@@ -144,12 +144,18 @@ TEST(Delivery, ProhibitedNotificationsTellNobody)
   ServerFixture f;
   BoundObject bound;
   f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(kFader, 0, 12));
-  f.server->prohibitNotifications();
-  f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  f.server->permitNotifications();
+  // As a writer that prohibits them does it: under the server lock, so that the task's own scan of
+  // the dirty bits (which tells the observers later) cannot come in between. Unprohibited, the write
+  // on the GUI thread would tell the bound object at once.
+  underServerLock(*f.server, [&] {
+    f.server->prohibitNotifications();
+    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(bound.onGui.load(), 0);
+    EXPECT_EQ(bound.offGui.load(), 0);
+    f.server->permitNotifications();
+  });
   EXPECT_FALSE(f.server->blocked());
-  QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(bound.onGui.load(), 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(EffectEngine, ResetMakesAnEngineOverTheModel)
   ServerFixture f;
   ASSERT_NE(f.server->effectDisp(), nullptr);
   EXPECT_EQ(f.server->effectDisp()->elements(), f.server->elements());
-  f.server->elements()[300]->SetIndParamCore(0, 2, 1);
+  underServerLock(*f.server, [&] { f.server->elements()[300]->SetIndParamCore(0, 2, 1); });
   f.server->reset2defaults();
   ASSERT_NE(f.server->effectDisp(), nullptr);
   EXPECT_EQ(f.server->effectDisp()->elements(), f.server->elements());
@@ -120,7 +120,8 @@ TEST(EffectParams, DisplayStringsOfEffectValues)
   f.server->getDisplayStringForEffectValue(87, 50, 0, text, picture, 0);
   EXPECT_EQ(text, QStringLiteral("120 BPM"));
   // The licensed compressor's ratio at its last value is infinite.
-  f.server->elements()[87]->SetIndParamCore(0, 49, 83);  // an add-on type, placed as a recall would
+  // An add-on type, placed as a recall would.
+  underServerLock(*f.server, [&] { f.server->elements()[87]->SetIndParamCore(0, 49, 83); });
   FX_PRMINFO info{};
   ASSERT_TRUE(f.server->getFxParam(info, 87, 20, 0, FxMask::kName));
   EXPECT_STREQ(reinterpret_cast<const char*>(info.name), "RATIO   ");
@@ -178,7 +179,7 @@ TEST(EffectEngine, DeviceChangeRaisesTheEditFlagOnlyWhenTheValueChanges)
   const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);  // MONO DELAY
   ASSERT_TRUE(f.settle());
-  f.server->elements()[272]->SetIndParamCore(0, 2, 0);
+  underServerLock(*f.server, [&] { f.server->elements()[272]->SetIndParamCore(0, 2, 0); });
   BoundObject gain;
   f.server->registerObserver(&gain, TMemAPIBasic::buildUniqueKey(kEffect, 18, 0));
   f.transport->clear();
@@ -225,8 +226,10 @@ TEST(EffectEngine, RecallFromTheEffectLibraryRecordsTheTempoBase)
 {
   ServerFixture f;
   CElement** el = f.server->elements();
-  el[300]->SetIndParamCore(0, 43, 7);
-  el[300]->SetIndParamCore(0, 12, 9999);
+  underServerLock(*f.server, [&] {
+    el[300]->SetIndParamCore(0, 43, 7);
+    el[300]->SetIndParamCore(0, 12, 9999);
+  });
   CLibraryBase* library = f.server->libraryAt(6);
   ASSERT_NE(library, nullptr);
   f.server->lock();
@@ -248,8 +251,10 @@ TEST(EffectEngine, DeviceWordsOfAnotherUnitOrWhileComparingAreKept)
   ServerFixture f;
   const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
   CElement** el = f.server->elements();
-  el[87]->SetIndParamCore(1, 49, 7);  // MONO DELAY in unit 1
-  el[272]->SetIndParamCore(0, 2, 0);
+  underServerLock(*f.server, [&] {
+    el[87]->SetIndParamCore(1, 49, 7);  // MONO DELAY in unit 1
+    el[272]->SetIndParamCore(0, 2, 0);
+  });
   EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 18, 1, 77, fromDevice), 0);
   EXPECT_EQ(el[87]->GetIndParam(1, 18), 77);
   EXPECT_EQ(el[272]->GetIndParam(0, 2), 0) << "no edit of unit 0's entry";

@@ -44,6 +44,19 @@ inline bool waitUntil(const std::function<bool()>& done, double boundSeconds = 3
   return true;
 }
 
+// A direct change of the model, made under the server lock as the server's own writers make it: the
+// task reads and clears the dirty bits under that lock.
+template <class Change>
+auto underServerLock(const TMemAPIBasic& server, Change&& change) -> decltype(change())
+{
+  server.lock();
+  struct Release {
+    const TMemAPIBasic& server;
+    ~Release() { server.unlock(); }
+  } release{server};
+  return change();
+}
+
 // Records every message the server hands over.
 class RecordingTransport : public TMIDIProxyInOut {
 public:
@@ -61,10 +74,16 @@ public:
       m_released.store(true);
     return 0;
   }
+  // A copy that shares nothing with the record: a shared list decides on a relaxed count whether it
+  // may move its items on the next append, which orders nothing against a reader still using them.
   QList<QByteArray> messages() const
   {
     QMutexLocker lock(&m_mutex);
-    return m_messages;
+    QList<QByteArray> copy;
+    copy.reserve(m_messages.size());
+    for (const QByteArray& message : m_messages)
+      copy.append(QByteArray(message.constData(), message.size()));
+    return copy;
   }
   int count() const
   {

@@ -2,6 +2,7 @@
 // it: what the dialog shows of the reports, reports from a worker thread, the job's end closing it.
 #include "SyncFixtures.h"
 
+#include "BulkTaskThread.h"
 #include "PrivateIMPClientProgressHandler.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"
@@ -184,6 +185,11 @@ TEST(SyncJob, APacedFetchShowsItsProgressUntilTheEnd)
   EXPECT_EQ(server->spawnSyncJob(false, true, selection), S_OK);
   look.stop();
   port.stop();
+  // Around the library's name come the run's own texts: the selective status before the first entry,
+  // the epilogue and the empty text of the end. The look catches them or not, as busy as the machine is.
+  labels.removeAll(TBulkTaskThread::selectiveText());
+  labels.removeAll(TBulkTaskThread::epilogueText());
+  labels.removeAll(QString());
   EXPECT_EQ(labels, QStringList{QStringLiteral("Effect Library")});
   EXPECT_GT(highest, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
