@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repeat="${1:-1}"
 programs=(test_server test_online test_reader test_bulk test_sync test_midiport test_appserver
-  test_transport test_hostmidi test_e2e)
+  test_appserver_hostapp test_appserver_lifecycle test_transport test_hostmidi test_hostloop test_meters
+  test_proxies test_registry test_names test_undo test_page test_e2e)
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
 launcher=()
