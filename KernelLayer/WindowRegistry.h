@@ -10,6 +10,7 @@
 #include "BasicMemAPI.h"
 #include "CAppServer.h"
 #include "EditorWindowFlags.h"
+#include "ServerLock.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 
@@ -30,18 +31,6 @@ namespace NS_WindowRegistry {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kNotifierName = "Morra Notifier Object";
-
-// The server lock held to the end of a scope.
-class TServerLockHolder {
-public:
-  explicit TServerLockHolder(const TMemAPIBasic& server) : m_server(server) { m_server.lock(); }
-  ~TServerLockHolder() { m_server.unlock(); }
-  TServerLockHolder(const TServerLockHolder&) = delete;
-  TServerLockHolder& operator=(const TServerLockHolder&) = delete;
-
-private:
-  const TMemAPIBasic& m_server;
-};
 
 // The window's object name: the model name, a semicolon and the identifier.
 QString windowName(TMemAPIBasic::EEditorIdentifier identifier);
@@ -124,7 +113,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
   if (!server)
     return nullptr;
   SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()");
-  TServerLockHolder hold(*server);
+  TServerLock<TMemAPIBasic> hold(*server);
   QWidget* workspace = server->mainWidget();
   if (server->morranCommandsBlocked() || !NS_Utilities::mainThreadRunning() || !workspace)
     return nullptr;
@@ -183,7 +172,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
     if (effectEditor && explicitUnit)
       effectEditor->setSlaveWindow(true);
     {
-      TServerLockHolder again(*server);
+      TServerLock<TMemAPIBasic> again(*server);
       if (explicitUnit)
         server->setAlternetiveEffectUnitSelection(value);
       window->postInitialize(*server);

@@ -4,20 +4,9 @@
 // came from the device is not sent back to it.
 #pragma once
 
+#include "ServerLock.h"
+
 class TMemAPI;
-
-// Holds the server lock for a scope.
-template <class Server>
-class TServerLock {
-public:
-  explicit TServerLock(const Server& server) : m_server(server) { m_server.lock(); }
-  ~TServerLock() { m_server.unlock(); }
-  TServerLock(const TServerLock&) = delete;
-  TServerLock& operator=(const TServerLock&) = delete;
-
-private:
-  const Server& m_server;
-};
 
 class TGetSetDataInterface {
 public:

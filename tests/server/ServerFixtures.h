@@ -7,6 +7,7 @@
 #include "MemAPITask.h"
 #include "MemProxyBasic.h"
 #include "ObserverProxy.h"
+#include "ServerLock.h"
 #include "Utilities.h"
 #include "threads/TMutex.h"
 
@@ -49,11 +50,7 @@ inline bool waitUntil(const std::function<bool()>& done, double boundSeconds = 3
 template <class Change>
 auto underServerLock(const TMemAPIBasic& server, Change&& change) -> decltype(change())
 {
-  server.lock();
-  struct Release {
-    const TMemAPIBasic& server;
-    ~Release() { server.unlock(); }
-  } release{server};
+  TServerLock<TMemAPIBasic> hold(server);
   return change();
 }
 
