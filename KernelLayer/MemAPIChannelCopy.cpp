@@ -9,10 +9,6 @@
 
 #include <QMutexLocker>
 
-namespace {
-constexpr const char* kAssertSource = "KernelLayer/MemAPIChannelCopy";
-}
-
 long TMemAPIBasic::copyChannel(int)
 {
   return long(E_FAIL);

@@ -10,10 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CRouterChild";
-}  // namespace
-
 CRouterChild::CRouterChild(CCompositeRouter* strip, int number)
     : QObject(strip), m_number(number), m_clickDelay(this, [this] { clickDelayDone(); })
 {

@@ -25,10 +25,15 @@ enum {
   kElDigital2trOut = 116,
 };
 
-template <typename... Args>
-void put(char* text, const char* format, Args... args)
+void put(char* text, const char* name)
 {
-  std::snprintf(text, kPatchNameSize, format, args...);
+  std::snprintf(text, kPatchNameSize, "%s", name);
+}
+
+template <typename First, typename... Args>
+void put(char* text, const char* format, First first, Args... args)
+{
+  std::snprintf(text, kPatchNameSize, format, first, args...);
 }
 
 // L for the odd value, R for the even one.

@@ -11,13 +11,26 @@ target_include_directories(tovra_editor PUBLIC
 target_link_libraries(tovra_editor PUBLIC
   tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
 tovra_warnings(tovra_editor)
+# The toolkit's headers that most of the editor's files include, parsed once.
+tovra_toolkit_pch(tovra_editor)
+# A libFuzzer build instruments the editor's code for coverage, so that the fuzzer follows the
+# decoders its targets feed; the fuzzer itself is linked into the targets alone.
+if(TOVRA_LIBFUZZER)
+  target_compile_options(tovra_editor PRIVATE -fsanitize=fuzzer-no-link)
+  target_link_options(tovra_editor INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
 add_library(tovra4kplixeditor MODULE ${editor_anchor})
 target_link_libraries(tovra4kplixeditor PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tovra_editor>")
 # The host keeps the module mapped after it is closed; statics must not be reset behind our back.
-target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete -Wl,--no-undefined)
+target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
+# Every symbol the module needs must be found at link time; clang's sanitizer runtimes are linked
+# into the executable alone, so with them the module's sanitizer calls are resolved at load time.
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (TOVRA_SANITIZE OR TOVRA_LIBFUZZER)))
+  target_link_options(tovra4kplixeditor PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(tovra4kplixeditor PROPERTIES
   PREFIX "" SUFFIX ".so"
   LIBRARY_OUTPUT_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Linux

@@ -16,6 +16,17 @@ function(tovra_glob_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The toolkit's and the standard library's headers most files include, precompiled once for a target.
+# A file that the header does not suit (other macros, other flags) compiles from the headers as usual.
+set(TOVRA_TOOLKIT_PCH_HEADERS
+  <QObject> <QString> <QStringList> <QList> <QMap> <QHash> <QVariant> <QByteArray> <QDataStream>
+  <QPointer> <QMutex> <QMutexLocker> <QCoreApplication> <QEvent> <QTimer>
+  <QWidget> <QPainter> <QPixmap> <QMouseEvent> <QLabel>
+  <algorithm> <atomic> <cmath> <cstring> <memory> <vector>)
+function(tovra_toolkit_pch target)
+  target_precompile_headers(${target} PRIVATE ${TOVRA_TOOLKIT_PCH_HEADERS} ${ARGN})
+endfunction()
+
 # A library of one folder; a folder that has no sources yet still yields a target.
 function(tovra_folder_library target kind)
   tovra_glob_sources(srcs ${ARGN})

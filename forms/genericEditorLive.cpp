@@ -44,7 +44,6 @@ constexpr int kEfLibNowParam = 0;
 constexpr int kEfLibEditFlagParam = 2;
 constexpr int kSurroundFastElement = 329;
 constexpr int kEffectLibrary = 6;
-constexpr int kFxFuncLength = 12;
 
 enum EFxFunction { kFreezePlay = 0, kFreezeRecord = 1, kAutoPanTrigger = 2, kAutoPanReset = 3, kCompare = -1 };
 

@@ -10,9 +10,13 @@
 #include "simulator/SimulatorPresets.h"
 #include "window/THostEditorWindow.h"
 
+#include "threads/ProcessThreads.h"
+
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+int runHost(int argc, char** argv)
 {
     const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
     const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
@@ -68,5 +72,17 @@ int main(int argc, char** argv)
         code = 1;
     }
     plugin.release();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int code = runHost(argc, argv);
+    // Every thread of the run has been told to stop and has returned; the process ends once their
+    // exits are through, never while one is still leaving.
+    if (!NS_ProcessThreads::waitUntilAlone(5000))
+        std::fprintf(stderr, "tovra4k-host: %d threads still running at exit\n", NS_ProcessThreads::count() - 1);
     return code;
 }

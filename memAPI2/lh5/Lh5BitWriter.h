@@ -27,7 +27,7 @@ public:
         bits_ += n;
         while (bits_ >= 8) {
             bits_ -= 8;
-            emit(static_cast<quint8>(acc_ >> bits_));
+            putByte(static_cast<quint8>(acc_ >> bits_));
         }
         acc_ &= (1u << bits_) - 1u;
     }
@@ -37,7 +37,7 @@ public:
     bool overflow() const { return overflow_; }
 
 private:
-    void emit(quint8 byte)
+    void putByte(quint8 byte)
     {
         if (count_ < capacity_)
             out_[count_++] = byte;

@@ -210,18 +210,18 @@ TEST(FilterCascades, PoleTransforms)
   EXPECT_NEAR(Z1 + Z2, 2 * w02 + z * w * w, 1e-12);
 
   // The transforms write only the given slot.
-  double slots[15];
-  for (double& x : slots)
+  double cells[15];
+  for (double& x : cells)
     x = 7.0;
-  EXPECT_EQ(FILTER::BpfCoefToZet(0.1, 0.2, slots + 5), 0);
-  FILTER::IChevLpfCoefToZet(0.1, 0.2, 0.3, slots + 5);
-  FILTER::IChevHpfCoefToZet(0.1, 0.2, 0.3, slots + 5);
-  FILTER::BefCoefToZet(0.1, 0.2, 0.3, slots + 5);
-  FILTER::HpfCoefToZet(0.1, 0.2, slots + 5);
-  FILTER::LpfCoefToZet(0.1, 0.2, slots + 5);
+  EXPECT_EQ(FILTER::BpfCoefToZet(0.1, 0.2, cells + 5), 0);
+  FILTER::IChevLpfCoefToZet(0.1, 0.2, 0.3, cells + 5);
+  FILTER::IChevHpfCoefToZet(0.1, 0.2, 0.3, cells + 5);
+  FILTER::BefCoefToZet(0.1, 0.2, 0.3, cells + 5);
+  FILTER::HpfCoefToZet(0.1, 0.2, cells + 5);
+  FILTER::LpfCoefToZet(0.1, 0.2, cells + 5);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(slots[i], 7.0);
-    EXPECT_EQ(slots[10 + i], 7.0);
+    EXPECT_EQ(cells[i], 7.0);
+    EXPECT_EQ(cells[10 + i], 7.0);
   }
 }
 

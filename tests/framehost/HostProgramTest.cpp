@@ -7,6 +7,10 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,4 +214,50 @@ TEST(HostProgram, AFirstRunTakesTheHostsPortsAndASessionsPortsWin)
   EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
   EXPECT_TRUE(sessionHolds(chosen, loopbackIn));
   EXPECT_FALSE(sessionHolds(chosen, simulatorIn));
+}
+
+// Quitting right after the start, while the editor is still going online, with several hosts at once
+// (each slowing the others down): every run ends with 0 and nothing from the sanitizers, so no thread
+// is left running or half-ended while the process exits.
+TEST(HostProgram, QuitsCleanlyWhileItsThreadsAreStillBusy)
+{
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  const QString loopbackIn = listedPort(QStringLiteral("Loopback In"), false);
+  const QString loopbackOut = listedPort(QStringLiteral("Loopback Out"), true);
+  ASSERT_EQ(loopbackIn.size(), 38);
+  QTemporaryDir dir;
+  constexpr int kRounds = 3;
+  constexpr int kAtOnce = 4;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::unique_ptr<QProcess>> hosts;
+    std::vector<QByteArray> errors(kAtOnce);
+    for (int i = 0; i < kAtOnce; ++i) {
+      QStringList arguments{QStringLiteral("--bundle"), bundle, QStringLiteral("--session"),
+                            dir.filePath(QStringLiteral("quit-%1-%2.session").arg(round).arg(i))};
+      if (i % 2)
+        arguments << QStringLiteral("--midi-in") << loopbackIn << QStringLiteral("--midi-out") << loopbackOut;
+      hosts.push_back(std::make_unique<QProcess>());
+      hosts.back()->setProcessChannelMode(QProcess::SeparateChannels);
+      hosts.back()->start(hostProgram(), arguments);
+    }
+    for (int i = 0; i < kAtOnce; ++i) {
+      QProcess& host = *hosts[size_t(i)];
+      ASSERT_TRUE(host.waitForStarted(30000));
+      while (!errors[size_t(i)].contains("main loop running") && host.state() == QProcess::Running) {
+        host.waitForReadyRead(1000);
+        errors[size_t(i)] += host.readAllStandardError();
+      }
+      host.terminate();
+    }
+    for (int i = 0; i < kAtOnce; ++i) {
+      QProcess& host = *hosts[size_t(i)];
+      ASSERT_TRUE(host.waitForFinished(120000));
+      errors[size_t(i)] += host.readAllStandardError();
+      const std::string text = errors[size_t(i)].toStdString();
+      EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << "round " << round << ", host " << i << "\n" << text;
+      EXPECT_EQ(host.exitCode(), 0) << "round " << round << ", host " << i << "\n" << text;
+      EXPECT_FALSE(errors[size_t(i)].contains("Sanitizer")) << text;
+      EXPECT_FALSE(errors[size_t(i)].contains("threads still running")) << text;
+    }
+  }
 }

@@ -2,8 +2,11 @@
 // with this thread as the GUI thread, as in the host.
 #include "CAppServer.h"
 #include "Utilities.h"
+#include "threads/ProcessThreads.h"
 
 #include <QThread>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -14,5 +17,8 @@ int main(int argc, char** argv)
   NS_Utilities::setGuiThread(QThread::currentThread());
   const int result = RUN_ALL_TESTS();
   server->release();
+  // The threads the tests started have stopped; their exits end before the leak check at exit.
+  if (!NS_ProcessThreads::waitUntilAlone(10000))
+    std::fprintf(stderr, "threads still running at exit: %d\n", NS_ProcessThreads::count());
   return result;
 }
