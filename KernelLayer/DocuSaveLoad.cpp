@@ -345,6 +345,7 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
   if (result != S_OK) {
     setDocumentSaved(false);
     setDocumentDirty(true);
+    refuse(QStringLiteral("The file is damaged or not a document of this kind"));
   } else if (check == S_FALSE) {
     // What was left out is still in the file: the file is never written over by this document.
     setDocumentSaved(false);
