@@ -652,6 +652,9 @@ public:
   void newSession() override;
   HRESULT saveViaStream(QDataStream& stream, int kind) override;
   HRESULT loadViaStream(QDataStream& stream, int kind) override;
+  // A file whose header names no editor document of this version is refused before the current
+  // document is erased (BasicMemAPIDocumentCheck.cpp).
+  HRESULT checkDocument(const QByteArray& contents, int kind, QString* problem) override;
   void eraseCurrentDocument() override;
   void updateDocumentStatus(QString& fileName) override;
 

@@ -6,6 +6,7 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
 #include "window/THostEditorWindow.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
+    // A session that could not be saved where it is to go is told before any work is done.
+    THostSessionKeeper session(pluginOptions.sessionFile);
+    session.checkAtStart();
     HostMidiPorts midiPorts;
     // The device simulator is offered beside the other ports and used when no other device is chosen.
     auto simulatorSource = std::make_unique<SimulatorPortSource>();
@@ -50,8 +54,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
     // The simulator's presets reach the editor as the device's own changes.
     presets.apply(simulator);
-    if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    session.load(plugin);
     THostEditorWindow window(plugin);
     if (window.open(&error))
         std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
@@ -63,10 +66,8 @@ int main(int argc, char** argv)
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
     window.close();
-    if (!pluginOptions.sessionFile.isEmpty() && !plugin.saveSession(pluginOptions.sessionFile, &error)) {
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    if (!session.saveAtQuit(plugin))
         code = 1;
-    }
     plugin.release();
     return code;
 }

@@ -1,6 +1,7 @@
 #include "THostEditorWindow.h"
 
 #include "plugin/TPluginHost.h"
+#include "session/HostResultTexts.h"
 
 #include "cf/CFBundle.h"
 #include "cf/CFPlugIn.h"
@@ -117,7 +118,7 @@ bool THostEditorWindow::open(QString* error)
   const tagRECT rect {0, 0, width, height};
   const HRESULT hr = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false);
   if (FAILED(hr)) {
-    *error = QStringLiteral("the editor page did not activate (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    *error = QStringLiteral("the editor page did not activate: %1").arg(hostResultText(hr));
     close();
     return false;
   }

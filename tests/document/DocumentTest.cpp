@@ -468,3 +468,50 @@ TEST(DocumentCommands, PageDeactivationAndPreloadAlwaysGoOn)
   f.server->preloadResources();
   QCoreApplication::sendPostedEvents();
 }
+
+TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocumentChanges)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ServerFixture f;
+  f.server->setIndParam(301, 0, 0, 6, TMemAPIBasic::dirtyAllFlags());
+  QByteArray otherVersion = saveDocument(*f.server, 0);
+  const QByteArray version = variantBytes(QStringLiteral("Version;1.00;Console;Tovra4000"));
+  ASSERT_TRUE(otherVersion.startsWith(version));
+  otherVersion.replace(0, version.size(), variantBytes(QStringLiteral("Version;2.00;Console;Tovra4000")));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"garbage", QByteArray::fromHex("00000100ffff17c3a5a5a5a5")},
+      {"another version", otherVersion},
+  };
+  FakeDialogs dialogs;
+  ServerFixture g;
+  g.server->setIndParam(301, 0, 0, 3, TMemAPIBasic::dirtyAllFlags());
+  QString name = dir.filePath(QStringLiteral("current.Tovra"));
+  g.server->updateDocumentStatus(name);
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(QStringLiteral("bad.Tovra"));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    dialogs.criticals.clear();
+    dialogs.fileAnswers = {path};
+    // Asked whether to save the changes, the user lets them go for the file to come.
+    dialogs.answers = {NS_Utilities::TUserDialogs::No};
+    g.server->openSession();
+    ASSERT_EQ(dialogs.criticals.size(), 1) << c.what;
+    EXPECT_TRUE(dialogs.criticals.first().startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(path)))
+        << c.what;
+    EXPECT_EQ(g.server->getIndParam(301, 0, 0), 3) << c.what << ": the document was not erased";
+    EXPECT_EQ(g.server->fileName(), name) << c.what;
+    EXPECT_TRUE(g.server->documentSaved()) << c.what;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.bytes) << c.what;
+  }
+}
