@@ -59,7 +59,7 @@ bool SimulatorPortSource::presenceEnabled() const
 
 void SimulatorPortSource::changeValue(const TovraSimulator::Address& address, qint32 value)
 {
-    m_device.setValue(address, value);
+    m_device.changeAtDevice(address, value);
     sendToEditor(m_device.changeMessage(address, value));
 }
 

@@ -16,6 +16,7 @@ const QByteArray kTimeCodeOff = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x22, 0x7F,
 TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
 {
   SimulatorMeters meters;
+  meters.setSignal(true);
   meters.setMeterInterval(20);
   EXPECT_EQ(meters.nextDue(0), -1);
   ASSERT_TRUE(meters.handle(kBusRequest, 0));
@@ -42,6 +43,29 @@ TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
   EXPECT_EQ(meters.nextDue(100), -1);
   // Another device's request is not taken.
   EXPECT_FALSE(meters.handle(bytes({0xF0, 0x43, 0x31, 0x1E, 0x09, 0x21, 0x01, 0x01, 0x00, 0x00, 0x08, 0xF7}), 100));
+}
+
+// Like a device with nothing at its inputs, every meter reads silence until the test signal is on;
+// the gain-reduction meters (group 0's indexes 3 and 5) too.
+TEST(SimulatorMeters, SilenceUntilTheTestSignalIsSwitchedOn)
+{
+  SimulatorMeters meters;
+  EXPECT_FALSE(meters.signal());
+  const QByteArray reduction = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x00, 0x03, 0x00, 0x00, 0x04, 0xF7});
+  ASSERT_TRUE(meters.handle(kBusRequest, 0));
+  ASSERT_TRUE(meters.handle(reduction, 0));
+  for (qint64 now : {0, 20, 40}) {
+    for (const QByteArray& reply : meters.due(now)) {
+      const QByteArray levels = reply.mid(9, reply.size() - 10);
+      EXPECT_EQ(levels, QByteArray(levels.size(), '\0')) << reply.toHex(' ').toStdString();
+    }
+  }
+  meters.setSignal(true);
+  bool moved = false;
+  for (qint64 now : {60, 80})
+    for (const QByteArray& reply : meters.due(now))
+      moved = moved || reply.mid(9, reply.size() - 10) != QByteArray(reply.size() - 10, '\0');
+  EXPECT_TRUE(moved);
 }
 
 TEST(SimulatorMeters, UnrenewedGroupStops)

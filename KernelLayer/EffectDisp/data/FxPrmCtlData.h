@@ -215,9 +215,9 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"REV RAD.", "  ", 100, 0, 0x0600, 255}, // 205 derived
     {"REV TIME", "s ", 69, 0, 0xD620, 45}, // 206 given
     {"ROOMSIZE", "  ", 31, 0, 0x0600, 255}, // 207 derived
-    {"INI.DLY ", "ms", 2000, 0, 0x0610, 255}, // 208 derived
+    {"INI.DLY ", "ms", 1250, 0, 0x0610, 255}, // 208 derived from the reverb editor: 0 to 125.0 ms in 0.1 ms
     {"LO.RATIO", "  ", 13, 1, 0x0610, 255}, // 209 derived
-    {"DECAY   ", "s ", 63, 0, 0x7600, 5}, // 210 derived
+    {"DECAY   ", "  ", 63, 0, 0x0600, 255}, // 210 derived from the reverb editor: a plain number 0 to 63
     {"HPF     ", "Hz", 52, 0, 0x7600, 42}, // 211 derived
     {"LPF     ", "Hz", 26, 34, 0x7600, 43}, // 212 derived
     {"LO.FREQ.", "Hz", 58, 1, 0x7600, 44}, // 213 derived
