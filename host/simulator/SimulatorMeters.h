@@ -6,7 +6,8 @@
 // interval, in the time form (hours, minutes, seconds, frames) or the counter form (a four-digit
 // first field, then two fields), until F0 43 3n 1E 09 22 7F F7. Time is given by the caller in
 // milliseconds, so that tests can drive it. Like a device with nothing at its inputs, every meter
-// reads silence (raw level 0: no level, no gain reduction) until a test signal is switched on;
+// reads silence (raw level 0 at a level meter, 4095 at a gain-reduction meter: no level, no
+// reduction) until a test signal is switched on;
 // with the signal the levels move over the meters' scale. Thread-safe.
 
 #include "threads/TMutex.h"

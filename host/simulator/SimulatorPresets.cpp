@@ -48,10 +48,18 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
     return result;
 }
 
-void SimulatorPresets::apply(SimulatorPortSource& simulator) const
+QList<TovraSimulator::Address> SimulatorPresets::apply(SimulatorPortSource& simulator) const
 {
+    QList<TovraSimulator::Address> sent;
     for (const Preset& p : presets)
-        simulator.changeValue(p.address, p.value);
+        sent += simulator.changeValue(p.address, p.value);
     if (signal)
         simulator.meters().setSignal(true);
+    return sent;
+}
+
+void SimulatorPresets::report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses)
+{
+    for (const TovraSimulator::Address& a : addresses)
+        simulator.reportValue(a);
 }

@@ -23,6 +23,9 @@ struct SimulatorPresets {
     QStringList errors;
 
     static SimulatorPresets parse(const QStringList& arguments);
-    // Stores every preset in the device and sends it to the editor; switches the test signal on.
-    void apply(SimulatorPortSource& simulator) const;
+    // Stores every preset in the device and sends it to the editor, with every value it changed
+    // (a preset effect type brings its words); switches the test signal on. The addresses sent.
+    QList<TovraSimulator::Address> apply(SimulatorPortSource& simulator) const;
+    // Sends the device's values at the addresses again (once the editor listens).
+    static void report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses);
 };

@@ -63,11 +63,18 @@ void TovraSimulator::loadPowerOnImage()
     }
 }
 
-void TovraSimulator::store(const Address& a, qint32 value)
+void TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
 {
+    const auto put = [&](const Address& at, qint32 v) {
+        const quint64 k = key(at);
+        // A value the device has never held reads 0.
+        if (changed && m_memory.value(k, 0) != v)
+            changed->append(at);
+        m_memory.insert(k, v);
+    };
     const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits
         && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
-    m_memory.insert(key(a), value);
+    put(a, value);
     if (!typeChange)
         return;
     quint16 words[kFxNumWords] = {};
@@ -75,15 +82,20 @@ void TovraSimulator::store(const Address& a, qint32 value)
     if (!FxTypeStart::words(type, words))
         return;
     for (int w = 0; w < kFxNumWords; ++w)
-        m_memory.insert(key(Address{1, kEffect, quint8(kFirstWord + w), a.channel}), words[w]);
+        put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, words[w]);
     const Address tempo{1, kEffect, kTempo, a.channel};
-    m_memory.insert(key(tempo), FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
+    put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
 }
 
-void TovraSimulator::changeAtDevice(const Address& address, qint32 value)
+QList<TovraSimulator::Address> TovraSimulator::changeAtDevice(const Address& address, qint32 value)
 {
     QMutexLocker locker(&m_mutex);
-    store(address, value);
+    QList<Address> changed;
+    store(address, value, &changed);
+    // The address itself is reported also when its value stays.
+    if (changed.isEmpty() || key(changed.first()) != key(address))
+        changed.prepend(address);
+    return changed;
 }
 
 void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& image)

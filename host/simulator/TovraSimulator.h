@@ -41,8 +41,8 @@ public:
     // Stores a value as it stands (a test's preset).
     void setValue(const Address& address, qint32 value);
     // A value changed at the device: stored with the device's own rules (a new effect type brings
-    // its starting words).
-    void changeAtDevice(const Address& address, qint32 value);
+    // its starting words and tempo); every address whose value changed with it, the address first.
+    QList<Address> changeAtDevice(const Address& address, qint32 value);
     int changesTaken() const;
     int requestsAnswered() const;
     int functionsAnswered() const;
@@ -76,8 +76,9 @@ public:
 
 private:
     static quint64 key(const Address& address);
-    // Stores a value with the device's rules; under the lock.
-    void store(const Address& address, qint32 value);
+    // Stores a value with the device's rules, adding to `changed` (when given) every address whose
+    // value changed; under the lock.
+    void store(const Address& address, qint32 value, QList<Address>* changed = nullptr);
     void loadPowerOnImage();
     // A library function, undo or compare message of this device: true, with the reply (or none).
     bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);

@@ -45,8 +45,10 @@ TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
   EXPECT_FALSE(meters.handle(bytes({0xF0, 0x43, 0x31, 0x1E, 0x09, 0x21, 0x01, 0x01, 0x00, 0x00, 0x08, 0xF7}), 100));
 }
 
-// Like a device with nothing at its inputs, every meter reads silence until the test signal is on;
-// the gain-reduction meters (group 0's indexes 3 and 5) too.
+// Like a device with nothing at its inputs, every meter reads silence until the test signal is on:
+// a level meter 0 (below every threshold), a gain-reduction meter (group 0's indexes 3 and 5) 4095,
+// no reduction, which leaves a reduction bar at rest, empty; 0 there would be the
+// deepest reduction, a full bar.
 TEST(SimulatorMeters, SilenceUntilTheTestSignalIsSwitchedOn)
 {
   SimulatorMeters meters;
@@ -54,17 +56,27 @@ TEST(SimulatorMeters, SilenceUntilTheTestSignalIsSwitchedOn)
   const QByteArray reduction = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x00, 0x03, 0x00, 0x00, 0x04, 0xF7});
   ASSERT_TRUE(meters.handle(kBusRequest, 0));
   ASSERT_TRUE(meters.handle(reduction, 0));
+  QList<QByteArray> silent;
+  int levelReplies = 0, reductionReplies = 0;
   for (qint64 now : {0, 20, 40}) {
     for (const QByteArray& reply : meters.due(now)) {
+      silent << reply;
       const QByteArray levels = reply.mid(9, reply.size() - 10);
-      EXPECT_EQ(levels, QByteArray(levels.size(), '\0')) << reply.toHex(' ').toStdString();
+      const bool isReduction = quint8(reply[6]) == 0x00 && quint8(reply[7]) == 0x03;
+      ++(isReduction ? reductionReplies : levelReplies);
+      QByteArray expected;
+      for (int i = 0; i < levels.size() / 2; ++i)
+        expected += isReduction ? bytes({0x1F, 0x7F}) : bytes({0x00, 0x00});
+      EXPECT_EQ(levels, expected) << reply.toHex(' ').toStdString();
     }
   }
+  EXPECT_GT(levelReplies, 0);
+  EXPECT_GT(reductionReplies, 0);
   meters.setSignal(true);
   bool moved = false;
   for (qint64 now : {60, 80})
     for (const QByteArray& reply : meters.due(now))
-      moved = moved || reply.mid(9, reply.size() - 10) != QByteArray(reply.size() - 10, '\0');
+      moved = moved || !silent.contains(reply);
   EXPECT_TRUE(moved);
 }
 

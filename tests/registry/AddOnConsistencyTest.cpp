@@ -357,6 +357,19 @@ TEST_P(AddOnConsistency, AWindowOpenedAfterATypeChangeShowsTheNewTypesValues)
   EXPECT_TRUE(consistent(editor, window, "after the type change"));
 }
 
+// The program the unit holds by itself: the factory program of power-on (unit 0 starts with the
+// hall) or the starting words the new type brought, untouched.
+TEST_P(AddOnConsistency, TheUnitsOwnProgramReadsAlike)
+{
+  load(0, addOn().type);
+  genericEditor* editor = openEditor();
+  ASSERT_NE(editor, nullptr);
+  QWidget* window = addOn().open(f.s(), 0);
+  ASSERT_NE(window, nullptr);
+  settle();
+  EXPECT_TRUE(consistent(editor, window, "on the unit's own program"));
+}
+
 std::string addOnName(const ::testing::TestParamInfo<int>& info)
 {
   return "Type" + std::to_string(addOns()[size_t(info.param)].type);

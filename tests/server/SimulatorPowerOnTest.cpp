@@ -130,4 +130,32 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
   EXPECT_EQ(device.value({1, kEffect, kFirstWord, 0}), 3);
 }
 
+// A new type made at the device (a test's change, the host's preset) names every value it changed,
+// the type first, so that the device reports them all to the editor; the same type again names
+// the type alone.
+TEST(SimulatorPowerOn, ATypeChangedAtTheDeviceNamesEveryValueItChanged)
+{
+  TovraSimulator device(0);
+  constexpr int kTapeDeck = 85;
+  qint32 before[kFxNumWords] = {};
+  for (int w = 0; w < kFxNumWords; ++w)
+    before[w] = device.value({1, kEffect, quint8(kFirstWord + w), 1});
+  const QList<TovraSimulator::Address> changed = device.changeAtDevice({1, kEffect, kType, 1}, kTapeDeck);
+  ASSERT_FALSE(changed.isEmpty());
+  EXPECT_EQ(changed.first().value, kType);
+  quint16 words[kFxNumWords] = {};
+  ASSERT_TRUE(FxTypeStart::words(kTapeDeck, words));
+  for (int w = 0; w < kFxNumWords; ++w) {
+    const TovraSimulator::Address a{1, kEffect, quint8(kFirstWord + w), 1};
+    EXPECT_EQ(device.value(a), words[w]) << w;
+    bool named = false;
+    for (const TovraSimulator::Address& c : changed)
+      named = named || (c.value == a.value && c.channel == 1 && c.element == kEffect);
+    EXPECT_EQ(named, before[w] != words[w]) << "word " << w << ": " << before[w] << " to " << words[w];
+  }
+  const QList<TovraSimulator::Address> again = device.changeAtDevice({1, kEffect, kType, 1}, kTapeDeck);
+  ASSERT_EQ(again.size(), 1);
+  EXPECT_EQ(again.first().value, kType);
+}
+
 }  // namespace
