@@ -138,7 +138,19 @@ void GEQCurve::changeModule(int nModule)
   if (!m_memapi)
     return;
   m_memapi->assignServerChannel(this, nModule);
+  clearUnboundValues();
   changeLimitType(int(m_memapi->getIndParam(kGEQ, kLimitType, nModule, 0)));
+}
+
+void GEQCurve::clearUnboundValues()
+{
+  // A band whose fader found no channel shows no value: its label keeps no initial text.
+  for (int band = 1; band <= kBands; ++band) {
+    CFader* f = fader(band);
+    QLabel* label = valueLabel(band);
+    if (label && (!f || !f->memAPIReady()))
+      label->clear();
+  }
 }
 
 void GEQCurve::changeLimitType(int type)

@@ -53,15 +53,16 @@ int main(int argc, char** argv)
     }
     std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
     // The simulator's presets reach the editor as the device's own changes.
-    presets.apply(simulator);
+    const QList<TovraSimulator::Address> preset = presets.apply(simulator);
     session.load(plugin);
     THostEditorWindow window(plugin);
     if (window.open(&error))
         std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
     else
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    // Once more now that the editor listens: the device's own changes reach its model.
-    presets.apply(simulator);
+    // Once more now that the editor listens: the device's own changes (a preset effect type with
+    // the words it brought) reach its model.
+    SimulatorPresets::report(simulator, preset);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");

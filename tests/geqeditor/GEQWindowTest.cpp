@@ -522,7 +522,8 @@ TEST_F(DeviceGEQTest, TheWindowIsSafeWithoutModules)
   // The link buttons' visibility is the window's own rule; unbound, they write nothing.
   EXPECT_FALSE(w->linkButton(1)->memAPIReady());
   EXPECT_FALSE(w->curveWidget()->memAPIReady());
-  EXPECT_EQ(w->valueLabel(1)->text(), "24.0dB");
+  for (int band = 1; band <= GEQCurve::kBands; ++band)
+    EXPECT_TRUE(w->valueLabel(band)->text().isEmpty()) << "a band that is not bound shows no value: " << band;
   EXPECT_EQ(w->faderScale(false)->getCurrentImageID(), 0) << "the default limit type";
 
   // Flat, an undo snapshot, copy and paste, undo: nothing is written, nothing breaks.

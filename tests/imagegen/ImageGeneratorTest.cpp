@@ -117,6 +117,31 @@ TEST(Painter, KnobStripCellsTurnByRowAndChangeLookByColumn)
     EXPECT_EQ(cell(0, 0), TImagePainter::paint(single, &error));
 }
 
+// A gain-reduction strip lights its frames the other way: its last frame, the highest raw level
+// (no reduction, the meter at rest), is the level strip's first, all dark; its first the level
+// strip's last, all lit.
+TEST(Painter, AReductionMeterStripIsDarkAtItsLastFrame)
+{
+    TImageSpec level;
+    level.name = "meter.png";
+    level.width = 40;
+    level.height = 5 * 10;
+    level.kind = "meter";
+    level.options.insert("frames", "5");
+    level.options.insert("color", "amber");
+    TImageSpec reduction = level;
+    reduction.options.insert("reduction", "yes");
+    QString error;
+    const QImage a = TImagePainter::paint(level, &error);
+    const QImage b = TImagePainter::paint(reduction, &error);
+    ASSERT_FALSE(a.isNull()) << error.toStdString();
+    ASSERT_FALSE(b.isNull()) << error.toStdString();
+    auto frame = [](const QImage& image, int k) { return image.copy(0, k * 10, 40, 10); };
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(frame(b, k), frame(a, 4 - k)) << k;
+    EXPECT_NE(frame(b, 0), frame(b, 4));
+}
+
 namespace {
 // The frames of an animated picture read back by its contents.
 QList<QImage> readFrames(const QByteArray& gif, QByteArray* format)

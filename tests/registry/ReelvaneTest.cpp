@@ -159,6 +159,8 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
 
 TEST_F(TapeDeck, TheSpeedSwitchSetsTheAnimationSpeed)
 {
+  // The unit takes the tape deck first: a new type brings its own starting words.
+  prepareUnit(f.s(), 0);
   set(kSpeed, 0, 1);
   Reelvane* w = open(0);
   ASSERT_NE(w, nullptr);

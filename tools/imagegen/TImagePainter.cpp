@@ -280,7 +280,9 @@ void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* col
 }
 
 // frames=N draws a strip of N meters, stacked top to bottom (row=yes: side by side), frame k lit
-// to k / (N - 1): the frames an image-strip meter shows.
+// to k / (N - 1): the frames an image-strip meter shows. reduction=yes (a gain-reduction meter)
+// lights them the other way, frame k to 1 - k / (N - 1): its highest frame belongs to the highest
+// raw level, which is no reduction (the meter at rest, empty), its frame 0 to the deepest.
 void paintMeter(Context& c, const QColor* colour)
 {
     const int frames = std::clamp(c.spec.option("frames", "1").toInt(), 1, 256);
@@ -292,8 +294,11 @@ void paintMeter(Context& c, const QColor* colour)
     const int fw = row ? c.w / frames : c.w;
     const int fh = row ? c.h : c.h / frames;
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
-    for (int k = 0; k < frames; ++k)
-        paintMeterCell(c, QRect(row ? k * fw : 0, row ? 0 : k * fh, fw, fh), double(k) / (frames - 1), colour);
+    const bool reduction = c.spec.option("reduction") == "yes";
+    for (int k = 0; k < frames; ++k) {
+        const double share = double(k) / (frames - 1);
+        paintMeterCell(c, QRect(row ? k * fw : 0, row ? 0 : k * fh, fw, fh), reduction ? 1.0 - share : share, colour);
+    }
 }
 
 // A strip of tabs=N tabs in the area x, y, w, h (the rest a panel with the label at the left);

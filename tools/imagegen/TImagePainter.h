@@ -14,7 +14,8 @@
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments);
 //           segments=N lays N slots of length / N pixels (counted from the bottom or the left);
 //           color=... lights every segment in that colour (green, amber, red by height without)
-//           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1)
+//           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1);
+//           reduction=yes (a gain-reduction meter) frame k lit to 1 - k / (N - 1)
 //   fader   a fader cap
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
