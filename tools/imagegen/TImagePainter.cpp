@@ -71,6 +71,8 @@ void drawLabel(Context& c, const QRect& box, const QColor& colour, int maxScale 
     TPixelFont::drawCentred(c.p, box.center().x() + 1, box.center().y() + 1, text, scale, colour);
 }
 
+void paintTrack(Context& c, const QRect& area);
+
 void paintPanel(Context& c)
 {
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
@@ -106,6 +108,12 @@ void paintPanel(Context& c)
         const QColor colour = f.size() > 3 && f[3] == QLatin1String("a") ? kAccent : kDimText;
         const int scale = f.size() > 4 ? std::clamp(f[4].toInt(), 1, 4) : 1;
         TPixelFont::drawCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], scale, colour);
+    }
+    // Fader tracks: "x,y,w,h|...", each where a fader lies on the panel.
+    for (const QString& track : c.spec.option("tracks").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList f = track.split(QLatin1Char(','));
+        if (f.size() == 4)
+            paintTrack(c, QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()));
     }
 }
 

@@ -3,7 +3,8 @@
 // Kinds and their options (every kind takes label="TEXT", and scale=N, the largest size of its
 // pixel letters):
 //   panel   a window or section background; header=yes adds a title band; captions="cx,cy,TEXT[,a[,S]]|..."
-//           prints centred captions (a: accent colour, S: scale); wells="x,y,w,h|..." sunken fields
+//           prints centred captions (a: accent colour, S: scale); wells="x,y,w,h|..." sunken fields;
+//           tracks="x,y,w,h|..." fader tracks with their scales
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are clear;
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
