@@ -88,7 +88,6 @@ T* genericEditor::child(const char* name) const
 genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffectUnitWindow(parent), m_tapClock(&monotonicMilliseconds)
 {
   setObjectName(QString::fromLatin1(name ? name : "genericEditor"));
-  NS_FormBuilder::substituteMissingFonts();
   setMinimumSize(kWidth, kHeight);
   setMaximumSize(kWidth, kHeight);
   CWidgetPaintBase::setBackgroundPicture(this, [] {
