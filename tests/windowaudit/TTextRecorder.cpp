@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QTextItem>
 #include <QTransform>
@@ -23,7 +24,10 @@ public:
   void drawTextItem(const QPointF& p, const QTextItem& item) override
   {
     const QRectF local = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(p);
-    m_texts.append({item.text(), item.font(), m_transform.mapRect(local)});
+    QRectF clip;
+    if (painter() && painter()->hasClipping())
+      clip = painter()->transform().mapRect(painter()->clipBoundingRect());
+    m_texts.append({item.text(), item.font(), m_transform.mapRect(local), clip});
   }
   Type type() const override { return QPaintEngine::User; }
 

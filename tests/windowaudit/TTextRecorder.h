@@ -18,7 +18,8 @@ public:
   struct TText {
     QString text;
     QFont font;
-    QRectF ink;  // the pixels the text lights, in the device's coordinates
+    QRectF ink;   // the pixels the text lights, in the device's coordinates
+    QRectF clip;  // where the painter let it draw (a text drawn into a box is clipped to the box); null: anywhere
   };
 
   explicit TTextRecorder(const QSize& size);

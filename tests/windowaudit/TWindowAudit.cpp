@@ -161,6 +161,9 @@ QStringList audit(const QWidget* window, const QString& windowName)
       if (!fits)
         failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
                         .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
+      else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
+        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
+                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
     }
     auditPopups(child, where, failures);
   }

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -267,6 +269,26 @@ TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
   const QStringList outside = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
   ASSERT_EQ(outside.size(), 1);
   EXPECT_TRUE(outside[0].contains(QStringLiteral("valueLabel: lies partly outside the window")));
+}
+
+// The panel fonts draw every character the windows show themselves: none falls back to another
+// font, which would be wider and taller than the fields were drawn for.
+TEST(WindowAudit, ThePanelFontsHaveEveryCharacterTheWindowsShow)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil(&panelFontsKnown));
+  QString characters;
+  for (char16_t c = 0x20; c < 0x7F; ++c)
+    characters += QChar(c);
+  characters += QChar(0x221E);  // the infinity sign of the value texts
+  for (const char* family : kPanelFamilies) {
+    const QFont font(QString::fromLatin1(family), 10);
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(family));
+    const QFontMetrics metrics(font);
+    for (const QChar c : characters)
+      EXPECT_TRUE(metrics.inFont(c)) << family << " lacks U+" << std::hex << int(c.unicode());
+  }
 }
 
 }  // namespace

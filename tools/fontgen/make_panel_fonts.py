@@ -25,6 +25,10 @@ ROWS = 7
 # Glyphs whose shape needs all five columns.
 FIVE_COLUMNS = set("MWmw%&#@$*~Q\u221e\u00b1")
 DIGITS = set("0123456789")
+# Four-column forms of the glyphs that merging their middle columns draws badly.
+CONDENSED = {
+    "3": ["####", "...#", "..#.", ".##.", "...#", "#..#", ".##."],
+}
 
 
 def read_glyphs(path):
@@ -44,6 +48,8 @@ def columns(rows):
 def condensed(ch, rows):
     """The glyph's columns, four wide where it can be: the middle column merges with the one on
     its right."""
+    if ch in CONDENSED:
+        return columns(CONDENSED[ch])
     cols = columns(rows)
     if ch in FIVE_COLUMNS or len(cols) < 5 or lit_span(cols)[1] - lit_span(cols)[0] < 3:
         return cols
