@@ -42,16 +42,23 @@ const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3"
 
 // The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
 // loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
-// whole program: going online is the slow part.
+// whole program (going online is the slow part), taken down when the tests end.
 struct OnlineEditor {
+  CFBundleRef bundle = nullptr;
   std::unique_ptr<HostWithSimulator> host;
   std::unique_ptr<EditorWorkspace> workspace;
 
+  static OnlineEditor*& current()
+  {
+    static OnlineEditor* editor = nullptr;
+    return editor;
+  }
   static OnlineEditor& instance()
   {
-    static OnlineEditor* editor = [] {
-      auto* e = new OnlineEditor;
-      CFBundleCreate(kCFAllocatorDefault, qEnvironmentVariable("TOVRA_BUNDLE_DIR"));
+    OnlineEditor*& e = current();
+    if (!e) {
+      e = new OnlineEditor;
+      e->bundle = CFBundleCreate(kCFAllocatorDefault, qEnvironmentVariable("TOVRA_BUNDLE_DIR"));
       e->host = std::make_unique<HostWithSimulator>(200);
       if (e->host->connected()) {
         e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
@@ -59,9 +66,20 @@ struct OnlineEditor {
         for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
           e->host->server()->setIndParam(kAddOnEnableElement, 0, type, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
       }
-      return e;
-    }();
-    return *editor;
+    }
+    return *e;
+  }
+  static void release()
+  {
+    OnlineEditor*& e = current();
+    if (!e)
+      return;
+    e->workspace.reset();
+    e->host.reset();
+    if (e->bundle)
+      CFRelease(e->bundle);
+    delete e;
+    e = nullptr;
   }
   TMemAPI* server() const { return host->server(); }
   void loadEffectType(int type) const
@@ -74,6 +92,13 @@ struct OnlineEditor {
     return fx_chkRclValidity(0, quint8(type), 0, 0, server()->elements()) == 0;
   }
 };
+
+class OnlineEditorEnvironment : public ::testing::Environment {
+public:
+  void TearDown() override { OnlineEditor::release(); }
+};
+[[maybe_unused]] ::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new OnlineEditorEnvironment);
 
 bool panelFontsKnown()
 {
