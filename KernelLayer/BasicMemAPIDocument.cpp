@@ -4,6 +4,7 @@
 
 #include "CAppServer.h"
 #include "Library.h"
+#include "PanelFonts.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "UserDialogs.h"
@@ -36,6 +37,8 @@ void preloadResources_bridge(QObject* object)
   auto* server = qobject_cast<TMemAPIBasic*>(object);
   if (!server || server->closingDown())
     return;
+  // The windows' panel fonts come with the bundle.
+  NS_PanelFonts::registerFonts(server->pluginPath() + QStringLiteral("Resources"));
   // The console's channel strip warms the pixmap cache; it joins with the console windows.
   server->lock();
   server->unlock();

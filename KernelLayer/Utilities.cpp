@@ -199,6 +199,8 @@ QPixmap loadPixmap(QString& name, const QString* folder)
     pixmap = QPixmap::fromImage(builtIn);
   if (pixmap.isNull())
     pixmap.load((folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name);
+  if (pixmap.isNull() && !name.isEmpty())
+    qWarning("The picture \"%s\" is missing.", qPrintable(name));
   return pixmap;
 }
 

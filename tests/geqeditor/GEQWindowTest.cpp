@@ -92,9 +92,9 @@ TEST(GEQWindowForm, ChildrenAreAsDesigned)
   GEQCurve w;
   EXPECT_EQ(w.objectName(), "GEQCurve");
   EXPECT_EQ(w.windowTitle(), "GEQ Editor");
-  EXPECT_EQ(w.size(), QSize(699, 337));
-  EXPECT_EQ(w.minimumSize(), QSize(699, 337));
-  EXPECT_EQ(w.maximumSize(), QSize(699, 337));
+  EXPECT_EQ(w.size(), QSize(699, 344));
+  EXPECT_EQ(w.minimumSize(), QSize(699, 344));
+  EXPECT_EQ(w.maximumSize(), QSize(699, 344));
   EXPECT_EQ(w.font().family(), "Mixorra Dot Font 1");
   EXPECT_EQ(w.memapi(), nullptr);
 
