@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,11 +50,20 @@ public:
         return action;
     return nullptr;
   }
+  // Opens the menu that holds the command, as a user would, and chooses the command.
   bool choose(const QString& text)
   {
     QAction* action = command(text);
     if (!action)
       return false;
+    for (QObject* holder : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(holder)) {
+        menu->popup(workspace()->mapToGlobal(QPoint(10, 10)));
+        settle();
+        menu->close();
+        break;
+      }
+    }
     action->trigger();
     settle();
     return true;

@@ -144,7 +144,7 @@ TEST(Preferences, LookupTraceOnlyWhenItsCategoryIsOn)
     p.getProperty(kPref_ConfirmLibraryRecall);
     EXPECT_EQ(printed.count(), 0) << printed.summary();
   }
-  lcTovraPreferences().setEnabled(QtDebugMsg, true);
+  QLoggingCategory::setFilterRules(QStringLiteral("tovra.prefs.debug=true"));
   {
     PrintedLines printed;
     p.getProperty(kPref_ConfirmLibraryStore);
@@ -153,7 +153,8 @@ TEST(Preferences, LookupTraceOnlyWhenItsCategoryIsOn)
     EXPECT_EQ(printed.count(QStringLiteral("TSystemPreferences::getProperty - 3a")), 1);
     EXPECT_EQ(printed.count(QStringLiteral("TSystemPreferences::getProperty - 3b")), 1);
   }
-  lcTovraPreferences().setEnabled(QtDebugMsg, false);
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_FALSE(lcTovraPreferences().isDebugEnabled());
 }
 
 struct MirrorCase {

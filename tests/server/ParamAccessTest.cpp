@@ -269,9 +269,12 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
   for (const Case& c : cases) {
     CLibraryBase* presets = s.libraryAt(c.kind);
     ASSERT_NE(presets, nullptr);
+    // The last channel; this device has no matrices, whose compressor has no channel to read.
     const int channel = int(s.getNumChannels(c.element)) - 1;
-    ASSERT_GE(channel, 0);
+    if (channel < 0)
+      continue;
     bool differs = false;
+    int fromPreset = 0;
     std::map<unsigned long, qint32> first;
     for (int type = 0; type < c.types; ++type) {
       ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TMemAPIBasic::dirtyAllWOkarvFlags()), 0);
@@ -279,16 +282,23 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
       for (unsigned long p = 0; p < s.getNumParams(c.element); ++p) {
         qint32 stored = 0;
         s.lock();
-        ASSERT_EQ(presets->ExtractIndParam(quint16(c.entry(type)), quint16(c.element), quint16(p), 0, &stored), 0);
+        const qint16 read = presets->ExtractIndParam(quint16(c.entry(type)), quint16(c.element), quint16(p), 0, &stored);
         s.unlock();
         long value = -12345;
-        EXPECT_TRUE(s.getIndParamDefaultFromPreset(c.element, p, channel, &value)) << c.element << "/" << p;
+        // A parameter the preset record does not keep has no preset default.
+        EXPECT_EQ(s.getIndParamDefaultFromPreset(c.element, p, channel, &value), read == 0) << c.element << "/" << p;
+        if (read != 0) {
+          EXPECT_EQ(value, 0);
+          continue;
+        }
+        ++fromPreset;
         EXPECT_EQ(value, stored) << c.element << "/" << p << " type " << type;
         EXPECT_EQ(s.getIndParamDefault(c.element, p, channel), stored) << c.element << "/" << p << " type " << type;
         const auto [seen, added] = first.emplace(p, stored);
         differs = differs || (!added && seen->second != stored);
       }
     }
+    EXPECT_GT(fromPreset, 0) << "element " << c.element;
     EXPECT_TRUE(differs) << "the types of element " << c.element << " have presets of their own";
   }
   // Every other element keeps the description's default.
