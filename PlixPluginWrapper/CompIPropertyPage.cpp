@@ -119,10 +119,14 @@ void openRequestedDialog_bridge(QObject* server)
   for (const char* known : kDialogCommands) {
     if (command != known)
       continue;
-    if (command == "doPairingDialog")
+    if (command == "doPairingDialog") {
       memapi->doPairingDialog(kScreenshotPairChannel, memapi->mainWidget());
-    else
-      QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
+      continue;
+    }
+    // The values the device sent at start-up are not kept: the question about them is answered No.
+    if (command == "doNewSession")
+      memapi->InitDocument();
+    QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
   }
 }
 
