@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QMdiArea>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,20 +49,13 @@ public:
         return action;
     return nullptr;
   }
-  // Opens the menu that holds the command, as a user would, and chooses the command.
+  // Chooses the command of the menu bar. The menu itself is not popped up: the offscreen platform
+  // of the tests can neither grab the keyboard for it nor raise it, and says so.
   bool choose(const QString& text)
   {
     QAction* action = command(text);
     if (!action)
       return false;
-    for (QObject* holder : action->associatedObjects()) {
-      if (auto* menu = qobject_cast<QMenu*>(holder)) {
-        menu->popup(workspace()->mapToGlobal(QPoint(10, 10)));
-        settle();
-        menu->close();
-        break;
-      }
-    }
     action->trigger();
     settle();
     return true;
