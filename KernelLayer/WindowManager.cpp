@@ -9,6 +9,7 @@
 #include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include "HelperWindows.h"
@@ -193,6 +194,8 @@ void TMemAPIBasic::showEditorWindow(QWidget* window)
     dock->raise();
   } else if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
     window->show();
+    if (!frame->isVisible())
+      NS_WindowPlacement::placeFrame(*frame);
     frame->show();
     frame->showNormal();
     if (QMdiArea* area = frame->mdiArea())

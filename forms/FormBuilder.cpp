@@ -33,6 +33,7 @@
 #include "StateDisplayWidget.h"
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
+#include "data/DialLooks.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -60,6 +61,17 @@ QPixmap picture(const char* name)
     return QPixmap();
   QString n = QString::fromLatin1(name);
   return NS_Utilities::loadPixmap(n);
+}
+
+// The picture a dial of the look shows while disabled; null for a look without one.
+QPixmap disabledPictureOf(const char* look)
+{
+  if (!look)
+    return QPixmap();
+  for (int i = 0; i < NS_DialLooks::kDisabledLookCount; ++i)
+    if (qstrcmp(NS_DialLooks::kDisabledLooks[i].look, look) == 0)
+      return picture(NS_DialLooks::kDisabledLooks[i].disabled);
+  return QPixmap();
 }
 
 void setColours(QWidget* w, const QColor& text, const QColor& back)
@@ -265,6 +277,7 @@ void applyRow(const TFormChild& row, QWidget* w)
 
   switch (row.kind) {
   case kDial:
+    static_cast<CDial*>(w)->setDisabledState(disabledPictureOf(row.pictures[0]));
     if (s & kKnob) {
       auto* d = static_cast<CDial*>(w);
       d->setImageLookup(true);

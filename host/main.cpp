@@ -9,6 +9,7 @@
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
 #include "window/THostEditorWindow.h"
+#include "window/THostWindowSize.h"
 
 #include <cstdio>
 
@@ -53,8 +54,11 @@ int main(int argc, char** argv)
     if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     THostEditorWindow window(plugin);
+    // The session keeps the window's last size beside it.
+    window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
     if (window.open(&error))
-        std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
+        std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
+                     window.size().height());
     else
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     // Once more now that the editor listens: the device's own changes reach its model.
@@ -62,6 +66,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+    if (!THostWindowSize::save(pluginOptions.sessionFile, window.size(), &error))
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     window.close();
     if (!pluginOptions.sessionFile.isEmpty() && !plugin.saveSession(pluginOptions.sessionFile, &error)) {
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));

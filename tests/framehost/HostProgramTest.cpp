@@ -90,7 +90,45 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   EXPECT_EQ(third.exitCode, 0) << third.errors.toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), reloaded);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("studio.session")});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            QStringList({QStringLiteral("studio.session"), QStringLiteral("studio.session.window")}))
+      << "the session and the host window's size beside it";
+}
+
+TEST(HostProgram, TheSessionKeepsTheHostWindowsLastSize)
+{
+  // Without a display the host's windows lie on a screen of 1012 x 756: the first size fills it
+  // but for the window's frame.
+  const QByteArray firstSize = "(996 x 716)";
+  const struct {
+    const char* what;
+    QByteArray kept;       // the size record beside the session before the start; empty: none
+    QByteArray shown;      // the size the host window opens with
+    QByteArray keptAfter;  // the record after quit
+  } cases[] = {
+      {"no size kept yet: the screen's available area", "", firstSize, "996 716\n"},
+      {"a kept size", "900 600\n", "(900 x 600)", "900 600\n"},
+      {"a kept size larger than the screen", "2000 1500\n", firstSize, "996 716\n"},
+      {"a record out of range", "12 99999\n", firstSize, "996 716\n"},
+      {"a record that is no size", "wide and high", firstSize, "996 716\n"},
+  };
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString session = dir.filePath(QStringLiteral("studio.session"));
+    QFile record(session + QStringLiteral(".window"));
+    if (!c.kept.isEmpty()) {
+      ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+      record.write(c.kept);
+      record.close();
+    }
+    const HostRun run = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+    EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("editor page active in the host window " + c.shown))
+        << c.what << ": " << run.errors.toStdString();
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << c.what;
+    EXPECT_EQ(record.readAll(), c.keptAfter) << c.what;
+  }
 }
 
 TEST(HostProgram, ARefusedSessionIsReportedAndReplacedAtQuit)
