@@ -24,8 +24,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
-constexpr int kAutomixElement = 341;
-constexpr int kAutomixSeqStatus = 0;
 constexpr int kGenericEditorDelayMs = 50;
 constexpr int kReverbEditorDelayMs = 100;
 
@@ -56,8 +54,7 @@ QWidget* TMemAPIBasic::activeWindowOrMain() const
 
 bool TMemAPIBasic::actionPossible() const
 {
-  const bool running = isOnlineState() && (getIndParam(kAutomixElement, kAutomixSeqStatus, 0) & 1) == 0;
-  if (!running)
+  if (!automixPlaybackRunning())
     return true;
   QWidget* parent = nullptr;
   if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))

@@ -173,6 +173,11 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
   auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
   if (!notifier)
     return;
+  // A device without the window-control channels takes no window state: the write would only be
+  // refused. The watcher still follows the window.
+  const int element = notifier->elementNumber();
+  if (element < 0 || notifier->mem_absCh() < 0 || quint32(notifier->mem_absCh()) >= getNumChannels(quint32(element)))
+    return;
   // The state goes into the parameter; it must not come back as a command.
   QMutexLocker lock(&m_lock);
   blockMorrnCommands();

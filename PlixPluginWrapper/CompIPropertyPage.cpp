@@ -39,7 +39,7 @@ constexpr const char* kOpenLibraryFileVariable = "TOVRA_OPEN_LIBRARY_FILE";
 
 // The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
 const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
-                                       "doPairingDialog"};
+                                       "doPairingDialog", "doNewSession"};
 constexpr int kScreenshotPairChannel = 4;
 
 TMemAPIBasic* validServer(CompIMPInitialise* owner)
@@ -132,13 +132,28 @@ void openRequestedDialog_bridge(QObject* server)
   const QByteArray command = qgetenv(kOpenDialogVariable);
   if (!memapi)
     return;
+  // A new session is made once the device is online (at most about ten seconds), as a user would.
+  static int tries = 0;
+  if (command == "doNewSession" && !memapi->isOnlineState() && tries < kOpenRetries) {
+    ++tries;
+    QPointer<TMemAPIBasic> guard(memapi);
+    QTimer::singleShot(kOpenRetryMs, memapi, [guard] {
+      if (guard)
+        openRequestedDialog_bridge(guard);
+    });
+    return;
+  }
   for (const char* known : kDialogCommands) {
     if (command != known)
       continue;
-    if (command == "doPairingDialog")
+    if (command == "doPairingDialog") {
       memapi->doPairingDialog(kScreenshotPairChannel, memapi->mainWidget());
-    else
-      QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
+      continue;
+    }
+    // The values the device sent at start-up are not kept: the question about them is answered No.
+    if (command == "doNewSession")
+      memapi->InitDocument();
+    QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
   }
 }
 

@@ -352,14 +352,11 @@ void SurroundEditor::handle_pairModeChanged()
   if (!m_pairMode1 || !m_pairMode2)
     return;
   auto* list = child<CPopup>("se_channelPopup");
-  auto* hw = child<CHardwareWidget>("HARDWARE");
   if (!list)
     return;
-  int c = hw ? hw->currentChannel() : 0;
   list->setTableId(kFirstChannelList + pairedBlock(m_pairMode1) + 2 * pairedBlock(m_pairMode2));
-  if (c > kLastInput)
-    c = list->currentSelection();
-  list->setSelectText(c);
+  // The list shows the channel the editor edits, also while the console stands beyond the inputs.
+  list->setSelectText(editedChannel());
 }
 
 void SurroundEditor::chName_bridge(bool isShort, const QString& name)

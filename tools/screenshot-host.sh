@@ -12,8 +12,9 @@
 # presets the simulator's effect unit 0 to that effect type, with its add-on enabled and its utility
 # on (the add-on editors show only the unit that holds their type). --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
-# doAbout, doPairingDialog) over the host window. --library-file FILE opens that library file in the
-# file list of the Library window that --editor opened.
+# doAbout, doPairingDialog) over the host window; doNewSession makes a new session once the
+# editor is online. --library-file FILE opens that library file in the file list of the Library
+# window that --editor opened.
 # TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1, with --editor 5).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). TOVRA_SCREEN gives the virtual screen's size (default 1440x900). Any other argument
@@ -52,7 +53,7 @@ while [ $# -gt 0 ]; do
     --dialog)
       dialog=${2:?"--dialog needs a command"}
       case "$dialog" in
-        askUser2systemSetup|askUser2consoleSetup|askUser2sync|doAbout|doPairingDialog) ;;
+        askUser2systemSetup|askUser2consoleSetup|askUser2sync|doAbout|doPairingDialog|doNewSession) ;;
         *) echo "screenshot-host: unknown dialog command $dialog" >&2; exit 2 ;;
       esac
       shift 2 ;;

@@ -1,6 +1,7 @@
 #include "CLibraryList.h"
 
 #include "BasicMemAPI.h"
+#include "LoggingCategories.h"
 #include "CLibListItem.h"
 #include "CLibTitleEdit.h"
 #include "CPopup.h"
@@ -623,7 +624,7 @@ int CLibraryList::translateErrCode(short code, bool storing)
   case -17:
     return storing ? kNoDataToStore : kEmpty;
   default:
-    qDebug("An error occurred by this library operation");
+    qCDebug(lcTovraLibraryList, "An error occurred by this library operation");
     return -1;
   }
 }

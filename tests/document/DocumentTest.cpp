@@ -373,16 +373,18 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
 
 TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
 {
-  ServerFixture f;
+  auto* device = new AutomixDevice;
+  ServerFixture f(device);
   FakeDialogs dialogs;
   TMemAPI& server = *f.server;
   QString name = QStringLiteral("/tmp/kept.Tovra");
   server.updateDocumentStatus(name);
   server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
   server.setDocumentDirty(true);
-  server.setIndParam(341, 0, 0, 0, TMemAPIBasic::dirtyAllWOkarvFlags());
   server.setHardOnline();
   ASSERT_TRUE(server.isOnlineState());
+  EXPECT_TRUE(server.actionPossible()) << "the sequence is stopped";
+  device->sequenceStatus = 0;
 
   server.doNewSession();
   server.newSession();
@@ -398,6 +400,38 @@ TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
   // Offline it may.
   server.setOnline(false);
   EXPECT_TRUE(server.actionPossible());
+  server.setHardOffline();
+}
+
+// A device without the automix (its automix element has no channel, and its status reads 0) never
+// plays one back: online, New and Open Session work.
+TEST(DocumentCommands, NewAndOpenSessionOnlineOnADeviceWithoutAutomix)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  TMemAPI& server = *f.server;
+  ASSERT_EQ(server.getNumChannels(341), 0u);
+  ASSERT_EQ(server.getIndParam(341, 0, 0), 0);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString saved = dir.filePath(QStringLiteral("online.Tovra"));
+  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  dialogs.fileAnswers = {saved};
+  server.saveSessionAs();
+  ASSERT_TRUE(QFile::exists(saved));
+  server.setHardOnline();
+  ASSERT_TRUE(server.isOnlineState());
+  EXPECT_FALSE(server.automixPlaybackRunning());
+  EXPECT_TRUE(server.actionPossible());
+
+  server.newSession();
+  EXPECT_TRUE(server.fileName().startsWith(QStringLiteral("Untitled "))) << server.fileName().toStdString();
+  EXPECT_NE(server.getIndParam(87, 49, 0), 12) << "the new session starts from the defaults";
+  dialogs.fileAnswers = {saved};
+  server.openSession();
+  EXPECT_EQ(server.fileName(), saved);
+  EXPECT_EQ(server.getIndParam(87, 49, 0), 12);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join(QLatin1Char('\n')).toStdString();
   server.setHardOffline();
 }
 
