@@ -91,6 +91,9 @@ public:
   bool isOnlineState() const;
   // Whether the "Offline Edit" item is checked: it shows the user's switch off.
   bool onlineOfflineStatus() const;
+  // Whether the device plays an automix back: only online, and only a device that has the automix
+  // (its automix element has channels; without them the status reads 0, which is no playback).
+  bool automixPlaybackRunning() const;
   bool connectOnlineOfflineMenuItem(QObject* receiver, const char* member) const;
   virtual void broadcastOnlineStateTransition();
   void reqParamJustAfterOnline();
@@ -350,6 +353,9 @@ public:
   virtual long getIndParamMax(unsigned long element, unsigned long param, int channel) const = 0;
   virtual long getIndParamDefault(unsigned long element, unsigned long param, int channel) const = 0;
   virtual bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const = 0;
+  // The default of a gate or compressor parameter: its value in the factory preset of the
+  // channel's dynamics type; false (and 0) for every other element.
+  virtual bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const = 0;
   virtual quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) = 0;
   virtual quint8 getElementDirty(unsigned long element, unsigned long mask) = 0;
   virtual long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) = 0;
@@ -652,6 +658,9 @@ public:
   void newSession() override;
   HRESULT saveViaStream(QDataStream& stream, int kind) override;
   HRESULT loadViaStream(QDataStream& stream, int kind) override;
+  // A file whose header names no editor document of this version is refused before the current
+  // document is erased (BasicMemAPIDocumentCheck.cpp).
+  HRESULT checkDocument(const QByteArray& contents, int kind, QString* problem) override;
   void eraseCurrentDocument() override;
   void updateDocumentStatus(QString& fileName) override;
 

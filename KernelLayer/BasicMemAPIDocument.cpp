@@ -4,6 +4,7 @@
 
 #include "CAppServer.h"
 #include "Library.h"
+#include "PanelFonts.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "UserDialogs.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
-constexpr int kAutomixElement = 341;
-constexpr int kAutomixSeqStatus = 0;
 constexpr int kGenericEditorDelayMs = 50;
 constexpr int kReverbEditorDelayMs = 100;
 
@@ -36,6 +35,8 @@ void preloadResources_bridge(QObject* object)
   auto* server = qobject_cast<TMemAPIBasic*>(object);
   if (!server || server->closingDown())
     return;
+  // The windows' panel fonts come with the bundle.
+  NS_PanelFonts::registerFonts(server->pluginPath() + QStringLiteral("Resources"));
   // The console's channel strip warms the pixmap cache; it joins with the console windows.
   server->lock();
   server->unlock();
@@ -53,8 +54,7 @@ QWidget* TMemAPIBasic::activeWindowOrMain() const
 
 bool TMemAPIBasic::actionPossible() const
 {
-  const bool running = isOnlineState() && (getIndParam(kAutomixElement, kAutomixSeqStatus, 0) & 1) == 0;
-  if (!running)
+  if (!automixPlaybackRunning())
     return true;
   QWidget* parent = nullptr;
   if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))

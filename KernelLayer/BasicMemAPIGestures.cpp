@@ -179,15 +179,9 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
   default:
     break;
   }
-  if (state >= 0 && object) {
-    if (auto* notifier = object->findChild<CSimpleNotifier*>(QStringLiteral("Morra Notifier Object"))) {
-      lock();
-      blockMorrnCommands();
-      notifier->setValue(state);
-      unblockMorrnCommands();
-      unlock();
-    }
-  }
+  if (state >= 0)
+    if (auto* window = qobject_cast<QWidget*>(object))
+      reportEditorWindowState(window, state);
   return false;
 }
 

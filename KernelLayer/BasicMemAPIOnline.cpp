@@ -263,13 +263,19 @@ void TMemAPIBasic::terminateOnlineState()
   }
 }
 
+bool TMemAPIBasic::automixPlaybackRunning() const
+{
+  return isOnlineState() && getNumChannels(kAutomixElement) > 0
+      && (getIndParam(kAutomixElement, kAutomixStatusParam, 0) & 1) == 0;
+}
+
 void TMemAPIBasic::toggleAutomixOnOffState()
 {
   if (!mainThreadRunning()) {
     postToGuiThread(new TMarshallEvent(this, &toggleAutomixOnOffState_bridge));
     return;
   }
-  const bool running = isOnlineState() && (getIndParam(kAutomixElement, kAutomixStatusParam, 0) & 1) == 0;
+  const bool running = automixPlaybackRunning();
   QMutexLocker lock(&m_lock);
   if (running == m_automixRunning)
     return;

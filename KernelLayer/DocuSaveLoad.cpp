@@ -7,6 +7,7 @@
 #include "VariantStream.h"
 #include "cf/CoreServices.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
@@ -22,6 +23,8 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/DocuSaveLoad";
 constexpr quint32 kDirtyBit = 0x80000000u;
 constexpr quint32 kSavedBit = 0x40000000u;
+// No document of the system comes near this; a larger file is refused before it is read.
+constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
 
 // The dirty and saved bits share one word. The device's input thread marks the document dirty (under
 // the server lock) while the host asks for and clears the bit on a thread of its own: every access
@@ -267,12 +270,20 @@ HRESULT TDocuSaveLoad::saveAs(QWidget* parent, int kind)
   return result;
 }
 
+HRESULT TDocuSaveLoad::checkDocument(const QByteArray&, int, QString*)
+{
+  return S_OK;
+}
+
 HRESULT TDocuSaveLoad::load(QWidget* parent, int kind)
 {
   const bool wasDirty = documentDirty();
+  const bool wasSaved = documentSaved();
   const HRESULT discarded = discardCurrentDocument(parent, kind, false);
   if (discarded != S_OK)
     return discarded;
+  // The user let go of the changes for the file to come; when none comes, they are still there.
+  const bool changesDropped = wasDirty && !documentDirty() && !documentSaved();
   activate(parent);
   QString name = userDialogs().openFileName(QString(), prompt(), QStringLiteral("Choose a document to load"),
                                             &m_selectedFilter);
@@ -281,29 +292,67 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int kind)
     return E_ABORT;
   }
   // The file is opened as picked; the chosen filter gives its form.
-  const QString chosen = name;
   QString withExtension = name;
   const int index = appendExt(withExtension, m_selectedFilter);
-  QFile file(name);
+  const HRESULT result = loadDocumentFile(parent, kind, name, index);
+  if (FAILED(result) && changesDropped && !documentDirty() && !documentSaved()) {
+    setDocumentDirty(true);
+    setDocumentSaved(wasSaved);
+  }
+  return result;
+}
+
+HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString& path, int index)
+{
+  const QString caption = makeDialogCaption(parent, kind);
+  const auto refuse = [&](const QString& reason) {
+    userDialogs().critical(parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(path, reason));
+  };
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    userDialogs().critical(parent, makeDialogCaption(parent, kind),
-                           QStringLiteral("Could not open '%1' for reading: %2").arg(chosen, fileErrorText(file)));
-    setDocumentDirty(wasDirty);
+    refuse(fileErrorText(file));
     return E_ABORT;
+  }
+  if (file.size() > kMaxDocumentBytes) {
+    refuse(QStringLiteral("The file is too large"));
+    return E_FAIL;
+  }
+  QByteArray contents = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    refuse(fileErrorText(file));
+    return E_ABORT;
+  }
+  file.close();
+  // Nothing changes until the whole file has been looked at.
+  QString problem;
+  const HRESULT check = checkDocument(contents, index, &problem);
+  if (FAILED(check)) {
+    refuse(problem.isEmpty() ? QStringLiteral("The file cannot be read") : problem);
+    return check;
   }
   eraseCurrentDocument();
   QCoreApplication::processEvents();
   HRESULT result = S_OK;
   {
-    QDataStream stream(&file);
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
     stream.setVersion(NS_VariantStream::kStoredVersion);
     result = loadViaStream(stream, index);
   }
-  file.close();
+  QString name = path;
   updateDocumentStatus(name);
   if (result != S_OK) {
     setDocumentSaved(false);
     setDocumentDirty(true);
+    refuse(QStringLiteral("The file is damaged or not a document of this kind"));
+  } else if (check == S_FALSE) {
+    // What was left out is still in the file: the file is never written over by this document.
+    setDocumentSaved(false);
+    userDialogs().warning(parent, caption,
+                          QStringLiteral("'%1' was opened in part: %2. The file itself is left as it is; "
+                                         "saving asks for a new name.")
+                              .arg(path, problem));
   }
   return result;
 }

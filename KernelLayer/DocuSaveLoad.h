@@ -4,6 +4,7 @@
 
 #include "com/ComBase.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,11 @@ public:
   // among the registered ones.
   virtual HRESULT saveViaStream(QDataStream& stream, int index) = 0;
   virtual HRESULT loadViaStream(QDataStream& stream, int index) = 0;
+  // Looks at a file's whole contents before anything of the document changes. S_OK: the file is
+  // loaded. S_FALSE: it is loaded in part, `problem` saying what is left out; the document is then
+  // not taken for the file, so that a save asks for a name. A failure: the document stays exactly
+  // as it was and `problem` says what is wrong with the file. The default takes every file.
+  virtual HRESULT checkDocument(const QByteArray& contents, int index, QString* problem);
   virtual void eraseCurrentDocument() = 0;
   virtual void updateDocumentStatus(QString& fileName) = 0;
   virtual const char* hostAppName() const = 0;
@@ -51,6 +57,9 @@ public:
   bool removeFile(const QString& path, QWidget* parent, int kind);
   // 0 to go on, E_ABORT to stop, or the result of a save.
   HRESULT discardCurrentDocument(QWidget* parent, int kind, bool mustDecide);
+  // Loads the file at path in the form of the extension at index: read whole and checked
+  // (checkDocument) before the document is erased; every failure is shown to the user.
+  HRESULT loadDocumentFile(QWidget* parent, int kind, const QString& path, int index);
 
   QString fileName() const { return m_fileName; }
   void setFileName(const QString& name) { m_fileName = name; }

@@ -6,6 +6,7 @@
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "Utilities.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include "HelperWindows.h"
@@ -299,7 +300,12 @@ QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier identifier, const QRect
       if (SYS_ASSERT(pw, "pw")) {
         if (id != kEditorVeq && id != kEditorSelectedChannel && id != kEditorTimecode)
           pw->resize(frame->size());
-        pw->move(frame->topLeft());
+        // A saved place lies inside the visible workspace, which may be smaller than it was.
+        auto* workspace = qobject_cast<QMdiArea*>(mainWidget());
+        const QRect saved(frame->topLeft(), pw->size());
+        pw->move(workspace && qobject_cast<QMdiSubWindow*>(pw)
+                     ? NS_WindowPlacement::keepInside(NS_WindowPlacement::visibleArea(*workspace), saved).topLeft()
+                     : frame->topLeft());
       }
     }
   }

@@ -84,7 +84,7 @@ public:
   long getIndParamMax(unsigned long element, unsigned long param, int channel) const override;
   long getIndParamDefault(unsigned long element, unsigned long param, int channel) const override;
   bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const override;
-  bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const;
+  bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const override;
   quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) override;
   quint8 getElementDirty(unsigned long element, unsigned long mask) override;
   long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) override;

@@ -5,12 +5,15 @@
 #include "AltDefaultTable.h"
 #include "CElement.h"
 #include "CMixerMemory.h"
+#include "DynamicsPresets.h"
 #include "EffectDisp/CEffectDisp.h"
 #include "EffectDisp/fx_adrcnv.h"
 #include "EffectDisp/fx_tables.h"
 #include "MemAPITask.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
+#include "library/CLibraryBase.h"
+#include "library/LibraryKinds.h"
 
 #include <QMutexLocker>
 
@@ -46,6 +49,8 @@ constexpr unsigned long kEffectVUAdjust = 46;
 constexpr unsigned long kMorraWindow = 412;
 constexpr unsigned long kCompRatio = 8;
 constexpr unsigned long kCompType = 3;
+constexpr unsigned long kInputGate = 29;
+constexpr unsigned long kGateType = 5;
 
 // The GEQ band range by its range selector: minimum and maximum.
 constexpr long kGEQMin[4] = {-150, -120, -60, -240};
@@ -319,13 +324,33 @@ long TMemAPI::getIndParamDefault(unsigned long number, unsigned long param, int 
   return value;
 }
 
-bool TMemAPI::getIndParamDefaultFromPreset(unsigned long, unsigned long, int, long* value) const
+bool TMemAPI::getIndParamDefaultFromPreset(unsigned long number, unsigned long param, int channel, long* value) const
 {
-  // The dynamics presets of the gate and compressor libraries give these defaults once the
-  // libraries can be read entry by entry; until then every default is the description's.
   if (value)
     *value = 0;
-  return false;
+  // The gate's type is its parameter 5, a compressor's its parameter 3; the preset of that type
+  // holds the defaults.
+  int kind = 0;
+  int entry = 0;
+  if (number == kInputGate) {
+    kind = kLibGate;
+    entry = getGatePresetLibFromType(getIndParam(number, kGateType, channel, 0));
+  } else if (isCompressor(number)) {
+    kind = kLibComp;
+    entry = getCompPresetLibFromType(getIndParam(number, kCompType, channel, 0));
+  } else {
+    return false;
+  }
+  QMutexLocker lock(&m_lock);
+  CLibraryBase* presets = libraryAt(kind);
+  if (!presets)
+    return false;
+  qint32 stored = 0;
+  if (presets->ExtractIndParam(quint16(entry), quint16(number), quint16(param), 0, &stored) != 0)
+    return false;
+  if (value)
+    *value = stored;
+  return true;
 }
 
 bool TMemAPI::getIndParamAltDefault(unsigned long number, unsigned long param, int, long* value) const

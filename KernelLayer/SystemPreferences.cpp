@@ -1,6 +1,7 @@
 #include "SystemPreferences.h"
 
 #include "BasicMemAPI.h"
+#include "LoggingCategories.h"
 #include "SystemAssert.h"
 #include "VariantStream.h"
 
@@ -75,11 +76,11 @@ void TSystemPreferences::setDefault(int selector, const QVariant& value)
 
 QVariant TSystemPreferences::getProperty(int selector) const
 {
-  qDebug("TSystemPreferences::getProperty - 1");
+  qCDebug(lcTovraPreferences, "TSystemPreferences::getProperty - 1");
   QVariant result;
   bool stored = false;
   {
-    qDebug("TSystemPreferences::getProperty - 2");
+    qCDebug(lcTovraPreferences, "TSystemPreferences::getProperty - 2");
     QMutexLocker lock(&m_mutex);
     const auto it = m_values.constFind(selector);
     if (it != m_values.constEnd()) {
@@ -88,12 +89,12 @@ QVariant TSystemPreferences::getProperty(int selector) const
     }
   }
   if (stored) {
-    qDebug("TSystemPreferences::getProperty - 3a");
+    qCDebug(lcTovraPreferences, "TSystemPreferences::getProperty - 3a");
   } else {
-    qDebug("TSystemPreferences::getProperty - 3b");
+    qCDebug(lcTovraPreferences, "TSystemPreferences::getProperty - 3b");
     result = getDefault(selector);
   }
-  qDebug("TSystemPreferences::getProperty - 4");
+  qCDebug(lcTovraPreferences, "TSystemPreferences::getProperty - 4");
   return result;
 }
 

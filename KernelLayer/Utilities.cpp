@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmapCache>
@@ -23,6 +24,12 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/Utilities";
 
 std::atomic<QThread*> s_guiThreadAtomic{nullptr};
+
+TDocumentOpener& documentOpener()
+{
+  static TDocumentOpener opener;
+  return opener;
+}
 
 }  // namespace
 
@@ -192,6 +199,8 @@ QPixmap loadPixmap(QString& name, const QString* folder)
     pixmap = QPixmap::fromImage(builtIn);
   if (pixmap.isNull())
     pixmap.load((folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name);
+  if (pixmap.isNull() && !name.isEmpty())
+    qWarning("The picture \"%s\" is missing.", qPrintable(name));
   return pixmap;
 }
 
@@ -245,11 +254,21 @@ OSErr FinderLaunch(long count, FSRef* refs)
   if (count == 0 || !refs)
     return paramErr;
   for (long i = 0; i < count; ++i) {
-    const OSStatus status = LSOpenFSRef(refs[i]);
-    if (status != 0)
-      return OSErr(status);
+    // The desktop's viewer for the document's type; no viewer, no open.
+    const QFileInfo file(refs[i].path);
+    if (refs[i].path.isEmpty() || !file.exists())
+      return fnfErr;
+    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    const TDocumentOpener& opener = documentOpener();
+    if (!(opener ? opener(url) : QDesktopServices::openUrl(url)))
+      return OSErr(kLSApplicationNotFoundErr);
   }
   return noErr;
+}
+
+void setDocumentOpener(TDocumentOpener opener)
+{
+  documentOpener() = std::move(opener);
 }
 
 bool LaunchHelpSystem(const QString& text, QWidget*)
@@ -273,12 +292,11 @@ bool LaunchHelpSystem(const QString& text, QWidget*)
 
 void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bundleId)
 {
-  const QString resources = moduleLocation(isPanther() ? bundleId : nullptr);
-  // The document takes the place of the path's last component.
-  QString path = QFileInfo(resources).path();
-  if (!path.endsWith(QLatin1Char('/')))
-    path += QLatin1Char('/');
-  const QString url = QUrl::fromLocalFile(path + document).toString();
+  QString resources = moduleLocation(isPanther() ? bundleId : nullptr);
+  // The resources location names a folder: the document is a file in it.
+  if (!resources.isEmpty() && !resources.endsWith(QLatin1Char('/')))
+    resources += QLatin1Char('/');
+  const QString url = QUrl::fromLocalFile(resources + document).toString();
   if (!LaunchHelpSystem(url, parent))
     userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
                           QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));

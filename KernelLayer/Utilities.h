@@ -8,9 +8,11 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 
 class QThread;
 class QWidget;
@@ -64,7 +66,14 @@ QString moduleLocation(QString* bundleId);
 // The bundle identifier of this plug-in.
 extern const char* const kPluginBundleIdentifier;
 bool isPanther();
+// Opens each document with the desktop's viewer: fnfErr for a document that is not there,
+// kLSApplicationNotFoundErr when no viewer takes it.
 OSErr FinderLaunch(long count, FSRef* refs);
+// What opens a document for FinderLaunch: by default the desktop's viewer (QDesktopServices, the
+// desktop's opener such as xdg-open); true when the document was handed over. An empty opener
+// restores the default (tests put their own).
+using TDocumentOpener = std::function<bool(const QUrl&)>;
+void setDocumentOpener(TDocumentOpener opener);
 bool LaunchHelpSystem(const QString& url, QWidget* parent);
 void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bundleId);
 

@@ -9,6 +9,7 @@
 #include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include "HelperWindows.h"
@@ -172,6 +173,11 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
   auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
   if (!notifier)
     return;
+  // A device without the window-control channels takes no window state: the write would only be
+  // refused. The watcher still follows the window.
+  const int element = notifier->elementNumber();
+  if (element < 0 || notifier->mem_absCh() < 0 || quint32(notifier->mem_absCh()) >= getNumChannels(quint32(element)))
+    return;
   // The state goes into the parameter; it must not come back as a command.
   QMutexLocker lock(&m_lock);
   blockMorrnCommands();
@@ -188,6 +194,8 @@ void TMemAPIBasic::showEditorWindow(QWidget* window)
     dock->raise();
   } else if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
     window->show();
+    if (!frame->isVisible())
+      NS_WindowPlacement::placeFrame(*frame);
     frame->show();
     frame->showNormal();
     if (QMdiArea* area = frame->mdiArea())

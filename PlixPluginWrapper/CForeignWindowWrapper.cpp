@@ -1,6 +1,7 @@
 #include "CForeignWindowWrapper.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -8,6 +9,11 @@ namespace {
 
 constexpr const char* kFrameName = "DummyFrameWindow";
 constexpr const char* kModelName = "Tovra4000";
+
+bool embedsForeignWindows()
+{
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 }  // namespace
 
@@ -66,7 +72,9 @@ void CForeignWindowWrapper::attach(WindowRef nativeWindow, int width, int height
   dropFrame();
   auto* frame = new TFrameWindow;
   m_frame = frame;
-  m_foreign = QWindow::fromWinId(WId(nativeWindow));
+  // Only the X11 platform embeds in a foreign window; the others (offscreen among them) would refuse
+  // with a warning, and the frame stays a top-level window there.
+  m_foreign = embedsForeignWindows() ? QWindow::fromWinId(WId(nativeWindow)) : nullptr;
   if (m_foreign) {
     frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     frame->winId();

@@ -18,7 +18,11 @@
 
 #include "Library.h"
 
+#include "carbon/CarbonEvents.h"
+
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -26,6 +30,7 @@ constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPropertyPage";
 constexpr const char* kModelName = "Tovra4000";
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
+constexpr QRgb kWorkspaceBackground = 0x141619;
 // The editor identifier of a window to open when the page is activated.
 constexpr const char* kOpenEditorVariable = "TOVRA_OPEN_EDITOR";
 constexpr const char* kOpenDialogVariable = "TOVRA_OPEN_DIALOG";
@@ -34,12 +39,34 @@ constexpr const char* kOpenLibraryFileVariable = "TOVRA_OPEN_LIBRARY_FILE";
 
 // The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
 const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
-                                       "doPairingDialog"};
+                                       "doPairingDialog", "doNewSession"};
 constexpr int kScreenshotPairChannel = 4;
 
 TMemAPIBasic* validServer(CompIMPInitialise* owner)
 {
   return owner && serverValid(owner->memapi()) ? owner->memapi() : nullptr;
+}
+
+// The host's own entry at the end of the File menu of a native host window: Quit (Ctrl+Q) sends
+// the window's close request, the one its close box sends, and the host decides on it (the
+// stand-in host quits). The request goes to the host's main event queue.
+void addHostQuit(QMenuBar* menuBar, WindowRef hostWindow)
+{
+  QMenu* file = nullptr;
+  for (QAction* entry : menuBar->actions())
+    if (entry->menu() && entry->text() == QStringLiteral("&File"))
+      file = entry->menu();
+  if (!file)
+    return;
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), file, [hostWindow] {
+    EventRef event = nullptr;
+    if (CreateEvent(kEventClassWindow, kEventWindowClose, &event) != noErr)
+      return;
+    SetEventUserData(event, reinterpret_cast<void*>(hostWindow));
+    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+    ReleaseEvent(event);
+  });
 }
 
 }  // namespace
@@ -105,13 +132,28 @@ void openRequestedDialog_bridge(QObject* server)
   const QByteArray command = qgetenv(kOpenDialogVariable);
   if (!memapi)
     return;
+  // A new session is made once the device is online (at most about ten seconds), as a user would.
+  static int tries = 0;
+  if (command == "doNewSession" && !memapi->isOnlineState() && tries < kOpenRetries) {
+    ++tries;
+    QPointer<TMemAPIBasic> guard(memapi);
+    QTimer::singleShot(kOpenRetryMs, memapi, [guard] {
+      if (guard)
+        openRequestedDialog_bridge(guard);
+    });
+    return;
+  }
   for (const char* known : kDialogCommands) {
     if (command != known)
       continue;
-    if (command == "doPairingDialog")
+    if (command == "doPairingDialog") {
       memapi->doPairingDialog(kScreenshotPairChannel, memapi->mainWidget());
-    else
-      QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
+      continue;
+    }
+    // The values the device sent at start-up are not kept: the question about them is answered No.
+    if (command == "doNewSession")
+      memapi->InitDocument();
+    QMetaObject::invokeMethod(memapi, known, Qt::DirectConnection);
   }
 }
 
@@ -191,12 +233,16 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
   workspace->setObjectName(QLatin1String(kModelName));
   workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The workspace behind the editor windows in the dark of their panels.
+  workspace->setBackground(QColor(kWorkspaceBackground));
   m_workspace = workspace;
   m_mainWindow->setCentralWidget(workspace);
 
   if (serverValid(server)) {
     server->assignContext(workspace);
     server->insertMenuBarElements(workspace, m_mainWindow->menuBar());
+    if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(m_mainWindow.data()); wrapper && wrapper->nativeWindow())
+      addHostQuit(m_mainWindow->menuBar(), wrapper->nativeWindow());
     // Under the stand-in host a first run takes the host's ports, as a first System Setup would.
     SystemSetup::takeHostChoice(*server);
     if (!server->triggerSavedUILoading())

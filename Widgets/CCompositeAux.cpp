@@ -153,7 +153,9 @@ void CCompositeAux::layout()
       at.ry() += kGroupGap;
     at.ry() += m_separation;
   }
-  updateErasePixmap(nullptr);
+  // While the form is still giving the strip its bars and pictures there is nothing to draw.
+  if (!bars().isEmpty() && !thumbImage().isNull())
+    updateErasePixmap(nullptr);
 }
 
 bool CCompositeAux::inZone(const CAuxChild* bar, const QPoint& at) const

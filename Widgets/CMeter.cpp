@@ -5,6 +5,7 @@
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "data/MeterThresholdTables.h"
+#include "meters/MeterObserverProxy.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,6 +20,14 @@ constexpr int kLongMaximum = 32;
 constexpr quint16 kReductionRest = 65535;
 
 }  // namespace
+
+void CMeter::requestMeter(TMemAPI& meters, bool on)
+{
+  // Only a meter the device has is asked for.
+  const int element = elementNumber();
+  if (element >= 0 && TMeterObserverProxy::hasMeterChannel(quint32(element), quint32(mem_index()), mem_channel()))
+    meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
+}
 
 CMeter::CMeter(QWidget* parent, const char* name) : QWidget(parent), TRangeControl(0, kShortMaximum, 1, 1, 0), CWidgetPaintBase(this)
 {
@@ -123,7 +132,7 @@ void CMeter::connectMemAPI()
     return;
   if (connected()) {
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      memapi->reqMeterData(true, this, quint32(elementNumber()), quint32(mem_index()), mem_channel());
+      requestMeter(*memapi, true);
     disconnect(m_onlineConnection);
     m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CMeter::onlineChange);
   }
@@ -135,7 +144,7 @@ void CMeter::disconnectMemAPI()
   TMemAPIBasic* s = server();
   if (memAPIReady() && serverValid(s) && connected()) {
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      memapi->reqMeterData(false, this, quint32(elementNumber()), quint32(mem_index()), mem_channel());
+      requestMeter(*memapi, false);
     disconnect(m_onlineConnection);
   }
   TMemProxy::disconnectMemAPI();

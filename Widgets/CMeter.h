@@ -66,6 +66,8 @@ protected:
   void valueChange() override;
 
 private:
+  // Asks for the meter's levels, or lets go of them, when the device has that meter.
+  void requestMeter(class TMemAPI& meters, bool on);
   void setupTable();
   void resetLevels();
   // The relay's 4-byte update as it reaches the GUI thread.

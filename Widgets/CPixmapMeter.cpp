@@ -4,6 +4,7 @@
 #include "SystemAssert.h"
 #include "Utilities.h"
 #include "base/MeterLevelIndex.h"
+#include "meters/MeterObserverProxy.h"
 
 #include <QPainter>
 
@@ -26,15 +27,21 @@ CPixmapMeter::~CPixmapMeter()
 {
   // Metering is released first: the relay hands levels over on this thread, so none reaches the
   // meter once it is detached.
-  TMemAPI* s = meterServer();
-  if (memAPIReady() && s && connected())
-    s->reqMeterData(false, this, ulong(s->translateElementIndex(mem_library(), mem_element())), ulong(mem_index()), mem_channel());
+  if (TMemAPI* s = meterServer(); memAPIReady() && s && connected())
+    requestMeter(*s, false);
   unbindFromServer();
 }
 
 TMemAPI* CPixmapMeter::meterServer() const
 {
   return qobject_cast<TMemAPI*>(server());
+}
+
+void CPixmapMeter::requestMeter(TMemAPI& meters, bool on)
+{
+  const ulong element = ulong(meters.translateElementIndex(mem_library(), mem_element()));
+  if (TMeterObserverProxy::hasMeterChannel(element, ulong(mem_index()), mem_channel()))
+    meters.reqMeterData(on, this, element, ulong(mem_index()), mem_channel());
 }
 
 int CPixmapMeter::maxIndex() const
@@ -160,7 +167,7 @@ void CPixmapMeter::connectMemAPI()
     return;
   if (connected()) {
     if (TMemAPI* meters = meterServer())
-      meters->reqMeterData(true, this, ulong(s->translateElementIndex(mem_library(), mem_element())), ulong(mem_index()), mem_channel());
+      requestMeter(*meters, true);
     connect(s, &TMemAPIBasic::onlineChanged, this, &CPixmapMeter::onlineChange, Qt::UniqueConnection);
   }
   resetMeter();
@@ -171,7 +178,7 @@ void CPixmapMeter::disconnectMemAPI()
   TMemAPIBasic* s = server();
   if (memAPIReady() && s && connected()) {
     if (TMemAPI* meters = meterServer())
-      meters->reqMeterData(false, this, ulong(s->translateElementIndex(mem_library(), mem_element())), ulong(mem_index()), mem_channel());
+      requestMeter(*meters, false);
     disconnect(s, &TMemAPIBasic::onlineChanged, this, &CPixmapMeter::onlineChange);
   }
   clrConnected();

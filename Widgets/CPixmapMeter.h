@@ -83,6 +83,8 @@ private:
   void valueChange();
   // The server's meter functions (null for a server without meters).
   class TMemAPI* meterServer() const;
+  // Asks for the meter's levels, or lets go of them, when the device has that meter.
+  void requestMeter(class TMemAPI& meters, bool on);
 
   // The server's table while one was chosen at binding; else the meter's own thresholds are read
   // where they are now (they are resized by setnSubImages).

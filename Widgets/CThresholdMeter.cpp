@@ -5,6 +5,7 @@
 #include "SimpleNotifier.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
+#include "meters/MeterObserverProxy.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -14,6 +15,14 @@
 namespace {
 constexpr const char* kAssertSource = "Widgets/CThresholdMeter";
 }  // namespace
+
+void CThresholdMeter::requestMeter(TMemAPI& meters, bool on)
+{
+  // Only a meter the device has is asked for.
+  const int element = elementNumber();
+  if (element >= 0 && TMeterObserverProxy::hasMeterChannel(quint32(element), quint32(mem_index()), mem_channel()))
+    meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
+}
 
 CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
 {
@@ -31,7 +40,7 @@ CThresholdMeter::~CThresholdMeter()
   TMemAPIBasic* s = server();
   if (memAPIReady() && serverValid(s) && connected())
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      memapi->reqMeterData(false, this, quint32(elementNumber()), quint32(mem_index()), mem_channel());
+      requestMeter(*memapi, false);
   deleteNotifiers();
 }
 
@@ -148,7 +157,7 @@ void CThresholdMeter::connectMemAPI()
     return;
   if (connected()) {
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      memapi->reqMeterData(true, this, quint32(elementNumber()), quint32(mem_index()), mem_channel());
+      requestMeter(*memapi, true);
     disconnect(m_onlineConnection);
     m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CThresholdMeter::onlineChange);
     m_online = s->online() ? 1 : 0;
@@ -168,7 +177,7 @@ void CThresholdMeter::disconnectMemAPI()
   if (memAPIReady() && serverValid(s)) {
     if (connected()) {
       if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-        memapi->reqMeterData(false, this, quint32(elementNumber()), quint32(mem_index()), mem_channel());
+        requestMeter(*memapi, false);
       disconnect(m_onlineConnection);
       m_online = 0;
       deleteNotifiers();

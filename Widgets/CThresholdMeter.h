@@ -73,6 +73,8 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  // Asks for the meter's levels, or lets go of them, when the device has that meter.
+  void requestMeter(class TMemAPI& meters, bool on);
   void loadImages();
   void showImage(int index);
   void setupTable();

@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CMarshallDispatcher.h"
+#include "RuntimeDirectory.h"
 #include "TAssert.h"
 #include "TMarshallEvent.h"
 #include "threads/TMutex.h"
@@ -32,6 +33,8 @@ CAppServer::CAppServer()
         // With the GLib dispatcher a host whose loop is GLib's would have its sources run inside
         // our pump.
         qputenv("QT_NO_GLIB", "1");
+        // The toolkit asks for the user's runtime directory while it starts.
+        NS_RuntimeDirectory::ensure();
         // Making the application sets the process's locale from the environment: keep the host's.
         const char* current = std::setlocale(LC_ALL, nullptr);
         const std::string hostLocale = current ? current : "C";

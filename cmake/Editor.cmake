@@ -40,3 +40,24 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle)
   add_custom_command(TARGET tovra4kplixeditor POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle ${TOVRA_BUNDLE_DIR}/Contents)
 endif()
+
+# The panel fonts the editor windows name, drawn from the image generator's pixel font into the
+# bundle's resources (tools/fontgen); the page registers them when it loads.
+find_program(TOVRA_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(TOVRA_PYTHON3 python3)
+set(TOVRA_FONT_DIR ${TOVRA_BUNDLE_DIR}/Contents/Resources/fonts)
+set(font_glyphs ${CMAKE_BINARY_DIR}/generated/fonts/glyphs.txt)
+set(panel_fonts ${TOVRA_FONT_DIR}/MixorraDotFont1.ttf ${TOVRA_FONT_DIR}/MixorraDotFont3.ttf
+  ${TOVRA_FONT_DIR}/MixorraBigFont.ttf)
+add_custom_command(OUTPUT ${font_glyphs}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tovra-imagegen> glyphs ${font_glyphs}
+  DEPENDS tovra-imagegen
+  COMMENT "Listing the pixel font's glyphs"
+  VERBATIM)
+add_custom_command(OUTPUT ${panel_fonts}
+  COMMAND ${TOVRA_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/fontgen/make_panel_fonts.py ${font_glyphs} ${TOVRA_FONT_DIR}
+  DEPENDS ${font_glyphs} ${CMAKE_SOURCE_DIR}/tools/fontgen/make_panel_fonts.py
+  COMMENT "Drawing the panel fonts"
+  VERBATIM)
+add_custom_target(tovra_panel_fonts ALL DEPENDS ${panel_fonts})
+add_dependencies(tovra_editor tovra_panel_fonts)

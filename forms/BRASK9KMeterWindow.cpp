@@ -29,7 +29,6 @@ T* childOf(const QWidget* w, const char* name)
 BRASK9KMeterWindow::BRASK9KMeterWindow(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("BRASK9KMeterWindow"));
-  NS_FormBuilder::substituteMissingFonts();
   QFont f(QStringLiteral("Mixorra Dot Font 1"));
   f.setPointSize(8);
   setFont(f);
@@ -49,7 +48,8 @@ BRASK9KMeterWindow::BRASK9KMeterWindow(QWidget* parent, const char* name, WFlags
   if (tabSwitcher)
     tabSwitcher->setTabArea(QRect(kTabArea.x, kTabArea.y, kTabArea.width, kTabArea.height));
   languageChange();
-  resize(QSize(423, 603).expandedTo(minimumSizeHint()));
+  // The window holds the meter pages whole: they run from below the tabs (41) for 564 pixels.
+  resize(QSize(423, 605).expandedTo(minimumSizeHint()));
   if (tabSwitcher) {
     connect(tabSwitcher, &CPixmapSwitcher::indexChanged, this, &BRASK9KMeterWindow::tabChanged);
     connect(this, &BRASK9KMeterWindow::changeTab, tabSwitcher, &CPixmapSwitcher::setCurrentImage);

@@ -33,12 +33,14 @@
 #include "StateDisplayWidget.h"
 #include "Utilities.h"
 #include "base/CWidgetPaintBase.h"
+#include "data/DialLooks.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -60,6 +62,17 @@ QPixmap picture(const char* name)
     return QPixmap();
   QString n = QString::fromLatin1(name);
   return NS_Utilities::loadPixmap(n);
+}
+
+// The picture a dial of the look shows while disabled; null for a look without one.
+QPixmap disabledPictureOf(const char* look)
+{
+  if (!look)
+    return QPixmap();
+  for (int i = 0; i < NS_DialLooks::kDisabledLookCount; ++i)
+    if (qstrcmp(NS_DialLooks::kDisabledLooks[i].look, look) == 0)
+      return picture(NS_DialLooks::kDisabledLooks[i].disabled);
+  return QPixmap();
 }
 
 void setColours(QWidget* w, const QColor& text, const QColor& back)
@@ -238,12 +251,13 @@ void applyRow(const TFormChild& row, QWidget* w)
   if (s & kPlateLabel) {
     setColours(w, Qt::white, kPlateBack);
     // The plate's value labels are one line of the panel's dot font high: their text is sized to the
-    // label, so that the whole value shows in it whatever the window's font size.
+    // label (the largest size whose line fits its height), so that the whole value shows in it
+    // whatever the window's font size.
     QFont f = w->font();
-    int size = row.geometry.height + 2;
+    int size = 4 * row.geometry.height;
     do
       f.setPixelSize(--size);
-    while (size > 6 && QFontMetrics(f).ascent() > row.geometry.height);
+    while (size > 6 && QFontMetricsF(f).height() > row.geometry.height);
     w->setFont(f);
   }
   if (auto* label = qobject_cast<QLabel*>(w); label && (s & kPlateLabel))
@@ -265,6 +279,7 @@ void applyRow(const TFormChild& row, QWidget* w)
 
   switch (row.kind) {
   case kDial:
+    static_cast<CDial*>(w)->setDisabledState(disabledPictureOf(row.pictures[0]));
     if (s & kKnob) {
       auto* d = static_cast<CDial*>(w);
       d->setImageLookup(true);
@@ -404,17 +419,6 @@ QString listOf(const TFormChild& row)
 }  // namespace
 
 namespace NS_FormBuilder {
-
-void substituteMissingFonts()
-{
-  static const bool done = [] {
-    const QStringList narrow = {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
-    for (const char* family : {"Mixorra Dot Font 1", "Mixorra Dot Font 3"})
-      QFont::insertSubstitutions(QString::fromLatin1(family), narrow);
-    return true;
-  }();
-  (void)done;
-}
 
 TChildren build(QWidget* window, const TFormChild* rows, int count)
 {

@@ -26,10 +26,6 @@ bool applyProperties(const TChildren& children, const NS_FormTable::TFormPropert
 // Makes the connections; false when one of them could not be made (reported by the toolkit).
 bool connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows, int count);
 
-// The host installation's dot-matrix families, where this machine lacks them, are matched to a
-// narrow family, so that the forms' short names fit their labels. Once per process.
-void substituteMissingFonts();
-
 // The button group of a button-group frame, null for any other widget.
 QButtonGroup* buttonGroup(const QWidget* frame);
 // Selects the button of the group with the identifier (the others go off); false without one.

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kAssertSource = "forms/GEQCurve";
 constexpr const char* kClassName = "GEQCurve";
 constexpr const char* kCaption = "GEQ Editor";
-constexpr QSize kDesignedSize(699, 337);
+// The window holds the panel (699 x 344) whole.
+constexpr QSize kDesignedSize(699, 344);
 
 // The graphic-EQ element kGEQ: kGEQLinkType (a mask of the modules linked) and kGEQLimitType;
 // kBackupKeySelect kKeySelectGEQUnit, the device's selected module.
@@ -57,7 +58,6 @@ QString numbered(const char* format, int n)
 GEQCurve::GEQCurve(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(QString::fromLatin1(name ? name : kClassName));
-  NS_FormBuilder::substituteMissingFonts();
   QFont f = font();
   f.setFamily(QStringLiteral("Mixorra Dot Font 1"));
   f.setPointSize(8);
@@ -138,7 +138,19 @@ void GEQCurve::changeModule(int nModule)
   if (!m_memapi)
     return;
   m_memapi->assignServerChannel(this, nModule);
+  clearUnboundValues();
   changeLimitType(int(m_memapi->getIndParam(kGEQ, kLimitType, nModule, 0)));
+}
+
+void GEQCurve::clearUnboundValues()
+{
+  // A band whose fader found no channel shows no value: its label keeps no initial text.
+  for (int band = 1; band <= kBands; ++band) {
+    CFader* f = fader(band);
+    QLabel* label = valueLabel(band);
+    if (label && (!f || !f->memAPIReady()))
+      label->clear();
+  }
 }
 
 void GEQCurve::changeLimitType(int type)

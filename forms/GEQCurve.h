@@ -78,6 +78,9 @@ protected slots:
   virtual void languageChange();
 
 private:
+  // Clears the value label of every band whose fader is not bound.
+  void clearUnboundValues();
+
   template <class T>
   T* child(const QString& name) const
   {

@@ -33,19 +33,6 @@ constexpr int kWindowHeight = 624;
 const char* const kWindowFont = "Mixorra Dot Font 1";
 const char* const kListFont = "Mixorra Dot Font 3";
 
-// The host's dot fonts are not everywhere: without them a plain sans face stands in.
-void addFontFallbacks()
-{
-  static const bool done = [] {
-    const QStringList fallback{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
-                               QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")};
-    QFont::insertSubstitutions(QString::fromLatin1(kWindowFont), fallback);
-    QFont::insertSubstitutions(QString::fromLatin1(kListFont), fallback);
-    return true;
-  }();
-  (void)done;
-}
-
 QPixmap named(const char* name)
 {
   QString n = QString::fromLatin1(name);
@@ -62,7 +49,6 @@ T* child(const NS_FormBuilder::TChildren& c, const char* name)
 
 Library::Library(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
-  addFontFallbacks();
   setObjectName(QString::fromLatin1(name && *name ? name : "Library"));
   buildForm();
   languageChange();

@@ -7,12 +7,9 @@
 #include "CPixmapMeter.h"
 #include "CPixmapSwitcher.h"
 #include "CToggleControl.h"
-#include "SystemAssert.h"
 #include "data/ReelvaneForm.h"
 
 namespace {
-
-constexpr const char* kAssertSource = "forms/Reelvane";
 
 const CAddOnForm::TFormSpec kSpec = {"Reelvane", Reelvane::kEffectType, "Reelvane", QSize(533, 270),
                                      NS_ReelvaneForm::kChildren, NS_ReelvaneForm::kChildCount,
@@ -243,8 +240,8 @@ void Reelvane::updateVUControls()
 
 void Reelvane::meterModeChange(int mode)
 {
-  if (!SYS_ASSERT(memapi() != nullptr, "m_memapi"))
-    return;
+  // Before the form is bound this only names the sources; binding the form then binds the meters
+  // to them, and postInitialize applies the unit's own mode.
   rebindMeter(child<CPixmapMeter>("LevelMeter1"), mode == 1 ? "FEkMeterEffectRaw/kMeterVU5" : "FEkMeterEffectRaw/kMeterVU3");
   rebindMeter(child<CPixmapMeter>("LevelMeter2"), mode == 1 ? "FEkMeterEffectRaw/kMeterVU6" : "FEkMeterEffectRaw/kMeterVU4");
 }

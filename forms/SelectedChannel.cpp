@@ -60,7 +60,6 @@ int boundValue(const CSimpleNotifier* n)
 SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("SelectedChannel"));
-  NS_FormBuilder::substituteMissingFonts();
   QFont f(QStringLiteral("Mixorra Dot Font 1"));
   f.setPointSize(8);
   setFont(f);
@@ -138,7 +137,8 @@ void SelectedChannel::init()
   QWidget* faderPanel = child("faderPanel");
   if (frame21 && faderPanel) {
     setSectionsWidth(frame21->width() + faderPanel->width());
-    setFixedHeight(faderPanel->height());
+    // The fader panel stands two pixels below the top: the window holds it to its lower edge.
+    setFixedHeight(faderPanel->geometry().bottom() + 1);
   }
   if (auto* scale = child<StateDisplayWidget>("faderScaleState"))
     scale->setValue(0);

@@ -18,6 +18,7 @@ const QColor kGreyColour(100, 100, 100);
 constexpr int kGateCoverInset = 5;
 // The fader panel's aux-send area, cut off in the narrow form.
 constexpr int kAuxSendAreaWidth = 106;
+constexpr int kSectionsLeft = 1;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void SelectedChannel::handleChannelAssignment()
     if (type == kTypeRemote && remote && header)
       setFixedHeight(remote->height() + header->height());
     else if (faderPanel)
-      setFixedHeight(faderPanel->height());
+      setFixedHeight(faderPanel->geometry().bottom() + 1);
     fitWorkspaceFrame();
   }
   if (type == kTypeInput && m_gateTypeNotifier) {
@@ -246,7 +247,8 @@ void SelectedChannel::setFaderPanelSize(bool wide)
   QWidget* faderPanel = child("faderPanel");
   if (!frame18 || !faderPanel)
     return;
-  setSectionsWidth(frame18->width() + faderPanel->width() - (wide ? 0 : kAuxSendAreaWidth));
+  // The sections start one pixel in from the left edge: the window holds the fader panel whole.
+  setSectionsWidth(kSectionsLeft + frame18->width() + faderPanel->width() - (wide ? 0 : kAuxSendAreaWidth));
   updateTitle();
 }
 

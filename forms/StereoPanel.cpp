@@ -39,7 +39,6 @@ T* childOf(const QWidget* w, const char* name)
 StereoPanel::StereoPanel(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("StereoPanel"));
-  NS_FormBuilder::substituteMissingFonts();
   QFont f(QStringLiteral("Mixorra Dot Font 1"));
   f.setPointSize(8);
   setFont(f);

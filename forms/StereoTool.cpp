@@ -82,8 +82,9 @@ void StereoTool::postInitialize(TMemAPIBasic& server)
       m_dw->setWidget(this);
       m_mainWindow->addDockWidget(Qt::RightDockWidgetArea, m_dw, Qt::Vertical);
       m_dw->setWindowTitle(tr("Master"));
-      // The main window's own dock menu is off.
-      m_mainWindow->setContextMenuPolicy(Qt::NoContextMenu);
+      // The main window's dock menu is off on the dock: a context menu asked for there ends there
+      // and does not reach the main window, whose own menus stay the host's.
+      m_dw->setContextMenuPolicy(Qt::PreventContextMenu);
       setACD(m_dw, Qt::LeftDockWidgetArea, true);
       setACD(m_dw, Qt::RightDockWidgetArea, true);
       setACD(m_dw, Qt::TopDockWidgetArea, false);

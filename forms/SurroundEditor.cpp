@@ -51,7 +51,6 @@ int pairedBlock(const CSimpleNotifier* n)
 SurroundEditor::SurroundEditor(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("SurroundEditor"));
-  NS_FormBuilder::substituteMissingFonts();
   QFont f(QStringLiteral("Mixorra Dot Font 1"));
   f.setPointSize(8);
   setFont(f);
@@ -69,9 +68,11 @@ SurroundEditor::SurroundEditor(QWidget* parent, const char* name, WFlags) : QWid
     editor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   }
   languageChange();
-  setMinimumSize(430, 482);
-  setMaximumSize(430, 482);
-  resize(QSize(430, 482).expandedTo(minimumSizeHint()));
+  // The panel stands at (1, 1): the form is a pixel larger than the panel each way, so that the
+  // panel shows whole.
+  setMinimumSize(431, 483);
+  setMaximumSize(431, 483);
+  resize(QSize(431, 483).expandedTo(minimumSizeHint()));
   NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
   init();
 }
@@ -351,14 +352,11 @@ void SurroundEditor::handle_pairModeChanged()
   if (!m_pairMode1 || !m_pairMode2)
     return;
   auto* list = child<CPopup>("se_channelPopup");
-  auto* hw = child<CHardwareWidget>("HARDWARE");
   if (!list)
     return;
-  int c = hw ? hw->currentChannel() : 0;
   list->setTableId(kFirstChannelList + pairedBlock(m_pairMode1) + 2 * pairedBlock(m_pairMode2));
-  if (c > kLastInput)
-    c = list->currentSelection();
-  list->setSelectText(c);
+  // The list shows the channel the editor edits, also while the console stands beyond the inputs.
+  list->setSelectText(editedChannel());
 }
 
 void SurroundEditor::chName_bridge(bool isShort, const QString& name)

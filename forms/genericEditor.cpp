@@ -88,7 +88,6 @@ T* genericEditor::child(const char* name) const
 genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffectUnitWindow(parent), m_tapClock(&monotonicMilliseconds)
 {
   setObjectName(QString::fromLatin1(name ? name : "genericEditor"));
-  NS_FormBuilder::substituteMissingFonts();
   setMinimumSize(kWidth, kHeight);
   setMaximumSize(kWidth, kHeight);
   CWidgetPaintBase::setBackgroundPicture(this, [] {
@@ -305,6 +304,10 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffec
   DriveButton = child<CRadioButton>("DriveButton");
   CleanButton = child<CRadioButton>("CleanButton");
   tempoTapBlank_2 = child<QLabel>("tempoTapBlank_2");
+  // The blank lies over the right half of the CLEAN button and nothing ever shows it for a reason:
+  // hidden, the button reads whole.
+  if (tempoTapBlank_2)
+    tempoTapBlank_2->hide();
   FlatButton = child<CToggleControl>("FlatButton");
   tempoGroup_2 = child<QFrame>("tempoGroup_2");
   tempoBPMDial_2 = child<CDial>("tempoBPMDial_2");

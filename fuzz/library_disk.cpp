@@ -67,10 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDataStream stream(&buffer);
     switch (data[0] % 3) {
     case 0:
-      disks.ReadCurrentDisk(stream, false);
+      // The check before a load and the load itself must agree.
+      if ((disks.checkCurrentDisk(file, false).result == 0) != (disks.ReadCurrentDisk(stream, false) == 0))
+        __builtin_trap();
       break;
     case 1:
-      disks.ReadCurrentDisk(stream, true);
+      if ((disks.checkCurrentDisk(file, true).result == 0) != (disks.ReadCurrentDisk(stream, true) == 0))
+        __builtin_trap();
       break;
     default:
       disks.ReadAllDisks(stream);

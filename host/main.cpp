@@ -6,9 +6,11 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
 #include "window/THostEditorWindow.h"
+#include "window/THostWindowSize.h"
 
 #include "threads/ProcessThreads.h"
 
@@ -25,6 +27,9 @@ int runHost(int argc, char** argv)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
+    // A session that could not be saved where it is to go is told before any work is done.
+    THostSessionKeeper session(pluginOptions.sessionFile);
+    session.checkAtStart();
     HostMidiPorts midiPorts;
     // The device simulator is offered beside the other ports and used when no other device is chosen.
     auto simulatorSource = std::make_unique<SimulatorPortSource>();
@@ -53,24 +58,27 @@ int runHost(int argc, char** argv)
     }
     std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
     // The simulator's presets reach the editor as the device's own changes.
-    presets.apply(simulator);
-    if (!pluginOptions.sessionFile.isEmpty() && !plugin.loadSession(pluginOptions.sessionFile, &error))
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    const QList<TovraSimulator::Address> preset = presets.apply(simulator);
+    session.load(plugin);
     THostEditorWindow window(plugin);
+    // The session keeps the window's last size beside it.
+    window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
     if (window.open(&error))
-        std::fprintf(stderr, "tovra4k-host: editor page active in the host window\n");
+        std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
+                     window.size().height());
     else
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    // Once more now that the editor listens: the device's own changes reach its model.
-    presets.apply(simulator);
+    // Once more now that the editor listens: the device's own changes (a preset effect type with
+    // the words it brought) reach its model.
+    SimulatorPresets::report(simulator, preset);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
-    window.close();
-    if (!pluginOptions.sessionFile.isEmpty() && !plugin.saveSession(pluginOptions.sessionFile, &error)) {
+    if (!THostWindowSize::save(pluginOptions.sessionFile, window.size(), &error))
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    window.close();
+    if (!session.saveAtQuit(plugin))
         code = 1;
-    }
     plugin.release();
     return code;
 }

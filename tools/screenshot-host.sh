@@ -3,55 +3,73 @@
 # the host's window holds the editor page and writes a PNG screenshot of the screen.
 #
 #   tools/screenshot-host.sh [--editor ID] [--effect-type TYPE] [--library-file FILE] [--dialog COMMAND] [output.png]
-#                                                            (default: build/screenshot-host.png)
+#                            [host arguments...]           (default: build/screenshot-host.png)
+#
+# The options may come in any order.
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
 # reopen it) once the editor page is active, for the screenshot of one window. --effect-type TYPE
 # presets the simulator's effect unit 0 to that effect type, with its add-on enabled and its utility
 # on (the add-on editors show only the unit that holds their type). --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
-# doAbout, doPairingDialog) over the host window. --library-file FILE opens that library file in the
-# file list of the Library window that --editor opened.
+# doAbout, doPairingDialog) over the host window; doNewSession makes a new session once the
+# editor is online. --library-file FILE opens that library file in the file list of the Library
+# window that --editor opened.
 # TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1, with --editor 5).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
-# missing there). Extra host arguments may follow the output name.
+# missing there). TOVRA_SCREEN gives the virtual screen's size (default 1440x900). Any other argument
+# goes to the host. A host that ends before its page appears or before the picture is taken fails
+# the script with the host's output and exit status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The options in any order; the first other argument ending in .png names the output, every other
+# argument goes to the host as it stands.
 editor=""
-if [ "${1:-}" = "--editor" ]; then
-  editor=${2:?"--editor needs an editor identifier"}
-  case "$editor" in
-    ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
-  esac
-  shift 2
-fi
 presets=()
-if [ "${1:-}" = "--effect-type" ]; then
-  type=${2:?"--effect-type needs an effect type"}
-  case "$type" in
-    ''|*[!0-9]*) echo "screenshot-host: --effect-type takes a decimal effect type" >&2; exit 2 ;;
-  esac
-  presets=(--sim-value "87,49,0=$type" --sim-value "344,0,$type=1" --sim-value "87,53,0=1")
-  shift 2
-fi
 libfile=""
-if [ "${1:-}" = "--library-file" ]; then
-  libfile=${2:?"--library-file needs a library file"}
-  [ -f "$libfile" ] || { echo "screenshot-host: no library file $libfile" >&2; exit 2; }
-  shift 2
-fi
 dialog=""
-if [ "${1:-}" = "--dialog" ]; then
-  dialog=${2:?"--dialog needs a command"}
-  case "$dialog" in
-    askUser2systemSetup|askUser2consoleSetup|askUser2sync|doAbout|doPairingDialog) ;;
-    *) echo "screenshot-host: unknown dialog command $dialog" >&2; exit 2 ;;
+out=""
+host_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --editor)
+      editor=${2:?"--editor needs an editor identifier"}
+      case "$editor" in
+        ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
+      esac
+      shift 2 ;;
+    --effect-type)
+      type=${2:?"--effect-type needs an effect type"}
+      case "$type" in
+        ''|*[!0-9]*) echo "screenshot-host: --effect-type takes a decimal effect type" >&2; exit 2 ;;
+      esac
+      presets=(--sim-value "87,49,0=$type" --sim-value "344,0,$type=1" --sim-value "87,53,0=1")
+      shift 2 ;;
+    --library-file)
+      libfile=${2:?"--library-file needs a library file"}
+      [ -f "$libfile" ] || { echo "screenshot-host: no library file $libfile" >&2; exit 2; }
+      shift 2 ;;
+    --dialog)
+      dialog=${2:?"--dialog needs a command"}
+      case "$dialog" in
+        askUser2systemSetup|askUser2consoleSetup|askUser2sync|doAbout|doPairingDialog|doNewSession) ;;
+        *) echo "screenshot-host: unknown dialog command $dialog" >&2; exit 2 ;;
+      esac
+      shift 2 ;;
+    *.png)
+      if [ -z "$out" ]; then out=$1; else host_args+=("$1"); fi
+      shift ;;
+    *)
+      host_args+=("$1")
+      shift ;;
   esac
-  shift 2
+done
+if [ -n "$libfile" ] && [ "$editor" != 8 ]; then
+  echo "screenshot-host: --library-file shows in the Library window: give --editor 8 too" >&2
+  exit 2
 fi
-out=${1:-build/screenshot-host.png}
-[ $# -gt 0 ] && shift
+out=${out:-build/screenshot-host.png}
 build=${TOVRA_BUILD_DIR:-build}
 title="Mixorra 2 - Tovra4000"
 
@@ -86,7 +104,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1100x820x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${TOVRA_SCREEN:-1440x900}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 
 # Polls (at most `tries` times, 0.1 s apart) until the command succeeds.
@@ -105,11 +123,32 @@ poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not s
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
 if [ -n "$libfile" ]; then export TOVRA_OPEN_LIBRARY_FILE="$(realpath "$libfile")"; fi
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "$@" >"$log" 2>&1 &
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "${host_args[@]}" >"$log" 2>&1 &
 host_pid=$!
 
 host_window() {
   xwininfo -display "$display" -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n1
+}
+# A host that has ended: its output and exit status, then the script ends with a failure.
+host_ended() {
+  kill -0 "$host_pid" 2>/dev/null && return 1
+  local status=0
+  wait "$host_pid" || status=$?
+  host_pid=""
+  echo "screenshot-host: the host ended early (exit status $status)" >&2
+  cat "$log" >&2
+  return 0
+}
+# Polls like poll, and ends the script at once when the host has ended.
+poll_host() {
+  local tries=$1
+  shift
+  for _ in $(seq 1 "$tries"); do
+    if host_ended; then exit 1; fi
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
 }
 # The host's window, then the editor page inside it: a child window of the host's window.
 has_window() { [ -n "$(host_window)" ]; }
@@ -118,7 +157,7 @@ has_page() {
   id=$(host_window)
   [ -n "$id" ] && xwininfo -display "$display" -tree -id "$id" | grep -Eq '^ +[1-9][0-9]* child'
 }
-if ! poll 300 has_window || ! poll 300 has_page; then
+if ! poll_host 300 has_window || ! poll_host 300 has_page; then
   echo "screenshot-host: the host's window with the editor page did not appear" >&2
   cat "$log" >&2
   exit 1
@@ -126,6 +165,7 @@ fi
 # Let the toolkit paint what it has just mapped (an editor window shows what the device reports
 # once it is online, an add-on window opens only then).
 if [ -n "$editor" ]; then sleep "${TOVRA_SCREENSHOT_WAIT:-5}"; else sleep "${TOVRA_SCREENSHOT_WAIT:-1}"; fi
+if host_ended; then exit 1; fi
 
 mkdir -p "$(dirname "$out")"
 import -display "$display" -window root "$out"

@@ -6,7 +6,7 @@
 #   tools/screenshot-widgets.sh [output.png]      (default: build/screenshot-widgets.png)
 #
 # TOVRA_BUILD_DIR names the build folder (default: build; the gallery is a test program, built
-# there when it is missing).
+# there when it is missing, with the test programs turned on in that tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,8 +33,14 @@ program="$build/bin/tovra4k-widget-gallery"
 
 tools/install-deps.sh
 
+# The gallery is among the test programs: a tree configured without them (as ./run.sh configures
+# build/) is configured again with them, keeping its other settings.
 if [ ! -x "$program" ]; then
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_FUZZ=OFF >/dev/null
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DTOVRA_TESTS=ON >/dev/null
+  else
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_TESTS=ON -DTOVRA_FUZZ=OFF >/dev/null
+  fi
   cmake --build "$build" --target tovra4k-widget-gallery
 fi
 

@@ -4,6 +4,7 @@
 #include "EffectDisp/fx_adrcnv.h"
 #include "EffectDisp/fx_prmfunc.h"
 #include "EffectDisp/fx_tables.h"
+#include "EffectDisp/fx_typeStart.h"
 
 #include <cstdio>
 #include <cstring>
@@ -142,9 +143,12 @@ quint32 CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, int 
                 return status;
             info->defValue = qint32(number);
         } else {
-            // The add-on types have no factory record: the element's default stands for it.
-            CElement* el = m_elements ? m_elements[kEffect] : nullptr;
-            info->defValue = el ? el->GetIndParamDefault(offset + kFirstWord) : 0;
+            // The add-on types have no factory record: their starting words stand for it.
+            if (!FxTypeStart::words(type, prm.values))
+                return FxStatus::kNoType;
+            if (!step(GetDispPrmValue(offset, &prm, &number)))
+                return status;
+            info->defValue = qint32(number);
         }
     }
     return status;

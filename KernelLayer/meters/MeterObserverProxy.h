@@ -37,6 +37,12 @@ public:
   // The meter channel of (element, index, channel): 0 for an element that is no meter element,
   // -1 when the index or channel lies outside the element's meters.
   static int meterChannel(unsigned long element, unsigned long index, int channel);
+  // Whether the device has a meter at (element, index, channel): a meter widget bound to a meter
+  // value the device lacks (a name the element's meters do not reach) asks for nothing.
+  static bool hasMeterChannel(unsigned long element, unsigned long index, int channel)
+  {
+    return meterChannel(element, index, channel) >= 0;
+  }
   static quint32 groupIdentifier(unsigned long element, unsigned long index, int channel);
   // The channel element, made on first request; null outside the meter channels.
   CMeterObserverElement* channelProxy(unsigned long element, unsigned long index, int channel);

@@ -3,10 +3,12 @@
 // window's undo stack of at most two entries.
 //
 // Library files are outside input. Reading checks the whole file before it changes anything: a
-// file larger than a full disk is refused unread; an empty file, bytes that are not a record
-// container of the library stream, a malformed container or a first record of another category
-// fail the load; a record is taken only when its kind's library accepts its size, data version and
-// checksum, other records are skipped.
+// file larger than a full disk is refused unread; an empty file, a file cut short, bytes that are
+// not a record container of the library stream, a malformed container, a first record of another
+// category and, in the device's own form, a record that its kind's library does not accept (size,
+// data version, checksum) fail the load. Left out are the records whose number names no entry, the
+// records after one of another category and, in the console's form, the records that do not
+// convert; a file of which nothing is left fails too.
 #pragma once
 
 #include <QByteArray>
@@ -44,6 +46,21 @@ public:
     kFileNoServer = -5,       // the records cannot be checked or converted
     kFileConversion = -6,     // an entry could not be converted to the console's form
     kFileStream = -7,         // the stream refused the bytes
+    kFileTooShort = -8,       // a container of the library stream that ends inside its records
+    kFileDamagedRecord = -9,  // a record its library does not accept (own form)
+    kFileNothingReadable = -10,  // every record was left out
+  };
+  enum RecordDamage { kNoDamage, kDamageSize, kDamageVersion, kDamageChecksum };
+  // What reading a file would give, found without changing anything.
+  struct FileCheck {
+    int result = kFileOk;
+    int taken = 0;    // records that would be read
+    int skipped = 0;  // records left out
+    RecordDamage damage = kNoDamage;  // with kFileDamagedRecord: why, and the entry concerned
+    int damagedRow = -1;
+    // What the user is told: what is wrong with the file, or what was left out; empty when the
+    // file is read whole.
+    QString problem() const;
   };
   // The reason of a result, and the message shown when a file cannot be loaded.
   static QString resultText(int result);
@@ -82,6 +99,8 @@ public:
   // Library files of the current disk: console selects the mixing console's form.
   int WriteCurrentDisk(QDataStream& stream, bool console);
   int ReadCurrentDisk(QDataStream& stream, bool console);
+  // The check that reading these bytes into the current disk would pass, changing nothing.
+  FileCheck checkCurrentDisk(const QByteArray& bytes, bool console) const;
   int encodeData(CSmtDataEncoder& encoder, unsigned int category, bool console);
   int decodeData(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console);
   // All disks at once, and one disk or all disks in a variant; nothing in the window uses them.
@@ -117,13 +136,19 @@ private:
   quint64 diskBound(int disk) const;
   // The library that checks the records of a kind (server's model), or null.
   CLibraryBase* libraryOfKind(int kind) const;
-  bool acceptsRecord(int kind, const QByteArray& payload) const;
+  RecordDamage recordDamage(int kind, const QByteArray& payload) const;
   int diskOfCategory(unsigned int category) const;
   // Reads the stream whole (bounded); kFileOk with the bytes or a failure.
   int readBytes(QDataStream& stream, quint64 bound, QByteArray& bytes) const;
   int decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console);
+  int inspectBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console, QList<Record>& out,
+                   FileCheck& check) const;
   int collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
-                     QList<Record>& out) const;
+                     QList<Record>& out, FileCheck& check) const;
+  void commit(const QList<Record>& records);
+  // Whether the bytes start as a container of the library stream whose headers or records reach
+  // past their end (a file cut short).
+  static bool endsEarly(const QByteArray& bytes);
   int encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console);
   static int writeBytes(QDataStream& stream, const quint8* bytes, quint32 size);
   undoObject* makeItemUndo(unsigned int index);

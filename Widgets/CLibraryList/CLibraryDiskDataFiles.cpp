@@ -52,12 +52,18 @@ QString LibraryDiskData::resultText(int result)
     return QStringLiteral("The file is too large for a library file");
   case kFileNotContainer:
     return QStringLiteral("The file is not a library file");
+  case kFileTooShort:
+    return QStringLiteral("The file is cut short: it ends inside its records");
   case kFileForeignCategory:
     return QStringLiteral("The file holds another kind of library");
   case kFileNoServer:
     return QStringLiteral("The device model is not available");
   case kFileConversion:
     return QStringLiteral("An entry could not be converted");
+  case kFileDamagedRecord:
+    return QStringLiteral("A record of the file is damaged");
+  case kFileNothingReadable:
+    return QStringLiteral("None of its records is an entry of this library");
   default:
     return QStringLiteral("The file could not be read or written");
   }
@@ -66,6 +72,26 @@ QString LibraryDiskData::resultText(int result)
 QString LibraryDiskData::readFailureMessage(const QString& fileName, int result)
 {
   return QStringLiteral("Could not open '%1' for reading: %2").arg(fileName, resultText(result));
+}
+
+QString LibraryDiskData::FileCheck::problem() const
+{
+  switch (result) {
+  case kFileOk:
+    if (skipped == 0)
+      return QString();
+    return QStringLiteral("%1 of its %2 records could not be read and were left out").arg(skipped).arg(skipped + taken);
+  case kFileDamagedRecord: {
+    const char* why = damage == kDamageSize      ? "it is not the size of an entry of this library"
+                      : damage == kDamageVersion ? "its data version is not this library's"
+                                                 : "its checksum does not match";
+    return QStringLiteral("The record of No. %1 is damaged: %2").arg(damagedRow + 1).arg(QLatin1String(why));
+  }
+  case kFileNothingReadable:
+    return QStringLiteral("None of its %1 records is an entry of this library in this file type").arg(skipped);
+  default:
+    return resultText(result);
+  }
 }
 
 CLibraryBase* LibraryDiskData::libraryOfKind(int kind) const
@@ -77,18 +103,24 @@ CLibraryBase* LibraryDiskData::libraryOfKind(int kind) const
   return libraries ? libraries[kind] : nullptr;
 }
 
-bool LibraryDiskData::acceptsRecord(int kind, const QByteArray& payload) const
+LibraryDiskData::RecordDamage LibraryDiskData::recordDamage(int kind, const QByteArray& payload) const
 {
   TLibServerLock lock(m_server);
   CLibraryBase* library = libraryOfKind(kind);
   if (!library)
-    return false;
+    return kDamageSize;
   const auto* record = reinterpret_cast<const quint8*>(payload.constData());
   const auto size = quint32(payload.size());
-  if (kind == kSceneKind)
-    return payload.size() >= kSceneImageMinimum && checksumHolds(record, size);
-  return size == library->GetDataSize() && size >= CCollectionBase::kRecordHeaderBytes &&
-         CCollectionBase::RecordVersion(record) == library->GetCurrentVersion() && checksumHolds(record, size);
+  if (kind == kSceneKind) {
+    if (payload.size() < kSceneImageMinimum)
+      return kDamageSize;
+    return checksumHolds(record, size) ? kNoDamage : kDamageChecksum;
+  }
+  if (size != library->GetDataSize() || size < CCollectionBase::kRecordHeaderBytes)
+    return kDamageSize;
+  if (CCollectionBase::RecordVersion(record) != library->GetCurrentVersion())
+    return kDamageVersion;
+  return checksumHolds(record, size) ? kNoDamage : kDamageChecksum;
 }
 
 quint64 LibraryDiskData::diskBound(int disk) const
@@ -188,24 +220,32 @@ int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
 }
 
 int LibraryDiskData::collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
-                                    QList<Record>& out) const
+                                    QList<Record>& out, FileCheck& check) const
 {
   CLibraryBase* effects = console ? libraryOfKind(kEffectKind) : nullptr;
   if (console && !effects)
     return kFileNoServer;
   bool first = true;
+  bool ended = false;  // a record of another category ended the reading
   quint8 kind = 0;
   quint16 number = 0;
   quint32 size = 0;
   while (const quint8* payload = decoder.GetData(&kind, &number, &size)) {
     const bool wasFirst = first;
     first = false;
+    // The records after the end are still looked at: a file is taken only when it is whole.
+    if (ended) {
+      ++check.skipped;
+      continue;
+    }
     int disk = m_currentIndex;
     int index = 0;
     if (allDisks) {
       disk = diskOfCategory(kind);
-      if (disk < 0)
+      if (disk < 0) {
+        ++check.skipped;
         continue;
+      }
       index = int(number) - LibraryDiskTables::readOnlyOfKind(m_disks[size_t(disk)]->libId());
     } else {
       if (!m_current)
@@ -213,53 +253,138 @@ int LibraryDiskData::collectRecords(CSmtDataDecoder& decoder, unsigned int categ
       if (kind != category) {
         if (wasFirst)
           return kFileForeignCategory;
-        return kFileOk;  // the reading ends at a record of another category
+        ended = true;
+        ++check.skipped;
+        continue;
       }
       index = int(number) - (console ? LibraryDiskTables::kConsoleNumberBase : getCurrentNumReadOnly());
     }
     const LibraryDisk* target = m_disks[size_t(disk)];
-    if (index < 0 || index >= int(target->entries().size()))
+    if (index < 0 || index >= int(target->entries().size())) {
+      ++check.skipped;
       continue;
+    }
     QByteArray copy(reinterpret_cast<const char*>(payload), qsizetype(size));
     if (console) {
-      TLibServerLock lock(m_server);
-      if (effects->ConvertMixerData(reinterpret_cast<quint8*>(copy.data()), quint32(copy.size()),
-                                    CCollectionBase::kConvertForward) != 0)
+      // The console's records are taken only when they convert; the others are left out.
+      bool converted = false;
+      {
+        TLibServerLock lock(m_server);
+        converted = effects->ConvertMixerData(reinterpret_cast<quint8*>(copy.data()), quint32(copy.size()),
+                                              CCollectionBase::kConvertForward) == 0;
+      }
+      if (!converted || recordDamage(target->libId(), copy) != kNoDamage) {
+        ++check.skipped;
         continue;
+      }
+    } else if (const RecordDamage damage = recordDamage(target->libId(), copy); damage != kNoDamage) {
+      // A record of the device's own form that fails its own check: the file is damaged.
+      check.damage = damage;
+      check.damagedRow = index;
+      return kFileDamagedRecord;
     }
-    if (!acceptsRecord(target->libId(), copy))
-      continue;
     out.append({disk, index, copy});
   }
-  return decoder.Malformed() ? kFileNotContainer : kFileOk;
+  if (decoder.Malformed())
+    return kFileNotContainer;
+  check.taken = int(out.size());
+  if (out.isEmpty() && check.skipped > 0)
+    return kFileNothingReadable;
+  return kFileOk;
 }
 
 int LibraryDiskData::decodeData(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console)
 {
   QList<Record> records;
-  const int result = collectRecords(decoder, category, allDisks, console, records);
+  FileCheck check;
+  const int result = collectRecords(decoder, category, allDisks, console, records, check);
   if (result != kFileOk)
     return result;
-  for (const Record& r : records)
-    m_disks[size_t(r.disk)]->entries()[size_t(r.index)]->setData(r.payload.constData(), int(r.payload.size()));
+  commit(records);
   return kFileOk;
 }
 
-int LibraryDiskData::decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console)
+void LibraryDiskData::commit(const QList<Record>& records)
+{
+  for (const Record& r : records)
+    m_disks[size_t(r.disk)]->entries()[size_t(r.index)]->setData(r.payload.constData(), int(r.payload.size()));
+}
+
+bool LibraryDiskData::endsEarly(const QByteArray& bytes)
+{
+  const auto* data = reinterpret_cast<const quint8*>(bytes.constData());
+  const auto n = quint64(bytes.size());
+  // The fixed bytes that start a container of the library stream (its category header record and
+  // the stream identifier of its category header), as far as the file goes.
+  const quint8 start[16] = {smt::kTypeCategory, 0, 0, 0, 0, 0, 0, quint8(smt::kHeaderSize), 0, 0, 0, 0, 0, 0,
+                            quint8(LibraryDiskTables::kStreamId >> 8), quint8(LibraryDiskTables::kStreamId & 0xFF)};
+  for (quint64 i = 0; i < n && i < sizeof(start); ++i)
+    if ((i < 8 || i >= 14) && data[i] != start[i])
+      return false;
+  if (n < 3 * smt::kHeaderSize)
+    return true;
+  _rec_hdr table;
+  smtGetRecHdr(&table, data, 2 * smt::kHeaderSize);
+  const quint64 tableStart = 3 * smt::kHeaderSize;
+  if (tableStart + table.length > n)
+    return true;
+  for (quint64 at = tableStart; at + smt::kHeaderSize <= tableStart + table.length; at += smt::kHeaderSize) {
+    _sub_rec_tbl entry;
+    smtGetSubTbl(&entry, data, quint32(at));
+    if (quint64(entry.offset) + smt::kHeaderSize > n)
+      return true;
+    _rec_hdr record;
+    smtGetRecHdr(&record, data, entry.offset);
+    if (quint64(entry.offset) + smt::kHeaderSize + record.length > n)
+      return true;
+  }
+  return false;
+}
+
+int LibraryDiskData::inspectBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console,
+                                  QList<Record>& out, FileCheck& check) const
 {
   if (bytes.isEmpty())
     return kFileEmpty;
+  const int shortOrOther = endsEarly(bytes) ? kFileTooShort : kFileNotContainer;
   // The stream identifier of the first category header (the decoder does not look at it).
   if (bytes.size() < qsizetype(3 * smt::kHeaderSize))
-    return kFileNotContainer;
+    return shortOrOther;
   _cat_rec_hdr header;
   smtGetCatHdr(&header, reinterpret_cast<const quint8*>(bytes.constData()), smt::kHeaderSize);
   if (header.stream != LibraryDiskTables::kStreamId)
     return kFileNotContainer;
   CSmtDataDecoder decoder;
   if (!decoder.Start(LibraryDiskTables::kStreamId, bytes.constData(), quint32(bytes.size()), 0))
-    return kFileNotContainer;
-  return decodeData(decoder, category, allDisks, console);
+    return shortOrOther;
+  const int result = collectRecords(decoder, category, allDisks, console, out, check);
+  return result == kFileNotContainer ? shortOrOther : result;
+}
+
+int LibraryDiskData::decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console)
+{
+  QList<Record> records;
+  FileCheck check;
+  const int result = inspectBytes(bytes, category, allDisks, console, records, check);
+  if (result == kFileOk)
+    commit(records);
+  return result;
+}
+
+LibraryDiskData::FileCheck LibraryDiskData::checkCurrentDisk(const QByteArray& bytes, bool console) const
+{
+  FileCheck check;
+  if (!m_current)
+    check.result = kFileNotContainer;
+  else if (!m_server)
+    check.result = kFileNoServer;
+  else if (quint64(bytes.size()) > diskBound(m_currentIndex))
+    check.result = kFileTooLarge;
+  else {
+    QList<Record> records;
+    check.result = inspectBytes(bytes, m_current->libCatId(), false, console, records, check);
+  }
+  return check;
 }
 
 int LibraryDiskData::ReadCurrentDisk(QDataStream& stream, bool console)

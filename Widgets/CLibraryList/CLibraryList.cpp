@@ -1,6 +1,7 @@
 #include "CLibraryList.h"
 
 #include "BasicMemAPI.h"
+#include "LoggingCategories.h"
 #include "CLibListItem.h"
 #include "CLibTitleEdit.h"
 #include "CPopup.h"
@@ -623,7 +624,7 @@ int CLibraryList::translateErrCode(short code, bool storing)
   case -17:
     return storing ? kNoDataToStore : kEmpty;
   default:
-    qDebug("An error occurred by this library operation");
+    qCDebug(lcTovraLibraryList, "An error occurred by this library operation");
     return -1;
   }
 }
@@ -723,20 +724,24 @@ void CLibraryList::openBtnClick()
 
 HRESULT CLibraryList::loadFile(const QString& path)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return E_ABORT;
-  eraseCurrentDocument();
-  QDataStream stream(&file);
-  stream.setVersion(NS_VariantStream::kStoredVersion);
-  const HRESULT result = loadViaStream(stream, path.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive) ? 1 : 0);
-  QString name = path;
-  updateDocumentStatus(name);
-  if (result != S_OK) {
-    setDocumentSaved(false);
-    setDocumentDirty(true);
-  }
+  const HRESULT result =
+      loadDocumentFile(this, m_kind + 2, path, path.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive) ? 1 : 0);
+  repaintRows();
   return result;
+}
+
+HRESULT CLibraryList::checkDocument(const QByteArray& contents, int mode, QString* problem)
+{
+  if (!m_fileData)
+    return S_OK;
+  if (mode == 1)
+    m_fileData->assignServer(m_server);
+  const LibraryDiskData::FileCheck check = m_fileData->checkCurrentDisk(contents, mode == 1);
+  if (problem)
+    *problem = check.problem();
+  if (check.result != LibraryDiskData::kFileOk)
+    return E_FAIL;
+  return check.skipped > 0 ? S_FALSE : S_OK;
 }
 
 void CLibraryList::saveBtnClick()
@@ -812,8 +817,8 @@ HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)
   const int read = m_fileData->ReadCurrentDisk(stream, mode == 1);
   repaintRows();
   emit protectChanged();
-  // A file that is no library file of this kind is not taken for the document: it stays unsaved,
-  // so that a save asks for a name instead of writing over the file that failed to load.
+  // The file was checked whole before (checkDocument); one that still fails here is not taken for
+  // the document: it stays unsaved, so that a save asks for a name instead of writing over it.
   return read == LibraryDiskData::kFileOk ? S_OK : E_FAIL;
 }
 

@@ -68,6 +68,8 @@ public:
   const char* hostAppName() const override { return "Corvane Mixorra"; }
   HRESULT saveViaStream(QDataStream& stream, int mode) override;
   HRESULT loadViaStream(QDataStream& stream, int mode) override;
+  // A library file is read whole and checked before the list changes (see LibraryDiskData).
+  HRESULT checkDocument(const QByteArray& contents, int mode, QString* problem) override;
   void updateDocumentStatus(QString& fileName) override;
   bool documentSaved() const override;
 
@@ -129,7 +131,8 @@ public:
 
   // Documents.
   void openBtnClick();
-  // Opens the library file at the path without asking (its ending chooses the form).
+  // Opens the library file at the path without asking (its ending chooses the form); a file that
+  // cannot be read is reported and changes nothing.
   HRESULT loadFile(const QString& path);
   void saveBtnClick();
   void saveasBtnClick();

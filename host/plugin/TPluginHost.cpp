@@ -8,10 +8,8 @@
 #include "cf/CFPlugIn.h"
 #include "com/InterfaceIds.h"
 #include "com/PluginInterfaces.h"
+#include "session/HostResultTexts.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <cstdio>
@@ -19,8 +17,6 @@
 namespace {
 
 // A session file is the plug-in's blob: a 4-byte count and at most 16 MiB of document.
-constexpr qint64 kMaxSessionFile = (qint64(16) << 20) + 4;
-
 QString uuidText(const CFUUIDBytes& bytes)
 {
   return uuidFromBytes(bytes).toString(QUuid::WithoutBraces).toUpper();
@@ -108,7 +104,7 @@ bool TPluginHost::connect(QString* error)
   ULONG flags = kMPConnectKeepFlag;
   const HRESULT hr = m_component->MPConnect(static_cast<IMPClientServices*>(m_client), m_output, MPINIT_NORMAL, 0, &flags);
   if (FAILED(hr)) {
-    *error = QStringLiteral("MPConnect failed (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    *error = QStringLiteral("the editor did not connect: %1").arg(hostResultText(hr));
     return false;
   }
   m_connected = true;
@@ -134,57 +130,29 @@ IPersistStream* TPluginHost::persistence() const
   return nullptr;
 }
 
-bool TPluginHost::loadSession(const QString& file, QString* error)
+HRESULT TPluginHost::loadSessionBytes(const QByteArray& bytes)
 {
-  if (!QFileInfo::exists(file))
-    return true;
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot read the session %1: %2").arg(file, in.errorString());
-    return false;
-  }
-  if (in.size() > kMaxSessionFile) {
-    *error = QStringLiteral("the session %1 is too large").arg(file);
-    return false;
-  }
   IPersistStream* persist = persistence();
-  if (!persist) {
-    *error = QStringLiteral("the component keeps no session");
-    return false;
-  }
-  auto* stream = new THostMemoryStream(in.readAll());
+  if (!persist)
+    return E_NOINTERFACE;
+  auto* stream = new THostMemoryStream(bytes);
   const HRESULT hr = persist->Load(stream);
   stream->Release();
   persist->Release();
-  if (FAILED(hr)) {
-    *error = QStringLiteral("the session %1 was refused (0x%2)").arg(file).arg(quint32(hr), 8, 16, QLatin1Char('0'));
-    return false;
-  }
-  return true;
+  return hr;
 }
 
-bool TPluginHost::saveSession(const QString& file, QString* error)
+HRESULT TPluginHost::saveSessionBytes(QByteArray* bytes)
 {
   IPersistStream* persist = persistence();
-  if (!persist) {
-    *error = QStringLiteral("the component keeps no session");
-    return false;
-  }
+  if (!persist)
+    return E_NOINTERFACE;
   auto* stream = new THostMemoryStream;
   const HRESULT hr = persist->Save(stream, true);
-  const QByteArray bytes = stream->bytes();
+  *bytes = stream->bytes();
   stream->Release();
   persist->Release();
-  if (FAILED(hr)) {
-    *error = QStringLiteral("the component could not save its session (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
-    return false;
-  }
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    *error = QStringLiteral("cannot write the session %1: %2").arg(file, out.errorString());
-    return false;
-  }
-  return true;
+  return hr;
 }
 
 void TPluginHost::disconnect()

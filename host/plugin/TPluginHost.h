@@ -3,6 +3,9 @@
 // keeps its session in a file, and disconnects and releases it at the end.
 #pragma once
 
+#include "com/ComBase.h"
+
+#include <QByteArray>
 #include <QString>
 
 class THostMidiDelivery;
@@ -26,10 +29,10 @@ public:
   // Each step reports its failure in *error.
   bool load(const QString& bundlePath, QString* error);
   bool connect(QString* error);
-  // A file that does not exist yet leaves the fresh session as it is.
-  bool loadSession(const QString& file, QString* error);
-  // Writes a temporary file and renames it over the old one; a failed save leaves the old file.
-  bool saveSession(const QString& file, QString* error);
+  // The plug-in's session as the host keeps it (host/session keeps it in a file): handed to the
+  // plug-in, and asked of it; the plug-in's result either way.
+  HRESULT loadSessionBytes(const QByteArray& bytes);
+  HRESULT saveSessionBytes(QByteArray* bytes);
   void disconnect();
   // Disconnects if needed and gives back the host's reference on the component.
   void release();

@@ -24,7 +24,13 @@ bool isRequest(const QByteArray& m, int device, quint8 kind)
         && quint8(m[3]) == 0x1E && quint8(m[4]) == 0x09 && quint8(m[5]) == kind && quint8(m[m.size() - 1]) == 0xF7;
 }
 
-// A level that moves: a triangle over the upper part of the meters' scale (1024 to 4095, full scale
+// The raw levels of a meter with nothing at its input: a level meter reads 0, below every entry of
+// every meter table; a gain-reduction meter reads 4095, no reduction (the bar meter at rest,
+// empty), not 0, which is the deepest reduction.
+constexpr int kSilence = 0;
+constexpr int kNoReduction = 4095;
+
+// A level that moves (the test signal): a triangle over the upper part of the meters' scale (1024 to 4095, full scale
 // at the top), its own phase for every channel. A gain-reduction channel moves close below 4095
 // (4095 is no reduction).
 int level(int phase, int channel, bool reduction)
@@ -47,6 +53,18 @@ bool reductionMeter(int group, int index)
 }  // namespace
 
 SimulatorMeters::SimulatorMeters(int deviceNumber) : m_device(deviceNumber & 0x0F) {}
+
+void SimulatorMeters::setSignal(bool on)
+{
+    QMutexLocker locker(&m_mutex);
+    m_signal = on;
+}
+
+bool SimulatorMeters::signal() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_signal;
+}
 
 int SimulatorMeters::pairsOf(quint32 key)
 {
@@ -94,7 +112,9 @@ QByteArray SimulatorMeters::meterReply(quint32 key, Group& group) const
     m.append(char(kMeter)).append(char(key >> 24)).append(char(index)).append(char(start));
     const int pairs = pairsOf(key);
     for (int i = 0; i < pairs; ++i) {
-        const int v = level(group.phase, index * 64 + start + i, reductionMeter(int(key >> 24), index));
+        const bool reduction = reductionMeter(int(key >> 24), index);
+        const int v = m_signal ? level(group.phase, index * 64 + start + i, reduction)
+                               : (reduction ? kNoReduction : kSilence);
         m.append(char((v >> 7) & 0x7F)).append(char(v & 0x7F));
     }
     m.append(char(0xF7));

@@ -1,11 +1,14 @@
 #pragma once
 // The simulated device's meters and time-code counter. A meter request (F0 43 3n 1E 09 21 group
-// index start 00 count F7) starts replies of moving levels for that group, one every meter interval,
+// index start 00 count F7) starts replies for that group, one every meter interval,
 // until the stop (group 7F) or until the group has gone unrenewed for the keep-alive time. A
 // time-code request (F0 43 3n 1E 09 22 00 F7) starts a running counter, one reply every time-code
 // interval, in the time form (hours, minutes, seconds, frames) or the counter form (a four-digit
 // first field, then two fields), until F0 43 3n 1E 09 22 7F F7. Time is given by the caller in
-// milliseconds, so that tests can drive it. Thread-safe.
+// milliseconds, so that tests can drive it. Like a device with nothing at its inputs, every meter
+// reads silence (raw level 0 at a level meter, 4095 at a gain-reduction meter: no level, no
+// reduction) until a test signal is switched on;
+// with the signal the levels move over the meters' scale. Thread-safe.
 
 #include "threads/TMutex.h"
 
@@ -29,6 +32,9 @@ public:
     void setTimeCodeInterval(int ms);
     // 0: the time form; any other: the counter form with that selector.
     void setTimeCodeForm(int form);
+    // A moving test signal at every meter (on), or silence (off, as at power-on).
+    void setSignal(bool on);
+    bool signal() const;
 
     int groupsRunning() const;
     bool timeCodeRunning() const;
@@ -54,6 +60,7 @@ private:
     int m_timeCodeInterval = 40;
     int m_form = 0;
     bool m_timeCode = false;
+    bool m_signal = false;
     qint64 m_timeCodeStart = 0;
     qint64 m_timeCodeNext = 0;
     int m_meterReplies = 0;

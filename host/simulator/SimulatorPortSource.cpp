@@ -57,10 +57,18 @@ bool SimulatorPortSource::presenceEnabled() const
     return m_presence;
 }
 
-void SimulatorPortSource::changeValue(const TovraSimulator::Address& address, qint32 value)
+QList<TovraSimulator::Address> SimulatorPortSource::changeValue(const TovraSimulator::Address& address, qint32 value)
 {
-    m_device.setValue(address, value);
-    sendToEditor(m_device.changeMessage(address, value));
+    // The device reports every value the change made, as it does after a new effect type.
+    const QList<TovraSimulator::Address> changed = m_device.changeAtDevice(address, value);
+    for (const TovraSimulator::Address& a : changed)
+        reportValue(a);
+    return changed;
+}
+
+void SimulatorPortSource::reportValue(const TovraSimulator::Address& address)
+{
+    sendToEditor(m_device.changeMessage(address, m_device.value(address)));
 }
 
 void SimulatorPortSource::sendToEditor(const QByteArray& message)

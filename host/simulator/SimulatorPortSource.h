@@ -36,8 +36,11 @@ public:
     int presenceRepliesSent() const;
     void setPresenceEnabled(bool on);
     bool presenceEnabled() const;
-    // A value changed at the device: stored, and its parameter change sent to the editor.
-    void changeValue(const TovraSimulator::Address& address, qint32 value);
+    // A value changed at the device: stored, and the parameter change of every value it changed (a
+    // new effect type brings its words) sent to the editor; those addresses, the address first.
+    QList<TovraSimulator::Address> changeValue(const TovraSimulator::Address& address, qint32 value);
+    // The parameter change of the value the device holds at the address, sent to the editor.
+    void reportValue(const TovraSimulator::Address& address);
     // Any message from the device to the editor, after what is already on its way.
     void sendToEditor(const QByteArray& message);
 

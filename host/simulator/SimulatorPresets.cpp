@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kOption = "--sim-value";
+constexpr const char* kSignalOption = "--sim-signal";
 
 }  // namespace
 
@@ -15,6 +16,10 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
     static const QRegularExpression form(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3})=(-?\\d{1,10})$"));
     SimulatorPresets result;
     for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String(kSignalOption)) {
+            result.signal = true;
+            continue;
+        }
         if (arguments[i] != QLatin1String(kOption)) {
             result.otherArguments << arguments[i];
             continue;
@@ -43,8 +48,18 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
     return result;
 }
 
-void SimulatorPresets::apply(SimulatorPortSource& simulator) const
+QList<TovraSimulator::Address> SimulatorPresets::apply(SimulatorPortSource& simulator) const
 {
+    QList<TovraSimulator::Address> sent;
     for (const Preset& p : presets)
-        simulator.changeValue(p.address, p.value);
+        sent += simulator.changeValue(p.address, p.value);
+    if (signal)
+        simulator.meters().setSignal(true);
+    return sent;
+}
+
+void SimulatorPresets::report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses)
+{
+    for (const TovraSimulator::Address& a : addresses)
+        simulator.reportValue(a);
 }

@@ -3,6 +3,7 @@
 //   --sim-value ELEMENT,PARAM,CHANNEL=VALUE     (decimal; repeatable)
 // for example the effect type of unit 0 ("--sim-value 87,49,0=80") when one editor window is to be
 // looked at. The presets are stored in the device and sent to the editor as parameter changes.
+//   --sim-signal                                 a moving test signal at every meter (silence without)
 
 #include "TovraSimulator.h"
 
@@ -17,10 +18,14 @@ struct SimulatorPresets {
         qint32 value = 0;
     };
     QList<Preset> presets;
+    bool signal = false;
     QStringList otherArguments;  // everything that is not a preset, in order
     QStringList errors;
 
     static SimulatorPresets parse(const QStringList& arguments);
-    // Stores every preset in the device and sends it to the editor.
-    void apply(SimulatorPortSource& simulator) const;
+    // Stores every preset in the device and sends it to the editor, with every value it changed
+    // (a preset effect type brings its words); switches the test signal on. The addresses sent.
+    QList<TovraSimulator::Address> apply(SimulatorPortSource& simulator) const;
+    // Sends the device's values at the addresses again (once the editor listens).
+    static void report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses);
 };

@@ -1,5 +1,8 @@
 #include "TovraSimulator.h"
 
+#include "EffectDisp/fx_typeStart.h"
+#include "SimulatorPowerOnImage.h"
+
 #include <QMutexLocker>
 
 namespace {
@@ -25,6 +28,13 @@ constexpr quint8 kUndoCode = 0x24;
 constexpr quint8 kCompareCode = 0x44;
 constexpr int kWireEditEntry = 8192;
 
+// The effect element: its units, parameter words, type and tempo.
+constexpr quint16 kEffect = 87;
+constexpr quint8 kFirstWord = 16;
+constexpr quint8 kEffectType = 49;
+constexpr quint8 kTempo = 50;
+constexpr quint8 kEffectUnits = 4;
+
 quint8 at(const QByteArray& m, int i)
 {
     return quint8(m.at(i));
@@ -36,6 +46,56 @@ TovraSimulator::TovraSimulator(int deviceNumber)
     : m_device(deviceNumber & 0x0F)
     , m_bulk(deviceNumber)
 {
+    loadPowerOnImage();
+}
+
+void TovraSimulator::loadPowerOnImage()
+{
+    using namespace SimulatorPowerOnImage;
+    for (int i = 0; i < kValueCount; ++i) {
+        const Value& v = kValues[i];
+        m_memory.insert(key(Address{v.base, v.element, v.param, v.channel}), v.value);
+    }
+    for (int i = 0; i < kImageCount; ++i) {
+        const Image& image = kImages[i];
+        if (image.letter != 0)
+            m_bulk.setImage(image.letter, image.index, QByteArray(image.bytes, image.size));
+    }
+}
+
+void TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
+{
+    const auto put = [&](const Address& at, qint32 v) {
+        const quint64 k = key(at);
+        // A value the device has never held reads 0.
+        if (changed && m_memory.value(k, 0) != v)
+            changed->append(at);
+        m_memory.insert(k, v);
+    };
+    const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits
+        && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
+    put(a, value);
+    if (!typeChange)
+        return;
+    quint16 words[kFxNumWords] = {};
+    const int type = value & 0xFF;
+    if (!FxTypeStart::words(type, words))
+        return;
+    for (int w = 0; w < kFxNumWords; ++w)
+        put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, words[w]);
+    const Address tempo{1, kEffect, kTempo, a.channel};
+    put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
+}
+
+QList<TovraSimulator::Address> TovraSimulator::changeAtDevice(const Address& address, qint32 value)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<Address> changed;
+    store(address, value, &changed);
+    // The address itself is reported also when its value stays.
+    if (changed.isEmpty() || key(changed.first()) != key(address))
+        changed.prepend(address);
+    return changed;
 }
 
 void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& image)
@@ -311,6 +371,6 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
         return {changeMessage(address, stored)};
     }
     ++m_changes;
-    m_memory.insert(key(address), value);
+    store(address, value);
     return {};
 }

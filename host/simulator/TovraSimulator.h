@@ -7,7 +7,11 @@
 // and compare requests (F0 43 1n 1E 09 11 24|44 00 00 00 00 F7) with a reply of the request's own
 // layout once it has done what was asked; a request it refuses (an empty entry recalled, a
 // protected one changed, nothing to undo) gets no reply. Messages for another device number, and
-// forms it does not know, are ignored. Thread-safe.
+// forms it does not know, are ignored. It starts as a device fresh from power-on: every value and
+// current-data image as the parameter model's power-on reset gives them (SimulatorPowerOnImage),
+// its effect unit holding the factory program the model recalls there, its meters at silence. A unit
+// that takes another effect type holds the new type's starting words, as the device does, so that
+// no word it sends back lies outside the new type's ranges. Thread-safe.
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
@@ -34,7 +38,11 @@ public:
     QByteArray presenceReply() const;
 
     qint32 value(const Address& address) const;
+    // Stores a value as it stands (a test's preset).
     void setValue(const Address& address, qint32 value);
+    // A value changed at the device: stored with the device's own rules (a new effect type brings
+    // its starting words and tempo); every address whose value changed with it, the address first.
+    QList<Address> changeAtDevice(const Address& address, qint32 value);
     int changesTaken() const;
     int requestsAnswered() const;
     int functionsAnswered() const;
@@ -68,6 +76,10 @@ public:
 
 private:
     static quint64 key(const Address& address);
+    // Stores a value with the device's rules, adding to `changed` (when given) every address whose
+    // value changed; under the lock.
+    void store(const Address& address, qint32 value, QList<Address>* changed = nullptr);
+    void loadPowerOnImage();
     // A library function, undo or compare message of this device: true, with the reply (or none).
     bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);
 

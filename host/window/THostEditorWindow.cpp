@@ -1,6 +1,8 @@
 #include "THostEditorWindow.h"
 
+#include "THostWindowSize.h"
 #include "plugin/TPluginHost.h"
+#include "session/HostResultTexts.h"
 
 #include "cf/CFBundle.h"
 #include "cf/CFPlugIn.h"
@@ -18,8 +20,6 @@ namespace {
 
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
-constexpr SInt16 kWindowLeft = 40;
-constexpr SInt16 kWindowTop = 40;
 
 QString factoryForPage(__CFBundle* bundle)
 {
@@ -87,6 +87,7 @@ bool THostEditorWindow::open(QString* error)
   IUnknown* objects[] = {m_plugin.component()};
   m_page->SetObjects(1, objects);
 
+  // The page's own size counts only where the screen is unknown.
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   tagPROPPAGEINFO info {};
@@ -99,14 +100,21 @@ bool THostEditorWindow::open(QString* error)
     CoTaskMemFree(info.pszDocString);
     CoTaskMemFree(info.pszHelpFile);
   }
-
-  const Rect bounds {kWindowTop, kWindowLeft, SInt16(kWindowTop + height), SInt16(kWindowLeft + width)};
+  Rect available {};
+  Rect bounds {};
+  if (GetAvailableWindowPositioningBounds(&available) == noErr)
+    bounds = THostWindowSize::contentBounds(available, m_keptSize);
+  else
+    bounds = Rect {0, 0, SInt16(height), SInt16(width)};
+  width = bounds.right - bounds.left;
+  height = bounds.bottom - bounds.top;
   if (CreateNewWindow(&bounds, &m_window) != noErr) {
     *error = QStringLiteral("cannot make the host window");
     m_page->Release();
     m_page = nullptr;
     return false;
   }
+  m_size = QSize(width, height);
   setTitle(m_window, QLatin1String(kTitle));
 
   m_upp = NewEventHandlerUPP(&THostEditorWindow::onWindowEvent);
@@ -117,7 +125,7 @@ bool THostEditorWindow::open(QString* error)
   const tagRECT rect {0, 0, width, height};
   const HRESULT hr = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false);
   if (FAILED(hr)) {
-    *error = QStringLiteral("the editor page did not activate (0x%1)").arg(quint32(hr), 8, 16, QLatin1Char('0'));
+    *error = QStringLiteral("the editor page did not activate: %1").arg(hostResultText(hr));
     close();
     return false;
   }
@@ -152,6 +160,7 @@ void THostEditorWindow::followBounds()
   if (!m_page || GetWindowBounds(m_window, kWindowContentRgn, &bounds) != noErr)
     return;
   const tagRECT rect {0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+  m_size = QSize(rect.right, rect.bottom);
   m_page->Move(&rect);
 }
 

@@ -7,6 +7,7 @@
 #include <carbon/CarbonEvents.h>
 #include <carbon/NativeWindow.h>
 
+#include <QSize>
 #include <QString>
 
 class IPropertyPage;
@@ -21,8 +22,13 @@ public:
   THostEditorWindow(const THostEditorWindow&) = delete;
   THostEditorWindow& operator=(const THostEditorWindow&) = delete;
 
+  // The content size to open with (a session's kept size); otherwise the window fills the screen's
+  // available area. Either way the window lies inside that area.
+  void setKeptSize(const QSize& size) { m_keptSize = size; }
   // Makes the window and activates the page in it; reports a failure in *error.
   bool open(QString* error);
+  // The window's content size, as last made or changed (invalid before it opens).
+  QSize size() const { return m_size; }
   // Deactivates and releases the page, then disposes of the window.
   void close();
 
@@ -39,4 +45,6 @@ private:
   IPropertyPage* m_page = nullptr;
   EventHandlerUPP m_upp = nullptr;
   EventHandlerRef m_handler = nullptr;
+  QSize m_keptSize;
+  QSize m_size;
 };

@@ -1,6 +1,7 @@
 #include "handlers/EffectProcs.h"
 
 #include "CElement.h"
+#include "EffectDisp/fx_typeStart.h"
 #include "MemUtil.h"
 #include "handlers/HandlerElements.h"
 #include "handlers/RejectProcs.h"
@@ -8,6 +9,26 @@
 namespace {
 
 constexpr quint32 kEffectUnits = 4;
+constexpr quint32 kEffectElement = 87;
+constexpr quint32 kFirstWord = 16;
+constexpr quint32 kTempo = 50;
+
+// A unit that takes another effect type holds the new type's words from then on, as the device
+// does, so that no word lies outside the new type's ranges (and a tempo type has a tempo).
+void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
+{
+    CElement* first = static_cast<CElement*>(elements[0]);
+    quint16 words[kFxNumWords] = {};
+    if (!FxTypeStart::words(type, words))
+        return;
+    for (int w = 0; w < kFxNumWords; ++w)
+        first->SetRelatedParam(kEffectElement, unit, kFirstWord + quint32(w), words[w], mask);
+    CElement* effect = static_cast<CElement*>(elements[kEffectElement]);
+    const qint32 tempo = effect ? effect->GetIndParam(unit, kTempo) : 0;
+    const int kept = FxTypeStart::tempo(type, tempo);
+    if (kept != tempo)
+        first->SetRelatedParam(kEffectElement, unit, kTempo, kept, mask);
+}
 
 // The same parameter on every other effect unit, as linked writes with the write's mask.
 void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 mask)
@@ -21,7 +42,7 @@ void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 ma
 
 } // namespace
 
-quint8 EffectProc(void** elements, ElementParams* params, quint32)
+quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
 {
     if (*params->param != HandlerParam::kEffectType)
         return 1;
@@ -30,7 +51,14 @@ quint8 EffectProc(void** elements, ElementParams* params, quint32)
         return 1; // a recalled or loaded effect is taken as it is
     const qint32 validity = mem_FxTypeValidity(quint8(*params->channel & 0xFF), quint8(*params->value & 0xFF),
                                                reinterpret_cast<CElement**>(elements));
-    return (validity == kEffNotAvailable || validity == kEffAddOnMissing) ? 0 : 1;
+    if (validity == kEffNotAvailable || validity == kEffAddOnMissing)
+        return 0;
+    CElement* effect = static_cast<CElement*>(elements[kEffectElement]);
+    const quint32 unit = *params->channel;
+    const int type = int(*params->value & 0xFF);
+    if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, HandlerParam::kEffectType) & 0xFF) != type)
+        loadTypeWords(elements, unit, type, mask);
+    return 1;
 }
 
 quint8 BackupEffectProc(void** elements, ElementParams* params, quint32 mask)

@@ -15,6 +15,10 @@ namespace {
 // Ids of the windows of this process lie far above the small ids an offscreen toolkit hands out,
 // so that a record is never mistaken for a toolkit window.
 constexpr WindowRef kFirstRecordId = 0x7F000001u;
+// The screen of the windows of this process: room for the editor page's default size (996 x 716)
+// in a window frame (8 pixels at the sides and below, 32 above).
+constexpr int kInProcessScreenWidth = 996 + 16;
+constexpr int kInProcessScreenHeight = 716 + 40;
 
 struct Record {
     Bounds content;
@@ -173,6 +177,17 @@ void ProcessNativeWindowEvents()
 {
     if (onDisplay())
         NativeWindowBackend::Display::processEvents();
+}
+
+OSStatus GetAvailableWindowPositioningBounds(Rect* available)
+{
+    if (!available)
+        return paramErr;
+    Bounds b {0, 0, kInProcessScreenWidth, kInProcessScreenHeight};
+    if (onDisplay() && !NativeWindowBackend::Display::availableBounds(&b))
+        return paramErr;
+    *available = toRect(b);
+    return noErr;
 }
 
 OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* bounds)

@@ -60,6 +60,9 @@ OSStatus HideWindow(WindowRef window);
 OSStatus SizeWindow(WindowRef window, SInt16 width, SInt16 height, bool update);
 OSStatus DisposeWindow(WindowRef window);
 bool IsValidWindowPtr(WindowRef window);
+// The part of the main screen where windows may go (without the panels of the desktop), in global
+// coordinates; without a display a screen of 1012 x 756 (the editor page's default size in a frame).
+OSStatus GetAvailableWindowPositioningBounds(Rect* available);
 // Sends the events the display has queued to the main event queue (the main loop does this by
 // itself whenever the display's connection becomes readable).
 void ProcessNativeWindowEvents();

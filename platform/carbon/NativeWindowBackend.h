@@ -24,6 +24,8 @@ bool resize(WindowRef window, int width, int height);
 bool dispose(WindowRef window);
 bool valid(WindowRef window);
 bool contentBounds(WindowRef window, Bounds* bounds);
+// The desktop's work area (_NET_WORKAREA), else the whole default screen.
+bool availableBounds(Bounds* bounds);
 bool setTitle(WindowRef window, const std::u16string& title);
 bool title(WindowRef window, std::u16string* title);
 void processEvents();

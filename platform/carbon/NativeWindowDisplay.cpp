@@ -21,6 +21,9 @@ namespace {
 
 // Window background: the dark grey of the editor's panels.
 constexpr unsigned long kBackground = 0x202326;
+// The smallest content the window manager lets the user size the window to.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
 
 struct Connection {
     std::recursive_mutex mutex;
@@ -177,7 +180,9 @@ WindowRef create(const Bounds& content)
     XSelectInput(c.display, window, StructureNotifyMask | KeyPressMask);
     XSetWMProtocols(c.display, window, &c.deleteWindow, 1);
     XSizeHints hints {};
-    hints.flags = PPosition | PSize;
+    hints.flags = PPosition | PSize | PMinSize;
+    hints.min_width = kMinimumWidth;
+    hints.min_height = kMinimumHeight;
     hints.x = content.x;
     hints.y = content.y;
     hints.width = content.width;
@@ -252,6 +257,34 @@ bool contentBounds(WindowRef window, Bounds* bounds)
     if (!ok)
         return false;
     *bounds = Bounds {gx, gy, int(width), int(height)};
+    return true;
+}
+
+bool availableBounds(Bounds* bounds)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display)
+        return false;
+    const int screen = DefaultScreen(c.display);
+    *bounds = Bounds {0, 0, DisplayWidth(c.display, screen), DisplayHeight(c.display, screen)};
+    // A window manager that keeps panels on the desktop says where the rest lies.
+    const Atom workArea = XInternAtom(c.display, "_NET_WORKAREA", True);
+    if (workArea == None)
+        return true;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(c.display, RootWindow(c.display, screen), workArea, 0, 4, False, XA_CARDINAL,
+                          &type, &format, &items, &after, &data) == Success;
+    if (read && data && format == 32 && items >= 4) {
+        const long* area = reinterpret_cast<const long*>(data);
+        if (area[2] > 0 && area[3] > 0)
+            *bounds = Bounds {int(area[0]), int(area[1]), int(area[2]), int(area[3])};
+    }
+    if (data)
+        XFree(data);
     return true;
 }
 

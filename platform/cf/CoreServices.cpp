@@ -1,29 +1,10 @@
 #include "cf/CoreServices.h"
-#include "threads/TMutex.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <atomic>
-
-namespace {
-
-TMutex& openerMutex()
-{
-  static TMutex mutex;
-  return mutex;
-}
-
-QString& openerProgram()
-{
-  static QString program;
-  return program;
-}
-
-}  // namespace
 
 OSErr FSFindFolder(short, OSType folderType, bool createFolder, FSRef* folder)
 {
@@ -51,25 +32,6 @@ OSErr FSpGetFInfo(const FSRef& file, FInfo* info)
 OSErr FSpSetFInfo(const FSRef& file, const FInfo&)
 {
   return QFileInfo::exists(file.path) ? OSErr(noErr) : fnfErr;
-}
-
-void LSSetOpenerProgram(const QString& program)
-{
-  QMutexLocker lock(&openerMutex());
-  openerProgram() = program;
-}
-
-OSStatus LSOpenFSRef(const FSRef& document)
-{
-  if (document.path.isEmpty() || !QFileInfo::exists(document.path))
-    return fnfErr;
-  QString program;
-  {
-    QMutexLocker lock(&openerMutex());
-    program = openerProgram().isEmpty() ? QStringLiteral("xdg-open") : openerProgram();
-  }
-  const QString path = QFileInfo(document.path).absoluteFilePath();
-  return QProcess::startDetached(program, {path}) ? OSStatus(noErr) : kLSApplicationNotFoundErr;
 }
 
 OSErr Gestalt(OSType selector, SInt32* response)

@@ -1,6 +1,6 @@
 // The Core services of the operating system as this platform offers them: special folders, file
-// information, opening documents with the desktop's opener, the system version and atomic
-// counters.
+// information, the system version and atomic counters. Documents are opened with the desktop's
+// viewer by the toolkit (NS_Utilities::FinderLaunch).
 #pragma once
 
 #include "carbon/MacTypes.h"
@@ -12,6 +12,7 @@
 using OSErr = SInt16;
 
 constexpr OSErr fnfErr = -43;
+// No application to open a document with.
 constexpr OSStatus kLSApplicationNotFoundErr = -10814;
 constexpr OSErr gestaltUndefSelectorErr = -5551;
 
@@ -46,13 +47,6 @@ OSErr FSFindFolder(short domain, OSType folderType, bool createFolder, FSRef* fo
 // nothing. Both answer noErr for a file that exists and fnfErr otherwise.
 OSErr FSpGetFInfo(const FSRef& file, FInfo* info);
 OSErr FSpSetFInfo(const FSRef& file, const FInfo& info);
-
-// Opens a document with the desktop's opener (xdg-open, the path handed over as one argument,
-// never through a shell). kLSApplicationNotFoundErr when the opener cannot be started, fnfErr
-// when the document does not exist.
-OSStatus LSOpenFSRef(const FSRef& document);
-// Replaces the opener program (tests); an empty name restores xdg-open.
-void LSSetOpenerProgram(const QString& program);
 
 // gestaltSystemVersion answers kPlatformSystemVersion; any other selector gestaltUndefSelectorErr.
 OSErr Gestalt(OSType selector, SInt32* response);

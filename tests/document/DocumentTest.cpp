@@ -373,16 +373,18 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
 
 TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
 {
-  ServerFixture f;
+  auto* device = new AutomixDevice;
+  ServerFixture f(device);
   FakeDialogs dialogs;
   TMemAPI& server = *f.server;
   QString name = QStringLiteral("/tmp/kept.Tovra");
   server.updateDocumentStatus(name);
   server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
   server.setDocumentDirty(true);
-  server.setIndParam(341, 0, 0, 0, TMemAPIBasic::dirtyAllWOkarvFlags());
   server.setHardOnline();
   ASSERT_TRUE(server.isOnlineState());
+  EXPECT_TRUE(server.actionPossible()) << "the sequence is stopped";
+  device->sequenceStatus = 0;
 
   server.doNewSession();
   server.newSession();
@@ -398,6 +400,38 @@ TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
   // Offline it may.
   server.setOnline(false);
   EXPECT_TRUE(server.actionPossible());
+  server.setHardOffline();
+}
+
+// A device without the automix (its automix element has no channel, and its status reads 0) never
+// plays one back: online, New and Open Session work.
+TEST(DocumentCommands, NewAndOpenSessionOnlineOnADeviceWithoutAutomix)
+{
+  ServerFixture f;
+  FakeDialogs dialogs;
+  TMemAPI& server = *f.server;
+  ASSERT_EQ(server.getNumChannels(341), 0u);
+  ASSERT_EQ(server.getIndParam(341, 0, 0), 0);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString saved = dir.filePath(QStringLiteral("online.Tovra"));
+  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  dialogs.fileAnswers = {saved};
+  server.saveSessionAs();
+  ASSERT_TRUE(QFile::exists(saved));
+  server.setHardOnline();
+  ASSERT_TRUE(server.isOnlineState());
+  EXPECT_FALSE(server.automixPlaybackRunning());
+  EXPECT_TRUE(server.actionPossible());
+
+  server.newSession();
+  EXPECT_TRUE(server.fileName().startsWith(QStringLiteral("Untitled "))) << server.fileName().toStdString();
+  EXPECT_NE(server.getIndParam(87, 49, 0), 12) << "the new session starts from the defaults";
+  dialogs.fileAnswers = {saved};
+  server.openSession();
+  EXPECT_EQ(server.fileName(), saved);
+  EXPECT_EQ(server.getIndParam(87, 49, 0), 12);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join(QLatin1Char('\n')).toStdString();
   server.setHardOffline();
 }
 
@@ -467,4 +501,51 @@ TEST(DocumentCommands, PageDeactivationAndPreloadAlwaysGoOn)
   EXPECT_EQ(f.server->checkForPageDeactivate(), 1);
   f.server->preloadResources();
   QCoreApplication::sendPostedEvents();
+}
+
+TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocumentChanges)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ServerFixture f;
+  f.server->setIndParam(301, 0, 0, 6, TMemAPIBasic::dirtyAllFlags());
+  QByteArray otherVersion = saveDocument(*f.server, 0);
+  const QByteArray version = variantBytes(QStringLiteral("Version;1.00;Console;Tovra4000"));
+  ASSERT_TRUE(otherVersion.startsWith(version));
+  otherVersion.replace(0, version.size(), variantBytes(QStringLiteral("Version;2.00;Console;Tovra4000")));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"garbage", QByteArray::fromHex("00000100ffff17c3a5a5a5a5")},
+      {"another version", otherVersion},
+  };
+  FakeDialogs dialogs;
+  ServerFixture g;
+  g.server->setIndParam(301, 0, 0, 3, TMemAPIBasic::dirtyAllFlags());
+  QString name = dir.filePath(QStringLiteral("current.Tovra"));
+  g.server->updateDocumentStatus(name);
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(QStringLiteral("bad.Tovra"));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    dialogs.criticals.clear();
+    dialogs.fileAnswers = {path};
+    // Asked whether to save the changes, the user lets them go for the file to come.
+    dialogs.answers = {NS_Utilities::TUserDialogs::No};
+    g.server->openSession();
+    ASSERT_EQ(dialogs.criticals.size(), 1) << c.what;
+    EXPECT_TRUE(dialogs.criticals.first().startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(path)))
+        << c.what;
+    EXPECT_EQ(g.server->getIndParam(301, 0, 0), 3) << c.what << ": the document was not erased";
+    EXPECT_EQ(g.server->fileName(), name) << c.what;
+    EXPECT_TRUE(g.server->documentSaved()) << c.what;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.bytes) << c.what;
+  }
 }

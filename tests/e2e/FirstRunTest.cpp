@@ -3,54 +3,16 @@
 // would, and goes online with the simulator; a session's ports win.
 #include "online/OnlineFixtures.h"
 
-#include "CompIPropertyPage.h"
 #include "LoopbackPortPair.h"
 #include "SystemPreferences.h"
 #include "THostMemoryStream.h"
-#include "carbon/NativeWindow.h"
 #include "com/PluginInterfaces.h"
+#include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const tagRECT kPageRect{0, 0, 996, 716};
-
-// The host's window with the editor page of the host's plug-in instance active in it.
-class ActivePage {
-public:
-  explicit ActivePage(HostWithSimulator& host)
-  {
-    const Rect bounds{30, 20, 746, 1016};
-    CreateNewWindow(&bounds, &m_window);
-    m_page = dynamic_cast<CompIPropertyPage*>(createByType(IID_IPropertyPage));
-    IUnknown* objects[] = {static_cast<IMPInitialise*>(host.outer())};
-    m_page->SetObjects(1, objects);
-    m_activated = m_page->Activate(reinterpret_cast<void**>(m_window), &kPageRect, false) == S_OK;
-  }
-  ~ActivePage()
-  {
-    m_page->Deactivate();
-    runUntil([] { return true; });
-    m_page->Release();
-    DisposeWindow(m_window);
-  }
-  bool activated() const { return m_activated; }
-
-private:
-  static IUnknown* createByType(const CFUUIDBytes& type)
-  {
-    CFUUIDRef id = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, type);
-    auto* unknown = static_cast<IUnknown*>(MyFactoryFunction(kCFAllocatorDefault, id));
-    CFRelease(id);
-    return unknown;
-  }
-
-  WindowRef m_window = 0;
-  CompIPropertyPage* m_page = nullptr;
-  bool m_activated = false;
-};
 
 QByteArray saveSession(HostWithSimulator& host)
 {

@@ -4,6 +4,7 @@
 
 #include "EffectDisp/fx_adrcnv.h"
 #include "EffectDisp/fx_tables.h"
+#include "EffectDisp/fx_typeStart.h"
 
 #include <QString>
 
@@ -189,9 +190,9 @@ TEST_F(EffectEngine, SubPositionsByType)
     EXPECT_EQ(engine->GetParam(0, 89, &info, kAll), 1u);
     EXPECT_EQ(info.kind, 12u);
     EXPECT_EQ(info.name[0], blank().name[0]) << "the curve fills only valid and kind";
-    // The add-on types take the element's default: there is no factory record for them.
+    // The add-on types have no factory record: their starting words are their defaults.
     EXPECT_EQ(engine->GetParam(0, 0, &info, FxMask::kDefValue), 1u);
-    EXPECT_EQ(info.defValue, el(87)->GetIndParamDefault(16 + fxDispToAdrOfsTbl[84][0]));
+    EXPECT_EQ(info.defValue, fx_addOnDefaults[84 - kFxFirstAddOnType][fxDispToAdrOfsTbl[84][0]]);
 }
 
 TEST_F(EffectEngine, PicturesAndDefaults)

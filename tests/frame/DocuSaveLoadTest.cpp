@@ -49,8 +49,17 @@ public:
     setDocumentDirty(false);
   }
   const char* hostAppName() const override { return "Tovra4000"; }
+  HRESULT checkDocument(const QByteArray& bytes, int, QString* problem) override
+  {
+    checked = bytes;
+    *problem = checkProblem;
+    return checkResult;
+  }
 
   QString contents = QStringLiteral("mix");
+  HRESULT checkResult = S_OK;
+  QString checkProblem;
+  QByteArray checked;
   bool failSave = false;
   int lastIndex = -1;
   int erased = 0;
@@ -288,6 +297,57 @@ TEST_F(DocuSaveLoad, FailedLoadLeavesTheDocumentDirtyWithoutAFile)
   EXPECT_EQ(quint32(doc.load(nullptr, 0)), quint32(E_FAIL));
   EXPECT_TRUE(doc.documentDirty());
   EXPECT_FALSE(doc.documentSaved());
+}
+
+TEST_F(DocuSaveLoad, AFileRefusedByItsCheckChangesNothingAndIsReported)
+{
+  dialogs.fileAnswers << path("good.Tovra");
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  {
+    QFile other(path("other.Tovra"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    QDataStream out(&other);
+    out.setVersion(QDataStream::Qt_3_3);
+    out << QStringLiteral("other");
+  }
+  QFile other(path("other.Tovra"));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  const QByteArray otherBytes = other.readAll();
+  other.close();
+
+  // Changes let go of for the file to come stay when the file is refused.
+  doc.contents = QStringLiteral("changed");
+  doc.setDocumentDirty(true);
+  doc.checkResult = E_FAIL;
+  doc.checkProblem = QStringLiteral("The file is cut short");
+  dialogs.answers << TUserDialogs::No;
+  dialogs.fileAnswers << path("other.Tovra");
+  EXPECT_EQ(quint32(doc.load(nullptr, 0)), quint32(E_FAIL));
+  EXPECT_EQ(doc.checked, otherBytes) << "the check sees the whole file";
+  EXPECT_EQ(doc.erased, 0);
+  EXPECT_EQ(doc.contents, QStringLiteral("changed"));
+  EXPECT_TRUE(doc.documentDirty());
+  EXPECT_TRUE(doc.documentSaved());
+  EXPECT_EQ(doc.fileName(), path("good.Tovra"));
+  EXPECT_EQ(dialogs.criticals,
+            QStringList{QStringLiteral("Could not open '%1' for reading: The file is cut short").arg(path("other.Tovra"))});
+
+  // Read in part: loaded, but not taken for the file, and the user is told what was left out.
+  doc.checkResult = S_FALSE;
+  doc.checkProblem = QStringLiteral("1 of its 2 records could not be read and were left out");
+  dialogs.answers << TUserDialogs::No;
+  dialogs.fileAnswers << path("other.Tovra");
+  EXPECT_EQ(doc.load(nullptr, 0), S_OK);
+  EXPECT_EQ(doc.contents, QStringLiteral("other"));
+  EXPECT_FALSE(doc.documentSaved());
+  EXPECT_FALSE(doc.documentDirty());
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_TRUE(dialogs.warnings[0].startsWith(
+      QStringLiteral("'%1' was opened in part: 1 of its 2 records could not be read and were left out.").arg(path("other.Tovra"))));
+  // So a save asks for a name.
+  const int asked = int(dialogs.fileDialogs.size());
+  EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_ABORT));
+  EXPECT_EQ(int(dialogs.fileDialogs.size()), asked + 1);
 }
 
 TEST_F(DocuSaveLoad, MustDecideOffersNoCancelAndAsksUntilDone)

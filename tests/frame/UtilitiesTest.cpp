@@ -12,6 +12,7 @@
 #include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -258,26 +259,37 @@ TEST(Utilities, BundleResourcesAndHelpDocuments)
   FSRef none{QStringLiteral("/nonexistent/help.pdf")};
   EXPECT_EQ(FinderLaunch(1, &none), fnfErr);
 
-  // A help document that is not there: the warning names its URL.
+  // A help document that is not there: the warning names its URL, in the resources folder.
   ShowHelpDocumentation(nullptr, QStringLiteral("Karv_Tovra4000.pdf"), &id);
   ASSERT_EQ(dialogs.warnings.size(), 1);
-  const QString url = QStringLiteral("file://") + QDir(bundlePath).canonicalPath() + QStringLiteral("/Contents/Karv_Tovra4000.pdf");
+  const QString url = QUrl::fromLocalFile(resources + QStringLiteral("/Karv_Tovra4000.pdf")).toString();
   EXPECT_EQ(dialogs.warnings[0],
             QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
   EXPECT_EQ(dialogs.captions.last(), QStringLiteral("Corvane Mixorra"));
 
-  // A document that is there goes to the desktop's opener, its path one argument.
+  // A document that is there goes to the desktop's viewer as a file URL, whatever its name holds;
+  // without a viewer the launch fails.
   QTemporaryDir dir;
-  const QString doc = dir.filePath(QStringLiteral("help me.pdf"));
+  const QString doc = dir.filePath(QStringLiteral("help me; x.pdf"));
   {
     QFile f(doc);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  LSSetOpenerProgram(QStringLiteral("true"));
+  QList<QUrl> opened;
+  bool viewer = true;
+  setDocumentOpener([&](const QUrl& u) {
+    opened.append(u);
+    return viewer;
+  });
   EXPECT_TRUE(LaunchHelpSystem(QUrl::fromLocalFile(doc).toString(), nullptr));
-  LSSetOpenerProgram(QStringLiteral("/nonexistent/opener"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), doc);
+  viewer = false;
   EXPECT_FALSE(LaunchHelpSystem(QUrl::fromLocalFile(doc).toString(), nullptr));
-  LSSetOpenerProgram(QString());
+  FSRef missing{dir.filePath(QStringLiteral("missing.pdf"))};
+  EXPECT_EQ(FinderLaunch(1, &missing), fnfErr);
+  EXPECT_EQ(opened.size(), 2) << "a document that is not there is never handed over";
+  setDocumentOpener(nullptr);
 
   // A text that is no URL: the critical box, and true.
   EXPECT_TRUE(LaunchHelpSystem(QString(), nullptr));

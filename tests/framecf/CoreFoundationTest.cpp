@@ -158,7 +158,7 @@ TEST(CFPlugIn, InstanceBookkeepingPerFactory)
   CFRelease(f);
 }
 
-TEST(CoreServices, FoldersFileInformationAndOpener)
+TEST(CoreServices, FoldersAndFileInformation)
 {
   QTemporaryDir dir;
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
@@ -187,18 +187,6 @@ TEST(CoreServices, FoldersFileInformationAndOpener)
   EXPECT_EQ(info.fdCreator, 0u) << "no creator codes on this system";
   EXPECT_EQ(FSpSetFInfo(FSRef{dir.filePath(QStringLiteral("none"))}, info), fnfErr);
 
-  // The opener gets the path as one argument, whatever it holds.
-  const QString odd = dir.filePath(QStringLiteral("a b; rm -rf x.pdf"));
-  {
-    QFile f(odd);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
-  LSSetOpenerProgram(QStringLiteral("true"));
-  EXPECT_EQ(LSOpenFSRef(FSRef{odd}), noErr);
-  EXPECT_EQ(LSOpenFSRef(FSRef{dir.filePath(QStringLiteral("missing.pdf"))}), fnfErr);
-  LSSetOpenerProgram(QStringLiteral("/nonexistent/opener"));
-  EXPECT_EQ(LSOpenFSRef(FSRef{odd}), kLSApplicationNotFoundErr);
-  LSSetOpenerProgram(QString());
 }
 
 TEST(CoreServices, SystemVersionAndAtomicCounters)

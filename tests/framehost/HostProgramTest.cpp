@@ -94,27 +94,154 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   EXPECT_EQ(third.exitCode, 0) << third.errors.toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), reloaded);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("studio.session")});
+  file.close();
+  // The session each run replaced is kept as the backup.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
+                         QStringLiteral("studio.session~")}))
+      << "the session, the host window's size beside it and the backup";
+  QFile backup(session + QLatin1Char('~'));
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), reloaded);
 }
 
-TEST(HostProgram, ARefusedSessionIsReportedAndReplacedAtQuit)
+TEST(HostProgram, TheSessionKeepsTheHostWindowsLastSize)
+{
+  // Without a display the host's windows lie on a screen of 1012 x 756: the first size fills it
+  // but for the window's frame.
+  const QByteArray firstSize = "(996 x 716)";
+  const struct {
+    const char* what;
+    QByteArray kept;       // the size record beside the session before the start; empty: none
+    QByteArray shown;      // the size the host window opens with
+    QByteArray keptAfter;  // the record after quit
+  } cases[] = {
+      {"no size kept yet: the screen's available area", "", firstSize, "996 716\n"},
+      {"a kept size", "900 600\n", "(900 x 600)", "900 600\n"},
+      {"a kept size larger than the screen", "2000 1500\n", firstSize, "996 716\n"},
+      {"a record out of range", "12 99999\n", firstSize, "996 716\n"},
+      {"a record that is no size", "wide and high", firstSize, "996 716\n"},
+  };
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString session = dir.filePath(QStringLiteral("studio.session"));
+    QFile record(session + QStringLiteral(".window"));
+    if (!c.kept.isEmpty()) {
+      ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+      record.write(c.kept);
+      record.close();
+    }
+    const HostRun run = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+    EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("editor page active in the host window " + c.shown))
+        << c.what << ": " << run.errors.toStdString();
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << c.what;
+    EXPECT_EQ(record.readAll(), c.keptAfter) << c.what;
+  }
+}
+
+namespace {
+
+QByteArray utf16(const QString& text)
+{
+  QByteArray bytes;
+  for (QChar c : text) {
+    bytes.append(char(c.unicode() >> 8));
+    bytes.append(char(c.unicode() & 0xFF));
+  }
+  return bytes;
+}
+
+QByteArray contents(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The host's own lines on the terminal say nothing in hexadecimal.
+bool hostLinesInWords(const QByteArray& errors)
+{
+  for (const QByteArray& line : errors.split('\n'))
+    if (line.startsWith("tovra4k-host:") && line.contains("0x"))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(HostProgram, ARefusedSessionIsKeptAndTheRunsSessionIsSavedBesideIt)
+{
+  const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  QTemporaryDir dir;
+  const QString good = dir.filePath(QStringLiteral("good.session"));
+  ASSERT_EQ(runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), good}).exitCode, 0);
+  const QByteArray blob = contents(good);
+  ASSERT_GT(blob.size(), 100);
+  QByteArray otherVersion = blob;
+  const QByteArray version = utf16(QStringLiteral("Version;1.00;"));
+  ASSERT_GE(otherVersion.indexOf(version), 0);
+  otherVersion.replace(otherVersion.indexOf(version), version.size(), utf16(QStringLiteral("Version;2.00;")));
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"garbage", QByteArray::fromHex("00000100ffff") + QByteArray(200, char(0xA5))},
+      {"truncated", blob.left(blob.size() / 2)},
+      {"another version", otherVersion},
+  };
+  for (const auto& c : cases) {
+    const QString session = dir.filePath(QStringLiteral("bad.session"));
+    {
+      QFile file(session);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    const HostRun run = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+    const std::string errors = run.errors.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << c.what << errors;
+    EXPECT_TRUE(run.errors.contains(
+        QStringLiteral("The session %1 could not be loaded: the editor cannot read it; it is damaged, cut short or of "
+                       "another version. It is kept as it is, and the session of this run will be saved as %1.1.")
+            .arg(session)
+            .toUtf8()))
+        << c.what << errors;
+    EXPECT_TRUE(run.errors.contains(
+        QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(session).toUtf8()))
+        << c.what << errors;
+    EXPECT_TRUE(hostLinesInWords(run.errors)) << c.what << errors;
+    EXPECT_EQ(contents(session), c.bytes) << c.what << ": the refused file is kept byte for byte";
+    const QByteArray beside = contents(session + QStringLiteral(".1"));
+    ASSERT_GT(beside.size(), 4) << c.what;
+    EXPECT_EQ(bigEndian(beside), quint32(beside.size() - 4)) << c.what;
+    EXPECT_FALSE(QFile::exists(session + QLatin1Char('~'))) << c.what;
+    QFile::remove(session + QStringLiteral(".1"));
+  }
+}
+
+TEST(HostProgram, ASessionThatCannotBeSavedIsReportedAtStart)
 {
   QTemporaryDir dir;
-  const QString session = dir.filePath(QStringLiteral("bad.session"));
+  const QString plain = dir.filePath(QStringLiteral("plain"));
   {
-    QFile file(session);
+    QFile file(plain);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("00000100ffff"));
+    file.write("a file, not a folder");
   }
+  // A path under a regular file cannot be written, whoever runs the host.
+  const QString session = plain + QStringLiteral("/studio.session");
   const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
-                           QStringLiteral("--session"), session});
-  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_TRUE(run.errors.contains("refused")) << run.errors.toStdString();
-  QFile file(session);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray blob = file.readAll();
-  ASSERT_GT(blob.size(), 4);
-  EXPECT_EQ(bigEndian(blob), quint32(blob.size() - 4));
+                               QStringLiteral("--session"), session});
+  const std::string errors = run.errors.toStdString();
+  const qsizetype reported = run.errors.indexOf(
+      QStringLiteral("The session %1 cannot be saved: %2 is a file, not a folder.").arg(session, plain).toUtf8());
+  ASSERT_GE(reported, 0) << errors;
+  EXPECT_LT(reported, run.errors.indexOf("loaded and connected")) << "before any work";
+  EXPECT_EQ(run.exitCode, 1) << errors;
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("The session could not be saved as %1").arg(session).toUtf8())) << errors;
+  EXPECT_TRUE(hostLinesInWords(run.errors)) << errors;
+  EXPECT_EQ(contents(plain), QByteArray("a file, not a folder"));
 }
 
 TEST(HostProgram, WithoutADisplayThePlugInDrawsOffScreen)

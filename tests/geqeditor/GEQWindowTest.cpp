@@ -92,9 +92,9 @@ TEST(GEQWindowForm, ChildrenAreAsDesigned)
   GEQCurve w;
   EXPECT_EQ(w.objectName(), "GEQCurve");
   EXPECT_EQ(w.windowTitle(), "GEQ Editor");
-  EXPECT_EQ(w.size(), QSize(699, 337));
-  EXPECT_EQ(w.minimumSize(), QSize(699, 337));
-  EXPECT_EQ(w.maximumSize(), QSize(699, 337));
+  EXPECT_EQ(w.size(), QSize(699, 344));
+  EXPECT_EQ(w.minimumSize(), QSize(699, 344));
+  EXPECT_EQ(w.maximumSize(), QSize(699, 344));
   EXPECT_EQ(w.font().family(), "Mixorra Dot Font 1");
   EXPECT_EQ(w.memapi(), nullptr);
 
@@ -522,7 +522,8 @@ TEST_F(DeviceGEQTest, TheWindowIsSafeWithoutModules)
   // The link buttons' visibility is the window's own rule; unbound, they write nothing.
   EXPECT_FALSE(w->linkButton(1)->memAPIReady());
   EXPECT_FALSE(w->curveWidget()->memAPIReady());
-  EXPECT_EQ(w->valueLabel(1)->text(), "24.0dB");
+  for (int band = 1; band <= GEQCurve::kBands; ++band)
+    EXPECT_TRUE(w->valueLabel(band)->text().isEmpty()) << "a band that is not bound shows no value: " << band;
   EXPECT_EQ(w->faderScale(false)->getCurrentImageID(), 0) << "the default limit type";
 
   // Flat, an undo snapshot, copy and paste, undo: nothing is written, nothing breaks.

@@ -6,6 +6,8 @@
 #include "TTableWriter.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImageReader>
 
@@ -115,6 +117,31 @@ TEST(Painter, KnobStripCellsTurnByRowAndChangeLookByColumn)
     single.options.clear();
     single.options.insert("value", "0");
     EXPECT_EQ(cell(0, 0), TImagePainter::paint(single, &error));
+}
+
+// A gain-reduction strip lights its frames the other way: its last frame, the highest raw level
+// (no reduction, the meter at rest), is the level strip's first, all dark; its first the level
+// strip's last, all lit.
+TEST(Painter, AReductionMeterStripIsDarkAtItsLastFrame)
+{
+    TImageSpec level;
+    level.name = "meter.png";
+    level.width = 40;
+    level.height = 5 * 10;
+    level.kind = "meter";
+    level.options.insert("frames", "5");
+    level.options.insert("color", "amber");
+    TImageSpec reduction = level;
+    reduction.options.insert("reduction", "yes");
+    QString error;
+    const QImage a = TImagePainter::paint(level, &error);
+    const QImage b = TImagePainter::paint(reduction, &error);
+    ASSERT_FALSE(a.isNull()) << error.toStdString();
+    ASSERT_FALSE(b.isNull()) << error.toStdString();
+    auto frame = [](const QImage& image, int k) { return image.copy(0, k * 10, 40, 10); };
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(frame(b, k), frame(a, 4 - k)) << k;
+    EXPECT_NE(frame(b, 0), frame(b, 4));
 }
 
 namespace {
@@ -237,15 +264,16 @@ TEST(NameCheck, FindsWholeNamesOnly)
         "load(prefix + \"_Off.png\");\n"
         "load(\"./images/Back.png\");\n"              // a path, not a table name
         "load(\"%1On.png\");\n"                       // a pattern
-        "load(\"EE_Drive_On.png\"); // \"RvdkBack.png\" in a comment counts too\n");
+        "load(\"EE_Drive_On.png\"); // \"RvdkBack.png\" in a comment counts too\n"
+        "{\"meter\", \"imageList\", \"CS_GTOff.png;CS_GTRed.png\"}, {\"STEREO;3-1;5.1\"}\n");  // a list of pictures
     QStringList found;
     QList<int> lines;
     for (const TNameCheck::Use& use : TNameCheck::namesIn(code, false)) {
         found << use.name;
         lines << use.line;
     }
-    EXPECT_EQ(found, (QStringList {"About.png", "EE_Drive_On.png", "RvdkBack.png"}));
-    EXPECT_EQ(lines, (QList<int> {1, 6, 6}));
+    EXPECT_EQ(found, (QStringList {"About.png", "EE_Drive_On.png", "RvdkBack.png", "CS_GTOff.png", "CS_GTRed.png"}));
+    EXPECT_EQ(lines, (QList<int> {1, 6, 6, 7, 7}));
 
     const QString form = "<property><pixmap>LY_RBOn.png</pixmap></property>\n<pixmap>images/x.png</pixmap>";
     ASSERT_EQ(TNameCheck::namesIn(form, true).size(), 1);
@@ -265,4 +293,41 @@ TEST(NameCheck, ReportsEachMissingNameWithItsPlace)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(bad + ":2: error:")) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("about.png"));
+
+    // One missing picture of a widget's image list, as a form's property table gives it.
+    const QString form = writeFile(dir, "form.cpp",
+        "{\"CompositeAux1\", \"thumbImage\", kPropPicture, 0, 0, \"About.png\"},\n"
+        "{\"router\", \"imageList\", kPropText, 0, 0, \"About.png;AUX_solidgreen.png\"},\n");
+    const QStringList listErrors = TNameCheck::check(manifest, {form});
+    ASSERT_EQ(listErrors.size(), 1);
+    EXPECT_TRUE(listErrors[0].startsWith(form + ":2: error:")) << listErrors[0].toStdString();
+    EXPECT_TRUE(listErrors[0].contains("\"AUX_solidgreen.png\""));
+}
+
+TEST(NameCheck, AMissingNameFailsTheBuildStep)
+{
+    // The generator's check as the build runs it: a missing name ends it with a failure and no stamp.
+    const QString generator = qEnvironmentVariable("TOVRA_BUILD_DIR") + "/bin/tovra-imagegen";
+    ASSERT_TRUE(QFileInfo(generator).isExecutable()) << generator.toStdString();
+    QTemporaryDir dir;
+    const QString manifest = writeFile(dir, "m.manifest", "About.png 4 4 32 panel\n");
+    const QString good = writeFile(dir, "good.cpp", "f(\"About.png\");\n");
+    const QString bad = writeFile(dir, "bad.cpp", "f(\"2911_OVc_26-2.png\");\n");
+    const struct {
+        QString list;
+        int exitCode;
+        bool stamped;
+    } runs[] = {{writeFile(dir, "good.txt", (good + "\n").toUtf8()), 0, true},
+                {writeFile(dir, "bad.txt", (good + "\n" + bad + "\n").toUtf8()), 1, false}};
+    for (const auto& run : runs) {
+        const QString stamp = run.list + ".checked";
+        QProcess check;
+        check.start(generator, {"check", manifest, run.list, stamp});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), run.exitCode) << check.readAllStandardError().toStdString();
+        EXPECT_EQ(QFileInfo::exists(stamp), run.stamped);
+        if (run.exitCode != 0) {
+            EXPECT_TRUE(check.readAllStandardError().contains("2911_OVc_26-2.png"));
+        }
+    }
 }

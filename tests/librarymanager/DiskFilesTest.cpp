@@ -257,6 +257,12 @@ TEST_F(LibraryFilesTest, RecordNumbersOutsideTheDiskAreSkipped)
 {
   const QByteArray r = effectRecord(6, "Edge");
   const QByteArray file = container(52, {{52, 122, r}, {52, 221, r}, {52, 222, r}, {52, 123, r}});
+  const LibraryDiskData::FileCheck check = disks->checkCurrentDisk(file, false);
+  EXPECT_EQ(check.result, 0);
+  EXPECT_EQ(check.taken, 2);
+  EXPECT_EQ(check.skipped, 2);
+  EXPECT_EQ(check.problem(), QStringLiteral("2 of its 4 records could not be read and were left out"));
+  EXPECT_FALSE(disks->isValidItem(0)) << "checking reads nothing";
   ASSERT_EQ(read(*disks, file, false), 0);
   EXPECT_EQ(disk(98), r);
   EXPECT_EQ(disk(0), r);
@@ -336,34 +342,49 @@ TEST_F(LibraryFilesTest, BadFilesAreRefusedOrSkippedAndChangeNothingElse)
   const struct {
     const char* what;
     QByteArray file;
-    int result;  // 0: read, the bad record skipped
+    int result;
   } cases[] = {
       {"empty", QByteArray(), LibraryDiskData::kFileEmpty},
-      {"truncated header", valid.left(12), LibraryDiskData::kFileNotContainer},
-      {"truncated record", valid.left(valid.size() - 10), LibraryDiskData::kFileNotContainer},
+      {"truncated header", valid.left(12), LibraryDiskData::kFileTooShort},
+      {"truncated table", valid.left(28), LibraryDiskData::kFileTooShort},
+      {"truncated record", valid.left(valid.size() - 10), LibraryDiskData::kFileTooShort},
       {"wrong stream id", wrongStream, LibraryDiskData::kFileNotContainer},
       {"other category", container(53, {{53, 124, good}}), LibraryDiskData::kFileForeignCategory},
       {"not a container", QByteArray("Lib File\nnot really"), LibraryDiskData::kFileNotContainer},
       {"oversized", oversized, LibraryDiskData::kFileTooLarge},
-      {"87-byte record", container(52, {{52, 124, withChecksum(good.left(87))}}), 0},
-      {"89-byte record", container(52, {{52, 124, withChecksum(good + QByteArray(1, '\0'))}}), 0},
-      {"bad checksum", container(52, {{52, 124, badChecksum}}), 0},
-      {"bad version", container(52, {{52, 124, badVersion}}), 0},
+      {"87-byte record", container(52, {{52, 124, withChecksum(good.left(87))}}), LibraryDiskData::kFileDamagedRecord},
+      {"89-byte record", container(52, {{52, 124, withChecksum(good + QByteArray(1, '\0'))}}),
+       LibraryDiskData::kFileDamagedRecord},
+      {"bad checksum", container(52, {{52, 124, badChecksum}}), LibraryDiskData::kFileDamagedRecord},
+      {"bad version", container(52, {{52, 124, badVersion}}), LibraryDiskData::kFileDamagedRecord},
+      {"bad record among good ones", container(52, {{52, 123, good}, {52, 124, badChecksum}, {52, 125, good}}),
+       LibraryDiskData::kFileDamagedRecord},
+      {"only records outside the disk", container(52, {{52, 53, good}, {52, 222, good}}),
+       LibraryDiskData::kFileNothingReadable},
   };
   for (const auto& c : cases) {
     disks->eraseCurrentDisk();
     setDisk(0, kept);
     disks->flushUndos();
+    // The check and the reading agree, and neither changes a thing.
+    EXPECT_EQ(disks->checkCurrentDisk(c.file, false).result, c.result) << c.what;
     EXPECT_EQ(read(*disks, c.file, false), c.result) << c.what;
     EXPECT_EQ(disk(0), kept) << c.what;
     EXPECT_FALSE(disks->isValidItem(1)) << c.what;
+    EXPECT_FALSE(disks->isValidItem(2)) << c.what;
     EXPECT_FALSE(disks->hasUndo()) << c.what;
-    if (c.result != 0) {
-      EXPECT_FALSE(LibraryDiskData::readFailureMessage(QStringLiteral("f"), c.result).isEmpty());
-    }
+    EXPECT_FALSE(disks->checkCurrentDisk(c.file, false).problem().isEmpty()) << c.what;
+    EXPECT_FALSE(LibraryDiskData::readFailureMessage(QStringLiteral("f"), c.result).isEmpty());
   }
   EXPECT_EQ(LibraryDiskData::readFailureMessage(QStringLiteral("/a/b"), LibraryDiskData::kFileEmpty),
             QStringLiteral("Could not open '/a/b' for reading: The file is empty"));
+  // What the user reads names the entry and what is wrong with it.
+  EXPECT_EQ(disks->checkCurrentDisk(container(52, {{52, 124, badChecksum}}), false).problem(),
+            QStringLiteral("The record of No. 2 is damaged: its checksum does not match"));
+  EXPECT_EQ(disks->checkCurrentDisk(container(52, {{52, 124, badVersion}}), false).problem(),
+            QStringLiteral("The record of No. 2 is damaged: its data version is not this library's"));
+  EXPECT_EQ(disks->checkCurrentDisk(valid.left(valid.size() - 10), false).problem(),
+            QStringLiteral("The file is cut short: it ends inside its records"));
   // The good file itself is read.
   EXPECT_EQ(read(*disks, valid, false), 0);
   EXPECT_EQ(disk(1), good);

@@ -5,6 +5,7 @@
 
 #include "COnOffButton.h"
 #include "VariantStream.h"
+#include "container/CSmtDataEncoder.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -68,10 +69,17 @@ TEST_F(LibraryDocument, TheChosenFilterGivesTheFormAndThePickedPathOpensAsItIs)
   EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("OWN FORM        "));
   EXPECT_EQ(fileList()->fileName(), own);
 
-  // The console's file read in the device's own form: its record numbers name no entry there.
-  open(console, kOwnFilter);
-  EXPECT_EQ(fileList()->getItemType(0), CLibraryList::kRowEmpty);
   EXPECT_TRUE(dialogs.messages.isEmpty());
+  // The console's file read in the device's own form: its record numbers name no entry there, so
+  // nothing of it is taken and the list keeps the file it shows.
+  open(console, kOwnFilter);
+  EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("OWN FORM        "));
+  EXPECT_EQ(fileList()->fileName(), own);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages.first(),
+            QStringLiteral("Could not open '%1' for reading: None of its 1 records is an entry of this library in "
+                           "this file type")
+                .arg(console));
 }
 
 TEST_F(LibraryDocument, SavingAsTheConsoleTypeWritesTheConsoleFormUnderItsExtension)
@@ -114,28 +122,168 @@ TEST_F(LibraryDocument, AFailedSaveLeavesTheOldFileAndTheDocumentDirty)
   EXPECT_NE(fileList()->fileName(), kept);
 }
 
-TEST_F(LibraryDocument, AFileThatIsNoLibraryFileIsNotTakenForTheDocument)
+// The bad files of the tests: each as the disk, a crash or another program may leave it.
+struct BadFile {
+  const char* what;
+  QByteArray bytes;
+  const char* reason;  // what the message says is wrong
+};
+
+QByteArray dataFile(const char* name)
+{
+  QFile file(QStringLiteral(TOVRA_LIBRARY_TEST_DATA "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray randomBytes(int count)
+{
+  QByteArray bytes;
+  quint32 x = 0x2545F491u;
+  for (int i = 0; i < count; ++i) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    bytes.append(char(x & 0xFF));
+  }
+  return bytes;
+}
+
+struct LibraryBadFiles : LibraryDocument {
+  QList<BadFile> badFiles()
+  {
+    // A scene library file: a container of the scene category.
+    CSmtDataEncoder scene;
+    scene.Start(768, 16);
+    const QByteArray record = effectRecord(1, "SCENE");
+    scene.SetData(16, 1, record.constData(), quint32(record.size()));
+    quint32 size = 0;
+    const quint8* sceneBytes = scene.End(&size);
+    return {
+        {"truncated", dataFile("Truncated.VKQ"), "The file is cut short: it ends inside its records"},
+        {"random", randomBytes(512), "The file is not a library file"},
+        {"empty", QByteArray(), "The file is empty"},
+        {"text", QByteArray("these are no library records"), "The file is not a library file"},
+        {"wrong kind", QByteArray(reinterpret_cast<const char*>(sceneBytes), qsizetype(size)),
+         "The file holds another kind of library"},
+        {"bad checksum", dataFile("Damaged.VKQ"), "The record of No. 2 is damaged: its checksum does not match"},
+    };
+  }
+  QString put(const QString& name, const QByteArray& bytes)
+  {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  static QByteArray contents(const QString& path)
+  {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+  // What the user sees of the list, and its document state.
+  QStringList shown()
+  {
+    QStringList rows;
+    for (int r = 0; r < 10; ++r)
+      rows << fileList()->lib_GetTitle(r);
+    return rows << window->textLabel1_7->text() << fileList()->fileName()
+                << QString::number(fileList()->documentDirty()) << QString::number(fileList()->documentSaved());
+  }
+};
+
+TEST_F(LibraryBadFiles, ABadFileIsReportedAndChangesNothingOfAnOpenLibrary)
 {
   ASSERT_TRUE(dir.isValid());
-  const QString other = dir.filePath(QStringLiteral("notes.VKQ"));
-  {
-    QFile file(other);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("these are no library records");
+  const QString good = put(QStringLiteral("good.VKQ"), dataFile("Demo.VKQ"));
+  open(good, kOwnFilter);
+  ASSERT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("STUDIO HALL     "));
+  ASSERT_TRUE(dialogs.messages.isEmpty());
+  for (const BadFile& bad : badFiles()) {
+    // A change not saved yet: the user lets it go for the file to come.
+    setFileEntry(7, effectRecord(3, "UNSAVED"));
+    ASSERT_TRUE(fileList()->documentDirty());
+    const QString path = put(QStringLiteral("bad.VKQ"), bad.bytes);
+    const QStringList before = shown();
+    dialogs.messages.clear();
+    dialogs.answer = NS_Utilities::TUserDialogs::No;
+    open(path, kOwnFilter);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Could not open '%1' for reading: %2")
+                                                .arg(path, QLatin1String(bad.reason))})
+        << bad.what;
+    EXPECT_EQ(shown(), before) << bad.what << ": the rows, the name and the dirty and saved state stay";
+    EXPECT_EQ(contents(path), bad.bytes) << bad.what;
+    // The same file opened without a dialog (as the host's screenshot does).
+    dialogs.messages.clear();
+    EXPECT_EQ(window->openLibraryFile(path), E_FAIL) << bad.what;
+    EXPECT_EQ(dialogs.messages.size(), 1) << bad.what;
+    EXPECT_EQ(shown(), before) << bad.what;
+    // Saving writes the library the list still shows into its own file, never into the bad one.
+    dialogs.answer.reset();
+    window->cOnOffButton23->click();
+    EXPECT_FALSE(fileList()->documentDirty()) << bad.what;
+    EXPECT_EQ(contents(path), bad.bytes) << bad.what;
+    EXPECT_EQ(fileList()->fileName(), good) << bad.what;
   }
-  open(other, kOwnFilter);
-  EXPECT_FALSE(fileList()->documentSaved());
-  EXPECT_TRUE(fileList()->documentDirty());
-  EXPECT_EQ(window->openLibraryFile(other), E_FAIL);
-  EXPECT_FALSE(fileList()->documentSaved());
+  EXPECT_EQ(dialogs.saveDialogs, 0);
+}
 
-  // Saving asks for a name rather than writing over the file; cancelled, the file stays.
+TEST_F(LibraryBadFiles, ABadFileInAnEmptyListLeavesItWithoutAFileAndSavingAsksForAName)
+{
+  ASSERT_TRUE(dir.isValid());
+  for (const BadFile& bad : badFiles()) {
+    const QString path = put(QStringLiteral("bad.VKQ"), bad.bytes);
+    const QStringList before = shown();
+    dialogs.messages.clear();
+    open(path, kOwnFilter);
+    ASSERT_EQ(dialogs.messages.size(), 1) << bad.what;
+    EXPECT_TRUE(dialogs.messages.first().contains(path)) << bad.what;
+    EXPECT_EQ(shown(), before) << bad.what;
+    EXPECT_TRUE(window->textLabel1_7->text().contains(QStringLiteral("No File"))) << bad.what;
+    // Saving asks for a name; cancelled, nothing is written.
+    const int asked = dialogs.saveDialogs;
+    dialogs.savePath.clear();
+    window->cOnOffButton23->click();
+    EXPECT_EQ(dialogs.saveDialogs, asked + 1) << bad.what;
+    EXPECT_EQ(contents(path), bad.bytes) << bad.what;
+  }
+}
+
+TEST_F(LibraryBadFiles, AFileReadInPartSaysWhatWasLeftOutAndIsNeverWrittenOver)
+{
+  ASSERT_TRUE(dir.isValid());
+  // Own form: two records whose numbers name no entry of the effect disk, between good ones.
+  const QByteArray record = effectRecord(2, "KEPT");
+  CSmtDataEncoder encoder;
+  encoder.Start(768, 52);
+  for (int number : {123, 10, 124, 240})
+    encoder.SetData(52, quint16(number), record.constData(), quint32(record.size()));
+  quint32 size = 0;
+  const quint8* bytes = encoder.End(&size);
+  const QByteArray original(reinterpret_cast<const char*>(bytes), qsizetype(size));
+  const QString path = put(QStringLiteral("part.VKQ"), original);
+  open(path, kOwnFilter);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages.first(),
+            QStringLiteral("'%1' was opened in part: 2 of its 4 records could not be read and were left out. The "
+                           "file itself is left as it is; saving asks for a new name.")
+                .arg(path));
+  EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("KEPT            "));
+  EXPECT_EQ(fileList()->lib_GetTitle(1), QStringLiteral("KEPT            "));
+  EXPECT_FALSE(fileList()->documentSaved());
+  EXPECT_FALSE(fileList()->documentDirty());
+  // A change, then Save: it asks for a name; cancelled, the file stays as it was.
+  setFileEntry(5, effectRecord(4, "NEW"));
   dialogs.savePath.clear();
   window->cOnOffButton23->click();
   EXPECT_EQ(dialogs.saveDialogs, 1);
-  QFile file(other);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("these are no library records"));
+  EXPECT_EQ(contents(path), original);
+  // Saved under a new name, the list is that file's from then on.
+  dialogs.savePath = dir.filePath(QStringLiteral("whole"));
+  window->cOnOffButton23->click();
+  EXPECT_EQ(fileList()->fileName(), dir.filePath(QStringLiteral("whole.VKQ")));
+  EXPECT_TRUE(fileList()->documentSaved());
+  EXPECT_EQ(contents(path), original);
 }
 
 TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)

@@ -16,6 +16,7 @@ const QByteArray kTimeCodeOff = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x22, 0x7F,
 TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
 {
   SimulatorMeters meters;
+  meters.setSignal(true);
   meters.setMeterInterval(20);
   EXPECT_EQ(meters.nextDue(0), -1);
   ASSERT_TRUE(meters.handle(kBusRequest, 0));
@@ -42,6 +43,41 @@ TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
   EXPECT_EQ(meters.nextDue(100), -1);
   // Another device's request is not taken.
   EXPECT_FALSE(meters.handle(bytes({0xF0, 0x43, 0x31, 0x1E, 0x09, 0x21, 0x01, 0x01, 0x00, 0x00, 0x08, 0xF7}), 100));
+}
+
+// Like a device with nothing at its inputs, every meter reads silence until the test signal is on:
+// a level meter 0 (below every threshold), a gain-reduction meter (group 0's indexes 3 and 5) 4095,
+// no reduction, which leaves a reduction bar at rest, empty; 0 there would be the
+// deepest reduction, a full bar.
+TEST(SimulatorMeters, SilenceUntilTheTestSignalIsSwitchedOn)
+{
+  SimulatorMeters meters;
+  EXPECT_FALSE(meters.signal());
+  const QByteArray reduction = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x00, 0x03, 0x00, 0x00, 0x04, 0xF7});
+  ASSERT_TRUE(meters.handle(kBusRequest, 0));
+  ASSERT_TRUE(meters.handle(reduction, 0));
+  QList<QByteArray> silent;
+  int levelReplies = 0, reductionReplies = 0;
+  for (qint64 now : {0, 20, 40}) {
+    for (const QByteArray& reply : meters.due(now)) {
+      silent << reply;
+      const QByteArray levels = reply.mid(9, reply.size() - 10);
+      const bool isReduction = quint8(reply[6]) == 0x00 && quint8(reply[7]) == 0x03;
+      ++(isReduction ? reductionReplies : levelReplies);
+      QByteArray expected;
+      for (int i = 0; i < levels.size() / 2; ++i)
+        expected += isReduction ? bytes({0x1F, 0x7F}) : bytes({0x00, 0x00});
+      EXPECT_EQ(levels, expected) << reply.toHex(' ').toStdString();
+    }
+  }
+  EXPECT_GT(levelReplies, 0);
+  EXPECT_GT(reductionReplies, 0);
+  meters.setSignal(true);
+  bool moved = false;
+  for (qint64 now : {60, 80})
+    for (const QByteArray& reply : meters.due(now))
+      moved = moved || !silent.contains(reply);
+  EXPECT_TRUE(moved);
 }
 
 TEST(SimulatorMeters, UnrenewedGroupStops)

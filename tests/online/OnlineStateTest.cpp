@@ -22,6 +22,7 @@
 namespace {
 
 struct OnlineFixture : ServerFixture {
+  explicit OnlineFixture(TMemAPI* made = nullptr) : ServerFixture(made) {}
   QSignalSpy changed{server.get(), &TMemAPIBasic::onlineChanged};
   QSignalSpy state{server.get(), &TMemAPIBasic::onlineStateChanged};
   QSignalSpy present{server.get(), &TMemAPIBasic::mixerOnline};
@@ -309,7 +310,9 @@ TEST(OnlineState, WhileClosingDownNothingIsEmittedOrMade)
 
 TEST(OnlineState, AutomixNoteInTheWindowTitle)
 {
-  OnlineFixture f;
+  auto* device = new AutomixDevice;
+  device->sequenceStatus = 0;  // playing
+  OnlineFixture f(device);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Studio A"));
   auto* workspace = new QMdiArea(&window);
@@ -318,7 +321,6 @@ TEST(OnlineState, AutomixNoteInTheWindowTitle)
   const QString running = QStringLiteral("Studio A - [Automix Is Running]");
 
   // Offline nothing runs.
-  ASSERT_EQ(f.server->getIndParam(341, 0, 0) & 1, 0);
   f.server->toggleAutomixOnOffState();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A"));
 
@@ -338,7 +340,9 @@ TEST(OnlineState, AutomixNoteInTheWindowTitle)
 // The host's native window around the editor carries the note in its own title.
 TEST(OnlineState, AutomixNoteInTheHostWindowsTitle)
 {
-  OnlineFixture f;
+  auto* device = new AutomixDevice;
+  device->sequenceStatus = 0;  // playing
+  OnlineFixture f(device);
   const Rect bounds{30, 20, 30 + 400, 20 + 600};
   WindowRef native = 0;
   ASSERT_EQ(CreateNewWindow(&bounds, &native), noErr);
@@ -374,9 +378,30 @@ TEST(OnlineState, AutomixNoteInTheHostWindowsTitle)
   DisposeWindow(native);
 }
 
-TEST(OnlineState, AutomixWithoutAWorkspaceOnlyKeepsTheState)
+// This model's device has no automix: its status reads 0, which is no playback.
+TEST(OnlineState, ADeviceWithoutAutomixNeverShowsTheNote)
 {
   OnlineFixture f;
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Studio A"));
+  auto* workspace = new QMdiArea(&window);
+  window.setCentralWidget(workspace);
+  f.server->assignContext(workspace);
+  ASSERT_EQ(f.server->getNumChannels(341), 0u);
+  ASSERT_EQ(f.server->getIndParam(341, 0, 0), 0);
+  f.server->setHardOnline();
+  ASSERT_TRUE(f.server->isOnlineState());
+  EXPECT_FALSE(f.server->automixPlaybackRunning());
+  f.server->toggleAutomixOnOffState();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A"));
+  f.server->assignContext(nullptr);
+}
+
+TEST(OnlineState, AutomixWithoutAWorkspaceOnlyKeepsTheState)
+{
+  auto* device = new AutomixDevice;
+  device->sequenceStatus = 0;  // playing
+  OnlineFixture f(device);
   f.server->setHardOnline();
   f.server->toggleAutomixOnOffState();
   // A workspace assigned afterwards starts from "not running": the next toggle marks its title.

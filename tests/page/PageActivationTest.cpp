@@ -2,6 +2,8 @@
 // move, deactivate and activating again.
 #include "PageFixtures.h"
 
+#include "carbon/CarbonEvents.h"
+
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ const tagRECT kRect{0, 0, 996, 716};
 
 const QStringList kMenus{"&File", "&Edit", "&Windows", "&Synchronization", "Help"};
 const QStringList kFileEntries{"&New Session", "&Open Session...", "&Save Session", "Save Session As...", "-",
-                               "System Setup...", "Tovra Setup..."};
+                               "System Setup...", "Tovra Setup...", "-", "&Quit"};
 
 // What an active page must have built in the host window.
 void expectActivePage(ConnectedPage& c, const NativeHostWindow& window)
@@ -52,6 +54,38 @@ TEST(PageActivation, OnTheGuiThreadBuildsWrapperWorkspaceAndMenus)
   EXPECT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK) << "a second activation changes nothing";
   EXPECT_EQ(c.page->workspace(), first);
   EXPECT_EQ(menuTitles(c.page->mainWindow()->menuBar()), kMenus) << "no second set of menus";
+}
+
+namespace {
+OSStatus noteClose(EventHandlerCallRef, EventRef event, void* userData)
+{
+  *static_cast<void**>(userData) = GetEventUserData(event);
+  return noErr;
+}
+}  // namespace
+
+TEST(PageActivation, QuitOfTheFileMenuSendsTheHostWindowsCloseRequest)
+{
+  ConnectedPage c;
+  NativeHostWindow window;
+  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  QAction* quit = nullptr;
+  for (QAction* entry : c.page->mainWindow()->menuBar()->actions())
+    if (entry->text() == QStringLiteral("&File"))
+      quit = entry->menu()->actions().last();
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  void* closed = nullptr;
+  EventHandlerUPP upp = NewEventHandlerUPP(&noteClose);
+  EventHandlerRef handler = nullptr;
+  const EventTypeSpec closing = {kEventClassWindow, kEventWindowClose};
+  InstallApplicationEventHandler(upp, 1, &closing, &closed, &handler);
+  quit->trigger();
+  EXPECT_TRUE(pumpUntil([&] { return closed != nullptr; }));
+  EXPECT_EQ(reinterpret_cast<WindowRef>(closed), window.id) << "the close request names the host window";
+  RemoveEventHandler(handler);
+  DisposeEventHandlerUPP(upp);
 }
 
 TEST(PageActivation, FromAWorkerThreadTheWindowsAppearOnTheNextTick)

@@ -1,6 +1,8 @@
 // The preference object on its own: defaults, stored values and their mirrors, the stream form and
 // the streams a load refuses.
+#include "LoggingCategories.h"
 #include "SystemPreferences.h"
+#include "support/PrintedLines.h"
 #include "VariantStream.h"
 
 #include <QDataStream>
@@ -128,6 +130,31 @@ TEST(Preferences, StoredValueHidesTheDefaultWhichStays)
   p.setProperty(kPref_OutputPort, port.toString());
   EXPECT_EQ(p.getGUID(true), port);
   EXPECT_TRUE(p.getGUID(false).isNull());
+}
+
+// The lookup's trace lines go to the preferences' logging category, which is silent unless
+// switched on.
+TEST(Preferences, LookupTraceOnlyWhenItsCategoryIsOn)
+{
+  TSystemPreferences p;
+  p.setProperty(kPref_ConfirmLibraryStore, 0);
+  {
+    PrintedLines printed;
+    p.getProperty(kPref_ConfirmLibraryStore);
+    p.getProperty(kPref_ConfirmLibraryRecall);
+    EXPECT_EQ(printed.count(), 0) << printed.summary();
+  }
+  QLoggingCategory::setFilterRules(QStringLiteral("tovra.prefs.debug=true"));
+  {
+    PrintedLines printed;
+    p.getProperty(kPref_ConfirmLibraryStore);
+    p.getProperty(kPref_ConfirmLibraryRecall);
+    EXPECT_EQ(printed.count(QStringLiteral("TSystemPreferences::getProperty - ")), 8) << printed.summary();
+    EXPECT_EQ(printed.count(QStringLiteral("TSystemPreferences::getProperty - 3a")), 1);
+    EXPECT_EQ(printed.count(QStringLiteral("TSystemPreferences::getProperty - 3b")), 1);
+  }
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_FALSE(lcTovraPreferences().isDebugEnabled());
 }
 
 struct MirrorCase {

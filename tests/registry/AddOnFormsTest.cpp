@@ -214,6 +214,24 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
   }
 }
 
+TEST_P(AddOnForms, EveryDialHasADisabledPictureOfItsSize)
+{
+  CAddOnForm* w = open(0);
+  ASSERT_NE(w, nullptr);
+  const QList<CDial*> dials = w->findChildren<CDial*>();
+  ASSERT_FALSE(dials.isEmpty());
+  WarningCatcher warnings;
+  for (CDial* d : dials) {
+    EXPECT_FALSE(d->disabledState().isNull()) << kind().className << ": " << d->objectName().toStdString();
+    EXPECT_EQ(d->disabledState().size(), d->size()) << kind().className << ": " << d->objectName().toStdString();
+    const bool enabled = d->isEnabled();
+    d->setEnabled(false);
+    d->grab();
+    d->setEnabled(enabled);
+  }
+  EXPECT_EQ(warnings.count("!m_disabledState.isNull()"), 0) << "a disabled dial draws its picture";
+}
+
 TEST_P(AddOnForms, TheFrameFollowsTypeUtilityAndAddOn)
 {
   QPointer<CAddOnForm> w = open(1);

@@ -10,6 +10,8 @@
 #include "CPixmapSwitcher.h"
 #include "CToggleControl.h"
 #include "online/OnlineFixtures.h"
+#include "support/PrintedLines.h"
+#include "meters/MeterObserverProxy.h"
 
 #include <QTest>
 
@@ -133,6 +135,33 @@ TEST_F(TapeDeck, TheRecordLookMovesTheReelsAndTheLevelMeters)
   EXPECT_EQ(level1->mem_channel(), 2);
 }
 
+// The form names its meter sources before it is bound and binds them with the form; its VU meters
+// name meter values this device lacks, which ask for nothing. Nothing is reported on the way.
+TEST_F(TapeDeck, OpensWithoutAReportAndAsksOnlyForMetersTheDeviceHas)
+{
+  PrintedLines printed;
+  {
+    Reelvane unbound(nullptr, nullptr, {});
+    EXPECT_EQ(unbound.findChild<CPixmapMeter*>("LevelMeter1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
+    EXPECT_EQ(unbound.findChild<CPixmapMeter*>("LevelMeter2")->namedAddress(), "FEkMeterEffectRaw/kMeterVU4");
+  }
+  Reelvane* w = open(1);
+  ASSERT_NE(w, nullptr);
+  for (const char* name : kMeterRow) {
+    auto* meter = w->findChild<CPixmapMeter*>(name);
+    ASSERT_NE(meter, nullptr);
+    const int element = f.s().translateElementIndex(meter->mem_library(), meter->mem_element());
+    EXPECT_EQ(element, 384) << name;
+    EXPECT_FALSE(TMeterObserverProxy::hasMeterChannel(ulong(element), ulong(meter->mem_index()), meter->mem_channel())) << name;
+  }
+  EXPECT_TRUE(TMeterObserverProxy::hasMeterChannel(384, 19, 3)) << "the last effect meter";
+  w->handleRecord(true);
+  w->handleRecord(false);
+  EXPECT_EQ(printed.count(QStringLiteral("\"m_memapi\"")), 0) << printed.summary();
+  EXPECT_EQ(printed.count(QStringLiteral("kNumMeterAllTotal")), 0) << printed.summary();
+  EXPECT_EQ(printed.count(QStringLiteral("status == noErr")), 0) << printed.summary();
+}
+
 TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
 {
   Reelvane* w = open(0);
@@ -159,6 +188,8 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
 
 TEST_F(TapeDeck, TheSpeedSwitchSetsTheAnimationSpeed)
 {
+  // The unit takes the tape deck first: a new type brings its own starting words.
+  prepareUnit(f.s(), 0);
   set(kSpeed, 0, 1);
   Reelvane* w = open(0);
   ASSERT_NE(w, nullptr);

@@ -2,7 +2,9 @@
 // fonts, the close operations and the window states written back.
 #include "RegistryFixtures.h"
 
+#include "EditorWindowState.h"
 #include "SimpleNotifier.h"
+#include "support/PrintedLines.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -303,7 +305,9 @@ TEST(Registry, WindowNotifierAndStatesWithoutFeedback)
   ASSERT_NE(notifier, nullptr) << "the window's notifier is its child";
   EXPECT_EQ(notifier->namedAddress(), QStringLiteral("00kMorraWindow/kMorraWinEffect"));
   EXPECT_TRUE(notifier->connected());
-  // Each state written through the notifier would come back as a window command: none does.
+  // This device has no window-control channels: no state is written (nor refused with a report),
+  // and none comes back as a window command; the window's state is still followed.
+  PrintedLines printed;
   QSignalSpy commands(notifier, &CSimpleNotifier::valueChanged);
   f.s().editor_surround();
   f.s().editor_generic();
@@ -315,10 +319,13 @@ TEST(Registry, WindowNotifierAndStatesWithoutFeedback)
   EXPECT_EQ(f.s().editors().size(), 2);
   EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QStringLiteral("Morra Notifier Object")).size(), 1)
       << "a raise makes no second notifier";
-  EXPECT_FALSE(commands.isEmpty()) << "the states were handed on as commands, and refused";
+  EXPECT_TRUE(commands.isEmpty());
+  EXPECT_EQ(printed.count(QStringLiteral("status == noErr")), 0) << printed.summary();
+  EXPECT_EQ(TEditorWindowStateWatcher::stateOf(w, f.s().mainWidget()), 0);
   // A value change of the notifier is a command: the hidden window comes back.
   emit notifier->valueChanged(4);
   EXPECT_TRUE(f.isActive(w));
+  EXPECT_NE(TEditorWindowStateWatcher::stateOf(w, f.s().mainWidget()), 0);
 }
 
 TEST(Registry, UnitSelectionAndAssertionsOfTheAlternativeUnit)

@@ -94,7 +94,7 @@ TEST_F(SurroundEditorTest, OpensAsAFixedFormNamedByItsIdentifier)
 {
   SurroundEditor bare;
   EXPECT_EQ(bare.objectName(), "SurroundEditor");
-  EXPECT_EQ(bare.size(), QSize(430, 482));
+  EXPECT_EQ(bare.size(), QSize(431, 483));
   EXPECT_EQ(bare.windowTitle(), "Surround Editor");
   EXPECT_EQ(child<CSurroundPanel>(&bare, "se_surroundPanel")->sorroundMode(), CSurroundPanel::T6_1Channel);
   EXPECT_EQ(SurroundEditor_Hack(bare).server(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(SurroundEditorTest, OpensAsAFixedFormNamedByItsIdentifier)
   SurroundEditor* e = open();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->objectName(), "Tovra4000;26");
-  EXPECT_EQ(e->size(), QSize(430, 482));
+  EXPECT_EQ(e->size(), QSize(431, 483));
   EXPECT_EQ(e->minimumSize(), e->maximumSize());
   EXPECT_EQ(SurroundEditor_Hack(*e).server(), &f.s());
   for (const char* name : {"se_surroundPanel", "se_channel_prev", "se_channel_next", "HARDWARE", "se_channelPopup",

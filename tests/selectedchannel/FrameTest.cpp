@@ -64,8 +64,8 @@ TEST_F(SelectedChannelTest, TheUnboundFormHasItsSectionTreeAndFixedSize)
   EXPECT_EQ(w.windowTitle(), "Selected Channel");
   EXPECT_EQ(w.font().family(), "Mixorra Dot Font 1");
   EXPECT_EQ(w.font().pointSize(), 8);
-  EXPECT_EQ(w.minimumSize(), QSize(723, 578));
-  EXPECT_EQ(w.maximumSize(), QSize(723, 578));
+  EXPECT_EQ(w.minimumSize(), QSize(723, 580));
+  EXPECT_EQ(w.maximumSize(), QSize(723, 580));
   EXPECT_EQ(w.currentChannel(), -1);
   EXPECT_EQ(w.layoutChannelType(), -1);
   EXPECT_EQ(w.server(), nullptr);

@@ -37,12 +37,12 @@ TEST_F(SelectedChannelTest, EachChannelTypeLaysTheWindowOut)
     const char* smallPanel;  // shown in the fader panel, or null
     bool remote;
   } cases[] = {
-      {5, {720, 578}, "inputGroupA_P", 1, nullptr, false},
-      {41, {614, 578}, "faderMuteGroupQX", 0, "faderPanelSmall", false},
-      {50, {614, 578}, "faderMuteGroupQX", 0, nullptr, false},
-      {56, {614, 578}, "faderMuteGroupQX", 0, "faderPanelSmallMatrix", false},
+      {5, {721, 580}, "inputGroupA_P", 1, nullptr, false},
+      {41, {615, 580}, "faderMuteGroupQX", 0, "faderPanelSmall", false},
+      {50, {615, 580}, "faderMuteGroupQX", 0, nullptr, false},
+      {56, {615, 580}, "faderMuteGroupQX", 0, "faderPanelSmallMatrix", false},
       {60, {193, 561}, "faderMuteGroupQX", 0, "faderPanelSmallMatrix", true},
-      {3, {720, 578}, "inputGroupA_P", 1, nullptr, false},
+      {3, {721, 580}, "inputGroupA_P", 1, nullptr, false},
   };
   for (const auto& c : cases) {
     show(w, c.channel);
@@ -126,7 +126,7 @@ TEST_F(SelectedChannelTest, MovingWithinOneTypeRebindsWithoutALayout)
   show(w, 6);
   EXPECT_EQ(w->bindingCount(), bindings + 1);
   EXPECT_EQ(w->gateShield(), gateCover);
-  EXPECT_EQ(w->minimumSize(), QSize(720, 578));
+  EXPECT_EQ(w->minimumSize(), QSize(721, 580));
 }
 
 TEST_F(SelectedChannelTest, CoverOperationsKeepOneCoverAndShowingWithoutACoverOnlyShows)
@@ -170,8 +170,8 @@ TEST_F(SelectedChannelTest, TheMatrixPanelAddsItsWidthWhileShown)
   EXPECT_EQ(fader->x(), 843);
   EXPECT_EQ(w.minimumWidth(), 1023);
   w.setFaderPanelSize(false);
-  EXPECT_EQ(w.minimumWidth(), 914);
+  EXPECT_EQ(w.minimumWidth(), 915);
   w.matrixSetVisible(false);
-  EXPECT_EQ(w.minimumWidth(), 614);
+  EXPECT_EQ(w.minimumWidth(), 615);
   EXPECT_EQ(fader->x(), 543);
 }

@@ -101,7 +101,8 @@ TEST(EffectParams, DisplayStringsOfEffectValues)
   ServerFixture f;
   const unsigned long mask = TMemAPIBasic::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParamAndDirty(87, 49, 0, 7, mask), 0);  // mono delay
-  ASSERT_EQ(f.server->setIndParamAndDirty(87, 50, 0, 120, mask), 0);
+  // A tempo type starts at 120 BPM when the unit's tempo lies below the tempo's range.
+  ASSERT_EQ(f.server->getIndParam(87, 50, 0), 120);
   QString text;
   QPixmap picture;
   EXPECT_EQ(f.server->getDisplayStringForEffectValue(0, 7, text, picture, 5), 1);  // NOTE

@@ -2,7 +2,14 @@
 // alternative defaults, channel maps and the console's channel selection.
 #include "ServerFixtures.h"
 
+#include "DynamicsPresets.h"
+#include "library/CLibraryBase.h"
+#include "library/LibraryKinds.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -231,3 +238,72 @@ TEST(ParamAccess, ValueTablesAnswerThroughTheDeviceNeutralServer)
 }
 
 }  // namespace
+
+// The dynamics presets: a gate or compressor parameter defaults to its value in the factory preset
+// of the channel's type.
+TEST(ParamAccess, DynamicsTypesNameTheirPresets)
+{
+  const std::pair<long, int> gate[] = {{0, 1}, {1, 2}, {2, 1}, {-1, 1}};
+  for (const auto& [type, entry] : gate)
+    EXPECT_EQ(getGatePresetLibFromType(type), entry) << type;
+  const std::pair<long, int> comp[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {-3, 1}};
+  for (const auto& [type, entry] : comp)
+    EXPECT_EQ(getCompPresetLibFromType(type), entry) << type;
+}
+
+TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
+{
+  ServerFixture f;
+  TMemAPI& s = *f.server;
+  struct Case {
+    unsigned long element;
+    unsigned long typeParam;
+    int kind;
+    int types;
+    int (*entry)(long);
+  };
+  // The input gate; the compressors of the inputs, buses, AUX, matrices and stereo outputs.
+  const Case cases[] = {{29, 5, kLibGate, 2, &getGatePresetLibFromType},  {30, 3, kLibComp, 4, &getCompPresetLibFromType},
+                        {44, 3, kLibComp, 4, &getCompPresetLibFromType},  {58, 3, kLibComp, 4, &getCompPresetLibFromType},
+                        {70, 3, kLibComp, 4, &getCompPresetLibFromType},  {80, 3, kLibComp, 4, &getCompPresetLibFromType}};
+  for (const Case& c : cases) {
+    CLibraryBase* presets = s.libraryAt(c.kind);
+    ASSERT_NE(presets, nullptr);
+    // The last channel; this device has no matrices, whose compressor has no channel to read.
+    const int channel = int(s.getNumChannels(c.element)) - 1;
+    if (channel < 0)
+      continue;
+    bool differs = false;
+    int fromPreset = 0;
+    std::map<unsigned long, qint32> first;
+    for (int type = 0; type < c.types; ++type) {
+      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TMemAPIBasic::dirtyAllWOkarvFlags()), 0);
+      ASSERT_EQ(s.getIndParam(c.element, c.typeParam, channel), type);
+      for (unsigned long p = 0; p < s.getNumParams(c.element); ++p) {
+        qint32 stored = 0;
+        s.lock();
+        const qint16 read = presets->ExtractIndParam(quint16(c.entry(type)), quint16(c.element), quint16(p), 0, &stored);
+        s.unlock();
+        long value = -12345;
+        // A parameter the preset record does not keep has no preset default.
+        EXPECT_EQ(s.getIndParamDefaultFromPreset(c.element, p, channel, &value), read == 0) << c.element << "/" << p;
+        if (read != 0) {
+          EXPECT_EQ(value, 0);
+          continue;
+        }
+        ++fromPreset;
+        EXPECT_EQ(value, stored) << c.element << "/" << p << " type " << type;
+        EXPECT_EQ(s.getIndParamDefault(c.element, p, channel), stored) << c.element << "/" << p << " type " << type;
+        const auto [seen, added] = first.emplace(p, stored);
+        differs = differs || (!added && seen->second != stored);
+      }
+    }
+    EXPECT_GT(fromPreset, 0) << "element " << c.element;
+    EXPECT_TRUE(differs) << "the types of element " << c.element << " have presets of their own";
+  }
+  // Every other element keeps the description's default.
+  long value = -1;
+  EXPECT_FALSE(s.getIndParamDefaultFromPreset(27, 0, 0, &value));
+  EXPECT_EQ(value, 0);
+  EXPECT_FALSE(s.getIndParamDefaultFromPreset(31, 0, 0, &value));
+}

@@ -140,14 +140,38 @@ inline bool settleTask(TMemAPIBasic& server)
   return true;
 }
 
+// A device with the automix, which this model's device lacks: its automix element (341) has a
+// channel, whose sequence status the test sets (bit 0 clear while a playback runs).
+class AutomixDevice : public TMemAPI {
+public:
+  AutomixDevice() : TMemAPI(nullptr) {}
+  unsigned long getNumChannels(unsigned long element) const override
+  {
+    return element == kAutomixInfo ? 1 : TMemAPI::getNumChannels(element);
+  }
+  long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override
+  {
+    return element == kAutomixInfo && param == 0 ? sequenceStatus.load() : TMemAPI::getIndParam(element, param, channel, flags);
+  }
+  static constexpr unsigned long kAutomixInfo = 341;
+  std::atomic<long> sequenceStatus{1};  // stopped
+};
+
 // A server with a recording transport and its task running.
 struct ServerFixture {
   std::unique_ptr<TMemAPI> server;
   RecordingTransport* transport = nullptr;
 
-  ServerFixture()
+  // The server made by the plug-in's factory, or the one given (made like it).
+  explicit ServerFixture(TMemAPI* made = nullptr)
   {
-    server.reset(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+    if (made) {
+      made->setIndParam(291, 0, 0, 3L, TMemAPIBasic::dirtyAllWOkarvFlags(), kPostNone);
+      made->InitDocument();
+      server.reset(made);
+    } else {
+      server.reset(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+    }
     transport = new RecordingTransport;
     server->assignTransport(transport);
     pumpUntil([&] { return server->memApiTaskObject() != nullptr; });

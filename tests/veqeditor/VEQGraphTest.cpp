@@ -227,6 +227,9 @@ TEST(VEQGraph, RateCodesSetTheModelRateAndTheRightEdge)
 TEST(VEQGraph, ResetsCopyAndPasteCoverTheBandFrequenciesAndGains)
 {
   BoundGraph b;
+  // The outer bands as cut filters, whose frequencies take the whole range.
+  b.write(param(1), 0);
+  b.write(param(21), 0);
   for (int index : VEQGraphIndex)
     b.write(index, b.s().getIndParamMin(kEffect, quint32(index), 0) + 5);
   b.write(param(5), 40);

@@ -93,7 +93,8 @@ TEST_F(VeQWindow, ChildrenFollowTheTable)
       EXPECT_EQ(dial->tableId(), row.extra) << row.name;
       EXPECT_EQ(dial->pathPrefix(), QStringLiteral("images/")) << row.name;
       EXPECT_EQ(dial->minimumSize(), c->size()) << row.name;
-      EXPECT_EQ(!dial->disabledState().isNull(), QByteArray(row.name).startsWith("volumeDialG")) << row.name;
+      // Every dial has its look's disabled picture; the gain dials the form's own.
+      EXPECT_FALSE(dial->disabledState().isNull()) << row.name;
     }
     if (auto* label = qobject_cast<CLabelDisplay*>(c)) {
       EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(236, 236, 236)) << row.name;

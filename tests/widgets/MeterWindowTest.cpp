@@ -53,7 +53,7 @@ TEST_F(MeterWindowTest, OpensAtItsSizeAndATabPressShowsItsPage)
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->objectName(), "Tovra4000;29");
   EXPECT_EQ(w->windowTitle(), "Meter");
-  EXPECT_EQ(w->size(), QSize(423, 603));
+  EXPECT_EQ(w->size(), QSize(423, 605));
   EXPECT_EQ(w->currentTab(), -1);
   EXPECT_EQ(shownPage(w)->objectName(), "WPageInputCH");
   EXPECT_EQ(w->meterWidgetStack->count(), 5);

@@ -201,7 +201,7 @@ TEST(ReverbGraph, KnobRectanglesOfAnUnboundLargeHallGraph)
     int tag;
     int w, h;
   } sizes[] = {{1, 129, 11}, {3, 129, 11}, {7, 83, 15}, {8, 95, 15}, {2, 87, 10},
-               {6, 91, 16},  {9, 70, 11},  {12, 76, 20}, {4, 44, 30}, {5, 44, 30}};
+               {6, 91, 16},  {9, 88, 11},  {12, 76, 20}, {4, 44, 30}, {5, 44, 30}};
   for (const auto& s : sizes) {
     const ReverbKnob* k = knobOf(g, s.tag);
     ASSERT_TRUE(k);

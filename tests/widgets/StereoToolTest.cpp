@@ -13,7 +13,9 @@
 #include "StateDisplayWidget.h"
 #include "support/ConsoleHarness.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -59,6 +61,17 @@ protected:
   }
 };
 
+// Counts the context menu requests that reach an object.
+struct ContextMenuCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::ContextMenu)
+      ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 TEST_F(StereoToolTest, DocksAtTheRightOfTheMainWindowAsMaster)
@@ -77,7 +90,17 @@ TEST_F(StereoToolTest, DocksAtTheRightOfTheMainWindowAsMaster)
   EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
   EXPECT_TRUE(dock->isVisible());
   EXPECT_EQ(dock->place(), 0);
-  EXPECT_EQ(harness.page()->contextMenuPolicy(), Qt::NoContextMenu) << "no dock menu";
+  // No dock menu on the dock; the main window keeps its own menu rule.
+  EXPECT_EQ(harness.page()->contextMenuPolicy(), Qt::DefaultContextMenu);
+  {
+    ContextMenuCounter counter;
+    harness.page()->installEventFilter(&counter);
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, dock->mapToGlobal(at));
+    QApplication::sendEvent(dock, &event);
+    harness.page()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.count, 0) << "the dock's context menu does not reach the main window";
+  }
   EXPECT_EQ(tool->sizeHint(), QSize(77, 650));
   EXPECT_EQ(tool->minimumSizeHint(), QSize(77, 650));
   tool->m_container->resize(77, 700);

@@ -71,6 +71,8 @@ void drawLabel(Context& c, const QRect& box, const QColor& colour, int maxScale 
     TPixelFont::drawCentred(c.p, box.center().x() + 1, box.center().y() + 1, text, scale, colour);
 }
 
+void paintTrack(Context& c, const QRect& area);
+
 void paintPanel(Context& c)
 {
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
@@ -107,6 +109,12 @@ void paintPanel(Context& c)
         const int scale = f.size() > 4 ? std::clamp(f[4].toInt(), 1, 4) : 1;
         TPixelFont::drawCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], scale, colour);
     }
+    // Fader tracks: "x,y,w,h|...", each where a fader lies on the panel.
+    for (const QString& track : c.spec.option("tracks").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList f = track.split(QLatin1Char(','));
+        if (f.size() == 4)
+            paintTrack(c, QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()));
+    }
 }
 
 void paintAbout(Context& c)
@@ -135,13 +143,14 @@ void paintAbout(Context& c)
     }
 }
 
-// One knob face in the cell, its pointer at value (0..1) in the colour.
-void paintKnobCell(Context& c, const QRectF& cell, double value, const QColor& pointer)
+// One knob face in the cell, its pointer at value (0..1) in the colour; a disabled knob is a sunk,
+// dim face with faint ticks and no pointer.
+void paintKnobCell(Context& c, const QRectF& cell, double value, const QColor& pointer, bool disabled = false)
 {
     const QPointF centre = cell.center();
     const double radius = std::min(cell.width(), cell.height()) / 2.0 - 1.0;
     // Scale ticks from -135 to +135 degrees around the top.
-    c.p.setPen(QPen(kDimText, std::max(1.0, radius / 16.0)));
+    c.p.setPen(QPen(disabled ? kEdge : kDimText, std::max(1.0, radius / 16.0)));
     for (int i = 0; i <= 10; ++i) {
         const double a = qDegreesToRadians(-135.0 + 27.0 * i);
         const QPointF dir(std::sin(a), -std::cos(a));
@@ -149,8 +158,10 @@ void paintKnobCell(Context& c, const QRectF& cell, double value, const QColor& p
     }
     const double body = radius * 0.76;
     c.p.setPen(QPen(kEdge, std::max(1.0, radius / 12.0)));
-    c.p.setBrush(kRaised);
+    c.p.setBrush(disabled ? kBackground : kRaised);
     c.p.drawEllipse(centre, body, body);
+    if (disabled)
+        return;
     value = std::clamp(value, 0.0, 1.0);
     const double a = qDegreesToRadians(-135.0 + 270.0 * value);
     const QPointF dir(std::sin(a), -std::cos(a));
@@ -170,7 +181,8 @@ void paintKnob(Context& c, const QColor& colour)
     const int rows = std::max(1, c.spec.option("rows", "1").toInt());
     const int columns = std::max(1, c.spec.option("columns", "1").toInt());
     if (rows == 1 && columns == 1) {
-        paintKnobCell(c, QRectF(0, 0, c.w, c.h), c.spec.option("value", "0.5").toDouble(), colour);
+        paintKnobCell(c, QRectF(0, 0, c.w, c.h), c.spec.option("value", "0.5").toDouble(), colour,
+            c.spec.option("state") == QLatin1String("disabled"));
         return;
     }
     static const QRgb looks[] = {0xf0a030, 0x40c070, 0x4090e0, 0xe04848, 0xe8ecf0, 0x7c848f, 0xc080e0, 0x60d0d0};
@@ -279,21 +291,76 @@ void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* col
     }
 }
 
+// A needle meter in the cell: a face with its scale arc (the last quarter in red), the needle at
+// lit (0..1) turning about a pivot below the face, and "VU" under the arc.
+void paintNeedleCell(Context& c, const QRect& cell, double lit, const QColor* colour)
+{
+    c.p.fillRect(cell, kBackground);
+    const QRect face = cell.adjusted(1, 1, -1, -1);
+    c.p.fillRect(face, kRaised);
+    c.p.save();
+    c.p.setClipRect(face);
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF pivot(face.center().x() + 0.5, face.bottom() + face.height() * 0.45);
+    const double radius = face.height() * 1.15;
+    const double sweep = 46.0;  // degrees either side of upright
+    const auto point = [&](double share, double r) {
+        const double a = qDegreesToRadians(-sweep + 2.0 * sweep * share);
+        return pivot + QPointF(std::sin(a), -std::cos(a)) * r;
+    };
+    const QColor scale = colour ? colour->lighter(110) : kText;
+    for (int i = 0; i <= 10; ++i) {
+        const double share = i / 10.0;
+        c.p.setPen(QPen(share > 0.75 ? QColor(0xe0, 0x48, 0x48) : scale, i % 5 == 0 ? 1.6 : 1.0));
+        c.p.drawLine(point(share, radius * 0.86), point(share, radius * (i % 5 == 0 ? 0.97 : 0.93)));
+    }
+    c.p.setPen(QPen(kDimText, 1.0));
+    c.p.drawArc(QRectF(pivot.x() - radius * 0.86, pivot.y() - radius * 0.86, radius * 1.72, radius * 1.72),
+        int((90 - sweep) * 16), int(2 * sweep * 16));
+    if (face.height() >= 20)
+        TPixelFont::drawCentred(c.p, face.center().x() + 1, int(face.bottom() - face.height() * 0.28), QStringLiteral("VU"), 1, kDimText);
+    c.p.setPen(QPen(kText, 1.4, Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(point(std::clamp(lit, 0.0, 1.0), radius * 0.30), point(std::clamp(lit, 0.0, 1.0), radius * 0.98));
+    c.p.restore();
+}
+
 // frames=N draws a strip of N meters, stacked top to bottom (row=yes: side by side), frame k lit
-// to k / (N - 1): the frames an image-strip meter shows.
+// to k / (N - 1): the frames an image-strip meter shows. reduction=yes (a gain-reduction meter)
+// lights them the other way, frame k to 1 - k / (N - 1): its highest frame belongs to the highest
+// raw level, which is no reduction (the meter at rest, empty), its frame 0 to the deepest.
+// style=needle draws needle meters; inset=N keeps N pixels of panel on the left and right of every
+// frame (a meter wider than its row); bar=N draws a horizontal bar N pixels high across the middle
+// of each frame.
 void paintMeter(Context& c, const QColor* colour)
 {
     const int frames = std::clamp(c.spec.option("frames", "1").toInt(), 1, 256);
+    const bool needle = c.spec.option("style") == QLatin1String("needle");
+    const int inset = std::clamp(c.spec.option("inset", "0").toInt(), 0, c.w / 4);
+    const int bar = std::max(0, c.spec.option("bar", "0").toInt());
+    const auto cell = [&](const QRect& r, double lit) {
+        QRect inner = r.adjusted(inset, 0, -inset, 0);
+        if (bar > 0 && bar < inner.height())
+            inner = QRect(inner.x(), inner.y() + (inner.height() - bar) / 2, inner.width(), bar);
+        if (inset > 0 || bar > 0)
+            c.p.fillRect(r, kBackground);
+        if (needle)
+            paintNeedleCell(c, inner, lit, colour);
+        else
+            paintMeterCell(c, inner, lit, colour);
+    };
     if (frames == 1) {
-        paintMeterCell(c, QRect(0, 0, c.w, c.h), c.on() ? 1.0 : 0.0, colour);
+        cell(QRect(0, 0, c.w, c.h), c.on() ? 1.0 : 0.0);
         return;
     }
     const bool row = c.spec.option("row") == "yes";
     const int fw = row ? c.w / frames : c.w;
     const int fh = row ? c.h : c.h / frames;
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
-    for (int k = 0; k < frames; ++k)
-        paintMeterCell(c, QRect(row ? k * fw : 0, row ? 0 : k * fh, fw, fh), double(k) / (frames - 1), colour);
+    const bool reduction = c.spec.option("reduction") == "yes";
+    for (int k = 0; k < frames; ++k) {
+        const double share = double(k) / (frames - 1);
+        cell(QRect(row ? k * fw : 0, row ? 0 : k * fh, fw, fh), reduction ? 1.0 - share : share);
+    }
 }
 
 // A strip of tabs=N tabs in the area x, y, w, h (the rest a panel with the label at the left);
@@ -434,12 +501,33 @@ void paintLabelPlate(Context& c)
     drawLabel(c, QRect(1, 1, c.w - 2, c.h - 2), kText, 3);
 }
 
+// A fader's track in the area (where the fader lies): a sunk slot down the middle, with scale
+// marks on both sides every tenth of the travel (longer at the ends and the middle).
+void paintTrack(Context& c, const QRect& area)
+{
+    const int slot = std::max(3, area.width() / 6);
+    const int x = area.left() + (area.width() - slot) / 2;
+    c.p.fillRect(x - 1, area.top() + 2, slot + 2, area.height() - 4, kEdge);
+    c.p.fillRect(x, area.top() + 3, slot, area.height() - 6, QColor(0x08, 0x09, 0x0b));
+    const int marks = 10;
+    const int inner = area.height() - 8;
+    for (int i = 0; i <= marks; ++i) {
+        const int y = area.top() + 4 + inner * i / marks;
+        const int length = i % 5 == 0 ? 4 : 2;
+        c.p.fillRect(x - 3 - length, y, length, 1, kDimText);
+        c.p.fillRect(x + slot + 3, y, length, 1, kDimText);
+    }
+}
+
 void paintStrip(Context& c)
 {
     c.p.fillRect(0, 0, c.w, c.h, kBackground);
     c.p.fillRect(0, 0, 1, c.h, kEdge);
     c.p.fillRect(c.w - 1, 0, 1, c.h, kEdge);
     drawLabel(c, QRect(1, 2, c.w - 2, std::min(c.h, 16)), kDimText, 2);
+    const QStringList track = c.spec.option("track").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (track.size() == 4)
+        paintTrack(c, QRect(track[0].toInt(), track[1].toInt(), track[2].toInt(), track[3].toInt()));
 }
 
 // Two tape reels turning by `turn` (0..1 of a third of a revolution: the reels look the same
@@ -562,18 +650,55 @@ void paintPoints(Context& c)
 }
 
 // A surround pad: a lit display square with its grid and centre cross (the puck is ANDed onto it).
+// A surround pad: a dark display tinted in the colour, a grid of quarters with the centre cross,
+// and with speakers=yes the marks of the five speakers around the listener's ring (front L C R at
+// the top, Ls Rs at the bottom). The puck is ANDed onto it, so the display stays light enough for a
+// dark puck to show.
 void paintPad(Context& c, const QColor& colour)
 {
-    const QColor screen = colour.lighter(115);
+    const auto mix = [](const QColor& a, const QColor& b, double share) {
+        return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+            float(a.greenF() * (1 - share) + b.greenF() * share), float(a.blueF() * (1 - share) + b.blueF() * share));
+    };
+    const QColor screen = mix(kRaised, colour, 0.28);
     c.p.fillRect(0, 0, c.w, c.h, kEdge);
     c.p.fillRect(1, 1, c.w - 2, c.h - 2, screen);
-    const QColor grid = screen.darker(125);
+    const QColor grid = mix(screen, colour, 0.22);
     for (int i = 1; i < 4; ++i) {
         c.p.fillRect(1 + (c.w - 2) * i / 4, 1, 1, c.h - 2, grid);
         c.p.fillRect(1, 1 + (c.h - 2) * i / 4, c.w - 2, 1, grid);
     }
-    c.p.fillRect(c.w / 2, 1, 1, c.h - 2, screen.darker(170));
-    c.p.fillRect(1, c.h / 2, c.w - 2, 1, screen.darker(170));
+    const QColor cross = mix(screen, colour, 0.5);
+    c.p.fillRect(c.w / 2, 1, 1, c.h - 2, cross);
+    c.p.fillRect(1, c.h / 2, c.w - 2, 1, cross);
+    if (c.spec.option("speakers") != QLatin1String("yes"))
+        return;
+    c.p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor mark = mix(colour, kText, 0.5);
+    const double unit = std::max(3.0, std::min(c.w, c.h) / 22.0);
+    const double inset = unit * 1.6;
+    // Each speaker a small box with its cone facing the centre.
+    const QPointF centre(c.w / 2.0, c.h / 2.0);
+    const QPointF places[] = {{inset, inset}, {c.w / 2.0, inset}, {c.w - inset, inset}, {inset, c.h - inset},
+        {c.w - inset, c.h - inset}};
+    c.p.setPen(Qt::NoPen);
+    for (const QPointF& at : places) {
+        const QLineF towards(at, centre);
+        c.p.save();
+        c.p.translate(at);
+        c.p.rotate(-towards.angle() - 90.0);
+        c.p.setBrush(mark);
+        c.p.drawRect(QRectF(-unit * 0.6, -unit * 0.9, unit * 1.2, unit * 0.9));
+        QPolygonF cone;
+        cone << QPointF(-unit * 0.6, 0) << QPointF(unit * 0.6, 0) << QPointF(unit * 1.1, unit * 0.8)
+             << QPointF(-unit * 1.1, unit * 0.8);
+        c.p.drawPolygon(cone);
+        c.p.restore();
+    }
+    // The listener's ring at the centre.
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(mark, std::max(1.0, unit / 3.0)));
+    c.p.drawEllipse(centre, unit * 1.4, unit * 1.4);
 }
 
 // A surround puck: a dark dot with a rim on white, so that ANDing it onto a pad leaves the pad
@@ -636,8 +761,11 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
         return QImage();
     }
     const QString state = spec.option("state", "off");
-    if (state != "on" && state != "off" && !(state == "pressed" && spec.kind == "button")) {
-        *error = spec.kind == "button" ? "state must be on, off or pressed" : "state must be on or off";
+    if (state != "on" && state != "off" && !(state == "pressed" && spec.kind == "button")
+        && !(state == "disabled" && spec.kind == "knob")) {
+        *error = spec.kind == "button" ? "state must be on, off or pressed"
+                 : spec.kind == "knob" ? "state must be on, off or disabled"
+                                       : "state must be on or off";
         return QImage();
     }
 

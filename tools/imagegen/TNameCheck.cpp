@@ -36,13 +36,15 @@ QList<TNameCheck::Use> TNameCheck::namesIn(const QString& text, bool formFile)
     }
     for (auto it = literal.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const QString content = m.captured(1);
-        if (!wholeName.match(content).hasMatch())
-            continue;
+        // A list of pictures ("A.png;B.png", a widget's image list) names each of them.
+        const QStringList names = m.captured(1).split(';', Qt::SkipEmptyParts);
+        const bool list = names.size() > 1;
         // Part of a name put together at run time.
-        if (neighbour(text, m.capturedStart() - 1, -1) == '+' || neighbour(text, m.capturedEnd(), 1) == '+')
+        if (!list && (neighbour(text, m.capturedStart() - 1, -1) == '+' || neighbour(text, m.capturedEnd(), 1) == '+'))
             continue;
-        uses.append({content, lineOf(text, m.capturedStart())});
+        for (const QString& name : names)
+            if (wholeName.match(name).hasMatch())
+                uses.append({name, lineOf(text, m.capturedStart())});
     }
     return uses;
 }

@@ -1,5 +1,6 @@
 // Checks that every picture name the code asks for is in the manifest: a string literal that is a
-// whole picture name ("About.png", a sequence's "reels.gif"), or a <pixmap> of a form file. Literals joined with + to other
+// whole picture name ("About.png", a sequence's "reels.gif"), each name of a list of pictures
+// joined by ';' (a widget's image list), or a <pixmap> of a form file. Literals joined with + to other
 // text and names with a folder are not table lookups and are not checked.
 #pragma once
 

@@ -20,6 +20,13 @@ struct Glyph {
 // The glyph table (PixelFontGlyphs.cpp), terminated by a row with ch == 0.
 extern const Glyph kGlyphs[];
 
+// Signs outside ASCII that the windows show (the panel fonts only), terminated by code 0.
+struct SignGlyph {
+    char16_t code;
+    const char* rows[kGlyphHeight];
+};
+extern const SignGlyph kSignGlyphs[];
+
 // Pixels of `text` at scale 1.
 int textWidth(const QString& text);
 // The largest whole scale (at most maxScale, at least 1) at which the text fits the box.

@@ -2,10 +2,13 @@
 //   tovra-imagegen table <manifest> <output.cpp>         draws every picture and writes the table
 //   tovra-imagegen check <manifest> <file-list> <stamp>   checks the picture names the code asks for
 //   tovra-imagegen preview <manifest> <folder>           writes every picture as a PNG file to look at
+//   tovra-imagegen glyphs <output.txt>                   writes the pixel font's glyphs for the panel
+//                                                        fonts (tools/fontgen)
 #include "TGifWriter.h"
 #include "TImagePainter.h"
 #include "TManifest.h"
 #include "TNameCheck.h"
+#include "TPixelFont.h"
 #include "TTableWriter.h"
 
 #include <QtCore/QFile>
@@ -109,10 +112,31 @@ int checkNames(const TManifest& manifest, const QString& listPath, const QString
     return 0;
 }
 
+// One line a glyph: the character's code, then its rows from the top, '#' lit and '.' dark.
+int writeGlyphs(const QString& output)
+{
+    QByteArray text;
+    for (const TPixelFont::Glyph* g = TPixelFont::kGlyphs; g->ch; ++g) {
+        text += QByteArray::number(int(static_cast<unsigned char>(g->ch)));
+        for (const char* row : g->rows)
+            text += ' ' + QByteArray(row);
+        text += '\n';
+    }
+    for (const TPixelFont::SignGlyph* g = TPixelFont::kSignGlyphs; g->code; ++g) {
+        text += QByteArray::number(int(g->code));
+        for (const char* row : g->rows)
+            text += ' ' + QByteArray(row);
+        text += '\n';
+    }
+    return writeIfChanged(output, text) ? 0 : fail(output + ": error: cannot be written");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == "glyphs")
+        return writeGlyphs(QString::fromLocal8Bit(argv[2]));
     if (argc < 4)
         return fail("usage: tovra-imagegen table <manifest> <output.cpp> | check <manifest> <file-list> <stamp>");
     const QString mode = QString::fromLocal8Bit(argv[1]);

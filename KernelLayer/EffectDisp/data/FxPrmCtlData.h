@@ -3,7 +3,10 @@
 // table bit, width 6, decimals) and display code (255 none). The names are the device's own;
 // rows marked given are the device's whole records, the other fields of the rows marked derived
 // follow from their display code (kind: a formatting function 3, a string table 2, a number
-// table 0, code 45 6, ratios 5, notes 4, plain numbers 0, signed 1) and its table's range.
+// table 0, code 45 6, ratios 5, notes 4, plain numbers 0, signed 1) and its table's range. Where
+// another part of the system states the same parameter (an add-on window, the reverb
+// conversions), that statement wins: the row says "derived from" it; "agrees with" names what a
+// derived row was checked against and found to match.
 #include "EffectDisp/fx_types.h"
 
 inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
@@ -214,13 +217,13 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"ER RAD. ", "  ", 100, 0, 0x0600, 255}, // 204 derived
     {"REV RAD.", "  ", 100, 0, 0x0600, 255}, // 205 derived
     {"REV TIME", "s ", 69, 0, 0xD620, 45}, // 206 given
-    {"ROOMSIZE", "  ", 31, 0, 0x0600, 255}, // 207 derived
-    {"INI.DLY ", "ms", 2000, 0, 0x0610, 255}, // 208 derived
-    {"LO.RATIO", "  ", 13, 1, 0x0610, 255}, // 209 derived
-    {"DECAY   ", "s ", 63, 0, 0x7600, 5}, // 210 derived
-    {"HPF     ", "Hz", 52, 0, 0x7600, 42}, // 211 derived
-    {"LPF     ", "Hz", 26, 34, 0x7600, 43}, // 212 derived
-    {"LO.FREQ.", "Hz", 58, 1, 0x7600, 44}, // 213 derived
+    {"ROOMSIZE", "  ", 31, 0, 0x0600, 255}, // 207 derived; agrees with the reverb conversions (ReverbUtils: room size 0 to 31)
+    {"INI.DLY ", "ms", 1250, 0, 0x0610, 255}, // 208 derived from the reverb conversions (ReverbUtils::ConvCVLIBtoDisp_InitDly): 0 to 125.0 ms in 0.1 ms
+    {"LO.RATIO", "  ", 13, 1, 0x0610, 255}, // 209 derived; agrees with the reverb conversions (memAPI2Effect tag 8: v + 1)
+    {"DECAY   ", "  ", 63, 0, 0x0600, 255}, // 210 derived from the reverb windows' decay field and knob: a plain number 0 to 63
+    {"HPF     ", "Hz", 52, 0, 0x7600, 42}, // 211 derived; agrees with the reverb conversions (the cut-off table)
+    {"LPF     ", "Hz", 26, 34, 0x7600, 43}, // 212 derived; agrees with the reverb conversions (memAPI2Effect tag 5: v + 34)
+    {"LO.FREQ.", "Hz", 58, 1, 0x7600, 44}, // 213 derived; agrees with the reverb conversions (memAPI2Effect tag 12: v + 1)
     {"OUT LVL ", "% ", 100, 0, 0x0600, 255}, // 214 derived
     {"DELAY   ", "ms", 2000, 0, 0x0610, 255}, // 215 derived
     {"HPF     ", "  ", 31, 0, 0x5600, 46}, // 216 derived
@@ -257,81 +260,81 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"TRG. DLY", "ms", 1000, 0, 0x0610, 255}, // 247 derived
     {"INP. TRG", "  ", 1, 0, 0x5600, 7}, // 248 derived
     {"DIR.    ", "  ", 2, 0, 0x5600, 51}, // 249 derived
-    {"INPUT   ", "dB", 200, 0, 0x7600, 52}, // 250 derived
-    {"RATIO   ", "  ", 4, 0, 0x5600, 53}, // 251 derived
-    {"ATTACK  ", "ms", 200, 0, 0x7600, 54}, // 252 derived
-    {"RELEASE ", "ms", 200, 0, 0x1620, 55}, // 253 given
-    {"OUTPUT  ", "dB", 200, 0, 0x7600, 52}, // 254 derived
-    {"MAKE UP ", " \0", 1, 0, 0x5600, 7}, // 255 given
-    {"SIDE HPF", "  ", 1, 0, 0x5600, 7}, // 256 derived
-    {"INPUT 1 ", "dB", 200, 0, 0x7600, 52}, // 257 derived
-    {"RATIO 1 ", "  ", 4, 0, 0x5600, 53}, // 258 derived
-    {"ATTACK 1", "ms", 200, 0, 0x7600, 54}, // 259 derived
-    {"RELEASE1", "ms", 200, 0, 0x1620, 55}, // 260 derived
-    {"OUTPUT 1", "dB", 200, 0, 0x7600, 52}, // 261 derived
-    {"MAKE UP1", " \0", 1, 0, 0x5600, 7}, // 262 derived
-    {"SIDEHPF1", "  ", 1, 0, 0x5600, 7}, // 263 derived
-    {"INPUT 2 ", "dB", 200, 0, 0x7600, 52}, // 264 derived
-    {"RATIO 2 ", "  ", 4, 0, 0x5600, 53}, // 265 derived
-    {"ATTACK 2", "ms", 200, 0, 0x7600, 54}, // 266 derived
-    {"RELEASE2", "ms", 200, 0, 0x1620, 55}, // 267 derived
-    {"OUTPUT 2", "dB", 200, 0, 0x7600, 52}, // 268 derived
-    {"MAKE UP2", " \0", 1, 0, 0x5600, 7}, // 269 derived
-    {"SIDEHPF2", "  ", 1, 0, 0x5600, 7}, // 270 derived
-    {"REC DEC ", "  ", 3, 0, 0x5600, 56}, // 271 derived
-    {"REC LVL ", "dB", 200, -100, 0x2610, 255}, // 272 derived
-    {"REC HI  ", "dB", 200, -100, 0x2610, 255}, // 273 derived
-    {"REC BIAS", "  ", 40, -20, 0x7620, 57}, // 274 derived
-    {"REPR DEC", "  ", 3, 0, 0x5600, 56}, // 275 derived
-    {"REPR LVL", "dB", 200, -100, 0x2610, 255}, // 276 derived
-    {"REPR HI ", "dB", 200, -100, 0x2610, 255}, // 277 derived
-    {"REPR LO ", "dB", 200, -100, 0x2610, 255}, // 278 derived
-    {"TP SPEED", "  ", 1, 0, 0x5600, 58}, // 279 derived
-    {"TP KIND ", "  ", 1, 0, 0x5600, 59}, // 280 derived
-    {"LO  TYPE", "  ", 3, 0, 0x5600, 60}, // 281 derived
-    {"LO   F  ", "Hz", 136, 0, 0x7600, 62}, // 282 derived
-    {"LO   G  ", "dB", 360, -180, 0x2610, 255}, // 283 derived
-    {"LO   SW ", "  ", 1, 0, 0x5600, 7}, // 284 derived
-    {"MID1 Q  ", "  ", 60, 0, 0x5600, 63}, // 285 derived
-    {"MID1 F  ", "Hz", 136, 0, 0x7600, 62}, // 286 derived
-    {"MID1 G  ", "dB", 360, -180, 0x2610, 255}, // 287 derived
-    {"MID1 SW ", "  ", 1, 0, 0x5600, 7}, // 288 derived
-    {"MID2 Q  ", "  ", 60, 0, 0x5600, 63}, // 289 derived
-    {"MID2 F  ", "Hz", 136, 0, 0x7600, 62}, // 290 derived
-    {"MID2 G  ", "dB", 360, -180, 0x2610, 255}, // 291 derived
-    {"MID2 SW ", "  ", 1, 0, 0x5600, 7}, // 292 derived
-    {"MID3 Q  ", "  ", 60, 0, 0x5600, 63}, // 293 derived
-    {"MID3 F  ", "Hz", 136, 0, 0x7600, 62}, // 294 derived
-    {"MID3 G  ", "dB", 360, -180, 0x2610, 255}, // 295 derived
-    {"MID3 SW ", "  ", 1, 0, 0x5600, 7}, // 296 derived
-    {"MID4 Q  ", "  ", 60, 0, 0x5600, 63}, // 297 derived
-    {"MID4 F  ", "Hz", 136, 0, 0x7600, 62}, // 298 derived
-    {"MID4 G  ", "dB", 360, -180, 0x2610, 255}, // 299 derived
-    {"MID4 SW ", "  ", 1, 0, 0x5600, 7}, // 300 derived
-    {"HI  TYPE", "  ", 3, 0, 0x5600, 61}, // 301 derived
-    {"HI   F  ", "Hz", 136, 0, 0x7600, 62}, // 302 derived
-    {"HI   G  ", "dB", 360, -180, 0x2610, 255}, // 303 derived
-    {"HI   SW ", "  ", 1, 0, 0x5600, 7}, // 304 derived
-    {"INPUT   ", "dB", 360, -180, 0x2610, 255}, // 305 derived
-    {"OUTPUT  ", "dB", 360, -180, 0x2610, 255}, // 306 derived
-    {"ALGOTYPE", "  ", 1, 0, 0x0600, 255}, // 307 derived
-    {"THRE.   ", "dB", 300, 0, 0x7610, 64}, // 308 derived
-    {"KNEE    ", "  ", 2, 0, 0x5600, 65}, // 309 derived
-    {"ATTACK  ", "ms", 283, 0, 0x7600, 66}, // 310 derived
-    {"RELEASE ", "ms", 300, 0, 0x1610, 67}, // 311 derived
-    {"RATIO   ", "  ", 120, 0, 0x7620, 68}, // 312 given
-    {"OUTPUT  ", "dB", 300, 0, 0x7610, 69}, // 313 derived
-    {"THRE. 1 ", "dB", 300, 0, 0x7610, 64}, // 314 derived
-    {"KNEE 1  ", "  ", 2, 0, 0x5600, 65}, // 315 derived
-    {"ATTACK 1", "ms", 283, 0, 0x7600, 66}, // 316 derived
-    {"RELEASE1", "ms", 300, 0, 0x1610, 67}, // 317 derived
-    {"RATIO 1 ", "  ", 120, 0, 0x7620, 68}, // 318 derived
-    {"OUTPUT 1", "dB", 300, 0, 0x7610, 69}, // 319 derived
-    {"THRE. 2 ", "dB", 300, 0, 0x7610, 64}, // 320 derived
-    {"KNEE 2  ", "  ", 2, 0, 0x5600, 65}, // 321 derived
-    {"ATTACK 2", "ms", 283, 0, 0x7600, 66}, // 322 derived
-    {"RELEASE2", "ms", 300, 0, 0x1610, 67}, // 323 derived
-    {"RATIO 2 ", "  ", 120, 0, 0x7620, 68}, // 324 derived
-    {"OUTPUT 2", "dB", 300, 0, 0x7610, 69}, // 325 derived
-    {"ST LINK ", "  ", 1, 0, 0x5600, 7}, // 326 derived
+    {"INPUT   ", "dB", 200, 0, 0x7600, 52}, // 250 derived; agrees with the licensed compressor windows
+    {"RATIO   ", "  ", 4, 0, 0x5600, 53}, // 251 derived; agrees with the licensed compressor windows
+    {"ATTACK  ", "ms", 200, 0, 0x7600, 54}, // 252 derived; agrees with the licensed compressor windows
+    {"RELEASE ", "ms", 200, 0, 0x1620, 55}, // 253 given; agrees with the licensed compressor windows
+    {"OUTPUT  ", "dB", 200, 0, 0x7600, 52}, // 254 derived; agrees with the licensed compressor windows
+    {"MAKE UP ", " \0", 1, 0, 0x5600, 7}, // 255 given; agrees with the licensed compressor windows
+    {"SIDE HPF", "  ", 1, 0, 0x5600, 7}, // 256 derived; agrees with the licensed compressor windows
+    {"INPUT 1 ", "dB", 200, 0, 0x7600, 52}, // 257 derived; agrees with the licensed compressor windows
+    {"RATIO 1 ", "  ", 4, 0, 0x5600, 53}, // 258 derived; agrees with the licensed compressor windows
+    {"ATTACK 1", "ms", 200, 0, 0x7600, 54}, // 259 derived; agrees with the licensed compressor windows
+    {"RELEASE1", "ms", 200, 0, 0x1620, 55}, // 260 derived; agrees with the licensed compressor windows
+    {"OUTPUT 1", "dB", 200, 0, 0x7600, 52}, // 261 derived; agrees with the licensed compressor windows
+    {"MAKE UP1", " \0", 1, 0, 0x5600, 7}, // 262 derived; agrees with the licensed compressor windows
+    {"SIDEHPF1", "  ", 1, 0, 0x5600, 7}, // 263 derived; agrees with the licensed compressor windows
+    {"INPUT 2 ", "dB", 200, 0, 0x7600, 52}, // 264 derived; agrees with the licensed compressor windows
+    {"RATIO 2 ", "  ", 4, 0, 0x5600, 53}, // 265 derived; agrees with the licensed compressor windows
+    {"ATTACK 2", "ms", 200, 0, 0x7600, 54}, // 266 derived; agrees with the licensed compressor windows
+    {"RELEASE2", "ms", 200, 0, 0x1620, 55}, // 267 derived; agrees with the licensed compressor windows
+    {"OUTPUT 2", "dB", 200, 0, 0x7600, 52}, // 268 derived; agrees with the licensed compressor windows
+    {"MAKE UP2", " \0", 1, 0, 0x5600, 7}, // 269 derived; agrees with the licensed compressor windows
+    {"SIDEHPF2", "  ", 1, 0, 0x5600, 7}, // 270 derived; agrees with the licensed compressor windows
+    {"REC DEC ", "  ", 3, 0, 0x5600, 56}, // 271 derived; agrees with the tape-deck window
+    {"REC LVL ", "dB", 200, -100, 0x2610, 255}, // 272 derived; agrees with the tape-deck window
+    {"REC HI  ", "dB", 200, -100, 0x2610, 255}, // 273 derived; agrees with the tape-deck window
+    {"REC BIAS", "  ", 40, -20, 0x7620, 57}, // 274 derived; agrees with the tape-deck window
+    {"REPR DEC", "  ", 3, 0, 0x5600, 56}, // 275 derived; agrees with the tape-deck window
+    {"REPR LVL", "dB", 200, -100, 0x2610, 255}, // 276 derived; agrees with the tape-deck window
+    {"REPR HI ", "dB", 200, -100, 0x2610, 255}, // 277 derived; agrees with the tape-deck window
+    {"REPR LO ", "dB", 200, -100, 0x2610, 255}, // 278 derived; agrees with the tape-deck window
+    {"TP SPEED", "  ", 1, 0, 0x5600, 58}, // 279 derived; agrees with the tape-deck window
+    {"TP KIND ", "  ", 1, 0, 0x5600, 59}, // 280 derived; agrees with the tape-deck window
+    {"LO  TYPE", "  ", 3, 0, 0x5600, 60}, // 281 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"LO   F  ", "Hz", 136, 0, 0x7600, 62}, // 282 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"LO   G  ", "dB", 360, -180, 0x2610, 255}, // 283 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"LO   SW ", "  ", 1, 0, 0x5600, 7}, // 284 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID1 Q  ", "  ", 60, 0, 0x5600, 63}, // 285 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID1 F  ", "Hz", 136, 0, 0x7600, 62}, // 286 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID1 G  ", "dB", 360, -180, 0x2610, 255}, // 287 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID1 SW ", "  ", 1, 0, 0x5600, 7}, // 288 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID2 Q  ", "  ", 60, 0, 0x5600, 63}, // 289 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID2 F  ", "Hz", 136, 0, 0x7600, 62}, // 290 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID2 G  ", "dB", 360, -180, 0x2610, 255}, // 291 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID2 SW ", "  ", 1, 0, 0x5600, 7}, // 292 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID3 Q  ", "  ", 60, 0, 0x5600, 63}, // 293 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID3 F  ", "Hz", 136, 0, 0x7600, 62}, // 294 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID3 G  ", "dB", 360, -180, 0x2610, 255}, // 295 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID3 SW ", "  ", 1, 0, 0x5600, 7}, // 296 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID4 Q  ", "  ", 60, 0, 0x5600, 63}, // 297 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID4 F  ", "Hz", 136, 0, 0x7600, 62}, // 298 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"MID4 G  ", "dB", 360, -180, 0x2610, 255}, // 299 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID4 SW ", "  ", 1, 0, 0x5600, 7}, // 300 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"HI  TYPE", "  ", 3, 0, 0x5600, 61}, // 301 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"HI   F  ", "Hz", 136, 0, 0x7600, 62}, // 302 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"HI   G  ", "dB", 360, -180, 0x2610, 255}, // 303 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"HI   SW ", "  ", 1, 0, 0x5600, 7}, // 304 derived; agrees with the vintage-EQ window and its parameter mapping
+    {"INPUT   ", "dB", 360, -180, 0x2610, 255}, // 305 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"OUTPUT  ", "dB", 360, -180, 0x2610, 255}, // 306 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"ALGOTYPE", "  ", 1, 0, 0x0600, 255}, // 307 derived; agrees with the branded compressor windows
+    {"THRE.   ", "dB", 300, 0, 0x7610, 64}, // 308 derived; agrees with the branded compressor windows
+    {"KNEE    ", "  ", 2, 0, 0x5600, 65}, // 309 derived; agrees with the branded compressor windows
+    {"ATTACK  ", "ms", 283, 0, 0x7600, 66}, // 310 derived; agrees with the branded compressor windows
+    {"RELEASE ", "ms", 300, 0, 0x1610, 67}, // 311 derived; agrees with the branded compressor windows
+    {"RATIO   ", "  ", 120, 0, 0x7620, 68}, // 312 given; agrees with the branded compressor windows
+    {"OUTPUT  ", "dB", 300, 0, 0x7610, 69}, // 313 derived; agrees with the branded compressor windows
+    {"THRE. 1 ", "dB", 300, 0, 0x7610, 64}, // 314 derived; agrees with the branded compressor windows
+    {"KNEE 1  ", "  ", 2, 0, 0x5600, 65}, // 315 derived; agrees with the branded compressor windows
+    {"ATTACK 1", "ms", 283, 0, 0x7600, 66}, // 316 derived; agrees with the branded compressor windows
+    {"RELEASE1", "ms", 300, 0, 0x1610, 67}, // 317 derived; agrees with the branded compressor windows
+    {"RATIO 1 ", "  ", 120, 0, 0x7620, 68}, // 318 derived; agrees with the branded compressor windows
+    {"OUTPUT 1", "dB", 300, 0, 0x7610, 69}, // 319 derived; agrees with the branded compressor windows
+    {"THRE. 2 ", "dB", 300, 0, 0x7610, 64}, // 320 derived; agrees with the branded compressor windows
+    {"KNEE 2  ", "  ", 2, 0, 0x5600, 65}, // 321 derived; agrees with the branded compressor windows
+    {"ATTACK 2", "ms", 283, 0, 0x7600, 66}, // 322 derived; agrees with the branded compressor windows
+    {"RELEASE2", "ms", 300, 0, 0x1610, 67}, // 323 derived; agrees with the branded compressor windows
+    {"RATIO 2 ", "  ", 120, 0, 0x7620, 68}, // 324 derived; agrees with the branded compressor windows
+    {"OUTPUT 2", "dB", 300, 0, 0x7610, 69}, // 325 derived; agrees with the branded compressor windows
+    {"ST LINK ", "  ", 1, 0, 0x5600, 7}, // 326 derived; agrees with the branded compressor windows
 };

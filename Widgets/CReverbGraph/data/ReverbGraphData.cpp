@@ -30,7 +30,8 @@ extern const TReverbKnobDef kReverbKnobDefs[kNumGraphKnobs] = {
      ReverbUtils::Float2StrShort},
     {6, "ReverbRoomSizeKnob", "ReverbRoomSizeWithAlpha.png", {36, 359}, {316, 359}, {75, 0}, 12, true, 31, 0,
      ReverbUtils::Float2StrShort},
-    {9, "ReverbDelayKnob", "ReverbDelayWithAlpha.png", {36, 345}, {316, 345}, {54, 0}, 12, false, 63, 0,
+    // The decay shows the server's display text ("159ms"): its box is 30 pixels wide, not 12.
+    {9, "ReverbDelayKnob", "ReverbDelayWithAlpha.png", {36, 345}, {316, 345}, {54, 0}, 30, false, 63, 0,
      ReverbUtils::Float2StrShort},
     {12, "ReverbLowFreqKnob", "ReverbLowFreqWithAlpha.png", {320, 294}, {410, 204}, {30, 10}, 36, false, 59, 1,
      ReverbUtils::Float2LowFreqStr},

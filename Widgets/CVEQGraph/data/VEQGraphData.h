@@ -24,7 +24,8 @@ extern const VEQBandTags kVEQBandTags[kVEQGraphBands];
 // Parameter indices of the effect element: frequency, then gain, of bands 1 to 6.
 extern const qint32 VEQGraphIndex[kVEQGraphIndexCount];
 
-// Scale marks, labels, frame and the 0 dB line.
+// Scale marks, labels, frame and the 0 dB line. The labels are in the window's dot font, at the
+// size where its dots are whole pixels (10 points), which fits the 20 x 10 label boxes.
 extern const QColor kVEQScaleColour;
 extern const char* const kVEQScaleFontFamily;
-constexpr int kVEQScaleFontPoints = 7;
+constexpr int kVEQScaleFontPoints = 10;

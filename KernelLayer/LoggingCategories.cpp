@@ -1,0 +1,5 @@
+#include "LoggingCategories.h"
+
+// Debug and info lines are off by default; warnings stay on.
+Q_LOGGING_CATEGORY(lcTovraPreferences, "tovra.prefs", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTovraLibraryList, "tovra.librarylist", QtWarningMsg)

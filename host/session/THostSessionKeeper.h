@@ -1,0 +1,33 @@
+// The host's session of its plug-in over one run: the session file is checked at start, loaded
+// once the plug-in is connected and saved at quit, and whatever goes wrong is told to the user in
+// words (on the terminal and in a window) without any file being lost.
+#pragma once
+
+#include "THostNotices.h"
+#include "THostSessionFile.h"
+
+#include <QString>
+
+#include <optional>
+
+class TPluginHost;
+
+class THostSessionKeeper {
+public:
+  // An empty file name: the run keeps no session.
+  explicit THostSessionKeeper(const QString& file);
+
+  // At start, before any work: reports a session that could not be saved where it is to go.
+  void checkAtStart();
+  // Loads the session into the connected plug-in; a refusal is reported and the file kept.
+  void load(TPluginHost& plugin);
+  // Saves the plug-in's session and closes the notice windows (before the plug-in goes); false
+  // when the session could not be saved (reported).
+  bool saveAtQuit(TPluginHost& plugin);
+
+  const THostNotices& notices() const { return m_notices; }
+
+private:
+  std::optional<THostSessionFile> m_file;
+  THostNotices m_notices;
+};

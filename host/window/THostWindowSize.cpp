@@ -1,0 +1,61 @@
+#include "THostWindowSize.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// Room for the window manager's frame: a title bar above, a thin border around.
+constexpr int kFrameSide = 8;
+constexpr int kFrameTop = 32;
+// The sizes a kept record may hold.
+constexpr int kSmallest = 320;
+constexpr int kLargest = 16384;
+constexpr qint64 kLargestRecord = 64;
+
+}  // namespace
+
+Rect THostWindowSize::contentBounds(const Rect& available, const QSize& wanted)
+{
+  const int roomWidth = std::max(kSmallest, available.right - available.left - 2 * kFrameSide);
+  const int roomHeight = std::max(kSmallest, available.bottom - available.top - kFrameTop - kFrameSide);
+  const int width = wanted.isValid() ? std::min(wanted.width(), roomWidth) : roomWidth;
+  const int height = wanted.isValid() ? std::min(wanted.height(), roomHeight) : roomHeight;
+  const int left = available.left + kFrameSide;
+  const int top = available.top + kFrameTop;
+  return Rect {SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+}
+
+QSize THostWindowSize::load(const QString& sessionFile)
+{
+  if (sessionFile.isEmpty())
+    return QSize();
+  QFile in(fileFor(sessionFile));
+  if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestRecord)
+    return QSize();
+  const QList<QByteArray> fields = in.readAll().simplified().split(' ');
+  if (fields.size() != 2)
+    return QSize();
+  bool wide = false;
+  bool high = false;
+  const int width = fields[0].toInt(&wide);
+  const int height = fields[1].toInt(&high);
+  if (!wide || !high || width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+    return QSize();
+  return QSize(width, height);
+}
+
+bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QString* error)
+{
+  if (sessionFile.isEmpty() || !size.isValid())
+    return true;
+  const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
+  QSaveFile out(fileFor(sessionFile));
+  if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.commit()) {
+    *error = QStringLiteral("cannot keep the window size in %1: %2").arg(out.fileName(), out.errorString());
+    return false;
+  }
+  return true;
+}

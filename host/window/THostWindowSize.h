@@ -1,0 +1,24 @@
+// The host window's size: its first size fills the screen's available area, and the session keeps
+// the last size in a small file beside the session file ("<session>.window", one line "W H").
+#pragma once
+
+#include <carbon/NativeWindow.h>
+
+#include <QSize>
+#include <QString>
+
+class THostWindowSize {
+public:
+  // The content bounds of the host window on the available area: the wanted size (the whole area
+  // when it is not valid), never larger than the area, with room left for the window's frame.
+  static Rect contentBounds(const Rect& available, const QSize& wanted);
+
+  // The size the session kept; an invalid size when the session names no file, has kept none, or
+  // its record is unreadable or out of range.
+  static QSize load(const QString& sessionFile);
+  // Keeps the size with the session (a written temporary file renamed over the old one); nothing
+  // to do without a session file. Reports a failure in *error.
+  static bool save(const QString& sessionFile, const QSize& size, QString* error);
+
+  static QString fileFor(const QString& sessionFile) { return sessionFile + QStringLiteral(".window"); }
+};

@@ -1,0 +1,184 @@
+#include "TWindowAudit.h"
+
+#include "CPopup.h"
+#include "base/CWidgetPaintBase.h"
+
+#include "TTextRecorder.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QMutex>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace NS_WindowAudit {
+namespace {
+
+// Text positions are fractional: a letter may reach a quarter pixel past an edge, which shows as
+// a faint seam, not as a cut.
+constexpr qreal kSlack = 0.25;
+
+QString pathOf(const QWidget* child, const QWidget* window)
+{
+  QStringList names;
+  for (const QWidget* w = child; w && w != window; w = w->parentWidget())
+    names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+  return names.isEmpty() ? QStringLiteral("(window)") : names.join(QLatin1Char('/'));
+}
+
+QString rectText(const QRectF& r)
+{
+  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1)
+      .arg(r.height(), 0, 'f', 1);
+}
+
+QString fontText(const QFont& f)
+{
+  return QStringLiteral("%1 %2").arg(f.family(), f.pointSize() > 0 ? QStringLiteral("%1 pt").arg(f.pointSize())
+                                                                      : QStringLiteral("%1 px").arg(f.pixelSize()));
+}
+
+bool insideScrollViewport(const QWidget* w, const QWidget* window)
+{
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+      return true;
+  return false;
+}
+
+bool isScrollViewport(const QWidget* w)
+{
+  auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+  return area && area->viewport() == w;
+}
+
+// The texts the child draws itself (its children not included).
+QList<TTextRecorder::TText> textsOf(const QWidget* child)
+{
+  TTextRecorder recorder(child->size().expandedTo(QSize(1, 1)));
+  auto* w = const_cast<QWidget*>(child);
+  if (auto* base = dynamic_cast<CWidgetPaintBase*>(w)) {
+    // A look that is a picture draws no text.
+    if (base->lookupPixmapInCache().isNull()) {
+      QPainter painter(&recorder);
+      painter.setFont(child->font());
+      base->repaintScreenPrimitive(painter, nullptr);
+    }
+  } else {
+    w->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  }
+  return recorder.texts();
+}
+
+QRectF contentsOf(const QWidget* child)
+{
+  if (qobject_cast<const QFrame*>(child))
+    return child->contentsRect();
+  return child->rect();
+}
+
+void auditPopups(const QWidget* child, const QString& where, QStringList& failures)
+{
+  if (auto* popup = qobject_cast<const CPopup*>(child)) {
+    const QFontMetricsF fm(popup->font());
+    for (const QString& entry : popup->labelList())
+      if (fm.horizontalAdvance(entry) > popup->width() + kSlack)
+        failures << QStringLiteral("%1: popup entry \"%2\" (%3) needs %4 px, the box is %5 px wide")
+                        .arg(where, entry, fontText(popup->font())).arg(fm.horizontalAdvance(entry)).arg(popup->width());
+  }
+  if (auto* combo = qobject_cast<const QComboBox*>(child)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetricsF fm(combo->font());
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString entry = combo->itemText(i);
+      if (fm.horizontalAdvance(entry) > field.width() + kSlack)
+        failures << QStringLiteral("%1: popup entry \"%2\" (%3) needs %4 px, the field is %5 px wide")
+                        .arg(where, entry, fontText(combo->font())).arg(fm.horizontalAdvance(entry)).arg(field.width());
+    }
+  }
+}
+
+QStringList& reports()
+{
+  static QStringList list;
+  return list;
+}
+
+QMutex& reportsMutex()
+{
+  static QMutex mutex;
+  return mutex;
+}
+
+QtMessageHandler s_previous = nullptr;
+
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+  // A picture asked for and missing: the picture loader says so, and so do the checks of the
+  // widgets that must have one.
+  const bool pictureCheck = message.contains(QLatin1String("ASSERT:")) && message.contains(QLatin1String("isNull"));
+  if (pictureCheck || message.contains(QLatin1String("picture"))) {
+    QMutexLocker lock(&reportsMutex());
+    reports() << message;
+  }
+  if (s_previous)
+    s_previous(type, context, message);
+}
+
+}  // namespace
+
+QStringList audit(const QWidget* window, const QString& windowName)
+{
+  QStringList failures;
+  QList<const QWidget*> children{window};
+  for (const QWidget* w : window->findChildren<QWidget*>())
+    children << w;
+  const QRect bounds = window->rect();
+  for (const QWidget* child : children) {
+    if (child != window && (child->isWindow() || !child->isVisibleTo(window)))
+      continue;
+    const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
+    if (child != window && !insideScrollViewport(child, window)) {
+      const QRect r(child->mapTo(window, QPoint(0, 0)), child->size());
+      if (!bounds.contains(r))
+        failures << QStringLiteral("%1: lies partly outside the window: %2 in %3 x %4")
+                        .arg(where, rectText(r)).arg(bounds.width()).arg(bounds.height());
+    }
+    const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    // The rows of a scrolled list run on past its lower edge: there only the width counts.
+    const bool scrolled = isScrollViewport(child);
+    for (const TTextRecorder::TText& t : textsOf(child)) {
+      if (t.text.trimmed().isEmpty())
+        continue;
+      const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
+                                 : contents.contains(t.ink);
+      if (!fits)
+        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
+                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
+      else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
+        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
+                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
+    }
+    auditPopups(child, where, failures);
+  }
+  return failures;
+}
+
+QStringList takeReports()
+{
+  static const bool installed = [] {
+    s_previous = qInstallMessageHandler(&handler);
+    return true;
+  }();
+  (void)installed;
+  QMutexLocker lock(&reportsMutex());
+  return std::exchange(reports(), {});
+}
+
+}  // namespace NS_WindowAudit

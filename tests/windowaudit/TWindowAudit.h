@@ -1,0 +1,20 @@
+// The audit of one open window: every visible child's texts must fit the child's contents
+// rectangle in their font, every visible child must lie wholly inside the window, and every
+// popup's entries must fit its box. Each failure is one line naming the window, the child and the
+// text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace NS_WindowAudit {
+
+QStringList audit(const QWidget* window, const QString& windowName);
+
+// The messages of missing pictures and failed checks the toolkit's warning output has carried
+// since the last call (installs its handler on the first call).
+QStringList takeReports();
+
+}  // namespace NS_WindowAudit

@@ -1,0 +1,319 @@
+// Every window the editor opens on this device, online with the simulator, read as a user reads
+// it: each editor identifier's window, the effect editor for every effect type unit 0 accepts, each
+// add-on editor on the unit that holds its type, and every dialog. A text that does not fit its
+// child, a child outside its window or a missing picture fails, naming the window, the child and
+// the text.
+#include "TWindowAudit.h"
+
+#include "BasicMemAPI.h"
+#include "EffectDisp/fx_chkRclValidity.h"
+#include "MemAPI.h"
+#include "ServerLock.h"
+#include "cf/CFBundle.h"
+#include "online/OnlineFixtures.h"
+#include "support/EditorWorkspace.h"
+#include "support/HostWithSimulator.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using EId = TMemAPIBasic::EEditorIdentifier;
+constexpr int kEffectElement = 87;
+constexpr int kEffectTypeParam = 49;
+constexpr int kAddOnEnableElement = 344;
+constexpr int kFirstAddOnType = 80;
+constexpr int kLastEffectType = 85;
+constexpr int kHallType = 52;
+constexpr int kRoomType = 53;
+constexpr int kPlateType = 54;
+const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
+
+// The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
+// loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
+// whole program (going online is the slow part), taken down when the tests end.
+struct OnlineEditor {
+  CFBundleRef bundle = nullptr;
+  std::unique_ptr<HostWithSimulator> host;
+  std::unique_ptr<EditorWorkspace> workspace;
+
+  static OnlineEditor*& current()
+  {
+    static OnlineEditor* editor = nullptr;
+    return editor;
+  }
+  static OnlineEditor& instance()
+  {
+    OnlineEditor*& e = current();
+    if (!e) {
+      e = new OnlineEditor;
+      e->bundle = CFBundleCreate(kCFAllocatorDefault, qEnvironmentVariable("TOVRA_BUNDLE_DIR"));
+      e->host = std::make_unique<HostWithSimulator>(200);
+      if (e->host->connected()) {
+        e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
+        // Every add-on present, as on a fully equipped device.
+        for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
+          e->host->server()->setIndParam(kAddOnEnableElement, 0, type, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      }
+    }
+    return *e;
+  }
+  static void release()
+  {
+    OnlineEditor*& e = current();
+    if (!e)
+      return;
+    e->workspace.reset();
+    e->host.reset();
+    if (e->bundle)
+      CFRelease(e->bundle);
+    delete e;
+    e = nullptr;
+  }
+  TMemAPI* server() const { return host->server(); }
+  void loadEffectType(int type) const
+  {
+    server()->setIndParam(kEffectElement, kEffectTypeParam, 0, long(type), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  }
+  bool unitZeroAccepts(int type) const
+  {
+    TServerLock<TMemAPI> lock(*server());
+    return fx_chkRclValidity(0, quint8(type), 0, 0, server()->elements()) == 0;
+  }
+};
+
+class OnlineEditorEnvironment : public ::testing::Environment {
+public:
+  void TearDown() override { OnlineEditor::release(); }
+};
+[[maybe_unused]] ::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new OnlineEditorEnvironment);
+
+bool panelFontsKnown()
+{
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : kPanelFamilies)
+    if (!families.contains(QString::fromLatin1(family)))
+      return false;
+  return true;
+}
+
+// Lets the new window lay itself out and draw once.
+void settle(QWidget* window)
+{
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
+  if (window)
+    window->repaint();
+}
+
+struct TWindowRow {
+  QString name;
+  int effectType;  // loaded into unit 0 first; -1 keeps what is there
+  std::function<QWidget*(TMemAPIBasic&)> open;
+  bool modal = false;  // a dialog the command runs modally: audited while it runs, then rejected
+};
+
+QList<TWindowRow> windowTable()
+{
+  QList<TWindowRow> rows;
+  auto byId = [](EId id) { return [id](TMemAPIBasic& s) { return s.open_any_editor(id, nullptr, 0); }; };
+  const struct {
+    const char* name;
+    EId id;
+  } libraries[] = {
+      {"scene library", TMemAPIBasic::kEditorSceneLibrary},     {"channel library", TMemAPIBasic::kEditorChannelLibrary},
+      {"gate library", TMemAPIBasic::kEditorGateLibrary},       {"compressor library", TMemAPIBasic::kEditorCompLibrary},
+      {"EQ library", TMemAPIBasic::kEditorEqLibrary},           {"input patch library", TMemAPIBasic::kEditorInPatchLibrary},
+      {"output patch library", TMemAPIBasic::kEditorOutPatchLibrary}, {"effect library", TMemAPIBasic::kEditorEffectLibrary},
+      {"GEQ library", TMemAPIBasic::kEditorGEQLibrary},         {"automix library", TMemAPIBasic::kEditorAutomixLibrary},
+  };
+  for (const auto& l : libraries)
+    rows.append({QString::fromLatin1(l.name), -1, byId(l.id)});
+  const struct {
+    const char* name;
+    EId id;
+    int type;
+  } unitEditors[] = {
+      {"tape echo add-on", TMemAPIBasic::kEditorReelvane, 85}, {"vintage EQ add-on", TMemAPIBasic::kEditorVeq, 84},
+      {"vintage compressor add-on", TMemAPIBasic::kEditorTolk60, 82},
+      {"vintage compressor (single) add-on", TMemAPIBasic::kEditorTolk60s, 83},
+      {"bus compressor add-on", TMemAPIBasic::kEditorSSComp, 80},
+      {"bus compressor (single) add-on", TMemAPIBasic::kEditorSSComps, 81},
+      {"hall reverb", TMemAPIBasic::kEditorReverbHall, kHallType}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, kRoomType},
+      {"plate reverb", TMemAPIBasic::kEditorReverbPlate, kPlateType},
+  };
+  for (const auto& u : unitEditors)
+    rows.append({QString::fromLatin1(u.name), u.type, byId(u.id)});
+  rows.append({QStringLiteral("stereo panel"), -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }});
+  rows.append({QStringLiteral("mixer"), -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }});
+  rows.append({QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
+  rows.append({QStringLiteral("surround editor"), -1, [](TMemAPIBasic& s) { return s.editor_surround_helper(-1); }});
+  rows.append({QStringLiteral("time code"), -1, [](TMemAPIBasic& s) { return s.editor_timecode_helper(-1); }});
+  rows.append({QStringLiteral("graphic EQ"), -1, [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }});
+  rows.append({QStringLiteral("meter window"), -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }});
+  const auto run = [](void (TMemAPIBasic::*command)()) {
+    return [command](TMemAPIBasic& s) {
+      (s.*command)();
+      return static_cast<QWidget*>(nullptr);
+    };
+  };
+  rows.append({QStringLiteral("system setup dialog"), -1, run(&TMemAPIBasic::askUser2systemSetup), true});
+  rows.append({QStringLiteral("console setup dialog"), -1, run(&TMemAPIBasic::askUser2consoleSetup), true});
+  rows.append({QStringLiteral("synchronisation dialog"), -1, run(&TMemAPIBasic::askUser2sync), true});
+  rows.append({QStringLiteral("about dialog"), -1, run(&TMemAPIBasic::doAbout), true});
+  rows.append({QStringLiteral("pairing dialog"), -1,
+               [](TMemAPIBasic& s) {
+                 s.doPairingDialog(0, nullptr);
+                 return static_cast<QWidget*>(nullptr);
+               },
+               true});
+  return rows;
+}
+
+// The effect editor once for every effect type unit 0 accepts.
+QList<TWindowRow> effectEditorRows(const OnlineEditor& editor)
+{
+  QList<TWindowRow> rows;
+  for (int type = 0; type <= kLastEffectType; ++type)
+    if (editor.unitZeroAccepts(type))
+      rows.append({QStringLiteral("effect editor, type %1").arg(type), type,
+                   [](TMemAPIBasic& s) { return s.open_any_editor(TMemAPIBasic::kEditorGeneric, nullptr, 0); }});
+  return rows;
+}
+
+// Runs the modal command; while its dialog runs, audits it and rejects it.
+QStringList auditModal(const TWindowRow& row, TMemAPIBasic& server)
+{
+  QStringList failures;
+  bool audited = false;
+  std::function<void()> check;
+  check = [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) {
+      QTimer::singleShot(0, qApp, check);
+      return;
+    }
+    settle(dialog);
+    failures << NS_WindowAudit::audit(dialog, row.name);
+    audited = true;
+    dialog->reject();
+  };
+  QTimer::singleShot(0, qApp, check);
+  row.open(server);
+  if (!audited)
+    failures << row.name + QStringLiteral(": no dialog came up");
+  return failures;
+}
+
+QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
+{
+  TMemAPI& server = *editor.server();
+  if (row.effectType >= 0)
+    editor.loadEffectType(row.effectType);
+  settle(nullptr);
+  NS_WindowAudit::takeReports();
+  QStringList failures;
+  if (row.modal) {
+    failures = auditModal(row, server);
+  } else {
+    QPointer<QWidget> window = row.open(server);
+    if (!window) {
+      failures << row.name + QStringLiteral(": the window did not open");
+    } else {
+      settle(window);
+      failures << NS_WindowAudit::audit(window, row.name);
+    }
+    server.window_closeAll(0);
+    EditorWorkspace::flushDeletes();
+  }
+  for (const QString& report : NS_WindowAudit::takeReports())
+    failures << row.name + QStringLiteral(": ") + report;
+  return failures;
+}
+
+TEST(WindowAudit, EveryWindowShowsItsTextsWholeInsideItAndItsPictures)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil([&] { return editor.server()->isOnlineState(); }));
+  ASSERT_TRUE(runUntil(&panelFontsKnown)) << "the page registers the bundle's panel fonts";
+  QList<TWindowRow> rows = windowTable();
+  const QList<TWindowRow> effects = effectEditorRows(editor);
+  ASSERT_FALSE(effects.isEmpty());
+  rows += effects;
+  int failed = 0;
+  for (const TWindowRow& row : rows) {
+    const QStringList failures = auditRow(editor, row);
+    for (const QString& failure : failures)
+      ADD_FAILURE() << failure.toStdString();
+    failed += failures.isEmpty() ? 0 : 1;
+  }
+  EXPECT_EQ(failed, 0) << "of " << rows.size() << " windows";
+}
+
+// The audit itself: a label that just holds its text's letters passes, one pixel narrower it fails,
+// named.
+TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil(&panelFontsKnown));
+  QWidget window;
+  window.resize(200, 40);
+  auto* label = new QLabel(QStringLiteral("2730.0ms"), &window);
+  label->setObjectName(QStringLiteral("valueLabel"));
+  label->setFont(QFont(QStringLiteral("Mixorra Dot Font 1"), 10));
+  const int needed = qCeil(QFontMetricsF(label->font()).tightBoundingRect(label->text()).right());
+  label->setGeometry(10, 10, needed, 13);
+  window.show();
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, QStringLiteral("test window")), QStringList());
+
+  label->resize(needed - 1, 13);
+  const QStringList failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: valueLabel: text \"2730.0ms\""))) << failures[0].toStdString();
+
+  // Moved partly out of the window, it fails for that too.
+  label->resize(needed, 13);
+  label->move(200 - needed + 1, 10);
+  const QStringList outside = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
+  ASSERT_EQ(outside.size(), 1);
+  EXPECT_TRUE(outside[0].contains(QStringLiteral("valueLabel: lies partly outside the window")));
+}
+
+// The panel fonts draw every character the windows show themselves: none falls back to another
+// font, which would be wider and taller than the fields were drawn for.
+TEST(WindowAudit, ThePanelFontsHaveEveryCharacterTheWindowsShow)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil(&panelFontsKnown));
+  QString characters;
+  for (char16_t c = 0x20; c < 0x7F; ++c)
+    characters += QChar(c);
+  characters += QChar(0x221E);  // the infinity sign of the value texts
+  for (const char* family : kPanelFamilies) {
+    const QFont font(QString::fromLatin1(family), 10);
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(family));
+    const QFontMetrics metrics(font);
+    for (const QChar c : characters)
+      EXPECT_TRUE(metrics.inFont(c)) << family << " lacks U+" << std::hex << int(c.unicode());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// Takes the pictures of the user's manual from the product itself: the plug-in's editor page in a
+// host window, online with the device simulator over the host's MIDI ports, and each editor window
+// and dialog the manual shows, drawn by the toolkit under its offscreen platform and written as PNG
+// files. The build runs it, so the pictures always show the windows as they are.
+//
+//   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]
+#include "ManualPictureList.h"
+
+#include "CAppServer.h"
+#include "CompIPropertyPage.h"
+#include "Library.h"
+#include "SimulatorPresets.h"
+#include "Utilities.h"
+#include "carbon/NativeWindow.h"
+#include "cf/CFBundle.h"
+#include "com/PluginInterfaces.h"
+#include "support/HostWithSimulator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace NS_ManualPictures;
+
+constexpr int kPageWidth = 996;
+constexpr int kPageHeight = 716;
+// The simulator's presence replies, as often as the stand-in host's.
+constexpr int kPresenceIntervalMs = 1000;
+// Bounds of the waits: the device's answers have stopped for kQuietMs, never longer than kSettleMs.
+constexpr int kQuietMs = 150;
+constexpr int kSettleMs = 4000;
+constexpr int kOnlineBoundMs = 30000;
+// The channel whose pairing the pairing dialog shows.
+constexpr int kPairingChannel = 4;
+
+// Delivers posted events, timers and window-system events on this (the GUI) thread for a while.
+void pump(int ms)
+{
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::yieldCurrentThread();
+  } while (clock.elapsed() < ms);
+}
+
+bool pumpUntil(const std::function<bool()>& done, int boundMs)
+{
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > boundMs)
+      return false;
+    pump(5);
+  }
+  return true;
+}
+
+// Lets the window take what the device answers: until no answer has come for a moment.
+void settle(HostWithSimulator& host)
+{
+  QElapsedTimer clock;
+  clock.start();
+  int answered = host.device().requestsAnswered();
+  QElapsedTimer quiet;
+  quiet.start();
+  while (clock.elapsed() < kSettleMs && quiet.elapsed() < kQuietMs) {
+    pump(10);
+    const int now = host.device().requestsAnswered();
+    if (now != answered) {
+      answered = now;
+      quiet.restart();
+    }
+  }
+}
+
+// The host's window with the editor page of the plug-in instance active in it.
+class ActivePage {
+public:
+  explicit ActivePage(HostWithSimulator& host)
+  {
+    const Rect bounds{30, 20, 30 + kPageHeight, 20 + kPageWidth};
+    CreateNewWindow(&bounds, &m_window);
+    CFUUIDRef id = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IPropertyPage);
+    m_page = dynamic_cast<CompIPropertyPage*>(static_cast<IUnknown*>(MyFactoryFunction(kCFAllocatorDefault, id)));
+    CFRelease(id);
+    if (!m_page)
+      return;
+    IUnknown* objects[] = {static_cast<IMPInitialise*>(host.outer())};
+    m_page->SetObjects(1, objects);
+    const tagRECT rect{0, 0, kPageWidth, kPageHeight};
+    m_activated = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false) == S_OK;
+  }
+  ~ActivePage()
+  {
+    if (m_page) {
+      m_page->Deactivate();
+      pump(20);
+      m_page->Release();
+    }
+    DisposeWindow(m_window);
+  }
+  ActivePage(const ActivePage&) = delete;
+  ActivePage& operator=(const ActivePage&) = delete;
+  bool activated() const { return m_activated; }
+
+private:
+  WindowRef m_window = 0;
+  CompIPropertyPage* m_page = nullptr;
+  bool m_activated = false;
+};
+
+// The window as the editor shows it: with its frame and title in the workspace, or with the dock
+// window that holds it.
+QWidget* framed(QWidget* window)
+{
+  for (QWidget* w = window; w; w = w->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QDockWidget*>(w))
+      return w;
+  return window;
+}
+
+bool save(QWidget* widget, const QString& path)
+{
+  const QImage image = widget->grab().toImage();
+  if (image.isNull() || !image.save(path, "PNG")) {
+    std::fprintf(stderr, "tovra-manual-pictures: could not write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+class PictureTaker {
+public:
+  PictureTaker(HostWithSimulator& host, QString out, QString libraryFile)
+      : m_host(host), m_out(std::move(out)), m_libraryFile(std::move(libraryFile))
+  {
+  }
+
+  bool take(const TPicture& picture)
+  {
+    const QString path = QDir(m_out).filePath(QString::fromLatin1(picture.file) + QStringLiteral(".png"));
+    switch (picture.shows) {
+    case EShows::Page:
+      return save(server().mainWidget()->window(), path);
+    case EShows::Window:
+    case EShows::AddOnWindow:
+      return window(picture, path);
+    case EShows::Dialog:
+      return dialog(picture.opener, path);
+    }
+    return false;
+  }
+
+private:
+  TMemAPI& server() { return *m_host.server(); }
+
+  QWidget* open(const TPicture& picture)
+  {
+    TMemAPI& s = server();
+    switch (picture.opener) {
+    case EOpener::EffectEditor:
+      return s.editor_generic_helper(-1, -1);
+    case EOpener::Library: {
+      QWidget* w = s.open_any_editor(TMemAPIBasic::kEditorEffectLibrary, nullptr, 0);
+      if (auto* library = qobject_cast<Library*>(w); library && !m_libraryFile.isEmpty())
+        library->openLibraryFile(m_libraryFile);
+      return w;
+    }
+    case EOpener::GraphicEQ:
+      return s.editor_geq_helper(-1);
+    case EOpener::Mixer:
+      return s.editor_mixer_helper(-1, nullptr);
+    case EOpener::Stereo:
+      return s.editor_stereo_helper(-1);
+    case EOpener::Surround:
+      return s.editor_surround_helper(-1);
+    case EOpener::SelectedChannel:
+      return s.editor_selectedChannel_helper(-1);
+    case EOpener::TimeCode:
+      return s.editor_timecode_helper(-1);
+    case EOpener::MeterWindow:
+      return s.editor_meterWindow_helper(-1);
+    default:
+      break;
+    }
+    if (picture.shows == EShows::AddOnWindow)
+      return s.open_any_editor(TMemAPIBasic::EEditorIdentifier(picture.editor), nullptr, 0);
+    return nullptr;
+  }
+
+  // The device's effect unit 1 holds the add-on type, installed and switched on, as the device
+  // itself reports it.
+  bool loadAddOn(int type)
+  {
+    const QString t = QString::number(type);
+    const SimulatorPresets presets = SimulatorPresets::parse(
+        {QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t, QStringLiteral("--sim-value"),
+         QStringLiteral("344,0,") + t + QStringLiteral("=1"), QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
+    presets.apply(m_host.simulator());
+    return pumpUntil(
+        [&] {
+          return server().getIndParam(87, 49, 0) == type && server().getIndParam(344, 0, type) == 1 &&
+                 server().getIndParam(87, 53, 0) == 1;
+        },
+        kOnlineBoundMs);
+  }
+
+  bool window(const TPicture& picture, const QString& path)
+  {
+    if (picture.shows == EShows::AddOnWindow && !loadAddOn(picture.type)) {
+      std::fprintf(stderr, "tovra-manual-pictures: the device did not take effect type %d\n", picture.type);
+      return false;
+    }
+    QPointer<QWidget> w = open(picture);
+    if (!w) {
+      std::fprintf(stderr, "tovra-manual-pictures: no window for %s\n", picture.file);
+      return false;
+    }
+    settle(m_host);
+    if (!w) {
+      std::fprintf(stderr, "tovra-manual-pictures: the window for %s closed\n", picture.file);
+      return false;
+    }
+    QPointer<QWidget> frame = framed(w);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame.data()); sub && sub->mdiArea())
+      sub->mdiArea()->setActiveSubWindow(sub);
+    frame->raise();
+    pump(20);
+    const bool ok = save(frame, path);
+    if (frame)
+      frame->close();
+    pump(20);
+    return ok;
+  }
+
+  // Runs the dialog's command; from the dialog's own event loop, once it has settled, the dialog
+  // is drawn and closed.
+  bool dialog(EOpener opener, const QString& path)
+  {
+    bool saved = false;
+    QElapsedTimer shown;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible())
+        return;
+      if (!shown.isValid())
+        shown.start();
+      if (shown.elapsed() < 2 * kQuietMs)
+        return;
+      watcher.stop();
+      saved = save(modal, path);
+      modal->close();
+    });
+    watcher.start();
+    TMemAPI& s = server();
+    switch (opener) {
+    case EOpener::SystemSetup:
+      s.askUser2systemSetup();
+      break;
+    case EOpener::DeviceSetup:
+      s.askUser2consoleSetup();
+      break;
+    case EOpener::Synchronization:
+      s.askUser2sync();
+      break;
+    case EOpener::Pairing:
+      s.doPairingDialog(kPairingChannel, s.mainWidget());
+      break;
+    case EOpener::About:
+      s.doAbout();
+      break;
+    default:
+      break;
+    }
+    watcher.stop();
+    pump(20);
+    return saved;
+  }
+
+  HostWithSimulator& m_host;
+  QString m_out;
+  QString m_libraryFile;
+};
+
+// The editor's debugging notes stay out of the build's output; warnings go to it.
+void quietDebugOutput(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+  if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("propagateSizeHints")))
+    return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+QString argument(const QStringList& args, const QString& name)
+{
+  const qsizetype at = args.indexOf(name);
+  return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+int run(const QString& bundlePath, const QString& out, const QString& libraryFile)
+{
+  CFBundleRef bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
+  if (!bundle) {
+    std::fprintf(stderr, "tovra-manual-pictures: no plug-in bundle at %s\n", qPrintable(bundlePath));
+    return 1;
+  }
+  int failures = 0;
+  {
+    HostWithSimulator host(kPresenceIntervalMs);
+    if (!host.connected()) {
+      std::fprintf(stderr, "tovra-manual-pictures: the plug-in did not connect\n");
+      CFRelease(bundle);
+      return 1;
+    }
+    ActivePage page(host);
+    if (!page.activated() || !pumpUntil([&] { return host.server()->isOnlineState(); }, kOnlineBoundMs)) {
+      std::fprintf(stderr, "tovra-manual-pictures: the editor page did not come online with the simulator\n");
+      CFRelease(bundle);
+      return 1;
+    }
+    // The page's default windows, with what the device reports.
+    settle(host);
+    PictureTaker taker(host, out, libraryFile);
+    for (const TPicture& picture : kPictures)
+      if (!taker.take(picture))
+        ++failures;
+    host.server()->window_closeAll(0);
+    pump(20);
+  }
+  CFRelease(bundle);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  // The toolkit draws without a display; the settings the editor keeps go to a folder of this run.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_NO_GLIB", "1");
+  QTemporaryDir home;
+  if (!home.isValid())
+    return 1;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+
+  QStringList args;
+  for (int i = 1; i < argc; ++i)
+    args << QString::fromLocal8Bit(argv[i]);
+  const QString bundlePath = argument(args, QStringLiteral("--bundle"));
+  const QString out = argument(args, QStringLiteral("--out"));
+  const QString libraryFile = argument(args, QStringLiteral("--library-file"));
+  if (bundlePath.isEmpty() || out.isEmpty()) {
+    std::fprintf(stderr, "usage: tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]\n");
+    return 2;
+  }
+  if (!QDir().mkpath(out))
+    return 1;
+
+  qInstallMessageHandler(quietDebugOutput);
+  CAppServer* app = CAppServer::Instance();
+  NS_Utilities::setGuiThread(QThread::currentThread());
+  const int result = run(bundlePath, out, libraryFile);
+  app->release();
+  return result;
+}

@@ -1,0 +1,143 @@
+// Writes the device simulator's power-on image: a parameter model is made and reset to its
+// power-on defaults, exactly as the editor's is, and every value it holds (each parameter of each
+// element on each channel the device's messages can name, with its address on the wire) and the
+// current-data images of the synchronised libraries go into a C++ source for the simulator. So
+// the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
+//
+//   tovra-simimage OUTPUT.cpp
+#include "CAppServer.h"
+#include "LibraryInfo.h"
+#include "MemAPI.h"
+#include "Utilities.h"
+#include "accessors/GetSetDataInterface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWireChannels = 128;      // a channel byte of the device's messages
+constexpr int kCurrentDataIndex = 256;  // the wire index of current (edit) data
+
+struct Value {
+  int base, element, param, channel;
+  long value;
+};
+
+struct Image {
+  char letter;
+  int index;
+  QByteArray bytes;
+};
+
+void pumpUntil(const std::function<bool()>& done)
+{
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QString bytesLiteral(const QByteArray& bytes)
+{
+  QString s;
+  for (int i = 0; i < bytes.size(); ++i) {
+    if (i % 24 == 0)
+      s += QLatin1String("\n    \"");
+    s += QStringLiteral("\\x%1").arg(quint8(bytes[i]), 2, 16, QLatin1Char('0'));
+    if (i % 24 == 23 || i + 1 == bytes.size())
+      s += QLatin1Char('"');
+  }
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tovra-simimage OUTPUT.cpp\n");
+    return 2;
+  }
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  CAppServer* app = CAppServer::Instance();
+  NS_Utilities::setGuiThread(QThread::currentThread());
+  std::vector<Value> values;
+  std::vector<Image> images;
+  {
+    std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+    pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
+    for (unsigned long e = 0; e < server->getNumElements(); ++e) {
+      const unsigned long params = server->getNumParams(e);
+      const unsigned long channels = std::min<unsigned long>(server->getNumChannels(e), kWireChannels);
+      for (unsigned long p = 0; p < params; ++p) {
+        NS_LookupUtility::element_s address{};
+        if (!server->getLibBaseInfo(e, p, address))
+          continue;
+        for (unsigned long c = 0; c < channels; ++c) {
+          const long v = server->getIndParamDirectMemAPI(e, p, int(c));
+          if (v != 0)
+            values.push_back({address.libraryBase, address.elementIndex, address.valueIndex, int(c), v});
+        }
+      }
+    }
+    for (TLibraryInfo* info : server->libMapper(false)) {
+      TGetSetDataInterface* accessor = info->accessor();
+      if (!accessor)
+        continue;
+      for (const TIndexRange* range = info->m_editRangeVector; range && range->m_start >= 0; ++range) {
+        if (range->m_start < kCurrentDataIndex || range->m_start == TIndexRange::kAlternativeStart)
+          continue;
+        for (int index = range->m_start; index <= range->m_end; ++index) {
+          const bool edit = !info->setDataCase(*range);
+          const auto libNo = quint16(info->normalize(index));
+          unsigned long size = accessor->getDataInfo(edit, libNo, quint16(range->m_start));
+          if (size == 0)
+            continue;
+          QByteArray bytes(qsizetype(size), '\0');
+          if (accessor->getData(edit, libNo, quint16(info->moduleIndex(index)), bytes.data(), size,
+                                quint16(range->m_start), true) < 0)
+            continue;
+          bytes.truncate(qsizetype(size));
+          images.push_back({char(info->libraryIdentifier()), index, bytes});
+        }
+      }
+    }
+    server->requestTermination();
+  }
+  app->release();
+
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  QTextStream out(&file);
+  out << "// Made by tovra-simimage from the parameter model's power-on reset; do not edit.\n"
+      << "#include \"SimulatorPowerOnImage.h\"\n\n"
+      << "namespace SimulatorPowerOnImage {\n\n"
+      << "const Value kValues[] = {\n";
+  for (const Value& v : values)
+    out << "    {" << v.base << ", " << v.element << ", " << v.param << ", " << v.channel << ", " << v.value << "},\n";
+  out << "};\nconst int kValueCount = " << values.size() << ";\n\n";
+  out << "const Image kImages[] = {\n";
+  for (const Image& i : images)
+    out << "    {'" << i.letter << "', " << i.index << ", " << i.bytes.size() << "," << bytesLiteral(i.bytes) << "},\n";
+  if (images.empty())
+    out << "    {0, 0, 0, \"\"},\n";
+  out << "};\nconst int kImageCount = " << images.size() << ";\n\n}  // namespace SimulatorPowerOnImage\n";
+  out.flush();
+  if (!file.commit()) {
+    std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
