@@ -89,8 +89,8 @@ int main(int argc, char** argv)
 {
     const int code = runHost(argc, argv);
     // Every thread of the run has been told to stop and has returned; the process ends once their
-    // exits are through, never while one is still leaving.
-    if (!NS_ProcessThreads::waitUntilAlone(5000))
-        std::fprintf(stderr, "tovra4k-host: %d threads still running at exit\n", NS_ProcessThreads::count() - 1);
+    // exits are through, never while one is still leaving. The toolkit's application stays with the
+    // plug-in's module, and on a display so does the window system's event reader.
+    NS_ProcessThreads::waitUntilAlone(5000, 200);
     return code;
 }

@@ -9,8 +9,10 @@ namespace NS_ProcessThreads {
 // How many threads the process has now (1 where the system cannot tell).
 int count();
 
-// Ends the idle threads of the toolkit's global thread pool and waits, at most timeoutMs, until the
-// calling thread is the process's only one. Returns true when it is.
-bool waitUntilAlone(int timeoutMs);
+// Ends the idle threads of the toolkit's global thread pool, then waits until the calling thread is
+// the process's only one, at most timeoutMs. A thread that lives on (the window system's event reader
+// while the toolkit's application lives) ends the wait once the count has not changed for settleMs:
+// the exits under way are through by then. Returns true when the calling thread is alone.
+bool waitUntilAlone(int timeoutMs, int settleMs);
 
 }  // namespace NS_ProcessThreads

@@ -384,7 +384,6 @@ TEST(HostProgram, QuitsCleanlyWhileItsThreadsAreStillBusy)
       EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << "round " << round << ", host " << i << "\n" << text;
       EXPECT_EQ(host.exitCode(), 0) << "round " << round << ", host " << i << "\n" << text;
       EXPECT_FALSE(errors[size_t(i)].contains("Sanitizer")) << text;
-      EXPECT_FALSE(errors[size_t(i)].contains("threads still running")) << text;
     }
   }
 }

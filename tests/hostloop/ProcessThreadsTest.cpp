@@ -11,7 +11,7 @@
 
 TEST(ProcessThreads, ThreadsThatEndedAndThePoolsIdleOnesAreWaitedFor)
 {
-  ASSERT_TRUE(NS_ProcessThreads::waitUntilAlone(10000));
+  ASSERT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
   EXPECT_EQ(NS_ProcessThreads::count(), 1);
 
   std::unique_ptr<QThread> thread(QThread::create([] {}));
@@ -21,12 +21,12 @@ TEST(ProcessThreads, ThreadsThatEndedAndThePoolsIdleOnesAreWaitedFor)
   EXPECT_GE(NS_ProcessThreads::count(), 2);
   ASSERT_TRUE(thread->wait(10000));
   // The pool's thread stays idle for its expiry time: the wait ends it.
-  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000));
+  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
   EXPECT_TRUE(ran);
   EXPECT_EQ(NS_ProcessThreads::count(), 1);
 }
 
-TEST(ProcessThreads, AThreadStillWorkingIsNotWaitedForPastTheBound)
+TEST(ProcessThreads, AThreadThatLivesOnIsNotWaitedForPastTheSettlingTime)
 {
   std::atomic<bool> release{false};
   std::unique_ptr<QThread> thread(QThread::create([&release] {
@@ -34,9 +34,9 @@ TEST(ProcessThreads, AThreadStillWorkingIsNotWaitedForPastTheBound)
       QThread::yieldCurrentThread();
   }));
   thread->start();
-  EXPECT_FALSE(NS_ProcessThreads::waitUntilAlone(50));
+  EXPECT_FALSE(NS_ProcessThreads::waitUntilAlone(60000, 50));
   EXPECT_GE(NS_ProcessThreads::count(), 2);
   release = true;
   ASSERT_TRUE(thread->wait(10000));
-  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000));
+  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
 }

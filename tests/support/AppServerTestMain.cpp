@@ -18,7 +18,7 @@ int main(int argc, char** argv)
   const int result = RUN_ALL_TESTS();
   server->release();
   // The threads the tests started have stopped; their exits end before the leak check at exit.
-  if (!NS_ProcessThreads::waitUntilAlone(10000))
+  if (!NS_ProcessThreads::waitUntilAlone(10000, 1000))
     std::fprintf(stderr, "threads still running at exit: %d\n", NS_ProcessThreads::count());
   return result;
 }
