@@ -18,6 +18,35 @@
 
 namespace {
 
+// The server's lock (when there is a server), then the relay's request lock: a request writes to the
+// device, which takes the server's lock, and a window bound under the server's lock asks for its
+// meters; both are always taken in this order.
+class TRequestLocks {
+public:
+  TRequestLocks(const TMemAPIBasic* server, TRecursiveMutex& requests) : m_server(server), m_requests(requests)
+  {
+    if (m_server)
+      m_server->lock();
+    m_requests.lock();
+  }
+  ~TRequestLocks()
+  {
+    m_requests.unlock();
+    if (m_server)
+      m_server->unlock();
+  }
+  TRequestLocks(const TRequestLocks&) = delete;
+  TRequestLocks& operator=(const TRequestLocks&) = delete;
+
+private:
+  const TMemAPIBasic* m_server;
+  TRecursiveMutex& m_requests;
+};
+
+}  // namespace
+
+namespace {
+
 using namespace NS_MeterChannels;
 using namespace NS_DeviceMessage;
 
@@ -262,7 +291,7 @@ void TMeterObserverProxy::sendGroupRequest(quint32 key)
 
 void TMeterObserverProxy::postMeterRequest()
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   if (!serverValid() || !isActive() || m_server->meterRequestCount() <= 0)
     return;
   QList<quint32> keys;
@@ -279,7 +308,7 @@ void TMeterObserverProxy::postMeterRequest()
 
 void TMeterObserverProxy::postMeterRequest(quint32 groupKey)
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   if (!serverValid() || !isActive() || m_server->meterRequestCount() <= 0 || groupUsage(groupKey) <= 0)
     return;
   sendGroupRequest(groupKey);
@@ -310,7 +339,7 @@ void TMeterObserverProxy::startRequestTimer_bridge(QObject* relay)
 
 void TMeterObserverProxy::postMeterStopRequest()
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   if (!serverValid())
     return;
   const quint8 n = quint8(m_server->midiCommunicationChannel() & 0x0F);
@@ -321,7 +350,7 @@ void TMeterObserverProxy::postMeterStopRequest()
 
 void TMeterObserverProxy::halt()
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   // Only requests that run need stopping.
   if (isActive() && serverValid() && m_server->meterRequestCount() > 0)
     postMeterStopRequest();
@@ -330,7 +359,7 @@ void TMeterObserverProxy::halt()
 
 void TMeterObserverProxy::resume()
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   const int now = m_halt.fetchAndAddOrdered(-1) - 1;
   if (!SYS_ASSERT(now >= 0, "m_halt >= 0")) {
     m_halt.storeRelease(0);
@@ -342,7 +371,7 @@ void TMeterObserverProxy::resume()
 
 void TMeterObserverProxy::setState(bool enabled)
 {
-  QMutexLocker lock(&m_requestLock);
+  TRequestLocks lock(m_server.data(), m_requestLock);
   if (isEnable() == enabled)
     return;
   const bool wasActive = isActive();

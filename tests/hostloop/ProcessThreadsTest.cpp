@@ -1,4 +1,5 @@
-// The wait for the process's other threads at a program's end.
+// The wait for the process's other threads at a program's end. A sanitizer's runtime may keep a
+// thread of its own, so the counts are taken against the process's threads before the test.
 #include "threads/ProcessThreads.h"
 
 #include <QThread>
@@ -9,34 +10,46 @@
 #include <atomic>
 #include <memory>
 
+namespace {
+
+int settledCount()
+{
+  NS_ProcessThreads::waitUntilAlone(10000, 1000);
+  return NS_ProcessThreads::count();
+}
+
+}  // namespace
+
 TEST(ProcessThreads, ThreadsThatEndedAndThePoolsIdleOnesAreWaitedFor)
 {
-  ASSERT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
-  EXPECT_EQ(NS_ProcessThreads::count(), 1);
-
+  const int before = settledCount();
   std::unique_ptr<QThread> thread(QThread::create([] {}));
   thread->start();
   std::atomic<bool> ran{false};
   QThreadPool::globalInstance()->start([&ran] { ran = true; });
-  EXPECT_GE(NS_ProcessThreads::count(), 2);
+  EXPECT_GE(NS_ProcessThreads::count(), before + 1);
   ASSERT_TRUE(thread->wait(10000));
   // The pool's thread stays idle for its expiry time: the wait ends it.
-  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
+  NS_ProcessThreads::waitUntilAlone(10000, 1000);
   EXPECT_TRUE(ran);
-  EXPECT_EQ(NS_ProcessThreads::count(), 1);
+  EXPECT_EQ(NS_ProcessThreads::count(), before);
+  EXPECT_EQ(NS_ProcessThreads::waitUntilAlone(10000, 1000), before == 1);
 }
 
 TEST(ProcessThreads, AThreadThatLivesOnIsNotWaitedForPastTheSettlingTime)
 {
+  const int before = settledCount();
   std::atomic<bool> release{false};
   std::unique_ptr<QThread> thread(QThread::create([&release] {
     while (!release)
       QThread::yieldCurrentThread();
   }));
   thread->start();
+  // Well before its bound of a minute, once the count has held for 50 ms.
   EXPECT_FALSE(NS_ProcessThreads::waitUntilAlone(60000, 50));
-  EXPECT_GE(NS_ProcessThreads::count(), 2);
+  EXPECT_EQ(NS_ProcessThreads::count(), before + 1);
   release = true;
   ASSERT_TRUE(thread->wait(10000));
-  EXPECT_TRUE(NS_ProcessThreads::waitUntilAlone(10000, 1000));
+  NS_ProcessThreads::waitUntilAlone(10000, 1000);
+  EXPECT_EQ(NS_ProcessThreads::count(), before);
 }
