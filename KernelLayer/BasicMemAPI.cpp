@@ -1,16 +1,16 @@
-#include "BasicMemAPI.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "BulkTaskThread.h"
-#include "MemAPITask.h"
-#include "ObserverProxy.h"
-#include "ParamChangeResponseHandler.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "VariantStream.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/BulkTaskThread.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/VariantStream.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

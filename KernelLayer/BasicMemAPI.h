@@ -7,13 +7,13 @@
 // built.
 #pragma once
 
-#include "DocuSaveLoad.h"
-#include "EditorUIState.h"
-#include "MIDIInterfaces.h"
-#include "MIDIProxyInOut.h"
-#include "SystemPreferences.h"
-#include "threads/TMutex.h"
-#include "threads/TRecursiveMutex.h"
+#include "KernelLayer/DocuSaveLoad.h"
+#include "KernelLayer/EditorUIState.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "KernelLayer/MIDIProxyInOut.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -41,7 +41,7 @@ class QMenuBar;
 class Library;
 class ChannelGroup;
 class QMenu;
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
 // Binding of a window's bound objects to the server and a channel.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "MemProxy.h"
-#include "Utilities.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 #include <QPointer>

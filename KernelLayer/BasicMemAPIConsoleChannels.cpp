@@ -1,7 +1,7 @@
 // How the console windows' channel numbers meet the ranges of a multi-range address: input, bus,
 // AUX, matrix and stereo ranges (0-39, 40-47, 48-59, 60-67, 68-69), then the remote range (96
 // channels from 70) and the input and output fader-group masters (8 from 166, 4 from 174).
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 namespace {
 

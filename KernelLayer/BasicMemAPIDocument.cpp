@@ -1,14 +1,14 @@
 // The document commands of the device server: new, open, save and save as, the erase of the
 // document, the check before the editor page goes, and the preloading of resources.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "CAppServer.h"
-#include "Library.h"
-#include "PanelFonts.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "UserDialogs.h"
-#include "Utilities.h"
+#include "appserver/CAppServer.h"
+#include "forms/Library.h"
+#include "KernelLayer/PanelFonts.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

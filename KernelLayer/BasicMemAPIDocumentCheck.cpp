@@ -1,6 +1,6 @@
 // The look at an editor document file before it replaces the current document.
-#include "BasicMemAPI.h"
-#include "VariantStream.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,8 +1,8 @@
 // Signals of the device server that any thread may ask for and that are emitted on the GUI thread.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 namespace {
 

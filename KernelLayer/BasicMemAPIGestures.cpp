@@ -1,14 +1,14 @@
 // The device server as event filter of every bound widget and editor window: modifier clicks set
 // defaults, every gesture that changes a value leaves one undo step, and a right click on a console
 // channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "ChannelGroup.h"
-#include "ChannelStrip.h"
-#include "MainMixerLayerWindow.h"
-#include "MemProxy.h"
-#include "SimpleNotifier.h"
-#include "UserDialogs.h"
+#include "forms/ChannelGroup.h"
+#include "forms/ChannelStrip.h"
+#include "forms/MainMixerLayerWindow.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,10 +1,10 @@
 // Messages of single parameters to the device: the parameter change and the parameter request,
 // the device number of their status bytes and the pause between bulk messages.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "DeviceMessages.h"
-#include "MidiValues.h"
-#include "SystemAssert.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QMutexLocker>
 

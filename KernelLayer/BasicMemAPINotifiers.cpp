@@ -1,14 +1,14 @@
 // The server's own notifiers and the signal emitters that carry its change signals to the GUI
 // thread from any thread.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -1,16 +1,16 @@
 // The observer registry of the device server, the coalesced updates of bound objects, the
 // notification gates and the background task's creation and wake-ups.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "MemAPITask.h"
-#include "ObserverEvent.h"
-#include "ObserverProxy.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/ObserverEvent.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -5,14 +5,14 @@
 //
 // The presence replies arrive on the host's MIDI thread and are carried to the GUI thread; the
 // flags' changes, the timers and the signals are handled there only.
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CForeignWindowWrapper.h"
-#include "OnlineStartupRequests.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "KernelLayer/OnlineStartupRequests.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 #include <QTimer>

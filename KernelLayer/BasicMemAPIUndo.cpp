@@ -1,12 +1,12 @@
 // The undo and redo stacks of the device server and its clipboard: buffers of parameter records
 // taken from bound objects before a change, and the snapshots that undo and redo take of each other.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "MemProxy.h"
-#include "ParamInfo.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QBuffer>
 #include <QDataStream>

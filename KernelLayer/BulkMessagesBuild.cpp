@@ -1,13 +1,13 @@
 // The bulk request and the bulk dump header, the category letters of the library kinds, the bulk
 // index of current data, the library index-table message and the checks of an incoming dump.
-#include "BulkMessages.h"
-#include "MemAPI.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "DeviceMessages.h"
-#include "SystemAssert.h"
-#include "data/BulkCategoryData.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/data/BulkCategoryData.h"
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <QMutexLocker>
 

@@ -1,8 +1,8 @@
 // 8-to-7 packing of bulk data, its reverse and the 7-bit checksum of bulk dumps.
-#include "BasicMemAPI.h"
-#include "BulkMessages.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkMessages.h"
 
-#include "SystemAssert.h"
+#include "KernelLayer/SystemAssert.h"
 
 namespace {
 

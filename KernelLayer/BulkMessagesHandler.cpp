@@ -1,9 +1,9 @@
 // The server's side of the reply rendezvous and its reach into the running bulk task.
-#include "BasicMemAPI.h"
-#include "BulkTaskThread.h"
-#include "ParamChangeResponseHandler.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkTaskThread.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QMutexLocker>
 

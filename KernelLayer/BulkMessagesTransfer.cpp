@@ -1,13 +1,13 @@
 // The single device parameters a full synchronisation moves before and after the libraries: each
 // one requested with a reply awaited, or sent.
-#include "MemAPI.h"
-#include "ParamChangeResponseHandler.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
 
-#include "DeviceMessages.h"
-#include "MidiValues.h"
-#include "SystemAssert.h"
-#include "com/ComBase.h"
-#include "data/BulkTransferJobData.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/SystemAssert.h"
+#include "platform/com/ComBase.h"
+#include "KernelLayer/data/BulkTransferJobData.h"
 
 #include <QMutexLocker>
 

@@ -1,15 +1,15 @@
-#include "BulkTaskThread.h"
+#include "KernelLayer/BulkTaskThread.h"
 
-#include "BulkMessages.h"
-#include "DeviceMessages.h"
-#include "LibraryInfo.h"
-#include "MemAPI.h"
-#include "MidiValues.h"
-#include "ParamChangeResponseHandler.h"
-#include "SystemAssert.h"
-#include "accessors/GetSetDataInterface.h"
-#include "meters/MeterObserverProxy.h"
-#include "com/HostInterfaces.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "platform/com/HostInterfaces.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

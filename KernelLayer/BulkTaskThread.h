@@ -5,11 +5,11 @@
 // parameters; a selective one moves only the entries its selection names.
 #pragma once
 
-#include "com/ComBase.h"
-#include "threads/TMutex.h"
-#include "threads/TRecursiveMutex.h"
-#include "threads/TThread.h"
-#include "threads/TWaitCondition.h"
+#include "platform/com/ComBase.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
+#include "platform/threads/TThread.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QByteArray>
 #include <QChar>

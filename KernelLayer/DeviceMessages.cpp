@@ -1,4 +1,4 @@
-#include "DeviceMessages.h"
+#include "KernelLayer/DeviceMessages.h"
 
 namespace NS_DeviceMessage {
 

@@ -3,7 +3,7 @@
 // single-parameter messages (F0 43 sn 1E 09, library base, element index + 1, parameter, channel).
 #pragma once
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QtGlobal>
 

@@ -1,11 +1,11 @@
-#include "DocuSaveLoad.h"
+#include "KernelLayer/DocuSaveLoad.h"
 
-#include "DocuSaveLoadKinds.h"
-#include "SystemAssert.h"
-#include "UserDialogs.h"
-#include "Utilities.h"
-#include "VariantStream.h"
-#include "cf/CoreServices.h"
+#include "KernelLayer/DocuSaveLoadKinds.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/VariantStream.h"
+#include "platform/cf/CoreServices.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // file name, the registered extensions and the dialogue of saving, loading and discarding.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QByteArray>
 #include <QString>

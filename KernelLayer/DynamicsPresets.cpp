@@ -1,6 +1,6 @@
-#include "DynamicsPresets.h"
+#include "KernelLayer/DynamicsPresets.h"
 
-#include "SystemAssert.h"
+#include "KernelLayer/SystemAssert.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The openers of the editor windows: one slot per kind of window, backed by a helper that asks the
 // window registry for the window's class, identifier, unit or channel request, window-control
 // parameter and slot; opening by identifier, by effect unit and the default windows of a new page.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "WindowPlacement.h"
-#include "WindowRegistry.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/WindowPlacement.h"
+#include "KernelLayer/WindowRegistry.h"
 
-#include "HelperWindows.h"
-#include "CTimeDisplay.h"
-#include "TimeDisplay.h"
+#include "forms/HelperWindows.h"
+#include "Widgets/CTimeDisplay.h"
+#include "forms/TimeDisplay.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

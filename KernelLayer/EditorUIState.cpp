@@ -1,14 +1,14 @@
-#include "EditorUIState.h"
+#include "KernelLayer/EditorUIState.h"
 
-#include "BasicMemAPI.h"
-#include "CMarshallDispatcher.h"
-#include "PersistPrivateData.h"
-#include "StereoTool.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "VariantStream.h"
-#include "WindowRegistry.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/PersistPrivateData.h"
+#include "forms/StereoTool.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/WindowRegistry.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,7 +1,7 @@
-#include "EditorWindowState.h"
+#include "KernelLayer/EditorWindowState.h"
 
-#include "BasicMemAPI.h"
-#include "WindowRegistry.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/WindowRegistry.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 class TEditorWindowStateWatcher : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "LibFunctionMapper.h"
+#include "KernelLayer/LibFunctionMapper.h"
 
 int libFunctionCode(int kind, quint16 identifier)
 {

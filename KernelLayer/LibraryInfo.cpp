@@ -1,7 +1,7 @@
-#include "LibraryInfo.h"
+#include "KernelLayer/LibraryInfo.h"
 
-#include "SystemAssert.h"
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Library synchronisation from the server's side: one synchronisation at a time, run to its end on
 // the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
 // cancel until it has been withdrawn under its guard.
-#include "BasicMemAPI.h"
-#include "BulkTaskThread.h"
-#include "MemAPI.h"
-#include "ParamChangeResponseHandler.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkTaskThread.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 

@@ -1,4 +1,4 @@
-#include "LoggingCategories.h"
+#include "KernelLayer/LoggingCategories.h"
 
 // Debug and info lines are off by default; warnings stay on.
 Q_LOGGING_CATEGORY(lcTovraPreferences, "tovra.prefs", QtWarningMsg)

@@ -2,7 +2,7 @@
 // The device server's transport: complete System Exclusive messages out, port identities and the
 // selection of the ports. The MIDI port object implements it.
 
-#include "MIDIInterfaces.h"
+#include "KernelLayer/MIDIInterfaces.h"
 
 #include <QUuid>
 

@@ -1,17 +1,17 @@
-#include "MemAPI.h"
-#include "MemAPIModelTables.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPIModelTables.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "EffectDisp/CEffectDisp.h"
-#include "EffectDisp/fx_library.h"
-#include "MemAPITask.h"
-#include "MixerTables.h"
-#include "meters/MeterObserverProxy.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/MemAPITask.h"
+#include "memAPI2/MixerTables.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QMutexLocker>
 

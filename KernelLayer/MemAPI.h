@@ -1,9 +1,9 @@
 // The concrete device server: the device memory part of the document.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "EffectDisp/fx_types.h"
-#include "values/ValueTables.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EffectDisp/fx_types.h"
+#include "KernelLayer/values/ValueTables.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 // Copy and paste of whole console channels through the model's channel copy buffer, and the
 // current data of a library kind moved with the device after a paste.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CMixerMemory.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "copy/CChCopy.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/copy/CChCopy.h"
 
 #include <QMutexLocker>
 

@@ -1,9 +1,9 @@
 // Channel maps, the console's channel and layer selection, device addresses of elements and the
 // channel and index conversions of library messages.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "SystemAssert.h"
-#include "values/LibraryBases.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/values/LibraryBases.h"
 
 #include <QMutexLocker>
 

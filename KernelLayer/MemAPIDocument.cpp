@@ -1,14 +1,14 @@
 // The device memory part of the document: one record per image of the libraries that the editor
 // document carries (the synchronisation table's ranges marked for it), in a record container.
-#include "MemAPI.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "LibraryInfo.h"
-#include "SystemAssert.h"
-#include "VariantStream.h"
-#include "accessors/GetSetDataInterface.h"
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <QDataStream>
 #include <QIODevice>

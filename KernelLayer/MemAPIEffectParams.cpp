@@ -1,13 +1,13 @@
 // The device server's effect parameters: the mapping of (element, parameter) addresses to the
 // effect display engine's positions, under the server lock.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CElement.h"
-#include "EffectDisp/CEffectDisp.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_library.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
 
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 #include <QPixmap>

@@ -1,19 +1,19 @@
 // Parameter access of the device server: reads, writes with their dirty sets and post actions,
 // values that came from the device, ranges, defaults and the alternative defaults.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "AltDefaultTable.h"
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "DynamicsPresets.h"
-#include "EffectDisp/CEffectDisp.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_tables.h"
-#include "MemAPITask.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "library/CLibraryBase.h"
-#include "library/LibraryKinds.h"
+#include "KernelLayer/AltDefaultTable.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/DynamicsPresets.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QMutexLocker>
 

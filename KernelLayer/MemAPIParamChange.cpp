@@ -4,14 +4,14 @@
 //
 // From byte 4 of the message: 09 (or 7F), library base 1-5, element index + 1 (or 00 hi lo for
 // index + 1 above 127), parameter (7F: all), channel (7F: all), then four bytes per value, F7.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CElement.h"
-#include "DeviceMessages.h"
-#include "MidiValues.h"
-#include "ParamChangeResponseHandler.h"
-#include "SystemPreferences.h"
-#include "SystemAssert.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -5,13 +5,13 @@
 // From byte 4 of the message: 09, function id high byte (10, 14 or 1E), code byte (bits 5-7 complete
 // the id, the whole byte selects the library), entry hi lo, value hi lo or the title, F7.
 // Undo and compare: 09 11 24 (undo) or 44 (compare) ... F7.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CMixerMemory.h"
-#include "LibFunctionMapper.h"
-#include "MemAPITask.h"
-#include "SystemAssert.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/LibFunctionMapper.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <cstring>
 

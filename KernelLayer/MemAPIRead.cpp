@@ -4,18 +4,18 @@
 // A message is read only as far as its own bytes go: it must run from F0 to a single F7 at its end
 // with 7-bit bytes between, and every part of it must fit the message. Anything else is dropped
 // before it can change anything.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "BulkMessages.h"
-#include "DeviceMessages.h"
-#include "LibFunctionMapper.h"
-#include "LibraryInfo.h"
-#include "MIDITransport.h"
-#include "MidiValues.h"
-#include "ObserverProxy.h"
-#include "ParamChangeResponseHandler.h"
-#include "SystemAssert.h"
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/LibFunctionMapper.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "TransportLayer/MIDITransport.h"
+#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <QMutexLocker>
 

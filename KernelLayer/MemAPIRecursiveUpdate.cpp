@@ -1,11 +1,11 @@
 // Refreshing bound views after changes that the model does not mark parameter by parameter
 // (library operations, titles, colours, index tables): on the GUI thread, every object bound to
 // the server under the editor workspace, or under one widget, re-reads its value.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "MemProxyBasic.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/MemProxyBasic.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // Library functions the device performs itself (recall an entry into a unit, store a unit into an
 // entry, title, clear, protect, display colour), the device's undo and compare, the values a
 // compare changed, and the end of a compare the device can no longer report.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "DeviceMessages.h"
-#include "LibFunctionMapper.h"
-#include "SystemAssert.h"
-#include "library/CLibraryBase.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/LibFunctionMapper.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <QMutexLocker>
 

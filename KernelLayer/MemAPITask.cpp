@@ -1,8 +1,8 @@
-#include "MemAPITask.h"
+#include "KernelLayer/MemAPITask.h"
 
-#include "BasicMemAPI.h"
-#include "ObserverProxy.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

@@ -5,10 +5,10 @@
 // take its wait lock.
 #pragma once
 
-#include "MemProxyBasic.h"
-#include "threads/TMutex.h"
-#include "threads/TThread.h"
-#include "threads/TWaitCondition.h"
+#include "KernelLayer/MemProxyBasic.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TThread.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <atomic>
 

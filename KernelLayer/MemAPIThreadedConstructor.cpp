@@ -1,11 +1,11 @@
 // The part of the server's construction that must run on the GUI thread: the notifiers it keeps for
 // itself. A server built on another thread posts this part over.
 
-#include "MemAPI.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 

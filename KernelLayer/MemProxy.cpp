@@ -1,10 +1,10 @@
-#include "MemProxy.h"
+#include "KernelLayer/MemProxy.h"
 
-#include "BasicMemAPI.h"
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDataStream>
 #include <QObject>

@@ -7,7 +7,7 @@
 // name), defines process() and calls unbindFromServer() first thing in its destructor.
 #pragma once
 
-#include "MemProxyBasic.h"
+#include "KernelLayer/MemProxyBasic.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The grammar of symbolic parameter addresses: a primary address (channel, names) and up to eight
 // further ranges (count, channel code, optional mode, names), separated by ";".
-#include "MemProxy.h"
+#include "KernelLayer/MemProxy.h"
 
-#include "SystemAssert.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>
 

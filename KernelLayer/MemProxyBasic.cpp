@@ -1,8 +1,8 @@
-#include "MemProxyBasic.h"
+#include "KernelLayer/MemProxyBasic.h"
 
-#include "BasicMemAPI.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 namespace {
 constexpr const char* kAssertSource = "KernelLayer/MemProxy";

@@ -1,8 +1,8 @@
 // A bound object's parameters first..last of its element, taken as one set.
-#include "MemProxy.h"
+#include "KernelLayer/MemProxy.h"
 
-#include "BasicMemAPI.h"
-#include "ParamInfo.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ParamInfo.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
-#include "MidiValues.h"
+#include "KernelLayer/MidiValues.h"
 
-#include "DeviceMessages.h"
+#include "KernelLayer/DeviceMessages.h"
 
 #include <QtGlobal>
 

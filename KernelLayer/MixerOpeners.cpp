@@ -1,8 +1,8 @@
 // The openers of the console mixer window.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "MainMixerLayerWindow.h"
-#include "WindowRegistry.h"
+#include "forms/MainMixerLayerWindow.h"
+#include "KernelLayer/WindowRegistry.h"
 
 QWidget* TMemAPIBasic::editor_mixer_helper(int command, int* id)
 {

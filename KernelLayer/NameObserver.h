@@ -2,8 +2,8 @@
 // title of 16) into strings for the windows, and writes an edited name back character by character.
 #pragma once
 
-#include "MemProxy.h"
-#include "threads/TRecursiveMutex.h"
+#include "KernelLayer/MemProxy.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 // on the GUI thread: the server calls the object's process again there, without data.
 #pragma once
 
-#include "MemProxyBasic.h"
+#include "KernelLayer/MemProxyBasic.h"
 
 #include <QEvent>
 #include <QPointer>

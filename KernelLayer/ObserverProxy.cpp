@@ -1,8 +1,8 @@
-#include "ObserverProxy.h"
+#include "KernelLayer/ObserverProxy.h"
 
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QEvent>

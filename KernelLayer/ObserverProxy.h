@@ -3,7 +3,7 @@
 // one update (at most one queued at a time) and tells its objects when the GUI thread delivers it.
 #pragma once
 
-#include "MemProxyBasic.h"
+#include "KernelLayer/MemProxyBasic.h"
 
 #include <QAtomicInt>
 #include <QHash>

@@ -1,12 +1,12 @@
 // Pairing and unpairing two neighbouring console channels: a question for a pair, the pairing-mode
 // dialog for two single channels.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "SelectedEffectUnit.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "UserDialogs.h"
-#include "Utilities.h"
+#include "forms/SelectedEffectUnit.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QPixmap>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "PanelFonts.h"
+#include "KernelLayer/PanelFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,8 +1,8 @@
-#include "ParamChangeResponseHandler.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
 
-#include "BasicMemAPI.h"
-#include "BulkTaskThread.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkTaskThread.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

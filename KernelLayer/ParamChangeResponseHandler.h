@@ -9,8 +9,8 @@
 // write and the sleep is not lost.
 #pragma once
 
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QObject>
 #include <QThread>

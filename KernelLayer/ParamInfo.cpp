@@ -1,6 +1,6 @@
-#include "ParamInfo.h"
+#include "KernelLayer/ParamInfo.h"
 
-#include "MemProxy.h"
+#include "KernelLayer/MemProxy.h"
 
 #include <QDataStream>
 #include <QIODevice>

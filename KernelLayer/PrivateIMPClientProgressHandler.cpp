@@ -1,12 +1,12 @@
-#include "PrivateIMPClientProgressHandler.h"
+#include "KernelLayer/PrivateIMPClientProgressHandler.h"
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

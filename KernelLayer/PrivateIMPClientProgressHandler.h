@@ -4,8 +4,8 @@
 // only replace it, so the dialog shows the newest.
 #pragma once
 
-#include "com/HostInterfaces.h"
-#include "threads/TRecursiveMutex.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QObject>
 #include <QProgressDialog>

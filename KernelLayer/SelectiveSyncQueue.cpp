@@ -1,12 +1,12 @@
 // The external-store queue: selections waiting for a selective synchronisation. Entries the device
 // stored of its own accord gather in the newest waiting fetch; a single-shot timer on the GUI
 // thread moves the newest selection once no synchronisation runs, one selection per expiry.
-#include "BasicMemAPI.h"
-#include "BulkMessages.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // Small presets of the server: the console's default input and output patches, a one-entry
 // selective synchronisation carried to the GUI thread, and the remote channel numbers.
-#include "BasicMemAPI.h"
-#include "BulkMessages.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -2,7 +2,7 @@
 // whenever it changes and write it when setValue is called.
 #pragma once
 
-#include "MemProxy.h"
+#include "KernelLayer/MemProxy.h"
 
 #include <QObject>
 

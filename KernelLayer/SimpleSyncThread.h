@@ -2,8 +2,8 @@
 // blocks until it has ended) and keeps its result. Deleted on the GUI thread.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "threads/TThread.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "platform/threads/TThread.h"
 
 #include <QPointer>
 

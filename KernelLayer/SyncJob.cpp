@@ -1,12 +1,12 @@
 // Synchronisations started from the editor: a job thread runs the synchronisation while the GUI
 // thread shows its progress and keeps delivering events.
-#include "BasicMemAPI.h"
-#include "BulkMessages.h"
-#include "MemAPI.h"
-#include "PrivateIMPClientProgressHandler.h"
-#include "SimpleSyncThread.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/PrivateIMPClientProgressHandler.h"
+#include "KernelLayer/SimpleSyncThread.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

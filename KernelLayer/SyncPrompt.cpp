@@ -1,12 +1,12 @@
-#include "SyncPrompt.h"
+#include "KernelLayer/SyncPrompt.h"
 
-#include "BasicMemAPI.h"
-#include "EditorWindowFlags.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "UserDialogs.h"
-#include "Utilities.h"
-#include "synchronization.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
+#include "forms/synchronization.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // scope, and the texts with which a failed synchronisation is reported.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SystemAssert.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QtGlobal>
 

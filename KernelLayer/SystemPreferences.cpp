@@ -1,9 +1,9 @@
-#include "SystemPreferences.h"
+#include "KernelLayer/SystemPreferences.h"
 
-#include "BasicMemAPI.h"
-#include "LoggingCategories.h"
-#include "SystemAssert.h"
-#include "VariantStream.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/LoggingCategories.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

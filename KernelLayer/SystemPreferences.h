@@ -4,8 +4,8 @@
 // lock; they may be read on any thread.
 #pragma once
 
-#include "com/ComBase.h"
-#include "threads/TMutex.h"
+#include "platform/com/ComBase.h"
+#include "platform/threads/TMutex.h"
 
 #include <QList>
 #include <QMap>

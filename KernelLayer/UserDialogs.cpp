@@ -1,4 +1,4 @@
-#include "UserDialogs.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QAtomicPointer>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 
-#include "SystemAssert.h"
-#include "UserDialogs.h"
-#include "TMimeSourceFactory.h"
-#include "cf/CFBundle.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/UserDialogs.h"
+#include "imagelibrary/TMimeSourceFactory.h"
+#include "platform/cf/CFBundle.h"
 
 #include <QApplication>
 #include <QColor>

@@ -3,8 +3,8 @@
 // functions and the big-endian integers of host streams.
 #pragma once
 
-#include "cf/CoreServices.h"
-#include "com/IStream.h"
+#include "platform/cf/CoreServices.h"
+#include "platform/com/IStream.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VariantStream.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QPoint>
 #include <QRect>

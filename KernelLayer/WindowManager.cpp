@@ -1,18 +1,18 @@
 // The window manager of the device server: the workspace of the editor windows, the registry's lists
 // of the windows it made, showing, closing and naming them, what the server knows of the host
 // window around them, and the editor size.
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
-#include "CAppServer.h"
-#include "CForeignWindowWrapper.h"
-#include "EditorWindowState.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "WindowPlacement.h"
-#include "WindowRegistry.h"
+#include "appserver/CAppServer.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "KernelLayer/EditorWindowState.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/WindowPlacement.h"
+#include "KernelLayer/WindowRegistry.h"
 
-#include "HelperWindows.h"
+#include "forms/HelperWindows.h"
 
 #include <QApplication>
 #include <QDockWidget>

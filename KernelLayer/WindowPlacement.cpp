@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "KernelLayer/WindowPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -7,19 +7,19 @@
 // window for effect unit or console channel -v-1.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "EditorWindowFlags.h"
-#include "ServerLock.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/ServerLock.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
-#include "ConsoleForms.h"
-#include "MainMixerLayerWindow.h"
-#include "SelectedChannel.h"
-#include "StereoTool.h"
-#include "SurroundEditor.h"
-#include "genericEditor.h"
+#include "forms/ConsoleForms.h"
+#include "forms/MainMixerLayerWindow.h"
+#include "forms/SelectedChannel.h"
+#include "forms/StereoTool.h"
+#include "forms/SurroundEditor.h"
+#include "forms/genericEditor.h"
 
 #include <QDialog>
 #include <QMdiArea>

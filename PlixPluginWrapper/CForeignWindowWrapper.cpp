@@ -1,4 +1,4 @@
-#include "CForeignWindowWrapper.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

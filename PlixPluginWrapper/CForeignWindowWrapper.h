@@ -9,7 +9,7 @@
 // that window and keeps neither a native window nor a frame.
 #pragma once
 
-#include "carbon/NativeWindow.h"
+#include "platform/carbon/NativeWindow.h"
 
 #include <QMainWindow>
 #include <QPointer>

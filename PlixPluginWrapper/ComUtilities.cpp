@@ -1,8 +1,8 @@
-#include "ComUtilities.h"
+#include "PlixPluginWrapper/ComUtilities.h"
 
-#include "cf/CoreServices.h"
-#include "cf/CFUUID.h"
-#include "com/ComMemory.h"
+#include "platform/cf/CoreServices.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/ComMemory.h"
 
 #include <atomic>
 #include <cstring>

@@ -2,7 +2,7 @@
 // hook of the components.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,10 +1,10 @@
-#include "CompIMPEventFilter.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
 
-#include "CompIMPInitialise.h"
-#include "InputOutput.h"
-#include "SystemAssert.h"
-#include "com/ComMemory.h"
-#include "com/HostInterfaces.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "KernelLayer/SystemAssert.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/HostInterfaces.h"
 
 #include <QMutexLocker>
 

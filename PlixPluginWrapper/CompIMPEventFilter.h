@@ -2,9 +2,9 @@
 // out of the host's queue and hands them to the port object.
 #pragma once
 
-#include "ComponentBase.h"
-#include "com/PluginInterfaces.h"
-#include "threads/TRecursiveMutex.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "platform/com/PluginInterfaces.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 class CompIMPInitialise;
 class TInputOutput;

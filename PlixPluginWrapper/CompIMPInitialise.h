@@ -3,10 +3,10 @@
 // takes and gives up the host's client and MIDI output, the port object and the device server.
 #pragma once
 
-#include "ComponentBase.h"
-#include "TCOMPtr.h"
-#include "com/HostInterfaces.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/com/PluginInterfaces.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 // The outer component's handling of the native key events the host hands over.
-#include "BasicMemAPI.h"
-#include "CompIMPInitialise.h"
-#include "NativeKeyTranslation.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/NativeKeyTranslation.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QApplication>
 #include <QWidget>

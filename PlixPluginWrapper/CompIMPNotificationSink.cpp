@@ -1,14 +1,14 @@
-#include "CompIMPNotificationSink.h"
+#include "PlixPluginWrapper/CompIMPNotificationSink.h"
 
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "CompIMPInitialise.h"
-#include "InputOutput.h"
-#include "TMarshallEvent.h"
-#include "TObjWrapper.h"
-#include "Utilities.h"
-#include "com/InterfaceIds.h"
-#include "threads/PostedEvents.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "appserver/TMarshallEvent.h"
+#include "PlixPluginWrapper/TObjWrapper.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 

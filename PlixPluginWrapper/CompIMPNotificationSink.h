@@ -1,8 +1,8 @@
 // The notification component: the host's notifications for the plug-in instance.
 #pragma once
 
-#include "ComponentBase.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "platform/com/PluginInterfaces.h"
 
 class QObject;
 

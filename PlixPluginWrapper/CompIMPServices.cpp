@@ -1,9 +1,9 @@
-#include "CompIMPServices.h"
+#include "PlixPluginWrapper/CompIMPServices.h"
 
-#include "BasicMemAPI.h"
-#include "CompIMPInitialise.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QFileInfo>
 #include <QUrl>

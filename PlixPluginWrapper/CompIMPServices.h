@@ -2,8 +2,8 @@
 // and its recall features.
 #pragma once
 
-#include "ComponentBase.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "platform/com/PluginInterfaces.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "CompIPersistStream.h"
+#include "PlixPluginWrapper/CompIPersistStream.h"
 
-#include "BasicMemAPI.h"
-#include "CompIMPInitialise.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "VariantStream.h"
-#include "com/IStream.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/VariantStream.h"
+#include "platform/com/IStream.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -3,8 +3,8 @@
 // document.
 #pragma once
 
-#include "ComponentBase.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "platform/com/PluginInterfaces.h"
 
 class CompIMPInitialise;
 

@@ -1,24 +1,24 @@
-#include "CompIPropertyPage.h"
-#include "threads/PostedEvents.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "CForeignWindowWrapper.h"
-#include "CMarshallDispatcher.h"
-#include "CompIMPInitialise.h"
-#include "MarshallBlocks.h"
-#include "PageMarshallBlocks.h"
-#include "SystemAssert.h"
-#include "SystemSetup.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/MarshallBlocks.h"
+#include "PlixPluginWrapper/PageMarshallBlocks.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/SystemSetup.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
-#include "Library.h"
+#include "forms/Library.h"
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -6,10 +6,10 @@
 // carried there.
 #pragma once
 
-#include "ComponentBase.h"
-#include "TCOMPtr.h"
-#include "com/HostInterfaces.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/com/PluginInterfaces.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -1,7 +1,7 @@
-#include "CompISpecifyPropertyPages.h"
+#include "PlixPluginWrapper/CompISpecifyPropertyPages.h"
 
-#include "ComponentIds.h"
-#include "com/ComMemory.h"
+#include "PlixPluginWrapper/ComponentIds.h"
+#include "platform/com/ComMemory.h"
 
 CompISpecifyPropertyPages::CompISpecifyPropertyPages(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
     : TComponent(outer, factory, registerWithFactory)

@@ -1,8 +1,8 @@
 // The page list component: names the editor page's class.
 #pragma once
 
-#include "ComponentBase.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/ComponentBase.h"
+#include "platform/com/PluginInterfaces.h"
 
 class CompISpecifyPropertyPages : public TComponent<ISpecifyPropertyPages, CompISpecifyPropertyPages> {
 public:

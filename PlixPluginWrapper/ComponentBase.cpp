@@ -1,4 +1,4 @@
-#include "ComponentBase.h"
+#include "PlixPluginWrapper/ComponentBase.h"
 
 long usageCounter(IUnknown* object)
 {

@@ -5,10 +5,10 @@
 // is being destroyed, the inner components count themselves down and delete themselves.
 #pragma once
 
-#include "ComUtilities.h"
-#include "cf/CFPlugIn.h"
-#include "cf/CFUUID.h"
-#include "com/ComBase.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/ComBase.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 // Identifiers of the plug-in's components and of its factory.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 // The outer component's class; also the identity under which the port object uses host ports.
 constexpr CFUUIDBytes kCompIMPInitialiseGuid = makeUUIDBytes(0x5FB02540, 0xEFAD, 0x4E9B, 0x8FA6, 0xF4CF4E184A2D);

@@ -1,7 +1,7 @@
-#include "ConnectionHelpers.h"
+#include "PlixPluginWrapper/ConnectionHelpers.h"
 
-#include "com/ConnectionPoints.h"
-#include "com/InterfaceIds.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/com/InterfaceIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Connecting a sink to a connection point of a host object.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 // 1 when the sink was advised to the source's point for the identifier (cookie filled), else 0.
 // Without keepSinkReference the reference the point took on the sink is given back at once.

@@ -1,8 +1,8 @@
-#include "CreateIUnknown.h"
+#include "PlixPluginWrapper/CreateIUnknown.h"
 
-#include "cf/CFPlugIn.h"
-#include "com/HostInterfaces.h"
-#include "com/InterfaceIds.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/com/InterfaceIds.h"
 
 TCOMPtr<IUnknown> CreateIUnknown(const CFUUIDBytes& type, const CFUUIDBytes& factory)
 {

@@ -1,7 +1,7 @@
 // Creating an instance of a plug-in type through the platform's plug-in model.
 #pragma once
 
-#include "TCOMPtr.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
 
 // The instance, kept only when it answers IMPMacOSXHelper and that interface accepts
 // (factory, type); otherwise a null pointer.

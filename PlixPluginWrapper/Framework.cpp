@@ -1,11 +1,11 @@
 // Start and end of the shared services, once per outer component.
-#include "CompIMPInitialise.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
 
-#include "CAppServer.h"
-#include "CImageServer.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "appserver/CAppServer.h"
+#include "imagelibrary/CImageServer.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";

@@ -1,13 +1,13 @@
-#include "InputOutput.h"
+#include "PlixPluginWrapper/InputOutput.h"
 
-#include "BasicMemAPI.h"
-#include "ComUtilities.h"
-#include "CompIMPInitialise.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "com/ComMemory.h"
-#include "com/HostInterfaces.h"
-#include "com/InterfaceIds.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <atomic>
 #include <utility>

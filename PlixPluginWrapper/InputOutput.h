@@ -4,10 +4,10 @@
 // the host's output as one event and passes each incoming message to the device server.
 #pragma once
 
-#include "MIDIInterfaces.h"
-#include "MIDIProxyInOut.h"
-#include "TCOMPtr.h"
-#include "com/HostRecords.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "KernelLayer/MIDIProxyInOut.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
+#include "platform/com/HostRecords.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "MarshallBlocks.h"
+#include "PlixPluginWrapper/MarshallBlocks.h"
 
-#include "CompIMPInitialise.h"
-#include "CompIPropertyPage.h"
-#include "SystemAssert.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "KernelLayer/SystemAssert.h"
 
 namespace {
 

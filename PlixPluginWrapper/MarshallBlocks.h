@@ -1,9 +1,9 @@
 // The parameter blocks of the host calls that are carried to the GUI thread.
 #pragma once
 
-#include "SimpleMarshaller.h"
-#include "com/HostRecords.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/SimpleMarshaller.h"
+#include "platform/com/HostRecords.h"
+#include "platform/com/PluginInterfaces.h"
 
 class CompIMPInitialise;
 class CompIPropertyPage;

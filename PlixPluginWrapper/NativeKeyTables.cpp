@@ -1,5 +1,5 @@
 // Native modifiers, characters and key codes with their toolkit values.
-#include "NativeKeyTables.h"
+#include "PlixPluginWrapper/NativeKeyTables.h"
 
 const TKeySymPair modifier_syms[] = {
     {0x0200, 0x0100},   // shift -> Shift

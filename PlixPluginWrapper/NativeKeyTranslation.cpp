@@ -1,7 +1,7 @@
-#include "NativeKeyTranslation.h"
+#include "PlixPluginWrapper/NativeKeyTranslation.h"
 
-#include "NativeKeyTables.h"
-#include "carbon/EventParameters.h"
+#include "PlixPluginWrapper/NativeKeyTables.h"
+#include "platform/carbon/EventParameters.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // Native key events handed over by the host, as toolkit key presses.
 #pragma once
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 class QWidget;
 

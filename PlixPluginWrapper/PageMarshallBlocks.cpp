@@ -1,7 +1,7 @@
-#include "PageMarshallBlocks.h"
+#include "PlixPluginWrapper/PageMarshallBlocks.h"
 
-#include "CompIPropertyPage.h"
-#include "SystemAssert.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "KernelLayer/SystemAssert.h"
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/TSimpleMarshaller";

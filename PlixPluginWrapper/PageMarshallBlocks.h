@@ -2,7 +2,7 @@
 // the host may destroy that window. Synchronous: the host's thread waits until the GUI thread ran it.
 #pragma once
 
-#include "SimpleMarshaller.h"
+#include "PlixPluginWrapper/SimpleMarshaller.h"
 
 class CompIPropertyPage;
 

@@ -1,8 +1,8 @@
-#include "PluginFactory.h"
+#include "PlixPluginWrapper/PluginFactory.h"
 
-#include "CompIMPInitialise.h"
-#include "CompIPropertyPage.h"
-#include "com/InterfaceIds.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "platform/com/InterfaceIds.h"
 
 extern "C" __attribute__((visibility("default"))) void* MyFactoryFunction(CFAllocatorRef, CFUUIDRef typeID)
 {

@@ -1,7 +1,7 @@
 // The plug-in's factory entries, named by the bundle's description.
 #pragma once
 
-#include "cf/CFUUID.h"
+#include "platform/cf/CFUUID.h"
 
 extern "C" {
 // The editor page for the IPropertyPage type, the outer component for the IMPInitialise type,

@@ -1,13 +1,13 @@
-#include "SimpleMarshaller.h"
+#include "PlixPluginWrapper/SimpleMarshaller.h"
 
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "ComUtilities.h"
-#include "SystemAssert.h"
-#include "TCOMPtr.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "threads/PostedEvents.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "KernelLayer/SystemAssert.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -3,9 +3,9 @@
 // itself. An asynchronous caller returns at once; a synchronous one waits until the call ran.
 #pragma once
 
-#include "com/ComBase.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/com/ComBase.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QObject>
 

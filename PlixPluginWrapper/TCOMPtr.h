@@ -1,7 +1,7 @@
 // Counted references to component interfaces.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 // AddRef on what the pointer holds, when it holds anything.
 template <class T>

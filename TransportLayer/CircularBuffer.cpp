@@ -1,6 +1,6 @@
-#include "CircularBuffer.h"
+#include "TransportLayer/CircularBuffer.h"
 
-#include "ComUtilities.h"
+#include "PlixPluginWrapper/ComUtilities.h"
 
 #include <algorithm>
 #include <cstring>

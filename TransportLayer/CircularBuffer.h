@@ -2,7 +2,7 @@
 // A locked byte ring of fixed size with one producer and one consumer. The byte count is changed
 // and read atomically; lock()/unlock() let either side move a whole record at once.
 
-#include "threads/TRecursiveMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 class CircularBuffer {
 public:

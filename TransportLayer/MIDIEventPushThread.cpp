@@ -1,7 +1,7 @@
-#include "MIDIEventPushThread.h"
+#include "TransportLayer/MIDIEventPushThread.h"
 
-#include "com/HostRecords.h"
-#include "MIDITransport.h"
+#include "platform/com/HostRecords.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <QByteArray>
 

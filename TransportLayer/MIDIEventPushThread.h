@@ -2,10 +2,10 @@
 // The push thread of the raw MIDI transport: takes the events the parser has built from its ring
 // buffer and hands them to the transport's readers on a thread of its own.
 
-#include "CircularBuffer.h"
-#include "threads/TMutex.h"
-#include "threads/TThread.h"
-#include "threads/TWaitCondition.h"
+#include "TransportLayer/CircularBuffer.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TThread.h"
+#include "platform/threads/TWaitCondition.h"
 
 struct tagMPEVENT;
 class TMIDITransport;

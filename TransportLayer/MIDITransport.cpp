@@ -1,7 +1,7 @@
-#include "MIDITransport.h"
+#include "TransportLayer/MIDITransport.h"
 
-#include "MIDIEventPushThread.h"
-#include "SystemAssert.h"
+#include "TransportLayer/MIDIEventPushThread.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -5,11 +5,11 @@
 // In this editor the MIDI traffic goes through the port object; only MIDIPorts and DumpMidiMsg are
 // reached at run time, the rest is kept working for a transport of our own.
 
-#include "ComUtilities.h"
-#include "MIDIInterfaces.h"
-#include "com/ComMemory.h"
-#include "com/HostRecords.h"
-#include "threads/TRecursiveMutex.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/HostRecords.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "UniIMIDIPortAccessor.h"
+#include "TransportLayer/UniIMIDIPortAccessor.h"
 
-#include "ComUtilities.h"
+#include "PlixPluginWrapper/ComUtilities.h"
 
 #include <QSettings>
 #include <QStringList>

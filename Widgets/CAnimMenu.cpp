@@ -1,4 +1,4 @@
-#include "CAnimMenu.h"
+#include "Widgets/CAnimMenu.h"
 
 #include <QPainter>
 #include <QTimer>

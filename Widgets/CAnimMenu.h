@@ -4,7 +4,7 @@
 // contents (showMenu).
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QFrame>
 #include <QPixmap>

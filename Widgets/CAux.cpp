@@ -1,7 +1,7 @@
-#include "CAux.h"
+#include "Widgets/CAux.h"
 
-#include "BasicMemAPI.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

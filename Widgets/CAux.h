@@ -3,9 +3,9 @@
 // the value's display text or picture, for a label nearby to show in place of its own.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TRangeControl.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,11 +1,11 @@
 // A send-level bar of the composite aux strip.
-#include "CAuxChild.h"
+#include "Widgets/CAuxChild.h"
 
-#include "BasicMemAPI.h"
-#include "CCompositeAux.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CCompositeAux.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

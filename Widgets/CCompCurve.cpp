@@ -1,11 +1,11 @@
 // The dynamics curve widget.
-#include "CCompCurve.h"
+#include "Widgets/CCompCurve.h"
 
-#include "BasicMemAPI.h"
-#include "CGateCurve.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "base/ChangeValueHelper.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CGateCurve.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/ChangeValueHelper.h"
 
 #include <QEvent>
 #include <QPainter>

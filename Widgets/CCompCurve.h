@@ -4,8 +4,8 @@
 // and channel as well. Display only: it takes no input and writes nothing.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPixmap>
 #include <QWidget>

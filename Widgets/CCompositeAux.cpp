@@ -1,10 +1,10 @@
 // The composite aux strip.
-#include "CCompositeAux.h"
+#include "Widgets/CCompositeAux.h"
 
-#include "BasicMemAPI.h"
-#include "CAuxChild.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CAuxChild.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

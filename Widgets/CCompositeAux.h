@@ -4,8 +4,8 @@
 // Dragging on a bar sets the level; a click in the zone left of a bar switches the send on or off.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // The composite bus-assign strip.
-#include "CCompositeRouter.h"
+#include "Widgets/CCompositeRouter.h"
 
-#include "BasicMemAPI.h"
-#include "CRouterChild.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "data/RouterSurroundMaps.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CRouterChild.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/data/RouterSurroundMaps.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "CDial.h"
+#include "Widgets/CDial.h"
 
-#include "BasicMemAPI.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "data/EqKnobTables.h"
-#include "CTextSlider.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/data/EqKnobTables.h"
+#include "Widgets/CTextSlider.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

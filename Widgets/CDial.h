@@ -5,8 +5,8 @@
 // carry the on/off switch of a second parameter that a click without a move toggles.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QDial>
 #include <QList>

@@ -1,14 +1,14 @@
 // The EQ curve widget.
-#include "CEqCurve.h"
+#include "Widgets/CEqCurve.h"
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "CGateCurve.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "data/EqCurveTables.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "Widgets/CGateCurve.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/data/EqCurveTables.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

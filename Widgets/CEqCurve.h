@@ -5,8 +5,8 @@
 // press: horizontally its frequency, vertically its gain.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPixmap>
 #include <QPoint>

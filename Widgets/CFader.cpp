@@ -1,7 +1,7 @@
-#include "CFader.h"
+#include "Widgets/CFader.h"
 
-#include "BasicMemAPI.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The gate curve widget.
 
-#include "CGateCurve.h"
+#include "Widgets/CGateCurve.h"
 
-#include "BasicMemAPI.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QEvent>
 #include <QPainter>

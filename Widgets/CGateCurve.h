@@ -4,8 +4,8 @@
 // channel as well. Display only: it takes no input.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,12 +1,12 @@
-#include "CHardwareWidget.h"
+#include "Widgets/CHardwareWidget.h"
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "NameObserver.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

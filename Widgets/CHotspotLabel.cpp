@@ -1,4 +1,4 @@
-#include "CHotspotLabel.h"
+#include "Widgets/CHotspotLabel.h"
 
 #include <QMouseEvent>
 

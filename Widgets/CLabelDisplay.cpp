@@ -1,6 +1,6 @@
-#include "CLabelDisplay.h"
+#include "Widgets/CLabelDisplay.h"
 
-#include "SystemAssert.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QPainter>
 #include <QStyle>

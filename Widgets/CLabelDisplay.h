@@ -4,7 +4,7 @@
 // last touch has ended.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QLabel>
 #include <QPixmap>

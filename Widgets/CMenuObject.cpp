@@ -1,4 +1,4 @@
-#include "CMenuObject.h"
+#include "Widgets/CMenuObject.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "CMeter.h"
+#include "Widgets/CMeter.h"
 
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "data/MeterThresholdTables.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/data/MeterThresholdTables.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -5,9 +5,9 @@
 // meter.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TRangeControl.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QAtomicInt>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "CMovieWidget.h"
+#include "Widgets/CMovieWidget.h"
 
-#include "SystemAssert.h"
-#include "TMimeSourceFactory.h"
+#include "KernelLayer/SystemAssert.h"
+#include "imagelibrary/TMimeSourceFactory.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // from the built-in image library, else from the file pathPrefix + name.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "CNameEditor.h"
+#include "Widgets/CNameEditor.h"
 
-#include "SystemAssert.h"
-#include "data/NameEditorCharacters.h"
+#include "KernelLayer/SystemAssert.h"
+#include "Widgets/data/NameEditorCharacters.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

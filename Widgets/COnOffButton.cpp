@@ -1,12 +1,12 @@
-#include "COnOffButton.h"
+#include "Widgets/COnOffButton.h"
 
-#include "BasicMemAPI.h"
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "UserDialogs.h"
-#include "Utilities.h"
-#include "data/OnOffButtonData.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/data/OnOffButtonData.h"
 
 #include <QDataStream>
 #include <QMouseEvent>

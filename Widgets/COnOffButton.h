@@ -6,9 +6,9 @@
 // blinks while the other half of its pair is).
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TClickDelay.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TClickDelay.h"
 
 #include <QPixmap>
 #include <QPointer>

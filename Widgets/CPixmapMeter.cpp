@@ -1,10 +1,10 @@
-#include "CPixmapMeter.h"
+#include "Widgets/CPixmapMeter.h"
 
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "base/MeterLevelIndex.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/MeterLevelIndex.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QPainter>
 

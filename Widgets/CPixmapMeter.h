@@ -6,8 +6,8 @@
 // Display only: it writes nothing, takes no part in undo and is never reset to a default.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QList>
 #include <QPixmap>

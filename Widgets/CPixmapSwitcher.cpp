@@ -1,6 +1,6 @@
-#include "CPixmapSwitcher.h"
+#include "Widgets/CPixmapSwitcher.h"
 
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // widgets on it show it through.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "CPopup.h"
+#include "Widgets/CPopup.h"
 
-#include "BasicMemAPI.h"
-#include "CPopupItem.h"
-#include "ConsoleForms.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CPopupItem.h"
+#include "forms/ConsoleForms.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

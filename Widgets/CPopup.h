@@ -6,8 +6,8 @@
 // server. Entries can be removed; the remaining ones keep their values.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QColor>
 #include <QList>

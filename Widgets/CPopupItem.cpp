@@ -1,10 +1,10 @@
-#include "CPopupItem.h"
+#include "Widgets/CPopupItem.h"
 
-#include "BasicMemAPI.h"
-#include "CPopup.h"
-#include "CPopupLabel.h"
-#include "ConsoleForms.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupLabel.h"
+#include "forms/ConsoleForms.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

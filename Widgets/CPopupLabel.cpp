@@ -1,6 +1,6 @@
-#include "CPopupLabel.h"
+#include "Widgets/CPopupLabel.h"
 
-#include "CPopupItem.h"
+#include "Widgets/CPopupItem.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // after the question the popup's confirmation identifier asks for.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPalette>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 // The questions a choice popup asks before a choice is applied, by its confirmation identifier:
 // patch changes (the channel's insert out and the effect outputs name what is patched already),
 // the surround mode, or none.
-#include "BasicMemAPI.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
-#include "ConsoleForms.h"
-#include "PatchPointNames.h"
-#include "SystemAssert.h"
-#include "SystemPreferences.h"
-#include "UserDialogs.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
+#include "forms/ConsoleForms.h"
+#include "Widgets/PatchPointNames.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "CPullDownMenu.h"
+#include "Widgets/CPullDownMenu.h"
 
-#include "BasicMemAPI.h"
-#include "CMenuObject.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CMenuObject.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QAction>
 #include <QMouseEvent>

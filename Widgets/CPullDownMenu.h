@@ -4,8 +4,8 @@
 // stacked top to bottom (strip mode). incMenu and decMenu step the choice without wrapping.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QLabel>
 #include <QList>

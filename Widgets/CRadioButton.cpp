@@ -1,8 +1,8 @@
-#include "CRadioButton.h"
+#include "Widgets/CRadioButton.h"
 
-#include "BasicMemAPI.h"
-#include "ParamInfo.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDataStream>
 #include <QMouseEvent>

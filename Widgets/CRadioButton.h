@@ -5,9 +5,9 @@
 // for a short delay after a release.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TClickDelay.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TClickDelay.h"
 
 #include <QPixmap>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
 // A button of the composite bus-assign strip.
-#include "CRouterChild.h"
+#include "Widgets/CRouterChild.h"
 
-#include "BasicMemAPI.h"
-#include "CCompositeRouter.h"
-#include "ObserverProxy.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CCompositeRouter.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // it its mouse events in the strip's coordinates.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/TClickDelay.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/TClickDelay.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "CSlider.h"
+#include "Widgets/CSlider.h"
 
-#include "MemProxy.h"
-#include "SystemAssert.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <algorithm>
 #include <QApplication>

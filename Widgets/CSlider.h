@@ -6,9 +6,9 @@
 // on a click beside the thumb nor snaps back when dragged far outside.
 #pragma once
 
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TRangeControl.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QSizePolicy>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "CSurround.h"
+#include "Widgets/CSurround.h"
 
-#include "BasicMemAPI.h"
-#include "MemAPITask.h"
-#include "ParamInfo.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDataStream>
 #include <QImage>

@@ -10,8 +10,8 @@
 // picture as properties); the pad's own paths never add to it.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPixmap>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "CSurroundPanel.h"
+#include "Widgets/CSurroundPanel.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // 430 x 482. Tells on every repaint whether the 6.1 picture is the one shown.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QPixmap>
 #include <QWidget>

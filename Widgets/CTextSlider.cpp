@@ -1,7 +1,7 @@
-#include "CTextSlider.h"
+#include "Widgets/CTextSlider.h"
 
-#include "BasicMemAPI.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

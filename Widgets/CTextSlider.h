@@ -6,9 +6,9 @@
 // millisecond.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "base/TRangeControl.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QString>
 #include <QWidget>

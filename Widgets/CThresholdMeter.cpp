@@ -1,11 +1,11 @@
-#include "CThresholdMeter.h"
+#include "Widgets/CThresholdMeter.h"
 
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QEvent>
 #include <QPainter>

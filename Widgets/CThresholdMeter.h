@@ -5,8 +5,8 @@
 // no defaults.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,9 +1,9 @@
-#include "CTimeDisplay.h"
+#include "Widgets/CTimeDisplay.h"
 
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -6,9 +6,9 @@
 // delivers on the GUI thread.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "threads/TMutex.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "platform/threads/TMutex.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // The filter's shape, state, sample evaluation and frequency response.
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 #include <complex>

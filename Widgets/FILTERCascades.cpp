@@ -3,7 +3,7 @@
 // classical formulas, turned into high-pass or band form where needed, scaled by the prewarped
 // frequencies and mapped into second-order sections by the section transforms. Each formula keeps
 // its order of operations.
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The filter's first- and second-order designs: peaking sections, shelves, the second-order
 // Butterworth and Q designs and the one-pole DC filters. Each formula keeps its order of operations,
 // so that the coefficients come out the same to the last digit.
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "PatchPointNames.h"
+#include "Widgets/PatchPointNames.h"
 
-#include "BasicMemAPI.h"
-#include "SystemAssert.h"
-#include "data/EffectPortTables.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "Widgets/data/EffectPortTables.h"
 
 #include <cstdio>
 #include <cstring>

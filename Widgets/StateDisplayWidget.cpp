@@ -1,8 +1,8 @@
-#include "StateDisplayWidget.h"
+#include "Widgets/StateDisplayWidget.h"
 
-#include "BasicMemAPI.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // only reports clicks. A state without a picture shows the placeholder "pello.png".
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QFrame>
 #include <QPixmap>

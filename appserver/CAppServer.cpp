@@ -1,12 +1,12 @@
-#include "CAppServer.h"
+#include "appserver/CAppServer.h"
 
-#include "CApplication.h"
-#include "CMarshallDispatcher.h"
-#include "RuntimeDirectory.h"
-#include "TAssert.h"
-#include "TMarshallEvent.h"
-#include "threads/TMutex.h"
-#include "threads/TRecursiveMutex.h"
+#include "appserver/CApplication.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "appserver/RuntimeDirectory.h"
+#include "appserver/TAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>

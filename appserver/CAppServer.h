@@ -5,7 +5,7 @@
 // timer of the host's main loop: the toolkit never runs a loop of its own.
 #pragma once
 
-#include "threads/TRecursiveMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QtCore/QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "CApplication.h"
+#include "appserver/CApplication.h"
 
-#include "TimerAction.h"
+#include "appserver/TimerAction.h"
 
 #include <QtCore/QThread>
 #include <QtWidgets/QWidget>

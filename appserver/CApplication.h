@@ -3,7 +3,7 @@
 // event handler that passes the host's application-level events on to the host.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <QtWidgets/QApplication>
 

@@ -1,6 +1,6 @@
-#include "CMarshallDispatcher.h"
+#include "appserver/CMarshallDispatcher.h"
 
-#include "TMarshallEvent.h"
+#include "appserver/TMarshallEvent.h"
 
 CMarshallDispatcher::CMarshallDispatcher(QObject* parent)
     : QObject(parent)

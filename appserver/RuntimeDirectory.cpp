@@ -1,4 +1,4 @@
-#include "RuntimeDirectory.h"
+#include "appserver/RuntimeDirectory.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>

@@ -1,4 +1,4 @@
-#include "TAssert.h"
+#include "appserver/TAssert.h"
 
 #include <QtCore/QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "TMarshallEvent.h"
+#include "appserver/TMarshallEvent.h"
 
 TMarshallEvent::TMarshallEvent(QObject* target, Call callback)
     : QEvent(QEvent::Type(kCallTarget))

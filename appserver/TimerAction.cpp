@@ -1,4 +1,4 @@
-#include "TimerAction.h"
+#include "appserver/TimerAction.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>

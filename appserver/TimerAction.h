@@ -4,6 +4,6 @@
 // closes, on any thread but the application's, and when re-entered from inside a tick.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 void TimerAction(EventLoopTimerRef timer, void* userData);

@@ -1,8 +1,8 @@
 // Dynamics and EQ rules on the write path: a compressor write on an input in an enabled dynamics
 // group of 8 members whose compressor is linked to its partner, and an EQ write on an input in an
 // enabled EQ group of 8 members that marks the display of every member.
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Group rules on the write path: a fader write on an input in an enabled fader group of 8
 // members, and an on-switch write on an input in an enabled mute group of 8.
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Pan and solo rules on the write path: a channel-pan write on a paired input in same-direction
 // mode with the pan-link key, the surround link and linked AUX pans; an input solo that parks 16
 // output solos on the stack (and its release).
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The effect editor's rebuild on an effect-type change: the title, the 32 knobs renamed and rebound
 // through the display engine, the fixed groups and the meter area (the target is one frame, 16 ms).
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "Utilities.h"
-#include "elementLUT/NS_LookupUtility.h"
-#include "genericEditor.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "forms/genericEditor.h"
 
 #include <QApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 // The digital filter of the effect graphs: the response of a whole drawn curve (512 points spread
 // logarithmically over 20 Hz..20 kHz) for a second-order shelf and an order-8 Butterworth, and the
 // sample throughput of the cascade. A curve should take well under 0.5 ms.
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Throughput of the scene codec: compression and expansion of a scene-sized image (5354 bytes) and
 // of 1 MiB of mixed data, in uncompressed bytes per second both ways.
-#include "lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5Codec.h"
 
 #include <benchmark/benchmark.h>
 

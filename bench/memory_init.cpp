@@ -1,5 +1,5 @@
 // Building the parameter model and its factory reset.
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Single checked writes through an element, as the device server makes them.
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

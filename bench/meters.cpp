@@ -3,13 +3,13 @@
 // one with a new value (the GUI thread's work every 100 ms): to stand-in meters, and to 64 bar
 // meter widgets in a shown window with their drawing and painting; gui_cpu_percent is the share of
 // one core the GUI thread spends on ten hand-overs a second.
-#include "CMeter.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "MemProxyBasic.h"
-#include "Utilities.h"
-#include "elementLUT/NS_LookupUtility.h"
-#include "meters/MeterObserverProxy.h"
+#include "Widgets/CMeter.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/MemProxyBasic.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // Writes whose change handler clears other routing: a cascade input that takes its port away
 // from the input patches, and a direct out that takes its destination from another input.
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <benchmark/benchmark.h>
 

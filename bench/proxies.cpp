@@ -1,11 +1,11 @@
 // Bound parameter objects: the binding walk over a window of 300 bound widgets, and the latency
 // from a write on a worker thread to the bound widget's process on the GUI thread (this thread,
 // delivering posted events as the application server's pump does), through the widget's own relay.
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "MemProxy.h"
-#include "Utilities.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QApplication>
 #include <QSemaphore>

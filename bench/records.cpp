@@ -2,10 +2,10 @@
 // image): the collect into a buffer with its checksum, the deliver of a record equal to the model
 // (every block skipped), and the deliver of records that differ from the model in every block,
 // straight into element memory and through the elements' checked writes.
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "collections/CCollectionBase.h"
-#include "conversion/ConversionTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/collections/CCollectionBase.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Whole scenes through the scene memory: a store (collect the current scene, compress it, write
 // it to the sector store) and a recall (read, expand, deliver with the recall-safe filter and the
 // after-steps of a scene delivery), alternating between two scenes that differ in many channels.
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // loopback port, and the latency from a write on a worker thread to the bound object's update on
 // the GUI thread (this thread, delivering posted events as the application server's pump does).
 #include "LoopbackPortPair.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "MemProxyBasic.h"
-#include "Utilities.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/MemProxyBasic.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>

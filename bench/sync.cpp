@@ -4,12 +4,12 @@
 // the wire time of every byte that crossed, the pauses the synchronisation makes (the SysEx
 // interval after each dump, 10 ms after each protection switch, 50 ms for the display page), and
 // the ratio of the elapsed time to their sum (the target is at most 1.05).
-#include "CMixerMemory.h"
-#include "MemAPI.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/MemAPI.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"
-#include "Utilities.h"
-#include "library/CEffectLibrary.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
 #include <QCoreApplication>
 #include <QThread>

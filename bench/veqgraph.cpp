@@ -1,9 +1,9 @@
 // The vintage equaliser's response graph: the curves of one repaint as the graph computes them (the
 // sum and the six bands, 7 x 473 filterPower calls, every band on; target under 1 ms), and the whole
 // look of one repaint (background, frame, scales, curves and band points) drawn into a picture.
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/CVEQGraph.h"
-#include "Utilities.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QApplication>
 #include <QImage>

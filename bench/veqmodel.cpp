@@ -3,8 +3,8 @@
 // (7 x 473 filterPower calls), with every band switched on. Target: under 1 ms a repaint. Also the
 // reload of the whole model from the 26 effect parameters that precedes each repaint, and the
 // sample throughput of the audio path.
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/data/VEQParamData.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,29 +1,74 @@
-# The editor's own code: one static library built from the system's folders, linked whole into the
-# plug-in bundle and linked by the tests.
-tovra_glob_sources(TOVRA_EDITOR_SOURCES PlixPluginWrapper KernelLayer TransportLayer memAPI2 Widgets forms)
+# The editor's own code: one static library for each folder of the system, each linking the folders
+# it may use (doc/architecture.md). A folder's headers are reached only through the folders a target
+# links (tovra_folder_headers), so an include that runs the wrong way fails to build.
+#   tovra_model      memAPI2            the parameter model, its files and conversions
+#   tovra_transport  TransportLayer     MIDI System Exclusive to and from the device
+#   tovra_kernel     KernelLayer        the device server, the window manager and the effect tables
+#   tovra_widgets    Widgets            the bound controls and their paint base
+#   tovra_forms      forms              the windows
+#   tovra_frame      PlixPluginWrapper  the plug-in frame the host loads
+# tovra_editor is all of them, as the bundle, the tools and the tests link it.
+set(TOVRA_EDITOR_FOLDERS memAPI2 TransportLayer KernelLayer Widgets forms PlixPluginWrapper)
+set(TOVRA_EDITOR_LIBRARIES tovra_model tovra_transport tovra_kernel tovra_widgets tovra_forms tovra_frame)
+foreach(folder target IN ZIP_LISTS TOVRA_EDITOR_FOLDERS TOVRA_EDITOR_LIBRARIES)
+  tovra_folder_headers(${folder})
+  tovra_folder_library(${target} STATIC ${folder})
+  target_link_libraries(${target} PUBLIC tovra_headers_${folder})
+  # The window manager's folders use each other both ways; moc needs none of the others built first.
+  set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+  # The toolkit's headers that most of the editor's files include, parsed once for all the folders.
+  if(target STREQUAL tovra_model)
+    tovra_toolkit_pch(${target})
+  else()
+    target_precompile_headers(${target} REUSE_FROM tovra_model)
+  endif()
+  # A libFuzzer build instruments the editor's code for coverage, so that the fuzzer follows the
+  # decoders its targets feed; the fuzzer itself is linked into the targets alone.
+  if(TOVRA_LIBFUZZER)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(${target} INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
+endforeach()
+
+target_link_libraries(tovra_model PUBLIC tovra4k-platform Qt6::Core ZLIB::ZLIB)
+target_link_libraries(tovra_transport PUBLIC tovra4k-platform Qt6::Core)
+# Every folder compiles with the toolkit's widget flags, as the shared precompiled header needs.
+target_link_libraries(tovra_model PRIVATE Qt6::Widgets)
+target_link_libraries(tovra_transport PRIVATE Qt6::Widgets)
+target_link_libraries(tovra_kernel PUBLIC tovra_model tovra_transport tovra4k-qtplixserver
+  mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core)
+target_link_libraries(tovra_widgets PUBLIC tovra_kernel)
+target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
+target_link_libraries(tovra_frame PUBLIC tovra_forms tovra_kernel)
+# The window manager in KernelLayer opens the windows and embeds them in the host's frame: it alone
+# uses the folders above it, and those uses stay its own.
+target_link_libraries(tovra_kernel PRIVATE tovra_headers_forms tovra_headers_Widgets
+  tovra_headers_PlixPluginWrapper tovra_forms tovra_widgets tovra_frame)
+# TEMPORARY-WRONG-WAY: uses that run the wrong way until they go behind the lower layer's interfaces.
+target_link_libraries(tovra_model PRIVATE tovra_kernel)
+target_link_libraries(tovra_transport PRIVATE tovra_kernel tovra_frame)
+target_link_libraries(tovra_widgets PRIVATE tovra_forms)
+target_link_libraries(tovra_forms PRIVATE tovra_frame)
+
+add_library(tovra_editor INTERFACE)
+target_link_libraries(tovra_editor INTERFACE ${TOVRA_EDITOR_LIBRARIES})
+add_dependencies(tovra_kernel tovra_panel_fonts)
+
 set(editor_anchor ${CMAKE_BINARY_DIR}/generated/editor_anchor.cpp)
 file(WRITE ${editor_anchor} "// The editor library is never empty.\nnamespace { [[maybe_unused]] int tovraEditorAnchor = 0; }\n")
-add_library(tovra_editor STATIC ${TOVRA_EDITOR_SOURCES} ${editor_anchor})
-target_include_directories(tovra_editor PUBLIC
-  ${CMAKE_SOURCE_DIR}
-  ${CMAKE_SOURCE_DIR}/PlixPluginWrapper ${CMAKE_SOURCE_DIR}/KernelLayer ${CMAKE_SOURCE_DIR}/TransportLayer
-  ${CMAKE_SOURCE_DIR}/memAPI2 ${CMAKE_SOURCE_DIR}/Widgets ${CMAKE_SOURCE_DIR}/forms)
-target_link_libraries(tovra_editor PUBLIC
-  tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
-tovra_warnings(tovra_editor)
-# The toolkit's headers that most of the editor's files include, parsed once.
-tovra_toolkit_pch(tovra_editor)
-# A libFuzzer build instruments the editor's code for coverage, so that the fuzzer follows the
-# decoders its targets feed; the fuzzer itself is linked into the targets alone.
-if(TOVRA_LIBFUZZER)
-  target_compile_options(tovra_editor PRIVATE -fsanitize=fuzzer-no-link)
-  target_link_options(tovra_editor INTERFACE -fsanitize=fuzzer-no-link)
-endif()
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
 add_library(tovra4kplixeditor MODULE ${editor_anchor})
-target_link_libraries(tovra4kplixeditor PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tovra_editor>")
+# The module holds every object of the six folders, and links what they link.
+foreach(target IN LISTS TOVRA_EDITOR_LIBRARIES)
+  target_sources(tovra4kplixeditor PRIVATE $<TARGET_OBJECTS:${target}>)
+endforeach()
+target_link_libraries(tovra4kplixeditor PRIVATE tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform
+  Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
+if(TOVRA_LIBFUZZER)
+  target_link_options(tovra4kplixeditor PRIVATE -fsanitize=fuzzer-no-link)
+endif()
 # The host keeps the module mapped after it is closed; statics must not be reset behind our back.
 target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
 # Every symbol the module needs must be found at link time; clang's sanitizer runtimes are linked
@@ -60,4 +105,3 @@ add_custom_command(OUTPUT ${panel_fonts}
   COMMENT "Drawing the panel fonts"
   VERBATIM)
 add_custom_target(tovra_panel_fonts ALL DEPENDS ${panel_fonts})
-add_dependencies(tovra_editor tovra_panel_fonts)

@@ -38,3 +38,17 @@ function(tovra_folder_library target kind)
   add_library(${target} ${kind} ${srcs})
   tovra_warnings(${target})
 endfunction()
+
+# A folder's headers as a target of their own. Every header is named from the source root with its
+# folder ("memAPI2/CElement.h"), found through a directory that holds a link to that one folder: a
+# target sees the folders whose headers it links and no other, so an include of a folder that a
+# target may not use is not found and fails the build.
+function(tovra_folder_headers folder)
+  set(dir ${CMAKE_BINARY_DIR}/include/${folder})
+  if(NOT IS_SYMLINK ${dir}/${folder})
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)
+  endif()
+  add_library(tovra_headers_${folder} INTERFACE)
+  target_include_directories(tovra_headers_${folder} INTERFACE ${dir})
+endfunction()

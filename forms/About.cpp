@@ -1,6 +1,6 @@
-#include "About.h"
+#include "forms/About.h"
 
-#include "TMimeSourceFactory.h"
+#include "imagelibrary/TMimeSourceFactory.h"
 
 #include <QFrame>
 #include <QLabel>

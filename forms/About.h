@@ -3,8 +3,8 @@
 // version line.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "DialogBuilder.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/DialogBuilder.h"
 
 #include <QDialog>
 

@@ -2,10 +2,10 @@
 // shared frame.
 #pragma once
 
-#include "AddOnFrame.h"
-#include "Reelvane.h"
-#include "SSComp.h"
-#include "SSCompSingle.h"
-#include "Tolk60.h"
-#include "Tolk60s.h"
-#include "VeQ.h"
+#include "forms/AddOnFrame.h"
+#include "forms/Reelvane.h"
+#include "forms/SSComp.h"
+#include "forms/SSCompSingle.h"
+#include "forms/Tolk60.h"
+#include "forms/Tolk60s.h"
+#include "forms/VeQ.h"

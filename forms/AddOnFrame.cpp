@@ -1,10 +1,10 @@
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
-#include "BasicMemAPI.h"
-#include "CPixmapMeter.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CPixmapMeter.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 // thread come back as event 1500.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "EffectUnitWindow.h"
-#include "FormBuilder.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EffectUnitWindow.h"
+#include "forms/FormBuilder.h"
 
 #include <QEvent>
 #include <QSize>

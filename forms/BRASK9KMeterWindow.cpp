@@ -1,15 +1,15 @@
-#include "BRASK9KMeterWindow.h"
+#include "forms/BRASK9KMeterWindow.h"
 
-#include "BasicMemAPI.h"
-#include "CMeter.h"
-#include "CPixmapSwitcher.h"
-#include "FormBuilder.h"
-#include "NS_MeterCommon.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
-#include "data/MeterWindowForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "forms/FormBuilder.h"
+#include "forms/NS_MeterCommon.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "forms/data/MeterWindowForm.h"
 
 #include <QFrame>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
-#include "CColComboBox.h"
+#include "forms/CColComboBox.h"
 
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // then the current swatch; when disabled only a grey frame.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QComboBox>
 

@@ -1,10 +1,10 @@
-#include "ChannelGroup.h"
+#include "forms/ChannelGroup.h"
 
-#include "ChannelStrip.h"
-#include "MainMixerLayerWindow.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "forms/ChannelStrip.h"
+#include "forms/MainMixerLayerWindow.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QLayout>
 

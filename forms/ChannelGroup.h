@@ -2,8 +2,8 @@
 // collapsible sections (layers) of the strips that the View menus show and hide.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "EditorWindowFlags.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EditorWindowFlags.h"
 
 #include <QString>
 #include <QWidget>

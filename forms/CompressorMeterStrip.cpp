@@ -1,7 +1,7 @@
-#include "CompressorMeterStrip.h"
+#include "forms/CompressorMeterStrip.h"
 
-#include "AddOnFrame.h"
-#include "CPixmapMeter.h"
+#include "forms/AddOnFrame.h"
+#include "Widgets/CPixmapMeter.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The forms of the console windows and the graphic-EQ editor.
 #pragma once
 
-#include "CHardwareWidget.h"
-#include "EditorWindowFlags.h"
-#include "GEQCurve.h"
+#include "Widgets/CHardwareWidget.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/GEQCurve.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "DialogBuilder.h"
+#include "forms/DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

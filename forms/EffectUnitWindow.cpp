@@ -1,6 +1,6 @@
-#include "EffectUnitWindow.h"
+#include "forms/EffectUnitWindow.h"
 
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 void CEffectUnitWindow::takeEffectUnitFrom(const TMemAPIBasic& server)
 {

@@ -4,7 +4,7 @@
 // makes the form's fixed connections.
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 #include <QHash>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "GEQCurve.h"
+#include "forms/GEQCurve.h"
 
-#include "BasicMemAPI.h"
-#include "CFader.h"
-#include "CGEQCurve/CGEQCurve.h"
-#include "COnOffButton.h"
-#include "CPixmapSwitcher.h"
-#include "CPopup.h"
-#include "CRadioButton.h"
-#include "CToggleControl.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "data/GEQCurveForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CGEQCurve/CGEQCurve.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CRadioButton.h"
+#include "Widgets/CToggleControl.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/GEQCurveForm.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // itself to each module chosen there.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "FormBuilder.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/FormBuilder.h"
 
 #include <QWidget>
 

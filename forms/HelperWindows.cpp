@@ -1,4 +1,4 @@
-#include "HelperWindows.h"
+#include "forms/HelperWindows.h"
 
 #include <QVariant>
 

@@ -3,12 +3,12 @@
 // bare forms.
 #pragma once
 
-#include "AddOnForms.h"
-#include "ConsoleForms.h"
-#include "Library.h"
-#include "MeterWindowHelper.h"
-#include "PersistPrivateData.h"
-#include "ReverbForms.h"
+#include "forms/AddOnForms.h"
+#include "forms/ConsoleForms.h"
+#include "forms/Library.h"
+#include "forms/MeterWindowHelper.h"
+#include "KernelLayer/PersistPrivateData.h"
+#include "forms/ReverbForms.h"
 
 // The library window: its current tab.
 class LibraryHelper : public Library, public IPersistPrivateData {

@@ -1,11 +1,11 @@
-#include "MainMixerLayerWindow.h"
+#include "forms/MainMixerLayerWindow.h"
 
-#include "CAppServer.h"
-#include "ChannelStrip.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "SystemPreferences.h"
-#include "Utilities.h"
+#include "appserver/CAppServer.h"
+#include "forms/ChannelStrip.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QHBoxLayout>
 #include <QMdiArea>

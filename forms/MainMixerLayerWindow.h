@@ -3,10 +3,10 @@
 // follows the console's layer selection both ways; a slave window keeps a layer of its own.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "ChannelGroup.h"
-#include "EditorWindowFlags.h"
-#include "PersistPrivateData.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "forms/ChannelGroup.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/PersistPrivateData.h"
 
 #include <QScrollArea>
 #include <QWidget>

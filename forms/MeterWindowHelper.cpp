@@ -1,4 +1,4 @@
-#include "MeterWindowHelper.h"
+#include "forms/MeterWindowHelper.h"
 
 #include <QVariant>
 

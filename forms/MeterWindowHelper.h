@@ -2,8 +2,8 @@
 // the window's private view data.
 #pragma once
 
-#include "BRASK9KMeterWindow.h"
-#include "PersistPrivateData.h"
+#include "forms/BRASK9KMeterWindow.h"
+#include "KernelLayer/PersistPrivateData.h"
 
 class MeterWindowHelper : public BRASK9KMeterWindow, public IPersistPrivateData {
   Q_OBJECT

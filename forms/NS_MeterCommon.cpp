@@ -1,8 +1,8 @@
-#include "NS_MeterCommon.h"
+#include "forms/NS_MeterCommon.h"
 
-#include "BasicMemAPI.h"
-#include "CMeter.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CMeter.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // bound to its own channel or, for the effect rows, its own meter value.
 #pragma once
 
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 class CMeter;
 class QWidget;

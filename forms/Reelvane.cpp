@@ -1,13 +1,13 @@
-#include "Reelvane.h"
+#include "forms/Reelvane.h"
 
-#include "BasicMemAPI.h"
-#include "CDial.h"
-#include "CLabelDisplay.h"
-#include "CMovieWidget.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CToggleControl.h"
-#include "data/ReelvaneForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMovieWidget.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CToggleControl.h"
+#include "forms/data/ReelvaneForm.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // record switch shows the recording reels and moves the level meters to the recording sources.
 #pragma once
 
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ReverbForms.h"
+#include "forms/ReverbForms.h"
 
-#include "SystemAssert.h"
-#include "data/ReverbForms.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/ReverbForms.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // each with its table, its own effect type and its slots under its type word.
 #pragma once
 
-#include "ReverbFormsFrame.h"
+#include "forms/ReverbFormsFrame.h"
 
 class reverbEffect : public CReverbForm {
   Q_OBJECT

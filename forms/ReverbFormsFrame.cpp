@@ -1,14 +1,14 @@
-#include "ReverbFormsFrame.h"
+#include "forms/ReverbFormsFrame.h"
 
-#include "BasicMemAPI.h"
-#include "CAnimMenu.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CPullDownMenu.h"
-#include "CReverbGraph/CReverbGraph.h"
-#include "CTextSlider.h"
-#include "CToggleControl.h"
-#include "SimpleNotifier.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CAnimMenu.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CTextSlider.h"
+#include "Widgets/CToggleControl.h"
+#include "KernelLayer/SimpleNotifier.h"
 
 #include <QLabel>
 

@@ -5,7 +5,7 @@
 // room size.
 #pragma once
 
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
 class CAnimMenu;
 class CPixmapMeter;

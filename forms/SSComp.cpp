@@ -1,7 +1,7 @@
-#include "SSComp.h"
+#include "forms/SSComp.h"
 
-#include "CPixmapMeter.h"
-#include "data/CompressorForms.h"
+#include "Widgets/CPixmapMeter.h"
+#include "forms/data/CompressorForms.h"
 
 #include <QAbstractButton>
 

@@ -2,8 +2,8 @@
 // other, each with its own meter mode.
 #pragma once
 
-#include "AddOnFrame.h"
-#include "CompressorMeterStrip.h"
+#include "forms/AddOnFrame.h"
+#include "forms/CompressorMeterStrip.h"
 
 class SSComp : public CAddOnForm {
   Q_OBJECT

@@ -1,7 +1,7 @@
-#include "SSCompSingle.h"
+#include "forms/SSCompSingle.h"
 
-#include "CPixmapMeter.h"
-#include "data/CompressorForms.h"
+#include "Widgets/CPixmapMeter.h"
+#include "forms/data/CompressorForms.h"
 
 #include <QRadioButton>
 

@@ -1,8 +1,8 @@
 // The editor of the branded compressor in its stereo form: one strip with left and right meters.
 #pragma once
 
-#include "AddOnFrame.h"
-#include "CompressorMeterStrip.h"
+#include "forms/AddOnFrame.h"
+#include "forms/CompressorMeterStrip.h"
 
 class SSCompSingle : public CAddOnForm {
   Q_OBJECT

@@ -12,7 +12,7 @@
 // SelectedChannelGroups.cpp (group undo, pairs, pair mode and solo).
 #pragma once
 
-#include "EditorWindowFlags.h"
+#include "KernelLayer/EditorWindowFlags.h"
 
 #include <QColor>
 #include <QList>

@@ -1,16 +1,16 @@
 // The selected-channel window's processing sections: the gate and compressor type texts, the gate's
 // key-in source, the insert/compressor order shield, the library buttons and the time displays that
 // follow the console's sampling frequency.
-#include "SelectedChannel.h"
+#include "forms/SelectedChannel.h"
 
-#include "BasicMemAPI.h"
-#include "CDial.h"
-#include "CHardwareWidget.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "data/SelectedChannelForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CHardwareWidget.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/SelectedChannelForm.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -3,15 +3,15 @@
 // press; the pair dialog from either pair mark; the channel popup's name table by the pair modes;
 // and the grey form of the channel-on key while the channel is off in the signal processor or an
 // input is left out of an active solo.
-#include "SelectedChannel.h"
-#include "SelectedChannelRules.h"
+#include "forms/SelectedChannel.h"
+#include "forms/SelectedChannelRules.h"
 
-#include "BasicMemAPI.h"
-#include "COnOffButton.h"
-#include "CPopup.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "data/SelectedChannelSectionForms.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPopup.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_SelectedChannelSections;
 

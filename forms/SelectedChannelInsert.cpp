@@ -4,15 +4,15 @@
 // and changes it by clearing the ports that carry it and writing the chosen one; a write the server
 // refuses puts the cleared ports back. A set of notifiers on every port redisplays the patch after
 // any change, made here, in another window or on the console.
-#include "SelectedChannel.h"
-#include "SelectedChannelRules.h"
+#include "forms/SelectedChannel.h"
+#include "forms/SelectedChannelRules.h"
 
-#include "BasicMemAPI.h"
-#include "CPopup.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "UserDialogs.h"
-#include "data/SelectedChannelSectionForms.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CPopup.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/UserDialogs.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QCoreApplication>
 

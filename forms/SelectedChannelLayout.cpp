@@ -1,11 +1,11 @@
 // The selected-channel window's channel types and layout: re-binding to the bound channel, the
 // sections a type lacks covered by a plain cover (blanked) or a dimmed picture (disabled), the group
 // panel, the fader panel's width, the small fader panels and the remote panel.
-#include "SelectedChannel.h"
+#include "forms/SelectedChannel.h"
 
-#include "BasicMemAPI.h"
-#include "SimpleNotifier.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QPixmap>
 

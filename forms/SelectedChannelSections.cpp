@@ -2,10 +2,10 @@
 // tables into the section frames of the form, with their properties, texts, addresses and fixed
 // connections. Their slot code lies in SelectedChannelInsert.cpp, SelectedChannelSends.cpp and
 // SelectedChannelGroups.cpp.
-#include "SelectedChannel.h"
+#include "forms/SelectedChannel.h"
 
-#include "FormBuilder.h"
-#include "data/SelectedChannelSectionForms.h"
+#include "forms/FormBuilder.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_SelectedChannelSections;
 

@@ -2,17 +2,17 @@
 // fixed type shows an on switch and an on/off picture instead of its level knob and pre button, and
 // the second send of a pair of aux buses becomes the pair's pan knob. The views follow notifiers on
 // the aux buses' types and pair flags, whichever window or the console changes them.
-#include "SelectedChannel.h"
+#include "forms/SelectedChannel.h"
 
-#include "BasicMemAPI.h"
-#include "CDial.h"
-#include "CLabelDisplay.h"
-#include "COnOffButton.h"
-#include "CPixmapSwitcher.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
-#include "data/SelectedChannelSectionForms.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SelectedEffectUnit.h"
+#include "forms/SelectedEffectUnit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

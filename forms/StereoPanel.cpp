@@ -1,16 +1,16 @@
-#include "StereoPanel.h"
+#include "forms/StereoPanel.h"
 
-#include "BasicMemAPI.h"
-#include "CFader.h"
-#include "CHardwareWidget.h"
-#include "CMeter.h"
-#include "COnOffButton.h"
-#include "CRadioButton.h"
-#include "FormBuilder.h"
-#include "SimpleNotifier.h"
-#include "StateDisplayWidget.h"
-#include "SystemAssert.h"
-#include "data/StereoPanelForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CHardwareWidget.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CRadioButton.h"
+#include "forms/FormBuilder.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/StereoPanelForm.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // order. The stereo tool derives from it and docks it in the main window.
 #pragma once
 
-#include "EditorWindowFlags.h"
+#include "KernelLayer/EditorWindowFlags.h"
 
 #include <QWidget>
 

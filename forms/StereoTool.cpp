@@ -1,11 +1,11 @@
-#include "StereoTool.h"
+#include "forms/StereoTool.h"
 
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "COnOffButton.h"
-#include "FormBuilder.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "Widgets/COnOffButton.h"
+#include "forms/FormBuilder.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -4,10 +4,10 @@
 // layout as its private view state.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "EditorWindowFlags.h"
-#include "PersistPrivateData.h"
-#include "StereoPanel.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/PersistPrivateData.h"
+#include "forms/StereoPanel.h"
 
 #include <QByteArray>
 #include <QDockWidget>

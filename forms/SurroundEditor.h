@@ -5,8 +5,8 @@
 // feeds each speaker in the current mode.
 #pragma once
 
-#include "CHardwareWidget.h"
-#include "EditorWindowFlags.h"
+#include "Widgets/CHardwareWidget.h"
+#include "KernelLayer/EditorWindowFlags.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "SystemSetup.h"
+#include "forms/SystemSetup.h"
 
-#include "BasicMemAPI.h"
-#include "ComUtilities.h"
-#include "InputOutput.h"
-#include "MIDIInterfaces.h"
-#include "MIDIProxyInOut.h"
-#include "MIDITransport.h"
-#include "SystemAssert.h"
-#include "SystemPreferences.h"
-#include "com/HostRecords.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "KernelLayer/MIDIProxyInOut.h"
+#include "TransportLayer/MIDITransport.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "platform/com/HostRecords.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

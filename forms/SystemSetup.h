@@ -3,8 +3,8 @@
 // MIDI port object every time, and writes them only on OK.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "DialogBuilder.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/DialogBuilder.h"
 
 #include <QDialog>
 #include <QUuid>

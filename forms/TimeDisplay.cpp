@@ -1,6 +1,6 @@
-#include "TimeDisplay.h"
+#include "forms/TimeDisplay.h"
 
-#include "CTimeDisplay.h"
+#include "Widgets/CTimeDisplay.h"
 
 #include <QGridLayout>
 #include <QLayout>

@@ -3,7 +3,7 @@
 // cannot be resized.
 #pragma once
 
-#include "EditorWindowFlags.h"
+#include "KernelLayer/EditorWindowFlags.h"
 
 #include <QWidget>
 

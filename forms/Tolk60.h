@@ -2,7 +2,7 @@
 // switch per channel and a link switch shared by both.
 #pragma once
 
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
 class Tolk60 : public CAddOnForm {
   Q_OBJECT

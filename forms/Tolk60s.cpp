@@ -1,9 +1,9 @@
-#include "Tolk60s.h"
+#include "forms/Tolk60s.h"
 
-#include "CPixmapMeter.h"
-#include "CToggleControl.h"
-#include "StateDisplayWidget.h"
-#include "data/CompressorForms.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CToggleControl.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "forms/data/CompressorForms.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // above the left and right level meters.
 #pragma once
 
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
 class Tolk60s : public CAddOnForm {
   Q_OBJECT

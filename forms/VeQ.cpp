@@ -1,13 +1,13 @@
-#include "VeQ.h"
+#include "forms/VeQ.h"
 
-#include "BasicMemAPI.h"
-#include "CDial.h"
-#include "CHotspotLabel.h"
-#include "CLabelDisplay.h"
-#include "CToggleControl.h"
-#include "CVEQGraph/CVEQGraph.h"
-#include "SystemAssert.h"
-#include "data/VeQForm.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CHotspotLabel.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CToggleControl.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
+#include "KernelLayer/SystemAssert.h"
+#include "forms/data/VeQForm.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>

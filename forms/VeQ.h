@@ -6,7 +6,7 @@
 // and flattens the gains; holding it resets the equaliser to its defaults once a second.
 #pragma once
 
-#include "AddOnFrame.h"
+#include "forms/AddOnFrame.h"
 
 class CVEQGraph;
 class QTimer;

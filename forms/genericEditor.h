@@ -9,8 +9,8 @@
 // "effectUnitId".
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "EffectUnitWindow.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EffectUnitWindow.h"
 
 #include <QEvent>
 #include <QString>

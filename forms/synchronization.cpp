@@ -1,4 +1,4 @@
-#include "synchronization.h"
+#include "forms/synchronization.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "tovra4kSetup.h"
+#include "forms/tovra4kSetup.h"
 
-#include "BasicMemAPI.h"
-#include "UserDialogs.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QButtonGroup>
 #include <QFrame>

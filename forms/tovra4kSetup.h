@@ -2,8 +2,8 @@
 // mode (mono or stereo), shown as they were when the dialog was bound and written on OK.
 #pragma once
 
-#include "EditorWindowFlags.h"
-#include "DialogBuilder.h"
+#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/DialogBuilder.h"
 
 #include <QDialog>
 

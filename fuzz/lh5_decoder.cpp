@@ -1,6 +1,6 @@
 // Fuzz target of the scene codec: the input as a stream to expand, and the input as data whose
 // compressed stream must expand to the same bytes again.
-#include "lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5Codec.h"
 
 #include <cstddef>
 #include <cstdint>

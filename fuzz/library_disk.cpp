@@ -2,13 +2,13 @@
 // a disk in the device's own form or the console's form, or as a file of all disks, then every
 // entry taken is read through the file operator's buffer operations and the disk written again.
 // The first byte chooses the form, the second the disk; the rest is the file.
-#include "CLibraryList/CLibOperatorFileGen.h"
-#include "CLibraryList/CLibraryDiskData.h"
-#include "CLibraryList/LibraryDisk.h"
-#include "CLibraryList/LibraryListRows.h"
-#include "MemAPI.h"
-#include "CLibraryList/data/LibraryDiskTables.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "KernelLayer/MemAPI.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

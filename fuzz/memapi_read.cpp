@@ -3,13 +3,13 @@
 // meter and threshold widgets) and a time-code receiver and a shown time-code counter registered. The input is cut into messages, each a two-byte
 // big-endian length followed by that many bytes; what the reader posts is delivered after each
 // input.
-#include "CMeter.h"
-#include "CThresholdMeter.h"
-#include "CTimeDisplay.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "elementLUT/NS_LookupUtility.h"
-#include "meters/MeterObserverProxy.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CThresholdMeter.h"
+#include "Widgets/CTimeDisplay.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>
 #include <QWidget>

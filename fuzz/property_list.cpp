@@ -1,5 +1,5 @@
 // Fuzz target of the bundle description reader.
-#include "cf/PropertyList.h"
+#include "platform/cf/PropertyList.h"
 
 #include <QByteArray>
 

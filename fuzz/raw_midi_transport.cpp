@@ -1,6 +1,6 @@
 // Fuzz target of the raw MIDI transport's byte-stream parser. The input is cut into buffers: each
 // buffer is a length byte followed by that many bytes.
-#include "MIDITransport.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // user-defined layer collection, of a scene or of an old channel-library entry, imported (and
 // for the collections delivered) with the checksum taken as it is or made to hold, so that the
 // conversion of every older layout is reached.
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/CCollectionBase.h"
-#include "conversion/ConversionTables.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/CCollectionBase.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // image, with the image checksum taken as it is or made to hold, so that the length word, the
 // version, the LH5 stream and the conversion of older versions are reached. A stored image is
 // then read back.
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // server's document (everything after the blob's count). The server is built once and brought
 // back to a fresh document after every input it accepts; whatever a load accepts must save, load
 // back and save to the same bytes.
-#include "MemAPI.h"
-#include "VariantStream.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QBuffer>
 #include <QByteArray>

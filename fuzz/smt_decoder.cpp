@@ -1,5 +1,5 @@
 // Fuzz target of the record container reader: any bytes as a stream, every record read and touched.
-#include "container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

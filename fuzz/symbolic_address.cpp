@@ -1,9 +1,9 @@
 // Fuzz target of the symbolic address parser and of the parameter record reader: any text parses
 // into at most nine ranges without reading past its end, parsing it again gives the same table,
 // and a record is read only from twelve bytes or more.
-#include "MemProxy.h"
-#include "ParamInfo.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/ParamInfo.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>
 #include <QDataStream>

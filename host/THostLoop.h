@@ -2,7 +2,7 @@
 // by SIGINT or SIGTERM or by a window-close event.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 class THostLoop
 {

@@ -12,7 +12,7 @@
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
 
-#include "threads/ProcessThreads.h"
+#include "platform/threads/ProcessThreads.h"
 
 #include <cstdio>
 

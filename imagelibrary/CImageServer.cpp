@@ -1,8 +1,8 @@
-#include "CImageServer.h"
+#include "imagelibrary/CImageServer.h"
 
-#include "MimeSourceFactory_mixorra2_tovra4k_resources.h"
-#include "threads/TMutex.h"
-#include "threads/TRecursiveMutex.h"
+#include "imagelibrary/MimeSourceFactory_mixorra2_tovra4k_resources.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 CImageServer* CImageServer::s_singleton = nullptr;
 TRecursiveMutex* CImageServer::s_lock = nullptr;

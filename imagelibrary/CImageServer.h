@@ -3,7 +3,7 @@
 // until the server's last release; the next Instance() registers them again.
 #pragma once
 
-#include "threads/TRecursiveMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QtCore/QtGlobal>
 

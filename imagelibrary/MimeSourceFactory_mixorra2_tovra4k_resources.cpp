@@ -1,7 +1,7 @@
-#include "MimeSourceFactory_mixorra2_tovra4k_resources.h"
+#include "imagelibrary/MimeSourceFactory_mixorra2_tovra4k_resources.h"
 
-#include "EmbedImage.h"
-#include "EmbedSequence.h"
+#include "imagelibrary/EmbedImage.h"
+#include "imagelibrary/EmbedSequence.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtEndian>

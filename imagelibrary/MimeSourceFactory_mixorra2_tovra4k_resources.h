@@ -3,7 +3,7 @@
 // loaded; removed at the image server's last release and at process exit.
 #pragma once
 
-#include "TMimeSourceFactory.h"
+#include "imagelibrary/TMimeSourceFactory.h"
 
 class MimeSourceFactory_mixorra2_tovra4k_resources : public TMimeSourceFactory
 {

@@ -1,4 +1,4 @@
-#include "TMimeSourceFactory.h"
+#include "imagelibrary/TMimeSourceFactory.h"
 
 TMimeSourceFactory::TMimeSourceFactory() = default;
 

@@ -3,7 +3,7 @@
 // and then asks the added factories in the order they were added.
 #pragma once
 
-#include "threads/TRecursiveMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

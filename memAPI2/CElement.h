@@ -2,8 +2,8 @@
 // the root's memory regions, with the write path, the dirty sets, the edit flags, the play buffer
 // and the pair and link copies.
 #pragma once
-#include "ElementDescTables.h"
-#include "MemTypes.h"
+#include "memAPI2/ElementDescTables.h"
+#include "memAPI2/MemTypes.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "CMixerMemory.h"
-#include "ElementDesc.h"
-#include "MemUtil.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ElementDesc.h"
+#include "memAPI2/MemUtil.h"
 
 #include <cstdlib>
 #include <new>

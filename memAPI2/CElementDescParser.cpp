@@ -1,6 +1,6 @@
-#include "CElementDescParser.h"
+#include "memAPI2/CElementDescParser.h"
 
-#include "ElementDesc.h"
+#include "memAPI2/ElementDesc.h"
 
 CElementDescParser::CElementDescParser(const quint8* data)
     : m_data(data), m_count(data ? ElementDescReadU32(data) : 0), m_tableBytes(4), m_wordOffsets(nullptr)

@@ -1,6 +1,6 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "ElementDesc.h"
+#include "memAPI2/ElementDesc.h"
 
 quint32 CElement::bitCount(int set) const
 {

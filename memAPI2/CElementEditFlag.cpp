@@ -1,4 +1,4 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
 qint16 CElement::SetIndEditFlag(quint32 channel, quint32 param, quint8 on)
 {

@@ -1,6 +1,6 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 

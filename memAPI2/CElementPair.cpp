@@ -1,8 +1,8 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "PairTables.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/PairTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
 
 #include <QtEndian>
 

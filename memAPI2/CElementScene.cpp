@@ -1,7 +1,7 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "CMixerMemory.h"
-#include "MemUtil.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
 
 namespace {
 

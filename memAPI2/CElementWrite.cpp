@@ -1,9 +1,9 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "handlers/GroupMasterSetters.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
-#include "CElement.h"
-#include "MixerObjectHooks.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MixerObjectHooks.h"
 
 CMixerMemory::CMixerMemory(const MixerTables& tables)
     : m_owner(this), m_tables(tables)

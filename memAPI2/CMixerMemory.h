@@ -1,9 +1,9 @@
 // The root of the parameter model: its memory regions, elements, libraries, collections and the
 // model-wide mode flags.
 #pragma once
-#include "MemTypes.h"
-#include "MixerRegions.h"
-#include "MixerTables.h"
+#include "memAPI2/MemTypes.h"
+#include "memAPI2/MixerRegions.h"
+#include "memAPI2/MixerTables.h"
 
 #include <vector>
 

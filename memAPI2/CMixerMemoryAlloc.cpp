@@ -1,4 +1,4 @@
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
 bool CMixerMemory::regionOfKind(quint32 kind, AllocMemPrm* prm)
 {

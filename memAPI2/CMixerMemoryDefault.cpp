@@ -1,4 +1,4 @@
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
 CMixerMemory::CMixerMemory()
     : CMixerMemory(MixerTableGlobal)

@@ -1,12 +1,12 @@
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
-#include "CElement.h"
-#include "CElementDescParser.h"
-#include "MemElementNumbers.h"
-#include "MixerKindTables.h"
-#include "MixerObjectHooks.h"
-#include "handlers/mem_ProcessInitially.h"
-#include "handlers/mem_SetGroupProc.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CElementDescParser.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MixerKindTables.h"
+#include "memAPI2/MixerObjectHooks.h"
+#include "memAPI2/handlers/mem_ProcessInitially.h"
+#include "memAPI2/handlers/mem_SetGroupProc.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "MixerObjectHooks.h"
-#include "handlers/mem_SetDefault.h"
-#include "handlers/setDefault_RemoteTarget.h"
-#include "handlers/setDefault_StereoToMatrixPan.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/MixerObjectHooks.h"
+#include "memAPI2/handlers/mem_SetDefault.h"
+#include "memAPI2/handlers/setDefault_RemoteTarget.h"
+#include "memAPI2/handlers/setDefault_StereoToMatrixPan.h"
 
 namespace {
 

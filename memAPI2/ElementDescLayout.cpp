@@ -1,7 +1,7 @@
-#include "ElementDescLayout.h"
+#include "memAPI2/ElementDescLayout.h"
 
-#include "CElementDescParser.h"
-#include "ElementDesc.h"
+#include "memAPI2/CElementDescParser.h"
+#include "memAPI2/ElementDesc.h"
 
 CElementImageLayout::CElementImageLayout(const quint8* descData, const ParamDesc* params, quint32 numParams,
                                          const quint32* order, quint32 orderCount)

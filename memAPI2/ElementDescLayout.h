@@ -6,7 +6,7 @@
 // The walk is the same one the mixer memory's allocator performs, so it tells in advance where
 // each value lands and how large each category's image is.
 
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 quint16 mem_CalcCheckSum(const void* record, quint32 length)
 {

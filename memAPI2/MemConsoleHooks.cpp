@@ -1,6 +1,6 @@
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
 
 // This program has no console surface: the hooks answer with fixed values.
 

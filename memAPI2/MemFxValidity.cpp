@@ -1,7 +1,7 @@
-#include "CElement.h"
-#include "EffectDisp/fx_chkRclValidity.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "MemResultText.h"
-#include "MemUtil.h"
+#include "memAPI2/MemResultText.h"
+#include "memAPI2/MemUtil.h"
 
 #include <cstring>
 

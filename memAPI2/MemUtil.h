@@ -1,7 +1,7 @@
 // Free helpers of the memory engine: byte ranges, byte order, checksum, send destinations,
 // temporary buffers, result texts, names, effect-type validity and the console hooks.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // Byte ranges (lengths in bytes). Note the order of mem_Copy: source first.
 void mem_Copy(const void* source, void* destination, quint32 length);

@@ -1,6 +1,6 @@
 // Creation, destruction and reset of the libraries, collections and copy objects of the root.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 class CMixerMemory;
 

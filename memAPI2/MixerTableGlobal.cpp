@@ -1,3 +1,3 @@
-#include "MixerTables.h"
+#include "memAPI2/MixerTables.h"
 
 const MixerTables MixerTableGlobal = {gElementDescData, gParamDesc, ElemSeqTable};

@@ -1,6 +1,6 @@
 // The constant tables a mixer memory root builds its model from.
 #pragma once
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 
 struct MixerTables {
     const quint8* elementDescData;  // element description records

@@ -1,4 +1,4 @@
-#include "PairTables.h"
+#include "memAPI2/PairTables.h"
 
 #include <QtEndian>
 

@@ -1,10 +1,10 @@
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_typeStart.h"
 
 #include <cstdio>
 #include <cstring>

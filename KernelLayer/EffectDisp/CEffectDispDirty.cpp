@@ -1,10 +1,10 @@
 // Dirty state of the effect display positions, mapped to the dirty bits of their words.
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_engineConst.h"
-#include "EffectDisp/fx_tables.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The sub-page positions 64 to 91 of the effect display engine.
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Tempo sync of the engine: SYNC switched on, notes and delays kept together, tempo changes
 // rescaled from the recorded tempo base of the unit (element 300, parameters 11 to 43).
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_engineConst.h"
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_tempo.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_tempo.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Whether a parameter change may be made, and the effect library's edit flag on a real change.
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "EffectDisp/fx_engineConst.h"
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The writing half of the effect display engine: values of display positions become words of the
 // effect element with every rule that ties effect parameters together.
-#include "EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_engineConst.h"
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 #include <algorithm>
 

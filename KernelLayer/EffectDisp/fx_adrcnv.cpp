@@ -1,7 +1,7 @@
-#include "EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
 
-#include "EffectDisp/fx_tables.h"
-#include "SystemAssert.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/SystemAssert.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "EffectDisp/fx_chkRclValidity.h"
+#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemTypes.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemTypes.h"
 
 namespace {
 

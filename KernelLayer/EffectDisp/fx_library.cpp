@@ -1,12 +1,12 @@
-#include "EffectDisp/fx_library.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_chkRclValidity.h"
-#include "EffectDisp/fx_engineConst.h"
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_tempo.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_tempo.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
 
-#include "CElement.h"
-#include "EffectDisp/data/FxDisplayStrings.h"
-#include "EffectDisp/data/FxTimeTables.h"
-#include "MemElementNumbers.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/data/FxDisplayStrings.h"
+#include "KernelLayer/EffectDisp/data/FxTimeTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <cmath>
 #include <cstdio>

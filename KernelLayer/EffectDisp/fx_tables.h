@@ -1,12 +1,12 @@
 // The constant tables of the effect display library and the two that are computed from them:
 // the inverse position map and the 88-byte factory default records.
 #pragma once
-#include "EffectDisp/data/EffParamDefaultRows.h"
-#include "EffectDisp/data/FxDispPosData.h"
-#include "EffectDisp/data/FxPrmCtlData.h"
-#include "EffectDisp/data/FxPrmSetData.h"
-#include "EffectDisp/data/FxTempoData.h"
-#include "EffectDisp/data/FxTypeData.h"
+#include "KernelLayer/EffectDisp/data/EffParamDefaultRows.h"
+#include "KernelLayer/EffectDisp/data/FxDispPosData.h"
+#include "KernelLayer/EffectDisp/data/FxPrmCtlData.h"
+#include "KernelLayer/EffectDisp/data/FxPrmSetData.h"
+#include "KernelLayer/EffectDisp/data/FxTempoData.h"
+#include "KernelLayer/EffectDisp/data/FxTypeData.h"
 
 #include <array>
 

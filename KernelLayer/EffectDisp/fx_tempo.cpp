@@ -1,7 +1,7 @@
-#include "EffectDisp/fx_tempo.h"
+#include "KernelLayer/EffectDisp/fx_tempo.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_tables.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 

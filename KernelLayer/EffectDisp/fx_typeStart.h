@@ -4,8 +4,8 @@
 // device simulator do the same, so that no word lies outside the new type's ranges.
 #pragma once
 
-#include "EffectDisp/data/FxAddOnDefaultData.h"
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/data/FxAddOnDefaultData.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace FxTypeStart {
 

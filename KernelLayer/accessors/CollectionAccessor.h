@@ -2,11 +2,11 @@
 // collection, reached by record number; edit and channel do not matter.
 #pragma once
 
-#include "MemAPI.h"
-#include "MemTypes.h"
-#include "SystemAssert.h"
-#include "accessors/GetSetDataInterface.h"
-#include "collections/CCollectionBase.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemTypes.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
 template <class T>
 class TCollectionAccessor : public TGetSetDataInterface {

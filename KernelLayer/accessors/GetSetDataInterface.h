@@ -4,7 +4,7 @@
 // came from the device is not sent back to it.
 #pragma once
 
-#include "ServerLock.h"
+#include "KernelLayer/ServerLock.h"
 
 class TMemAPI;
 

@@ -1,17 +1,17 @@
 // The model's library and collection arrays, the synchronisation table and the direct library
 // operations by library kind.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "CMixerMemory.h"
-#include "LibraryInfo.h"
-#include "MemTypes.h"
-#include "accessors/CollectionAccessor.h"
-#include "accessors/NCAccessor.h"
-#include "accessors/SceneMemoryAccessor.h"
-#include "collections/CSetupCollection.h"
-#include "collections/CTableCollections.h"
-#include "data/LibraryInfoData.h"
-#include "library/CEffectLibrary.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "memAPI2/MemTypes.h"
+#include "KernelLayer/accessors/CollectionAccessor.h"
+#include "KernelLayer/accessors/NCAccessor.h"
+#include "KernelLayer/accessors/SceneMemoryAccessor.h"
+#include "memAPI2/collections/CSetupCollection.h"
+#include "memAPI2/collections/CTableCollections.h"
+#include "KernelLayer/data/LibraryInfoData.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
 #include <QMutexLocker>
 

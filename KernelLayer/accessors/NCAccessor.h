@@ -2,11 +2,11 @@
 // number, current data by unit (the channel argument).
 #pragma once
 
-#include "MemAPI.h"
-#include "MemTypes.h"
-#include "SystemAssert.h"
-#include "accessors/GetSetDataInterface.h"
-#include "library/CLibraryBase.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemTypes.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 template <class T>
 class TNCAccessor : public TGetSetDataInterface {

@@ -1,10 +1,10 @@
-#include "accessors/SceneMemoryAccessor.h"
+#include "KernelLayer/accessors/SceneMemoryAccessor.h"
 
-#include "MemAPI.h"
-#include "MemTypes.h"
-#include "SystemAssert.h"
-#include "library/CLibraryBase.h"
-#include "scene/CSceneMemory.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemTypes.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // the current scene either as a plain record or compressed like a stored scene.
 #pragma once
 
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 class CLibraryBase;
 

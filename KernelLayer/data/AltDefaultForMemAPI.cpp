@@ -1,5 +1,5 @@
 // The alternative defaults (the 0 dB position of the faders and sends): 37 rows.
-#include "../AltDefaultTable.h"
+#include "KernelLayer/AltDefaultTable.h"
 
 const TAltDefaultRow altDefaultForMemAPI[] = {
     // kInputFader

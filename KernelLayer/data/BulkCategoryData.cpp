@@ -1,5 +1,5 @@
 // The bulk category letters of the library kinds; 0 marks a kind without a letter.
-#include "BulkCategoryData.h"
+#include "KernelLayer/data/BulkCategoryData.h"
 
 namespace NS_Bulk {
 

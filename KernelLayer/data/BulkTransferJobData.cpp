@@ -1,5 +1,5 @@
 // The prologue and epilogue lists of device parameters of a full synchronisation.
-#include "BulkTransferJobData.h"
+#include "KernelLayer/data/BulkTransferJobData.h"
 
 namespace NS_Bulk {
 

@@ -1,5 +1,5 @@
 // The libraries a synchronisation moves, in their order, with the bulk index ranges they own.
-#include "LibraryInfoData.h"
+#include "KernelLayer/data/LibraryInfoData.h"
 
 namespace NS_Bulk {
 

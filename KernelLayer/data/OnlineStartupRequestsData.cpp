@@ -1,6 +1,6 @@
 // What the editor needs of the device first: the sampling rate, the recalled effect-library entry
 // and its edit flag, the compare state and the effect meter point.
-#include "../OnlineStartupRequests.h"
+#include "KernelLayer/OnlineStartupRequests.h"
 
 const TStartupRequest s_startupRequests[] = {
     {291, 0, 0},   // kBackupCurrentFs / kCurrentFs

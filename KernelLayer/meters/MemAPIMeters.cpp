@@ -1,12 +1,12 @@
 // The server's side of meters and time code: meter widgets take part in the meter relay's
 // requests, a time-code display asks the device for its counter.
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 
-#include "DeviceMessages.h"
-#include "SystemAssert.h"
-#include "meters/MeterChannelData.h"
-#include "meters/MeterObserverElement.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/meters/MeterChannelData.h"
+#include "KernelLayer/meters/MeterObserverElement.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "meters/MeterObserverElement.h"
+#include "KernelLayer/meters/MeterObserverElement.h"
 
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>
 

@@ -5,9 +5,9 @@
 // then low 7 bits. Values arrive on the reading thread; the hand-over runs on the GUI thread.
 #pragma once
 
-#include "ObserverProxy.h"
-#include "threads/TMutex.h"
-#include "threads/TRecursiveMutex.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 class CMeterObserverElement : public TObserverProxy {
   Q_OBJECT

@@ -1,16 +1,16 @@
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "BasicMemAPI.h"
-#include "CAppServer.h"
-#include "CMarshallDispatcher.h"
-#include "DeviceMessages.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "TMarshallEvent.h"
-#include "Utilities.h"
-#include "meters/MeterChannelData.h"
-#include "meters/MeterObserverElement.h"
-#include "threads/PostedEvents.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/meters/MeterChannelData.h"
+#include "KernelLayer/meters/MeterObserverElement.h"
+#include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -5,8 +5,8 @@
 // The relay, its notifiers and its timers belong to the GUI thread.
 #pragma once
 
-#include "ObserverProxy.h"
-#include "threads/TRecursiveMutex.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "platform/threads/TRecursiveMutex.h"
 
 #include <QAtomicInt>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "values/DisplayFormats.h"
+#include "KernelLayer/values/DisplayFormats.h"
 
 namespace NS_ValueTables {
 

@@ -1,7 +1,7 @@
-#include "values/FaderLaw.h"
+#include "KernelLayer/values/FaderLaw.h"
 
-#include "MemElementNumbers.h"
-#include "conversion/Converters.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/conversion/Converters.h"
 
 namespace NS_ValueTables {
 

@@ -4,7 +4,7 @@
 // element (90) included, passes through unchanged. The parameter index is not used.
 #pragma once
 
-#include "values/data/FaderLawElementData.h"
+#include "KernelLayer/values/data/FaderLawElementData.h"
 
 namespace NS_ValueTables {
 

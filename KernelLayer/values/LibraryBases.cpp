@@ -1,6 +1,6 @@
-#include "values/LibraryBases.h"
+#include "KernelLayer/values/LibraryBases.h"
 
-#include "values/data/LibraryBaseData.h"
+#include "KernelLayer/values/data/LibraryBaseData.h"
 
 namespace NS_ValueTables {
 

@@ -2,7 +2,7 @@
 // and element index within the base; the model numbers its elements straight through.
 #pragma once
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 namespace NS_ValueTables {
 

@@ -1,7 +1,7 @@
 // The device server's value-table operations, answered by its TValueTables.
 
-#include "MemAPI.h"
-#include "values/FaderLaw.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/values/FaderLaw.h"
 
 #include <QMutexLocker>
 

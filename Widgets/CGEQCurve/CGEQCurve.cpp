@@ -1,8 +1,8 @@
-#include "CGEQCurve.h"
+#include "Widgets/CGEQCurve/CGEQCurve.h"
 
-#include "BasicMemAPI.h"
-#include "GEQShapes.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CGEQCurve/GEQShapes.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDataStream>
 #include <QEvent>

@@ -6,9 +6,9 @@
 // window reloads it when the limit type changes.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
-#include "data/GEQCurveTables.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "GEQShapes.h"
+#include "Widgets/CGEQCurve/GEQShapes.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // sum of the 31 bands on the 271-point grid and the bars that draw the sum.
 #pragma once
 
-#include "data/GEQCurveTables.h"
+#include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 
 #include <QtGlobal>
 

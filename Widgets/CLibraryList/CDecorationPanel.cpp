@@ -1,6 +1,6 @@
-#include "CDecorationPanel.h"
+#include "Widgets/CLibraryList/CDecorationPanel.h"
 
-#include "data/DecorationPictures.h"
+#include "Widgets/CLibraryList/data/DecorationPictures.h"
 
 #include <QEvent>
 #include <QImage>

@@ -3,7 +3,7 @@
 // switch. It can follow its parent's size, and a left press on its own surface is reported.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "CKarvTabBar.h"
+#include "Widgets/CLibraryList/CKarvTabBar.h"
 
-#include "CKarvTabWidget.h"
+#include "Widgets/CLibraryList/CKarvTabWidget.h"
 
 #include <QPainter>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // its own title list with fixed-width tabs.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QStringList>
 #include <QTabBar>

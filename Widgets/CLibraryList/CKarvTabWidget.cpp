@@ -1,6 +1,6 @@
-#include "CKarvTabWidget.h"
+#include "Widgets/CLibraryList/CKarvTabWidget.h"
 
-#include "CKarvTabBar.h"
+#include "Widgets/CLibraryList/CKarvTabBar.h"
 
 #include <QEvent>
 #include <QPainter>

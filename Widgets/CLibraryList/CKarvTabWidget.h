@@ -2,7 +2,7 @@
 // below it. It can follow its parent's size and resize a child widget stack with itself.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QColor>
 #include <QObject>

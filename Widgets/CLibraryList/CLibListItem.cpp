@@ -1,7 +1,7 @@
-#include "CLibListItem.h"
+#include "Widgets/CLibraryList/CLibListItem.h"
 
-#include "CLibraryList.h"
-#include "data/LibraryMarks.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
+#include "Widgets/CLibraryList/data/LibraryMarks.h"
 
 #include <QImage>
 #include <QPainter>

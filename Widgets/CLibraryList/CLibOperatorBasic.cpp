@@ -1,13 +1,13 @@
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
-#include "BasicMemAPI.h"
-#include "CLibraryDiskData.h"
-#include "InternalUndoProcObjects.h"
-#include "LibraryListRows.h"
-#include "MemAPI.h"
-#include "CMixerMemory.h"
-#include "SystemAssert.h"
-#include "scene/CSceneMemory.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/InternalUndoProcObjects.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The generic multi-entry commands of a library operator: copy, duplicate, swap and insert. Every
 // image a command needs is read before its first write; a failed read ends the command unchanged.
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
-#include "SystemAssert.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QVector>
 

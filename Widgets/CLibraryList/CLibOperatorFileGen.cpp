@@ -1,13 +1,13 @@
-#include "CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 
-#include "CLibraryDiskData.h"
-#include "LibItemData.h"
-#include "LibServerLock.h"
-#include "LibraryListRows.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "library/CLibraryBase.h"
-#include "scene/CSceneMemory.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/LibServerLock.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <QByteArray>
 

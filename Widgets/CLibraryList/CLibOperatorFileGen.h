@@ -3,7 +3,7 @@
 // the same kind. Recall and store go through the partner, the internal operator of the window.
 #pragma once
 
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 class CLibOperatorFileGen : public CLibOperatorBasic {
   Q_OBJECT

@@ -1,11 +1,11 @@
-#include "CLibOperatorFileScene.h"
+#include "Widgets/CLibraryList/CLibOperatorFileScene.h"
 
-#include "CLibraryDiskData.h"
-#include "LibAttributeUndoObjects.h"
-#include "LibServerLock.h"
-#include "SystemAssert.h"
-#include "THack.h"
-#include "scene/CSceneMemory.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
+#include "Widgets/CLibraryList/LibServerLock.h"
+#include "KernelLayer/SystemAssert.h"
+#include "Widgets/CLibraryList/THack.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <cstring>
 

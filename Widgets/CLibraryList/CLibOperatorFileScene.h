@@ -1,7 +1,7 @@
 // The file operator of scene files: the patch links and the title of stored scene images.
 #pragma once
 
-#include "CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 
 class CLibOperatorFileScene : public CLibOperatorFileGen {
   Q_OBJECT

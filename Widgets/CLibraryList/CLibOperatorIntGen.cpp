@@ -1,14 +1,14 @@
-#include "CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 
-#include "CurrentDataUndoObjects.h"
-#include "InternalUndoObject.h"
-#include "LibAttributeUndoObjects.h"
-#include "LibItemData.h"
-#include "LibServerLock.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "SystemAssert.h"
-#include "library/CLibraryBase.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/InternalUndoObject.h"
+#include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/LibServerLock.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <cstring>
 

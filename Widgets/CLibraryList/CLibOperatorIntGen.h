@@ -4,7 +4,7 @@
 // are sent together as one bulk transfer when the bracket ends successfully.
 #pragma once
 
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 #include <QMap>
 

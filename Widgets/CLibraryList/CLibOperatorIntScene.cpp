@@ -1,11 +1,11 @@
-#include "CLibOperatorIntScene.h"
+#include "Widgets/CLibraryList/CLibOperatorIntScene.h"
 
-#include "CurrentDataUndoObjects.h"
-#include "LibAttributeUndoObjects.h"
-#include "LibServerLock.h"
-#include "MemAPI.h"
-#include "SystemAssert.h"
-#include "scene/CSceneMemory.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
+#include "Widgets/CLibraryList/LibServerLock.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemAssert.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <algorithm>
 #include <cstring>

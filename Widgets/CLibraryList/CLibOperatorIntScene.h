@@ -2,7 +2,7 @@
 // links of a scene, and swaps and inserts within its own list by renumbering the scene index table.
 #pragma once
 
-#include "CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 
 class CLibOperatorIntScene : public CLibOperatorIntGen {
   Q_OBJECT

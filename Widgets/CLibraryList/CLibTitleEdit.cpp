@@ -1,6 +1,6 @@
-#include "CLibTitleEdit.h"
+#include "Widgets/CLibraryList/CLibTitleEdit.h"
 
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QEvent>
 #include <QKeyEvent>

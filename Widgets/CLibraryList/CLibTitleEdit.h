@@ -2,7 +2,7 @@
 // characters (the length of an entry's title), hidden until the list opens it over a row.
 #pragma once
 
-#include "CNameEditor.h"
+#include "Widgets/CNameEditor.h"
 
 class CLibTitleEdit : public CNameEditor {
   Q_OBJECT

@@ -1,11 +1,11 @@
-#include "CLibraryDiskData.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
 
-#include "ExternalUndoObject.h"
-#include "LibItemData.h"
-#include "LibraryDisk.h"
-#include "SystemAssert.h"
-#include "UndoMacro.h"
-#include "data/LibraryDiskTables.h"
+#include "Widgets/CLibraryList/ExternalUndoObject.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
+#include "KernelLayer/SystemAssert.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 
 namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibraryDiskData";

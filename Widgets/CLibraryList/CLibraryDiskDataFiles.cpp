@@ -1,20 +1,20 @@
 // The library files of the disk data: one record container per file (or per set of disks), its
 // records numbered by entry index plus the kind's read-only count (own form) or plus 53 with the
 // effect records converted (console form).
-#include "CLibraryDiskData.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
 
-#include "CMixerMemory.h"
-#include "LibItemData.h"
-#include "LibServerLock.h"
-#include "LibraryDisk.h"
-#include "MemAPI.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
-#include "container/SmtHeaders.h"
-#include "data/LibraryDiskTables.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/CMixerMemory.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/LibServerLock.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
+#include "memAPI2/container/SmtHeaders.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -3,8 +3,8 @@
 // (file mode, and it is the window's document), the right one the device's internal library.
 #pragma once
 
-#include "DocuSaveLoad.h"
-#include "LibraryListRows.h"
+#include "KernelLayer/DocuSaveLoad.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
 
 #include <QBasicTimer>
 #include <QList>

@@ -1,12 +1,12 @@
 // Drag and drop between the two lists of one Library window: the drag carries no data of its
 // own (the rows are the source list's selection); a timer follows the pointer to draw the drop
 // mark and scroll, and the drop runs the insert, copy or swap under the list's busy guard.
-#include "CLibraryList.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
 
-#include "CLibListItem.h"
-#include "CLibraryPanel.h"
-#include "TSemaphoreHelper.h"
-#include "Utilities.h"
+#include "Widgets/CLibraryList/CLibListItem.h"
+#include "Widgets/CLibraryList/CLibraryPanel.h"
+#include "Widgets/CLibraryList/TSemaphoreHelper.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QApplication>
 #include <QCursor>

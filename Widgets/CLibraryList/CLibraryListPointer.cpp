@@ -1,13 +1,13 @@
 // The library list's pointer and title editing: presses in the link columns open the patch
 // popup, a second single click on the one selected normal row opens the title editor, a move
 // of a few pixels with the button held starts a drag of the selected rows.
-#include "CLibraryList.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
 
-#include "CLibListItem.h"
-#include "CLibTitleEdit.h"
-#include "CLibraryPanel.h"
-#include "CPopup.h"
-#include "Utilities.h"
+#include "Widgets/CLibraryList/CLibListItem.h"
+#include "Widgets/CLibraryList/CLibTitleEdit.h"
+#include "Widgets/CLibraryList/CLibraryPanel.h"
+#include "Widgets/CPopup.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDrag>
 #include <QMimeData>

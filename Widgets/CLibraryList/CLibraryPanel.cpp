@@ -1,11 +1,11 @@
-#include "CLibraryPanel.h"
+#include "Widgets/CLibraryList/CLibraryPanel.h"
 
-#include "BasicMemAPI.h"
-#include "CLibOperatorBasic.h"
-#include "CLibraryList.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "UserDialogs.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QEvent>
 #include <QImage>

@@ -4,7 +4,7 @@
 // whether an effect may be recalled.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QObject>
 #include <QPixmap>

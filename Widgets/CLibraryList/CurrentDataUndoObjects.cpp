@@ -1,8 +1,8 @@
-#include "CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 
-#include "BasicMemAPI.h"
-#include "LibItemData.h"
-#include "MemAPITask.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "KernelLayer/MemAPITask.h"
 
 #include <QByteArray>
 

@@ -3,8 +3,8 @@
 // scene index table before a renumbering.
 #pragma once
 
-#include "CLibOperatorBasic.h"
-#include "undoObject.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 

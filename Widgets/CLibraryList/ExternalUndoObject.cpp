@@ -1,7 +1,7 @@
-#include "ExternalUndoObject.h"
+#include "Widgets/CLibraryList/ExternalUndoObject.h"
 
-#include "CLibraryDiskData.h"
-#include "LibItemData.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibItemData.h"
 
 ExternalUndoObject::ExternalUndoObject(const char* name, LibraryDiskData* data, LibItemData* image, int row)
     : undoObject(name), m_data(data), m_image(image), m_row(row)

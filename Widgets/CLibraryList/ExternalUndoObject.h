@@ -2,7 +2,7 @@
 // setItemData (which saves the image it replaces in turn).
 #pragma once
 
-#include "undoObject.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "InternalUndoObject.h"
+#include "Widgets/CLibraryList/InternalUndoObject.h"
 
-#include "CLibOperatorBasic.h"
-#include "LibItemData.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/LibItemData.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // invalid image when it held no data), put back with setLibData, or by clearing the entry.
 #pragma once
 
-#include "undoObject.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 

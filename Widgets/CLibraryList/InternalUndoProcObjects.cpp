@@ -1,6 +1,6 @@
-#include "InternalUndoProcObjects.h"
+#include "Widgets/CLibraryList/InternalUndoProcObjects.h"
 
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 InternalUndoPreProcObject::InternalUndoPreProcObject(CLibOperatorBasic* op)
     : undoObject("Int_SetDataPreProcess"), m_op(op)

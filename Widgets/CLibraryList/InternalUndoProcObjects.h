@@ -3,7 +3,7 @@
 // sends the restored entries. Each pushes a copy of itself, so the new macro is bracketed too.
 #pragma once
 
-#include "undoObject.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 

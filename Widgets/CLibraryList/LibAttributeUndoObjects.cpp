@@ -1,6 +1,6 @@
-#include "LibAttributeUndoObjects.h"
+#include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 
-#include "CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 namespace {
 unsigned short number16(unsigned int n) { return static_cast<unsigned short>(n); }

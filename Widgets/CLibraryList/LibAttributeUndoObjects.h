@@ -3,7 +3,7 @@
 // the value it replaces in turn.
 #pragma once
 
-#include "undoObject.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 #include <QString>

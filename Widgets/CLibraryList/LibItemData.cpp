@@ -1,4 +1,4 @@
-#include "LibItemData.h"
+#include "Widgets/CLibraryList/LibItemData.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "LibraryDisk.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
 
-#include "LibItemData.h"
-#include "data/LibraryDiskTables.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 
 LibraryDisk::LibraryDisk(int kind, int count) : m_kind(kind)
 {

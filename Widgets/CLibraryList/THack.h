@@ -2,7 +2,7 @@
 // change an image through setters that leave the checksum as it was.
 #pragma once
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 class THack {
 public:

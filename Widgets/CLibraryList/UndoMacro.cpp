@@ -1,6 +1,6 @@
-#include "UndoMacro.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
 
-#include "CLibraryDiskData.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
 
 UndoMacro::UndoMacro(const char* name, LibraryDiskData* data) : undoObject(name), m_data(data) {}
 

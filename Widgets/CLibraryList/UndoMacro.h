@@ -2,7 +2,7 @@
 // inside a new macro of the disk data, which collects their inverses.
 #pragma once
 
-#include "undoObject.h"
+#include "Widgets/CLibraryList/undoObject.h"
 
 #include <QPointer>
 

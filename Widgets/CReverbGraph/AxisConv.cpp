@@ -1,8 +1,8 @@
 // The reverb graph's axis mapping.
 
-#include "CReverbGraph/AxisConv.h"
+#include "Widgets/CReverbGraph/AxisConv.h"
 
-#include "CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
 
 AxisConv::AxisConv()
     : mValXSpan(0), mValX0(0), mValYSpan(0), mValY0(0), mXPerU(0), mPixX0(0), mYPerV(0), mPixY0(0),

@@ -1,14 +1,14 @@
 // The reverb graph widget: construction, parameters, zoom, mouse and binding.
 
-#include "CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
 
-#include "BasicMemAPI.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbKnob.h"
-#include "CReverbGraph/ReverbKnobLookup.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "CReverbGraph/data/ReverbGraphData.h"
-#include "SystemAssert.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnobLookup.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/data/ReverbGraphData.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QEvent>
 #include <QMouseEvent>

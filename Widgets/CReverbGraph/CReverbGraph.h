@@ -5,8 +5,8 @@
 // hand its address and channel to its knobs; it ignores every update itself.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,14 +1,14 @@
 // The reverb graph's painting: the layers, the two curves, the knobs and the edit marker, drawn
 // into the graph's look through the widget paint base.
 
-#include "CReverbGraph/AxisConv.h"
-#include "CReverbGraph/CReverbGraph.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbKnob.h"
-#include "CReverbGraph/ReverbKnobLookup.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "CReverbGraph/data/ReverbGraphData.h"
-#include "SystemAssert.h"
+#include "Widgets/CReverbGraph/AxisConv.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnobLookup.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/data/ReverbGraphData.h"
+#include "KernelLayer/SystemAssert.h"
 
 #include <QPainter>
 #include <QPen>

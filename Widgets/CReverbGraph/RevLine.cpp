@@ -1,8 +1,8 @@
 // The envelope model of one reverb type.
 
-#include "CReverbGraph/RevLine.h"
+#include "Widgets/CReverbGraph/RevLine.h"
 
-#include "CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
 
 #include <cmath>
 

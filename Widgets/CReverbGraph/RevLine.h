@@ -4,7 +4,7 @@
 // band (1 kHz), 2 the high band (10 kHz).
 #pragma once
 
-#include "CReverbGraph/data/RevEnvelopeData.h"
+#include "Widgets/CReverbGraph/data/RevEnvelopeData.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
 // The shape of the current reverb.
 
-#include "CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/RevShape.h"
 
-#include "CReverbGraph/RevLine.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "FILTER.h"
+#include "Widgets/CReverbGraph/RevLine.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

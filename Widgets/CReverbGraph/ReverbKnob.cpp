@@ -1,15 +1,15 @@
 // The reverb graph's edit knobs.
 
-#include "CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
 
-#include "BasicMemAPI.h"
-#include "CReverbGraph/CReverbGraph.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "MemAPI.h"
-#include "ParamInfo.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QBitmap>
 #include <QDataStream>

@@ -1,6 +1,6 @@
-#include "CReverbGraph/ReverbKnobLookup.h"
+#include "Widgets/CReverbGraph/ReverbKnobLookup.h"
 
-#include "CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
 
 #include <QMouseEvent>
 

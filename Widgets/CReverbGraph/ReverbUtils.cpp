@@ -1,7 +1,7 @@
 // Conversions of the reverb parameters. Single precision where the value forms are single
 // precision; a float is cut toward zero unless a rounding step is stated.
 
-#include "CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // data/ReverbTablesData.h.
 #pragma once
 
-#include "CReverbGraph/data/ReverbTablesData.h"
+#include "Widgets/CReverbGraph/data/ReverbTablesData.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 // The channel view of the six band filters.
 
-#include "CVEQGraph/CEqAll.h"
+#include "Widgets/CVEQGraph/CEqAll.h"
 
 CEqAll::CEqAll() : eq1(nullptr), eq2(nullptr), eq3(nullptr), eq4(nullptr), eq5(nullptr), eq6(nullptr) {}
 

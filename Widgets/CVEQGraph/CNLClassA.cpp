@@ -1,8 +1,8 @@
 // The class-A saturation stage.
 
-#include "CVEQGraph/CNLClassA.h"
+#include "Widgets/CVEQGraph/CNLClassA.h"
 
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The equaliser model: construction, parameters, band designs and the magnitude response.
 
-#include "CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
 
-#include "CVEQGraph/CEqAll.h"
-#include "CVEQGraph/CNLClassA.h"
-#include "CVEQGraph/FILTER2PEQ.h"
-#include "CVEQGraph/MyVuMater.h"
-#include "FILTER.h"
+#include "Widgets/CVEQGraph/CEqAll.h"
+#include "Widgets/CVEQGraph/CNLClassA.h"
+#include "Widgets/CVEQGraph/FILTER2PEQ.h"
+#include "Widgets/CVEQGraph/MyVuMater.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 #include <complex>

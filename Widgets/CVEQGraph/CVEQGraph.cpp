@@ -1,17 +1,17 @@
 // The response graph's binding: the observed keys, the model's reload, the writes, flat and default.
 
-#include "CVEQGraph/CVEQGraph.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
 
-#include "BasicMemAPI.h"
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/LinearVEQParam.h"
-#include "CVEQGraph/VEQParam.h"
-#include "CVEQGraph/data/VEQGraphData.h"
-#include "CVEQGraph/data/VEQParamData.h"
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
-#include "SystemAssert.h"
-#include "Utilities.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/LinearVEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/data/VEQGraphData.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/Utilities.h"
 
 #include <QDataStream>
 

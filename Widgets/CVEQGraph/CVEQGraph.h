@@ -8,8 +8,8 @@
 // GUI thread only; an update that arrives elsewhere is posted back as one observer event.
 #pragma once
 
-#include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/MemProxy.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,9 +1,9 @@
 // The response graph's visible half: conversions, scales, curves, band points, zoom and dragging.
 
-#include "CVEQGraph/CVEQGraph.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
 
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/data/VEQGraphData.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/data/VEQGraphData.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,12 +1,12 @@
 // The equaliser model's audio path: the two channels sample by sample, the analog and class-A
 // paths of one channel and the meter scale.
 
-#include "CVEQGraph/CEqAll.h"
-#include "CVEQGraph/CNLClassA.h"
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/FILTER2PEQ.h"
-#include "CVEQGraph/MyVuMater.h"
-#include "FILTER.h"
+#include "Widgets/CVEQGraph/CEqAll.h"
+#include "Widgets/CVEQGraph/CNLClassA.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/FILTER2PEQ.h"
+#include "Widgets/CVEQGraph/MyVuMater.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The peaking band: design, response and per-sample steps.
 
-#include "CVEQGraph/FILTER2PEQ.h"
+#include "Widgets/CVEQGraph/FILTER2PEQ.h"
 
-#include "CVEQGraph/data/VEQModelData.h"
+#include "Widgets/CVEQGraph/data/VEQModelData.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The frequency-table converter.
 
-#include "CVEQGraph/FreqTblVEQParam.h"
+#include "Widgets/CVEQGraph/FreqTblVEQParam.h"
 
-#include "CVEQGraph/data/VEQParamData.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
 
 FreqTblVEQParam::FreqTblVEQParam(int memMinValue, int memMaxValue, float effMinValue, float effMaxValue)
     : VEQParam(memMinValue, memMaxValue, effMinValue, effMaxValue)

@@ -1,7 +1,7 @@
 // The frequency-table converter: the memory value is an index into the band frequency table.
 #pragma once
 
-#include "CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
 
 class FreqTblVEQParam final : public VEQParam {
 public:

@@ -1,6 +1,6 @@
 // The linear converter, in single precision.
 
-#include "CVEQGraph/LinearVEQParam.h"
+#include "Widgets/CVEQGraph/LinearVEQParam.h"
 
 LinearVEQParam::LinearVEQParam(int memMinValue, int memMaxValue, float effMinValue, float effMaxValue)
     : VEQParam(memMinValue, memMaxValue, effMinValue, effMaxValue)

@@ -1,7 +1,7 @@
 // The linear converter: the memory range maps linearly onto the model range.
 #pragma once
 
-#include "CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
 
 class LinearVEQParam final : public VEQParam {
 public:

@@ -1,6 +1,6 @@
 // The logarithmic converter: single precision around a double logarithm and exponential.
 
-#include "CVEQGraph/LogVEQParam.h"
+#include "Widgets/CVEQGraph/LogVEQParam.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The logarithmic converter: equal memory steps are equal ratios of the model value.
 #pragma once
 
-#include "CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
 
 class LogVEQParam final : public VEQParam {
 public:

@@ -1,8 +1,8 @@
 // The VU and peak detector.
 
-#include "CVEQGraph/MyVuMater.h"
+#include "Widgets/CVEQGraph/MyVuMater.h"
 
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The null converter.
 
-#include "CVEQGraph/NullVEQParam.h"
+#include "Widgets/CVEQGraph/NullVEQParam.h"
 
 NullVEQParam::NullVEQParam(int memMinValue, int memMaxValue, float effMinValue, float effMaxValue)
     : VEQParam(memMinValue, memMaxValue, effMinValue, effMaxValue)

@@ -1,7 +1,7 @@
 // The null converter: the model value is the memory value itself.
 #pragma once
 
-#include "CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
 
 class NullVEQParam final : public VEQParam {
 public:

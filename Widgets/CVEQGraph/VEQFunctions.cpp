@@ -1,8 +1,8 @@
 // Value conversions of the vintage equaliser's controls.
 
-#include "CVEQGraph/VEQFunctions.h"
+#include "Widgets/CVEQGraph/VEQFunctions.h"
 
-#include "CVEQGraph/data/VEQModelData.h"
+#include "Widgets/CVEQGraph/data/VEQModelData.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
 // The converter base and its factory.
 
-#include "CVEQGraph/VEQParam.h"
+#include "Widgets/CVEQGraph/VEQParam.h"
 
-#include "CVEQGraph/FreqTblVEQParam.h"
-#include "CVEQGraph/LinearVEQParam.h"
-#include "CVEQGraph/LogVEQParam.h"
-#include "CVEQGraph/NullVEQParam.h"
+#include "Widgets/CVEQGraph/FreqTblVEQParam.h"
+#include "Widgets/CVEQGraph/LinearVEQParam.h"
+#include "Widgets/CVEQGraph/LogVEQParam.h"
+#include "Widgets/CVEQGraph/NullVEQParam.h"
 
 #include <cmath>
 #include <limits>

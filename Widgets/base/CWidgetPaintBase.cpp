@@ -1,4 +1,4 @@
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QBrush>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "base/ChangeValueHelper.h"
+#include "Widgets/base/ChangeValueHelper.h"
 
 bool changeValueHelper(short& field, long value)
 {

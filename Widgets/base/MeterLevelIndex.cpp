@@ -1,4 +1,4 @@
-#include "base/MeterLevelIndex.h"
+#include "Widgets/base/MeterLevelIndex.h"
 
 #include <algorithm>
 

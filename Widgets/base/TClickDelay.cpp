@@ -1,4 +1,4 @@
-#include "base/TClickDelay.h"
+#include "Widgets/base/TClickDelay.h"
 
 #include <QTimer>
 

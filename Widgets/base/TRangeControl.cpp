@@ -1,4 +1,4 @@
-#include "TRangeControl.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <algorithm>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 // Rows 0 to 7: unit 0, ports 0 to 7; rows 8 to 15: unit 1, ports 0 to 7; rows 16 to 27: units 2 to
 // 7, ports 0 and 1 each.
-#include "data/EffectPortTables.h"
+#include "Widgets/data/EffectPortTables.h"
 
 const qint8 table_effectId[kNumEffectPortRows] = {
     0, 0, 0, 0, 0, 0, 0, 0,

@@ -8,7 +8,7 @@
 //    row 42 is its mirror (entry i = row 41's entry 254 - i);
 //  - row 43, the low-pass roll-off, runs linearly between its given points down to -1798; row 44
 //    is its mirror in the same way.
-#include "data/EqCurveTables.h"
+#include "Widgets/data/EqCurveTables.h"
 
 namespace {
 const qint16 eqRow0[kEqCurveTableWidth] = {

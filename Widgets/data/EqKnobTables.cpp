@@ -1,5 +1,5 @@
 // Both tables given in full by rule.
-#include "data/EqKnobTables.h"
+#include "Widgets/data/EqKnobTables.h"
 
 // Forward: raw r gives r + 1 for r 0 to 43, raw 44 gives 0, raw 45 gives 44. Reverse: knob 0 gives raw 44, knob k gives k - 1.
 const int s_LOW_EQ_Tbl[kEqKnobTableSize] = {

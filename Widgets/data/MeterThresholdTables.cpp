@@ -1,4 +1,4 @@
-#include "data/MeterThresholdTables.h"
+#include "Widgets/data/MeterThresholdTables.h"
 
 namespace MeterThresholdTables {
 

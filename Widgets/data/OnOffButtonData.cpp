@@ -1,4 +1,4 @@
-#include "data/OnOffButtonData.h"
+#include "Widgets/data/OnOffButtonData.h"
 
 namespace OnOffButtonData {
 

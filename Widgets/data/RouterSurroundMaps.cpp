@@ -1,5 +1,5 @@
 // Given in full.
-#include "data/RouterSurroundMaps.h"
+#include "Widgets/data/RouterSurroundMaps.h"
 
 namespace {
 const qint8 s_31[kSurroundAssignments] = {0, 1, 4, 7, -4, -5, -6, -7};

@@ -1,7 +1,7 @@
 // The channel strip's form: its sections and controls in creation order, the properties its
 // controls take after they are built, and its fixed connections. Pixel positions inside the
 // sections are this form's own; the stacking of the sections places them in the strip.
-#include "ChannelStripForm.h"
+#include "forms/data/ChannelStripForm.h"
 
 using namespace NS_FormTable;
 

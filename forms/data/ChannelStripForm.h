@@ -1,7 +1,7 @@
 // The tables of the channel strip's form (data in ChannelStripForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_ChannelStripForm {
 

@@ -1,5 +1,5 @@
 // The compressor forms: their children in creation order and their fixed connections.
-#include "CompressorForms.h"
+#include "forms/data/CompressorForms.h"
 
 using namespace NS_FormTable;
 

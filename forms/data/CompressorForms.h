@@ -1,7 +1,7 @@
 // The tables of the compressor forms (data in CompressorForms.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_CompressorForms {
 

@@ -1,5 +1,5 @@
 // The disabled pictures of the dial looks the forms use.
-#include "DialLooks.h"
+#include "forms/data/DialLooks.h"
 
 namespace NS_DialLooks {
 

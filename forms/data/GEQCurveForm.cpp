@@ -1,7 +1,7 @@
 // The graphic-EQ editor's form: its children in creation order (the fader backgrounds and faders
 // alternating, the value labels of bands 12 and 14 after the module pop-up), their settings and
 // the form's fixed connections, in order.
-#include "GEQCurveForm.h"
+#include "forms/data/GEQCurveForm.h"
 
 using namespace NS_FormTable;
 

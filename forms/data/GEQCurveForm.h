@@ -1,7 +1,7 @@
 // The tables of the graphic-EQ editor's form (data in GEQCurveForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_GEQCurveForm {
 

@@ -2,9 +2,9 @@
 //
 // The mix knob is bound on the window's own unit ("FE"): with the channel 00 every window's mix
 // knob would move the mix of unit 0.
-#include "GenericEditorForm.h"
+#include "forms/data/GenericEditorForm.h"
 
-#include "CToggleControl.h"
+#include "Widgets/CToggleControl.h"
 
 using namespace NS_FormTable;
 

@@ -1,7 +1,7 @@
 // The tables of the effect editor's form (data in GenericEditorForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_GenericEditorForm {
 

@@ -1,7 +1,7 @@
 // The Library window's buttons. The command buttons sit inside the decoration panel's switch
 // frames (x 480, 53 wide; y 83, 115, 171, 204; 21 high): a 38 x 18 button at the frame's inner
 // area, 7 pixels in from each bevel and 2 below the top lines.
-#include "LibraryForm.h"
+#include "forms/data/LibraryForm.h"
 
 using namespace NS_FormTable;
 

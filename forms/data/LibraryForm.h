@@ -2,7 +2,7 @@
 // that carry them are made by the window itself.
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_LibraryForm {
 

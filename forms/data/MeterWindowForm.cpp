@@ -2,7 +2,7 @@
 // master outputs, effects 1-8, effects 1-2, stereo), each page a frame on its picture with its
 // meters, meter-mode buttons, meter-point popup and peak-hold key in the band above the meters.
 // Pixel positions of the buttons, popups and label displays are this form's own.
-#include "MeterWindowForm.h"
+#include "forms/data/MeterWindowForm.h"
 
 using namespace NS_FormTable;
 

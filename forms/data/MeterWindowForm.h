@@ -1,7 +1,7 @@
 // The tables of the console meter window's form (data in MeterWindowForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_MeterWindowForm {
 

@@ -1,7 +1,7 @@
 // The tape-deck form: its children in creation order (later siblings lie above), the settings set
 // by property name once they are built, and its fixed connections in the order they are made.
 // Every tape-type picture list holds one picture per type in the order of the menus' items.
-#include "ReelvaneForm.h"
+#include "forms/data/ReelvaneForm.h"
 
 using namespace NS_FormTable;
 

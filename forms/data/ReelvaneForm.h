@@ -2,7 +2,7 @@
 // settings set by property name, and its fixed connections in the order they are made.
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_ReelvaneForm {
 

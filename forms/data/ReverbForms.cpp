@@ -1,7 +1,7 @@
 // The reverb forms (hall, room, plate): their children in creation order, their fixed connections
 // and the settings of their children. The three are one design; they differ in names, pictures,
 // the colour of the value texts, the reverb type of the graph and the value fields' creation order.
-#include "ReverbForms.h"
+#include "forms/data/ReverbForms.h"
 
 using namespace NS_FormTable;
 

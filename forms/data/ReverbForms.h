@@ -1,7 +1,7 @@
 // The tables of the reverb forms (data in ReverbForms.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_ReverbForms {
 

@@ -2,7 +2,7 @@
 // lies above an earlier one), the properties its controls take after they are built, and its fixed
 // connections. The sections' places are the window's layout; the pixel places of single controls
 // inside their sections are this form's own.
-#include "SelectedChannelForm.h"
+#include "forms/data/SelectedChannelForm.h"
 
 using namespace NS_FormTable;
 

@@ -1,7 +1,7 @@
 // The tables of the selected-channel window's form (data in SelectedChannelForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_SelectedChannelForm {
 

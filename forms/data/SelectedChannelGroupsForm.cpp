@@ -2,7 +2,7 @@
 // A-H and mute groups I-P, the outputs' fader groups Q-T and mute groups U-X (each button toggles
 // its own parameter and records no undo step of its own), the pair mark of either panel and the
 // solo key of the fader column. The pixel places inside the sections are this form's own.
-#include "SelectedChannelSectionForms.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_FormTable;
 

@@ -1,7 +1,7 @@
 // The selected-channel window's insert section and input-patch popup: the insert out (a patch kept
 // at the output ports, not at the channel), insert on, insert in and insert location, and the input
 // patch in the header. The entry lists name every patch point of the console in value order.
-#include "SelectedChannelSectionForms.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_FormTable;
 

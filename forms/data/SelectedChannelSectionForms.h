@@ -4,7 +4,7 @@
 // lies directly in its section.
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_SelectedChannelSections {
 

@@ -3,7 +3,7 @@
 // bus's send to the stereo bus; the balance of matrices and stereo; and the matrix-send panel with
 // the sends of the aux buses, buses and stereo sides into the bound matrix. The pixel places inside
 // the sections are this form's own.
-#include "SelectedChannelSectionForms.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_FormTable;
 

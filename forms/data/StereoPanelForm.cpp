@@ -4,7 +4,7 @@
 // on key in its normal and grey form (on one another), the master fader and its value text. Pixel
 // positions of the meters, keys and displays are this form's own; the keys take the size of their
 // pictures, which the channel strip shares.
-#include "StereoPanelForm.h"
+#include "forms/data/StereoPanelForm.h"
 
 using namespace NS_FormTable;
 

@@ -1,7 +1,7 @@
 // The tables of the stereo panel's form (data in StereoPanelForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_StereoPanelForm {
 

@@ -1,6 +1,6 @@
 // The surround editor's form: every control lies on the surround room picture, in creation order;
 // the properties its controls take after they are built; its fixed connections in their order.
-#include "SurroundEditorForm.h"
+#include "forms/data/SurroundEditorForm.h"
 
 using namespace NS_FormTable;
 

@@ -1,7 +1,7 @@
 // The tables of the surround editor's form (data in SurroundEditorForm.cpp).
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 namespace NS_SurroundEditorForm {
 

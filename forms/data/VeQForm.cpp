@@ -2,7 +2,7 @@
 // settings set by property name once they are built, and its fixed connections in the order they
 // are made. Every control but the two zoom buttons sits on the background frame. The Q dials are
 // numbered by Q (Q1 is band 2's) while their pictures are numbered by band.
-#include "VeQForm.h"
+#include "forms/data/VeQForm.h"
 
 using namespace NS_FormTable;
 

@@ -3,7 +3,7 @@
 // constants of its close bar and flat switch.
 #pragma once
 
-#include "FormTable.h"
+#include "forms/FormTable.h"
 
 #include <QRect>
 

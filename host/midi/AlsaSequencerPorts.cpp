@@ -1,6 +1,6 @@
 #include "AlsaSequencerPorts.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QFileInfo>
 

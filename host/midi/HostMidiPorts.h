@@ -7,7 +7,7 @@
 
 #include "LoopbackPortPair.h"
 #include "MidiPortSource.h"
-#include "threads/TMutex.h"
+#include "platform/threads/TMutex.h"
 
 #include <QHash>
 

@@ -4,8 +4,8 @@
 // instead and answer on the input. Messages travel on the pair's own thread, in order.
 
 #include "MidiPortSource.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QQueue>
 

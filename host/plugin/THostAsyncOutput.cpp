@@ -1,7 +1,7 @@
 #include "THostAsyncOutput.h"
 
 #include "HostMidiPorts.h"
-#include "com/InterfaceIds.h"
+#include "platform/com/InterfaceIds.h"
 
 THostAsyncOutput::THostAsyncOutput(HostMidiPorts* ports) : m_ports(ports) {}
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "THostObject.h"
-#include "com/HostInterfaces.h"
+#include "platform/com/HostInterfaces.h"
 
 #include <atomic>
 

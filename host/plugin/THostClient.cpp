@@ -2,9 +2,9 @@
 
 #include "HostMidiPorts.h"
 #include "THostConnectionPoint.h"
-#include "cf/CFUUID.h"
-#include "com/ComMemory.h"
-#include "com/InterfaceIds.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <cstring>
 

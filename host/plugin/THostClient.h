@@ -3,9 +3,9 @@
 #pragma once
 
 #include "THostObject.h"
-#include "com/ConnectionPoints.h"
-#include "com/HostInterfaces.h"
-#include "threads/TMutex.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/threads/TMutex.h"
 
 #include <QHash>
 #include <QUuid>

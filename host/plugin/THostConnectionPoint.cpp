@@ -1,7 +1,7 @@
 #include "THostConnectionPoint.h"
 
-#include "com/InterfaceIds.h"
-#include "com/PluginInterfaces.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/com/PluginInterfaces.h"
 
 THostConnectionPoint::THostConnectionPoint(IConnectionPointContainer* container, CFUUIDBytes iid)
     : m_container(container), m_iid(iid)

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "THostObject.h"
-#include "com/ConnectionPoints.h"
-#include "com/HostRecords.h"
-#include "threads/TMutex.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/com/HostRecords.h"
+#include "platform/threads/TMutex.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "THostEventQueue.h"
 
-#include "com/ComMemory.h"
-#include "com/InterfaceIds.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <cstring>
 

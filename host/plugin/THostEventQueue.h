@@ -3,8 +3,8 @@
 #pragma once
 
 #include "THostObject.h"
-#include "com/HostInterfaces.h"
-#include "threads/TMutex.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "THostMemoryStream.h"
 
-#include "com/InterfaceIds.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "THostObject.h"
-#include "com/IStream.h"
-#include "threads/TMutex.h"
+#include "platform/com/IStream.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 

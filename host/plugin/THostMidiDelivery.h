@@ -3,7 +3,7 @@
 // on the thread the message arrived on.
 #pragma once
 
-#include "com/PluginInterfaces.h"
+#include "platform/com/PluginInterfaces.h"
 
 class HostMidiPorts;
 class THostEventQueue;

@@ -1,7 +1,7 @@
 // Reference counting of the host's own interface objects: the host holds the first reference.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <atomic>
 

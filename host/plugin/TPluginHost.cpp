@@ -5,9 +5,9 @@
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
 #include "THostMemoryStream.h"
-#include "cf/CFPlugIn.h"
-#include "com/InterfaceIds.h"
-#include "com/PluginInterfaces.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/com/PluginInterfaces.h"
 #include "session/HostResultTexts.h"
 
 #include <QUuid>

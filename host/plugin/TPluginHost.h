@@ -3,7 +3,7 @@
 // keeps its session in a file, and disconnects and releases it at the end.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QByteArray>
 #include <QString>

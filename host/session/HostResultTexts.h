@@ -2,7 +2,7 @@
 // code itself.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // renames it over the old one, after the previous good session has been kept as "<file>~".
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QByteArray>
 #include <QString>

@@ -10,7 +10,7 @@
 // reduction) until a test signal is switched on;
 // with the signal the levels move over the meters' scale. Thread-safe.
 
-#include "threads/TMutex.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 #include <QList>

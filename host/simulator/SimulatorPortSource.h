@@ -12,8 +12,8 @@
 #include "SimulatorMeters.h"
 #include "SimulatorWire.h"
 #include "TovraSimulator.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QQueue>
 

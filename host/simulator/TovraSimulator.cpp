@@ -1,6 +1,6 @@
 #include "TovraSimulator.h"
 
-#include "EffectDisp/fx_typeStart.h"
+#include "KernelLayer/EffectDisp/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
 
 #include <QMutexLocker>

@@ -15,7 +15,7 @@
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
-#include "threads/TMutex.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 #include <QHash>

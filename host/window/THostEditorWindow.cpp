@@ -4,13 +4,13 @@
 #include "plugin/TPluginHost.h"
 #include "session/HostResultTexts.h"
 
-#include "cf/CFBundle.h"
-#include "cf/CFPlugIn.h"
-#include "cf/CFString.h"
-#include "cf/CFUUID.h"
-#include "com/ComMemory.h"
-#include "com/InterfaceIds.h"
-#include "com/PluginInterfaces.h"
+#include "platform/cf/CFBundle.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/cf/CFString.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/com/PluginInterfaces.h"
 
 #include <QUuid>
 

@@ -4,8 +4,8 @@
 // hands it the window's key presses; at the end it deactivates the page and disposes of the window.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
-#include <carbon/NativeWindow.h>
+#include "platform/carbon/CarbonEvents.h"
+#include "platform/carbon/NativeWindow.h"
 
 #include <QSize>
 #include <QString>

@@ -2,7 +2,7 @@
 // the last size in a small file beside the session file ("<session>.window", one line "W H").
 #pragma once
 
-#include <carbon/NativeWindow.h>
+#include "platform/carbon/NativeWindow.h"
 
 #include <QSize>
 #include <QString>

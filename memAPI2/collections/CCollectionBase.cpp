@@ -1,10 +1,10 @@
-#include "collections/CCollectionBase.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 #include <new>
 

@@ -2,7 +2,7 @@
 // big-endian record: the table-driven layout, the writer (collect), the reader (deliver), access
 // to one field of a stored record and the acceptance of records of older data versions.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 #include <cstddef>
 #include <vector>

@@ -2,13 +2,13 @@
 // flip-balance switch, the module counts and, for records laid out like the current-scene image,
 // the skipping of unchanged element blocks and the preparation of pairs, links and effects.
 
-#include "collections/CCollectionBase.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 namespace {
 constexpr quint32 kEffectParams = 55;

@@ -1,12 +1,12 @@
 // The layout walk of a record table and the operations built on it: sizes, the writer, and the
 // location, reading and writing of one field of a stored record.
 
-#include "collections/CCollectionBase.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 quint32 CCollectionBase::FirstChannelOfRow(const ElementTableEntry& row, quint16 r)
 {

@@ -1,8 +1,8 @@
-#include "collections/CSetupCollection.h"
+#include "memAPI2/collections/CSetupCollection.h"
 
-#include "MemUtil.h"
-#include "collections/CollectionTables.h"
-#include "collections/RecordField.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/CollectionTables.h"
+#include "memAPI2/collections/RecordField.h"
 
 CSetupCollection::CSetupCollection(void* mixer)
     : CTableCollection(mixer, SetUpVerTable, 3, 5, 1)

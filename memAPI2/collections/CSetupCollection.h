@@ -1,7 +1,7 @@
 // The setup block: its record, the deliver filter that keeps some setup values out of a deliver,
 // and the import of the one old record size the device still sends.
 #pragma once
-#include "collections/CTableCollections.h"
+#include "memAPI2/collections/CTableCollections.h"
 
 class CSetupCollection : public CTableCollection {
 public:

@@ -1,6 +1,6 @@
-#include "collections/CTableCollections.h"
+#include "memAPI2/collections/CTableCollections.h"
 
-#include "collections/CollectionTables.h"
+#include "memAPI2/collections/CollectionTables.h"
 
 CTableCollection::CTableCollection(void* mixer, const VerCtrlTable* table, quint16 current, quint16 last,
                                    quint16 banks)

@@ -2,7 +2,7 @@
 // number of records: program-change table, control-change table, user-defined remote layers,
 // user-defined keys and user-assignable layers.
 #pragma once
-#include "collections/CCollectionBase.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
 // Runs the common Initialize steps over a version table.
 class CTableCollection : public CCollectionBase {

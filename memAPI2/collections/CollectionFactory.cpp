@@ -1,9 +1,9 @@
 // Creation of the collection of each slot kind of the mixer memory's collection table.
 
-#include "MixerObjectHooks.h"
+#include "memAPI2/MixerObjectHooks.h"
 
-#include "collections/CSetupCollection.h"
-#include "collections/CTableCollections.h"
+#include "memAPI2/collections/CSetupCollection.h"
+#include "memAPI2/collections/CTableCollections.h"
 
 namespace {
 enum : quint16 {

@@ -1,7 +1,7 @@
 // Record layouts and version tables of the setup, control, program, user-key and layer
 // collections, and the setup deliver filter's table.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 extern const ElementTable ProgramElements_000;
 extern const ElementTable ControlElements_002;

@@ -1,7 +1,7 @@
 // The constant tables that define a record layout per data version, the conversion suites that
 // name the fields whose storage changed between versions, and the deliver filter signature.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // One field group of a record: `channels` values of each parameter firstParam..lastParam of one
 // element (0 channels: the row stores nothing, but its parameters still align the offset).

@@ -1,7 +1,7 @@
 // Reading and writing one value of a record or of element memory at a byte offset and bit
 // position, by value kind: bits from the least significant bit, multi-byte values big-endian.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 inline quint32 RecordKindWidth(quint32 kind) { return kind & ~kParamSignedBit; }
 

@@ -1,6 +1,6 @@
-#include "CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
 
-#include "SmtKinds.h"
+#include "memAPI2/container/SmtKinds.h"
 
 #include <new>
 

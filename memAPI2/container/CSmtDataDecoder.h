@@ -3,7 +3,7 @@
 // payload is checked to lie inside the given length; a root inside a root is refused.
 #pragma once
 
-#include "SmtHeaders.h"
+#include "memAPI2/container/SmtHeaders.h"
 
 #include <QtGlobal>
 

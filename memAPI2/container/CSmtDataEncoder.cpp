@@ -1,7 +1,7 @@
-#include "CSmtDataEncoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
-#include "CSmtFile.h"
-#include "SmtKinds.h"
+#include "memAPI2/container/CSmtFile.h"
+#include "memAPI2/container/SmtKinds.h"
 
 #include <new>
 

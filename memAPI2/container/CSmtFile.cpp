@@ -1,7 +1,7 @@
-#include "CSmtFile.h"
+#include "memAPI2/container/CSmtFile.h"
 
-#include "CSmtMemRec.h"
-#include "SmtKinds.h"
+#include "memAPI2/container/CSmtMemRec.h"
+#include "memAPI2/container/SmtKinds.h"
 
 #include <new>
 

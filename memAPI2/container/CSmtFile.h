@@ -2,7 +2,7 @@
 // children (data records, or categories for a root) are chained through their next links and owned.
 #pragma once
 
-#include "CSmtRecHdr.h"
+#include "memAPI2/container/CSmtRecHdr.h"
 
 class CSmtFile : public CSmtRecHdr
 {

@@ -1,4 +1,4 @@
-#include "CSmtMemRec.h"
+#include "memAPI2/container/CSmtMemRec.h"
 
 #include <cstring>
 #include <new>

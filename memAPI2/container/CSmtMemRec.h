@@ -2,7 +2,7 @@
 // with a zero byte to an even length.
 #pragma once
 
-#include "CSmtRecHdr.h"
+#include "memAPI2/container/CSmtRecHdr.h"
 
 class CSmtMemRec : public CSmtRecHdr
 {

@@ -1,4 +1,4 @@
-#include "CSmtRecHdr.h"
+#include "memAPI2/container/CSmtRecHdr.h"
 
 CSmtRecHdr::~CSmtRecHdr()
 {

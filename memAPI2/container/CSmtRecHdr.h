@@ -2,7 +2,7 @@
 // record of the same parent (owned). GetSize and Assemble cover the record and its following siblings.
 #pragma once
 
-#include "SmtHeaders.h"
+#include "memAPI2/container/SmtHeaders.h"
 
 #include <QtGlobal>
 

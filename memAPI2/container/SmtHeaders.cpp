@@ -1,4 +1,4 @@
-#include "SmtHeaders.h"
+#include "memAPI2/container/SmtHeaders.h"
 
 #include <QtEndian>
 

@@ -1,5 +1,5 @@
 // Category kinds accepted by the record container writer, with their index rules.
-#include "SmtKinds.h"
+#include "memAPI2/container/SmtKinds.h"
 
 namespace smt {
 

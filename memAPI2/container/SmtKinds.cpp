@@ -1,4 +1,4 @@
-#include "SmtKinds.h"
+#include "memAPI2/container/SmtKinds.h"
 
 namespace smt {
 

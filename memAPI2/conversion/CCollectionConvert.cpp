@@ -1,10 +1,10 @@
 // Rebuilding a stored record of an older data version in the current layout, field by field:
 // fields whose storage changed pass through the converters of the version's conversion suite.
 
-#include "collections/CCollectionBase.h"
+#include "memAPI2/collections/CCollectionBase.h"
 
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 qint16 CCollectionBase::GetConvertInfo(quint16 element, quint16 param, quint16 version, quint32* kind,
                                        ConvertProc* converter)

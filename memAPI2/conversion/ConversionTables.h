@@ -2,7 +2,7 @@
 // the oldest input-channel layout of the channel library, and the conversion suite of the
 // 8-bit fader and send levels.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 extern const ConvSuit ConvSuitVolmarV1ToTesk;
 

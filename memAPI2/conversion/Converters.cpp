@@ -1,6 +1,6 @@
-#include "conversion/Converters.h"
+#include "memAPI2/conversion/Converters.h"
 
-#include "conversion/FaderLawTables.h"
+#include "memAPI2/conversion/FaderLawTables.h"
 
 qint16 mem_upConvertFader00dB(qint32 value, qint32* result)
 {

@@ -1,11 +1,11 @@
-#include "copy/CChCopy.h"
+#include "memAPI2/copy/CChCopy.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "MixerObjectHooks.h"
-#include "library/CChLibrary.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/MixerObjectHooks.h"
+#include "memAPI2/library/CChLibrary.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 namespace {
 constexpr quint32 kBufferKind = 0xE0000000;

@@ -3,8 +3,8 @@
 // values or from a stored scene, and pasted into another channel of the same module, into the
 // current values or into a stored scene, through a deliver filter the root hands over.
 #pragma once
-#include "MemTypes.h"
-#include "collections/CollectionTypes.h"
+#include "memAPI2/MemTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 class CMixerMemory;
 

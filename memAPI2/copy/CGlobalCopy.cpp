@@ -1,10 +1,10 @@
-#include "copy/CGlobalCopy.h"
+#include "memAPI2/copy/CGlobalCopy.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "scene/CSceneMemory.h"
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/scene/CSceneMemory.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 namespace {
 constexpr quint32 kGlobalPasteEnable = 364;

@@ -2,7 +2,7 @@
 // the global-paste selection allows, with a backup of the destination scenes (and, in scene auto
 // mode, their shadows) so that the paste can be undone.
 #pragma once
-#include "copy/CChCopy.h"
+#include "memAPI2/copy/CChCopy.h"
 
 struct GlobalCopyUndoInfo {
     quint16 scene; // scene number, or scene + 100 for its shadow

@@ -2,13 +2,13 @@
 // copy filter of the change handlers, and the global copy over the scene memory with the
 // global-paste filter; and the discarding of the global paste's undo.
 
-#include "MixerObjectHooks.h"
+#include "memAPI2/MixerObjectHooks.h"
 
-#include "CMixerMemory.h"
-#include "copy/CChCopy.h"
-#include "copy/CGlobalCopy.h"
-#include "handlers/mem_CopyFilter.h"
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/copy/CChCopy.h"
+#include "memAPI2/copy/CGlobalCopy.h"
+#include "memAPI2/handlers/mem_CopyFilter.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 CChCopy* mem_CreateChCopy(CMixerMemory* root)
 {

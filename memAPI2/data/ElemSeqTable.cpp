@@ -3,7 +3,7 @@
 // 0-13, 96-102, 14-21, 51, 54, 37, 22-36, 50, 38-49, 63, 52-53, 55-62, 73, 64-72, 85, 74-84, 86-95,
 // 103-412.
 
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 
 extern const quint32 ElemSeqTable[kNumElementDesc] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 96, 97,

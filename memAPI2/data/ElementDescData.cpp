@@ -3,7 +3,7 @@
 // its record in gParamDesc. The bytes are big-endian, exactly as the memory engine reads them.
 // The name id of an element is its element number.
 
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 
 #define DESC_U32(v) quint8(quint32(v) >> 24), quint8(quint32(v) >> 16), quint8(quint32(v) >> 8), quint8(v)
 #define DESC_U16(v) quint8(quint32(v) >> 8), quint8(v)

@@ -1,4 +1,4 @@
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 const quint32 mem_BitPattern[32] = {
     0x00000001, 0x00000002, 0x00000004, 0x00000008, 0x00000010, 0x00000020, 0x00000040, 0x00000080,

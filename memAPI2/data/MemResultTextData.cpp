@@ -1,4 +1,4 @@
-#include "MemResultText.h"
+#include "memAPI2/MemResultText.h"
 
 const MemResultText gMemResultTexts[] = {
     {-1, "MEM:Out Of Range"},

@@ -1,4 +1,4 @@
-#include "MixerRegions.h"
+#include "memAPI2/MixerRegions.h"
 
 const MixerRegionDesc gMixerRegions[kMixerRegionCount] = {
     {0, 6976, 0},   // 0: scene image (memory category 0)

@@ -1,4 +1,4 @@
-#include "PairTables.h"
+#include "memAPI2/PairTables.h"
 
 #define W(x) quint8(((x) >> 8) & 0xFF), quint8((x) & 0xFF)
 #define ROW(e, first, last, mode) W(e), W(first), W(last), W(mode)

@@ -8,7 +8,7 @@
 // nothing fixes takes the full range of its kind and the default 0. Records that no element
 // uses are spare records of the same plain form.
 
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 
 #include <cstdint>
 

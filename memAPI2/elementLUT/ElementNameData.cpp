@@ -2,7 +2,7 @@
 // the symbolic names of its values in value-index order. Each value table ends with the entry
 // {null, -1, -1, 0xFF}.
 
-#include "ElementNameData.h"
+#include "memAPI2/elementLUT/ElementNameData.h"
 
 namespace {
 

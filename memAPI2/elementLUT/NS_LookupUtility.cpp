@@ -1,7 +1,7 @@
-#include "NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
-#include "ElementNameData.h"
-#include "threads/TMutex.h"
+#include "memAPI2/elementLUT/ElementNameData.h"
+#include "platform/threads/TMutex.h"
 
 #include <QMutexLocker>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "handlers/ChannelOnMuteProcs.h"
+#include "memAPI2/handlers/ChannelOnMuteProcs.h"
 
-#include "handlers/ChannelPairProcs.h"
-#include "handlers/ConsoleElements.h"
-#include "handlers/GroupLookup.h"
-#include "handlers/GroupMasterSetters.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/GroupLookup.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

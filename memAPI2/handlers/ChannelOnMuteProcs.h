@@ -1,7 +1,7 @@
 // Channel-on, mute-group and group-master handlers: on switches of a mute group switch together,
 // outside a group an on switch follows its pair partner, master mutes hold the effective states.
 #pragma once
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 quint8 ChOnProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BusOnProc(void** elements, ElementParams* params, quint32 mask);

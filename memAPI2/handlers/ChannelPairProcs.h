@@ -1,7 +1,7 @@
 // Channel-pair handlers: a change on one channel of a pair is written to its partner, the pair
 // switches clear or set what only makes sense for a pair, and pair-dependent writes are refused.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // The pair copy: when the written channel is paired (parameter 0 of pairElement), the partner gets
 // the same element, parameter and value as a linked write with the write's mask. Always 1.

@@ -1,7 +1,7 @@
 // Element and parameter numbers of the channel-strip rules: gate, attenuators, balances, recall
 // safe, compressors, EQs, delays, AUX types and matrix sends.
 #pragma once
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace StripElem {
 enum : quint32 {

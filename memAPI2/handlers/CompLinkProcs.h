@@ -1,7 +1,7 @@
 // Compressor link, group and limit handlers: the pair partner, the compressor-link partner and the
 // dynamics-group members follow the written channel; the ratio and knee are held to the type.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 ChCompProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BusCompProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,6 +1,6 @@
 // Element and parameter numbers of the console rules: pairs, groups, channel on, faders.
 #pragma once
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace ConsoleElem {
 enum : quint32 {

@@ -1,8 +1,8 @@
-#include "handlers/DisplayKeyProcs.h"
+#include "memAPI2/handlers/DisplayKeyProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/MonitorProcs.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/MonitorProcs.h"
 
 using namespace Handler;
 

@@ -1,6 +1,6 @@
 // Display and key-select handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 BackupLCDProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BackupLCDPageProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,10 +1,10 @@
-#include "handlers/EffectProcs.h"
+#include "memAPI2/handlers/EffectProcs.h"
 
-#include "CElement.h"
-#include "EffectDisp/fx_typeStart.h"
-#include "MemUtil.h"
-#include "handlers/HandlerElements.h"
-#include "handlers/RejectProcs.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_typeStart.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/handlers/RejectProcs.h"
 
 namespace {
 

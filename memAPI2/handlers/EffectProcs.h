@@ -1,6 +1,6 @@
 // Effect-type validity, the effect-unit settings shared by the four units and the graphic equaliser.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 GEQProc(void** elements, ElementParams* params, quint32 mask);
 quint8 EffectProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,8 +1,8 @@
-#include "handlers/EqDelaySendProcs.h"
+#include "memAPI2/handlers/EqDelaySendProcs.h"
 
-#include "handlers/ChannelStripElements.h"
-#include "handlers/GroupLookup.h"
-#include "handlers/GroupMemberWalk.h"
+#include "memAPI2/handlers/ChannelStripElements.h"
+#include "memAPI2/handlers/GroupLookup.h"
+#include "memAPI2/handlers/GroupMemberWalk.h"
 
 using namespace Handler;
 using namespace StripParam;

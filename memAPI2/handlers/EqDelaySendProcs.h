@@ -2,7 +2,7 @@
 // parameters, paired delays at a constant difference, the AUX type reset of the input sends and
 // the sends to the two matrices of a matrix pair.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 ChEQProc(void** elements, ElementParams* params, quint32 mask);
 quint8 ChDelayProc(void** elements, ElementParams* params, quint32 mask);

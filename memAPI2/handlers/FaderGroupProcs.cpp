@@ -1,13 +1,13 @@
-#include "handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
 
-#include "FaderLevelTables.h"
-#include "MemUtil.h"
-#include "handlers/ChannelPairProcs.h"
-#include "handlers/ConsoleElements.h"
-#include "handlers/GroupLookup.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/mem_ResetFaderGroupLevelInput.h"
-#include "handlers/mem_ResetFaderGroupLevelOutput.h"
+#include "memAPI2/FaderLevelTables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/GroupLookup.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelInput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelOutput.h"
 
 using namespace Handler;
 using ConsoleParam::kFader;

@@ -1,7 +1,7 @@
 // Fader groups: the faders of an enabled group's members move by the same number of decibels,
 // each from its own reference level; outside a group a fader follows its pair partner.
 #pragma once
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 quint8 ChFaderProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BusFaderProc(void** elements, ElementParams* params, quint32 mask);

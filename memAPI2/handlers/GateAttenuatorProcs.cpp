@@ -1,7 +1,7 @@
-#include "handlers/GateAttenuatorProcs.h"
+#include "memAPI2/handlers/GateAttenuatorProcs.h"
 
-#include "handlers/ChannelStripElements.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ChannelStripElements.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 using namespace StripParam;

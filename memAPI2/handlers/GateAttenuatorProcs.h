@@ -1,6 +1,6 @@
 // Gate link, attenuator and balance offset and recall-safe handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SceneRecallSafeEnableProc(void** elements, ElementParams* params, quint32 mask);
 quint8 InputAttenuatorProc(void** elements, ElementParams* params, quint32 mask);

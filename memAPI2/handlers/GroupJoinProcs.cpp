@@ -1,8 +1,8 @@
-#include "handlers/GroupJoinProcs.h"
+#include "memAPI2/handlers/GroupJoinProcs.h"
 
-#include "handlers/ChannelPairProcs.h"
-#include "handlers/ConsoleElements.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

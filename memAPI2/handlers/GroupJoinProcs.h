@@ -1,7 +1,7 @@
 // EQ and dynamics groups: a joining channel takes the setting of a present member, leaves its
 // other group of the kind and carries its pair partner (for dynamics also its link partner) along.
 #pragma once
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 quint8 CommonEQGroupProc(void** elements, ElementParams* write, const GroupProcParam* description, quint32 mask);
 quint8 CommonDynamicsGroupProc(void** elements, ElementParams* write, const GroupProcParam* description,

@@ -1,6 +1,6 @@
-#include "handlers/GroupLookup.h"
+#include "memAPI2/handlers/GroupLookup.h"
 
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Group membership: the group (0..n-1) of a channel by a group description, or -1 (all ones as an
 // unsigned 32-bit value). The first assigned group decides; when it is disabled the answer is -1.
 #pragma once
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 qint32 FindGroupCommon(void** elements, const GroupProcParam* description, quint32 channel);
 

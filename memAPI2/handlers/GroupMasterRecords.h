@@ -1,7 +1,7 @@
 // Group-master records: how a group master sees one module's channels (on switch or solo switch,
 // effective state, master assign) and how one group-master function reaches its channels.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 struct GroupMasterMasterClass {
     struct GroupMasterChannelClass;

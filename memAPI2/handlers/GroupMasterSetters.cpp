@@ -1,7 +1,7 @@
-#include "handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
 
-#include "handlers/ConsoleElements.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

@@ -1,7 +1,7 @@
 // Setters that keep a switch and its effective state consistent with the group masters, and the
 // functions that tie a channel to a group master.
 #pragma once
-#include "handlers/GroupMasterRecords.h"
+#include "memAPI2/handlers/GroupMasterRecords.h"
 
 // On switch := value; when it changed, the effective state follows unless the channel's master
 // mutes it.

@@ -2,9 +2,9 @@
 // the buses, then the AUX sends, then the stereo outputs for an output group (the matrix outputs
 // are never walked). The written channel is skipped only in its own module.
 #pragma once
-#include "handlers/ConsoleElements.h"
-#include "handlers/GroupProcParam.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/GroupProcParam.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 struct GroupWalkModule {
     const GroupProcParam* description; // target element, pair element, assign switches

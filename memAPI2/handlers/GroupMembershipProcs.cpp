@@ -1,10 +1,10 @@
-#include "handlers/GroupMembershipProcs.h"
+#include "memAPI2/handlers/GroupMembershipProcs.h"
 
-#include "handlers/ChannelOnMuteProcs.h"
-#include "handlers/ConsoleElements.h"
-#include "handlers/FaderGroupProcs.h"
-#include "handlers/GroupJoinProcs.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/ChannelOnMuteProcs.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/GroupJoinProcs.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Group description and membership handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SceneInGroupProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SceneOutGroupProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,6 +1,6 @@
 // The constant description of one group kind of one module, as every group rule works from it.
 #pragma once
-#include "handlers/GroupMasterRecords.h"
+#include "memAPI2/handlers/GroupMasterRecords.h"
 
 struct GroupProcParam {
     quint16 target;       // the element the group acts on

@@ -1,7 +1,7 @@
 // The table that binds parameter-change handlers to elements: a row count, then one row per
 // element that has a handler, in the order the handlers are installed.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 struct GroupProcEntry {
     quint32 element;

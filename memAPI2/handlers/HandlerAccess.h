@@ -2,8 +2,8 @@
 // with GetIndParam, linked writes through element 0's SetRelatedParam, the model-wide flags on
 // element 0. Console pairs: the partner of channel c is c ^ 1, the even channel c & ~1.
 #pragma once
-#include "CElement.h"
-#include "MemTypes.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemTypes.h"
 
 namespace Handler {
 

@@ -1,7 +1,7 @@
 // Element and parameter numbers used by the change handlers, the power-on defaults, the initial
 // values and the copy filter, beside those the memory engine already names (MemElementNumbers.h).
 #pragma once
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace HandlerElem {
 enum : quint32 {

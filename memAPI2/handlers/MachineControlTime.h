@@ -1,7 +1,7 @@
 // Machine-control in and out times in 1/600 s units. A packed time holds hours, minutes,
 // seconds and frames in one byte each, hours in the highest byte.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // Handlers of the in-time (32-35) and out-time (36-39) fields of kSetupMachineControl: the field
 // is set through lcl_compset_inouttime and the write itself refused. No table row installs them.

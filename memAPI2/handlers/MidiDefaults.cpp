@@ -1,7 +1,7 @@
-#include "CElement.h"
-#include "handlers/HandlerElements.h"
-#include "handlers/PowerOnDefaultTables.h"
-#include "handlers/SetDefaultSteps.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/SetDefaultSteps.h"
 
 void setDefault_MidiPrgChng(CElement** elements)
 {

@@ -1,8 +1,8 @@
-#include "handlers/MonitorProcs.h"
+#include "memAPI2/handlers/MonitorProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/SurroundMonitorProcs.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/SurroundMonitorProcs.h"
 
 using namespace Handler;
 

@@ -1,6 +1,6 @@
 // Monitor source, dim and level handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SetModeToHostProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BackupMonitorProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,7 +1,7 @@
-#include "handlers/NameCopyProcs.h"
+#include "memAPI2/handlers/NameCopyProcs.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

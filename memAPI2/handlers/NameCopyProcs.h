@@ -1,6 +1,6 @@
 // Name-copy handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 ChNameCopyProc(void** elements, ElementParams* params, quint32 mask);
 quint8 BusNameCopyProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,7 +1,7 @@
 // Pan and pan-link handlers: the pans of a paired input move together, the AUX pans of a linked AUX
 // pair follow the channel pan, the selected channel's pan and surround X move together.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 PanModeProc(void** elements, ElementParams* params, quint32 mask);
 quint8 PanLinkProc(void** elements, ElementParams* params, quint32 mask);

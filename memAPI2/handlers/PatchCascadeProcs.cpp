@@ -1,9 +1,9 @@
-#include "handlers/PatchCascadeProcs.h"
+#include "memAPI2/handlers/PatchCascadeProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/ChannelPairProcs.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 using namespace Handler;
 

@@ -1,6 +1,6 @@
 // Patch, cascade and output handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 BusInsertProc(void** elements, ElementParams* params, quint32 mask);
 quint8 InputPatchProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,6 +1,6 @@
-#include "handlers/PluginKnobProcs.h"
+#include "memAPI2/handlers/PluginKnobProcs.h"
 
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

@@ -1,6 +1,6 @@
 // Plug-in knob handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 PluginProc(void** elements, ElementParams* params, quint32 mask);
 quint8 PluginKnobMinMaxProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,11 +1,11 @@
-#include "handlers/PreferenceLayerProcs.h"
+#include "memAPI2/handlers/PreferenceLayerProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/GroupMasterSetters.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/SetupRuleTables.h"
-#include "library/LibraryKinds.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
+#include "memAPI2/library/LibraryKinds.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 using namespace Handler;
 

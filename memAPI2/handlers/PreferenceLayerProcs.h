@@ -1,6 +1,6 @@
 // Preference, layer, machine-control and paste-setting handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 PreferenceProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupMirt816Proc(void** elements, ElementParams* params, quint32 mask);

@@ -1,4 +1,4 @@
-#include "handlers/RejectProcs.h"
+#include "memAPI2/handlers/RejectProcs.h"
 
 // The DSP-on twins of the channel-on switches change only through linked writes.
 quint8 RejectDirectAccess(void**, ElementParams*, quint32)

@@ -1,6 +1,6 @@
 // Handlers that only let a write through or only refuse it.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 GEQInsertProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupMIDICasLinkProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,6 +1,6 @@
 // The steps of the power-on defaults, in the order mem_SetDefault runs them.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void setDefault_Preference(CElement** elements);
 void setDefault_InPortName(CElement** elements);

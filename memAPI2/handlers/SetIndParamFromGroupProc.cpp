@@ -1,7 +1,7 @@
-#include "handlers/SetIndParamFromGroupProc.h"
+#include "memAPI2/handlers/SetIndParamFromGroupProc.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 qint16 SetIndParamFromGroupProc(CElement** elements, quint32 element, quint32 channel, quint32 param,
                                 qint32 value, quint32 mask)

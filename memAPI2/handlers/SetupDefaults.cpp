@@ -1,8 +1,8 @@
-#include "CElement.h"
-#include "MemUtil.h"
-#include "handlers/HandlerElements.h"
-#include "handlers/PowerOnDefaultTables.h"
-#include "handlers/SetDefaultSteps.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/SetDefaultSteps.h"
 
 namespace {
 

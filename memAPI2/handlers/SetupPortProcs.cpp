@@ -1,8 +1,8 @@
-#include "handlers/SetupPortProcs.h"
+#include "memAPI2/handlers/SetupPortProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/GroupMasterSetters.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

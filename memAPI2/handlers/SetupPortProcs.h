@@ -1,6 +1,6 @@
 // Setup, remote and MIDI-port handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SetupMachineConfigProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupPluginUDTPortProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,9 +1,9 @@
-#include "handlers/SoloProcs.h"
+#include "memAPI2/handlers/SoloProcs.h"
 
-#include "MemUtil.h"
-#include "handlers/ChannelPairProcs.h"
-#include "handlers/ConsoleElements.h"
-#include "handlers/HandlerAccess.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 

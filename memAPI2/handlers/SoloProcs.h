@@ -2,7 +2,7 @@
 // their channels through the effective solos, output solos parked on a stack while the input
 // side is soloed, the solo setup and state record following every change.
 #pragma once
-#include "handlers/SoloTables.h"
+#include "memAPI2/handlers/SoloTables.h"
 
 quint8 SetupSolo(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupSoloChOnProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,6 +1,6 @@
 // The solo kinds: where each kind's solo switches and effective solos live and how a switch is set.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 struct SoloAtrbtTable {
     quint32 element;      // holds the solo switches of the kind

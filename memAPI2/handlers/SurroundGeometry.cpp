@@ -1,4 +1,4 @@
-#include "handlers/SurroundGeometry.h"
+#include "memAPI2/handlers/SurroundGeometry.h"
 
 namespace {
 

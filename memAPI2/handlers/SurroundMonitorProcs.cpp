@@ -1,7 +1,7 @@
-#include "handlers/SurroundMonitorProcs.h"
+#include "memAPI2/handlers/SurroundMonitorProcs.h"
 
-#include "handlers/HandlerAccess.h"
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 using namespace Handler;
 

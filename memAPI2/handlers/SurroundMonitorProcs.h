@@ -1,6 +1,6 @@
 // Surround monitor handlers.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SetupSurrMonitorProc(void** elements, ElementParams* params, quint32 mask);
 quint8 SetupSurrMoniBusProc(void** elements, ElementParams* params, quint32 mask);

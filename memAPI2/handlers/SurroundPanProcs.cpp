@@ -1,8 +1,8 @@
-#include "handlers/SurroundPanProcs.h"
+#include "memAPI2/handlers/SurroundPanProcs.h"
 
-#include "handlers/ConsoleElements.h"
-#include "handlers/HandlerAccess.h"
-#include "handlers/SurroundGeometry.h"
+#include "memAPI2/handlers/ConsoleElements.h"
+#include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/SurroundGeometry.h"
 
 using namespace Handler;
 using namespace ConsoleElem;

@@ -2,7 +2,7 @@
 // pattern, the selected channel's surround X and channel pan move together under the pan-link key,
 // and the surround mode sets the monitor matrix, the AUX pairs' kPairFS and the monitor buses.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 SurrModeProc(void** elements, ElementParams* params, quint32 mask);
 quint8 InputSurroundProc(void** elements, ElementParams* params, quint32 mask);

@@ -1,3 +1,3 @@
 // The input fader-group lookup, with the other group lookups.
 #pragma once
-#include "handlers/GroupLookup.h"
+#include "memAPI2/handlers/GroupLookup.h"

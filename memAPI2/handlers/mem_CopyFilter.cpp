@@ -1,8 +1,8 @@
-#include "handlers/mem_CopyFilter.h"
+#include "memAPI2/handlers/mem_CopyFilter.h"
 
-#include "CElement.h"
-#include "handlers/HandlerElements.h"
-#include "library/mem_ChLibFilter.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/library/mem_ChLibFilter.h"
 
 namespace {
 

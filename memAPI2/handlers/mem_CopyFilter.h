@@ -1,7 +1,7 @@
 // Deliver filter of the channel copy: pastes what the channel library would recall, or only the
 // parameter classes chosen in the copy preferences.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 quint8 mem_CopyFilter(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32 value,
                       quint32 mask);

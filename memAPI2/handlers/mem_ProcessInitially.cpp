@@ -1,7 +1,7 @@
-#include "handlers/mem_ProcessInitially.h"
+#include "memAPI2/handlers/mem_ProcessInitially.h"
 
-#include "CElement.h"
-#include "handlers/HandlerElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/handlers/HandlerElements.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Initial values of the parameters that describe momentary states, set once the handlers are
 // installed and before any of them runs.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_ProcessInitially(CElement** elements);
 // Every parameter of every channel of one element back to its description default.

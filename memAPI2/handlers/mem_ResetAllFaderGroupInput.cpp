@@ -1,6 +1,6 @@
-#include "handlers/mem_ResetAllFaderGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupInput.h"
 
-#include "handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
 
 void mem_ResetAllFaderGroupInput(void** elements, quint32 flags)
 {

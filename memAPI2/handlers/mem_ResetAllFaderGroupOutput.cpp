@@ -1,6 +1,6 @@
-#include "handlers/mem_ResetAllFaderGroupOutput.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupOutput.h"
 
-#include "handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
 
 void mem_ResetAllFaderGroupOutput(void** elements, quint32 flags)
 {

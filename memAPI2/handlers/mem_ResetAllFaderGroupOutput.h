@@ -1,5 +1,5 @@
 // Every output channel's group level := its fader (bus, AUX, matrix, stereo).
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_ResetAllFaderGroupOutput(void** elements, quint32 flags);

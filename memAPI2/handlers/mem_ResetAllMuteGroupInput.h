@@ -1,5 +1,5 @@
 // Resets the input mute groups (nothing to reset in this program).
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_ResetAllMuteGroupInput(void** elements, quint32 flags);

@@ -1,6 +1,6 @@
-#include "handlers/mem_ResetAllMuteGroupOutput.h"
+#include "memAPI2/handlers/mem_ResetAllMuteGroupOutput.h"
 
-#include "handlers/ChannelOnMuteProcs.h"
+#include "memAPI2/handlers/ChannelOnMuteProcs.h"
 
 void mem_ResetAllMuteGroupOutput(void** elements, quint32 flags)
 {

@@ -1,5 +1,5 @@
 // Resets the output mute groups (nothing to reset in this program).
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_ResetAllMuteGroupOutput(void** elements, quint32 flags);

@@ -1,6 +1,6 @@
-#include "handlers/mem_ResetFaderGroupLevelOutput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelOutput.h"
 
-#include "handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
 
 void mem_ResetFaderGroupLevelOutput(void** elements, quint32 group, quint32 flags)
 {

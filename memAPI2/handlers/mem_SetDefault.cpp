@@ -1,9 +1,9 @@
-#include "handlers/mem_SetDefault.h"
+#include "memAPI2/handlers/mem_SetDefault.h"
 
-#include "CElement.h"
-#include "handlers/HandlerElements.h"
-#include "handlers/SetDefaultSteps.h"
-#include "handlers/setDefault_RemoteTarget.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/handlers/SetDefaultSteps.h"
+#include "memAPI2/handlers/setDefault_RemoteTarget.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Power-on defaults of the setup and backup parameters.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_SetDefault(CElement** elements);

@@ -1,8 +1,8 @@
-#include "handlers/mem_SetGroupProc.h"
+#include "memAPI2/handlers/mem_SetGroupProc.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "handlers/GroupProcTable.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/handlers/GroupProcTable.h"
 
 void mem_SetGroupProc(void** elements)
 {

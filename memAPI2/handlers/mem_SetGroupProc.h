@@ -1,5 +1,5 @@
 // Installs the parameter-change handler of every element that has one.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void mem_SetGroupProc(void** elements);

@@ -1,5 +1,5 @@
 // Default target of the remote layer.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 void setDefault_RemoteTarget(CElement** elements);

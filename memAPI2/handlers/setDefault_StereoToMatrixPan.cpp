@@ -1,8 +1,8 @@
-#include "handlers/setDefault_StereoToMatrixPan.h"
+#include "memAPI2/handlers/setDefault_StereoToMatrixPan.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 
 void setDefault_StereoToMatrixPan(CElement** elements)
 {

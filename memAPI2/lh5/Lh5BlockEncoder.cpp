@@ -1,4 +1,4 @@
-#include "Lh5BlockEncoder.h"
+#include "memAPI2/lh5/Lh5BlockEncoder.h"
 
 namespace lh5 {
 

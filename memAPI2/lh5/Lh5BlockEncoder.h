@@ -2,9 +2,9 @@
 // as Huffman-coded lh5 data: code count, the three code-length tables, then the codes.
 #pragma once
 
-#include "Lh5BitWriter.h"
-#include "Lh5HuffmanBuilder.h"
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5BitWriter.h"
+#include "memAPI2/lh5/Lh5HuffmanBuilder.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtGlobal>
 

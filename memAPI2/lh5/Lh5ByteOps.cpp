@@ -1,6 +1,6 @@
-#include "Lh5Codec.h"
+#include "memAPI2/lh5/Lh5Codec.h"
 
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 void mem_fill_byte(void* destination, quint32 count, quint8 value)
 {

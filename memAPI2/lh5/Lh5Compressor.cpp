@@ -1,8 +1,8 @@
 // mem_Lh5Comp: the encoder's main loop over the text window with the lazy-match rule.
-#include "Lh5BlockEncoder.h"
-#include "Lh5Codec.h"
-#include "Lh5MatchFinder.h"
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5BlockEncoder.h"
+#include "memAPI2/lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5MatchFinder.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtEndian>
 

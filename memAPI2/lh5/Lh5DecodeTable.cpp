@@ -1,4 +1,4 @@
-#include "Lh5DecodeTable.h"
+#include "memAPI2/lh5/Lh5DecodeTable.h"
 
 namespace lh5 {
 

@@ -3,7 +3,7 @@
 // the alphabet's size up. Only complete codes (Kraft sum exactly one) are accepted.
 #pragma once
 
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 // mem_Lh5Decomp: expands a stream, checking every count, code length, symbol and match against the
 // stream and the declared length.
-#include "Lh5BitReader.h"
-#include "Lh5Codec.h"
-#include "Lh5DecodeTable.h"
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5BitReader.h"
+#include "memAPI2/lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5DecodeTable.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "Lh5HuffmanBuilder.h"
+#include "memAPI2/lh5/Lh5HuffmanBuilder.h"
 
 namespace lh5 {
 

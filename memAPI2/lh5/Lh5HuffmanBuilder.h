@@ -3,7 +3,7 @@
 // handed out longest first in the order the symbols left the heap, then canonical codes.
 #pragma once
 
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtGlobal>
 

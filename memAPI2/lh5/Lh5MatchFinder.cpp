@@ -1,4 +1,4 @@
-#include "Lh5MatchFinder.h"
+#include "memAPI2/lh5/Lh5MatchFinder.h"
 
 namespace lh5 {
 

@@ -7,7 +7,7 @@
 // their next byte, whose chains are linked through next/prev.
 #pragma once
 
-#include "Lh5Params.h"
+#include "memAPI2/lh5/Lh5Params.h"
 
 #include <QtGlobal>
 

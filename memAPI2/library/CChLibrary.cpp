@@ -2,19 +2,19 @@
 // pairing, the recall into the module an entry was stored from, the balance flip and the fader
 // group re-level around a delivery, and the reset records of each module.
 
-#include "library/CChLibrary.h"
+#include "memAPI2/library/CChLibrary.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "handlers/mem_ChFaderFindGroup.h"
-#include "handlers/mem_OutFaderFindGroup.h"
-#include "handlers/mem_ResetFaderGroupLevelInput.h"
-#include "handlers/mem_ResetFaderGroupLevelOutput.h"
-#include "library/ChLibraryTables.h"
-#include "library/mem_ChLibFilter.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/handlers/mem_ChFaderFindGroup.h"
+#include "memAPI2/handlers/mem_OutFaderFindGroup.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelInput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelOutput.h"
+#include "memAPI2/library/ChLibraryTables.h"
+#include "memAPI2/library/mem_ChLibFilter.h"
 
 namespace {
 constexpr quint16 kMatrix = 3;

@@ -4,7 +4,7 @@
 // it is recalled only into its own module, the balance of a stereo pair is mirrored between odd
 // and even channels, and the fader group of the channel is re-levelled after a recall.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The compressor library (kind 3): the dynamics settings (parameters 3-9 of a module's compressor
 // element), storable from and recallable into any module; 36 factory presets.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

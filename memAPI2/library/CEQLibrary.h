@@ -1,7 +1,7 @@
 // The EQ library (kind 4): the four-band EQ with its filters (parameters 0-14 of a module's EQ
 // element), storable from and recallable into any module; 40 factory presets.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 // The effect library's records: taken from and given to one effect unit, its titles, its state
 // writes on the unit's channel and records set from outside.
 
-#include "library/CEffectLibrary.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "library/EffectLibraryTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
 using namespace EffLibElem;
 using namespace EffLibParam;

@@ -3,7 +3,7 @@
 // recall, compare or store, its own one-level undo and redo with compare mode, the last number of
 // each number group, and the conversion of records to and from the mixing console's numbering.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 class CEffectLibrary : public CLibraryBase {
 public:

@@ -2,11 +2,11 @@
 // one-level undo and redo over kOperationLock (compared, cleared, recalled, stored), kEQBand (the
 // number before the last recall) and kSetupMachineDaw (the number last used).
 
-#include "library/CEffectLibrary.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "library/EffectLibraryTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
 using namespace EffLibElem;
 using namespace EffLibParam;

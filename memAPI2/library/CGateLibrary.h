@@ -1,7 +1,7 @@
 // The gate library (kind 2): the gate settings of input channels (parameters 5-10 of kInputGate);
 // four factory presets.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

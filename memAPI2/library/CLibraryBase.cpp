@@ -1,12 +1,12 @@
 // Library construction, its buffers, the addressing of entries, checksums, the record-image
 // operations of the header, the factory-default record and the reset of the undo entry.
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 #include <new>
 

@@ -5,9 +5,9 @@
 // store, recall, clear, undo, compare, titles, protect, colour, whole-record transfer and the
 // registered callbacks.
 #pragma once
-#include "collections/CCollectionBase.h"
-#include "library/LibraryKinds.h"
-#include "library/LibraryTypes.h"
+#include "memAPI2/collections/CCollectionBase.h"
+#include "memAPI2/library/LibraryKinds.h"
+#include "memAPI2/library/LibraryTypes.h"
 
 #include <cstddef>
 

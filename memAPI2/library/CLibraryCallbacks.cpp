@@ -1,8 +1,8 @@
 // The library's state element and its registered callbacks.
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
 qint32 CLibraryBase::StateValue(quint16 channel, quint32 param)
 {

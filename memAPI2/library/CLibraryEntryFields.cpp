@@ -1,10 +1,10 @@
 // Titles, protect and attribute, display colour, the numbering shown to users, the undo entry's
 // title and colour, and one field of an entry.
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
-#include "CElement.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemUtil.h"
 
 // Titles.
 

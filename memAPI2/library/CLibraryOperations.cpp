@@ -1,11 +1,11 @@
 // Store, recall, clear, undo and compare of library entries, the copies between entries and the
 // undo entry, and the delivery of an entry into the elements.
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
 
 bool CLibraryBase::IsReadOnly(quint16 number)
 {

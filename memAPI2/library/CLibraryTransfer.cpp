@@ -1,9 +1,9 @@
 // Whole records in and out of a library: an entry's stored record, the current parameters as a
 // record, and records set from outside.
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 qint16 CLibraryBase::GetDataInfo(quint16 number, quint8** address, quint32* size)
 {

@@ -1,9 +1,9 @@
-#include "library/CPatchLibrary.h"
+#include "memAPI2/library/CPatchLibrary.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "library/LibraryPresets.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/LibraryPresets.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 namespace {
 constexpr quint32 kUndoNumParam = 5;

@@ -2,7 +2,7 @@
 // patching with the channel and module names. A store or a recall also becomes the current
 // scene's patch link, whatever the library answered.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 // The EQ, compressor and gate libraries: their module tables, the input mapping of a stored
 // entry's parameters and the automix notes.
 
-#include "library/CCompLibrary.h"
-#include "library/CEQLibrary.h"
-#include "library/CGateLibrary.h"
+#include "memAPI2/library/CCompLibrary.h"
+#include "memAPI2/library/CEQLibrary.h"
+#include "memAPI2/library/CGateLibrary.h"
 
-#include "CElement.h"
-#include "MemUtil.h"
-#include "library/ChLibraryTables.h"
-#include "library/LibraryPresets.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/library/ChLibraryTables.h"
+#include "memAPI2/library/LibraryPresets.h"
 
 namespace {
 constexpr quint16 kModules = 5;

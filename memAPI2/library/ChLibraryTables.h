@@ -1,7 +1,7 @@
 // Record layouts, version tables and preset descriptions of the channel library's modules, and
 // the automix elements by module.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 constexpr quint16 kNumChLibModules = 5; // 0 input, 1 bus, 2 AUX, 3 matrix, 4 stereo
 

@@ -2,10 +2,10 @@
 // branded reverbs are renumbered, types without a counterpart are refused, and the output level
 // is set on the way in and cleared on the way out.
 
-#include "library/CEffectLibrary.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
-#include "MemUtil.h"
-#include "library/EffectLibraryTables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
 namespace {
 constexpr quint8 kLastCommonType = 51;

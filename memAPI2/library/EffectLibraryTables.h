@@ -1,7 +1,7 @@
 // Constant tables of the effect library: its record layout, version table, factory programs and
 // the output-level parameter of each effect type.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 #include <array>
 

@@ -2,16 +2,16 @@
 // power-on reset. Kinds without a class of their own in this program get a plain library with no
 // entries, which never becomes ready.
 
-#include "MixerObjectHooks.h"
+#include "memAPI2/MixerObjectHooks.h"
 
-#include "CMixerMemory.h"
-#include "library/CChLibrary.h"
-#include "library/CCompLibrary.h"
-#include "library/CEQLibrary.h"
-#include "library/CGateLibrary.h"
-#include "library/CPatchLibrary.h"
-#include "library/CEffectLibrary.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/CChLibrary.h"
+#include "memAPI2/library/CCompLibrary.h"
+#include "memAPI2/library/CEQLibrary.h"
+#include "memAPI2/library/CGateLibrary.h"
+#include "memAPI2/library/CPatchLibrary.h"
+#include "memAPI2/library/CEffectLibrary.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 CLibraryBase* mem_CreateLibrary(CMixerMemory* root, quint16 kind)
 {

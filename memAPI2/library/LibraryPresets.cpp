@@ -1,7 +1,7 @@
-#include "library/LibraryPresets.h"
+#include "memAPI2/library/LibraryPresets.h"
 
-#include "collections/RecordField.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 void mem_BuildLibraryPresets(CLibraryBase* library, const LibraryPresetDesc* presets, quint32 count,
                              quint16 version, std::vector<quint8>* out)

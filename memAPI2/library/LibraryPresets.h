@@ -1,7 +1,7 @@
 // Factory preset records built from the parameters' defaults, a title each and an optional type
 // value, with valid checksums.
 #pragma once
-#include "library/SectionLibraryTables.h"
+#include "memAPI2/library/SectionLibraryTables.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // What a library hands to its registered callbacks, the callback signature, the narrowing of an
 // operation's flags word and the callback codes.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // The record passed (by value) to every library callback.
 struct CallbackParams {

@@ -1,7 +1,7 @@
 // Record layouts, version tables and factory presets of the EQ, compressor, gate, input-patch and
 // output-patch libraries.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 extern const ElementTable EQLibChElements_000;
 extern const ElementTable EQLibBusElements_000;

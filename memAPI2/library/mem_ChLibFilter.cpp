@@ -1,8 +1,8 @@
-#include "library/mem_ChLibFilter.h"
+#include "memAPI2/library/mem_ChLibFilter.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
 
 namespace {
 

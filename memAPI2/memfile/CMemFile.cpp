@@ -1,6 +1,6 @@
-#include "CMemFile.h"
+#include "memAPI2/memfile/CMemFile.h"
 
-#include "CMemFileAllocator.h"
+#include "memAPI2/memfile/CMemFileAllocator.h"
 
 #include <cstring>
 #include <new>

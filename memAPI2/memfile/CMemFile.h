@@ -3,7 +3,7 @@
 // memory is taken at Initialize; every operation works in place. The store takes no lock.
 #pragma once
 
-#include "MemFileResults.h"
+#include "memAPI2/memfile/MemFileResults.h"
 
 #include <QtGlobal>
 

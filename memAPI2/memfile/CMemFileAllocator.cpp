@@ -1,4 +1,4 @@
-#include "CMemFileAllocator.h"
+#include "memAPI2/memfile/CMemFileAllocator.h"
 
 #include <new>
 

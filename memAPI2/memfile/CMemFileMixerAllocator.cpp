@@ -1,6 +1,6 @@
-#include "CMemFileMixerAllocator.h"
+#include "memAPI2/memfile/CMemFileMixerAllocator.h"
 
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <algorithm>
 #include <new>

@@ -4,7 +4,7 @@
 // the region holds the store's sectors, entries and allocation table as the device lays them out.
 #pragma once
 
-#include "CMemFileAllocator.h"
+#include "memAPI2/memfile/CMemFileAllocator.h"
 
 #include <vector>
 

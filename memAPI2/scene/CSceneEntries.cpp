@@ -2,14 +2,14 @@
 // scenes (edited in the raw header of the stored image), and reading one parameter of a stored
 // scene.
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "memfile/CMemFile.h"
-#include "scene/SceneElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/scene/SceneElements.h"
 
 qint16 CSceneMemory::CollectParamsToBuffer(quint16, quint16, quint8* buffer, quint8 setCheckSum)
 {

@@ -1,19 +1,19 @@
 // Scene memory: construction, buffers and file store, plain accessors, the scene index table and
 // the patch links of the attribute halfword.
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "MixerObjectHooks.h"
-#include "collections/RecordField.h"
-#include "conversion/ConversionTables.h"
-#include "lh5/Lh5Codec.h"
-#include "memfile/CMemFile.h"
-#include "memfile/CMemFileMixerAllocator.h"
-#include "scene/SceneElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/MixerObjectHooks.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/conversion/ConversionTables.h"
+#include "memAPI2/lh5/Lh5Codec.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/memfile/CMemFileMixerAllocator.h"
+#include "memAPI2/scene/SceneElements.h"
 
 const char CSceneMemory::kInitialDataTitle[kTitleBufferSize] = "Initial Data    ";
 

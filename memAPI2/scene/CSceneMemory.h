@@ -3,7 +3,7 @@
 // raw), a scene index table mapping scene numbers to files, a shadow copy of every scene used while
 // scene auto mode is on, and per scene an input- and output-patch link in the attribute halfword.
 #pragma once
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <vector>
 

@@ -2,20 +2,20 @@
 // auto mode, the edit mark, recall into a separate image or from a compressed image handed in,
 // the fade callbacks and the touch-safe faders.
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "handlers/mem_ResetAllFaderGroupInput.h"
-#include "handlers/mem_ResetAllFaderGroupOutput.h"
-#include "handlers/mem_ResetAllMuteGroupInput.h"
-#include "handlers/mem_ResetAllMuteGroupOutput.h"
-#include "memfile/CMemFile.h"
-#include "scene/SceneElements.h"
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupOutput.h"
+#include "memAPI2/handlers/mem_ResetAllMuteGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllMuteGroupOutput.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/scene/SceneElements.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 namespace {
 constexpr quint32 kDeliverOff = LibFlags::kRecallDeliverOff; // 0x2E6

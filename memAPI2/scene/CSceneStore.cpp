@@ -3,15 +3,15 @@
 // checking, expanding and converting stored scenes, whole-scene exchange with the device server
 // and the room figures.
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
-#include "CElement.h"
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "lh5/Lh5Codec.h"
-#include "memfile/CMemFile.h"
-#include "scene/SceneElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/lh5/Lh5Codec.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/scene/SceneElements.h"
 
 namespace {
 constexpr quint32 kHeaderBytes = 20;

@@ -2,7 +2,7 @@
 // filter and the global-paste filter share, and the descriptors that say where the user's
 // selection of classes and channels lives.
 #pragma once
-#include "MemTypes.h"
+#include "memAPI2/MemTypes.h"
 
 // Whether a channel is linked to its partner (channel ^ 1) for a row.
 typedef quint8 (*ScenePairCheckProc)(CElement** elements, quint32 channel);

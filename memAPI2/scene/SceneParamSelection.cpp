@@ -1,9 +1,9 @@
 // The selection of scene parameters by class and channel: the pair checks, the search of a value's
 // row, whether a row is selected for a channel, and the recall-safe test with its pair rule.
 
-#include "scene/SceneParamClasses.h"
+#include "memAPI2/scene/SceneParamClasses.h"
 
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
 namespace {
 constexpr quint32 kInputPair = 23, kInputGate = 29, kInputComp = 30, kInputSurround = 36;

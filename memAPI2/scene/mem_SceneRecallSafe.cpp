@@ -1,7 +1,7 @@
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
-#include "CElement.h"
-#include "scene/SceneParamClasses.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/scene/SceneParamClasses.h"
 
 namespace {
 constexpr quint32 kSetupPreference = 128;

@@ -6,7 +6,7 @@
 // installed and removed, and events posted, from any thread.
 #pragma once
 
-#include "carbon/MacTypes.h"
+#include "platform/carbon/MacTypes.h"
 
 using EventTimerInterval = double; // seconds
 using EventTimeout = double;       // seconds

@@ -1,5 +1,5 @@
 // The display's special keys as native key events.
-#include "carbon/DisplayKeyTable.h"
+#include "platform/carbon/DisplayKeyTable.h"
 
 #include <X11/keysym.h>
 

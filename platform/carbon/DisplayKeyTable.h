@@ -2,7 +2,7 @@
 // native virtual key code the event carries, and whether it is a keypad key.
 #pragma once
 
-#include "carbon/MacTypes.h"
+#include "platform/carbon/MacTypes.h"
 
 struct DisplayKeyRow {
     unsigned long keysym;  // X11 key symbol

@@ -1,6 +1,6 @@
 // The native loop, timer, file-source and queue calls over the one main event loop.
-#include "carbon/CarbonEvents.h"
-#include "carbon/TMainEventLoop.h"
+#include "platform/carbon/CarbonEvents.h"
+#include "platform/carbon/TMainEventLoop.h"
 
 namespace {
 EventLoopRef mainLoopRef()

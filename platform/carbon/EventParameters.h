@@ -2,7 +2,7 @@
 // a text-input event the raw keyboard event it came from.
 #pragma once
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 using EventParamName = OSType;
 using EventParamType = OSType;

@@ -1,7 +1,7 @@
-#include "carbon/NativeWindow.h"
+#include "platform/carbon/NativeWindow.h"
 
-#include "carbon/CarbonEvents.h"
-#include "carbon/NativeWindowBackend.h"
+#include "platform/carbon/CarbonEvents.h"
+#include "platform/carbon/NativeWindowBackend.h"
 
 #include <cstdlib>
 #include <cstring>

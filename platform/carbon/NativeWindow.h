@@ -12,8 +12,8 @@
 // (kEventClassKeyboard, kEventRawKeyDown, with the key's character, key code and modifiers).
 #pragma once
 
-#include "carbon/MacTypes.h"
-#include "cf/CFString.h"
+#include "platform/carbon/MacTypes.h"
+#include "platform/cf/CFString.h"
 
 #include <cstdint>
 

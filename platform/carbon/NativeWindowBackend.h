@@ -2,7 +2,7 @@
 // windows of an X11 display. Internal to the platform library.
 #pragma once
 
-#include "carbon/NativeWindow.h"
+#include "platform/carbon/NativeWindow.h"
 
 #include <string>
 

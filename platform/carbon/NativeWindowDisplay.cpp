@@ -1,9 +1,9 @@
 // The native windows on an X11 display: one connection of the platform's own, whose events are read
 // on the main loop's thread and posted to the main event queue.
-#include "carbon/CarbonEvents.h"
-#include "carbon/DisplayKeyTable.h"
-#include "carbon/EventParameters.h"
-#include "carbon/NativeWindowBackend.h"
+#include "platform/carbon/CarbonEvents.h"
+#include "platform/carbon/DisplayKeyTable.h"
+#include "platform/carbon/EventParameters.h"
+#include "platform/carbon/NativeWindowBackend.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "carbon/TEventHandlerChain.h"
+#include "platform/carbon/TEventHandlerChain.h"
 
-#include "carbon/EventParameters.h"
+#include "platform/carbon/EventParameters.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // The installed event handlers of one event target and the dispatch of an event through them.
 #pragma once
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 #include <memory>
 #include <mutex>

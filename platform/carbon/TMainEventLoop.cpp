@@ -1,4 +1,4 @@
-#include "carbon/TMainEventLoop.h"
+#include "platform/carbon/TMainEventLoop.h"
 
 #include <algorithm>
 #include <cerrno>

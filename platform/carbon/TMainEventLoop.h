@@ -1,7 +1,7 @@
 // The process's main event loop behind the native loop, timer and queue calls.
 #pragma once
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "cf/CFBase.h"
+#include "platform/cf/CFBase.h"
 
 CFTypeRef CFRetain(CFTypeRef object)
 {

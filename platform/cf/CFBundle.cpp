@@ -1,7 +1,7 @@
-#include "cf/CFBundle.h"
+#include "platform/cf/CFBundle.h"
 
-#include "cf/PropertyList.h"
-#include "threads/TMutex.h"
+#include "platform/cf/PropertyList.h"
+#include "platform/threads/TMutex.h"
 
 #include <QDir>
 #include <QFileInfo>

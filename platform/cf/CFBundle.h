@@ -2,7 +2,7 @@
 // Contents/Linux/<executable>.so (the loadable module) and Contents/Resources/.
 #pragma once
 
-#include "cf/CFBase.h"
+#include "platform/cf/CFBase.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,5 +1,5 @@
-#include "cf/CFPlugIn.h"
-#include "threads/TMutex.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/threads/TMutex.h"
 
 #include <QHash>
 #include <QMutexLocker>

@@ -2,8 +2,8 @@
 // exported function) and the types each factory makes.
 #pragma once
 
-#include "cf/CFBundle.h"
-#include "cf/CFUUID.h"
+#include "platform/cf/CFBundle.h"
+#include "platform/cf/CFUUID.h"
 
 // The signature of a factory function exported by a plug-in module.
 using CFPlugInFactoryFunction = void* (*)(CFAllocatorRef allocator, CFUUIDRef typeUUID);

@@ -1,4 +1,4 @@
-#include "cf/CFString.h"
+#include "platform/cf/CFString.h"
 
 CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar* characters, CFIndex count)
 {

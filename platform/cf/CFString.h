@@ -1,7 +1,7 @@
 // Strings of the CoreFoundation stand-in: UTF-16 text, reference counted.
 #pragma once
 
-#include "cf/CFBase.h"
+#include "platform/cf/CFBase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cf/CFUUID.h"
+#include "platform/cf/CFUUID.h"
 
 #include <cstring>
 

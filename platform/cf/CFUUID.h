@@ -1,8 +1,8 @@
 // UUID objects of the CoreFoundation stand-in.
 #pragma once
 
-#include "cf/CFBase.h"
-#include "com/ComBase.h"
+#include "platform/cf/CFBase.h"
+#include "platform/com/ComBase.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "cf/CoreServices.h"
+#include "platform/cf/CoreServices.h"
 
 #include <QDir>
 #include <QFileInfo>

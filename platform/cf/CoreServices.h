@@ -3,7 +3,7 @@
 // viewer by the toolkit (NS_Utilities::FinderLaunch).
 #pragma once
 
-#include "carbon/MacTypes.h"
+#include "platform/carbon/MacTypes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "cf/PropertyList.h"
+#include "platform/cf/PropertyList.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

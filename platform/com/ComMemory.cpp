@@ -1,4 +1,4 @@
-#include "com/ComMemory.h"
+#include "platform/com/ComMemory.h"
 
 #include <cstdlib>
 

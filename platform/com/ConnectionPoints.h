@@ -1,7 +1,7 @@
 // Connection points: how a host object lets a sink be called back.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 class IConnectionPoint;
 class IEnumConnectionPoints;

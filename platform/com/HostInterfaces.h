@@ -2,8 +2,8 @@
 // QueryInterface, AddRef and Release.
 #pragma once
 
-#include "com/ComBase.h"
-#include "com/HostRecords.h"
+#include "platform/com/ComBase.h"
+#include "platform/com/HostRecords.h"
 
 // Sends MIDI events: 0 means the events were taken; data behind the records is read before return.
 class IMPAsyncOutput : public IUnknown {

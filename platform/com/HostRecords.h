@@ -2,7 +2,7 @@
 // this machine: fields keep their order, pointers have native size.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Byte streams handed between the host and its plug-ins.
 #pragma once
 
-#include "com/ComBase.h"
-#include "com/HostRecords.h"
+#include "platform/com/ComBase.h"
+#include "platform/com/HostRecords.h"
 
 class ISequentialStream : public IUnknown {
 public:

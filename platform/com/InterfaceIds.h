@@ -1,7 +1,7 @@
 // Identifiers of the host's and the plug-ins' interfaces and of the host's notifications.
 #pragma once
 
-#include "com/ComBase.h"
+#include "platform/com/ComBase.h"
 
 constexpr CFUUIDBytes IID_IMPInitialise = makeUUIDBytes(0x0958ECA1, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);
 constexpr CFUUIDBytes IID_IMPEventFilter = makeUUIDBytes(0x0958ECA3, 0x6709, 0x4267, 0x9696, 0x33D56FEC4F6A);

@@ -2,8 +2,8 @@
 // QueryInterface, AddRef and Release.
 #pragma once
 
-#include "com/ComBase.h"
-#include "com/HostRecords.h"
+#include "platform/com/ComBase.h"
+#include "platform/com/HostRecords.h"
 
 class IMPAsyncOutput;
 class IMPEventQueue;

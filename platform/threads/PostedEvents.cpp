@@ -1,4 +1,4 @@
-#include "threads/PostedEvents.h"
+#include "platform/threads/PostedEvents.h"
 
 #if defined(TOVRA_THREAD_SANITIZER)
 

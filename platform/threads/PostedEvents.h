@@ -3,7 +3,7 @@
 // thread sanitizer cannot see; a sanitizer build marks each event posted here and each delivery
 // (PostedEvents.cpp), so that the receiver sees what the poster did before the post as done.
 
-#include "threads/ThreadSanitizer.h"
+#include "platform/threads/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "threads/ProcessThreads.h"
+#include "platform/threads/ProcessThreads.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -3,7 +3,7 @@
 // a thread may take again): the toolkit's QRecursiveMutex, which a thread sanitizer build wraps so
 // that the sanitizer sees every lock and unlock. Locked through QMutexLocker.
 
-#include "threads/ThreadSanitizer.h"
+#include "platform/threads/ThreadSanitizer.h"
 
 #include <QRecursiveMutex>
 

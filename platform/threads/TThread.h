@@ -4,7 +4,7 @@
 // marks the end of the thread and the return of every wait() on it, so that what the thread did is
 // seen as done before whatever its waiter does next (read its results, delete it).
 
-#include "threads/ThreadSanitizer.h"
+#include "platform/threads/ThreadSanitizer.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -4,8 +4,8 @@
 // sanitizer build wraps the wait so that it does. Every wait checks its predicate under the mutex in
 // a loop.
 
-#include "threads/TMutex.h"
-#include "threads/ThreadSanitizer.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/ThreadSanitizer.h"
 
 #include <QDeadlineTimer>
 #include <QWaitCondition>

@@ -2,7 +2,7 @@
 // server exists so that the toolkit's handler comes before it, as inside the host.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 // Running the native main loop in tests: until a condition holds, with a generous bound.
 #pragma once
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <chrono>
 #include <functional>

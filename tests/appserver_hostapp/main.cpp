@@ -4,7 +4,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
 
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>

@@ -1,10 +1,10 @@
 // The data accessors of the synchronisation and the server's direct library operations.
 #include "BulkFixtures.h"
 
-#include "LibraryInfo.h"
-#include "MemTypes.h"
-#include "accessors/GetSetDataInterface.h"
-#include "library/CLibraryBase.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "memAPI2/MemTypes.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the checks of an incoming dump.
 #include "BulkFixtures.h"
 
-#include "BulkMessages.h"
+#include "KernelLayer/BulkMessages.h"
 
-#include "scene/CSceneMemory.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <gtest/gtest.h>
 

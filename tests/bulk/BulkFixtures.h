@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../server/ServerFixtures.h"
-#include "threads/TMutex.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@ inline QByteArray bytesOf(const unsigned char* data, int length)
   return QByteArray(reinterpret_cast<const char*>(data), length);
 }
 
-#include "com/HostInterfaces.h"
+#include "platform/com/HostInterfaces.h"
 
 #include <QMutexLocker>
 #include <QString>

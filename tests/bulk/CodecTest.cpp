@@ -1,6 +1,6 @@
 // 8-to-7 packing, 7-to-8 unpacking (plain, in place and bounded) and the 7-bit checksum.
-#include "BasicMemAPI.h"
-#include "BulkMessages.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/BulkMessages.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 // The library descriptors, their index conversions and the synchronisation table.
 #include "BulkFixtures.h"
 
-#include "LibraryInfo.h"
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <gtest/gtest.h>
 

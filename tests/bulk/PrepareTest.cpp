@@ -1,8 +1,8 @@
 // The device parameters moved before and after the libraries of a full synchronisation.
 #include "BulkFixtures.h"
 
-#include "com/ComBase.h"
-#include "data/BulkTransferJobData.h"
+#include "platform/com/ComBase.h"
+#include "KernelLayer/data/BulkTransferJobData.h"
 
 #include <gtest/gtest.h>
 

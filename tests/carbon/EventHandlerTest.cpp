@@ -1,5 +1,5 @@
 // Native events and the chain of installed event handlers.
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The native main event loop: timers, the queue, quitting and file sources.
-#include <carbon/CarbonEvents.h>
+#include "platform/carbon/CarbonEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CodecTestData.h"
 
-#include "lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5Codec.h"
 
 #include <cstdlib>
 #include <fstream>

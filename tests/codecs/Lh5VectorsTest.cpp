@@ -2,7 +2,7 @@
 #include "CodecTestData.h"
 #include "Lh5ReferenceDecoder.h"
 
-#include "lh5/Lh5Codec.h"
+#include "memAPI2/lh5/Lh5Codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The in-memory sector file store: its result codes in their check order, sector use and the
 // stated edge cases.
-#include "memfile/CMemFile.h"
-#include "memfile/CMemFileAllocator.h"
-#include "memfile/CMemFileMixerAllocator.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/memfile/CMemFileAllocator.h"
+#include "memAPI2/memfile/CMemFileMixerAllocator.h"
 
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The record container: the worked example byte for byte, the index mapping of every kind, and
 // round trips of roots and single categories.
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // outside the buffer it was given.
 #include "CodecTestData.h"
 
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The device setup, synchronisation, pairing and about dialogs as their commands run them.
 #include "DialogFixtures.h"
 
-#include "About.h"
-#include "SelectedEffectUnit.h"
-#include "SimpleNotifier.h"
-#include "synchronization.h"
-#include "tovra4kSetup.h"
+#include "forms/About.h"
+#include "forms/SelectedEffectUnit.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "forms/synchronization.h"
+#include "forms/tovra4kSetup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

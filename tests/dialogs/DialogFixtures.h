@@ -5,8 +5,8 @@
 
 #include "registry/RegistryFixtures.h"
 
-#include "MIDIInterfaces.h"
-#include "UserDialogs.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QApplication>
 #include <QPointer>

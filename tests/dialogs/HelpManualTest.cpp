@@ -3,8 +3,8 @@
 // or, without a viewer, says where the file is.
 #include "DialogFixtures.h"
 
-#include "Utilities.h"
-#include "cf/CFBundle.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/cf/CFBundle.h"
 
 #include <QDir>
 #include <QFile>

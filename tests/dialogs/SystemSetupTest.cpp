@@ -2,8 +2,8 @@
 // Cancel changes nothing.
 #include "DialogFixtures.h"
 
-#include "SystemPreferences.h"
-#include "SystemSetup.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "forms/SystemSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 
 #include "frame/FakeDialogs.h"
 
-#include "LibraryInfo.h"
-#include "SystemPreferences.h"
-#include "VariantStream.h"
-#include "accessors/GetSetDataInterface.h"
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -4,9 +4,9 @@
 #include "online/OnlineFixtures.h"
 
 #include "LoopbackPortPair.h"
-#include "SystemPreferences.h"
+#include "KernelLayer/SystemPreferences.h"
 #include "THostMemoryStream.h"
-#include "com/PluginInterfaces.h"
+#include "platform/com/PluginInterfaces.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 

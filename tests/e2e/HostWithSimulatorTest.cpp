@@ -3,7 +3,7 @@
 // model, values changed in the model reach the device, and a silent device takes it offline.
 #include "online/OnlineFixtures.h"
 
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>

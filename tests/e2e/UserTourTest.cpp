@@ -4,9 +4,9 @@
 // closed. Nothing may be printed meanwhile: no assertion report, no warning, no trace line.
 #include "online/OnlineFixtures.h"
 
-#include "BasicMemAPI.h"
-#include "CDial.h"
-#include "EffectDisp/fx_types.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CDial.h"
+#include "KernelLayer/EffectDisp/fx_types.h"
 #include "frame/FakeDialogs.h"
 #include "support/ActivePage.h"
 #include "support/PrintedLines.h"

@@ -1,5 +1,5 @@
 // Conversions between display positions and effect parameter addresses.
-#include "EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // with helpers to load an effect type and words into a unit and to choose the sampling rate.
 #pragma once
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "EffectDisp/CEffectDisp.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // freeze limits by rate, and a sweep over every type and position.
 #include "EffectModel.h"
 
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_typeStart.h"
 
 #include <QString>
 

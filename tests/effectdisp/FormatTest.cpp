@@ -2,9 +2,9 @@
 // the time formats by sampling rate.
 #include "EffectModel.h"
 
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/data/FxTimeTables.h"
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/data/FxTimeTables.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 

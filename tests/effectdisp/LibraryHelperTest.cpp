@@ -2,7 +2,7 @@
 // when the rate falls, the recall callback, names and channel texts.
 #include "EffectModel.h"
 
-#include "EffectDisp/fx_library.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
 
 class EffectLibraryHelpers : public EffectModel {
 protected:

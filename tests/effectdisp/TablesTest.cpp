@@ -1,10 +1,10 @@
 // Structural facts of the effect tables over their whole length: types, records, sets, tempo
 // roles, position rows and their inverse, default records and the factory programs.
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
-#include "MemUtil.h"
-#include "library/EffectLibraryTables.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tempo sync: the note and tempo arithmetic of the tempo-linked effect parameters.
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_tempo.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_tempo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The vintage equaliser (effect type 84): its 27 parameter records give the ranges the device
 // server states for it (band types 0..3, frequencies 0..136, gains and levels -180..180 in 0.1 dB,
 // switches 0..1, Q 0..60, algorithm 0..1).
-#include "EffectDisp/fx_prmfunc.h"
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 #include <gtest/gtest.h>
 

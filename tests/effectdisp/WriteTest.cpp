@@ -2,7 +2,7 @@
 // words together, refused writes, the edit flag, dirty state and tempo sync.
 #include "EffectModel.h"
 
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Where the element values land in their category images when the elements are built in their
 // creation order, and that another order moves them.
 
-#include "CElementDescParser.h"
-#include "ElementDesc.h"
-#include "ElementDescLayout.h"
-#include "ElementDescTables.h"
+#include "memAPI2/CElementDescParser.h"
+#include "memAPI2/ElementDesc.h"
+#include "memAPI2/ElementDescLayout.h"
+#include "memAPI2/ElementDescTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Structural facts of the element and parameter description tables as a whole.
 
-#include "CElementDescParser.h"
-#include "ElementDesc.h"
-#include "ElementDescTables.h"
+#include "memAPI2/CElementDescParser.h"
+#include "memAPI2/ElementDesc.h"
+#include "memAPI2/ElementDescTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The designs of any order: pole values, section layout, responses at the band edges and the
 // closed-form magnitude of the Butterworth and Chebyshev prototypes over a dense frequency grid.
 
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <gtest/gtest.h>
 

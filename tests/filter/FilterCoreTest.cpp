@@ -1,6 +1,6 @@
 // The filter's shape, state, sample evaluation and response, apart from any design.
 
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <gtest/gtest.h>
 

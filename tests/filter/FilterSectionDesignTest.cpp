@@ -1,7 +1,7 @@
 // The first- and second-order designs: responses at given frequencies, flat and mirrored gains, the
 // form arguments, the order rule and the DC filters.
 
-#include "FILTER.h"
+#include "Widgets/FILTER.h"
 
 #include <gtest/gtest.h>
 

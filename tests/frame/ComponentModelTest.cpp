@@ -1,15 +1,15 @@
 // Reference counting and aggregation through the outer component and every inner component.
 #include "FrameFixtures.h"
 
-#include "CompIMPEventFilter.h"
-#include "CompIMPNotificationSink.h"
-#include "CompIMPServices.h"
-#include "CompIPersistStream.h"
-#include "CompIPropertyPage.h"
-#include "CompISpecifyPropertyPages.h"
-#include "ComUtilities.h"
-#include "TCOMPtr.h"
-#include "com/ComMemory.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
+#include "PlixPluginWrapper/CompIMPNotificationSink.h"
+#include "PlixPluginWrapper/CompIMPServices.h"
+#include "PlixPluginWrapper/CompIPersistStream.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/CompISpecifyPropertyPages.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
+#include "platform/com/ComMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // again after a disconnect, and the last release off the GUI thread.
 #include "FrameFixtures.h"
 
-#include "BasicMemAPI.h"
-#include "CompIMPEventFilter.h"
-#include "InputOutput.h"
-#include "SimpleMarshaller.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "PlixPluginWrapper/SimpleMarshaller.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 // The document base: filters, extensions, captions, header checks and the save, load and discard
 // dialogue with the dialogs injected.
-#include "DocuSaveLoad.h"
+#include "KernelLayer/DocuSaveLoad.h"
 #include "FakeDialogs.h"
 
 #include <QDataStream>

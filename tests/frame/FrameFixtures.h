@@ -4,16 +4,16 @@
 
 #include "appserver/MainLoopHelpers.h"
 
-#include "CAppServer.h"
-#include "CompIMPInitialise.h"
-#include "ComponentIds.h"
-#include "PluginFactory.h"
+#include "appserver/CAppServer.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/ComponentIds.h"
+#include "PlixPluginWrapper/PluginFactory.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
 #include "THostConnectionPoint.h"
 #include "THostMemoryStream.h"
-#include "cf/CFUUID.h"
-#include "com/InterfaceIds.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 
 #include "HostMidiPorts.h"
 #include "THostEventQueue.h"
-#include "com/ComMemory.h"
+#include "platform/com/ComMemory.h"
 
 #include <gtest/gtest.h>
 

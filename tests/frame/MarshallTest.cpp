@@ -2,8 +2,8 @@
 // tick; a synchronous block returns only after its call ran, and on every path.
 #include "FrameFixtures.h"
 
-#include "CompIPropertyPage.h"
-#include "MarshallBlocks.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/MarshallBlocks.h"
 
 #include <atomic>
 #include <thread>

@@ -1,14 +1,14 @@
 // The results the host sees from the components, for the calls a host can get wrong.
 #include "FrameFixtures.h"
 
-#include "BasicMemAPI.h"
-#include "CompIMPEventFilter.h"
-#include "CompIMPServices.h"
-#include "CompIPersistStream.h"
-#include "CompIPropertyPage.h"
-#include "CompISpecifyPropertyPages.h"
-#include "com/ComMemory.h"
-#include "com/IStream.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
+#include "PlixPluginWrapper/CompIMPServices.h"
+#include "PlixPluginWrapper/CompIPersistStream.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/CompISpecifyPropertyPages.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/IStream.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
 #include "FrameFixtures.h"
 
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
-#include "VariantStream.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -2,8 +2,8 @@
 // greying out a window, pixmaps, the bundle's resources and help documents.
 #include "FakeDialogs.h"
 #include "FrameFixtures.h"
-#include "Utilities.h"
-#include "cf/CFBundle.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/cf/CFBundle.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The frame's tests run inside one application made by the application server, as in the host.
-#include "CAppServer.h"
+#include "appserver/CAppServer.h"
 
 #include <gtest/gtest.h>
 

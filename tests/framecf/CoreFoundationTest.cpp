@@ -1,10 +1,10 @@
 // The CoreFoundation and Core services stand-ins: UUIDs, property lists, bundles, plug-in
 // bookkeeping, folders, file information, the system version and atomic counters.
-#include "cf/CFBundle.h"
-#include "cf/CFPlugIn.h"
-#include "cf/CFUUID.h"
-#include "cf/CoreServices.h"
-#include "cf/PropertyList.h"
+#include "platform/cf/CFBundle.h"
+#include "platform/cf/CFPlugIn.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/cf/CoreServices.h"
+#include "platform/cf/PropertyList.h"
 
 #include <QDir>
 #include <QFile>

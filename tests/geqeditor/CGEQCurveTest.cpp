@@ -2,12 +2,12 @@
 // default, copy and paste operations, its picture, and updates from another thread.
 #include "GEQFixture.h"
 
-#include "BasicMemAPI.h"
-#include "CGEQCurve/CGEQCurve.h"
-#include "CGEQCurve/GEQShapes.h"
-#include "ParamInfo.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CGEQCurve/CGEQCurve.h"
+#include "Widgets/CGEQCurve/GEQShapes.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 // The graphic-EQ response curve's arithmetic: the band shapes against their rule and the telling
 // rows, the shape a gain chooses, the saturating sum of the bands and the bars that draw it.
-#include "CGEQCurve/GEQShapes.h"
+#include "Widgets/CGEQCurve/GEQShapes.h"
 
 #include <gtest/gtest.h>
 

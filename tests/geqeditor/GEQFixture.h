@@ -5,9 +5,9 @@
 // over the device's own model.
 #pragma once
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemAPIModelTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/MemAPIModelTables.h"
 #include "support/ConsoleFixtureTables.h"
 #include "support/ConsoleHarness.h"
 

@@ -2,10 +2,10 @@
 // follows, group masters hold the effective states.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/GroupMasterSetters.h"
-#include "handlers/mem_ResetAllMuteGroupInput.h"
-#include "handlers/mem_ResetAllMuteGroupOutput.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/mem_ResetAllMuteGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllMuteGroupOutput.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // channel; the ratio and knee are held to the compressor type.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/CompLinkProcs.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/CompLinkProcs.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The console fixture is the device's model with the chosen elements widened, and nothing else.
 #include "support/ConsoleModels.h"
 
-#include "CElementDescParser.h"
+#include "memAPI2/CElementDescParser.h"
 
 #include <cstring>
 #include <set>

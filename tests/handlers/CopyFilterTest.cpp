@@ -1,9 +1,9 @@
 // Decisions of the channel-copy filter for each copy preference.
 #include "HandlerModel.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/mem_CopyFilter.h"
-#include "library/mem_ChLibFilter.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/mem_CopyFilter.h"
+#include "memAPI2/library/mem_ChLibFilter.h"
 
 #include <initializer_list>
 

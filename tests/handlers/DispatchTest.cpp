@@ -2,9 +2,9 @@
 // check, automix lock, clamp, unchanged value, handler, store at the (possibly redirected) target.
 #include "HandlerModel.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/RejectProcs.h"
-#include "handlers/SetIndParamFromGroupProc.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/RejectProcs.h"
+#include "memAPI2/handlers/SetIndParamFromGroupProc.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Effect-type validity and the effect-unit settings that the four units share.
 #include "HandlerModel.h"
 
-#include "MemElementNumbers.h"
-#include "MemUtil.h"
-#include "handlers/EffectProcs.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/EffectProcs.h"
 
 namespace {
 

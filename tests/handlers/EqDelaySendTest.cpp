@@ -2,7 +2,7 @@
 // sends and the sends to a matrix pair.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <set>
 

@@ -2,13 +2,13 @@
 // outside a group a fader follows its pair partner. The fader laws as level tables.
 #include "support/ConsoleModels.h"
 
-#include "FaderLevelTables.h"
-#include "MemElementNumbers.h"
-#include "handlers/FaderGroupProcs.h"
-#include "handlers/mem_ResetAllFaderGroupInput.h"
-#include "handlers/mem_ResetAllFaderGroupOutput.h"
-#include "handlers/mem_ResetFaderGroupLevelInput.h"
-#include "handlers/mem_ResetFaderGroupLevelOutput.h"
+#include "memAPI2/FaderLevelTables.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupOutput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelInput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelOutput.h"
 
 namespace {
 

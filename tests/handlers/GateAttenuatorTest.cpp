@@ -1,7 +1,7 @@
 // Gate link, paired attenuators, mirrored balances and the two recall-safe modes.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <vector>
 

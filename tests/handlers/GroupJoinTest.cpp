@@ -2,7 +2,7 @@
 // group of the kind and carries its partner along.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <vector>
 

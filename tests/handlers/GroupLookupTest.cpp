@@ -2,9 +2,9 @@
 // handlers.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
-#include "handlers/GroupLookup.h"
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/GroupLookup.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 namespace {
 

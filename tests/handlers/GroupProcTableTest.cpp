@@ -1,8 +1,8 @@
 // Structure of the change-handler table and its installation.
 #include "HandlerModel.h"
 
-#include "elementLUT/NS_LookupUtility.h"
-#include "handlers/GroupProcTable.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "memAPI2/handlers/GroupProcTable.h"
 
 #include <set>
 

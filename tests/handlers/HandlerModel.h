@@ -1,7 +1,7 @@
 // The parameter model built from the device tables, reset to its power-on state before each test.
 #pragma once
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <gtest/gtest.h>
 

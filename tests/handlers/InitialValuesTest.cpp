@@ -1,7 +1,7 @@
 // Values set once the model is built, before any reset.
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "handlers/HandlerElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/handlers/HandlerElements.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // what only a pair has, pair-dependent writes are refused.
 #include "support/ConsoleModels.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 

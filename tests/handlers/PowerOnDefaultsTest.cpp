@@ -1,8 +1,8 @@
 // The model's values after a power-on reset.
 #include "HandlerModel.h"
 
-#include "handlers/HandlerElements.h"
-#include "handlers/SetDefaultSteps.h"
+#include "memAPI2/handlers/HandlerElements.h"
+#include "memAPI2/handlers/SetDefaultSteps.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 // Structural facts of the power-on default tables.
 #include "HandlerModel.h"
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <algorithm>
 #include <cstring>

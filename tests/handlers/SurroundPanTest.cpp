@@ -2,8 +2,8 @@
 // offsets, the surround mode sets the monitor and the AUX pairs' kPairFS.
 #include "support/ConsoleModels.h"
 
-#include "handlers/SurroundGeometry.h"
-#include "handlers/SurroundPanProcs.h"
+#include "memAPI2/handlers/SurroundGeometry.h"
+#include "memAPI2/handlers/SurroundPanProcs.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The wait for the process's other threads at a program's end. A sanitizer's runtime may keep a
 // thread of its own, so the counts are taken against the process's threads before the test.
-#include "threads/ProcessThreads.h"
+#include "platform/threads/ProcessThreads.h"
 
 #include <QThread>
 #include <QThreadPool>

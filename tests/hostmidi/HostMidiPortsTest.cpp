@@ -2,8 +2,8 @@
 // end and the ports-changed notification.
 
 #include "HostMidiPorts.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QThread>
 

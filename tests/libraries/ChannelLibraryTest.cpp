@@ -1,13 +1,13 @@
 // The channel library: module layouts and reset records, store and recall across modules, the
 // balance flip, the recall filter, the header bytes and the import of old input records.
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "conversion/ConversionTables.h"
-#include "library/CChLibrary.h"
-#include "library/ChLibraryTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/conversion/ConversionTables.h"
+#include "memAPI2/library/CChLibrary.h"
+#include "memAPI2/library/ChLibraryTables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "LibraryFixture.h"
 
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 using EffectConversion = EffectLibraryModel;
 

@@ -3,9 +3,9 @@
 
 #include "LibraryFixture.h"
 
-#include "EffectDisp/fx_tables.h"
-#include "MemUtil.h"
-#include "library/LibraryKinds.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 namespace {
 

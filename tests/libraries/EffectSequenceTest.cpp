@@ -3,7 +3,7 @@
 
 #include "LibraryFixture.h"
 
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 using EffectSequence = EffectLibraryModel;
 

@@ -4,8 +4,8 @@
 
 #include "LibraryFixture.h"
 
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // The device model reset to its defaults with its effect library, and small readers of the
 // elements and records the library keeps.
 #pragma once
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "library/CEffectLibrary.h"
-#include "library/EffectLibraryTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/CEffectLibrary.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
 #include <gtest/gtest.h>
 

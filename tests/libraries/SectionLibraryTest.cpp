@@ -2,16 +2,16 @@
 // parameters kept out of a record, and the patch links the patch libraries set in the current
 // scene.
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "library/CCompLibrary.h"
-#include "library/CEQLibrary.h"
-#include "library/CGateLibrary.h"
-#include "library/CPatchLibrary.h"
-#include "library/SectionLibraryTables.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/library/CCompLibrary.h"
+#include "memAPI2/library/CEQLibrary.h"
+#include "memAPI2/library/CGateLibrary.h"
+#include "memAPI2/library/CPatchLibrary.h"
+#include "memAPI2/library/SectionLibraryTables.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // byte, round trips, the reading rules, and files from outside that are refused or skipped.
 #include "LibraryManagerFixtures.h"
 
-#include "LibItemData.h"
-#include "LibraryDisk.h"
-#include "container/CSmtDataDecoder.h"
-#include "container/CSmtDataEncoder.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
+#include "memAPI2/container/CSmtDataDecoder.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,12 +1,12 @@
 // The Library window's undo stack: two entries, the oldest dropped, undo toggling between the last
 // two states, macros, and the emptying of the stack.
-#include "CLibOperatorFileGen.h"
-#include "CLibraryDiskData.h"
-#include "ExternalUndoObject.h"
-#include "LibraryDisk.h"
-#include "LibraryListRows.h"
-#include "UndoMacro.h"
-#include "data/LibraryDiskTables.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/ExternalUndoObject.h"
+#include "Widgets/CLibraryList/LibraryDisk.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 
 #include <QSignalSpy>
 

@@ -2,14 +2,14 @@
 // recall through the internal partner, and rows without data.
 #include "LibraryManagerFixtures.h"
 
-#include "CLibOperatorFileGen.h"
-#include "CLibOperatorIntGen.h"
-#include "CurrentDataUndoObjects.h"
-#include "ExternalUndoObject.h"
-#include "LibItemData.h"
-#include "MemUtil.h"
-#include "UndoMacro.h"
-#include "collections/RecordField.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/ExternalUndoObject.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "memAPI2/MemUtil.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
+#include "memAPI2/collections/RecordField.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // swap and duplicate with their checks, the current-data target and the grouping into undo steps.
 #include "LibraryManagerFixtures.h"
 
-#include "CLibOperatorFileGen.h"
-#include "CLibOperatorIntGen.h"
-#include "InternalUndoObject.h"
-#include "InternalUndoProcObjects.h"
-#include "UndoMacro.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/InternalUndoObject.h"
+#include "Widgets/CLibraryList/InternalUndoProcObjects.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
 
 #include <QStringList>
 

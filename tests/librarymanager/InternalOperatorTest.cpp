@@ -2,15 +2,15 @@
 // transfer per raw-data bracket while online, recall and its undo through the library's own undo.
 #include "LibraryManagerFixtures.h"
 
-#include "CLibOperatorIntGen.h"
-#include "CurrentDataUndoObjects.h"
-#include "InternalUndoObject.h"
-#include "InternalUndoProcObjects.h"
-#include "LibItemData.h"
-#include "UndoMacro.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/InternalUndoObject.h"
+#include "Widgets/CLibraryList/InternalUndoProcObjects.h"
+#include "Widgets/CLibraryList/LibItemData.h"
+#include "Widgets/CLibraryList/UndoMacro.h"
 
-#include "HelperWindows.h"
-#include "WindowRegistry.h"
+#include "forms/HelperWindows.h"
+#include "KernelLayer/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 namespace {

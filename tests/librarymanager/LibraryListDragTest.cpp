@@ -2,7 +2,7 @@
 // tracking ticks with their drop marks and auto-scroll, and drops under the busy guard.
 #include "LibraryWindowFixture.h"
 
-#include "CLibListItem.h"
+#include "Widgets/CLibraryList/CLibListItem.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -2,11 +2,11 @@
 // single click and how it ends, and the patch popup of the link columns.
 #include "LibraryWindowFixture.h"
 
-#include "CLibListItem.h"
-#include "CLibOperatorBasic.h"
-#include "CLibTitleEdit.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
+#include "Widgets/CLibraryList/CLibListItem.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
+#include "Widgets/CLibraryList/CLibTitleEdit.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -4,13 +4,13 @@
 
 #include "server/ServerFixtures.h"
 
-#include "CLibraryDiskData.h"
-#include "CMixerMemory.h"
-#include "LibraryListRows.h"
-#include "MemAPI.h"
-#include "data/LibraryDiskTables.h"
-#include "elementLUT/NS_LookupUtility.h"
-#include "library/CEffectLibrary.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "memAPI2/CMixerMemory.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "KernelLayer/MemAPI.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
 #include <QByteArray>
 #include <QList>

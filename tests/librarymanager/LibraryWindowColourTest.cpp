@@ -3,8 +3,8 @@
 // the list is busy), the keys that move between the lists, and a second binding.
 #include "LibraryWindowFixture.h"
 
-#include "CColComboBox.h"
-#include "TSemaphoreHelper.h"
+#include "forms/CColComboBox.h"
+#include "Widgets/CLibraryList/TSemaphoreHelper.h"
 
 #include <QSignalSpy>
 #include <QTest>

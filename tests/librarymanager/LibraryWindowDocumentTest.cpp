@@ -3,9 +3,9 @@
 // the stored demonstration file (also the one the screenshot opens).
 #include "LibraryWindowFixture.h"
 
-#include "COnOffButton.h"
-#include "VariantStream.h"
-#include "container/CSmtDataEncoder.h"
+#include "Widgets/COnOffButton.h"
+#include "KernelLayer/VariantStream.h"
+#include "memAPI2/container/CSmtDataEncoder.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -3,10 +3,10 @@
 
 #include "LibraryManagerFixtures.h"
 
-#include "CLibraryList.h"
-#include "CLibraryPanel.h"
-#include "HelperWindows.h"
-#include "UserDialogs.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
+#include "Widgets/CLibraryList/CLibraryPanel.h"
+#include "forms/HelperWindows.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,16 +3,16 @@
 // decoration panel's painting and the tab widget's one tab.
 #include "LibraryWindowFixture.h"
 
-#include "CColComboBox.h"
-#include "CDecorationPanel.h"
-#include "CKarvTabBar.h"
-#include "CKarvTabWidget.h"
-#include "CLibraryList.h"
-#include "CLibraryPanel.h"
-#include "COnOffButton.h"
-#include "HelperWindows.h"
-#include "TSemaphoreHelper.h"
-#include "UserDialogs.h"
+#include "forms/CColComboBox.h"
+#include "Widgets/CLibraryList/CDecorationPanel.h"
+#include "Widgets/CLibraryList/CKarvTabBar.h"
+#include "Widgets/CLibraryList/CKarvTabWidget.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
+#include "Widgets/CLibraryList/CLibraryPanel.h"
+#include "Widgets/COnOffButton.h"
+#include "forms/HelperWindows.h"
+#include "Widgets/CLibraryList/TSemaphoreHelper.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,12 +2,12 @@
 // the compressed current data, and stored scene images in a file.
 #include "LibraryManagerFixtures.h"
 
-#include "CLibOperatorFileScene.h"
-#include "CLibOperatorIntScene.h"
-#include "CurrentDataUndoObjects.h"
-#include "LibAttributeUndoObjects.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "Widgets/CLibraryList/CLibOperatorFileScene.h"
+#include "Widgets/CLibraryList/CLibOperatorIntScene.h"
+#include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
+#include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 #include <QSignalSpy>
 

@@ -2,11 +2,11 @@
 // entry reach the device simulator's effect library as library function requests.
 #include "sync/SyncFixtures.h"
 
-#include "CLibOperatorIntGen.h"
-#include "CLibraryDiskData.h"
-#include "LibraryListRows.h"
-#include "data/LibraryDiskTables.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "Widgets/CLibraryList/CLibOperatorIntGen.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The model built from the device's own tables.
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "MixerTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/MixerTables.h"
 
 #include <gtest/gtest.h>
 

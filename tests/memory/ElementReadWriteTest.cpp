@@ -1,4 +1,4 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 #include "SyntheticModel.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "CElement.h"
-#include "EffectDisp/fx_chkRclValidity.h"
-#include "MemUtil.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/MemUtil.h"
 #include "SyntheticModel.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 #include "SyntheticModel.h"
-#include "handlers/mem_ChFaderFindGroup.h"
-#include "handlers/mem_OutFaderFindGroup.h"
-#include "handlers/mem_ResetAllFaderGroupInput.h"
-#include "handlers/mem_ResetAllFaderGroupOutput.h"
-#include "handlers/mem_ResetFaderGroupLevelInput.h"
+#include "memAPI2/handlers/mem_ChFaderFindGroup.h"
+#include "memAPI2/handlers/mem_OutFaderFindGroup.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupInput.h"
+#include "memAPI2/handlers/mem_ResetAllFaderGroupOutput.h"
+#include "memAPI2/handlers/mem_ResetFaderGroupLevelInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MemUtil.h"
+#include "memAPI2/MemUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 #include "SyntheticModel.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "PairTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/PairTables.h"
 #include "SyntheticModel.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "SyntheticModel.h"
 
-#include "CElement.h"
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 #include <gtest/gtest.h>
 

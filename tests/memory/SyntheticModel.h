@@ -1,8 +1,8 @@
 // A small description table set for element tests: 413 elements of one parameter and no channels,
 // with the elements a test needs given their own shape and parameter records.
 #pragma once
-#include "CMixerMemory.h"
-#include "MixerTables.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MixerTables.h"
 
 #include <QtEndian>
 #include <memory>

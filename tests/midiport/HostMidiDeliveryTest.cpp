@@ -4,10 +4,10 @@
 #include "THostEventQueue.h"
 #include "THostMidiDelivery.h"
 
-#include "com/ComMemory.h"
-#include "com/InterfaceIds.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>
 

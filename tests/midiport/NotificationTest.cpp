@@ -3,7 +3,7 @@
 
 #include "PortFixtures.h"
 
-#include "CompIMPNotificationSink.h"
+#include "PlixPluginWrapper/CompIMPNotificationSink.h"
 
 #include <gtest/gtest.h>
 

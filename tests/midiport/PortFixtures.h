@@ -5,18 +5,18 @@
 
 #include "appserver/MainLoopHelpers.h"
 
-#include "BasicMemAPI.h"
-#include "ComUtilities.h"
-#include "CompIMPEventFilter.h"
-#include "CompIMPInitialise.h"
-#include "InputOutput.h"
-#include "PluginFactory.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/ComUtilities.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "PlixPluginWrapper/PluginFactory.h"
 #include "THostClient.h"
-#include "cf/CFUUID.h"
-#include "com/ComMemory.h"
-#include "com/HostInterfaces.h"
-#include "com/InterfaceIds.h"
-#include "threads/TMutex.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/ComMemory.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/com/InterfaceIds.h"
+#include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,9 +3,9 @@
 
 #include "PortFixtures.h"
 
-#include "CompIMPServices.h"
-#include "MemAPI.h"
-#include "threads/TWaitCondition.h"
+#include "PlixPluginWrapper/CompIMPServices.h"
+#include "KernelLayer/MemAPI.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>
 

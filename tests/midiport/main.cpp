@@ -1,5 +1,5 @@
 // These tests run inside one application made by the application server, as in the host.
-#include "CAppServer.h"
+#include "appserver/CAppServer.h"
 
 #include <gtest/gtest.h>
 

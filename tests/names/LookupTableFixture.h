@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <gtest/gtest.h>
 

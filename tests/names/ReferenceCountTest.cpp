@@ -1,7 +1,7 @@
 // The table's reference count: available while referenced, emptied at the last release and
 // filled again for the next user.
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 #include "LookupTableFixture.h"
 
-#include "elementLUT/ElementNameData.h"
+#include "memAPI2/elementLUT/ElementNameData.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // offline document and the automix note in the window title.
 #include "OnlineFixtures.h"
 
-#include "CForeignWindowWrapper.h"
-#include "CMixerMemory.h"
-#include "carbon/NativeWindow.h"
-#include "library/CLibraryBase.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "memAPI2/CMixerMemory.h"
+#include "platform/carbon/NativeWindow.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // compare the device can no longer report.
 #include "OnlineFixtures.h"
 
-#include "CMixerMemory.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // requests, what it refuses, and the presence switch of its port.
 #include "OnlineFixtures.h"
 
-#include "CMixerMemory.h"
+#include "memAPI2/CMixerMemory.h"
 #include "SimulatorEffectLibrary.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/library/CLibraryBase.h"
 #include "SimulatorPortSource.h"
 #include "TovraSimulator.h"
 

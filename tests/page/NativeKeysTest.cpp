@@ -1,9 +1,9 @@
 // Native key events as toolkit key presses: the three tables and the sending.
 #include "PageFixtures.h"
 
-#include "NativeKeyTables.h"
-#include "NativeKeyTranslation.h"
-#include "carbon/EventParameters.h"
+#include "PlixPluginWrapper/NativeKeyTables.h"
+#include "PlixPluginWrapper/NativeKeyTranslation.h"
+#include "platform/carbon/EventParameters.h"
 
 #include <QKeyEvent>
 #include <QSet>

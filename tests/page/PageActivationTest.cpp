@@ -2,7 +2,7 @@
 // move, deactivate and activating again.
 #include "PageFixtures.h"
 
-#include "carbon/CarbonEvents.h"
+#include "platform/carbon/CarbonEvents.h"
 
 #include <QMdiArea>
 

@@ -3,12 +3,12 @@
 
 #include "frame/FrameFixtures.h"
 
-#include "BasicMemAPI.h"
-#include "CForeignWindowWrapper.h"
-#include "CompIPropertyPage.h"
-#include "SimpleMarshaller.h"
-#include "carbon/NativeWindow.h"
-#include "com/ComMemory.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/SimpleMarshaller.h"
+#include "platform/carbon/NativeWindow.h"
+#include "platform/com/ComMemory.h"
 
 #include <QApplication>
 #include <QMenu>

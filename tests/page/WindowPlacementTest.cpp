@@ -2,7 +2,7 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "WindowPlacement.h"
+#include "KernelLayer/WindowPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,9 +1,9 @@
 // The preference object on its own: defaults, stored values and their mirrors, the stream form and
 // the streams a load refuses.
-#include "LoggingCategories.h"
-#include "SystemPreferences.h"
+#include "KernelLayer/LoggingCategories.h"
+#include "KernelLayer/SystemPreferences.h"
 #include "support/PrintedLines.h"
-#include "VariantStream.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

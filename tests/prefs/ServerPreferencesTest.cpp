@@ -3,7 +3,7 @@
 // MIDI ports they select.
 #include "server/ServerFixtures.h"
 
-#include "VariantStream.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -3,9 +3,9 @@
 // queued or a direct relay delivers.
 #include "ProxyFixtures.h"
 
-#include "ObserverProxy.h"
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
 
 #include <QBuffer>
 #include <QDataStream>

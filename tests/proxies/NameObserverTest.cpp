@@ -2,7 +2,7 @@
 // written character by character with spaces past the text.
 #include "ProxyFixtures.h"
 
-#include "NameObserver.h"
+#include "KernelLayer/NameObserver.h"
 
 #include <QSignalSpy>
 

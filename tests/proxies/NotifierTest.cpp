@@ -2,9 +2,9 @@
 // server's own notifiers and the signal emitters.
 #include "ProxyFixtures.h"
 
-#include "ObserverProxy.h"
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
 
 #include <QDataStream>
 #include <QMdiArea>

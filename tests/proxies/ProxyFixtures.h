@@ -4,8 +4,8 @@
 
 #include "server/ServerFixtures.h"
 
-#include "MemProxy.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/MemProxy.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QWidget>
 

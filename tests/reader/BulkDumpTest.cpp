@@ -2,10 +2,10 @@
 // and what releases a waiting synchronisation.
 #include "ReaderFixtures.h"
 
-#include "BulkMessages.h"
+#include "KernelLayer/BulkMessages.h"
 #include "bulk/BulkFixtures.h"
-#include "LibraryInfo.h"
-#include "ParamChangeResponseHandler.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/ParamChangeResponseHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Replies of the device to library function, undo and compare requests, on the effect library.
 #include "ReaderFixtures.h"
 
-#include "HelperWindows.h"
-#include "WindowRegistry.h"
+#include "forms/HelperWindows.h"
+#include "KernelLayer/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The value readers shared by the reader and the synchronisation.
-#include "MidiValues.h"
+#include "KernelLayer/MidiValues.h"
 
 #include <QString>
 

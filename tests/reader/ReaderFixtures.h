@@ -4,10 +4,10 @@
 
 #include "server/ServerFixtures.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MixerRegions.h"
-#include "library/CEffectLibrary.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MixerRegions.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 // signal and the effect editor, each done on the GUI thread whichever thread asks.
 #include "ReaderFixtures.h"
 
-#include "HelperWindows.h"
-#include "WindowRegistry.h"
+#include "forms/HelperWindows.h"
+#include "KernelLayer/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 #include <QMdiArea>

@@ -4,9 +4,9 @@
 
 #include "RecordTestModel.h"
 
-#include "MemUtil.h"
-#include "collections/CSetupCollection.h"
-#include "collections/RecordField.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/CSetupCollection.h"
+#include "memAPI2/collections/RecordField.h"
 
 #include <gtest/gtest.h>
 

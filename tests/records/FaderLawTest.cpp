@@ -1,8 +1,8 @@
 // The fader-law tables: the up tables are the rounded straight lines between their breakpoints,
 // the down tables hold their known rows, invert the up tables and never decrease.
 
-#include "conversion/Converters.h"
-#include "conversion/FaderLawTables.h"
+#include "memAPI2/conversion/Converters.h"
+#include "memAPI2/conversion/FaderLawTables.h"
 
 #include <gtest/gtest.h>
 

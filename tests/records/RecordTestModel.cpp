@@ -1,7 +1,7 @@
 #include "RecordTestModel.h"
 
-#include "MemUtil.h"
-#include "collections/RecordField.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
 
 extern const VerCtrlTable kTestChLibVerTable[3] = {
     {&ChLibChElements_000, &ConvSuitVolmarV1ToTesk},

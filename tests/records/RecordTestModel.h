@@ -1,11 +1,11 @@
 // A mixer memory built from the device tables and reset to its defaults, the collections that
 // the tests drive on it, and an independent walk over a record layout.
 #pragma once
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "collections/CCollectionBase.h"
-#include "collections/CollectionTables.h"
-#include "conversion/ConversionTables.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/collections/CCollectionBase.h"
+#include "memAPI2/collections/CollectionTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 #include <functional>
 #include <memory>

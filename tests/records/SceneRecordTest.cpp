@@ -4,9 +4,9 @@
 
 #include "RecordTestModel.h"
 
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "conversion/FaderLawTables.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/conversion/FaderLawTables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "StatedLayouts.h"
 
-#include "collections/CollectionTables.h"
-#include "conversion/ConversionTables.h"
+#include "memAPI2/collections/CollectionTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 static const StatedRow kProgramElements_000[] = {
     {0, 16, "s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8"}, // kSceneTitle

@@ -1,7 +1,7 @@
 // Row offsets, row lengths and parameter kinds of the record layouts as the stored formats state
 // them, to check the tables and the layout walk against.
 #pragma once
-#include "collections/CollectionTypes.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 struct StatedRow {
     qint32 offset; // first byte of the row's first value (-1: the row stores nothing)

@@ -6,17 +6,17 @@
 // editor shows inside their ranges once the type is set.
 #include "RegistryFixtures.h"
 
-#include "CDial.h"
-#include "CLabelDisplay.h"
-#include "CPullDownMenu.h"
-#include "CReverbGraph/CReverbGraph.h"
-#include "CReverbGraph/ReverbKnob.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "CTextSlider.h"
-#include "EffectDisp/fx_adrcnv.h"
-#include "EffectDisp/fx_tables.h"
-#include "MemAPI.h"
-#include "genericEditor.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/CTextSlider.h"
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/MemAPI.h"
+#include "forms/genericEditor.h"
 #include "online/OnlineFixtures.h"
 
 #include <QRegularExpression>

@@ -2,10 +2,10 @@
 // the per-unit add-on windows and the openers that open nothing.
 #include "RegistryFixtures.h"
 
-#include "CPullDownMenu.h"
-#include "CReverbGraph/CReverbGraph.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
 
-#include "CompIPropertyPage.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
 
 #include <gtest/gtest.h>
 

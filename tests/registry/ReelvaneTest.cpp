@@ -3,15 +3,15 @@
 // model (whose backup-effect element lacks the VU values) and on a fixture model that has them.
 #include "RegistryFixtures.h"
 
-#include "CDial.h"
-#include "CLabelDisplay.h"
-#include "CMovieWidget.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CToggleControl.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMovieWidget.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CToggleControl.h"
 #include "online/OnlineFixtures.h"
 #include "support/PrintedLines.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QTest>
 

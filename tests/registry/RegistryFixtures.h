@@ -5,8 +5,8 @@
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
 
-#include "HelperWindows.h"
-#include "WindowRegistry.h"
+#include "forms/HelperWindows.h"
+#include "KernelLayer/WindowRegistry.h"
 
 #include <QMdiSubWindow>
 #include <QTest>

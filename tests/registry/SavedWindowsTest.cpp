@@ -2,7 +2,7 @@
 // private view data, and blocks that are truncated or corrupt.
 #include "RegistryFixtures.h"
 
-#include "VariantStream.h"
+#include "KernelLayer/VariantStream.h"
 
 #include <QBuffer>
 #include <QDataStream>

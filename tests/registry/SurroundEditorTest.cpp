@@ -2,17 +2,17 @@
 // one undo step, the layout and labels per surround mode, the channel list per pair mode, the mode
 // question, name editing and the channel it edits.
 #include "RegistryFixtures.h"
-#include "SurroundEditor.h"
+#include "forms/SurroundEditor.h"
 
-#include "CDial.h"
-#include "CNameEditor.h"
-#include "COnOffButton.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
-#include "CSurround.h"
-#include "CSurroundPanel.h"
-#include "NameObserver.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CNameEditor.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
+#include "Widgets/CSurround.h"
+#include "Widgets/CSurroundPanel.h"
+#include "KernelLayer/NameObserver.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // restarted), one window raised by a second open, and the counter fed while it is shown.
 #include "RegistryFixtures.h"
 
-#include "CTimeDisplay.h"
-#include "TimeDisplay.h"
+#include "Widgets/CTimeDisplay.h"
+#include "forms/TimeDisplay.h"
 
 #include <QGridLayout>
 

@@ -1,8 +1,8 @@
 // The registry's tests run inside one application made by the application server, with this
 // thread as the GUI thread, as in the host.
-#include "CAppServer.h"
-#include "Utilities.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "appserver/CAppServer.h"
+#include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 // The reverb graph's axis mapping.
 
-#include "CReverbGraph/AxisConv.h"
+#include "Widgets/CReverbGraph/AxisConv.h"
 
 #include <gtest/gtest.h>
 

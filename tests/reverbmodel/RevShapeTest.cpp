@@ -1,10 +1,10 @@
 // The reverb shape model: the reference envelopes, the time mapping, the knob positions and their
 // inverses, the clamping setters and the curves.
 
-#include "CReverbGraph/RevLine.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "FILTER.h"
+#include "Widgets/CReverbGraph/RevLine.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/FILTER.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The reverb value conversions and the shared reverb tables.
 
-#include "CReverbGraph/ReverbUtils.h"
-#include "CReverbGraph/data/RevEnvelopeData.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/data/RevEnvelopeData.h"
 
 #include <gtest/gtest.h>
 

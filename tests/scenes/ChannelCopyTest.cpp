@@ -3,7 +3,7 @@
 
 #include "SceneFixture.h"
 
-#include "copy/CChCopy.h"
+#include "memAPI2/copy/CChCopy.h"
 
 using ChannelCopy = SceneModel;
 

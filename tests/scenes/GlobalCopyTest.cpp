@@ -3,7 +3,7 @@
 
 #include "SceneFixture.h"
 
-#include "copy/CGlobalCopy.h"
+#include "memAPI2/copy/CGlobalCopy.h"
 
 using GlobalCopy = SceneModel;
 

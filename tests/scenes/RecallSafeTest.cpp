@@ -2,8 +2,8 @@
 
 #include "SceneFixture.h"
 
-#include "scene/SceneParamClasses.h"
-#include "scene/mem_SceneRecallSafe.h"
+#include "memAPI2/scene/SceneParamClasses.h"
+#include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 namespace {
 

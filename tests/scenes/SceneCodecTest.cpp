@@ -3,7 +3,7 @@
 
 #include "SceneFixture.h"
 
-#include "conversion/ConversionTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 using SceneCodec = SceneModel;
 

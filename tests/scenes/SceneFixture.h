@@ -1,14 +1,14 @@
 // The device model reset to its defaults with its scene memory, and small helpers to read the
 // state element, to change the current scene and to build stored images by hand.
 #pragma once
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "MemUtil.h"
-#include "collections/RecordField.h"
-#include "lh5/Lh5Codec.h"
-#include "memfile/CMemFile.h"
-#include "scene/CSceneMemory.h"
-#include "scene/SceneElements.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemUtil.h"
+#include "memAPI2/collections/RecordField.h"
+#include "memAPI2/lh5/Lh5Codec.h"
+#include "memAPI2/memfile/CMemFile.h"
+#include "memAPI2/scene/CSceneMemory.h"
+#include "memAPI2/scene/SceneElements.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // popup's table and the stereo channel's bindings.
 #include "SelectedChannelFixtures.h"
 
-#include "CDial.h"
-#include "CFader.h"
-#include "CLabelDisplay.h"
-#include "CPopup.h"
-#include "SimpleNotifier.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPopup.h"
+#include "KernelLayer/SimpleNotifier.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // carried over, a locked extra view on its own) and the channel name.
 #include "SelectedChannelFixtures.h"
 
-#include "CNameEditor.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "NameObserver.h"
+#include "Widgets/CNameEditor.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "KernelLayer/NameObserver.h"
 
 #include <QRect>
 

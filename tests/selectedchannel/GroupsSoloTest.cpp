@@ -3,12 +3,12 @@
 // rule over all its cases and the channel-on key's two forms in the window.
 #include "SectionFixtures.h"
 
-#include "COnOffButton.h"
-#include "ParamInfo.h"
-#include "SelectedChannelRules.h"
-#include "SelectedEffectUnit.h"
-#include "SimpleNotifier.h"
-#include "StateDisplayWidget.h"
+#include "Widgets/COnOffButton.h"
+#include "KernelLayer/ParamInfo.h"
+#include "forms/SelectedChannelRules.h"
+#include "forms/SelectedEffectUnit.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "Widgets/StateDisplayWidget.h"
 #include "dialogs/DialogFixtures.h"
 
 #include <QBuffer>

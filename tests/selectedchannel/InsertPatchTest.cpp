@@ -3,7 +3,7 @@
 // model lacks, and the redisplay after a port change from anywhere; the insert section's controls.
 #include "SectionFixtures.h"
 
-#include "SelectedChannelRules.h"
+#include "forms/SelectedChannelRules.h"
 
 #include <array>
 

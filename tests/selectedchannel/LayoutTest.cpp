@@ -2,7 +2,7 @@
 // and small panels per type, the covers of the sections a type lacks, and the cover operations.
 #include "SelectedChannelFixtures.h"
 
-#include "StateDisplayWidget.h"
+#include "Widgets/StateDisplayWidget.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "SelectedChannelFixtures.h"
 
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
-#include "UserDialogs.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
+#include "KernelLayer/UserDialogs.h"
 
 #include <QStringList>
 

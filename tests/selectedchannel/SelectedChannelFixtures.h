@@ -3,11 +3,11 @@
 // the window's own events.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "CHardwareWidget.h"
-#include "MemAPI.h"
-#include "SelectedChannel.h"
-#include "WindowRegistry.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CHardwareWidget.h"
+#include "KernelLayer/MemAPI.h"
+#include "forms/SelectedChannel.h"
+#include "KernelLayer/WindowRegistry.h"
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
 

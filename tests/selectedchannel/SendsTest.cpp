@@ -3,13 +3,13 @@
 // bound per channel type, and the aux notifiers' channel check.
 #include "SectionFixtures.h"
 
-#include "CDial.h"
-#include "CLabelDisplay.h"
-#include "COnOffButton.h"
-#include "CPixmapSwitcher.h"
-#include "SimpleNotifier.h"
-#include "StateDisplayWidget.h"
-#include "data/SelectedChannelSectionForms.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // thread, bursts of writes from several threads, suspension, and objects that go away.
 #include "ServerFixtures.h"
 
-#include "ObserverEvent.h"
+#include "KernelLayer/ObserverEvent.h"
 
 #include <QSemaphore>
 

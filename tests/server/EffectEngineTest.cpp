@@ -3,9 +3,9 @@
 #include "ServerFixtures.h"
 #include "TovraSimulator.h"
 
-#include "CElement.h"
-#include "EffectDisp/CEffectDisp.h"
-#include "library/CLibraryBase.h"
+#include "memAPI2/CElement.h"
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 

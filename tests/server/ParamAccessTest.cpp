@@ -2,9 +2,9 @@
 // alternative defaults, channel maps and the console's channel selection.
 #include "ServerFixtures.h"
 
-#include "DynamicsPresets.h"
-#include "library/CLibraryBase.h"
-#include "library/LibraryKinds.h"
+#include "KernelLayer/DynamicsPresets.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // object that counts its updates, and the GUI thread's delivery of posted events.
 #pragma once
 
-#include "BasicMemAPI.h"
-#include "MemAPI.h"
-#include "MemAPITask.h"
-#include "MemProxyBasic.h"
-#include "ObserverProxy.h"
-#include "ServerLock.h"
-#include "Utilities.h"
-#include "threads/TMutex.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/MemProxyBasic.h"
+#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/ServerLock.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/TMutex.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -4,11 +4,11 @@
 // words, every one inside the type's ranges.
 #include "ServerFixtures.h"
 
-#include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
-#include "LibraryInfo.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_typeStart.h"
+#include "KernelLayer/LibraryInfo.h"
 #include "TovraSimulator.h"
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The machine-control time routines: 1/600 s units, frame rates, in and out times kept apart.
 #include "SetupModel.h"
 
-#include "handlers/MachineControlTime.h"
+#include "memAPI2/handlers/MachineControlTime.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 #include "SetupFixture.h"
 #include "SetupModel.h"
 
-#include "handlers/PluginKnobProcs.h"
+#include "memAPI2/handlers/PluginKnobProcs.h"
 
 namespace {
 

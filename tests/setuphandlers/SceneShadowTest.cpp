@@ -2,8 +2,8 @@
 // and copy result the test chooses, and against the model's own scene memory.
 #include "SetupModel.h"
 
-#include "library/LibraryKinds.h"
-#include "scene/CSceneMemory.h"
+#include "memAPI2/library/LibraryKinds.h"
+#include "memAPI2/scene/CSceneMemory.h"
 
 #include <vector>
 

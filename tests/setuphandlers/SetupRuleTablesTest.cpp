@@ -1,7 +1,7 @@
 // Structural facts of the rule tables against the element and parameter descriptions.
 #include "SetupModel.h"
 
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 #include <map>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "SetupFixture.h"
 #include "SetupModel.h"
 
-#include "handlers/SurroundMonitorProcs.h"
+#include "memAPI2/handlers/SurroundMonitorProcs.h"
 
 namespace {
 

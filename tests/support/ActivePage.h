@@ -2,9 +2,9 @@
 // stand-in host shows it.
 #pragma once
 
-#include "CompIPropertyPage.h"
-#include "carbon/NativeWindow.h"
-#include "com/PluginInterfaces.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "platform/carbon/NativeWindow.h"
+#include "platform/com/PluginInterfaces.h"
 #include "support/HostWithSimulator.h"
 
 inline const tagRECT kPageRect{0, 0, 996, 716};

@@ -1,8 +1,8 @@
 // The main of the test programs that run inside one application made by the application server,
 // with this thread as the GUI thread, as in the host.
-#include "CAppServer.h"
-#include "Utilities.h"
-#include "threads/ProcessThreads.h"
+#include "appserver/CAppServer.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/threads/ProcessThreads.h"
 
 #include <QThread>
 

@@ -23,9 +23,9 @@
 //   83 kStereoToMatrix (2 stereo outputs).
 // A test that needs more calls the setters before tables().
 #pragma once
-#include "ElementDesc.h"
-#include "ElementDescTables.h"
-#include "MixerTables.h"
+#include "memAPI2/ElementDesc.h"
+#include "memAPI2/ElementDescTables.h"
+#include "memAPI2/MixerTables.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "support/ConsoleHarness.h"
 
-#include "TMarshallEvent.h"
+#include "appserver/TMarshallEvent.h"
 
-#include "DeviceMessages.h"
-#include "meters/MeterObserverProxy.h"
+#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>
 #include <QCoreApplication>

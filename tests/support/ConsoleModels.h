@@ -8,8 +8,8 @@
 //
 //   class FixtureOnly : public ConsoleFixtureTest {}; // TEST_F on the fixture alone
 #pragma once
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 #include "support/ConsoleFixtureTables.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // window when it goes.
 #pragma once
 
-#include "BasicMemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

@@ -2,18 +2,18 @@
 // and test programs that need the editor online with a device.
 #pragma once
 
-#include "CompIMPEventFilter.h"
-#include "CompIMPInitialise.h"
+#include "PlixPluginWrapper/CompIMPEventFilter.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "HostMidiPorts.h"
-#include "InputOutput.h"
-#include "MemAPI.h"
-#include "PluginFactory.h"
+#include "PlixPluginWrapper/InputOutput.h"
+#include "KernelLayer/MemAPI.h"
+#include "PlixPluginWrapper/PluginFactory.h"
 #include "SimulatorPortSource.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
 #include "THostMidiDelivery.h"
-#include "cf/CFUUID.h"
-#include "com/InterfaceIds.h"
+#include "platform/cf/CFUUID.h"
+#include "platform/com/InterfaceIds.h"
 
 #include <memory>
 

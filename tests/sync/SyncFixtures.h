@@ -4,12 +4,12 @@
 
 #include "bulk/BulkFixtures.h"
 
-#include "LibraryInfo.h"
-#include "CMixerMemory.h"
-#include "MemAPI.h"
-#include "library/CEffectLibrary.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/MemAPI.h"
+#include "memAPI2/library/CEffectLibrary.h"
 #include "TovraSimulator.h"
-#include "accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <atomic>
 

@@ -2,9 +2,9 @@
 // result is reported with the texts of the prompt, and a prompt is asked once at a time.
 #include "SyncFixtures.h"
 
-#include "SyncPrompt.h"
-#include "UserDialogs.h"
-#include "synchronization.h"
+#include "KernelLayer/SyncPrompt.h"
+#include "KernelLayer/UserDialogs.h"
+#include "forms/synchronization.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // A reader of the raw transport that keeps a copy of every event it is given and lets a test wait
 // for a number of them.
 
-#include "MIDIInterfaces.h"
-#include "com/HostRecords.h"
-#include "threads/TMutex.h"
-#include "threads/TWaitCondition.h"
+#include "KernelLayer/MIDIInterfaces.h"
+#include "platform/com/HostRecords.h"
+#include "platform/threads/TMutex.h"
+#include "platform/threads/TWaitCondition.h"
 
 #include <QByteArray>
 #include <QList>

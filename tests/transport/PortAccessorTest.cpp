@@ -1,6 +1,6 @@
 // The accessor that keeps stable identifiers for the system's ports in the user's settings.
 
-#include "UniIMIDIPortAccessor.h"
+#include "TransportLayer/UniIMIDIPortAccessor.h"
 
 #include <QSettings>
 #include <QStringList>

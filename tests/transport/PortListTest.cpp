@@ -1,7 +1,7 @@
 // The port list handed to the setup dialog and the transport's port name look-ups.
 
 #include "FakePortAccessor.h"
-#include "MIDITransport.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <gtest/gtest.h>
 

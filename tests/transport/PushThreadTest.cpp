@@ -1,9 +1,9 @@
 // The ring buffer and the push thread of the raw transport.
 
-#include "CircularBuffer.h"
+#include "TransportLayer/CircularBuffer.h"
 #include "EventCollector.h"
-#include "MIDIEventPushThread.h"
-#include "MIDITransport.h"
+#include "TransportLayer/MIDIEventPushThread.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The raw transport's byte-stream parser, fed buffer by buffer, checked by what reaches a reader.
 
 #include "EventCollector.h"
-#include "MIDIEventPushThread.h"
-#include "MIDITransport.h"
+#include "TransportLayer/MIDIEventPushThread.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <gtest/gtest.h>
 

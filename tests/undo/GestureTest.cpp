@@ -3,9 +3,9 @@
 // compares; the channel context menu; the channel numbers of pair mode.
 #include "UndoFixtures.h"
 
-#include "ChannelGroup.h"
-#include "ChannelStrip.h"
-#include "MainMixerLayerWindow.h"
+#include "forms/ChannelGroup.h"
+#include "forms/ChannelStrip.h"
+#include "forms/MainMixerLayerWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

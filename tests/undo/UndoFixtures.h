@@ -4,10 +4,10 @@
 
 #include "server/ServerFixtures.h"
 
-#include "MemProxy.h"
-#include "ParamInfo.h"
-#include "UserDialogs.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/UserDialogs.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

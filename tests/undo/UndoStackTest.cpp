@@ -3,7 +3,7 @@
 // from another thread, and the clipboard.
 #include "UndoFixtures.h"
 
-#include "ParamInfo.h"
+#include "KernelLayer/ParamInfo.h"
 
 #include <QBuffer>
 #include <QDataStream>

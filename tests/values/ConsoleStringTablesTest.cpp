@@ -1,15 +1,15 @@
 // The display string tables of the console windows: each holds one text per value of the
 // parameters that show it, entry index = value, and the server's display path gives that entry.
-#include "values/ValueTables.h"
-#include "values/data/ChannelNameTableData.h"
-#include "values/data/DirectOutNameData.h"
-#include "values/data/FaderGroupNameData.h"
-#include "values/data/FaderLevelTextData.h"
-#include "values/data/InputPatchNameData.h"
-#include "values/data/PlainValueTextData.h"
+#include "KernelLayer/values/ValueTables.h"
+#include "KernelLayer/values/data/ChannelNameTableData.h"
+#include "KernelLayer/values/data/DirectOutNameData.h"
+#include "KernelLayer/values/data/FaderGroupNameData.h"
+#include "KernelLayer/values/data/FaderLevelTextData.h"
+#include "KernelLayer/values/data/InputPatchNameData.h"
+#include "KernelLayer/values/data/PlainValueTextData.h"
 
-#include "CElement.h"
-#include "CMixerMemory.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <QPixmap>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "values/ValueTables.h"
-#include "values/data/PanTableData.h"
-#include "BasicMemAPI.h"
+#include "KernelLayer/values/ValueTables.h"
+#include "KernelLayer/values/data/PanTableData.h"
+#include "KernelLayer/BasicMemAPI.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 // The fader law of the device server: fader positions to parameter values and back.
 
-#include "CElement.h"
-#include "CMixerMemory.h"
-#include "values/FaderLaw.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/values/FaderLaw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The level texts of the two fader laws, registered as display tables 5 and 15.
-#include "values/ValueTables.h"
-#include "values/data/FaderLevelTextData.h"
+#include "KernelLayer/values/ValueTables.h"
+#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <QPixmap>
 #include <QRegularExpression>

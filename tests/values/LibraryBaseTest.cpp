@@ -1,6 +1,6 @@
 // Element numbers from library addresses and the device address of every element.
 
-#include "values/LibraryBases.h"
+#include "KernelLayer/values/LibraryBases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "values/ValueTables.h"
-#include "values/data/MeterTableData.h"
+#include "KernelLayer/values/ValueTables.h"
+#include "KernelLayer/values/data/MeterTableData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The vintage equaliser's response graph: the server's ranges of the equaliser, the binding and
 // the model's reload, the sample rate, default, copy, paste, flat, the scales, curves, zoom and the
 // mouse editing.
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/CVEQGraph.h"
-#include "CVEQGraph/data/VEQGraphData.h"
-#include "CVEQGraph/data/VEQParamData.h"
-#include "ParamInfo.h"
-#include "Utilities.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
+#include "Widgets/CVEQGraph/data/VEQGraphData.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/Utilities.h"
 #include "server/ServerFixtures.h"
 
 #include <QBuffer>

@@ -3,16 +3,16 @@
 // held, and the fold kept through a grey-out and restore.
 #include "registry/RegistryFixtures.h"
 
-#include "CDial.h"
-#include "CHotspotLabel.h"
-#include "CLabelDisplay.h"
-#include "CPixmapMeter.h"
-#include "CToggleControl.h"
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/CVEQGraph.h"
-#include "SimpleNotifier.h"
-#include "Utilities.h"
-#include "data/VeQForm.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CHotspotLabel.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CToggleControl.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/Utilities.h"
+#include "forms/data/VeQForm.h"
 #include "online/OnlineFixtures.h"
 
 #include <QSignalSpy>

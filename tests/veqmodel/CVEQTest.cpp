@@ -1,10 +1,10 @@
 // The vintage equaliser model: parameters, band designs and magnitude responses.
 
-#include "CVEQGraph/CEqAll.h"
-#include "CVEQGraph/CNLClassA.h"
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/FILTER2PEQ.h"
-#include "FILTER.h"
+#include "Widgets/CVEQGraph/CEqAll.h"
+#include "Widgets/CVEQGraph/CNLClassA.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/FILTER2PEQ.h"
+#include "Widgets/FILTER.h"
 #include "VEQTestSupport.h"
 
 #include <gtest/gtest.h>

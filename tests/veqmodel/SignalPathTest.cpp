@@ -1,12 +1,12 @@
 // The vintage equaliser model's audio path: the saturator's curves, the detectors, the meter
 // scale, the free conversions, and the processing against the model's own magnitude response.
 
-#include "CVEQGraph/CEqAll.h"
-#include "CVEQGraph/CNLClassA.h"
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/MyVuMater.h"
-#include "CVEQGraph/VEQFunctions.h"
-#include "FILTER.h"
+#include "Widgets/CVEQGraph/CEqAll.h"
+#include "Widgets/CVEQGraph/CNLClassA.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/MyVuMater.h"
+#include "Widgets/CVEQGraph/VEQFunctions.h"
+#include "Widgets/FILTER.h"
 #include "VEQTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The vintage equaliser's parameter tables and the converters between memory and model values.
 
-#include "CVEQGraph/FreqTblVEQParam.h"
-#include "CVEQGraph/LinearVEQParam.h"
-#include "CVEQGraph/LogVEQParam.h"
-#include "CVEQGraph/NullVEQParam.h"
-#include "CVEQGraph/data/VEQParamData.h"
+#include "Widgets/CVEQGraph/FreqTblVEQParam.h"
+#include "Widgets/CVEQGraph/LinearVEQParam.h"
+#include "Widgets/CVEQGraph/LogVEQParam.h"
+#include "Widgets/CVEQGraph/NullVEQParam.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
 
 #include <gtest/gtest.h>
 

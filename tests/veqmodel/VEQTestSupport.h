@@ -1,8 +1,8 @@
 // Shared set-up of the vintage equaliser model tests.
 #pragma once
 
-#include "CVEQGraph/CVEQ.h"
-#include "CVEQGraph/data/VEQParamData.h"
+#include "Widgets/CVEQGraph/CVEQ.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
 
 // The initial preset, as the graph loads it after making its model.
 inline void loadInit(CVEQ& model)

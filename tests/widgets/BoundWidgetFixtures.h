@@ -4,7 +4,7 @@
 
 #include "WidgetFixtures.h"
 
-#include "UserDialogs.h"
+#include "KernelLayer/UserDialogs.h"
 #include "server/ServerFixtures.h"
 
 #include <QWidget>

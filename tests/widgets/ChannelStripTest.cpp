@@ -1,13 +1,13 @@
 // The console channel strip and mixer window: the form without a server, the stacking and sizes,
 // the View-menu queries, the channel a position shows per layer and pair mode, the coalesced layer
 // event, names and numbers, the channel map of multi-range bindings and the mixer's private data.
-#include "ChannelStrip.h"
-#include "CFader.h"
-#include "CLabelDisplay.h"
-#include "CMeter.h"
-#include "CNameEditor.h"
-#include "MainMixerLayerWindow.h"
-#include "SimpleNotifier.h"
+#include "forms/ChannelStrip.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CNameEditor.h"
+#include "forms/MainMixerLayerWindow.h"
+#include "KernelLayer/SimpleNotifier.h"
 
 #include "support/ConsoleHarness.h"
 

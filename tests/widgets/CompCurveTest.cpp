@@ -1,11 +1,11 @@
 // The dynamics curve: the transfer functions and knee corrections, the compander's make-up and
 // expansion, the straight line of ratio 1, an unknown type, the pixels of a drawn curve, and the
 // binding to the five parameters of a channel's compressor.
-#include "CCompCurve.h"
-#include "CGateCurve.h"
+#include "Widgets/CCompCurve.h"
+#include "Widgets/CGateCurve.h"
 
 #include "server/ServerFixtures.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QImage>
 #include <QPainter>

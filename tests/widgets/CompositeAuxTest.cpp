@@ -1,11 +1,11 @@
 // The composite aux strip: bar layout, the addresses of the bars and their switches, level and
 // pixels, presses on a bar and in its switch zone, the thumb of each send state, copy and paste per
 // bar, and the replacement of the bars.
-#include "CAuxChild.h"
-#include "CCompositeAux.h"
+#include "Widgets/CAuxChild.h"
+#include "Widgets/CCompositeAux.h"
 
-#include "ParamInfo.h"
-#include "SimpleNotifier.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/SimpleNotifier.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

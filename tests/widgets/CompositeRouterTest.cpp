@@ -1,11 +1,11 @@
 // The composite bus-assign strip: the grid layout and the strip's size, the buttons' addresses, a
 // press writing at once with the tracking picture for the click delay, inverted logic, the surround
 // pictures by mode and assignment, the picture-list rules, and copy and paste per button.
-#include "CCompositeRouter.h"
-#include "CRouterChild.h"
+#include "Widgets/CCompositeRouter.h"
+#include "Widgets/CRouterChild.h"
 
-#include "ParamInfo.h"
-#include "Utilities.h"
+#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/Utilities.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

@@ -1,12 +1,12 @@
 // The rotary knob: the angular drag (the 83 example, the end stop and the hand guard, jumps over
 // 135 degrees), wheel and steps, the EQ translations, the attenuator pictures, the picture strip,
 // the click that toggles the on/off parameter ("Off") and the guarded divisions.
-#include "CDial.h"
+#include "Widgets/CDial.h"
 
-#include "CTextSlider.h"
-#include "SimpleNotifier.h"
+#include "Widgets/CTextSlider.h"
+#include "KernelLayer/SimpleNotifier.h"
 #include "WidgetFixtures.h"
-#include "data/EqKnobTables.h"
+#include "Widgets/data/EqKnobTables.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // The prototype response tables of the EQ curve: the given entries, the bells' symmetry, widths and
 // fall, the shelf and roll-off mirrors, and the end of the second table.
-#include "data/EqCurveTables.h"
+#include "Widgets/data/EqCurveTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The EQ curve: band responses and their sum in both modes, the filters, the drawn fill, the
 // nearest-band drag and the gain it writes, one recalculation for many changes, and the default,
 // copy and paste of the fifteen parameters.
-#include "CEqCurve.h"
-#include "CGateCurve.h"
+#include "Widgets/CEqCurve.h"
+#include "Widgets/CGateCurve.h"
 
-#include "ParamInfo.h"
+#include "KernelLayer/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

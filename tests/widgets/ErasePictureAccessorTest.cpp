@@ -1,17 +1,17 @@
 // The erase picture shared by the widgets (null draws the look into it, the marker takes the
 // looked-up picture without drawing) and the property accessors the forms use by name.
-#include "CAux.h"
-#include "CDial.h"
-#include "CFader.h"
-#include "CNameEditor.h"
-#include "COnOffButton.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CPullDownMenu.h"
-#include "CRadioButton.h"
-#include "CTextSlider.h"
-#include "StateDisplayWidget.h"
-#include "base/MeterLevelIndex.h"
+#include "Widgets/CAux.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CNameEditor.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CRadioButton.h"
+#include "Widgets/CTextSlider.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "Widgets/base/MeterLevelIndex.h"
 
 #include <QPixmapCache>
 #include <QVariant>

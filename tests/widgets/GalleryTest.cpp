@@ -2,14 +2,14 @@
 // its state, and values changed in the gallery reach the device.
 #include "gallery/TWidgetGallery.h"
 
-#include "CLabelDisplay.h"
-#include "CMovieWidget.h"
-#include "CNameEditor.h"
-#include "COnOffButton.h"
-#include "CRadioButton.h"
-#include "StateDisplayWidget.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMovieWidget.h"
+#include "Widgets/CNameEditor.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CRadioButton.h"
+#include "Widgets/StateDisplayWidget.h"
 #include "WidgetFixtures.h"
-#include "Utilities.h"
+#include "KernelLayer/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QMovie>

@@ -1,10 +1,10 @@
 // The gate curve: the transfer functions, the segment plotter, the curve drawn pixel by pixel for a
 // gate and a ducker, clamping, the size hint, and the binding to a channel's gate parameters.
-#include "CGateCurve.h"
+#include "Widgets/CGateCurve.h"
 
 #include "server/ServerFixtures.h"
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The channel selector: its limits, pair stepping, following and locking, carrying calls over from
 // other threads, the surround editor's re-binding, the presence watchdog and the name relay.
-#include "CHardwareWidget.h"
-#include "SurroundEditor.h"
-#include "NameObserver.h"
+#include "Widgets/CHardwareWidget.h"
+#include "forms/SurroundEditor.h"
+#include "KernelLayer/NameObserver.h"
 
 #include "support/ConsoleHarness.h"
 

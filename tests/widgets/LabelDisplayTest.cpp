@@ -1,6 +1,6 @@
 // The value label: the infinity sign for INF, the unit dropped, repaints only when the content
 // changes, and the nested alternate display returning after the last touch has ended.
-#include "CLabelDisplay.h"
+#include "Widgets/CLabelDisplay.h"
 
 #include "WidgetFixtures.h"
 

@@ -3,9 +3,9 @@
 // states, the counter's two forms, its repaints, requests and renewal.
 #include "meters/MeterFixtures.h"
 
-#include "CMeter.h"
-#include "CThresholdMeter.h"
-#include "CTimeDisplay.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CThresholdMeter.h"
+#include "Widgets/CTimeDisplay.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,13 +1,13 @@
 // The console meter window: its form and tabs, the meter rows, the meter modes of the input and
 // master pages, the pair modes of the input blocks, the meter requests it leaves behind and the
 // saved tab.
-#include "MeterWindowHelper.h"
-#include "NS_MeterCommon.h"
+#include "forms/MeterWindowHelper.h"
+#include "forms/NS_MeterCommon.h"
 
-#include "CMeter.h"
-#include "CPixmapSwitcher.h"
-#include "MemAPI.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "KernelLayer/MemAPI.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 #include "support/ConsoleHarness.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 // The picture sequence widget: sequences from the image library or the path prefix, the choice
 // between them, restarts, and the playback speed kept for sequences loaded later.
-#include "CMovieWidget.h"
+#include "Widgets/CMovieWidget.h"
 
 #include "WidgetFixtures.h"
 

@@ -1,5 +1,5 @@
 // The name editor: the characters the device can show, the truncate modes, accept and abort.
-#include "CNameEditor.h"
+#include "Widgets/CNameEditor.h"
 
 #include "WidgetFixtures.h"
 

@@ -1,10 +1,10 @@
 // The on/off button: plain, inverted and bit-mask toggles, the select keys of console channels with
 // their stereo halves and blinking partner, the click delay, the push triggers, the question before
 // a bit-mask change, defaults, pastes and copies, and updates from other threads.
-#include "COnOffButton.h"
+#include "Widgets/COnOffButton.h"
 
 #include "BoundWidgetFixtures.h"
-#include "ParamInfo.h"
+#include "KernelLayer/ParamInfo.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,8 +1,8 @@
 // The shared paint base: the look drawn into the erase picture over the background of the nearest
 // pictured ancestor, pictures given as they are, the events that redraw and the one that does not,
 // and the 16-bit field helper.
-#include "base/CWidgetPaintBase.h"
-#include "base/ChangeValueHelper.h"
+#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/ChangeValueHelper.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,11 +2,11 @@
 // parameters' values and drive the panel and the switcher, the meters show their levels' frames.
 #include "gallery/TPictureGallery.h"
 
-#include "CAnimMenu.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CPullDownMenu.h"
-#include "CSurroundPanel.h"
+#include "Widgets/CAnimMenu.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CSurroundPanel.h"
 #include "proxies/ProxyFixtures.h"
 #include "server/ServerFixtures.h"
 

@@ -1,10 +1,10 @@
 // The image-strip meter: levels to frames through its own bound list and a server table, the strip
 // layouts, strips chosen by index, frame 0 on binding and on every online change, a redraw only when
 // the frame changes, levels from another thread, and a bound list that outlives a resize.
-#include "CPixmapMeter.h"
+#include "Widgets/CPixmapMeter.h"
 
 #include "BoundWidgetFixtures.h"
-#include "MemAPI.h"
+#include "KernelLayer/MemAPI.h"
 #include "TestPictures.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The picture switcher (cycling, image groups, the strip's top slice, the background mode, tabs)
 // and the sliding panel (opening and closing tick by tick, its signals, jumping open).
-#include "CAnimMenu.h"
-#include "CPixmapSwitcher.h"
+#include "Widgets/CAnimMenu.h"
+#include "Widgets/CPixmapSwitcher.h"
 
 #include "TestPictures.h"
 #include "WidgetFixtures.h"

@@ -2,11 +2,11 @@
 // patch changes under the confirmation preference, the insert-out and effect-output questions that
 // name what is patched already, the surround mode, the current entry, and no question without a
 // server or for other identifiers.
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
-#include "ConsoleForms.h"
-#include "SystemPreferences.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
+#include "forms/ConsoleForms.h"
+#include "KernelLayer/SystemPreferences.h"
 
 #include "BoundWidgetFixtures.h"
 

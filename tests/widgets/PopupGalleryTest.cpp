@@ -2,10 +2,10 @@
 // value the page gave its parameter, and the key-in grid opens on that entry.
 #include "gallery/TPopupGallery.h"
 
-#include "CLabelDisplay.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

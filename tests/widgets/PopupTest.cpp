@@ -1,10 +1,10 @@
 // Choice popups: a choice writes the bound value, the model's value is shown, entries from a string
 // table and after removals, a channel selector followed instead of the parameter, the grid's
 // layout, keys and screen placement, and undo of a choice.
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "CPopupLabel.h"
-#include "ConsoleForms.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPopupLabel.h"
+#include "forms/ConsoleForms.h"
 
 #include "BoundWidgetFixtures.h"
 

@@ -1,8 +1,8 @@
 // The picture pull-down: the entry of the model's value checked and shown without a write, a chosen
 // entry written, stepping without wrap, the strip mode, more entries than pictures, a default reset,
 // and the menu that stays open when the opening click ends.
-#include "CMenuObject.h"
-#include "CPullDownMenu.h"
+#include "Widgets/CMenuObject.h"
+#include "Widgets/CPullDownMenu.h"
 
 #include "BoundWidgetFixtures.h"
 #include "TestPictures.h"

@@ -1,6 +1,6 @@
 // Radio buttons of one parameter: chosen by value, the choice written, none chosen for a value of
 // no button, the click delay, and a default written once by the button that becomes chosen.
-#include "CRadioButton.h"
+#include "Widgets/CRadioButton.h"
 
 #include "BoundWidgetFixtures.h"
 

@@ -1,6 +1,6 @@
 // The range of the range widgets: values kept in range with their hooks, and the rounding of the
 // value-to-pixel mapping, wide enough for the placeholder range of unbound widgets.
-#include "base/TRangeControl.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <gtest/gtest.h>
 

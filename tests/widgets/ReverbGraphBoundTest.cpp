@@ -2,16 +2,16 @@
 // the server, drags written through it, resets, updates off the GUI thread, and the effect tables of
 // the three reverb types the graph edits.
 
-#include "CReverbGraph/CReverbGraph.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbKnob.h"
-#include "CReverbGraph/ReverbKnobLookup.h"
-#include "CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnobLookup.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "server/ServerFixtures.h"
 
-#include "CElement.h"
+#include "memAPI2/CElement.h"
 
-#include "elementLUT/NS_LookupUtility.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QImage>
 #include <QMouseEvent>

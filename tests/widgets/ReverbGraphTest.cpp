@@ -1,13 +1,13 @@
 // The reverb graph and its knobs without a server: the knob look-ups, the zoom and its rule, the
 // mouse forwarding, the knob rectangles and the painting.
 
-#include "CReverbGraph/CReverbGraph.h"
-#include "CReverbGraph/RevShape.h"
-#include "CReverbGraph/ReverbKnob.h"
-#include "CReverbGraph/ReverbKnobLookup.h"
-#include "CReverbGraph/ReverbUtils.h"
-#include "CReverbGraph/data/ReverbGraphData.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnobLookup.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/data/ReverbGraphData.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QImage>
 #include <QMetaEnum>

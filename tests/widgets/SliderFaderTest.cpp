@@ -2,10 +2,10 @@
 // wheel offset, tracking; the fader's flip, its keys and wheel when flipped, the fader law through
 // the server, its value texts by channel, paste of another parameter and the single text of a
 // reload.
-#include "CFader.h"
+#include "Widgets/CFader.h"
 
 #include "WidgetFixtures.h"
-#include "ParamInfo.h"
+#include "KernelLayer/ParamInfo.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QBuffer>

@@ -2,14 +2,14 @@
 // gave its parameter.
 #include "gallery/TSliderGallery.h"
 
-#include "CAux.h"
-#include "CDial.h"
-#include "CFader.h"
-#include "CLabelDisplay.h"
-#include "CTextSlider.h"
+#include "Widgets/CAux.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CTextSlider.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
-#include "values/data/FaderLevelTextData.h"
+#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The state picture display: the picture of a value, boolean logic, the placeholder for states
 // without a picture, a display that neither writes nor takes defaults, pastes or copies, clicks,
 // and updates from other threads.
-#include "StateDisplayWidget.h"
+#include "Widgets/StateDisplayWidget.h"
 
 #include "BoundWidgetFixtures.h"
 

@@ -1,16 +1,16 @@
 // The stereo tool: the master panel docked in the editor's main window, its dock window's places and
 // lifetime, the sound-mode switch, the scene number, the surround meter bridge, the online
 // indicator, the stereo keys and fader, and the saved dock layout.
-#include "StereoTool.h"
+#include "forms/StereoTool.h"
 
-#include "CFader.h"
-#include "CHardwareWidget.h"
-#include "CMeter.h"
-#include "COnOffButton.h"
-#include "CRadioButton.h"
-#include "CMixerMemory.h"
-#include "MemAPI.h"
-#include "StateDisplayWidget.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CHardwareWidget.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CRadioButton.h"
+#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/MemAPI.h"
+#include "Widgets/StateDisplayWidget.h"
 #include "support/ConsoleHarness.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // page gave its parameters.
 #include "gallery/TStripGallery.h"
 
-#include "CAuxChild.h"
-#include "CCompCurve.h"
-#include "CCompositeAux.h"
-#include "CCompositeRouter.h"
-#include "CEqCurve.h"
-#include "CRouterChild.h"
-#include "Utilities.h"
+#include "Widgets/CAuxChild.h"
+#include "Widgets/CCompCurve.h"
+#include "Widgets/CCompositeAux.h"
+#include "Widgets/CCompositeRouter.h"
+#include "Widgets/CEqCurve.h"
+#include "Widgets/CRouterChild.h"
+#include "KernelLayer/Utilities.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

@@ -1,8 +1,8 @@
 // The surround mode panel (the picture of the selected mode, 6.1 reported on every repaint, a
 // picture repainting only while its mode is shown) and the hot-spot label (a left press strictly
 // inside its rectangle).
-#include "CHotspotLabel.h"
-#include "CSurroundPanel.h"
+#include "Widgets/CHotspotLabel.h"
+#include "Widgets/CSurroundPanel.h"
 
 #include "TestPictures.h"
 #include "WidgetFixtures.h"

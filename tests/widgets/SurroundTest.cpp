@@ -1,7 +1,7 @@
 // The surround panner: its geometry and the two conversions, the texts of positions, drags that
 // write both parameters of an effect or of an input channel, model changes while hidden and shown,
 // defaults, copies and pastes, and the ghost-trail capacity.
-#include "CSurround.h"
+#include "Widgets/CSurround.h"
 
 #include "BoundWidgetFixtures.h"
 

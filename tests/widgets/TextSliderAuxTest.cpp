@@ -1,11 +1,11 @@
 // The text slider (drag columns, time-mode steps, number format, reload) and the aux send bar
 // (revealed thumb, press and drag, the display text while held).
-#include "CAux.h"
-#include "CTextSlider.h"
+#include "Widgets/CAux.h"
+#include "Widgets/CTextSlider.h"
 
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
-#include "values/data/FaderLevelTextData.h"
+#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <QSignalSpy>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The animated toggle: the switch regions, the state animation that writes once at its end, the
 // click toggles, the push button with its out states, the press animation of Simple2, a second
 // image category, and lists that leave no frame to show.
-#include "CToggleControl.h"
+#include "Widgets/CToggleControl.h"
 
 #include "BoundWidgetFixtures.h"
 

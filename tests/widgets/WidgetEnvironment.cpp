@@ -1,8 +1,8 @@
 // What the plug-in's framework holds while any of its instances runs, held for the whole test
 // program: the built-in images (served until the image server's last release) and the element-name
 // table that the widgets' addresses are resolved with.
-#include "CImageServer.h"
-#include "elementLUT/NS_LookupUtility.h"
+#include "imagelibrary/CImageServer.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TWindowAudit.h"
 
-#include "CPopup.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include "TTextRecorder.h"
 

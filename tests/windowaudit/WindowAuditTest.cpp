@@ -5,11 +5,11 @@
 // the text.
 #include "TWindowAudit.h"
 
-#include "BasicMemAPI.h"
-#include "EffectDisp/fx_chkRclValidity.h"
-#include "MemAPI.h"
-#include "ServerLock.h"
-#include "cf/CFBundle.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/ServerLock.h"
+#include "platform/cf/CFBundle.h"
 #include "online/OnlineFixtures.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"

@@ -6,14 +6,14 @@
 //   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]
 #include "ManualPictureList.h"
 
-#include "CAppServer.h"
-#include "CompIPropertyPage.h"
-#include "Library.h"
+#include "appserver/CAppServer.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "forms/Library.h"
 #include "SimulatorPresets.h"
-#include "Utilities.h"
-#include "carbon/NativeWindow.h"
-#include "cf/CFBundle.h"
-#include "com/PluginInterfaces.h"
+#include "KernelLayer/Utilities.h"
+#include "platform/carbon/NativeWindow.h"
+#include "platform/cf/CFBundle.h"
+#include "platform/com/PluginInterfaces.h"
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>

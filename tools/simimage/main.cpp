@@ -5,11 +5,11 @@
 // the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
-#include "CAppServer.h"
-#include "LibraryInfo.h"
-#include "MemAPI.h"
-#include "Utilities.h"
-#include "accessors/GetSetDataInterface.h"
+#include "appserver/CAppServer.h"
+#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/Utilities.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

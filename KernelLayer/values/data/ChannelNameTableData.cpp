@@ -1,6 +1,6 @@
 // The device's channel name table: "CH1" to "CH56" for console channels 0 to 55, then the stereo
 // left and right; the remote channels (58 on) lie beyond it.
-#include "values/data/ChannelNameTableData.h"
+#include "KernelLayer/values/data/ChannelNameTableData.h"
 
 const char* const kChannelNames[kNumChannelNames + 1] = {
     "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",

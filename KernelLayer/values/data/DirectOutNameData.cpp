@@ -2,7 +2,7 @@
 // outputs of slots 1 to 6 (slot (d - 1) / 16 + 1, output (d - 1) mod 16 + 1); 97 to 104 the omni
 // outputs 1 to 8; 105 to 110 the digital two-track outputs 1 to 3, left and right. The names are
 // those the insert-out choice gives the same outputs.
-#include "values/data/DirectOutNameData.h"
+#include "KernelLayer/values/data/DirectOutNameData.h"
 
 const char* const kDirectOutNames[kNumDirectOutNames + 1] = {
     "NONE", "S1-1", "S1-2", "S1-3", "S1-4", "S1-5", "S1-6", "S1-7", "S1-8", "S1-9", "S1-10", "S1-11", "S1-12", "S1-13", "S1-14", "S1-15",  // 0

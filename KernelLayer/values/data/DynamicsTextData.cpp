@@ -3,7 +3,7 @@
 // 2.13 s and the decay/release from 5 ms to 42.3 s, in equal ratios between steps (derived from the
 // parameters' step counts and the ranges a console gate and compressor offer). Ratios run from 1:1
 // to INF:1 (the default step 6 is 2.5:1).
-#include "values/data/DynamicsTextData.h"
+#include "KernelLayer/values/data/DynamicsTextData.h"
 
 const char* const kHoldTexts[kDynamicsRates][kNumHoldTexts + 1] = {
     {

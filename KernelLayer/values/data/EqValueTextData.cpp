@@ -2,7 +2,7 @@
 // narrowest), from Q 10 to Q 0.10 in the usual preferred numbers, then the four filter types the
 // curve draws for steps 41 to 44. Frequency: 21.2 Hz to 20.0 kHz in 127 equal ratios (the curve's
 // 128-step frequency grid).
-#include "values/data/EqValueTextData.h"
+#include "KernelLayer/values/data/EqValueTextData.h"
 
 const char* const kEqQTexts[kNumEqQTexts + 1] = {
     "10.0", "9.0", "8.0", "7.0", "6.3", "5.6", "5.0", "4.5", "4.0",

@@ -1,4 +1,4 @@
-#include "values/data/FaderGroupNameData.h"
+#include "KernelLayer/values/data/FaderGroupNameData.h"
 
 const char* const kFaderGroupShortNames[kNumFaderGroupNames + 1] = {
     "GrpA", "GrpB", "GrpC", "GrpD", "GrpE", "GrpF", "GrpG", "GrpH", "GrpQ", "GrpR", "GrpS", "GrpT", nullptr,

@@ -1,8 +1,8 @@
 // The fader elements and their laws.
 
-#include "values/data/FaderLawElementData.h"
+#include "KernelLayer/values/data/FaderLawElementData.h"
 
-#include "MemElementNumbers.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 constexpr quint16 kInFaderGrpMaster = 91;

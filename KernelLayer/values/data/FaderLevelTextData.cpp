@@ -5,7 +5,7 @@
 //    (-102.00), of 0.50 dB to 83 (-78.00), of 0.20 dB to 223 (-50.00), of 0.10 dB to 423 (-30.00),
 //    of 0.05 dB to 1023 (0.00); from 223 on 10 dB below the +10 dB law.
 // Every row derived by this rule (marked: derived).
-#include "values/data/FaderLevelTextData.h"
+#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 const char* const kFaderLevelTexts10dB[kFaderLevelTextCount + 1] = {
     "-INF", "-138.00dB", "-135.00dB", "-132.00dB", "-129.00dB", "-126.00dB", "-123.00dB", "-120.00dB",  // 0

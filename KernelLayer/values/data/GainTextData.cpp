@@ -1,5 +1,5 @@
 // Gains in steps of 0.1 dB, one decimal, no sign for zero and above.
-#include "values/data/GainTextData.h"
+#include "KernelLayer/values/data/GainTextData.h"
 
 const char* const kGainTexts[kNumGainTexts + 1] = {
     "0.0dB", "0.1dB", "0.2dB", "0.3dB", "0.4dB", "0.5dB", "0.6dB", "0.7dB", "0.8dB", "0.9dB",

@@ -1,6 +1,6 @@
 // All 179 rows as the console names its input patch sources: none, the 24 analogue inputs, the
 // 16 inputs of each of the six slots, the effect outputs, the two-track inputs, buses and AUX sends.
-#include "values/data/InputPatchNameData.h"
+#include "KernelLayer/values/data/InputPatchNameData.h"
 
 const char* const kInputPatchNames[kNumInputPatchNames + 1] = {
     "NONE", "AD1", "AD2", "AD3", "AD4", "AD5", "AD6", "AD7", "AD8", "AD9", "AD10", "AD11",  // 0

@@ -2,7 +2,7 @@
 // (in pair mode the paired numbering of the channel's block), then "AUX1" to "AUX8". The last group
 // has four input channels (37 to 40); its eight places past them, which the key channel cannot
 // take, read "-".
-#include "values/data/KeyInSourceData.h"
+#include "KernelLayer/values/data/KeyInSourceData.h"
 
 const char* const kKeyInSources[kKeyInSourceGroups][kNumKeyInSources + 1] = {
     {

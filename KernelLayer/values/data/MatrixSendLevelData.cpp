@@ -1,5 +1,5 @@
 // The texts of display table 509: every level of a matrix send as its plain number.
-#include "MatrixSendLevelData.h"
+#include "KernelLayer/values/data/MatrixSendLevelData.h"
 
 const char* const kMatrixSendLevelTexts[kNumMatrixSendLevelTexts + 1] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",

@@ -1,7 +1,7 @@
 // Meter value tables: ascending thresholds on the meter's 12-bit scale (0 to 4095), then 8191
 // where the meter has an over range, closed by 0xFFFF. One table per meter kind, by table id.
 
-#include "values/data/MeterTableData.h"
+#include "KernelLayer/values/data/MeterTableData.h"
 
 namespace {
 // 1: level meter

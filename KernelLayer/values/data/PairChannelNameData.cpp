@@ -2,7 +2,7 @@
 // selector numbers them in the table's pair state (in a paired block the odd channels after the
 // even ones); 40 to 57 the outputs by their kind ("AUX1" to "AUX8", "BUS1" to "BUS8", "STEREO-L",
 // "STEREO-R"): one entry for each channel the channel selector reaches.
-#include "values/data/PairChannelNameData.h"
+#include "KernelLayer/values/data/PairChannelNameData.h"
 
 const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1] = {
     // table 50

@@ -1,7 +1,7 @@
 // The pan display strings, left 63 to right 63: the display string table every look-up falls back
 // to when its table id has no table of its own.
 
-#include "values/data/PanTableData.h"
+#include "KernelLayer/values/data/PanTableData.h"
 
 extern const char* const kPanDisplayStrings[kNumPanDisplayStrings + 1] = {
     "L63", "L62", "L61", "L60", "L59", "L58", "L57", "L56",

@@ -1,4 +1,4 @@
-#include "PlainValueTextData.h"
+#include "KernelLayer/values/data/PlainValueTextData.h"
 
 const char* const kPlainValueTexts[kNumPlainValueTexts + 1] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",

@@ -1,4 +1,4 @@
-#include "values/data/SurroundChannelListData.h"
+#include "KernelLayer/values/data/SurroundChannelListData.h"
 
 const char* const kSurroundChannelList[kNumSurroundChannelListEntries + 1] = {
     "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",

@@ -1,7 +1,7 @@
 // The graphic-EQ curve's constants: Q 10 for the narrowest row down to Q 4.5, the gain bounds of
 // the rows (larger gains draw narrower shapes), and the limits per limit type: +-20 dB about the
 // centre line for the +-15, +-12 and +-6 dB ranges, 0 to -40 dB from the top for the -24..0 range.
-#include "GEQCurveTables.h"
+#include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 
 namespace NS_GEQCurveTables {
 

@@ -1,6 +1,6 @@
 // Pixel rows of the decoration panel's pictures. Rows that are one colour throughout are written
 // out per pixel so that every picture is read the same way.
-#include "DecorationPictures.h"
+#include "Widgets/CLibraryList/data/DecorationPictures.h"
 
 namespace NS_DecorationPictures {
 

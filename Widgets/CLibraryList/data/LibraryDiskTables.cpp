@@ -1,4 +1,4 @@
-#include "LibraryDiskTables.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 
 namespace LibraryDiskTables {
 

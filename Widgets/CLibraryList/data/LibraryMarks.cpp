@@ -1,4 +1,4 @@
-#include "LibraryMarks.h"
+#include "Widgets/CLibraryList/data/LibraryMarks.h"
 
 namespace NS_LibraryMarks {
 

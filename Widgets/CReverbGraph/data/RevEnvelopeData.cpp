@@ -2,7 +2,7 @@
 // at 25, 15, 0. Each attack ends at the first release level, and each release level is the end level
 // of the segment before it.
 
-#include "CReverbGraph/data/RevEnvelopeData.h"
+#include "Widgets/CReverbGraph/data/RevEnvelopeData.h"
 
 extern const AttackCurve HallAttackCurve = {8199, 2.593975};
 

@@ -1,8 +1,8 @@
 // The constant tables of the reverb graph widget.
 
-#include "CReverbGraph/data/ReverbGraphData.h"
+#include "Widgets/CReverbGraph/data/ReverbGraphData.h"
 
-#include "CReverbGraph/ReverbUtils.h"
+#include "Widgets/CReverbGraph/ReverbUtils.h"
 
 extern const QPoint defPoints[kNumBoxCorners] = {
     {39, 293}, {129, 203}, {409, 203}, {319, 293}, {39, 209}, {129, 119}, {409, 119}, {319, 209},

@@ -2,7 +2,7 @@
 // envelope layers' base lines, the knobs it creates and the colour ramps of its painting.
 #pragma once
 
-#include "CReverbGraph/ReverbKnob.h"
+#include "Widgets/CReverbGraph/ReverbKnob.h"
 
 #include <QColor>
 #include <QPoint>

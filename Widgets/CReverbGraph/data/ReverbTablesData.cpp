@@ -1,6 +1,6 @@
 // The constant tables shared by the whole reverb editor.
 
-#include "CReverbGraph/data/ReverbTablesData.h"
+#include "Widgets/CReverbGraph/data/ReverbTablesData.h"
 
 extern const qint32 kFreqData[kNumFreqData] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
 

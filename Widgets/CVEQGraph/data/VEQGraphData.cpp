@@ -1,6 +1,6 @@
 // The constant tables of the vintage equaliser's response graph.
 
-#include "CVEQGraph/data/VEQGraphData.h"
+#include "Widgets/CVEQGraph/data/VEQGraphData.h"
 
 extern const QColor kEqColor[kEqColorRows * 2] = {
     QColor(255, 255, 255), QColor(255, 255, 255),  // 0 summed response

@@ -1,6 +1,6 @@
 // The constant tables of the vintage equaliser model.
 
-#include "CVEQGraph/data/VEQModelData.h"
+#include "Widgets/CVEQGraph/data/VEQModelData.h"
 
 #include <limits>
 

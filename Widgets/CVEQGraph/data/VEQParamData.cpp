@@ -1,6 +1,6 @@
 // The constant tables of the vintage equaliser's parameters.
 
-#include "CVEQGraph/data/VEQParamData.h"
+#include "Widgets/CVEQGraph/data/VEQParamData.h"
 
 // 10^(1.2 + k/40) for k = 0..136.
 extern const double eq_freq_tbl[kVEQNumFreqs] = {

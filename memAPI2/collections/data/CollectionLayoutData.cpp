@@ -1,7 +1,7 @@
 // Record layouts of the setup, control, program, user-key and layer collections, and their
 // version tables. Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "collections/CollectionTables.h"
+#include "memAPI2/collections/CollectionTables.h"
 
 static const ElementTableEntry kProgramElements_000Rows[] = {
     {0, 1, 0, 15, 0, 0x1000}, // kSceneTitle

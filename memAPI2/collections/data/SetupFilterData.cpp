@@ -2,7 +2,7 @@
 // the sample-rate converter settings of the digital I/O slots, the solo channel switches and the
 // monitor selections. Each row: element, first and last parameter.
 
-#include "collections/CollectionTables.h"
+#include "memAPI2/collections/CollectionTables.h"
 
 extern const SetupFilterRange SetupDeliverFilterTable[] = {
     {139, 2, 2},   // kSetupMeterSetup: kMeterSetupLayerSwMB

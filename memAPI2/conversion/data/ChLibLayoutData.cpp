@@ -2,7 +2,7 @@
 // fader and send levels named in the conversion suite are stored as 8-bit values.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "conversion/ConversionTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 static const ElementTableEntry kChLibChElements_000Rows[] = {
     {306, 1, 0, 15, 0, 0xC000}, // kBackupChLibraryTitle

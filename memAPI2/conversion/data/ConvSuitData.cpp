@@ -2,8 +2,8 @@
 // (scene versions 0 and 1, channel-library version 0): every entry's old kind is unsigned 8-bit.
 // Each entry: element, parameter, old kind, converter.
 
-#include "conversion/ConversionTables.h"
-#include "conversion/Converters.h"
+#include "memAPI2/conversion/ConversionTables.h"
+#include "memAPI2/conversion/Converters.h"
 
 static const ConvParam kVolmarV1ToTeskEntries[] = {
     {20, 24, kParamU8, mem_upConvertFader10dB}, // kSceneInputGroup

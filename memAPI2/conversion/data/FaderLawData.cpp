@@ -5,7 +5,7 @@
 // lies nearest (halves up), so that it inverts its up table on every position the up table
 // reaches; positions below the old position 2 all read 2, and position 0 reads 1.
 
-#include "conversion/FaderLawTables.h"
+#include "memAPI2/conversion/FaderLawTables.h"
 
 extern const quint16 UpConvertFader00dB[256] = {
     0, 0, 7, 17, 20, 23, 25, 28, 31, 34, 38, 43, 49, 55, 60, 66,

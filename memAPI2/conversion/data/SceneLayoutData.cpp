@@ -3,7 +3,7 @@
 // versions 0 and 1 store the fader and send levels named in the conversion suite as 8-bit values.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "conversion/ConversionTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 static const ElementTableEntry kSceneElements_000Rows[] = {
     {0, 1, 0, 15, 0, 0xD000}, // kSceneTitle

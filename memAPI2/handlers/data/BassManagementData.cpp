@@ -1,7 +1,7 @@
 // Bass management settings of the five patterns: high-pass, the two low-passes, attenuation
 // and gain.
 
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 extern const BassManagementRow BassManagementTable[kBassManagementPatterns] = {
     {1, 1, 1, 0, 10},

@@ -1,6 +1,6 @@
 // Power-on values that differ per channel: {element, parameter, channel, value}.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Power-on control-change table: parameter, channels 0..n-1, the value of channel 0 (each next
 // channel one more). Every value 1-221 occurs once; the other parameters stay 0.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const ControlChangeRun ControlChangeDefaultTable[kControlChangeRuns] = {
     {0, 64, 1},   // kCntrlChangeTable0_1

@@ -2,8 +2,8 @@
 // on switch, effective state and master assign locations (element, parameter), channel offset of
 // the effective state, master record, setter; and per master function its enable and switch
 // locations, its channel records, assign function and master setter.
-#include "handlers/GroupMasterRecords.h"
-#include "handlers/GroupMasterSetters.h"
+#include "memAPI2/handlers/GroupMasterRecords.h"
+#include "memAPI2/handlers/GroupMasterSetters.h"
 
 const GroupMasterChannelClass GroupMasterInputChannelOn = {25, 0, 345, 0, 37, 26, 0, &GroupMasterInMasterMute, SetChannelOn};
 const GroupMasterChannelClass GroupMasterBusChannelOn = {40, 0, 346, 0, 50, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};

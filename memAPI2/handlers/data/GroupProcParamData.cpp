@@ -1,7 +1,7 @@
 // The twenty group descriptions: target, pair element, number of groups, scene group element and
 // first enable, channel group element and first assign, reference level parameter, group-master
 // channel record.
-#include "handlers/GroupProcParam.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 const GroupProcParam GroupParamInFader = {27, 23, 8, 20, 0, 37, 0, 24, &GroupMasterInputSolo};
 const GroupProcParam GroupParamInMute = {25, 23, 8, 20, 8, 37, 8, 0, &GroupMasterInputChannelOn};

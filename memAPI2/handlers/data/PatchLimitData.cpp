@@ -2,7 +2,7 @@
 // the correspondence of input patch ports and cascade ports. Every other value of an element's
 // range is offered.
 
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 namespace {
 enum : quint16 {

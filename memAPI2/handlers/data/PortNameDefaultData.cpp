@@ -1,7 +1,7 @@
 // Power-on names of the input and output ports: fixed-width, blank-padded character fields,
 // each record followed by a terminating zero that is not copied into the model.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const char InputNameShortTable[16][5] = {
     "AD1 ",

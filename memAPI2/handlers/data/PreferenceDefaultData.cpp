@@ -1,7 +1,7 @@
 // Power-on values of the preference switches, in the order they are written. Channels 23-30
 // are the options of the channel copy.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const PreferenceDefaultRecord PreferenceDefaultTable[kPreferenceDefaultRecords] = {
     {0, 1},  {1, 1},  {2, 1},  {3, 0},  {4, 0},  {6, 1},  {7, 0},  {8, 0},  {5, 0},  {10, 0},

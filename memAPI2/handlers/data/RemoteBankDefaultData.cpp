@@ -2,7 +2,7 @@
 // bank title (16 characters), sixteen strip names (4-character short name, 16-character long
 // name) and the big-endian switch-latch value; then the MIDI message formats of each bank.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const char RmtDefault[kRmtDefaultBanks][kRmtDefaultRecordBytes + 1] = {
     "General MIDI 1  "

@@ -1,5 +1,5 @@
 // The five solo kinds: element, solo switch, effective solo, kind, input side, stack, setter.
-#include "handlers/SoloTables.h"
+#include "memAPI2/handlers/SoloTables.h"
 
 const SoloAtrbtTable InputChannelSolo = {173, 0, 2, 0, 1, 0, SetChannelSolo};
 const SoloAtrbtTable InputGroupSolo = {246, 0, 2, 3, 1, 0, SetInGrpSolo};

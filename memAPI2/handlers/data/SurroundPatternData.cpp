@@ -1,6 +1,6 @@
 // Surround link patterns 0-7: position and offset mirroring, width and depth mirroring (per even
 // and odd channel), and the partner's direction code (pattern x 7 + direction).
-#include "handlers/SurroundGeometry.h"
+#include "memAPI2/handlers/SurroundGeometry.h"
 
 extern const SurroundXYPattern kSurroundXYPatterns[kSurroundPatterns][2] = {
     {{0, 1, 1}, {0, 1, 1}},     // 0: x, y

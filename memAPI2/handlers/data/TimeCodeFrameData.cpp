@@ -1,7 +1,7 @@
 // Frame length in 1/600 s units and frames per second of the time-code frame rates selected by
 // kTimeRefFrames.
 
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 extern const TimeCodeFrameRow TimeCodeFrameTable[kTimeCodeFrameRates] = {
     {20, 30}, {20, 30}, {20, 30}, {20, 30}, {24, 25}, {25, 24},

@@ -1,5 +1,5 @@
 // Power-on title of the edit buffers.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const char UndoTitleDefault[kLongNameChars + 1] = "   New Data     ";

@@ -1,7 +1,7 @@
 // Power-on user-defined key banks: bank name, then the functions of keys 1-8 and their
 // arguments. Keys 9-16 keep function 0.
 
-#include "handlers/PowerOnDefaultTables.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 extern const UserDefineDefaultRecord UserDefineDefaultTable[kUserDefineBanks] = {
     {"Scene Recall    ", {3, 3, 3, 3, 3, 3, 3, 3}, {2, 3, 4, 5, 6, 7, 8, 9}},

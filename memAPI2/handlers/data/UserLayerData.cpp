@@ -1,7 +1,7 @@
 // Values that a position of a user-assignable layer does not take; 0-32, 97-112 and 121-124 are
 // taken.
 
-#include "handlers/SetupRuleTables.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 extern const ValueRange UserLayerRefusedTable[kUserLayerRefusedRanges] = {
     {33, 96},

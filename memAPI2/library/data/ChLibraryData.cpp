@@ -4,8 +4,8 @@
 // through the element's checked write, 0xE800 stored, delivered and through the checked write.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "conversion/ConversionTables.h"
-#include "library/ChLibraryTables.h"
+#include "memAPI2/conversion/ConversionTables.h"
+#include "memAPI2/library/ChLibraryTables.h"
 
 static const ElementTableEntry kChLibChElements_001Rows[] = {
     {306, 1, 0, 15, 0, 0xC000},  // kBackupChLibraryTitle

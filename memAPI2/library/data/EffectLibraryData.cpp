@@ -8,9 +8,9 @@
 // program's own, inside the parameter's range. The record images and their checksums are built
 // from these rows when compiling.
 
-#include "library/EffectLibraryTables.h"
+#include "memAPI2/library/EffectLibraryTables.h"
 
-#include "EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
 
 #include <array>
 

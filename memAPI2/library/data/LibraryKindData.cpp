@@ -1,7 +1,7 @@
 // The library kinds by slot. Kinds 5, 9 and 10 are plain libraries without entries.
 
-#include "library/LibraryKinds.h"
-#include "library/LibraryTypes.h"
+#include "memAPI2/library/LibraryKinds.h"
+#include "memAPI2/library/LibraryTypes.h"
 
 extern const LibraryKindInfo LibraryKindTable[kNumLibraryKinds] = {
     // kind, N, P, origin, main, state, title, current, last, bytes

@@ -6,7 +6,7 @@
 // The presets hold the defaults of every parameter (derived) with their titles and, for the
 // compressor and the gate, their type value.
 
-#include "library/SectionLibraryTables.h"
+#include "memAPI2/library/SectionLibraryTables.h"
 
 #define HEADER(title) {title, 1, 0, 15, 0, 0xC000}, {1, 1, 0, 0, 0, 0x8000}, {2, 1, 0, 0, 0, 0x9000}
 #define CHECKSUM {104, 1, 0, 0, 0, 0x0000}

@@ -3,7 +3,7 @@
 // 44-74 buses, 75-106 AUX, 107-119 matrix, 120-149 stereo, 150-158 whole modules. And the three
 // descriptors of where a selection of classes and channels lives.
 
-#include "scene/SceneParamClasses.h"
+#include "memAPI2/scene/SceneParamClasses.h"
 
 extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm] = {
     {22, 0, 0, 0x20, 0x00, 0, checkPairInput}, // 0 kInputPhase

@@ -1,8 +1,8 @@
 #include "TGalleryPage.h"
 
-#include "CLabelDisplay.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/CLabelDisplay.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QFont>
 #include <QPalette>

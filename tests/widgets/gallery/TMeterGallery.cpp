@@ -1,13 +1,13 @@
 #include "TMeterGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CLabelDisplay.h"
-#include "CMeter.h"
-#include "CThresholdMeter.h"
-#include "CTimeDisplay.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMeter.h"
+#include "Widgets/CThresholdMeter.h"
+#include "Widgets/CTimeDisplay.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;
 

@@ -1,15 +1,15 @@
 #include "TPictureGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CAnimMenu.h"
-#include "CLabelDisplay.h"
-#include "CPixmapMeter.h"
-#include "CPixmapSwitcher.h"
-#include "CPullDownMenu.h"
-#include "CSurroundPanel.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CAnimMenu.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPixmapMeter.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPullDownMenu.h"
+#include "Widgets/CSurroundPanel.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;
 

@@ -1,13 +1,13 @@
 #include "TPopupGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CLabelDisplay.h"
-#include "CPopup.h"
-#include "CPopupItem.h"
-#include "ConsoleForms.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "forms/ConsoleForms.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;
 

@@ -1,14 +1,14 @@
 #include "TSliderGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CAux.h"
-#include "CDial.h"
-#include "CFader.h"
-#include "CLabelDisplay.h"
-#include "CTextSlider.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CAux.h"
+#include "Widgets/CDial.h"
+#include "Widgets/CFader.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CTextSlider.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;
 

@@ -1,15 +1,15 @@
 #include "TStripGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CCompCurve.h"
-#include "CCompositeAux.h"
-#include "CCompositeRouter.h"
-#include "CEqCurve.h"
-#include "CLabelDisplay.h"
-#include "CRouterChild.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CCompCurve.h"
+#include "Widgets/CCompositeAux.h"
+#include "Widgets/CCompositeRouter.h"
+#include "Widgets/CEqCurve.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CRouterChild.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;
 

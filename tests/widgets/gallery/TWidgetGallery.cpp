@@ -1,15 +1,15 @@
 #include "TWidgetGallery.h"
 #include "TGalleryPage.h"
 
-#include "BasicMemAPI.h"
-#include "CLabelDisplay.h"
-#include "CMovieWidget.h"
-#include "CNameEditor.h"
-#include "COnOffButton.h"
-#include "CRadioButton.h"
-#include "StateDisplayWidget.h"
-#include "Utilities.h"
-#include "base/CWidgetPaintBase.h"
+#include "KernelLayer/BasicMemAPI.h"
+#include "Widgets/CLabelDisplay.h"
+#include "Widgets/CMovieWidget.h"
+#include "Widgets/CNameEditor.h"
+#include "Widgets/COnOffButton.h"
+#include "Widgets/CRadioButton.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "KernelLayer/Utilities.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -5,12 +5,12 @@
 #include "TPopupGallery.h"
 #include "TSliderGallery.h"
 #include "TStripGallery.h"
-#include "TimeDisplay.h"
+#include "forms/TimeDisplay.h"
 #include "TWidgetGallery.h"
 
-#include "CAppServer.h"
-#include "genericEditor.h"
-#include "Utilities.h"
+#include "appserver/CAppServer.h"
+#include "forms/genericEditor.h"
+#include "KernelLayer/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>
