@@ -10,7 +10,6 @@
 #include "WindowRegistry.h"
 
 #include "HelperWindows.h"
-#include "CTimeDisplay.h"
 #include "TimeDisplay.h"
 
 #include <QCoreApplication>
@@ -228,9 +227,8 @@ QWidget* TMemAPIBasic::editor_timecode_helper(int command)
   if (!window)
     return nullptr;
   {
-    // The server keeps the counter supplied, and its pace starts with the window.
+    // The counter's pace starts with the window.
     QMutexLocker lock(&m_lock);
-    m_timeDisplay = window->cTimeDisplay1;
     m_timecodeTime = QTime::currentTime();
   }
   // The counter stays above the other editor windows.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "BasicMemAPI.h"
-#include "EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 #include "values/ValueTables.h"
 
 #include <memory>

@@ -2,7 +2,6 @@
 #include "BasicMemAPI.h"
 
 #include "About.h"
-#include "InputOutput.h"
 #include "ChannelStrip.h"
 #include "MainMixerLayerWindow.h"
 #include "MemAPI.h"
@@ -219,7 +218,7 @@ void TMemAPIBasic::askUser2systemSetup()
     return;
   QPointer<SystemSetup> guard(dialog);
   // The host's port lists as they are now.
-  if (auto* io = dynamic_cast<TInputOutput*>(transport()))
+  if (TMIDIProxyInOut* io = transport())
     io->updatePortInformation();
   dialog->execute(portAccessor());
   delete guard.data();

@@ -1,7 +1,7 @@
 #include "InputOutput.h"
 
 #include "BasicMemAPI.h"
-#include "ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 #include "CompIMPInitialise.h"
 #include "SystemAssert.h"
 #include "Utilities.h"

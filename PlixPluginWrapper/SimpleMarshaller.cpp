@@ -2,7 +2,7 @@
 
 #include "CAppServer.h"
 #include "CMarshallDispatcher.h"
-#include "ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 #include "SystemAssert.h"
 #include "TCOMPtr.h"
 #include "TMarshallEvent.h"

@@ -1,6 +1,6 @@
 #include "CircularBuffer.h"
 
-#include "ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "UniIMIDIPortAccessor.h"
 
-#include "ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 
 #include <QSettings>
 #include <QStringList>

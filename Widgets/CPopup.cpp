@@ -2,7 +2,7 @@
 
 #include "BasicMemAPI.h"
 #include "CPopupItem.h"
-#include "ConsoleForms.h"
+#include "Widgets/CHardwareWidget.h"
 #include "SystemAssert.h"
 #include "Utilities.h"
 

@@ -5,7 +5,7 @@
 #include "CPopup.h"
 #include "CPopupItem.h"
 #include "CPopupLabel.h"
-#include "ConsoleForms.h"
+#include "Widgets/CHardwareWidget.h"
 #include "PatchPointNames.h"
 #include "SystemAssert.h"
 #include "SystemPreferences.h"

@@ -11,7 +11,7 @@
 #include "CRadioButton.h"
 #include "CToggleControl.h"
 #include "EffectDisp/fx_library.h"
-#include "EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 #include "FormBuilder.h"
 #include "MIDIProxyInOut.h"
 #include "MemAPI.h"

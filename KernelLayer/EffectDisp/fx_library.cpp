@@ -1,7 +1,7 @@
 #include "EffectDisp/fx_library.h"
 
 #include "CElement.h"
-#include "EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "EffectDisp/fx_engineConst.h"
 #include "EffectDisp/fx_prmfunc.h"
 #include "EffectDisp/fx_tables.h"

@@ -1,7 +1,7 @@
 #include "handlers/EffectProcs.h"
 
 #include "CElement.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "MemUtil.h"
 #include "handlers/HandlerElements.h"
 #include "handlers/RejectProcs.h"

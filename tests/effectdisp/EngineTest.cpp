@@ -4,7 +4,7 @@
 
 #include "EffectDisp/fx_adrcnv.h"
 #include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 #include <QString>
 

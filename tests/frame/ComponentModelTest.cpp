@@ -7,7 +7,7 @@
 #include "CompIPersistStream.h"
 #include "CompIPropertyPage.h"
 #include "CompISpecifyPropertyPages.h"
-#include "ComUtilities.h"
+#include "PlixPluginWrapper/ComponentBase.h"
 #include "TCOMPtr.h"
 #include "com/ComMemory.h"
 

@@ -1,5 +1,5 @@
 #include "CElement.h"
-#include "EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "MemUtil.h"
 #include "SyntheticModel.h"
 

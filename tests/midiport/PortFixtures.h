@@ -6,7 +6,7 @@
 #include "appserver/MainLoopHelpers.h"
 
 #include "BasicMemAPI.h"
-#include "ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 #include "CompIMPEventFilter.h"
 #include "CompIMPInitialise.h"
 #include "InputOutput.h"

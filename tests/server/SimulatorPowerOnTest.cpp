@@ -5,7 +5,7 @@
 #include "ServerFixtures.h"
 
 #include "EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "LibraryInfo.h"
 #include "TovraSimulator.h"
 #include "accessors/GetSetDataInterface.h"

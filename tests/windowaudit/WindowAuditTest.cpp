@@ -6,7 +6,7 @@
 #include "TWindowAudit.h"
 
 #include "BasicMemAPI.h"
-#include "EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "MemAPI.h"
 #include "ServerLock.h"
 #include "cf/CFBundle.h"

@@ -10,7 +10,7 @@
 
 #include "library/EffectLibraryTables.h"
 
-#include "EffectDisp/fx_tables.h"
+#include "memAPI2/effects/fx_typeTables.h"
 
 #include <array>
 

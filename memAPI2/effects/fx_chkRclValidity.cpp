@@ -1,4 +1,4 @@
-#include "EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 
 #include "CElement.h"
 #include "MemElementNumbers.h"

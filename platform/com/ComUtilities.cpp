@@ -1,4 +1,4 @@
-#include "ComUtilities.h"
+#include "com/ComUtilities.h"
 
 #include "cf/CoreServices.h"
 #include "cf/CFUUID.h"
@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <cstring>
-
-long g_cComponents = 0;
 
 long InterlockedExchangeAdd(long* value, long amount)
 {
