@@ -5,6 +5,7 @@
 
 #include "ChannelGroup.h"
 #include "ChannelStrip.h"
+#include "KernelLayer/EmbeddedWindows.h"
 #include "MainMixerLayerWindow.h"
 #include "MemProxy.h"
 #include "SimpleNotifier.h"
@@ -212,6 +213,7 @@ bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* eve
   }
 
   QPointer<QMenu> menu = new QMenu(widget);
+  NS_Utilities::detachFromEmbeddedFrame(menu);
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* open = nullptr;

@@ -1,6 +1,7 @@
 // Pairing and unpairing two neighbouring console channels: a question for a pair, the pairing-mode
 // dialog for two single channels.
 #include "BasicMemAPI.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include "SelectedEffectUnit.h"
 #include "SimpleNotifier.h"
@@ -74,6 +75,7 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
     return;
   }
 
+  NS_Utilities::detachFromEmbeddedFrame(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const int action = dialog.actionKind();

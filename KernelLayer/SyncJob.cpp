@@ -2,6 +2,7 @@
 // thread shows its progress and keeps delivering events.
 #include "BasicMemAPI.h"
 #include "BulkMessages.h"
+#include "KernelLayer/EmbeddedWindows.h"
 #include "MemAPI.h"
 #include "PrivateIMPClientProgressHandler.h"
 #include "SimpleSyncThread.h"
@@ -62,6 +63,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   dialog->setAutoReset(true);
   dialog->setMinimumDuration(kShowAfter);
   dialog->setValue(0);
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   QPointer<PrivateIMPClientProgressHandler> guard(dialog);
   auto* thread = new TSimpleSyncThread(this, send, allLibs, dialog, selection);
   QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include "BasicMemAPI.h"
 #include "EditorWindowFlags.h"
+#include "KernelLayer/EmbeddedWindows.h"
 #include "SystemAssert.h"
 #include "TMarshallEvent.h"
 #include "UserDialogs.h"
@@ -35,6 +36,7 @@ int NS_SyncPrompt::runDialog(synchronization& dialog)
 {
   if (dialogRunner())
     return dialogRunner()(dialog);
+  NS_Utilities::detachFromEmbeddedFrame(&dialog);
   return dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 // The menus the device server puts into the host window's menu bar, and their commands.
 #include "BasicMemAPI.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include "About.h"
 #include "ChannelStrip.h"
@@ -121,8 +122,10 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
   help->addSeparator();
   help->addAction(QStringLiteral("Info for Tovra4000 Editor"), this, &TMemAPIBasic::doAbout);
 
-  for (QMenu* menu : {file, edit, windows, sync, help})
+  for (QMenu* menu : {file, edit, windows, sync, help}) {
+    NS_Utilities::detachFromEmbeddedFrame(menu);
     menuBar->addMenu(menu);
+  }
 }
 
 void TMemAPIBasic::windowsMenuActivated()
@@ -220,6 +223,7 @@ void TMemAPIBasic::askUser2systemSetup()
   // The host's port lists as they are now.
   if (TMIDIProxyInOut* io = transport())
     io->updatePortInformation();
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   dialog->execute(portAccessor());
   delete guard.data();
 }
@@ -235,6 +239,7 @@ void TMemAPIBasic::askUser2consoleSetup()
   if (!dialog)
     return;
   QPointer<tovra4kSetup> guard(dialog);
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   dialog->exec();
   delete guard.data();
 }
@@ -255,6 +260,7 @@ void TMemAPIBasic::doAbout()
   about->about_editor_icon->setPixmap(NS_Utilities::loadPixmap(icon));
   about->VersionTextLabel->setText(
       about->VersionTextLabel->text().arg(QString::fromLatin1(kModelName)).arg(QString::fromLatin1(kVersion)));
+  NS_Utilities::detachFromEmbeddedFrame(about);
   about->exec();
   delete guard.data();
 }

@@ -3,7 +3,8 @@
 #include "BasicMemAPI.h"
 #include "CPopup.h"
 #include "CPopupLabel.h"
-#include "ConsoleForms.h"
+#include "KernelLayer/EmbeddedWindows.h"
+#include "Widgets/CHardwareWidget.h"
 #include "SystemAssert.h"
 
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ int CPopupItem::textToNo(const QString& t) const
 
 void CPopupItem::popup()
 {
+  NS_Utilities::detachFromEmbeddedFrame(this);
   if (m_popupParent)
     move(m_popupParent->mapToGlobal(m_popupParent->rect().bottomLeft()));
   for (int i = 0; i < m_cells.size(); ++i) {
