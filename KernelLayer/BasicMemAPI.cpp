@@ -6,7 +6,7 @@
 #include "KernelLayer/ObserverProxy.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/VariantStream.h"

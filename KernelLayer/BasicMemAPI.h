@@ -9,7 +9,7 @@
 
 #include "KernelLayer/DocuSaveLoad.h"
 #include "KernelLayer/EditorUIState.h"
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "KernelLayer/MIDIProxyInOut.h"
 #include "KernelLayer/SystemPreferences.h"
 #include "platform/threads/TMutex.h"
@@ -689,6 +689,9 @@ signals:
   void mixerOnline();
   void onlineChanged(bool online);
   void onlineStateChanged(bool online);
+  // On the GUI thread after each update delivered to a bound object (the time-code counter paints
+  // what came with any of them).
+  void updateDelivered();
   void channelChanged(int channel);
   void effectLoaded(int unit);
   void effectLoaded();
@@ -789,11 +792,10 @@ private:
   TUIBlock m_ui;
   int m_messages = 0;
   // The editor window registry: its two lists, the alternative effect unit (under m_lock), the
-  // time-code counter and clock, and the saved windows.
+  // time-code clock, and the saved windows.
   TEditorList m_editors;
   TEditorList m_editors2;
   mutable int m_alternativeEffectUnitId = -1;
-  QPointer<QWidget> m_timeDisplay;
   QTime m_timecodeTime;
   TEditorUIState m_uiState;
   bool m_staging = false;

@@ -5,7 +5,7 @@
 #include "appserver/CAppServer.h"
 #include "forms/Library.h"
 #include "KernelLayer/PanelFonts.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"

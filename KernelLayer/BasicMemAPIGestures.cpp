@@ -5,6 +5,7 @@
 
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
+#include "KernelLayer/EmbeddedWindows.h"
 #include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/SimpleNotifier.h"
@@ -212,6 +213,7 @@ bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* eve
   }
 
   QPointer<QMenu> menu = new QMenu(widget);
+  NS_Utilities::detachFromEmbeddedFrame(menu);
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QAction* open = nullptr;

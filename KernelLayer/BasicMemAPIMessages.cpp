@@ -4,7 +4,7 @@
 
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/MidiValues.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -7,7 +7,7 @@
 #include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/ObserverEvent.h"
 #include "KernelLayer/ObserverProxy.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/threads/PostedEvents.h"
@@ -113,10 +113,8 @@ bool TMemAPIBasic::event(QEvent* e)
     }
     if (update->referenceValid() && !closingDown())
       update->object()->process(nullptr, TMemProxyBasic::ERegularCase, 0);
-    // The time-code counter paints what came with any delivery.
     if (!closingDown())
-      if (QWidget* counter = m_timeDisplay.data())
-        QMetaObject::invokeMethod(counter, "updateIfNeeded", Qt::DirectConnection);
+      emit updateDelivered();
     return true;
   }
   if (TMarshallEvent::isMarshallType(int(e->type()))) {

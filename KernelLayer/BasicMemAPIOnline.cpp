@@ -8,9 +8,9 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/MemAPI.h"
 
-#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "KernelLayer/HostWindowTitle.h"
 #include "KernelLayer/OnlineStartupRequests.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 
@@ -38,15 +38,6 @@ void toggleAutomixOnOffState_bridge(QObject* target)
 {
   if (auto* server = qobject_cast<TMemAPIBasic*>(target))
     server->toggleAutomixOnOffState();
-}
-
-// The wrapper of the host's native window around a widget, or null.
-CForeignWindowWrapper* foreignWrapper(QWidget* widget)
-{
-  for (QWidget* w = widget; w; w = w->parentWidget())
-    if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(w))
-      return wrapper->nativeWindow() ? wrapper : nullptr;
-  return nullptr;
 }
 
 }  // namespace
@@ -281,8 +272,9 @@ void TMemAPIBasic::toggleAutomixOnOffState()
     return;
   QWidget* workspace = m_mainWidget.data();
   if (QWidget* top = workspace ? workspace->window() : nullptr) {
-    CForeignWindowWrapper* wrapper = foreignWrapper(workspace);
-    QString title = wrapper ? wrapper->getForeignWindowTitle() : top->windowTitle();
+    // The wrapper of the host's native window around the workspace, if there is one.
+    IHostWindowTitle* wrapper = IHostWindowTitle::around(workspace);
+    QString title = wrapper ? wrapper->hostWindowTitle() : top->windowTitle();
     if (!title.isEmpty()) {
       const QString note = tr(" - [Automix Is Running]");
       if (running) {
@@ -294,7 +286,7 @@ void TMemAPIBasic::toggleAutomixOnOffState()
           m_savedTitle = title;
       }
       if (wrapper)
-        wrapper->setForeignWindowTitle(title);
+        wrapper->setHostWindowTitle(title);
       else
         top->setWindowTitle(title);
     }

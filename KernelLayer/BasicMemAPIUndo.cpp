@@ -4,7 +4,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 

@@ -4,7 +4,7 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "KernelLayer/DeviceMessages.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/data/BulkCategoryData.h"
 
 #include "memAPI2/scene/CSceneMemory.h"

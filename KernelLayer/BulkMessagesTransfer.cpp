@@ -5,7 +5,7 @@
 
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/MidiValues.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/com/ComBase.h"
 #include "KernelLayer/data/BulkTransferJobData.h"
 

@@ -6,7 +6,7 @@
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/MidiValues.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "platform/com/HostInterfaces.h"

@@ -1,7 +1,7 @@
 #include "KernelLayer/DocuSaveLoad.h"
 
 #include "KernelLayer/DocuSaveLoadKinds.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/VariantStream.h"

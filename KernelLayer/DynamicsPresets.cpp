@@ -1,6 +1,6 @@
 #include "KernelLayer/DynamicsPresets.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 // parameter and slot; opening by identifier, by effect unit and the default windows of a new page.
 #include "KernelLayer/BasicMemAPI.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/WindowPlacement.h"
 #include "KernelLayer/WindowRegistry.h"
 
 #include "forms/HelperWindows.h"
-#include "Widgets/CTimeDisplay.h"
 #include "forms/TimeDisplay.h"
 
 #include <QCoreApplication>
@@ -228,9 +227,8 @@ QWidget* TMemAPIBasic::editor_timecode_helper(int command)
   if (!window)
     return nullptr;
   {
-    // The server keeps the counter supplied, and its pace starts with the window.
+    // The counter's pace starts with the window.
     QMutexLocker lock(&m_lock);
-    m_timeDisplay = window->cTimeDisplay1;
     m_timecodeTime = QTime::currentTime();
   }
   // The counter stays above the other editor windows.

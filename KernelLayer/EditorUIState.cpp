@@ -4,7 +4,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/PersistPrivateData.h"
 #include "forms/StereoTool.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/VariantStream.h"
 #include "KernelLayer/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "KernelLayer/LibraryInfo.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 
 namespace {

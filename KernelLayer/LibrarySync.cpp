@@ -5,7 +5,7 @@
 #include "KernelLayer/BulkTaskThread.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QMutexLocker>

@@ -9,7 +9,7 @@
 #include "memAPI2/MixerTables.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/threads/PostedEvents.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 #include "KernelLayer/values/ValueTables.h"
 
 #include <memory>

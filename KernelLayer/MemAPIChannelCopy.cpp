@@ -3,7 +3,7 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "memAPI2/copy/CChCopy.h"
 

@@ -2,7 +2,7 @@
 // channel and index conversions of library messages.
 #include "KernelLayer/MemAPI.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/values/LibraryBases.h"
 
 #include <QMutexLocker>

@@ -4,7 +4,7 @@
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "KernelLayer/LibraryInfo.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/VariantStream.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/container/CSmtDataDecoder.h"

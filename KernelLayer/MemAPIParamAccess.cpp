@@ -10,7 +10,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"

@@ -11,7 +11,7 @@
 #include "KernelLayer/MidiValues.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "KernelLayer/SystemPreferences.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

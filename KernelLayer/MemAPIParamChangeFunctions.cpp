@@ -10,7 +10,7 @@
 #include "memAPI2/CMixerMemory.h"
 #include "KernelLayer/LibFunctionMapper.h"
 #include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <cstring>

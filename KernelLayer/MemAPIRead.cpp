@@ -14,7 +14,7 @@
 #include "KernelLayer/MidiValues.h"
 #include "KernelLayer/ObserverProxy.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <QMutexLocker>

@@ -5,7 +5,7 @@
 
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/LibFunctionMapper.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QMutexLocker>

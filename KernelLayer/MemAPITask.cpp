@@ -2,7 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/ObserverProxy.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

@@ -3,7 +3,7 @@
 
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 

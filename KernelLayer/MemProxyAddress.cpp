@@ -2,7 +2,7 @@
 // further ranges (count, channel code, optional mode, names), separated by ";".
 #include "KernelLayer/MemProxy.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>

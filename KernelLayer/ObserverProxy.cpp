@@ -1,6 +1,6 @@
 #include "KernelLayer/ObserverProxy.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/threads/PostedEvents.h"
 

@@ -1,10 +1,11 @@
 // Pairing and unpairing two neighbouring console channels: a question for a pair, the pairing-mode
 // dialog for two single channels.
 #include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include "forms/SelectedEffectUnit.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
 
@@ -74,6 +75,7 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
     return;
   }
 
+  NS_Utilities::detachFromEmbeddedFrame(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const int action = dialog.actionKind();

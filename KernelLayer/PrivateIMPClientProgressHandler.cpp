@@ -3,7 +3,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/threads/PostedEvents.h"

@@ -4,7 +4,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 

@@ -3,7 +3,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

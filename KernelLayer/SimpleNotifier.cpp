@@ -1,7 +1,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 namespace {

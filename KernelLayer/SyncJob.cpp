@@ -2,10 +2,11 @@
 // thread shows its progress and keeps delivering events.
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/EmbeddedWindows.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/SimpleSyncThread.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   dialog->setAutoReset(true);
   dialog->setMinimumDuration(kShowAfter);
   dialog->setValue(0);
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   QPointer<PrivateIMPClientProgressHandler> guard(dialog);
   auto* thread = new TSimpleSyncThread(this, send, allLibs, dialog, selection);
   QEventLoop loop;

@@ -2,7 +2,8 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/EditorWindowFlags.h"
-#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/EmbeddedWindows.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
@@ -35,6 +36,7 @@ int NS_SyncPrompt::runDialog(synchronization& dialog)
 {
   if (dialogRunner())
     return dialogRunner()(dialog);
+  NS_Utilities::detachFromEmbeddedFrame(&dialog);
   return dialog.exec();
 }
 

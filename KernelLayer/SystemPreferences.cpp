@@ -2,7 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/LoggingCategories.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/VariantStream.h"
 
 #include <QDataStream>

@@ -1,4 +1,5 @@
 #include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include <QAtomicPointer>
 #include <QFileDialog>
@@ -7,6 +8,13 @@
 
 namespace NS_Utilities {
 namespace {
+
+// Runs a message box over its parent; over an editor page in a host's window as a window of its own.
+int runBox(QMessageBox& box)
+{
+  detachFromEmbeddedFrame(&box);
+  return box.exec();
+}
 
 class TToolkitDialogs final : public TUserDialogs {
 public:
@@ -32,7 +40,7 @@ public:
     QPushButton* cancel = withCancel ? box.addButton(QMessageBox::tr("Cancel"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(yes);
     box.setEscapeButton(escapeButton == Cancel && cancel ? cancel : (escapeButton == Yes ? yes : no));
-    box.exec();
+    runBox(box);
     if (box.clickedButton() == yes)
       return Yes;
     if (cancel && box.clickedButton() == cancel)
@@ -42,12 +50,14 @@ public:
 
   void critical(QWidget* parent, const QString& caption, const QString& text) override
   {
-    QMessageBox::critical(parent, caption, text);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    runBox(box);
   }
 
   void warning(QWidget* parent, const QString& caption, const QString& text) override
   {
-    QMessageBox::warning(parent, caption, text);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    runBox(box);
   }
 };
 
@@ -63,7 +73,7 @@ TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString&
   QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
-  box.exec();
+  runBox(box);
   return box.clickedButton() == yes ? Yes : No;
 }
 
@@ -75,7 +85,7 @@ TUserDialogs::Button TUserDialogs::ask(QWidget* parent, const QString& caption, 
   QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
   box.setDefaultButton(defaultButton == Yes ? yes : no);
   box.setEscapeButton(escapeButton == Yes ? yes : no);
-  box.exec();
+  runBox(box);
   return box.clickedButton() == yes ? Yes : No;
 }
 

@@ -1,6 +1,6 @@
 #include "KernelLayer/Utilities.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 #include "platform/cf/CFBundle.h"

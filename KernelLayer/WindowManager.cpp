@@ -4,10 +4,10 @@
 #include "KernelLayer/BasicMemAPI.h"
 
 #include "appserver/CAppServer.h"
-#include "PlixPluginWrapper/CForeignWindowWrapper.h"
+#include "KernelLayer/HostWindowTitle.h"
 #include "KernelLayer/EditorWindowState.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/WindowPlacement.h"
 #include "KernelLayer/WindowRegistry.h"
@@ -318,11 +318,8 @@ QString TMemAPIBasic::componentName() const
   QString name;
   if (QWidget* workspace = m_mainWidget.data()) {
     // The wrapper of a native host window may sit inside a frame: look for it among the ancestors.
-    CForeignWindowWrapper* wrapper = nullptr;
-    for (QWidget* w = workspace; w && !wrapper; w = w->parentWidget())
-      wrapper = qobject_cast<CForeignWindowWrapper*>(w);
-    if (wrapper && wrapper->nativeWindow())
-      name = wrapper->getForeignWindowTitle();
+    if (IHostWindowTitle* host = IHostWindowTitle::around(workspace))
+      name = host->hostWindowTitle();
     else
       name = workspace->window()->windowTitle();
   }

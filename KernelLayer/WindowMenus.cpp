@@ -1,12 +1,12 @@
 // The menus the device server puts into the host window's menu bar, and their commands.
 #include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include "forms/About.h"
-#include "PlixPluginWrapper/InputOutput.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
@@ -122,8 +122,10 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
   help->addSeparator();
   help->addAction(QStringLiteral("Info for Tovra4000 Editor"), this, &TMemAPIBasic::doAbout);
 
-  for (QMenu* menu : {file, edit, windows, sync, help})
+  for (QMenu* menu : {file, edit, windows, sync, help}) {
+    NS_Utilities::detachFromEmbeddedFrame(menu);
     menuBar->addMenu(menu);
+  }
 }
 
 void TMemAPIBasic::windowsMenuActivated()
@@ -219,8 +221,9 @@ void TMemAPIBasic::askUser2systemSetup()
     return;
   QPointer<SystemSetup> guard(dialog);
   // The host's port lists as they are now.
-  if (auto* io = dynamic_cast<TInputOutput*>(transport()))
+  if (TMIDIProxyInOut* io = transport())
     io->updatePortInformation();
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   dialog->execute(portAccessor());
   delete guard.data();
 }
@@ -236,6 +239,7 @@ void TMemAPIBasic::askUser2consoleSetup()
   if (!dialog)
     return;
   QPointer<tovra4kSetup> guard(dialog);
+  NS_Utilities::detachFromEmbeddedFrame(dialog);
   dialog->exec();
   delete guard.data();
 }
@@ -256,6 +260,7 @@ void TMemAPIBasic::doAbout()
   about->about_editor_icon->setPixmap(NS_Utilities::loadPixmap(icon));
   about->VersionTextLabel->setText(
       about->VersionTextLabel->text().arg(QString::fromLatin1(kModelName)).arg(QString::fromLatin1(kVersion)));
+  NS_Utilities::detachFromEmbeddedFrame(about);
   about->exec();
   delete guard.data();
 }

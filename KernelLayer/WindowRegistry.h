@@ -11,7 +11,7 @@
 #include "appserver/CAppServer.h"
 #include "KernelLayer/EditorWindowFlags.h"
 #include "KernelLayer/ServerLock.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include "forms/ConsoleForms.h"

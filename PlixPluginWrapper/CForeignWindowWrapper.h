@@ -9,6 +9,7 @@
 // that window and keeps neither a native window nor a frame.
 #pragma once
 
+#include "KernelLayer/HostWindowTitle.h"
 #include "platform/carbon/NativeWindow.h"
 
 #include <QMainWindow>
@@ -16,7 +17,7 @@
 
 class QWindow;
 
-class CForeignWindowWrapper : public QMainWindow {
+class CForeignWindowWrapper : public QMainWindow, public IHostWindowTitle {
   Q_OBJECT
 
 public:
@@ -47,6 +48,11 @@ public:
   void setForeignWindowTitle(const QString& title);
   // The native window's title; an empty one gives "?Tovra4000".
   QString getForeignWindowTitle();
+
+  // IHostWindowTitle: the native window's title, while attached to one.
+  bool hostWindowAttached() const override { return m_nativeWindow != 0; }
+  QString hostWindowTitle() override { return getForeignWindowTitle(); }
+  void setHostWindowTitle(const QString& title) override { setForeignWindowTitle(title); }
 
   WindowRef nativeWindow() const { return m_nativeWindow; }
   QMainWindow* frameWindow() const { return m_frame.data(); }

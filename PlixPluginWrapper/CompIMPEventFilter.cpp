@@ -2,7 +2,7 @@
 
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostInterfaces.h"
 

@@ -11,7 +11,7 @@
 #include "PlixPluginWrapper/ConnectionHelpers.h"
 #include "PlixPluginWrapper/InputOutput.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/com/InterfaceIds.h"
 

@@ -11,7 +11,7 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
 #include "PlixPluginWrapper/PageMarshallBlocks.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"

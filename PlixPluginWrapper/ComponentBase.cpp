@@ -1,5 +1,7 @@
 #include "PlixPluginWrapper/ComponentBase.h"
 
+long g_cComponents = 0;
+
 long usageCounter(IUnknown* object)
 {
   auto* component = dynamic_cast<CComponentObject*>(object);

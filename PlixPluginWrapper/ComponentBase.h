@@ -5,12 +5,15 @@
 // is being destroyed, the inner components count themselves down and delete themselves.
 #pragma once
 
-#include "PlixPluginWrapper/ComUtilities.h"
 #include "platform/cf/CFPlugIn.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/ComBase.h"
+#include "platform/com/ComUtilities.h"
 
 #include <atomic>
+
+// Outer components and editor pages alive in the process.
+extern long g_cComponents;
 
 using NonDelegatingQuery = HRESULT (*)(IUnknown* self, CFUUIDBytes iid, void** object);
 

@@ -3,7 +3,7 @@
 
 #include "appserver/CAppServer.h"
 #include "imagelibrary/CImageServer.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 

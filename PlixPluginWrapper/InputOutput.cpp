@@ -1,9 +1,9 @@
 #include "PlixPluginWrapper/InputOutput.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostInterfaces.h"

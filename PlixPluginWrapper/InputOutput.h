@@ -4,7 +4,7 @@
 // the host's output as one event and passes each incoming message to the device server.
 #pragma once
 
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "KernelLayer/MIDIProxyInOut.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "platform/com/HostRecords.h"
@@ -60,10 +60,10 @@ public:
   void selectPort(QUuid const& port, bool output);
   void releasePort(TIOPORTINFO& info);
   bool referPort(QUuid const& port, bool output, unsigned long* number) const;
-  void updatePortInformation();
+  void updatePortInformation() override;
   // The ports the host chose for the plug-in, asked once per port object and only of a host that
   // offers its choice; false otherwise.
-  bool takeHostPortChoice(QUuid& input, QUuid& output);
+  bool takeHostPortChoice(QUuid& input, QUuid& output) override;
 
   // The host's number of the selected input port; readable on any thread.
   unsigned long inputPortId() const { return m_inputPortNumber.load(); }

@@ -2,7 +2,7 @@
 
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/CompIPropertyPage.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 

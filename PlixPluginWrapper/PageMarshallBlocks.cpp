@@ -1,7 +1,7 @@
 #include "PlixPluginWrapper/PageMarshallBlocks.h"
 
 #include "PlixPluginWrapper/CompIPropertyPage.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/TSimpleMarshaller";

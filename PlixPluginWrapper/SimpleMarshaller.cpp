@@ -2,8 +2,8 @@
 
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "PlixPluginWrapper/ComUtilities.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/com/ComUtilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"

@@ -1,6 +1,6 @@
 #include "TransportLayer/CircularBuffer.h"
 
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 
 #include <algorithm>
 #include <cstring>

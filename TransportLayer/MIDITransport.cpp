@@ -1,7 +1,7 @@
 #include "TransportLayer/MIDITransport.h"
 
 #include "TransportLayer/MIDIEventPushThread.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -72,6 +72,34 @@ TMIDITransport::~TMIDITransport()
     dropCurrent();
 }
 
+QList<TMIDIPortEntry> TMIDITransport::portList(IMIDIPortAccessor* accessor, bool output)
+{
+    QList<TMIDIPortEntry> ports;
+    if (!accessor)
+        return ports;
+    const QMap<QUuid, QString> plugs = accessor->plugs(output);
+    QStringList texts;
+    for (auto it = plugs.constBegin(); it != plugs.constEnd(); ++it)
+        texts << it.value() + kPortSeparator + it.key().toString();
+    texts.sort();
+
+    const int count = accessor->numberOfPlugs(output);
+    if (count <= 0)
+        return ports;
+    SYS_ASSERT(count == texts.size(), "count == plugs.count()");
+    for (int i = 0; i < count && i < texts.size(); ++i) {
+        const QString& text = texts.at(i);
+        const int split = text.lastIndexOf(kPortSeparator);
+        const QString portText = text.left(split);
+        TMIDIPortEntry entry;
+        entry.id = QUuid::fromString(QStringView(text).mid(split + kPortSeparator.size()));
+        entry.name = portNameOf(portText).section(QLatin1Char(';'), 0, 0);
+        entry.number = portNumberOf(portText);
+        ports.append(entry);
+    }
+    return ports;
+}
+
 void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* portData)
 {
     auto* list = static_cast<tagMPPORTDATA*>(portData);
@@ -82,12 +110,7 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
     if (list->pPorts || !accessor)
         return;
 
-    const QMap<QUuid, QString> plugs = accessor->plugs(output);
-    QStringList texts;
-    for (auto it = plugs.constBegin(); it != plugs.constEnd(); ++it)
-        texts << it.value() + kPortSeparator + it.key().toString();
-    texts.sort();
-
+    const QList<TMIDIPortEntry> ports = portList(accessor, output);
     const int count = accessor->numberOfPlugs(output);
     list->dwCount = 0;
     if (count <= 0)
@@ -96,14 +119,10 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
     if (!entries)
         return;
     std::memset(entries, 0, sizeof(tagMPPORTENTRY) * static_cast<size_t>(count));
-    SYS_ASSERT(count == texts.size(), "count == plugs.count()");
-    for (int i = 0; i < count && i < texts.size(); ++i) {
-        const QString& text = texts.at(i);
-        const int split = text.lastIndexOf(kPortSeparator);
-        const QString portText = text.left(split);
-        entries[i].id = QUuid2Guid(QUuid::fromString(QStringView(text).mid(split + kPortSeparator.size())));
-        entries[i].pName = PrivateCreateOLEString(portNameOf(portText).section(QLatin1Char(';'), 0, 0));
-        entries[i].nPort = portNumberOf(portText);
+    for (int i = 0; i < count && i < ports.size(); ++i) {
+        entries[i].id = QUuid2Guid(ports.at(i).id);
+        entries[i].pName = PrivateCreateOLEString(ports.at(i).name);
+        entries[i].nPort = ports.at(i).number;
     }
     list->dwCount = static_cast<quint32>(count);
     list->pPorts = entries;

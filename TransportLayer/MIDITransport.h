@@ -5,8 +5,8 @@
 // In this editor the MIDI traffic goes through the port object; only MIDIPorts and DumpMidiMsg are
 // reached at run time, the rest is kept working for a transport of our own.
 
-#include "PlixPluginWrapper/ComUtilities.h"
-#include "KernelLayer/MIDIInterfaces.h"
+#include "platform/com/ComUtilities.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostRecords.h"
 #include "platform/threads/TRecursiveMutex.h"
@@ -20,6 +20,14 @@
 
 class TMIDIEventPushThread;
 
+// One port of a port list as the setup dialog shows it: the host's number, the identity and the
+// name (the text before any further semicolon).
+struct TMIDIPortEntry {
+    int number = 0;
+    QUuid id;
+    QString name;
+};
+
 // A zero-terminated UTF-16 copy of the text from CoTaskMemAlloc, or null when that fails.
 unsigned short* PrivateCreateOLEString(QString const& text);
 
@@ -31,7 +39,11 @@ public:
     explicit TMIDITransport(IMIDIPortAccessor* accessor);
     ~TMIDITransport() override;
 
-    // Fills the port list of one direction (true for outputs) from the accessor, sorted as text.
+    // The ports of one direction (true for outputs) the accessor lists, sorted as their texts;
+    // never more than the accessor counts. Empty without an accessor.
+    static QList<TMIDIPortEntry> portList(IMIDIPortAccessor* accessor, bool output);
+    // Fills a host port list (tagMPPORTDATA) of one direction from portList: as many entries as
+    // the accessor counts, those it does not list left empty.
     static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* portData);
     // Diagnostic hook for messages nobody processed.
     static void DumpMidiMsg(void const* data, int length, char const* caption, bool outgoing);

@@ -1,6 +1,6 @@
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // A port accessor over the system's own MIDI ports that keeps a stable identifier for each port in
 // the user's settings. The system port source is left to a subclass.
 
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Widgets/CAux.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CCompositeAux.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CGateCurve.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/ChangeValueHelper.h"
 

@@ -1,7 +1,7 @@
 #include "Widgets/CFader.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "Widgets/CLabelDisplay.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,5 @@
 #include "Widgets/CMenuObject.h"
+#include "KernelLayer/EmbeddedWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@ CMenuObject::CMenuObject(QWidget* parent, const char* name) : QMenu(parent)
 void CMenuObject::popup(QWidget* owner)
 {
   m_owner = owner;
+  NS_Utilities::detachFromEmbeddedFrame(this);
   if (owner)
     move(owner->mapToGlobal(owner->rect().bottomLeft()));
   show();

@@ -2,7 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/MeterThresholdTables.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"

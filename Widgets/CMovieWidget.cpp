@@ -1,6 +1,6 @@
 #include "Widgets/CMovieWidget.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "Widgets/CNameEditor.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/NameEditorCharacters.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "Widgets/CPixmapMeter.h"
 
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/MeterLevelIndex.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"

@@ -2,8 +2,8 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPopupItem.h"
-#include "forms/ConsoleForms.h"
-#include "KernelLayer/SystemAssert.h"
+#include "Widgets/CHardwareWidget.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>

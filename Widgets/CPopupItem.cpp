@@ -3,8 +3,9 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupLabel.h"
-#include "forms/ConsoleForms.h"
-#include "KernelLayer/SystemAssert.h"
+#include "KernelLayer/EmbeddedWindows.h"
+#include "Widgets/CHardwareWidget.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ int CPopupItem::textToNo(const QString& t) const
 
 void CPopupItem::popup()
 {
+  NS_Utilities::detachFromEmbeddedFrame(this);
   if (m_popupParent)
     move(m_popupParent->mapToGlobal(m_popupParent->rect().bottomLeft()));
   for (int i = 0; i < m_cells.size(); ++i) {

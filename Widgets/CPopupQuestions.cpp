@@ -5,9 +5,9 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
-#include "forms/ConsoleForms.h"
+#include "Widgets/CHardwareWidget.h"
 #include "Widgets/PatchPointNames.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/SystemPreferences.h"
 #include "KernelLayer/UserDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "Widgets/CSlider.h"
 
 #include "KernelLayer/MemProxy.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QEvent>
@@ -169,8 +169,12 @@ void CTimeDisplay::assignServer(TMemAPIBasic* s, int channel)
 {
   TMemProxy::assignServer(s, channel);
   disconnect(m_onlineConnection);
-  if (serverValid(s))
+  disconnect(m_deliveryConnection);
+  if (serverValid(s)) {
     m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CTimeDisplay::onlineChange);
+    m_deliveryConnection =
+        connect(s, &TMemAPIBasic::updateDelivered, this, &CTimeDisplay::updateIfNeeded, Qt::DirectConnection);
+  }
 }
 
 void CTimeDisplay::onlineChange(bool online)

@@ -2,8 +2,8 @@
 // device (renewed every 8000 ms), takes the device's 12-byte time-code messages as they are read
 // and paints the counter as hours, minutes, seconds and frames ("01:02:03.04") or in the device's
 // counter form ("0128.05.06"). It has no parameter address: its binding is its time-code
-// registration with the device server, which also calls updateIfNeeded() after every update it
-// delivers on the GUI thread.
+// registration with the device server, and it follows the server's updateDelivered() (after every
+// update the server delivers on the GUI thread) with updateIfNeeded().
 #pragma once
 
 #include "KernelLayer/MemProxy.h"
@@ -39,8 +39,8 @@ public:
   void setRenewalInterval(int ms) { m_renewalInterval = ms; }
 
   QSize sizeHint() const override;
-  // Takes the server and follows its online state: a counter shown before the device came online
-  // asks again once it is.
+  // Takes the server and follows its online state (a counter shown before the device came online
+  // asks again once it is) and its deliveries.
   void assignServer(TMemAPIBasic* server, int channel) override;
   void connectMemAPI() override {}
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
@@ -74,4 +74,5 @@ private:
   int m_renewalInterval = kRenewalInterval;
   int m_paints = 0;
   QMetaObject::Connection m_onlineConnection;
+  QMetaObject::Connection m_deliveryConnection;
 };

@@ -1,7 +1,7 @@
 #include "Widgets/PatchPointNames.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/EffectPortTables.h"
 
 #include <cstdio>

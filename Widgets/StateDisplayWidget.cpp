@@ -1,7 +1,7 @@
 #include "Widgets/StateDisplayWidget.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QMouseEvent>

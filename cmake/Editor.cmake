@@ -40,15 +40,9 @@ target_link_libraries(tovra_kernel PUBLIC tovra_model tovra_transport tovra4k-qt
 target_link_libraries(tovra_widgets PUBLIC tovra_kernel)
 target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
 target_link_libraries(tovra_frame PUBLIC tovra_forms tovra_kernel)
-# The window manager in KernelLayer opens the windows and embeds them in the host's frame: it alone
-# uses the folders above it, and those uses stay its own.
-target_link_libraries(tovra_kernel PRIVATE tovra_headers_forms tovra_headers_Widgets
-  tovra_headers_PlixPluginWrapper tovra_forms tovra_widgets tovra_frame)
-# TEMPORARY-WRONG-WAY: uses that run the wrong way until they go behind the lower layer's interfaces.
-target_link_libraries(tovra_model PRIVATE tovra_kernel)
-target_link_libraries(tovra_transport PRIVATE tovra_kernel tovra_frame)
-target_link_libraries(tovra_widgets PRIVATE tovra_forms)
-target_link_libraries(tovra_forms PRIVATE tovra_frame)
+# The window manager in KernelLayer opens the windows: it alone uses the folders above it, and those
+# uses stay its own.
+target_link_libraries(tovra_kernel PRIVATE tovra_headers_forms tovra_headers_Widgets tovra_forms tovra_widgets)
 
 add_library(tovra_editor INTERFACE)
 target_link_libraries(tovra_editor INTERFACE ${TOVRA_EDITOR_LIBRARIES})

@@ -3,7 +3,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPixmapMeter.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QButtonGroup>

@@ -6,7 +6,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/NS_MeterCommon.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/MeterWindowForm.h"

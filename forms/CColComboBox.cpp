@@ -1,7 +1,9 @@
 #include "forms/CColComboBox.h"
 
+#include "KernelLayer/EmbeddedWindows.h"
 #include "KernelLayer/Utilities.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QPainter>
 
@@ -53,4 +55,10 @@ void CColComboBox::repaintScreenPrimitive(QPainter& p, const QRect*)
   const int i = currentIndex();
   if (i >= 0 && i < kNumColours)
     p.drawPixmap(QPoint(2, 2), named(kSwatches[i]), QRect(0, 0, 35, 14));
+}
+
+void CColComboBox::showPopup()
+{
+  NS_Utilities::detachFromEmbeddedFrame(view()->window());
+  QComboBox::showPopup();
 }

@@ -18,6 +18,8 @@ public:
   explicit CColComboBox(QWidget* parent, const char* name = nullptr);
 
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
+  // Over an editor page in a host's window the list pops up as a window of its own.
+  void showPopup() override;
 
 protected:
   void paintEvent(QPaintEvent*) override;

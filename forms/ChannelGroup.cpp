@@ -3,7 +3,7 @@
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QLayout>

@@ -9,7 +9,7 @@
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/GEQCurveForm.h"
 
 #include <QBuffer>

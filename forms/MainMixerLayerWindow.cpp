@@ -3,7 +3,7 @@
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/SystemPreferences.h"
 #include "KernelLayer/Utilities.h"
 

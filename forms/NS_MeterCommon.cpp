@@ -2,7 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CMeter.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QVariant>
 #include <QWidget>

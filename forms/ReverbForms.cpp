@@ -1,6 +1,6 @@
 #include "forms/ReverbForms.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/ReverbForms.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "forms/data/SelectedChannelForm.h"

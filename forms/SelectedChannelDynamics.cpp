@@ -9,7 +9,7 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelForm.h"
 
 #include <QBuffer>

@@ -10,7 +10,7 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_SelectedChannelSections;

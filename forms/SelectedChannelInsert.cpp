@@ -10,7 +10,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 

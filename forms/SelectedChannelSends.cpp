@@ -10,7 +10,7 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 

@@ -9,7 +9,7 @@
 #include "forms/FormBuilder.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/StereoPanelForm.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/COnOffButton.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>

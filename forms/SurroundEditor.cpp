@@ -10,7 +10,7 @@
 #include "forms/FormBuilder.h"
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SurroundEditorForm.h"
 
 #include <QLabel>

@@ -1,14 +1,11 @@
 #include "forms/SystemSetup.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "PlixPluginWrapper/ComUtilities.h"
-#include "PlixPluginWrapper/InputOutput.h"
-#include "KernelLayer/MIDIInterfaces.h"
 #include "KernelLayer/MIDIProxyInOut.h"
-#include "TransportLayer/MIDITransport.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/SystemPreferences.h"
-#include "platform/com/HostRecords.h"
+#include "TransportLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDITransport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,27 +55,20 @@ constexpr int kKindRole = Qt::UserRole;
 constexpr int kUuidRole = Qt::UserRole + 1;
 constexpr int kNameRole = Qt::UserRole + 2;
 
-// A host port list owned by one execute: freed when it goes out of scope.
-struct TPortList {
-  tagMPPORTDATA data{};
-  ~TPortList() { safe_release1(data); }
-};
-
 // Lists the host's ports of one direction into the combo box after its "Not Assigned" entry and
 // makes the port in use current; a port in use that is not listed gets the missing-port entry.
-void listPorts(QComboBox* box, const tagMPPORTDATA& list, const QString& marker, const QUuid& id, const QString& name)
+void listPorts(QComboBox* box, const QList<TMIDIPortEntry>& list, const QString& marker, const QUuid& id,
+               const QString& name)
 {
   bool matched = false;
-  for (quint32 i = 0; list.pPorts && i < list.dwCount; ++i) {
-    const tagMPPORTENTRY& entry = list.pPorts[i];
-    const QString hostName =
-        entry.pName ? QString::fromUtf16(reinterpret_cast<const char16_t*>(entry.pName), wideStrLen(entry.pName)) : QString();
+  for (const TMIDIPortEntry& entry : list) {
+    const QString& hostName = entry.name;
     QString shown = hostName;
     shown.remove(marker);
     // An entry without a name ends the listing: neither it nor any later entry is offered.
     if (shown.isEmpty())
       break;
-    const QUuid port = Guid2QUuid(entry.id);
+    const QUuid& port = entry.id;
     box->addItem(shown);
     const int index = box->count() - 1;
     box->setItemData(index, int(kListedPort), kKindRole);
@@ -118,11 +108,11 @@ void takeChoice(const QComboBox* box, QUuid& id, QString& name)
 }
 
 // The host's name of a listed port, as the dialog stores it; empty for a port not listed.
-QString hostNameOf(const tagMPPORTDATA& list, const QUuid& port)
+QString hostNameOf(const QList<TMIDIPortEntry>& list, const QUuid& port)
 {
-  for (quint32 i = 0; list.pPorts && i < list.dwCount; ++i)
-    if (list.pPorts[i].pName && Guid2QUuid(list.pPorts[i].id) == port)
-      return QString::fromUtf16(reinterpret_cast<const char16_t*>(list.pPorts[i].pName), wideStrLen(list.pPorts[i].pName));
+  for (const TMIDIPortEntry& entry : list)
+    if (entry.id == port)
+      return entry.name;
   return QString();
 }
 
@@ -206,7 +196,7 @@ void SystemSetup::applyPorts(TMemAPIBasic& server, const QUuid& input, const QSt
 
 bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
 {
-  auto* io = dynamic_cast<TInputOutput*>(server.transport());
+  TMIDIProxyInOut* io = server.transport();
   QUuid input, output;
   if (!io || !io->takeHostPortChoice(input, output))
     return false;
@@ -216,10 +206,10 @@ bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
   if (!io->portIdentity(TMIDIProxyInOut::ioInp).isNull() || !io->portIdentity(TMIDIProxyInOut::ioOut).isNull())
     return false;
   io->updatePortInformation();
-  TPortList inputs, outputs;
-  TMIDITransport::MIDIPorts(io, false, &inputs.data);
-  TMIDITransport::MIDIPorts(io, true, &outputs.data);
-  applyPorts(server, input, hostNameOf(inputs.data, input), output, hostNameOf(outputs.data, output));
+  IMIDIPortAccessor* ports = server.portAccessor();
+  const QList<TMIDIPortEntry> inputs = TMIDITransport::portList(ports, false);
+  const QList<TMIDIPortEntry> outputs = TMIDITransport::portList(ports, true);
+  applyPorts(server, input, hostNameOf(inputs, input), output, hostNameOf(outputs, output));
   return true;
 }
 
@@ -236,9 +226,8 @@ void SystemSetup::execute(IMIDIPortAccessor* ports)
   confirmation_recall->setChecked(prefs.getProperty(kPref_ConfirmLibraryRecall).toInt() != 0);
 
   TMIDIProxyInOut* io = m_server->transport();
-  TPortList inputs, outputs;
-  TMIDITransport::MIDIPorts(ports, false, &inputs.data);
-  TMIDITransport::MIDIPorts(ports, true, &outputs.data);
+  const QList<TMIDIPortEntry> inputs = TMIDITransport::portList(ports, false);
+  const QList<TMIDIPortEntry> outputs = TMIDITransport::portList(ports, true);
 
   QUuid inputId = io ? io->portIdentity(TMIDIProxyInOut::ioInp) : QUuid();
   QUuid outputId = io ? io->portIdentity(TMIDIProxyInOut::ioOut) : QUuid();
@@ -254,8 +243,8 @@ void SystemSetup::execute(IMIDIPortAccessor* ports)
     box->setItemData(0, int(kNotAssigned), kKindRole);
     box->setCurrentIndex(0);
   }
-  listPorts(combobox_inp_item, inputs.data, QStringLiteral("<[Inp]>"), inputId, inputName);
-  listPorts(combobox_iout_tem, outputs.data, QStringLiteral("<[Out]>"), outputId, outputName);
+  listPorts(combobox_inp_item, inputs, QStringLiteral("<[Inp]>"), inputId, inputName);
+  listPorts(combobox_iout_tem, outputs, QStringLiteral("<[Out]>"), outputId, outputName);
 
   if (exec() != QDialog::Accepted)
     return;

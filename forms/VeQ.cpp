@@ -6,7 +6,7 @@
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/VeQForm.h"
 
 #include <QMdiSubWindow>

@@ -16,7 +16,7 @@
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/GenericEditorForm.h"

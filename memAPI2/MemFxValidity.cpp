@@ -1,5 +1,5 @@
 #include "memAPI2/CElement.h"
-#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"
 

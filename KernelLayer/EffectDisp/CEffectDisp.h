@@ -2,7 +2,7 @@
 // ranges, defaults, texts and control kinds of the effect editor's display positions. It keeps no
 // data of its own and takes no lock; callers hold the device server's lock.
 #pragma once
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 class CElement;
 

@@ -1,7 +1,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Conversions between display positions and memory addresses of effect parameters.
 #pragma once
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 // The offset shown at a main-page position; 255 for a position above 31 or a type above 85.
 quint8 fx_DispToAdrOfs(unsigned char type, unsigned char position);

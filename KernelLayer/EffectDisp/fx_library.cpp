@@ -1,7 +1,7 @@
 #include "KernelLayer/EffectDisp/fx_library.h"
 
 #include "memAPI2/CElement.h"
-#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"

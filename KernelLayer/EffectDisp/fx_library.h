@@ -3,7 +3,7 @@
 // unit usability by sampling rate, the freeze sample positions, the tape deck's make-up state, the
 // recall checks and small queries of names and channels.
 #pragma once
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 #include "memAPI2/library/LibraryTypes.h"
 
 class CElement;

@@ -1,7 +1,7 @@
 // Value fields of the effect parameter texts: a right-aligned 6-character value at positions 0
 // to 5, the unit at 6 and 7, a 0 at 8. Every writer stays inside the 9-character field.
 #pragma once
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 class CElement;
 

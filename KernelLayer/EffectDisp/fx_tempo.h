@@ -1,7 +1,7 @@
 // Tempo arithmetic of the tempo-linked effect parameters: delays in 0.1 ms, modulation values r
 // standing for (r + 1) x 0.05 Hz, tempi in beats per minute, notes in ticks of 48 to a beat.
 #pragma once
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 class CElement;
 

@@ -4,7 +4,7 @@
 
 #include "KernelLayer/MemAPI.h"
 #include "memAPI2/MemTypes.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/collections/CCollectionBase.h"
 

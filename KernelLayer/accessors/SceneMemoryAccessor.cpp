@@ -2,7 +2,7 @@
 
 #include "KernelLayer/MemAPI.h"
 #include "memAPI2/MemTypes.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
 

@@ -3,7 +3,7 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "KernelLayer/DeviceMessages.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/meters/MeterChannelData.h"
 #include "KernelLayer/meters/MeterObserverElement.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"

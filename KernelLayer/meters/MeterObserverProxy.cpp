@@ -5,7 +5,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/meters/MeterChannelData.h"

@@ -1,6 +1,6 @@
 #include "KernelLayer/values/ValueTables.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/values/DisplayFormats.h"
 #include "KernelLayer/values/data/ChannelNameTableData.h"
 #include "KernelLayer/values/data/DirectOutNameData.h"

@@ -6,7 +6,7 @@
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "KernelLayer/MemAPI.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
 #include <algorithm>

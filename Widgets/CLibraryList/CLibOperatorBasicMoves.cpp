@@ -2,7 +2,7 @@
 // image a command needs is read before its first write; a failed read ends the command unchanged.
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QVector>
 

@@ -5,7 +5,7 @@
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
 

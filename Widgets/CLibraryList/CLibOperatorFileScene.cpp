@@ -3,7 +3,7 @@
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/CLibraryList/THack.h"
 #include "memAPI2/scene/CSceneMemory.h"
 

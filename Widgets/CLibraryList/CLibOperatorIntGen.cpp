@@ -7,7 +7,7 @@
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Widgets/CLibraryList/ExternalUndoObject.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/CLibraryList/UndoMacro.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 

@@ -14,7 +14,6 @@
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/VariantStream.h"
-#include "forms/Library.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -631,8 +630,8 @@ int CLibraryList::translateErrCode(short code, bool storing)
 
 QString CLibraryList::messageCaption() const
 {
-  if (TMemAPIBasic* s = ::memAPI(const_cast<CLibraryList*>(this)))
-    return s->componentName();
+  if (m_server)
+    return m_server->componentName();
   return window()->windowTitle();
 }
 
@@ -820,13 +819,4 @@ HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)
   // The file was checked whole before (checkDocument); one that still fails here is not taken for
   // the document: it stays unsaved, so that a save asks for a name instead of writing over it.
   return read == LibraryDiskData::kFileOk ? S_OK : E_FAIL;
-}
-
-TMemAPIBasic* memAPI(QWidget* widget)
-{
-  for (QWidget* w = widget; w; w = w->parentWidget())
-    if (auto* library = qobject_cast<Library*>(w))
-      return library->memAPI();
-  qWarning("assertion failed: context");
-  return nullptr;
 }

@@ -264,7 +264,3 @@ private:
   CLibOperatorBasic* m_operator = nullptr;
   QSemaphore m_busy{1};
 };
-
-// The list that holds the library window of a widget's server: the device server of the Library
-// window the widget lies in, or null outside one.
-TMemAPIBasic* memAPI(QWidget* widget);

@@ -8,7 +8,7 @@
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CReverbGraph/data/ReverbGraphData.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QBitmap>

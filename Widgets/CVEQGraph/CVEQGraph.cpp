@@ -10,7 +10,7 @@
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #include "TovraSimulator.h"
 
-#include "KernelLayer/EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
 
 #include <QMutexLocker>

@@ -6,7 +6,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CDial.h"
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 #include "frame/FakeDialogs.h"
 #include "support/ActivePage.h"
 #include "support/PrintedLines.h"

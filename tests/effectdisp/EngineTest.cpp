@@ -4,7 +4,7 @@
 
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "PlixPluginWrapper/CompIPersistStream.h"
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "PlixPluginWrapper/CompISpecifyPropertyPages.h"
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "PlixPluginWrapper/ComponentBase.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "platform/com/ComMemory.h"
 

@@ -6,7 +6,7 @@
 #include "appserver/MainLoopHelpers.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"

@@ -5,7 +5,7 @@
 #include "ServerFixtures.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "KernelLayer/LibraryInfo.h"
 #include "TovraSimulator.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"

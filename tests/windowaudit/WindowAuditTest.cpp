@@ -6,7 +6,7 @@
 #include "TWindowAudit.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ServerLock.h"
 #include "platform/cf/CFBundle.h"

@@ -2,7 +2,7 @@
 // Main-page positions of each effect type: the parameter offset shown at each of the 32
 // positions, 255 nothing. Rows marked derived place the offsets below the type's count in order,
 // skipping second words, with the output level at position 31, unless their note says otherwise.
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 inline constexpr quint8 fxDispToAdrOfsTbl[kFxNumTypes][32] = {
     {1, 0, 2, 3, 4, 5, 8, 9, 6, 7, 255, 255, 10, 11, 12, 13, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}, // 0 given

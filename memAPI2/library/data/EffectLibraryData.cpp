@@ -10,7 +10,7 @@
 
 #include "memAPI2/library/EffectLibraryTables.h"
 
-#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/effects/fx_typeTables.h"
 
 #include <array>
 

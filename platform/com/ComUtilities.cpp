@@ -1,4 +1,4 @@
-#include "PlixPluginWrapper/ComUtilities.h"
+#include "platform/com/ComUtilities.h"
 
 #include "platform/cf/CoreServices.h"
 #include "platform/cf/CFUUID.h"
@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <cstring>
-
-long g_cComponents = 0;
 
 long InterlockedExchangeAdd(long* value, long amount)
 {

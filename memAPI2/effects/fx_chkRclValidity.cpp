@@ -1,4 +1,4 @@
-#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"

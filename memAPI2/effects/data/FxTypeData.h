@@ -1,7 +1,7 @@
 #pragma once
 // The 86 effect types: name, parameter set, parameter count, tempo row (255 none), inputs,
 // outputs and a last byte nothing reads. All rows are the device's own.
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 inline constexpr FX_TYPE fx_type[kFxNumTypes] = {
     {"REVERB HALL     ", 0, 15, 255, 1, 2, 1}, // 0

@@ -1,5 +1,5 @@
 // Small helpers of the component model: atomic counters, identifiers, host strings and the trace
-// hook of the components.
+// hook of the components, shared by the plug-in's components and the MIDI transport.
 #pragma once
 
 #include "platform/com/ComBase.h"
@@ -28,6 +28,3 @@ QString fromOLEString(const unsigned short* text);
 
 // Trace hook of the components; prints nothing.
 void COMPRINTF(const char* format, ...);
-
-// Outer components and editor pages alive in the process.
-extern long g_cComponents;

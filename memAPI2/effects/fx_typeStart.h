@@ -4,8 +4,8 @@
 // device simulator do the same, so that no word lies outside the new type's ranges.
 #pragma once
 
-#include "KernelLayer/EffectDisp/data/FxAddOnDefaultData.h"
-#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/effects/data/FxAddOnDefaultData.h"
+#include "memAPI2/effects/fx_typeTables.h"
 
 namespace FxTypeStart {
 

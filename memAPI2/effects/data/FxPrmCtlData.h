@@ -7,7 +7,7 @@
 // another part of the system states the same parameter (an add-on window, the reverb
 // conversions), that statement wins: the row says "derived from" it; "agrees with" names what a
 // derived row was checked against and found to match.
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"REV TIME", "s ", 83, 0, 0x1610, 0}, // 0 given

@@ -1,4 +1,4 @@
-#include "KernelLayer/SystemAssert.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QtGlobal>
 

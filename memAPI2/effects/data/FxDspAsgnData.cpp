@@ -1,4 +1,4 @@
-#include "KernelLayer/EffectDisp/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 
 const quint8 fx_DspAsgnPelm[8] = {
     0, 1, 0, 1,     // 44.1 / 48 kHz

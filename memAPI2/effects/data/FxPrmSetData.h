@@ -2,7 +2,7 @@
 // The 69 parameter sets: the record of each of a type's 32 parameter offsets; 0xFFFF marks the
 // second word of a two-word parameter and every offset beyond the set. Sets marked derived list
 // their types' parameters by name in the order of the device's tempo rows and output levels.
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 inline constexpr quint16 fx_prmTypeNum[kFxNumPrmSets][32] = {
     {1, 0, 2, 3, 4, 5, 8, 9, 6, 7, 10, 11, 12, 13, 214, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, // 0 given: types 0, 1, 2, 3

@@ -2,7 +2,7 @@
 // The factory default record of each effect type 0 to 79: title, display colour, the 32
 // parameter words, mix. Colour and mix are those of the factory program of the same title and
 // type; the words of rows marked derived are settings inside every parameter's range.
-#include "KernelLayer/EffectDisp/fx_types.h"
+#include "memAPI2/effects/fx_types.h"
 
 inline constexpr FX_DEFAULT_ROW EffParamDefaultRows[kFxNumDefaultRecords] = {
     {"AMBIENCE", 3, {300, 25, 1, 11, 5, 100, 0, 92, 250, 50, 0, 10, 209, 30, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, // 0 given

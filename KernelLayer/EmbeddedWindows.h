@@ -1,0 +1,25 @@
+// Dialogs and popups of an editor page that lies in a host's native window.
+//
+// There the page's widgets live in a frame that is a child window of the host's window. The
+// toolkit gives a new dialog or popup the window of its parent's nearest native ancestor as
+// transient parent; a child window cannot be one, so the toolkit refuses it with a warning and the
+// dialog or popup gets none. A dialog or popup whose parent lies in such a frame is therefore made
+// a window of its own before the toolkit creates it: it keeps no parent widget, takes the host's
+// window as transient parent, is deleted with the widget it was made for, and a dialog is placed
+// where that widget would have placed it (centred over the widget's window, inside the screen).
+// Anywhere else (a frame that is a top-level window, a host's toolkit window) nothing changes.
+#pragma once
+
+class QWidget;
+class QWindow;
+
+namespace NS_Utilities {
+
+// The host's top-level window when the widget lies in a frame embedded in it; else null.
+QWindow* embeddingHostWindow(const QWidget* widget);
+
+// Readies a dialog or popup (a window with a parent widget) that the toolkit has not created yet,
+// as described above; nothing for one whose parent does not lie in an embedded frame.
+void detachFromEmbeddedFrame(QWidget* window);
+
+}  // namespace NS_Utilities
