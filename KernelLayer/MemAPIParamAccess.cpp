@@ -177,8 +177,14 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     CElement* el = element(number);
     if (!el)
       return kOutOfRange;
+    // A word that carries the sign of an effect parameter comes sign-extended from the device (a
+    // negative value as its 28-bit two's complement); the model keeps its 14 bits.
+    const bool effectWord = number == kEffect && param >= kEffectParam1 && param <= kEffectParam32;
+    if (effectWord && FxTables::carriesSign(quint8(el->GetIndParam(quint32(channel), kEffectType)),
+                                            int(param - kEffectParam1)))
+      value &= kFxWordMask;
     // An effect word that the unit's effect type shows nowhere is not taken.
-    const bool viaEngine = !edit && number == kEffect && param >= kEffectParam1 && param <= kEffectParam32;
+    const bool viaEngine = !edit && effectWord;
     FX_ADR2POS position{kFxNoPosition, kFxNoPosition};
     FX_MEMAPI_ADR back{};
     if (viaEngine) {
@@ -209,11 +215,11 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
       const quint16 before = FxTables::entry(type, offset - 1);
       const qint32 word = qint32(value) & 0x3FFF;
       auto stored = [&](int o) { return el->GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF; };
-      qint32 joined = qint32(value);
+      qint32 joined = FxTables::wordValue(type, offset, qint32(value));
       if ((e == kFxNoRecord || e == kFxSampleRecord) && before < kFxNumPrmCtl && fx_prmCtl[before].max >= kFxTwoWordMax)
-        joined = stored(offset - 1) * 16384 + word;
+        joined = fxTwoWordValue(fx_prmCtl[before], stored(offset - 1), word);
       else if (e < kFxNumPrmCtl && fx_prmCtl[e].max >= kFxTwoWordMax && offset + 1 < kFxNumWords)
-        joined = word * 16384 + stored(offset + 1);
+        joined = fxTwoWordValue(fx_prmCtl[e], word, stored(offset + 1));
       const quint32 result = m_effectDisp->SetParam(channel, at, joined, mask);
       if (result == FxStatus::kOk) {
         m_effectDisp->SetParamDirty(channel, at, mask);
@@ -416,8 +422,13 @@ void TMemAPI::takeDirtyEntries(int number, QList<TDirtyEntry>& found)
       const quint32 p = bit % params;
       const bool toDevice = el->GetIndParamDirty(c, p, quint32(karvFlags()), 1) != 0;
       const bool toDisplay = el->GetIndParamDirty(c, p, quint32(lcdFlags()), 1) != 0;
-      if (toDevice || toDisplay)
-        found.append({int(p), int(c), toDevice, toDevice ? long(el->GetIndParam(c, p)) : 0});
+      if (!toDevice && !toDisplay)
+        continue;
+      long value = toDevice ? long(el->GetIndParam(c, p)) : 0;
+      // The device takes a word that carries a sign as the value it stands for.
+      if (toDevice && quint32(number) == kEffect && p >= kEffectParam1 && p <= kEffectParam32)
+        value = FxTables::wordValue(quint8(el->GetIndParam(c, kEffectType)), int(p - kEffectParam1), qint32(value));
+      found.append({int(p), int(c), toDevice, value});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,9 +31,10 @@ bool isFreezeLimited(int type, quint16 entry)
     return (type == 41 || type == 77) && (entry == kFxNoRecord || (entry >= 139 && entry <= 142));
 }
 
+// The value of the two words from `high` on, by the record of the pair.
 qint32 twoWords(const FX_PRM* prm, int high)
 {
-    return qint32(prm->values[high] & 0x3FFF) * 16384 + qint32(prm->values[high + 1] & 0x3FFF);
+    return fxTwoWordValue(FxTables::record(prm->fxType, high), prm->values[high], prm->values[high + 1]);
 }
 
 }  // namespace
@@ -112,8 +114,10 @@ quint32 CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, int 
             return status;
         info->max = qint32(number);
     }
-    if (mask & FxMask::kMin)
-        info->min = 0;
+    if (mask & FxMask::kMin) {
+        const FX_PRMCTL* record = recordOf(type, offset);
+        info->min = record ? record->min : 0;
+    }
     if (mask & FxMask::kName) {
         std::memset(info->name, 0, sizeof info->name);
         if (!step(GetDispPrmName(type, offset, info->name)))
@@ -186,7 +190,7 @@ quint32 CEffectDisp::GetDispPrmValue(int offset, FX_PRM* prm, long* value)
             return FxStatus::kNoPosition;
         v = twoWords(prm, offset - 1);
     } else if (fx_prmCtl[e].max < kFxTwoWordMax) {
-        v = prm->values[offset] & 0x3FFF;
+        v = fxWordValue(fx_prmCtl[e], prm->values[offset]);
     } else {
         if (offset + 1 >= kFxNumWords)
             return FxStatus::kNoPosition;
@@ -246,7 +250,7 @@ quint32 CEffectDisp::GetDispPrmData(int offset, FX_PRM* prm, signed char* text)
     const FX_PRMCTL* record = recordOf(prm->fxType, offset);
     if (!record)
         return FxStatus::kNoPosition;
-    const qint32 value = stored > record->max ? record->max : qint32(stored);
+    const qint32 value = std::clamp(qint32(stored), record->min, record->max);
     const int d = value + record->offset;
     const int decimals = fxFormatDecimals(record->format);
     const int width = fxFormatWidth(record->format);

@@ -4,6 +4,8 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kSetupDIOParam = 162;
@@ -90,9 +92,9 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
     else
         position = fxAdrOfsToPosTbl[type][param - FxPrm::kFirstWord];
     FX_PRMINFO info{};
-    if (!(GetParam(channel, position, &info, FxMask::kMax) & FxStatus::kOk))
+    if (!(GetParam(channel, position, &info, FxMask::kMax | FxMask::kMin) & FxStatus::kOk))
         return 0;
-    const qint32 wanted = value < 0 ? 0 : std::min<qint32>(value, info.max);
+    const qint32 wanted = std::clamp<qint32>(value, info.min, info.max);
     if (!(GetParam(channel, position, &info, FxMask::kValue) & FxStatus::kOk))
         return 0;
     if (info.value != wanted)

@@ -16,9 +16,10 @@ constexpr qint32 kFreezeLow = 131000;
 constexpr qint32 kFreezeHigh = 262000;
 constexpr int kOffsetRule = 120;  // the limiter threshold's distance to the compressor's
 
+// The value of the two words from `high` on, by the record of the pair.
 qint32 twoWords(const FX_PRM* prm, int high)
 {
-    return qint32(prm->values[high] & 0x3FFF) * 16384 + qint32(prm->values[high + 1] & 0x3FFF);
+    return fxTwoWordValue(FxTables::record(prm->fxType, high), prm->values[high], prm->values[high + 1]);
 }
 
 void storeTwo(FX_PRM* prm, int high, qint32 value)
@@ -207,7 +208,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
         two = true;
         cur = twoWords(prm, o);
     } else if (record->max < kFxTwoWordMax) {
-        cur = prm->values[offset] & 0x3FFF;
+        cur = fxWordValue(*record, prm->values[offset]);
     } else {
         if (offset + 1 >= kFxNumWords)
             return FxStatus::kNoPosition;
@@ -217,8 +218,8 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
     // 3. The value inside its range.
     const bool highRate = fx_isHighRate(m_elements);
     const bool freezeType = type == 41 || type == 77;
-    if (value < 1)
-        value = 0;
+    if (value < record->min)
+        value = record->min;
     if (freezeType && (e == kFxNoRecord || (e >= 139 && e <= kFxSampleRecord))) {
         value = std::min(value, highRate ? kFreezeHigh : kFreezeLow);
     } else {

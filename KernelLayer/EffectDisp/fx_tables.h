@@ -16,6 +16,31 @@ constexpr bool isSecondWord(int type, int offset)
         && entry(type, offset - 1) != kFxNoRecord && fx_prmCtl[entry(type, offset - 1)].max >= kFxTwoWordMax;
 }
 
+// The record of a word of no parameter: 0 and up.
+inline constexpr FX_PRMCTL kPlainWord{};
+
+// The record of an offset's own entry; the plain word for none.
+constexpr const FX_PRMCTL& record(int type, int offset)
+{
+    const quint16 e = entry(type, offset);
+    return e < kFxNumPrmCtl ? fx_prmCtl[e] : kPlainWord;
+}
+
+// Whether the stored word at an offset of a type carries the sign of a parameter whose range
+// reaches below 0: its one word, or the high word of two.
+constexpr bool carriesSign(int type, int offset)
+{
+    return record(type, offset).min < 0;
+}
+
+// A stored word as the device sends and takes it in a parameter change: the word itself, or the
+// word sign-extended from bit 13 where it carries a sign (a negative value then goes as its 28-bit
+// two's complement).
+constexpr qint32 wordValue(int type, int offset, qint32 stored)
+{
+    return carriesSign(type, offset) ? fxWordValue(record(type, offset), stored) : stored;
+}
+
 using PosTable = std::array<std::array<quint8, kFxNumWords>, kFxNumTypes>;
 
 constexpr PosTable buildAdrOfsToPos()

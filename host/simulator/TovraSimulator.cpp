@@ -1,5 +1,6 @@
 #include "TovraSimulator.h"
 
+#include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
 
@@ -56,6 +57,15 @@ void TovraSimulator::loadPowerOnImage()
         const Value& v = kValues[i];
         m_memory.insert(key(Address{v.base, v.element, v.param, v.channel}), v.value);
     }
+    // The model keeps a word that carries a sign in its 14 bits; the device holds the value.
+    for (quint8 unit = 0; unit < kEffectUnits; ++unit) {
+        const int type = m_memory.value(key(Address{1, kEffect, kEffectType, unit}), 0) & 0xFF;
+        for (int w = 0; w < kFxNumWords; ++w) {
+            const quint64 k = key(Address{1, kEffect, quint8(kFirstWord + w), unit});
+            if (m_memory.contains(k))
+                m_memory.insert(k, FxTables::wordValue(type, w, m_memory.value(k)));
+        }
+    }
     for (int i = 0; i < kImageCount; ++i) {
         const Image& image = kImages[i];
         if (image.letter != 0)
@@ -82,7 +92,7 @@ void TovraSimulator::store(const Address& a, qint32 value, QList<Address>* chang
     if (!FxTypeStart::words(type, words))
         return;
     for (int w = 0; w < kFxNumWords; ++w)
-        put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, words[w]);
+        put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, FxTables::wordValue(type, w, words[w]));
     const Address tempo{1, kEffect, kTempo, a.channel};
     put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
 }

@@ -11,7 +11,8 @@
 // current-data image as the parameter model's power-on reset gives them (SimulatorPowerOnImage),
 // its effect unit holding the factory program the model recalls there, its meters at silence. A unit
 // that takes another effect type holds the new type's starting words, as the device does, so that
-// no word it sends back lies outside the new type's ranges. Thread-safe.
+// no word it sends back lies outside the new type's ranges. An effect parameter whose range reaches
+// below 0 it holds as its value, which goes on the wire as a 28-bit two's complement. Thread-safe.
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"

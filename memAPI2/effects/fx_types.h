@@ -39,7 +39,29 @@ struct FX_PRMCTL {
     qint16 offset;
     quint16 format;
     quint16 code;  // entry of fxPrmTable, 255 none
+    // The smallest value. A parameter whose range reaches below 0 keeps its value as a two's
+    // complement in its 14-bit word (in the 28 bits of its two words).
+    qint32 min = 0;
 };
+
+// Parameter words are 14 bits; a value of kFxTwoWordMax or more takes two words, high first.
+constexpr qint32 kFxWordMask = 0x3FFF;
+
+// The value of one stored word of a parameter: sign-extended from bit 13 when its range reaches
+// below 0.
+constexpr qint32 fxWordValue(const FX_PRMCTL& record, qint32 word)
+{
+    const qint32 w = word & kFxWordMask;
+    return record.min < 0 && (w & 0x2000) ? w - 0x4000 : w;
+}
+
+// The value of a parameter's two stored words: sign-extended from bit 27 when its range reaches
+// below 0.
+constexpr qint32 fxTwoWordValue(const FX_PRMCTL& record, qint32 high, qint32 low)
+{
+    const qint32 v = (high & kFxWordMask) * 16384 + (low & kFxWordMask);
+    return record.min < 0 && (v & 0x8000000) ? v - 0x10000000 : v;
+}
 
 // A factory default record before it is laid out as a library record.
 struct FX_DEFAULT_ROW {

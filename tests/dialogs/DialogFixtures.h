@@ -5,7 +5,7 @@
 
 #include "registry/RegistryFixtures.h"
 
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "KernelLayer/UserDialogs.h"
 
 #include <QApplication>

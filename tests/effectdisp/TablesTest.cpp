@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,10 @@ void expectWordsInRange(int type, const quint16* words, const char* what)
         const quint16 e = FxTables::entry(type, o);
         if (e >= kFxNumPrmCtl || FxTables::isSecondWord(type, o))
             continue;
-        const qint32 v = isTwoWord(e) ? qint32(words[o] & 0x3FFF) * 16384 + (words[o + 1] & 0x3FFF) : words[o];
-        EXPECT_LE(v, fx_prmCtl[e].max) << what << " type " << type << " offset " << o;
+        const FX_PRMCTL& r = fx_prmCtl[e];
+        const qint32 v = isTwoWord(e) ? fxTwoWordValue(r, words[o], words[o + 1]) : fxWordValue(r, words[o]);
+        EXPECT_LE(v, r.max) << what << " type " << type << " offset " << o;
+        EXPECT_GE(v, r.min) << what << " type " << type << " offset " << o;
         EXPECT_LT(words[o], 0x4000) << what << " type " << type << " offset " << o;
     }
 }
@@ -68,6 +71,14 @@ TEST(EffectTables, RecordsHaveTheirKindByTheirCodeAndStayInsideTheirTables)
         EXPECT_LE(fxFormatDecimals(r.format), 2);
         EXPECT_EQ(r.format & 0xF, 0);
         EXPECT_GT(r.max, 0);
+        EXPECT_LE(r.min, 0);
+        // A range below 0 fits the two's complement of its words, and no table is indexed by it.
+        if (r.min < 0) {
+            const qint32 half = r.max < kFxTwoWordMax ? 0x2000 : 0x8000000;
+            EXPECT_GE(r.min, -half);
+            EXPECT_LT(r.max, half);
+            EXPECT_FALSE(fxFormatTable(r.format));
+        }
         EXPECT_TRUE(r.code < kFxNumDisplayCodes || r.code == 255);
         const int kind = fxFormatKind(r.format);
         EXPECT_LE(kind, 6);
@@ -92,7 +103,7 @@ TEST(EffectTables, RecordsHaveTheirKindByTheirCodeAndStayInsideTheirTables)
             EXPECT_GE(r.offset, 0);
         }
         if (kind == 2 || kind == 3) {
-            for (int v = 0; v <= std::min(r.max, 300000); v += (r.max > 1000 ? 997 : 1)) {
+            for (int v = r.min; v <= std::min(r.max, 300000); v += (r.max > 1000 ? 997 : 1)) {
                 signed char text[9] = {};
                 const quint32 status = fxPrmFunc(v + r.offset, text, &r, nullptr);
                 EXPECT_TRUE(status & FxStatus::kOk) << "value " << v;
@@ -289,4 +300,16 @@ TEST(EffectTables, FactoryProgramsTakeOrVaryTheirTypesDefaultRecord)
         }
     }
     EXPECT_GE(same, 70);
+}
+
+// The words a unit takes with an add-on type (which has no factory record) lie inside the type's
+// ranges, a word below 0 as its 14-bit two's complement.
+TEST(EffectTables, AddOnStartingWordsAreInRange)
+{
+    for (int type = kFxFirstAddOnType; type < kFxNumTypes; ++type) {
+        SCOPED_TRACE(type);
+        quint16 words[kFxNumWords] = {};
+        ASSERT_TRUE(FxTypeStart::words(type, words));
+        expectWordsInRange(type, words, "start");
+    }
 }

@@ -1,6 +1,6 @@
 // The vintage equaliser (effect type 84): its 27 parameter records give the ranges the device
 // server states for it (band types 0..3, frequencies 0..136, gains and levels -180..180 in 0.1 dB,
-// switches 0..1, Q 0..60, algorithm 0..1).
+// switches 0..1, Q 0..60, algorithm 0..1), held as they stand: a value is the server's value.
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 
@@ -42,9 +42,9 @@ TEST(VintageEqRecords, RangesAreTheServersRanges)
         ASSERT_LT(e, kFxNumPrmCtl);
         const FX_PRMCTL& r = fx_prmCtl[e];
         const Range want = expected(o);
-        // Stored 0..max, shown from the record's offset on.
-        EXPECT_EQ(r.offset, want.lo);
-        EXPECT_EQ(r.offset + r.max, want.hi);
+        EXPECT_EQ(r.min, want.lo);
+        EXPECT_EQ(r.max, want.hi);
+        EXPECT_EQ(r.offset, 0) << "shown as held";
     }
     // The frequencies show the whole band table, 16 Hz up to 40 kHz.
     const FX_PRMCTL& f = fx_prmCtl[FxTables::entry(kVintageEq, 1)];

@@ -1,8 +1,10 @@
 // One value, one text: every add-on window beside the effect editor on the same unit. For each
 // parameter that both show, the two texts tell the same number in the same unit at the precision
 // they show it, and both tell the model's value (the reverb knobs through the reverb editor's own
-// conversions of the device value); from the moment the windows open, after the values change and
-// after the unit's effect type changed. Every effect type unit 0 accepts keeps the parameters the
+// conversions of the device value; the equaliser's gains and levels as the equaliser's mapping
+// states them, the server's value in 0.1 dB); from the moment the windows open, after the values
+// change (the ends of every range, below 0 where a range reaches there) and after the unit's
+// effect type changed. Every effect type unit 0 accepts keeps the parameters the
 // editor shows inside their ranges once the type is set.
 #include "RegistryFixtures.h"
 
@@ -44,10 +46,17 @@ enum class Shows {
   TapeMenu,     // a tape-type pull-down menu
 };
 
+// What a model value stands for where the add-on's own mapping states it: the number in its unit.
+struct Meaning {
+  double perStep = 0;  // 0: not stated here
+  const char* unit = "";
+};
+
 struct Shared {
   const char* control;  // object name in the add-on window (for a knob: its tag)
   int offset;           // the effect parameter word (kEffectParam1 is 0)
   Shows shows;
+  Meaning meaning = {};
 };
 
 struct AddOn {
@@ -105,12 +114,14 @@ std::vector<Shared> tolkStrip(const char* suffix, int first)
 
 std::vector<Shared> veqShared()
 {
-  return {{"F1_Label", 1, Shows::Label},    {"G1Label", 2, Shows::Label},    {"Q1Label", 4, Shows::Label},
-          {"F2Label", 5, Shows::Label},     {"G2Label", 6, Shows::Label},    {"Q2Label", 8, Shows::Label},
-          {"F3_Label", 9, Shows::Label},    {"G3Label", 10, Shows::Label},   {"Q3Label", 12, Shows::Label},
-          {"F4_Label", 13, Shows::Label},   {"G4Label", 14, Shows::Label},   {"Q4Label", 16, Shows::Label},
-          {"F5_Label", 17, Shows::Label},   {"G5Label", 18, Shows::Label},   {"F6_Label", 21, Shows::Label},
-          {"G6Label", 22, Shows::Label},    {"volInLabel", 24, Shows::Label}, {"volOutLabel", 25, Shows::Label}};
+  // The equaliser's mapping: gains and levels are the server's value in 0.1 dB steps (0 is 0 dB).
+  const Meaning dB{0.1, "dB"};
+  return {{"F1_Label", 1, Shows::Label},        {"G1Label", 2, Shows::Label, dB},    {"Q1Label", 4, Shows::Label},
+          {"F2Label", 5, Shows::Label},         {"G2Label", 6, Shows::Label, dB},    {"Q2Label", 8, Shows::Label},
+          {"F3_Label", 9, Shows::Label},        {"G3Label", 10, Shows::Label, dB},   {"Q3Label", 12, Shows::Label},
+          {"F4_Label", 13, Shows::Label},       {"G4Label", 14, Shows::Label, dB},   {"Q4Label", 16, Shows::Label},
+          {"F5_Label", 17, Shows::Label},       {"G5Label", 18, Shows::Label, dB},   {"F6_Label", 21, Shows::Label},
+          {"G6Label", 22, Shows::Label, dB},    {"volInLabel", 24, Shows::Label, dB}, {"volOutLabel", 25, Shows::Label, dB}};
 }
 
 const std::vector<AddOn>& addOns()
@@ -248,6 +259,19 @@ protected:
                                              << ": the effect editor shows no value";
       const Reading e = read(shownByEditor);
       std::string why;
+      if (s.meaning.perStep != 0) {
+        Reading stated;
+        stated.number = true;
+        stated.value = double(model) * s.meaning.perStep;
+        stated.step = s.meaning.perStep;
+        stated.unit = QLatin1String(s.meaning.unit);
+        stated.text = QString::number(stated.value);
+        if (!agree(e, stated, true, why))
+          return ::testing::AssertionFailure()
+                 << when << ": type " << addOn().type << " word " << s.offset << " holds " << model
+                 << ", which stands for " << stated.value << s.meaning.unit << ": the effect editor shows \""
+                 << shownByEditor.toStdString() << "\" (" << why << ")";
+      }
       QString other;
       bool ok = true;
       bool units = true;
@@ -340,6 +364,10 @@ TEST_P(AddOnConsistency, TheAddOnWindowAndTheEffectEditorTellTheModelsValueAlike
   setAll([](int lo, int hi, int) { return (lo + hi) / 2; });
   settle();
   EXPECT_TRUE(consistent(editor, window, "in the middle"));
+  // Just below 0 where a range reaches there (the smallest cuts), else one step above the minimum.
+  setAll([](int lo, int, int o) { return lo < 0 ? -1 - o % 3 : lo + 1; });
+  settle();
+  EXPECT_TRUE(consistent(editor, window, "just below 0"));
 }
 
 TEST_P(AddOnConsistency, AWindowOpenedAfterATypeChangeShowsTheNewTypesValues)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -260,6 +261,89 @@ TEST(EffectEngine, DeviceWordsOfAnotherUnitOrWhileComparingAreKept)
   EXPECT_EQ(el[87]->GetIndParam(1, 18), 77);
   EXPECT_EQ(el[272]->GetIndParam(0, 2), 0) << "no edit of unit 0's entry";
   ASSERT_TRUE(f.settle());
+}
+
+}  // namespace
+
+namespace {
+
+// The vintage equaliser's gain of band 1 at -3.0 dB: the editor sends the value itself, as its
+// 28-bit two's complement, the model keeps it as a two's complement in the 14-bit word, and a
+// value the device sends back, sign-extended or as its bare word, is the same value again.
+TEST(EffectEngine, AValueBelowZeroGoesToTheDeviceAndComesBackAsItself)
+{
+  ServerFixture f;
+  f.server->setOnline(true);
+  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  ASSERT_EQ(f.server->setIndParam(344, 0, 84, 1L, all, kPostNone), 0);  // the add-on is installed
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 53, 0, 1L, all, kPostNone), 0);
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 84L, all, kPostToDevice), 0);
+  ASSERT_EQ(f.server->getIndParam(kEffect, 49, 0), 84);
+  ASSERT_TRUE(f.settle());
+  f.transport->clear();
+
+  EXPECT_EQ(f.server->setIndParam(int(kEffect), 18, 0, -30L, all, kPostToDevice), 0);
+  EXPECT_EQ(f.server->getIndParam(kEffect, 18, 0), -30);
+  EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 18, 0, 0), 0x3FE2) << "the word";
+  ASSERT_TRUE(f.waitForMessages(1));
+  ASSERT_TRUE(f.settle());
+  const QByteArray sent = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x12, 0x00, 0x7F, 0x7F, 0x7F, 0x62, 0xF7});
+  ASSERT_EQ(f.transport->count(), 1);
+  EXPECT_EQ(f.transport->messages().first().toHex(' '), sent.toHex(' '));
+
+  // The device holds -30 and answers a request with the same message.
+  TovraSimulator device(0);
+  device.handle(f.transport->messages().first());
+  EXPECT_EQ(device.value({1, 87, 18, 0}), -30);
+  const QList<QByteArray> answer = device.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x12, 0x00, 0xF7}));
+  ASSERT_EQ(answer.size(), 1);
+  EXPECT_EQ(answer.first().toHex(' '), sent.toHex(' '));
+
+  // From the device, as the reader takes it on the input thread.
+  auto receive = [&](const QByteArray& m) {
+    std::thread input([&] { f.server->read(int(m.size()), m.constData()); });
+    input.join();
+  };
+  struct Case {
+    QByteArray message;
+    long value;
+    long word;
+  };
+  const Case cases[] = {
+      {device.changeMessage({1, 87, 18, 0}, -45), -45, 0x3FD3},    // sign-extended
+      {device.changeMessage({1, 87, 18, 0}, 0x3FD1), -47, 0x3FD1},  // the bare word
+      {device.changeMessage({1, 87, 18, 0}, 180), 180, 180},
+      {device.changeMessage({1, 87, 18, 0}, -180), -180, 0x3F4C},
+  };
+  for (const Case& c : cases) {
+    receive(c.message);
+    EXPECT_EQ(f.server->getIndParam(kEffect, 18, 0), c.value) << c.value;
+    EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 18, 0, 0), c.word) << c.value;
+  }
+  ASSERT_TRUE(f.settle());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(sentEffectWords(f.transport->messages()).size() == 1) << "nothing of the device's own goes back";
+}
+
+// A word without a sign goes as it stands, even with bit 13 set: the mono delay's feedback gain.
+TEST(EffectEngine, AWordWithoutASignIsSentAsItStands)
+{
+  ServerFixture f;
+  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);
+  ASSERT_TRUE(f.settle());
+  f.transport->clear();
+  EXPECT_EQ(f.server->setIndParam(int(kEffect), 18, 0, 150L, all, kPostToDevice), 0);
+  ASSERT_TRUE(f.waitForMessages(1));
+  EXPECT_EQ(f.transport->messages().first().toHex(' '),
+            bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x12, 0x00, 0x00, 0x00, 0x01, 0x16, 0xF7}).toHex(' '));
+  // The same word from the device: no sign is read into it.
+  std::thread input([&] {
+    const QByteArray m = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x12, 0x00, 0x00, 0x00, 0x7F, 0x62, 0xF7});
+    f.server->read(int(m.size()), m.constData());
+  });
+  input.join();
+  EXPECT_EQ(f.server->getIndParamDirectMemAPI(kEffect, 18, 0, 0), 0x3FE2);
 }
 
 }  // namespace

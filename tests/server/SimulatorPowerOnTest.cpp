@@ -109,16 +109,18 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
     quint16 words[kFxNumWords] = {};
     ASSERT_TRUE(FxTypeStart::words(type, words));
     for (int o = 0; o < fx_type[type].prmCount; ++o) {
+      // The device holds the value a word stands for (a value below 0 as itself).
       const qint32 v = device.value({1, kEffect, quint8(kFirstWord + o), 0});
-      EXPECT_EQ(v, words[o]) << type << " " << o;
+      EXPECT_EQ(v, FxTables::wordValue(type, o, words[o])) << type << " " << o;
       const quint16 e = FxTables::entry(type, o);
       if (e >= kFxNumPrmCtl || FxTables::isSecondWord(type, o))
         continue;
-      const qint32 whole = fx_prmCtl[e].max >= kFxTwoWordMax
-          ? (v & 0x3FFF) * 16384 + (device.value({1, kEffect, quint8(kFirstWord + o + 1), 0}) & 0x3FFF)
-          : v & 0x3FFF;
-      EXPECT_GE(whole, 0) << type << " " << o;
-      EXPECT_LE(whole, fx_prmCtl[e].max) << "type " << type << " word " << o << " (" << fx_prmCtl[e].name << ")";
+      const FX_PRMCTL& r = fx_prmCtl[e];
+      const qint32 whole = r.max >= kFxTwoWordMax
+          ? fxTwoWordValue(r, v, device.value({1, kEffect, quint8(kFirstWord + o + 1), 0}))
+          : v;
+      EXPECT_GE(whole, r.min) << type << " " << o;
+      EXPECT_LE(whole, r.max) << "type " << type << " word " << o << " (" << r.name << ")";
     }
     if (fx_type[type].tempoIndex != 255) {
       EXPECT_GE(device.value({1, kEffect, kTempo, 0}), FxTypeStart::kMinTempo) << type;

@@ -2,7 +2,7 @@
 // A reader of the raw transport that keeps a copy of every event it is given and lets a test wait
 // for a number of them.
 
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "platform/com/HostRecords.h"
 #include "platform/threads/TMutex.h"
 #include "platform/threads/TWaitCondition.h"

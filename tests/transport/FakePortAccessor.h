@@ -1,7 +1,7 @@
 #pragma once
 // A port accessor with fixed maps, standing in for the port object.
 
-#include "KernelLayer/MIDIInterfaces.h"
+#include "TransportLayer/MIDIInterfaces.h"
 
 class FakePortAccessor : public IMIDIPortAccessor {
 public:

@@ -28,8 +28,8 @@ constexpr unsigned long kEffect = 87;
 constexpr unsigned long kEffectType = 49;
 constexpr int kVeqType = 84;
 constexpr unsigned long kCurrentFs = 291;
-// Gains and levels are stored 0..360 in 0.1 dB steps, shown with the offset -180: 180 is 0 dB.
-constexpr long kZeroDb = 180;
+// Gains and levels are held -180..180 in 0.1 dB steps: 0 is 0 dB.
+constexpr long kZeroDb = 0;
 
 // Parameter index of kEffectParamN.
 constexpr int param(int n)
@@ -108,7 +108,7 @@ TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
   const TRange ranges[] = {
       {{1, 21}, 0, 3},                                // band types
       {{2, 6, 10, 14, 18, 22}, 0, 136},               // band frequencies
-      {{3, 7, 11, 15, 19, 23, 25, 26}, 0, 360},       // band gains, input and output level (-18..+18 dB)
+      {{3, 7, 11, 15, 19, 23, 25, 26}, -180, 180},       // band gains, input and output level (-18..+18 dB)
       {{4, 8, 12, 16, 20, 24}, 0, 1},                 // band switches
       {{5, 9, 13, 17}, 0, 60},                        // Q
       {{27}, 0, 1},                                   // algorithm
@@ -178,7 +178,7 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
   b.write(param(6), 72);   // band 2 at 1 kHz
   b.write(param(7), kZeroDb + 120);  // +12 dB
   b.write(param(5), 12);   // Q 1
-  b.write(param(25), 0);  // -18 dB
+  b.write(param(25), kZeroDb - 180);  // -18 dB
   b.settle();
   CVEQ* m = b.graph->model();
   EXPECT_FLOAT_EQ(float(m->GetEqFreqValue(2)), 1000.0f);
@@ -289,15 +289,16 @@ TEST(VEQGraph, FlatSwitchesOffCutBandsAndCentresTheGains)
     BoundGraph b;
     b.write(param(1), c.type1);
     b.write(param(21), c.type6);
+    // Boosts and cuts alike.
     for (int n = 3; n <= 23; n += 4)
-      b.write(param(n), kZeroDb + 60);
+      b.write(param(n), n % 8 == 3 ? kZeroDb + 60 : kZeroDb - 60);
     b.onlyBands({1, 2, 3, 4, 5, 6});
     b.graph->doFlat();
     b.settle();
     EXPECT_EQ(b.value(param(4)), c.switch1);
     EXPECT_EQ(b.value(param(24)), c.switch6);
     for (int n = 3; n <= 23; n += 4)
-      EXPECT_EQ(b.value(param(n)), kZeroDb) << n;
+      EXPECT_EQ(b.value(param(n)), 0) << "flat writes 0 (0 dB) to kEffectParam" << n;
   }
 }
 

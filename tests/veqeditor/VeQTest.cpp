@@ -30,8 +30,8 @@ constexpr int kType = 49;
 constexpr int kUtility = 53;
 constexpr int kAddOnEnable = 344;
 constexpr int kVeqType = 84;
-// Gains and levels are stored 0..360 in 0.1 dB steps: 180 is 0 dB.
-constexpr long kZeroDb = 180;
+// Gains and levels are held -180..180 in 0.1 dB steps: 0 is 0 dB.
+constexpr long kZeroDb = 0;
 
 constexpr int param(int n)
 {

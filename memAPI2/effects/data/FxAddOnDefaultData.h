@@ -21,7 +21,7 @@ inline constexpr quint16 fx_addOnDefaults[kFxNumAddOnTypes][kFxNumWords] = {
     {300, 0, 141, 150, 0, 100},
     // 84 EQUALIZER448: low band type, F, G, on; four bands Q, F, G, on; high band type, F, G, on;
     // input, output, algorithm
-    {2, 32, 180, 1, 12, 44, 180, 1, 12, 56, 180, 1, 12, 68, 180, 1, 12, 80, 180, 1, 2, 92, 180, 1, 180, 180, 0},
+    {2, 32, 0, 1, 12, 44, 0, 1, 12, 56, 0, 1, 12, 68, 0, 1, 12, 80, 0, 1, 2, 92, 0, 1, 0, 0, 0},
     // 85 REELVANE: record deck, level, high, bias; reproduce deck, level, high, low; speed, kind,
     // make-up; the make-up's last level and sum
     {1, 100, 100, 20, 1, 100, 100, 100, 0, 0, 0, 100, 200},

@@ -1,6 +1,7 @@
 #pragma once
 // The 327 effect parameter records: name, unit, maximum, display offset, format word (kind,
-// table bit, width 6, decimals) and display code (255 none). The names are the device's own;
+// table bit, width 6, decimals), display code (255 none) and, where it is not 0, the minimum (a
+// range below 0 is held as a two's complement in the word). The names are the device's own;
 // rows marked given are the device's whole records, the other fields of the rows marked derived
 // follow from their display code (kind: a formatting function 3, a string table 2, a number
 // table 0, code 45 6, ratios 5, notes 4, plain numbers 0, signed 1) and its table's range. Where
@@ -293,30 +294,30 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"TP KIND ", "  ", 1, 0, 0x5600, 59}, // 280 derived; agrees with the tape-deck window
     {"LO  TYPE", "  ", 3, 0, 0x5600, 60}, // 281 derived; agrees with the vintage-EQ window and its parameter mapping
     {"LO   F  ", "Hz", 136, 0, 0x7600, 62}, // 282 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"LO   G  ", "dB", 360, -180, 0x2610, 255}, // 283 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"LO   G  ", "dB", 180, 0, 0x2610, 255, -180}, // 283 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"LO   SW ", "  ", 1, 0, 0x5600, 7}, // 284 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID1 Q  ", "  ", 60, 0, 0x5600, 63}, // 285 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID1 F  ", "Hz", 136, 0, 0x7600, 62}, // 286 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"MID1 G  ", "dB", 360, -180, 0x2610, 255}, // 287 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID1 G  ", "dB", 180, 0, 0x2610, 255, -180}, // 287 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"MID1 SW ", "  ", 1, 0, 0x5600, 7}, // 288 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID2 Q  ", "  ", 60, 0, 0x5600, 63}, // 289 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID2 F  ", "Hz", 136, 0, 0x7600, 62}, // 290 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"MID2 G  ", "dB", 360, -180, 0x2610, 255}, // 291 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID2 G  ", "dB", 180, 0, 0x2610, 255, -180}, // 291 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"MID2 SW ", "  ", 1, 0, 0x5600, 7}, // 292 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID3 Q  ", "  ", 60, 0, 0x5600, 63}, // 293 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID3 F  ", "Hz", 136, 0, 0x7600, 62}, // 294 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"MID3 G  ", "dB", 360, -180, 0x2610, 255}, // 295 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID3 G  ", "dB", 180, 0, 0x2610, 255, -180}, // 295 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"MID3 SW ", "  ", 1, 0, 0x5600, 7}, // 296 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID4 Q  ", "  ", 60, 0, 0x5600, 63}, // 297 derived; agrees with the vintage-EQ window and its parameter mapping
     {"MID4 F  ", "Hz", 136, 0, 0x7600, 62}, // 298 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"MID4 G  ", "dB", 360, -180, 0x2610, 255}, // 299 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"MID4 G  ", "dB", 180, 0, 0x2610, 255, -180}, // 299 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"MID4 SW ", "  ", 1, 0, 0x5600, 7}, // 300 derived; agrees with the vintage-EQ window and its parameter mapping
     {"HI  TYPE", "  ", 3, 0, 0x5600, 61}, // 301 derived; agrees with the vintage-EQ window and its parameter mapping
     {"HI   F  ", "Hz", 136, 0, 0x7600, 62}, // 302 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"HI   G  ", "dB", 360, -180, 0x2610, 255}, // 303 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"HI   G  ", "dB", 180, 0, 0x2610, 255, -180}, // 303 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"HI   SW ", "  ", 1, 0, 0x5600, 7}, // 304 derived; agrees with the vintage-EQ window and its parameter mapping
-    {"INPUT   ", "dB", 360, -180, 0x2610, 255}, // 305 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
-    {"OUTPUT  ", "dB", 360, -180, 0x2610, 255}, // 306 derived; shows -18.0 to 18.0 dB as the vintage-EQ window does, but is held 0 to 360, not in the server's -180 to 180 of the vintage-EQ parameter mapping
+    {"INPUT   ", "dB", 180, 0, 0x2610, 255, -180}, // 305 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
+    {"OUTPUT  ", "dB", 180, 0, 0x2610, 255, -180}, // 306 derived from the vintage-EQ parameter mapping (the server's -180 to 180, 0.1 dB steps); agrees with the vintage-EQ window
     {"ALGOTYPE", "  ", 1, 0, 0x0600, 255}, // 307 derived; agrees with the branded compressor windows
     {"THRE.   ", "dB", 300, 0, 0x7610, 64}, // 308 derived; agrees with the branded compressor windows
     {"KNEE    ", "  ", 2, 0, 0x5600, 65}, // 309 derived; agrees with the branded compressor windows
