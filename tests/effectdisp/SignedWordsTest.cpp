@@ -4,7 +4,7 @@
 #include "EffectModel.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "EffectDisp/fx_typeStart.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 namespace {
 

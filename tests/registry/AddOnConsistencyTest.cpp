@@ -11,22 +11,26 @@
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPullDownMenu.h"
+#include "Widgets/CRadioButton.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CTextSlider.h"
+#include "Widgets/CToggleControl.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/MemAPI.h"
 #include "forms/genericEditor.h"
 #include "online/OnlineFixtures.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -44,6 +48,7 @@ enum class Shows {
   Field,        // a value field of the reverb panel
   Knob,         // a reverb graph knob: the reverb editor's own text of the device value
   TapeMenu,     // a tape-type pull-down menu
+  Lamp,         // a switch whose picture carries the legend of its state
 };
 
 // What a model value stands for where the add-on's own mapping states it: the number in its unit.
@@ -121,7 +126,8 @@ std::vector<Shared> veqShared()
           {"F3_Label", 9, Shows::Label},        {"G3Label", 10, Shows::Label, dB},   {"Q3Label", 12, Shows::Label},
           {"F4_Label", 13, Shows::Label},       {"G4Label", 14, Shows::Label, dB},   {"Q4Label", 16, Shows::Label},
           {"F5_Label", 17, Shows::Label},       {"G5Label", 18, Shows::Label, dB},   {"F6_Label", 21, Shows::Label},
-          {"G6Label", 22, Shows::Label, dB},    {"volInLabel", 24, Shows::Label, dB}, {"volOutLabel", 25, Shows::Label, dB}};
+          {"G6Label", 22, Shows::Label, dB},    {"volInLabel", 24, Shows::Label, dB}, {"volOutLabel", 25, Shows::Label, dB},
+          {"driveCleanToggle", 26, Shows::Lamp}};
 }
 
 const std::vector<AddOn>& addOns()
@@ -213,6 +219,22 @@ bool agree(const Reading& a, const Reading& b, bool compareUnits, std::string& w
   return std::fabs(a.value - b.value) <= tolerance;
 }
 
+// The legend the image manifest draws on a picture ("" when it draws none).
+QString pictureLegend(const QString& picture)
+{
+  const char* source = std::getenv("TOVRA_SOURCE_DIR");
+  QFile file(QString::fromLocal8Bit(source ? source : ".") + QStringLiteral("/imagelibrary/images.manifest"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return QStringLiteral("(no manifest)");
+  static const QRegularExpression legend(QStringLiteral("label=\"([^\"]*)\""));
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine());
+    if (line.startsWith(picture + QLatin1Char(' ')))
+      return legend.match(line).captured(1);
+  }
+  return QStringLiteral("(not in the manifest)");
+}
+
 std::string knobText(ReverbKnob* knob, int reverbType, int roomSize)
 {
   char text[ReverbUtils::kTextSize] = {};
@@ -247,13 +269,22 @@ protected:
     auto* label = w->findChild<CLabelDisplay*>(QStringLiteral("valueLabel_%1").arg(position + 1));
     return label ? label->modeText(0) : QStringLiteral("(no value label at position %1)").arg(position);
   }
+  // The effect editor's text of the equaliser's algorithm: the legend of its lit button.
+  QString editorSwitchText(genericEditor* w)
+  {
+    QWidget* group = w->findChild<QWidget*>(QStringLiteral("EQ448TypeGroup"));
+    for (CRadioButton* b : group ? group->findChildren<CRadioButton*>() : QList<CRadioButton*>())
+      if (b->isChecked())
+        return b->objectName().remove(QStringLiteral("Button")).toUpper();
+    return QStringLiteral("(no button lit)");
+  }
   // Every shared parameter of the open windows; false with a message on the first disagreement.
   ::testing::AssertionResult consistent(genericEditor* editor, QWidget* window, const char* when)
   {
     CReverbGraph* graph = window->findChild<CReverbGraph*>();
     for (const Shared& s : addOn().shared) {
       const long model = value(kEffect, kFirstWord + s.offset, 0);
-      const QString shownByEditor = editorText(editor, s.offset);
+      const QString shownByEditor = s.shows == Shows::Lamp ? editorSwitchText(editor) : editorText(editor, s.offset);
       if (shownByEditor.isEmpty())
         return ::testing::AssertionFailure() << when << ": type " << addOn().type << " word " << s.offset
                                              << ": the effect editor shows no value";
@@ -307,6 +338,20 @@ protected:
         // The cut-off filters' ends read "Thru" in the device's display and a frequency on the graph.
         const bool thru = (tag == 4 && knob->currentValue() == 0) || (tag == 5 && knob->currentValue() == 60);
         ok = thru ? e.text == QLatin1String("Thru") : agree(e, read(other), true, why);
+        break;
+      }
+      case Shows::Lamp: {
+        auto* lamp = window->findChild<CToggleControl*>(QLatin1String(s.control));
+        if (!lamp)
+          return ::testing::AssertionFailure() << "no switch " << s.control;
+        // The picture shown: the current category's first frame when off, its last when on.
+        const QStringList pictures = lamp->imageList().split(QLatin1Char(';'));
+        const int n = lamp->nImageCategories() > 0 ? int(pictures.size()) / lamp->nImageCategories() : 0;
+        const int shown = lamp->currentImage() * n + (lamp->getState() ? n - 1 : 0);
+        other = n > 0 && shown < pictures.size() ? pictureLegend(pictures[shown]) : QStringLiteral("(no picture)");
+        // The device server's texts of the algorithm: 0 "CLEAN", 1 "DRIVE".
+        ok = other == shownByEditor && shownByEditor == QLatin1String(model == 0 ? "CLEAN" : "DRIVE");
+        why = "the legend of the switch's picture";
         break;
       }
       case Shows::TapeMenu: {
