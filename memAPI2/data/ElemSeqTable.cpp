@@ -2,7 +2,7 @@
 // order, so it fixes the byte layout of every category image (the scene image above all). It is
 // laid down in runs of consecutive elements, each from its first to its last element.
 
-#include "ElementDescTables.h"
+#include "memAPI2/ElementDescTables.h"
 #include "memAPI2/MemElementNumbers.h"
 
 using namespace Elem;

@@ -8,7 +8,7 @@
 // to 35 (-102 dB), 0.5 dB up to 83 (-78 dB), 0.2 dB up to 223 (-50 dB), 0.1 dB up to 423
 // (-30 dB) and 0.05 dB up to 1023 (0 dB); from 223 on it lies 10 dB below fad_p10dB.
 
-#include "FaderLevelTables.h"
+#include "memAPI2/FaderLevelTables.h"
 
 #include <iterator>
 

@@ -9,35 +9,25 @@
 using namespace Elem;
 
 // Runs of rows that several versions share.
-#define ROWS_BusOutGroup_TO_Effect \
-    {kBusOutGroup, 8, 0, 16, 0, 0xD000},    \
-    ROWS_BusPair_TO_BusDelay                \
-    {kBusToStereo, 8, 0, 2, 0, 0xD000},     \
-    {kAUXOutGroup, 8, 0, 16, 0, 0xD000},    \
-    {kAUXInsert, 8, 0, 2, 0, 0xD000},       \
-    {kAUXChannelOn, 8, 0, 0, 0, 0xD000},    \
-    ROWS_AUXBalance_TO_AUXDelay             \
-    {kStereoOutGroup, 2, 0, 16, 0, 0xD000}, \
-    ROWS_StereoPair_TO_StereoDelay          \
-    {kEffect, 4, 0, 54, 0, 0xD800},
-
 #define ROWS_SceneRecallSafeBus_TO_AUXType \
     ROWS_SceneRecallSafeBus_TO_SceneOutputGroup \
     {kAUXPair, 8, 0, 1, 0, 0xD000},             \
     {kAUXType, 8, 0, 0, 0, 0xD000},
 
-#define ROWS_BusPair_TO_BusOutGroup \
-    ROWS_BusPair_TO_BusDelay               \
-    {kBusToMatrix, 8, 0, 15, 0, 0xD000},   \
-    {kBusToMatrixPan, 8, 0, 3, 0, 0xD000}, \
-    {kBusToStereo, 8, 0, 2, 0, 0xD000},    \
-    {kBusOutGroup, 8, 0, 16, 0, 0xD000},
-
-#define ROWS_StereoPair_TO_StereoOutGroup \
-    ROWS_StereoPair_TO_StereoDelay            \
-    {kStereoToMatrix, 2, 0, 15, 0, 0xD000},   \
-    {kStereoToMatrixPan, 2, 0, 3, 0, 0xD000}, \
-    {kStereoOutGroup, 2, 0, 16, 0, 0xD000},
+#define ROWS_BusOutGroup_TO_Effect \
+    {kBusOutGroup, 8, 0, 16, 0, 0xD000},    \
+    {kBusPair, 8, 0, 0, 0, 0xD000},         \
+    ON_ROWS(Bus, 8),                        \
+    STRIP_ROWS(Bus, 8),                     \
+    {kBusToStereo, 8, 0, 2, 0, 0xD000},     \
+    {kAUXOutGroup, 8, 0, 16, 0, 0xD000},    \
+    ON_ROWS(AUX, 8),                        \
+    STRIP_ROWS(AUX, 8),                     \
+    {kStereoOutGroup, 2, 0, 16, 0, 0xD000}, \
+    {kStereoPair, 2, 0, 0, 0, 0xD000},      \
+    ON_ROWS(Stereo, 2),                     \
+    STRIP_ROWS(Stereo, 2),                  \
+    {kEffect, 4, 0, 54, 0, 0xD800},
 
 #define ROWS_SceneRecallSafeBus_TO_SceneOutputGroup \
     {kSceneRecallSafeBus, 8, 0, 0, 0, 0xD000},     \
@@ -45,28 +35,6 @@ using namespace Elem;
     {kSceneRecallSafeStereo, 1, 0, 0, 0, 0xD000},  \
     {kSceneRecallSafeEffect, 1, 0, 0, 0, 0xD000},  \
     ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
-
-#define ROWS_BusPair_TO_BusDelay \
-    {kBusPair, 8, 0, 0, 0, 0xD000},       \
-    {kBusInsert, 8, 0, 2, 0, 0xD000},     \
-    {kBusChannelOn, 8, 0, 0, 0, 0xD000},  \
-    {kBusBalance, 8, 0, 0, 0, 0xD000},    \
-    {kBusFader, 8, 0, 1, 0, 0xD000},      \
-    {kBusAttenuator, 8, 0, 1, 0, 0xD000}, \
-    {kBusComp, 8, 0, 9, 0, 0xD000},       \
-    {kBusEQ, 8, 0, 15, 0, 0xD000},        \
-    {kBusDelay, 8, 0, 1, 0, 0xD000},
-
-#define ROWS_StereoPair_TO_StereoDelay \
-    {kStereoPair, 2, 0, 0, 0, 0xD000},       \
-    {kStereoInsert, 2, 0, 2, 0, 0xD000},     \
-    {kStereoChannelOn, 2, 0, 0, 0, 0xD000},  \
-    {kStereoBalance, 2, 0, 0, 0, 0xD000},    \
-    {kStereoFader, 2, 0, 1, 0, 0xD000},      \
-    {kStereoAttenuator, 2, 0, 1, 0, 0xD000}, \
-    {kStereoComp, 2, 0, 9, 0, 0xD000},       \
-    {kStereoEQ, 2, 0, 15, 0, 0xD000},        \
-    {kStereoDelay, 2, 0, 1, 0, 0xD000},
 
 #define ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup \
     {kSceneRecallSafeEnable, 1, 0, 2, 0, 0xD000}, \
@@ -82,13 +50,22 @@ using namespace Elem;
     ROWS_SceneTitle_TO_SceneDirectOutPre    \
     {kSceneMatrixSend, 1, 0, 0, 0, 0xD000},
 
-#define ROWS_AUXBalance_TO_AUXDelay \
-    {kAUXBalance, 8, 0, 0, 0, 0xD000},    \
-    {kAUXFader, 8, 0, 1, 0, 0xD000},      \
-    {kAUXAttenuator, 8, 0, 1, 0, 0xD000}, \
-    {kAUXComp, 8, 0, 9, 0, 0xD000},       \
-    {kAUXEQ, 8, 0, 15, 0, 0xD000},        \
-    {kAUXDelay, 8, 0, 1, 0, 0xD000},
+#define ROWS_BusPair_TO_BusOutGroup \
+    {kBusPair, 8, 0, 0, 0, 0xD000},        \
+    ON_ROWS(Bus, 8),                       \
+    STRIP_ROWS(Bus, 8),                    \
+    {kBusToMatrix, 8, 0, 15, 0, 0xD000},   \
+    {kBusToMatrixPan, 8, 0, 3, 0, 0xD000}, \
+    {kBusToStereo, 8, 0, 2, 0, 0xD000},    \
+    {kBusOutGroup, 8, 0, 16, 0, 0xD000},
+
+#define ROWS_StereoPair_TO_StereoOutGroup \
+    {kStereoPair, 2, 0, 0, 0, 0xD000},        \
+    ON_ROWS(Stereo, 2),                       \
+    STRIP_ROWS(Stereo, 2),                    \
+    {kStereoToMatrix, 2, 0, 15, 0, 0xD000},   \
+    {kStereoToMatrixPan, 2, 0, 3, 0, 0xD000}, \
+    {kStereoOutGroup, 2, 0, 16, 0, 0xD000},
 
 #define ROWS_SceneTitle_TO_SceneDirectOutPre \
     {kSceneTitle, 1, 0, 15, 0, 0xD000},       \
@@ -97,6 +74,35 @@ using namespace Elem;
     {kNumModules, 1, 0, 9, 0, 0x9000},        \
     {kScenePairMode, 2, 0, 0, 0, 0xD000},     \
     {kSceneDirectOutPre, 1, 0, 0, 0, 0xD000},
+
+// Rows that take the same form in every version, but for the channel count: an input channel's
+// rows from the phase to the AUX pans, and an output module's insert and channel on (ON_ROWS) and
+// its balance to delay (STRIP_ROWS).
+#define INPUT_ROWS(channels) \
+    {kInputPhase, channels, 0, 0, 0, 0xD000},      \
+    {kInputPair, channels, 0, 1, 0, 0xD000},       \
+    {kInputInsert, channels, 0, 2, 0, 0xD000},     \
+    {kInputChannelOn, channels, 0, 0, 0, 0xD000},  \
+    {kInputChannelPan, channels, 0, 0, 0, 0xD000}, \
+    {kInputFader, channels, 0, 1, 0, 0xD000},      \
+    {kInputAttenuator, channels, 0, 1, 0, 0xD000}, \
+    {kInputGate, channels, 0, 10, 0, 0xD000},      \
+    {kInputComp, channels, 0, 9, 0, 0xD000},       \
+    {kInputEQ, channels, 0, 15, 0, 0xD000},        \
+    {kInputDelay, channels, 0, 3, 0, 0xD000},      \
+    {kInputRouting, channels, 0, 10, 0, 0xD000},   \
+    {kInputAUX, channels, 0, 35, 0, 0xD000},       \
+    {kInputAUXPan, channels, 0, 5, 0, 0xD000}
+#define ON_ROWS(m, channels) \
+    {k##m##Insert, channels, 0, 2, 0, 0xD000},   \
+    {k##m##ChannelOn, channels, 0, 0, 0, 0xD000}
+#define STRIP_ROWS(m, channels) \
+    {k##m##Balance, channels, 0, 0, 0, 0xD000},    \
+    {k##m##Fader, channels, 0, 1, 0, 0xD000},      \
+    {k##m##Attenuator, channels, 0, 1, 0, 0xD000}, \
+    {k##m##Comp, channels, 0, 9, 0, 0xD000},       \
+    {k##m##EQ, channels, 0, 15, 0, 0xD000},        \
+    {k##m##Delay, channels, 0, 1, 0, 0xD000}
 
 static const ElementTableEntry kSceneElements_000Rows[] = {
     ROWS_SceneTitle_TO_SceneMatrixSend
@@ -108,45 +114,20 @@ static const ElementTableEntry kSceneElements_000Rows[] = {
     {kSceneRecallSafeEffect, 1, 0, 0, 0, 0xD000},
     {kSceneRecallSafeGEQ, 1, 0, 0, 0, 0xD000},
     ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
-    {kInputPhase, 96, 0, 0, 0, 0xD000},
-    {kInputPair, 96, 0, 1, 0, 0xD000},
-    {kInputInsert, 96, 0, 2, 0, 0xD000},
-    {kInputChannelOn, 96, 0, 0, 0, 0xD000},
-    {kInputChannelPan, 96, 0, 0, 0, 0xD000},
-    {kInputFader, 96, 0, 1, 0, 0xD000},
-    {kInputAttenuator, 96, 0, 1, 0, 0xD000},
-    {kInputGate, 96, 0, 10, 0, 0xD000},
-    {kInputComp, 96, 0, 9, 0, 0xD000},
-    {kInputEQ, 96, 0, 15, 0, 0xD000},
-    {kInputDelay, 96, 0, 3, 0, 0xD000},
-    {kInputRouting, 96, 0, 10, 0, 0xD000},
-    {kInputAUX, 96, 0, 35, 0, 0xD000},
-    {kInputAUXPan, 96, 0, 5, 0, 0xD000},
+    INPUT_ROWS(96),
     {kInputSurround, 96, 0, 10, 0, 0xD000},
     {kInputGroup, 96, 0, 24, 0, 0xD000},
     ROWS_BusPair_TO_BusOutGroup
     {kAUXPair, 12, 0, 1, 0, 0xD000},
-    {kAUXInsert, 12, 0, 2, 0, 0xD000},
-    {kAUXChannelOn, 12, 0, 0, 0, 0xD000},
+    ON_ROWS(AUX, 12),
     {kAUXType, 12, 0, 0, 0, 0xD000},
-    {kAUXBalance, 12, 0, 0, 0, 0xD000},
-    {kAUXFader, 12, 0, 1, 0, 0xD000},
-    {kAUXAttenuator, 12, 0, 1, 0, 0xD000},
-    {kAUXComp, 12, 0, 9, 0, 0xD000},
-    {kAUXEQ, 12, 0, 15, 0, 0xD000},
-    {kAUXDelay, 12, 0, 1, 0, 0xD000},
+    STRIP_ROWS(AUX, 12),
     {kAUXToMatrix, 12, 0, 15, 0, 0xD000},
     {kAUXToMatrixPan, 12, 0, 3, 0, 0xD000},
     {kAUXOutGroup, 12, 0, 16, 0, 0xD000},
     {kMatrixPair, 8, 0, 0, 0, 0xD000},
-    {kMatrixInsert, 8, 0, 2, 0, 0xD000},
-    {kMatrixChannelOn, 8, 0, 0, 0, 0xD000},
-    {kMatrixBalance, 8, 0, 0, 0, 0xD000},
-    {kMatrixFader, 8, 0, 1, 0, 0xD000},
-    {kMatrixAttenuator, 8, 0, 1, 0, 0xD000},
-    {kMatrixComp, 8, 0, 9, 0, 0xD000},
-    {kMatrixEQ, 8, 0, 15, 0, 0xD000},
-    {kMatrixDelay, 8, 0, 1, 0, 0xD000},
+    ON_ROWS(Matrix, 8),
+    STRIP_ROWS(Matrix, 8),
     {kMatrixOutGroup, 8, 0, 16, 0, 0xD000},
     ROWS_StereoPair_TO_StereoOutGroup
     {kGEQ, 6, 0, 39, 0, 0xD000},
@@ -163,28 +144,14 @@ static const ElementTableEntry kSceneElements_001Rows[] = {
     ROWS_SceneTitle_TO_SceneMatrixSend
     {kSceneRecallSafeIn, 56, 0, 0, 0, 0xD000},
     ROWS_SceneRecallSafeBus_TO_SceneOutputGroup
-    {kInputPhase, 56, 0, 0, 0, 0xD000},
-    {kInputPair, 56, 0, 1, 0, 0xD000},
-    {kInputInsert, 56, 0, 2, 0, 0xD000},
-    {kInputChannelOn, 56, 0, 0, 0, 0xD000},
-    {kInputChannelPan, 56, 0, 0, 0, 0xD000},
-    {kInputFader, 56, 0, 1, 0, 0xD000},
-    {kInputAttenuator, 56, 0, 1, 0, 0xD000},
-    {kInputGate, 56, 0, 10, 0, 0xD000},
-    {kInputComp, 56, 0, 9, 0, 0xD000},
-    {kInputEQ, 56, 0, 15, 0, 0xD000},
-    {kInputDelay, 56, 0, 3, 0, 0xD000},
-    {kInputRouting, 56, 0, 10, 0, 0xD000},
-    {kInputAUX, 56, 0, 35, 0, 0xD000},
-    {kInputAUXPan, 56, 0, 5, 0, 0xD000},
+    INPUT_ROWS(56),
     {kInputSurround, 56, 0, 10, 0, 0xD000},
     {kInputGroup, 56, 0, 24, 0, 0xD000},
     ROWS_BusPair_TO_BusOutGroup
     {kAUXPair, 8, 0, 1, 0, 0xD000},
-    {kAUXInsert, 8, 0, 2, 0, 0xD000},
-    {kAUXChannelOn, 8, 0, 0, 0, 0xD000},
+    ON_ROWS(AUX, 8),
     {kAUXType, 8, 0, 0, 0, 0xD000},
-    ROWS_AUXBalance_TO_AUXDelay
+    STRIP_ROWS(AUX, 8),
     {kAUXToMatrix, 8, 0, 15, 0, 0xD000},
     {kAUXToMatrixPan, 8, 0, 3, 0, 0xD000},
     {kAUXOutGroup, 8, 0, 16, 0, 0xD000},
@@ -202,20 +169,7 @@ static const ElementTableEntry kSceneElements_002Rows[] = {
     {kSceneRecallSafeIn, 48, 0, 0, 0, 0xD000},
     ROWS_SceneRecallSafeBus_TO_AUXType
     {kInputGroup, 48, 0, 24, 0, 0xD000},
-    {kInputPhase, 48, 0, 0, 0, 0xD000},
-    {kInputPair, 48, 0, 1, 0, 0xD000},
-    {kInputInsert, 48, 0, 2, 0, 0xD000},
-    {kInputChannelOn, 48, 0, 0, 0, 0xD000},
-    {kInputChannelPan, 48, 0, 0, 0, 0xD000},
-    {kInputFader, 48, 0, 1, 0, 0xD000},
-    {kInputAttenuator, 48, 0, 1, 0, 0xD000},
-    {kInputGate, 48, 0, 10, 0, 0xD000},
-    {kInputComp, 48, 0, 9, 0, 0xD000},
-    {kInputEQ, 48, 0, 15, 0, 0xD000},
-    {kInputDelay, 48, 0, 3, 0, 0xD000},
-    {kInputRouting, 48, 0, 10, 0, 0xD000},
-    {kInputAUX, 48, 0, 35, 0, 0xD000},
-    {kInputAUXPan, 48, 0, 5, 0, 0xD000},
+    INPUT_ROWS(48),
     {kInputSurround, 48, 0, 12, 0, 0xD000},
     ROWS_BusOutGroup_TO_Effect
     {kPlugin, 2, 0, 37, 0, 0xD000},
@@ -269,14 +223,15 @@ extern const VerCtrlTable SceneVerTable[6] = {
     {nullptr, nullptr},
 };
 
-#undef ROWS_BusOutGroup_TO_Effect
+#undef STRIP_ROWS
+#undef ON_ROWS
+#undef INPUT_ROWS
+
 #undef ROWS_SceneRecallSafeBus_TO_AUXType
-#undef ROWS_BusPair_TO_BusOutGroup
-#undef ROWS_StereoPair_TO_StereoOutGroup
+#undef ROWS_BusOutGroup_TO_Effect
 #undef ROWS_SceneRecallSafeBus_TO_SceneOutputGroup
-#undef ROWS_BusPair_TO_BusDelay
-#undef ROWS_StereoPair_TO_StereoDelay
 #undef ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
 #undef ROWS_SceneTitle_TO_SceneMatrixSend
-#undef ROWS_AUXBalance_TO_AUXDelay
+#undef ROWS_BusPair_TO_BusOutGroup
+#undef ROWS_StereoPair_TO_StereoOutGroup
 #undef ROWS_SceneTitle_TO_SceneDirectOutPre

@@ -10,22 +10,24 @@ const GroupProcParam GroupParamInFader = {kInputFader, kInputPair, 8, kSceneInpu
 const GroupProcParam GroupParamInMute = {kInputChannelOn, kInputPair, 8, kSceneInputGroup, 8, kInputGroup, 8, 0, &GroupMasterInputChannelOn};
 const GroupProcParam GroupParamInDynamics = {kInputComp, kInputPair, 4, kSceneInputGroup, 16, kInputGroup, 16, 0, nullptr};
 const GroupProcParam GroupParamInEQ = {kInputEQ, kInputPair, 4, kSceneInputGroup, 20, kInputGroup, 20, 0, nullptr};
-const GroupProcParam GroupParamBusFader = {kBusFader, kBusPair, 4, kSceneOutputGroup, 0, kBusOutGroup, 0, 16, &GroupMasterBusSolo};
-const GroupProcParam GroupParamBusMute = {kBusChannelOn, kBusPair, 4, kSceneOutputGroup, 4, kBusOutGroup, 4, 0, &GroupMasterBusChannelOn};
-const GroupProcParam GroupParamBusDynamics = {kBusComp, kBusPair, 4, kSceneOutputGroup, 8, kBusOutGroup, 8, 0, nullptr};
-const GroupProcParam GroupParamBusEQ = {kBusEQ, kBusPair, 4, kSceneOutputGroup, 12, kBusOutGroup, 12, 0, nullptr};
-const GroupProcParam GroupParamAUXFader = {kAUXFader, kAUXPair, 4, kSceneOutputGroup, 0, kAUXOutGroup, 0, 16, &GroupMasterAUXSolo};
-const GroupProcParam GroupParamAUXMute = {kAUXChannelOn, kAUXPair, 4, kSceneOutputGroup, 4, kAUXOutGroup, 4, 0, &GroupMasterAUXChannelOn};
-const GroupProcParam GroupParamAUXDynamics = {kAUXComp, kAUXPair, 4, kSceneOutputGroup, 8, kAUXOutGroup, 8, 0, nullptr};
-const GroupProcParam GroupParamAUXEQ = {kAUXEQ, kAUXPair, 4, kSceneOutputGroup, 12, kAUXOutGroup, 12, 0, nullptr};
-const GroupProcParam GroupParamMatrixFader = {kMatrixFader, kMatrixPair, 4, kSceneOutputGroup, 0, kMatrixOutGroup, 0, 16, &GroupMasterMatrixSolo};
-const GroupProcParam GroupParamMatrixMute = {kMatrixChannelOn, kMatrixPair, 4, kSceneOutputGroup, 4, kMatrixOutGroup, 4, 0, &GroupMasterMatrixChannelOn};
-const GroupProcParam GroupParamMatrixDynamics = {kMatrixComp, kMatrixPair, 4, kSceneOutputGroup, 8, kMatrixOutGroup, 8, 0, nullptr};
-const GroupProcParam GroupParamMatrixEQ = {kMatrixEQ, kMatrixPair, 4, kSceneOutputGroup, 12, kMatrixOutGroup, 12, 0, nullptr};
-const GroupProcParam GroupParamStereoFader = {kStereoFader, kStereoPair, 4, kSceneOutputGroup, 0, kStereoOutGroup, 0, 16, &GroupMasterStereoSolo};
-const GroupProcParam GroupParamStereoMute = {kStereoChannelOn, kStereoPair, 4, kSceneOutputGroup, 4, kStereoOutGroup, 4, 0, &GroupMasterStereoChannelOn};
-const GroupProcParam GroupParamStereoDynamics = {kStereoComp, kStereoPair, 4, kSceneOutputGroup, 8, kStereoOutGroup, 8, 0, nullptr};
-const GroupProcParam GroupParamStereoEQ = {kStereoEQ, kStereoPair, 4, kSceneOutputGroup, 12, kStereoOutGroup, 12, 0, nullptr};
+// The four output modules' groups follow one rule: four groups of each kind, the enables and assigns
+// of the fader, mute, dynamics and EQ groups from 0, 4, 8 and 12, the reference level at 16.
+#define OUTPUT_MODULE_GROUPS(m)                                                                               \
+    const GroupProcParam GroupParam##m##Fader = {k##m##Fader, k##m##Pair, 4, kSceneOutputGroup, 0, k##m##OutGroup, \
+                                                 0, 16, &GroupMaster##m##Solo};                               \
+    const GroupProcParam GroupParam##m##Mute = {k##m##ChannelOn, k##m##Pair, 4, kSceneOutputGroup, 4,          \
+                                                k##m##OutGroup, 4, 0, &GroupMaster##m##ChannelOn};            \
+    const GroupProcParam GroupParam##m##Dynamics = {k##m##Comp, k##m##Pair, 4, kSceneOutputGroup, 8,           \
+                                                    k##m##OutGroup, 8, 0, nullptr};                           \
+    const GroupProcParam GroupParam##m##EQ = {k##m##EQ, k##m##Pair, 4, kSceneOutputGroup, 12, k##m##OutGroup, 12, \
+                                              0, nullptr}
+
+OUTPUT_MODULE_GROUPS(Bus);
+OUTPUT_MODULE_GROUPS(AUX);
+OUTPUT_MODULE_GROUPS(Matrix);
+OUTPUT_MODULE_GROUPS(Stereo);
+
+#undef OUTPUT_MODULE_GROUPS
 
 const GroupProcParam* const GroupProcParamTable[kGroupProcParamCount] = {
     &GroupParamInFader,     &GroupParamInMute,     &GroupParamInDynamics,     &GroupParamInEQ,

@@ -8,6 +8,38 @@
 
 using namespace Elem;
 
+// The rows every output module has alike: its fader, channel on, balance, EQ and compressor with
+// their group assigns (LEVEL_ROWS), and its sends to the matrix (MATRIX_SEND_ROWS).
+#define LEVEL_ROWS(m, selector, check, compCheck) \
+    {k##m##Fader, 0, 1, 0x21, selector, 0, check},        \
+    {k##m##OutGroup, 0, 3, 0x21, selector, 0, check},     \
+    {k##m##ChannelOn, 0, 0, 0x22, selector, 0, check},    \
+    {k##m##OutGroup, 4, 7, 0x22, selector, 0, check},     \
+    {k##m##Balance, 0, 0, 0x23, selector, 0, check},      \
+    {k##m##EQ, 0, 15, 0x24, selector, 0, check},          \
+    {k##m##OutGroup, 12, 15, 0x24, selector, 0, check},   \
+    {k##m##Comp, 0, 1, 0x25, selector, 0, compCheck},     \
+    {k##m##Comp, 3, 9, 0x25, selector, 0, compCheck},     \
+    {k##m##OutGroup, 8, 11, 0x25, selector, 0, compCheck}
+#define MATRIX_SEND_ROWS(m, selector, check) \
+    {k##m##ToMatrix, 1, 1, 0x27, selector, 0, check},    \
+    {k##m##ToMatrix, 3, 3, 0x27, selector, 0, check},    \
+    {k##m##ToMatrix, 5, 5, 0x27, selector, 0, check},    \
+    {k##m##ToMatrix, 7, 7, 0x27, selector, 0, check},    \
+    {k##m##ToMatrix, 9, 9, 0x27, selector, 0, check},    \
+    {k##m##ToMatrix, 11, 11, 0x27, selector, 0, check},  \
+    {k##m##ToMatrix, 13, 13, 0x27, selector, 0, check},  \
+    {k##m##ToMatrix, 15, 15, 0x27, selector, 0, check},  \
+    {k##m##ToMatrixPan, 0, 3, 0x27, selector, 0, check}, \
+    {k##m##ToMatrix, 0, 0, 0x28, selector, 0, check},    \
+    {k##m##ToMatrix, 2, 2, 0x28, selector, 0, check},    \
+    {k##m##ToMatrix, 4, 4, 0x28, selector, 0, check},    \
+    {k##m##ToMatrix, 6, 6, 0x28, selector, 0, check},    \
+    {k##m##ToMatrix, 8, 8, 0x28, selector, 0, check},    \
+    {k##m##ToMatrix, 10, 10, 0x28, selector, 0, check},  \
+    {k##m##ToMatrix, 12, 12, 0x28, selector, 0, check},  \
+    {k##m##ToMatrix, 14, 14, 0x28, selector, 0, check}  
+
 extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm] = {
     {kInputPhase, 0, 0, 0x20, 0x00, 0, checkPairInput},  // 0
     {kInputInsert, 0, 2, 0x20, 0x00, 0, checkPairInput},  // 1
@@ -56,108 +88,24 @@ extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScen
     {kBusInsert, 0, 2, 0x20, 0x01, 0, checkPairBus},  // 44
     {kBusAttenuator, 0, 1, 0x20, 0x01, 0, checkPairBus},  // 45
     {kBusToStereo, 0, 2, 0x20, 0x01, 0, checkPairBus},  // 46
-    {kBusFader, 0, 1, 0x21, 0x01, 0, checkPairBus},  // 47
-    {kBusOutGroup, 0, 3, 0x21, 0x01, 0, checkPairBus},  // 48
-    {kBusChannelOn, 0, 0, 0x22, 0x01, 0, checkPairBus},  // 49
-    {kBusOutGroup, 4, 7, 0x22, 0x01, 0, checkPairBus},  // 50
-    {kBusBalance, 0, 0, 0x23, 0x01, 0, checkPairBus},  // 51
-    {kBusEQ, 0, 15, 0x24, 0x01, 0, checkPairBus},  // 52
-    {kBusOutGroup, 12, 15, 0x24, 0x01, 0, checkPairBus},  // 53
-    {kBusComp, 0, 1, 0x25, 0x01, 0, checkPairBusComp},  // 54
-    {kBusComp, 3, 9, 0x25, 0x01, 0, checkPairBusComp},  // 55
-    {kBusOutGroup, 8, 11, 0x25, 0x01, 0, checkPairBusComp},  // 56
-    {kBusToMatrix, 1, 1, 0x27, 0x01, 0, checkPairBus},  // 57 level
-    {kBusToMatrix, 3, 3, 0x27, 0x01, 0, checkPairBus},  // 58 level
-    {kBusToMatrix, 5, 5, 0x27, 0x01, 0, checkPairBus},  // 59 level
-    {kBusToMatrix, 7, 7, 0x27, 0x01, 0, checkPairBus},  // 60 level
-    {kBusToMatrix, 9, 9, 0x27, 0x01, 0, checkPairBus},  // 61 level
-    {kBusToMatrix, 11, 11, 0x27, 0x01, 0, checkPairBus},  // 62 level
-    {kBusToMatrix, 13, 13, 0x27, 0x01, 0, checkPairBus},  // 63 level
-    {kBusToMatrix, 15, 15, 0x27, 0x01, 0, checkPairBus},  // 64 level
-    {kBusToMatrixPan, 0, 3, 0x27, 0x01, 0, checkPairBus},  // 65
-    {kBusToMatrix, 0, 0, 0x28, 0x01, 0, checkPairBus},  // 66 on
-    {kBusToMatrix, 2, 2, 0x28, 0x01, 0, checkPairBus},  // 67 on
-    {kBusToMatrix, 4, 4, 0x28, 0x01, 0, checkPairBus},  // 68 on
-    {kBusToMatrix, 6, 6, 0x28, 0x01, 0, checkPairBus},  // 69 on
-    {kBusToMatrix, 8, 8, 0x28, 0x01, 0, checkPairBus},  // 70 on
-    {kBusToMatrix, 10, 10, 0x28, 0x01, 0, checkPairBus},  // 71 on
-    {kBusToMatrix, 12, 12, 0x28, 0x01, 0, checkPairBus},  // 72 on
-    {kBusToMatrix, 14, 14, 0x28, 0x01, 0, checkPairBus},  // 73 on
+    LEVEL_ROWS(Bus, 0x01, checkPairBus, checkPairBusComp),  // 47-56
+    MATRIX_SEND_ROWS(Bus, 0x01, checkPairBus),  // 57-73
     {kBusDelay, 0, 1, 0x29, 0x01, 0, checkPairBus},  // 74
     {kAUXInsert, 0, 2, 0x20, 0x02, 0, checkPairAUX},  // 75
     {kAUXType, 0, 0, 0x20, 0x02, 0, checkPairAUX},  // 76
     {kAUXAttenuator, 0, 1, 0x20, 0x02, 0, checkPairAUX},  // 77
     {kAuxSendPrePoint, 0, 0, 0x20, 0x02, 0, checkPairAUX},  // 78
-    {kAUXFader, 0, 1, 0x21, 0x02, 0, checkPairAUX},  // 79
-    {kAUXOutGroup, 0, 3, 0x21, 0x02, 0, checkPairAUX},  // 80
-    {kAUXChannelOn, 0, 0, 0x22, 0x02, 0, checkPairAUX},  // 81
-    {kAUXOutGroup, 4, 7, 0x22, 0x02, 0, checkPairAUX},  // 82
-    {kAUXBalance, 0, 0, 0x23, 0x02, 0, checkPairAUX},  // 83
-    {kAUXEQ, 0, 15, 0x24, 0x02, 0, checkPairAUX},  // 84
-    {kAUXOutGroup, 12, 15, 0x24, 0x02, 0, checkPairAUX},  // 85
-    {kAUXComp, 0, 1, 0x25, 0x02, 0, checkPairAUXComp},  // 86
-    {kAUXComp, 3, 9, 0x25, 0x02, 0, checkPairAUXComp},  // 87
-    {kAUXOutGroup, 8, 11, 0x25, 0x02, 0, checkPairAUXComp},  // 88
-    {kAUXToMatrix, 1, 1, 0x27, 0x02, 0, checkPairAUX},  // 89 level
-    {kAUXToMatrix, 3, 3, 0x27, 0x02, 0, checkPairAUX},  // 90 level
-    {kAUXToMatrix, 5, 5, 0x27, 0x02, 0, checkPairAUX},  // 91 level
-    {kAUXToMatrix, 7, 7, 0x27, 0x02, 0, checkPairAUX},  // 92 level
-    {kAUXToMatrix, 9, 9, 0x27, 0x02, 0, checkPairAUX},  // 93 level
-    {kAUXToMatrix, 11, 11, 0x27, 0x02, 0, checkPairAUX},  // 94 level
-    {kAUXToMatrix, 13, 13, 0x27, 0x02, 0, checkPairAUX},  // 95 level
-    {kAUXToMatrix, 15, 15, 0x27, 0x02, 0, checkPairAUX},  // 96 level
-    {kAUXToMatrixPan, 0, 3, 0x27, 0x02, 0, checkPairAUX},  // 97
-    {kAUXToMatrix, 0, 0, 0x28, 0x02, 0, checkPairAUX},  // 98 on
-    {kAUXToMatrix, 2, 2, 0x28, 0x02, 0, checkPairAUX},  // 99 on
-    {kAUXToMatrix, 4, 4, 0x28, 0x02, 0, checkPairAUX},  // 100 on
-    {kAUXToMatrix, 6, 6, 0x28, 0x02, 0, checkPairAUX},  // 101 on
-    {kAUXToMatrix, 8, 8, 0x28, 0x02, 0, checkPairAUX},  // 102 on
-    {kAUXToMatrix, 10, 10, 0x28, 0x02, 0, checkPairAUX},  // 103 on
-    {kAUXToMatrix, 12, 12, 0x28, 0x02, 0, checkPairAUX},  // 104 on
-    {kAUXToMatrix, 14, 14, 0x28, 0x02, 0, checkPairAUX},  // 105 on
+    LEVEL_ROWS(AUX, 0x02, checkPairAUX, checkPairAUXComp),  // 79-88
+    MATRIX_SEND_ROWS(AUX, 0x02, checkPairAUX),  // 89-105
     {kAUXDelay, 0, 1, 0x29, 0x02, 0, checkPairAUX},  // 106
     {kMatrixInsert, 0, 2, 0x20, 0x23, 0, checkPairDefault},  // 107
     {kMatrixAttenuator, 0, 1, 0x20, 0x23, 0, checkPairDefault},  // 108
-    {kMatrixFader, 0, 1, 0x21, 0x23, 0, checkPairDefault},  // 109
-    {kMatrixOutGroup, 0, 3, 0x21, 0x23, 0, checkPairDefault},  // 110
-    {kMatrixChannelOn, 0, 0, 0x22, 0x23, 0, checkPairDefault},  // 111
-    {kMatrixOutGroup, 4, 7, 0x22, 0x23, 0, checkPairDefault},  // 112
-    {kMatrixBalance, 0, 0, 0x23, 0x23, 0, checkPairDefault},  // 113
-    {kMatrixEQ, 0, 15, 0x24, 0x23, 0, checkPairDefault},  // 114
-    {kMatrixOutGroup, 12, 15, 0x24, 0x23, 0, checkPairDefault},  // 115
-    {kMatrixComp, 0, 1, 0x25, 0x23, 0, checkPairDefault},  // 116
-    {kMatrixComp, 3, 9, 0x25, 0x23, 0, checkPairDefault},  // 117
-    {kMatrixOutGroup, 8, 11, 0x25, 0x23, 0, checkPairDefault},  // 118
+    LEVEL_ROWS(Matrix, 0x23, checkPairDefault, checkPairDefault),  // 109-118
     {kMatrixDelay, 0, 1, 0x29, 0x23, 0, checkPairDefault},  // 119
     {kStereoInsert, 0, 2, 0x20, 0x24, 0, checkPairDefault},  // 120
     {kStereoAttenuator, 0, 1, 0x20, 0x24, 0, checkPairDefault},  // 121
-    {kStereoFader, 0, 1, 0x21, 0x24, 0, checkPairDefault},  // 122
-    {kStereoOutGroup, 0, 3, 0x21, 0x24, 0, checkPairDefault},  // 123
-    {kStereoChannelOn, 0, 0, 0x22, 0x24, 0, checkPairDefault},  // 124
-    {kStereoOutGroup, 4, 7, 0x22, 0x24, 0, checkPairDefault},  // 125
-    {kStereoBalance, 0, 0, 0x23, 0x24, 0, checkPairDefault},  // 126
-    {kStereoEQ, 0, 15, 0x24, 0x24, 0, checkPairDefault},  // 127
-    {kStereoOutGroup, 12, 15, 0x24, 0x24, 0, checkPairDefault},  // 128
-    {kStereoComp, 0, 1, 0x25, 0x24, 0, checkPairDefault},  // 129
-    {kStereoComp, 3, 9, 0x25, 0x24, 0, checkPairDefault},  // 130
-    {kStereoOutGroup, 8, 11, 0x25, 0x24, 0, checkPairDefault},  // 131
-    {kStereoToMatrix, 1, 1, 0x27, 0x24, 0, checkPairDefault},  // 132 level
-    {kStereoToMatrix, 3, 3, 0x27, 0x24, 0, checkPairDefault},  // 133 level
-    {kStereoToMatrix, 5, 5, 0x27, 0x24, 0, checkPairDefault},  // 134 level
-    {kStereoToMatrix, 7, 7, 0x27, 0x24, 0, checkPairDefault},  // 135 level
-    {kStereoToMatrix, 9, 9, 0x27, 0x24, 0, checkPairDefault},  // 136 level
-    {kStereoToMatrix, 11, 11, 0x27, 0x24, 0, checkPairDefault},  // 137 level
-    {kStereoToMatrix, 13, 13, 0x27, 0x24, 0, checkPairDefault},  // 138 level
-    {kStereoToMatrix, 15, 15, 0x27, 0x24, 0, checkPairDefault},  // 139 level
-    {kStereoToMatrixPan, 0, 3, 0x27, 0x24, 0, checkPairDefault},  // 140
-    {kStereoToMatrix, 0, 0, 0x28, 0x24, 0, checkPairDefault},  // 141 on
-    {kStereoToMatrix, 2, 2, 0x28, 0x24, 0, checkPairDefault},  // 142 on
-    {kStereoToMatrix, 4, 4, 0x28, 0x24, 0, checkPairDefault},  // 143 on
-    {kStereoToMatrix, 6, 6, 0x28, 0x24, 0, checkPairDefault},  // 144 on
-    {kStereoToMatrix, 8, 8, 0x28, 0x24, 0, checkPairDefault},  // 145 on
-    {kStereoToMatrix, 10, 10, 0x28, 0x24, 0, checkPairDefault},  // 146 on
-    {kStereoToMatrix, 12, 12, 0x28, 0x24, 0, checkPairDefault},  // 147 on
-    {kStereoToMatrix, 14, 14, 0x28, 0x24, 0, checkPairDefault},  // 148 on
+    LEVEL_ROWS(Stereo, 0x24, checkPairDefault, checkPairDefault),  // 122-131
+    MATRIX_SEND_ROWS(Stereo, 0x24, checkPairDefault),  // 132-148
     {kStereoDelay, 0, 1, 0x29, 0x24, 0, checkPairDefault},  // 149
     {kEffect, 0, 54, 0x00, 0x15, 0, checkPairDefault},  // 150
     {kGEQ, 0, 39, 0x00, 0x16, 0, checkPairDefault},  // 151
@@ -170,12 +118,21 @@ extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScen
     {kOutMuteGrpMaster, 0, 0, 0x00, 0x1D, 0, checkPairDefault},  // 158
 };
 
+#undef MATRIX_SEND_ROWS
+#undef LEVEL_ROWS
+
 // Mode, mask, selection elements by kind (inputs, buses, AUX, matrix, stereo, effect, graphic EQ,
 // converter unit, remote, plug-in, input fader and mute group masters, output fader and mute group
 // masters), selection parameter.
 extern const TargetSelectParam sceneRecallSafeTargetSelectPrm = {
-    14, 1, 14, 2, {7, 8, 9, 10, 11, 12, 13, 98, 96, 97, 99, 100, 101, 102}, 0};
+    kSceneRecallSafeEnable, 1, kSceneRecallSafeEnable, 2,
+    {kSceneRecallSafeIn, kSceneRecallSafeBus, kSceneRecallSafeAUX, kSceneRecallSafeMatrix, kSceneRecallSafeStereo, kSceneRecallSafeEffect, kSceneRecallSafeGEQ, kSceneRecallSafeMirt816, kSceneRecallSafeRemote, kSceneRecallSafePlugIn, kSceneRecallSafeInMasterFader, kSceneRecallSafeInMasterMute, kSceneRecallSafeOutMasterFader, kSceneRecallSafeOutMasterMute},
+    0};
 extern const TargetSelectParam globalRecallSafeTargetSelectPrm = {
-    234, 1, 234, 2, {227, 228, 229, 230, 231, 232, 233, 250, 248, 249, 251, 252, 253, 254}, 0};
+    kGlobalRecallSafeEnable, 1, kGlobalRecallSafeEnable, 2,
+    {kGlobalRecallSafeIn, kGlobalRecallSafeBus, kGlobalRecallSafeAUX, kGlobalRecallSafeMatrix, kGlobalRecallSafeStereo, kGlobalRecallSafeEffect, kGlobalRecallSafeGEQ, kGlobalRecallSafeMirt816, kGlobalRecallSafeRemote, kGlobalRecallSafePlugIn, kGlobalRecallSafeInMasterFader, kGlobalRecallSafeInMasterMute, kGlobalRecallSafeOutMasterFader, kGlobalRecallSafeOutMasterMute},
+    0};
 extern const TargetSelectParam globalCopyPasteTargetSelectParam = {
-    364, 0, 364, 1, {350, 351, 352, 353, 354, 355, 356, 359, 357, 358, 360, 361, 362, 363}, 0};
+    kGlobalPasteEnable, 0, kGlobalPasteEnable, 1,
+    {kGlobalPasteIn, kGlobalPasteBus, kGlobalPasteAUX, kGlobalPasteMatrix, kGlobalPasteStereo, kGlobalPasteEffect, kGlobalPasteGEQ, kGlobalPasteMirt816, kGlobalPasteRemote, kGlobalPastePlugIn, kGlobalPasteInMasterFader, kGlobalPasteInMasterMute, kGlobalPasteOutMasterFader, kGlobalPasteOutMasterMute},
+    0};
