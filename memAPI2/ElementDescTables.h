@@ -45,7 +45,7 @@ extern const quint32 gElementDescDataSize;
 extern const ParamDesc gParamDesc[kNumParamDesc];
 
 // Creation order of the elements: a permutation of 0..412.
-extern const quint32 ElemSeqTable[kNumElementDesc];
+extern const quint32 (&ElemSeqTable)[kNumElementDesc];
 
 // True for the seven kind codes the tables use.
 constexpr bool IsValidParamKind(quint32 kind)

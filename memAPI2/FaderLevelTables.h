@@ -7,5 +7,5 @@
 constexpr int kFaderLevelEntries = 1024;
 constexpr qint16 kFaderLevelOff = -32768;
 
-extern const qint16 fad_p10dB[kFaderLevelEntries];
-extern const qint16 fad_p00dB[kFaderLevelEntries];
+extern const qint16 (&fad_p10dB)[kFaderLevelEntries];
+extern const qint16 (&fad_p00dB)[kFaderLevelEntries];

@@ -1,29 +1,10 @@
 // The prologue and epilogue lists of device parameters of a full synchronisation.
 #include "KernelLayer/data/BulkTransferJobData.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace NS_Bulk {
 
-namespace {
-
-enum : int {
-  kBackupCurrentFs = 291,
-  kBackupMemoryEfLibrary = 272,
-  kBackupLCDGeneral = 334,
-  kOperationLock = 333,
-  kEQBand = 331,
-  kSetupMachineDaw = 332,
-  kBackupSurroundFast = 329,
-  kBackupEffect = 300,
-  kBackupEffectKnobLine = 301,
-  kSetupHalveroPort = 209,
-  kSetupToHostSerial = 204,
-  kSetupMIDIRx = 205,
-  kSetupMIDITx = 206,
-  kSetupMIDIThruPort = 207,
-  kEffect = 87,
-};
-
-}  // namespace
+using namespace Elem;
 
 const TParamJob s_getJobList[kNumGetJobs + 1] = {
     {kBackupCurrentFs, 0, 0},        // kCurrentFs

@@ -23,5 +23,6 @@ constexpr int kEqHighShelfType = 42;
 constexpr int kEqLowPassType = 43;
 constexpr int kEqHighPassType = 44;
 
-extern const qint16* const eq_tbl[kEqTableRows];
-extern const qint16* const bpf_table[kBpfTableRows + 1];
+// Drawn when the editor is loaded (EqCurveTables.cpp).
+extern const qint16* const (&eq_tbl)[kEqTableRows];
+extern const qint16* const (&bpf_table)[kBpfTableRows + 1];

@@ -1,6 +1,8 @@
 // The console parameters and constants the select keys of the on/off button read.
 #pragma once
 
+#include "memAPI2/MemElementNumbers.h"
+
 namespace OnOffButtonData {
 
 // The pair states of the console's channel kinds, one notifier for all of them on the key's channel.
@@ -8,17 +10,17 @@ extern const char* const kPairNotifierAddress;
 // The channels whose select key stands for both halves of a pair (ends with -1).
 extern const int s_pairedChannels[];
 
-// The console's channel selection (element 264, channel 0): the selected layer, the selected
+// The console's channel selection (channel 0): the selected layer, the selected
 // channel, the selected stereo half, and the first of the per-layer selected strips (layer L: this
 // parameter + L).
-constexpr int kSelectionElement = 264;
+constexpr int kSelectionElement = Elem::kBackupKeySelect;
 constexpr int kSelectedLayer = 23;
 constexpr int kSelectedChannel = 24;
 constexpr int kSelectedStereoHalf = 33;
 constexpr int kLayerStripBase = 22;
-// The kind of the strips of a layer (element 150 parameter 0 on channel layer - 3); 5 means the
+// The kind of the strips of a layer (parameter 0 on channel layer - 3); 5 means the
 // layer's strips are the console's own channels.
-constexpr int kLayerKindElement = 150;
+constexpr int kLayerKindElement = Elem::kSetupRemote;
 constexpr int kLayerKindParam = 0;
 constexpr int kLayerKindDirect = 5;
 // The stereo select keys.

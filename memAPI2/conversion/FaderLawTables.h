@@ -3,7 +3,7 @@
 #pragma once
 #include <QtGlobal>
 
-extern const quint16 UpConvertFader00dB[256];
-extern const quint16 UpConvertFader10dB[256];
+extern const quint16 (&UpConvertFader00dB)[256];
+extern const quint16 (&UpConvertFader10dB)[256];
 extern const quint8 DownConvertFader00dB[1024];
 extern const quint8 DownConvertFader10dB[1024];

@@ -1,35 +1,75 @@
 // Creation order of the elements. The elements take their value storage one after another in this
-// order, so it fixes the byte layout of every category image (the scene image above all). In runs:
-// 0-13, 96-102, 14-21, 51, 54, 37, 22-36, 50, 38-49, 63, 52-53, 55-62, 73, 64-72, 85, 74-84, 86-95,
-// 103-412.
+// order, so it fixes the byte layout of every category image (the scene image above all). It is
+// laid down in runs of consecutive elements, each from its first to its last element.
 
 #include "memAPI2/ElementDescTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
-extern const quint32 ElemSeqTable[kNumElementDesc] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 96, 97,
-    98, 99, 100, 101, 102, 14, 15, 16, 17, 18, 19, 20, 21, 51, 54, 37,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 50,
-    38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 63, 52, 53, 55,
-    56, 57, 58, 59, 60, 61, 62, 73, 64, 65, 66, 67, 68, 69, 70, 71,
-    72, 85, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88,
-    89, 90, 91, 92, 93, 94, 95, 103, 104, 105, 106, 107, 108, 109, 110, 111,
-    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,
-    128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
-    144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159,
-    160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175,
-    176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
-    192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207,
-    208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223,
-    224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239,
-    240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255,
-    256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271,
-    272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287,
-    288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303,
-    304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319,
-    320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335,
-    336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351,
-    352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367,
-    368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383,
-    384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399,
-    400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412,
+using namespace Elem;
+
+namespace {
+
+struct ElementRun
+{
+    quint32 first;
+    quint32 last;
 };
+
+constexpr ElementRun kCreationRuns[] = {
+    {kSceneTitle, kSceneRecallSafeGEQ},
+    {kSceneRecallSafeRemote, kSceneRecallSafeOutMasterMute},
+    {kSceneRecallSafeEnable, kSceneOutputGroup},
+    {kAUXPair, kAUXPair},
+    {kAUXType, kAUXType},
+    {kInputGroup, kInputGroup},
+    {kInputPhase, kInputSurround},
+    {kBusOutGroup, kBusOutGroup},
+    {kBusPair, kBusToStereo},
+    {kAUXOutGroup, kAUXOutGroup},
+    {kAUXInsert, kAUXChannelOn},
+    {kAUXBalance, kAUXToMatrixPan},
+    {kMatrixOutGroup, kMatrixOutGroup},
+    {kMatrixPair, kMatrixDelay},
+    {kStereoOutGroup, kStereoOutGroup},
+    {kStereoPair, kStereoToMatrixPan},
+    {kGEQ, kAuxSendPrePoint},
+    {kSceneReserved, kMorraWindow},
+};
+
+struct CreationOrder
+{
+    quint32 elements[kNumElementDesc];
+};
+
+constexpr CreationOrder inRuns()
+{
+    CreationOrder order{};
+    quint32 k = 0;
+    for (const ElementRun& run : kCreationRuns) {
+        for (quint32 e = run.first; e <= run.last && k < kNumElementDesc; ++e)
+            order.elements[k++] = e;
+    }
+    return order;
+}
+
+constexpr CreationOrder kCreationOrder = inRuns();
+
+constexpr bool runsHoldEveryElementOnce()
+{
+    bool seen[kNumElementDesc] = {};
+    quint32 count = 0;
+    for (const ElementRun& run : kCreationRuns) {
+        for (quint32 e = run.first; e <= run.last; ++e) {
+            if (e >= kNumElementDesc || seen[e])
+                return false;
+            seen[e] = true;
+            ++count;
+        }
+    }
+    return count == kNumElementDesc;
+}
+static_assert(runsHoldEveryElementOnce(), "the creation runs hold every element once");
+
+}  // namespace
+
+const quint32 (&ElemSeqTable)[kNumElementDesc] = kCreationOrder.elements;

@@ -1,4 +1,7 @@
 #include "memAPI2/PairTables.h"
+#include "memAPI2/MemElementNumbers.h"
+
+using namespace Elem;
 
 #define W(x) quint8(((x) >> 8) & 0xFF), quint8((x) & 0xFF)
 #define ROW(e, first, last, mode) W(e), W(first), W(last), W(mode)
@@ -7,16 +10,16 @@ namespace {
 
 const quint8 kChPairBytes[] = {
     W(27),
-    ROW(37, 0, 24, 1),  // kInputGroup
-    ROW(29, 0, 10, 0),  // kInputGate
-    ROW(24, 0, 2, 0),   // kInputInsert
-    ROW(28, 0, 1, 0),   // kInputAttenuator
-    ROW(31, 0, 15, 0),  // kInputEQ
-    ROW(30, 0, 9, 0),   // kInputComp
-    ROW(25, 0, 0, 0),   // kInputChannelOn
-    ROW(345, 0, 0, 0),  // kInputChannelDSPOn
-    ROW(27, 0, 1, 0),   // kInputFader
-    ROW(34, 1, 2, 0),   // kInputAUX: pre switch and level of AUX 1-12
+    ROW(kInputGroup, 0, 24, 1),
+    ROW(kInputGate, 0, 10, 0),
+    ROW(kInputInsert, 0, 2, 0),
+    ROW(kInputAttenuator, 0, 1, 0),
+    ROW(kInputEQ, 0, 15, 0),
+    ROW(kInputComp, 0, 9, 0),
+    ROW(kInputChannelOn, 0, 0, 0),
+    ROW(kInputChannelDSPOn, 0, 0, 0),
+    ROW(kInputFader, 0, 1, 0),
+    ROW(kInputAUX, 1, 2, 0),  // pre switch and level of AUX 1-12
     ROW(34, 4, 5, 0),
     ROW(34, 7, 8, 0),
     ROW(34, 10, 11, 0),
@@ -28,50 +31,50 @@ const quint8 kChPairBytes[] = {
     ROW(34, 28, 29, 0),
     ROW(34, 31, 32, 0),
     ROW(34, 34, 35, 0),
-    ROW(173, 0, 0, 1),  // kSetupSoloChOn
+    ROW(kSetupSoloChOn, 0, 0, 1),
     ROW(173, 1, 1, 0),
-    ROW(7, 0, 0, 0),    // kSceneRecallSafeIn
-    ROW(227, 0, 0, 0),  // kGlobalRecallSafeIn
-    ROW(235, 0, 0, 0),  // kGlobalInputFadeTime
-    ROW(350, 0, 0, 0),  // kGlobalPasteIn
+    ROW(kSceneRecallSafeIn, 0, 0, 0),
+    ROW(kGlobalRecallSafeIn, 0, 0, 0),
+    ROW(kGlobalInputFadeTime, 0, 0, 0),
+    ROW(kGlobalPasteIn, 0, 0, 0),
 };
 
 const quint8 kBusPairBytes[] = {
     W(15),
-    ROW(50, 0, 16, 1),  // kBusOutGroup
-    ROW(39, 0, 2, 0),   // kBusInsert
-    ROW(43, 0, 1, 0),   // kBusAttenuator
-    ROW(45, 0, 15, 0),  // kBusEQ
-    ROW(44, 0, 9, 0),   // kBusComp
-    ROW(40, 0, 0, 0),   // kBusChannelOn
-    ROW(346, 0, 0, 0),  // kBusChannelDSPOn
-    ROW(42, 0, 1, 0),   // kBusFader
-    ROW(47, 0, 15, 0),  // kBusToMatrix
-    ROW(49, 0, 1, 0),   // kBusToStereo
-    ROW(8, 0, 0, 0),    // kSceneRecallSafeBus
-    ROW(228, 0, 0, 0),  // kGlobalRecallSafeBus
-    ROW(236, 0, 0, 0),  // kGlobalBusFadeTime
-    ROW(174, 0, 0, 1),  // kSetupSoloMasterOn
-    ROW(351, 0, 0, 0),  // kGlobalPasteBus
+    ROW(kBusOutGroup, 0, 16, 1),
+    ROW(kBusInsert, 0, 2, 0),
+    ROW(kBusAttenuator, 0, 1, 0),
+    ROW(kBusEQ, 0, 15, 0),
+    ROW(kBusComp, 0, 9, 0),
+    ROW(kBusChannelOn, 0, 0, 0),
+    ROW(kBusChannelDSPOn, 0, 0, 0),
+    ROW(kBusFader, 0, 1, 0),
+    ROW(kBusToMatrix, 0, 15, 0),
+    ROW(kBusToStereo, 0, 1, 0),
+    ROW(kSceneRecallSafeBus, 0, 0, 0),
+    ROW(kGlobalRecallSafeBus, 0, 0, 0),
+    ROW(kGlobalBusFadeTime, 0, 0, 0),
+    ROW(kSetupSoloMasterOn, 0, 0, 1),
+    ROW(kGlobalPasteBus, 0, 0, 0),
 };
 
 const quint8 kAUXPairBytes[] = {
     W(15),
-    ROW(63, 0, 16, 1),  // kAUXOutGroup
-    ROW(52, 0, 2, 0),   // kAUXInsert
-    ROW(57, 0, 1, 0),   // kAUXAttenuator
-    ROW(59, 0, 15, 0),  // kAUXEQ
-    ROW(58, 0, 9, 0),   // kAUXComp
-    ROW(53, 0, 0, 0),   // kAUXChannelOn
-    ROW(347, 0, 0, 0),  // kAUXChannelDSPOn
-    ROW(56, 0, 1, 0),   // kAUXFader
-    ROW(61, 0, 15, 0),  // kAUXToMatrix
-    ROW(9, 0, 0, 0),    // kSceneRecallSafeAUX
-    ROW(54, 0, 0, 0),   // kAUXType
-    ROW(95, 0, 0, 0),   // kAuxSendPrePoint
-    ROW(229, 0, 0, 0),  // kGlobalRecallSafeAUX
-    ROW(237, 0, 0, 0),  // kGlobalAUXFadeTime
-    ROW(352, 0, 0, 0),  // kGlobalPasteAUX
+    ROW(kAUXOutGroup, 0, 16, 1),
+    ROW(kAUXInsert, 0, 2, 0),
+    ROW(kAUXAttenuator, 0, 1, 0),
+    ROW(kAUXEQ, 0, 15, 0),
+    ROW(kAUXComp, 0, 9, 0),
+    ROW(kAUXChannelOn, 0, 0, 0),
+    ROW(kAUXChannelDSPOn, 0, 0, 0),
+    ROW(kAUXFader, 0, 1, 0),
+    ROW(kAUXToMatrix, 0, 15, 0),
+    ROW(kSceneRecallSafeAUX, 0, 0, 0),
+    ROW(kAUXType, 0, 0, 0),
+    ROW(kAuxSendPrePoint, 0, 0, 0),
+    ROW(kGlobalRecallSafeAUX, 0, 0, 0),
+    ROW(kGlobalAUXFadeTime, 0, 0, 0),
+    ROW(kGlobalPasteAUX, 0, 0, 0),
     0, 0,               // unused
 };
 

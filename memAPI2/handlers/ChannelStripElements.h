@@ -4,21 +4,19 @@
 #include "memAPI2/MemElementNumbers.h"
 
 namespace StripElem {
-enum : quint32 {
-    kSceneRecallSafeEnable = 14,
-    kSceneDelayMode = 18,
-    kInputDelay = 32,
-    kBusAttenuator = 43,
-    kBusDelay = 46,
-    kBusToMatrix = 47,
-    kAUXAttenuator = 57,
-    kAUXDelay = 60,
-    kAUXToMatrix = 61,
-    kMatrixDelay = 72,
-    kStereoDelay = 82,
-    kStereoToMatrix = 83,
-    kGlobalRecallSafeEnable = 234,
-};
+using Elem::kSceneRecallSafeEnable;
+using Elem::kSceneDelayMode;
+using Elem::kInputDelay;
+using Elem::kBusAttenuator;
+using Elem::kBusDelay;
+using Elem::kBusToMatrix;
+using Elem::kAUXAttenuator;
+using Elem::kAUXDelay;
+using Elem::kAUXToMatrix;
+using Elem::kMatrixDelay;
+using Elem::kStereoDelay;
+using Elem::kStereoToMatrix;
+using Elem::kGlobalRecallSafeEnable;
 }
 
 namespace StripParam {

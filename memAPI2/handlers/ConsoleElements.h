@@ -3,25 +3,23 @@
 #include "memAPI2/MemElementNumbers.h"
 
 namespace ConsoleElem {
-enum : quint32 {
-    kScenePairMode = 4,
-    kScenePanMode = 16,
-    kSceneSurroundMode = 19,
-    kInputRouting = 33,
-    kInputSurround = 36,
-    kBusToStereo = 49,
-    kMatrixInsert = 65,
-    kStereoInsert = 75,
-    kInFaderGrpMaster = 91,
-    kInMuteGrpMaster = 92,
-    kOutFaderGrpMaster = 93,
-    kOutMuteGrpMaster = 94,
-    kSetupSurrMonitor = 175,
-    kSetupSurrMoniBus = 177,
-    kUserAssignableLayer = 222,
-    kBackupKeySelect = 264,
-    kBackupJoyStick = 302,
-};
+using Elem::kScenePairMode;
+using Elem::kScenePanMode;
+using Elem::kSceneSurroundMode;
+using Elem::kInputRouting;
+using Elem::kInputSurround;
+using Elem::kBusToStereo;
+using Elem::kMatrixInsert;
+using Elem::kStereoInsert;
+using Elem::kInFaderGrpMaster;
+using Elem::kInMuteGrpMaster;
+using Elem::kOutFaderGrpMaster;
+using Elem::kOutMuteGrpMaster;
+using Elem::kSetupSurrMonitor;
+using Elem::kSetupSurrMoniBus;
+using Elem::kUserAssignableLayer;
+using Elem::kBackupKeySelect;
+using Elem::kBackupJoyStick;
 }
 
 namespace ConsoleParam {

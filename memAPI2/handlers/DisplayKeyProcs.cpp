@@ -3,20 +3,19 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/MonitorProcs.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kScenePanMode = 16,
-    kScenePanLink = 17,
-    kSceneSurroundMode = 19,
-    kSetupRemote = 150,
-    kBackupLCD = 256,
-    kBackupLCDPage = 257,
-    kBackupKeySelect = 264,
-};
+using Elem::kScenePanMode;
+using Elem::kScenePanLink;
+using Elem::kSceneSurroundMode;
+using Elem::kSetupRemote;
+using Elem::kBackupLCD;
+using Elem::kBackupLCDPage;
+using Elem::kBackupKeySelect;
 
 enum : quint32 {
     kPanModeChannel = 6,    // element 16; parameters 0-5 are the AUX pairs

@@ -4,36 +4,34 @@
 #include "memAPI2/MemElementNumbers.h"
 
 namespace HandlerElem {
-enum : quint32 {
-    kInputSurround = 36,
-    kBusToMatrix = 47,
-    kBusToMatrixPan = 48,
-    kAUXToMatrix = 61,
-    kAUXToMatrixPan = 62,
-    kStereoToMatrix = 83,
-    kStereoOut = 117,
-    kSetupEncoderFunc = 131,
-    kSetupUserDefine = 132,
-    kSetupRemote = 150,
-    kSetupRemoteUDFBank = 151,
-    kSetupRemoteUDFBCName = 152,
-    kSetupRemoteUDFBDForm = 153,
-    kSetupPortNameSlotIn = 156,
-    kSetupPortNameD2TrIn = 157,
-    kSetupPortNameOmniOut = 160,
-    kSetupSoloChOn = 173,
-    kSetupSurrMonitor = 175,
-    kSetupCntrlChangeTable = 218,
-    kSetupSurrBusAssign = 219,
-    kBackupLCDCursorPos = 258,
-    kBackupMemoryEfLibrary = 272,
-    kBackupMonitor = 276,
-    kBackupEffect = 300,
-    kBackupSolo = 303,
-    kBackupInPatchTitle = 304, // first of the ten edit-buffer titles
-    kBackupMonLibraryTitle = 313,
-    kCardFiler = 365,
-};
+using Elem::kInputSurround;
+using Elem::kBusToMatrix;
+using Elem::kBusToMatrixPan;
+using Elem::kAUXToMatrix;
+using Elem::kAUXToMatrixPan;
+using Elem::kStereoToMatrix;
+using Elem::kStereoOut;
+using Elem::kSetupEncoderFunc;
+using Elem::kSetupUserDefine;
+using Elem::kSetupRemote;
+using Elem::kSetupRemoteUDFBank;
+using Elem::kSetupRemoteUDFBCName;
+using Elem::kSetupRemoteUDFBDForm;
+using Elem::kSetupPortNameSlotIn;
+using Elem::kSetupPortNameD2TrIn;
+using Elem::kSetupPortNameOmniOut;
+using Elem::kSetupSoloChOn;
+using Elem::kSetupSurrMonitor;
+using Elem::kSetupCntrlChangeTable;
+using Elem::kSetupSurrBusAssign;
+using Elem::kBackupLCDCursorPos;
+using Elem::kBackupMemoryEfLibrary;
+using Elem::kBackupMonitor;
+using Elem::kBackupEffect;
+using Elem::kBackupSolo;
+using Elem::kBackupInPatchTitle;  // first of the ten edit-buffer titles
+using Elem::kBackupMonLibraryTitle;
+using Elem::kCardFiler;
 }
 
 namespace HandlerParam {

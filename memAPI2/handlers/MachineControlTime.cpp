@@ -2,15 +2,14 @@
 
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kSetupMachineControl = 140,
-    kSetupTimeReference = 210,
-};
+using Elem::kSetupMachineControl;
+using Elem::kSetupTimeReference;
 
 enum : quint32 {
     kMachineInTimeHour = 32, // element 140: hour, minute, second, frame

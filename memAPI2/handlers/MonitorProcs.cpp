@@ -3,20 +3,19 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SurroundMonitorProcs.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kAUXPair = 51,
-    kSetupSurrMonitor = 175,
-    kBackupMonitor = 276,
-    kBackupOscSetting = 281,
-    kBackupD2TrIn = 290,
-    kOutPortTrimLevel = 328,
-    kBackupDimmBack = 330,
-};
+using Elem::kAUXPair;
+using Elem::kSetupSurrMonitor;
+using Elem::kBackupMonitor;
+using Elem::kBackupOscSetting;
+using Elem::kBackupD2TrIn;
+using Elem::kOutPortTrimLevel;
+using Elem::kBackupDimmBack;
 
 enum : quint32 {
     kMonitorStdStOut = 0, // element 276

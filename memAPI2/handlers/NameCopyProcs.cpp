@@ -8,21 +8,19 @@ using namespace Handler;
 namespace {
 
 // The name elements.
-enum : quint32 {
-    kInputChannelName = 108,
-    kBusModuleName = 119,
-    kAUXModuleName = 120,
-    kMatrixModuleName = 121,
-    kStereoOutModuleName = 122,
-    kStereoInChannelName = 127,
-    kSetupPortNameAD = 155,
-    kSetupPortNameSlotIn = 156,
-    kSetupPortNameD2TrIn = 157,
-    kSetupPortNameA2Tr = 158,
-    kSetupPortNameSlotOut = 159,
-    kSetupPortNameOmniOut = 160,
-    kSetupPortNameD2TrOut = 161,
-};
+using Elem::kInputChannelName;
+using Elem::kBusModuleName;
+using Elem::kAUXModuleName;
+using Elem::kMatrixModuleName;
+using Elem::kStereoOutModuleName;
+using Elem::kStereoInChannelName;
+using Elem::kSetupPortNameAD;
+using Elem::kSetupPortNameSlotIn;
+using Elem::kSetupPortNameD2TrIn;
+using Elem::kSetupPortNameA2Tr;
+using Elem::kSetupPortNameSlotOut;
+using Elem::kSetupPortNameOmniOut;
+using Elem::kSetupPortNameD2TrOut;
 
 // Switches of kSetupNameAutoCopy.
 enum : quint32 {

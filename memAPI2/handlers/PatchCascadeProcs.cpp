@@ -4,32 +4,13 @@
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kInputRouting = 33,
-    kChannelInput = 105,
-    kChannelInsertInput = 106,
-    kEffectInput = 107,
-    kSlotOutput = 109,
-    kOmniOutput = 110,
-    kBusInsertInput = 111,
-    kAUXInsertInput = 112,
-    kStereoInsertInput = 114,
-    kDirectOut = 115,
-    kDigital2trOut = 116,
-    kBusCascadeInput = 123,
-    kAUXCascadeInput = 124,
-    kStereoCascadeInput = 125,
-    kSoloCascadeInput = 126,
-    kSetupPreference = 128,
-    kBackupIntClock = 287,
-    kBackupWCIn = 288,
-    kBackupD2TrIn = 290,
-};
+using namespace Elem;
 
 enum : quint32 {
     kRoutingDirect = 2,  // element 33

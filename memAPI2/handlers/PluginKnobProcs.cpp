@@ -1,16 +1,15 @@
 #include "memAPI2/handlers/PluginKnobProcs.h"
 
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kPlugin = 88,
-    kSetupPluginUDFKnob = 149,
-    kBackupDIOSlot = 286,
-};
+using Elem::kPlugin;
+using Elem::kSetupPluginUDFKnob;
+using Elem::kBackupDIOSlot;
 
 enum : quint32 {
     kPluginTarget = 3, // element 88

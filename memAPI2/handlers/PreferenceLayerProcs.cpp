@@ -6,18 +6,17 @@
 #include "memAPI2/handlers/SetupRuleTables.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kMirt816 = 89,
-    kSetupPreference = 128,
-    kSetupRemoteFunc = 135,
-    kUserAssignableLayer = 222,
-    kGlobalPasteEnable = 364,
-};
+using Elem::kMirt816;
+using Elem::kSetupPreference;
+using Elem::kSetupRemoteFunc;
+using Elem::kUserAssignableLayer;
+using Elem::kGlobalPasteEnable;
 
 enum : quint32 {
     kPreference = 0,      // element 128, channel = preference

@@ -3,21 +3,20 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kRemote = 90,
-    kSetupMachineConfig = 144,
-    kSetupPluginUDTPort = 147,
-    kSetupRemote = 150,
-    kSetupAutomixSetup = 184,
-    kAutomixEdit = 194,
-    kSetupTimeReference = 210,
-    kBackupDIOSlot = 286,
-};
+using Elem::kRemote;
+using Elem::kSetupMachineConfig;
+using Elem::kSetupPluginUDTPort;
+using Elem::kSetupRemote;
+using Elem::kSetupAutomixSetup;
+using Elem::kAutomixEdit;
+using Elem::kSetupTimeReference;
+using Elem::kBackupDIOSlot;
 
 enum : quint32 {
     kMachineConfigType = 0, // element 144

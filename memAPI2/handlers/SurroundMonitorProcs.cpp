@@ -2,18 +2,17 @@
 
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-enum : quint32 {
-    kSceneSurroundMode = 19,
-    kSetupSurrMonitor = 175,
-    kSetupSurrMoniBus = 177,
-    kSetupSurrBusAssign = 219,
-    kBackupMonitor = 276,
-};
+using Elem::kSceneSurroundMode;
+using Elem::kSetupSurrMonitor;
+using Elem::kSetupSurrMoniBus;
+using Elem::kSetupSurrBusAssign;
+using Elem::kBackupMonitor;
 
 enum : quint32 {
     kSurroundMode = 0, // element 19

@@ -2,6 +2,7 @@
 // the output-level parameter of each effect type.
 #pragma once
 #include "memAPI2/collections/CollectionTypes.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <array>
 
@@ -18,17 +19,15 @@ extern const std::array<quint32, kNumOutLvlTypes> OutLvlParamTable;
 
 // The elements the effect library keeps.
 namespace EffLibElem {
-enum : quint32 {
-    kEffect = 87,
-    kBackupMemoryEfLibrary = 272,
-    kBackupEfLibraryTitle = 310,
-    kAutomixEffectLib = 323,
-    kBackupSurroundFast = 329,
-    kEQBand = 331,
-    kSetupMachineDaw = 332,
-    kOperationLock = 333,
-    kBackupLCDGeneral = 334,
-};
+using Elem::kEffect;
+using Elem::kBackupMemoryEfLibrary;
+using Elem::kBackupEfLibraryTitle;
+using Elem::kAutomixEffectLib;
+using Elem::kBackupSurroundFast;
+using Elem::kEQBand;
+using Elem::kSetupMachineDaw;
+using Elem::kOperationLock;
+using Elem::kBackupLCDGeneral;
 }
 
 namespace EffLibParam {

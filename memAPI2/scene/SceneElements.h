@@ -1,39 +1,39 @@
 // Element and parameter numbers, dispatch codes and sizes the scene memory refers to by name.
 #pragma once
+#include "memAPI2/MemElementNumbers.h"
+
 #include <QtGlobal>
 
 constexpr quint32 kSceneRecordSize = 5354; // the current scene record (version 3)
 
 namespace SceneElem {
-enum : quint32 {
-    kSceneAttribute = 2,
-    kScenePanMode = 16,
-    kScenePanLink = 17,
-    kSceneSurroundMode = 19,
-    kSceneInputGroup = 20,
-    kSceneOutputGroup = 21,
-    kInputPhase = 22,
-    kInputChannelPan = 26,
-    kInputFader = 27,
-    kInputAUXPan = 35,
-    kInputGroup = 37,
-    kBusPair = 38,
-    kBusOutGroup = 50,
-    kAUXPair = 51,
-    kAUXOutGroup = 63,
-    kStereoPair = 74,
-    kStereoOutGroup = 85,
-    kEffect = 87,
-    kInFaderGrpMaster = 91,
-    kSetupSoloChOn = 173,
-    kSetupGroupSoloChOn = 246,
-    kBackupKeySelect = 264,
-    kBackupMemoryScene = 265,
-    kBackupMemoryInPatch = 266,
-    kBackupMemoryOutPatch = 267,
-    kAutomixScene = 315,
-    kFaderTouchSens = 399,
-};
+using Elem::kSceneAttribute;
+using Elem::kScenePanMode;
+using Elem::kScenePanLink;
+using Elem::kSceneSurroundMode;
+using Elem::kSceneInputGroup;
+using Elem::kSceneOutputGroup;
+using Elem::kInputPhase;
+using Elem::kInputChannelPan;
+using Elem::kInputFader;
+using Elem::kInputAUXPan;
+using Elem::kInputGroup;
+using Elem::kBusPair;
+using Elem::kBusOutGroup;
+using Elem::kAUXPair;
+using Elem::kAUXOutGroup;
+using Elem::kStereoPair;
+using Elem::kStereoOutGroup;
+using Elem::kEffect;
+using Elem::kInFaderGrpMaster;
+using Elem::kSetupSoloChOn;
+using Elem::kSetupGroupSoloChOn;
+using Elem::kBackupKeySelect;
+using Elem::kBackupMemoryScene;
+using Elem::kBackupMemoryInPatch;
+using Elem::kBackupMemoryOutPatch;
+using Elem::kAutomixScene;
+using Elem::kFaderTouchSens;
 }
 
 // Parameters of the state element kBackupMemoryScene (and of the patch libraries' state elements).

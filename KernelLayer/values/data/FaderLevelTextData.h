@@ -5,5 +5,5 @@
 #pragma once
 
 constexpr int kFaderLevelTextCount = 1024;
-extern const char* const kFaderLevelTexts10dB[kFaderLevelTextCount + 1];
-extern const char* const kFaderLevelTexts00dB[kFaderLevelTextCount + 1];
+extern const char* const (&kFaderLevelTexts10dB)[kFaderLevelTextCount + 1];
+extern const char* const (&kFaderLevelTexts00dB)[kFaderLevelTextCount + 1];

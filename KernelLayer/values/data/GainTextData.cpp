@@ -1,66 +1,23 @@
-// Gains in steps of 0.1 dB, one decimal, no sign for zero and above.
+// Gains in steps of 0.1 dB, one decimal, no sign for zero and above, written when the editor is
+// loaded.
 #include "KernelLayer/values/data/GainTextData.h"
 
-const char* const kGainTexts[kNumGainTexts + 1] = {
-    "0.0dB", "0.1dB", "0.2dB", "0.3dB", "0.4dB", "0.5dB", "0.6dB", "0.7dB", "0.8dB", "0.9dB",
-    "1.0dB", "1.1dB", "1.2dB", "1.3dB", "1.4dB", "1.5dB", "1.6dB", "1.7dB", "1.8dB", "1.9dB",
-    "2.0dB", "2.1dB", "2.2dB", "2.3dB", "2.4dB", "2.5dB", "2.6dB", "2.7dB", "2.8dB", "2.9dB",
-    "3.0dB", "3.1dB", "3.2dB", "3.3dB", "3.4dB", "3.5dB", "3.6dB", "3.7dB", "3.8dB", "3.9dB",
-    "4.0dB", "4.1dB", "4.2dB", "4.3dB", "4.4dB", "4.5dB", "4.6dB", "4.7dB", "4.8dB", "4.9dB",
-    "5.0dB", "5.1dB", "5.2dB", "5.3dB", "5.4dB", "5.5dB", "5.6dB", "5.7dB", "5.8dB", "5.9dB",
-    "6.0dB", "6.1dB", "6.2dB", "6.3dB", "6.4dB", "6.5dB", "6.6dB", "6.7dB", "6.8dB", "6.9dB",
-    "7.0dB", "7.1dB", "7.2dB", "7.3dB", "7.4dB", "7.5dB", "7.6dB", "7.7dB", "7.8dB", "7.9dB",
-    "8.0dB", "8.1dB", "8.2dB", "8.3dB", "8.4dB", "8.5dB", "8.6dB", "8.7dB", "8.8dB", "8.9dB",
-    "9.0dB", "9.1dB", "9.2dB", "9.3dB", "9.4dB", "9.5dB", "9.6dB", "9.7dB", "9.8dB", "9.9dB",
-    "10.0dB", "10.1dB", "10.2dB", "10.3dB", "10.4dB", "10.5dB", "10.6dB", "10.7dB", "10.8dB", "10.9dB",
-    "11.0dB", "11.1dB", "11.2dB", "11.3dB", "11.4dB", "11.5dB", "11.6dB", "11.7dB", "11.8dB", "11.9dB",
-    "12.0dB", "12.1dB", "12.2dB", "12.3dB", "12.4dB", "12.5dB", "12.6dB", "12.7dB", "12.8dB", "12.9dB",
-    "13.0dB", "13.1dB", "13.2dB", "13.3dB", "13.4dB", "13.5dB", "13.6dB", "13.7dB", "13.8dB", "13.9dB",
-    "14.0dB", "14.1dB", "14.2dB", "14.3dB", "14.4dB", "14.5dB", "14.6dB", "14.7dB", "14.8dB", "14.9dB",
-    "15.0dB", "15.1dB", "15.2dB", "15.3dB", "15.4dB", "15.5dB", "15.6dB", "15.7dB", "15.8dB", "15.9dB",
-    "16.0dB", "16.1dB", "16.2dB", "16.3dB", "16.4dB", "16.5dB", "16.6dB", "16.7dB", "16.8dB", "16.9dB",
-    "17.0dB", "17.1dB", "17.2dB", "17.3dB", "17.4dB", "17.5dB", "17.6dB", "17.7dB", "17.8dB", "17.9dB",
-    "18.0dB",
-    nullptr,
-};
+#include "KernelLayer/values/WrittenTextTable.h"
 
-const char* const kSignedGainTexts[kNumSignedGainTexts + 1] = {
-    "-18.0dB", "-17.9dB", "-17.8dB", "-17.7dB", "-17.6dB", "-17.5dB", "-17.4dB", "-17.3dB", "-17.2dB", "-17.1dB",
-    "-17.0dB", "-16.9dB", "-16.8dB", "-16.7dB", "-16.6dB", "-16.5dB", "-16.4dB", "-16.3dB", "-16.2dB", "-16.1dB",
-    "-16.0dB", "-15.9dB", "-15.8dB", "-15.7dB", "-15.6dB", "-15.5dB", "-15.4dB", "-15.3dB", "-15.2dB", "-15.1dB",
-    "-15.0dB", "-14.9dB", "-14.8dB", "-14.7dB", "-14.6dB", "-14.5dB", "-14.4dB", "-14.3dB", "-14.2dB", "-14.1dB",
-    "-14.0dB", "-13.9dB", "-13.8dB", "-13.7dB", "-13.6dB", "-13.5dB", "-13.4dB", "-13.3dB", "-13.2dB", "-13.1dB",
-    "-13.0dB", "-12.9dB", "-12.8dB", "-12.7dB", "-12.6dB", "-12.5dB", "-12.4dB", "-12.3dB", "-12.2dB", "-12.1dB",
-    "-12.0dB", "-11.9dB", "-11.8dB", "-11.7dB", "-11.6dB", "-11.5dB", "-11.4dB", "-11.3dB", "-11.2dB", "-11.1dB",
-    "-11.0dB", "-10.9dB", "-10.8dB", "-10.7dB", "-10.6dB", "-10.5dB", "-10.4dB", "-10.3dB", "-10.2dB", "-10.1dB",
-    "-10.0dB", "-9.9dB", "-9.8dB", "-9.7dB", "-9.6dB", "-9.5dB", "-9.4dB", "-9.3dB", "-9.2dB", "-9.1dB",
-    "-9.0dB", "-8.9dB", "-8.8dB", "-8.7dB", "-8.6dB", "-8.5dB", "-8.4dB", "-8.3dB", "-8.2dB", "-8.1dB",
-    "-8.0dB", "-7.9dB", "-7.8dB", "-7.7dB", "-7.6dB", "-7.5dB", "-7.4dB", "-7.3dB", "-7.2dB", "-7.1dB",
-    "-7.0dB", "-6.9dB", "-6.8dB", "-6.7dB", "-6.6dB", "-6.5dB", "-6.4dB", "-6.3dB", "-6.2dB", "-6.1dB",
-    "-6.0dB", "-5.9dB", "-5.8dB", "-5.7dB", "-5.6dB", "-5.5dB", "-5.4dB", "-5.3dB", "-5.2dB", "-5.1dB",
-    "-5.0dB", "-4.9dB", "-4.8dB", "-4.7dB", "-4.6dB", "-4.5dB", "-4.4dB", "-4.3dB", "-4.2dB", "-4.1dB",
-    "-4.0dB", "-3.9dB", "-3.8dB", "-3.7dB", "-3.6dB", "-3.5dB", "-3.4dB", "-3.3dB", "-3.2dB", "-3.1dB",
-    "-3.0dB", "-2.9dB", "-2.8dB", "-2.7dB", "-2.6dB", "-2.5dB", "-2.4dB", "-2.3dB", "-2.2dB", "-2.1dB",
-    "-2.0dB", "-1.9dB", "-1.8dB", "-1.7dB", "-1.6dB", "-1.5dB", "-1.4dB", "-1.3dB", "-1.2dB", "-1.1dB",
-    "-1.0dB", "-0.9dB", "-0.8dB", "-0.7dB", "-0.6dB", "-0.5dB", "-0.4dB", "-0.3dB", "-0.2dB", "-0.1dB",
-    "0.0dB", "0.1dB", "0.2dB", "0.3dB", "0.4dB", "0.5dB", "0.6dB", "0.7dB", "0.8dB", "0.9dB",
-    "1.0dB", "1.1dB", "1.2dB", "1.3dB", "1.4dB", "1.5dB", "1.6dB", "1.7dB", "1.8dB", "1.9dB",
-    "2.0dB", "2.1dB", "2.2dB", "2.3dB", "2.4dB", "2.5dB", "2.6dB", "2.7dB", "2.8dB", "2.9dB",
-    "3.0dB", "3.1dB", "3.2dB", "3.3dB", "3.4dB", "3.5dB", "3.6dB", "3.7dB", "3.8dB", "3.9dB",
-    "4.0dB", "4.1dB", "4.2dB", "4.3dB", "4.4dB", "4.5dB", "4.6dB", "4.7dB", "4.8dB", "4.9dB",
-    "5.0dB", "5.1dB", "5.2dB", "5.3dB", "5.4dB", "5.5dB", "5.6dB", "5.7dB", "5.8dB", "5.9dB",
-    "6.0dB", "6.1dB", "6.2dB", "6.3dB", "6.4dB", "6.5dB", "6.6dB", "6.7dB", "6.8dB", "6.9dB",
-    "7.0dB", "7.1dB", "7.2dB", "7.3dB", "7.4dB", "7.5dB", "7.6dB", "7.7dB", "7.8dB", "7.9dB",
-    "8.0dB", "8.1dB", "8.2dB", "8.3dB", "8.4dB", "8.5dB", "8.6dB", "8.7dB", "8.8dB", "8.9dB",
-    "9.0dB", "9.1dB", "9.2dB", "9.3dB", "9.4dB", "9.5dB", "9.6dB", "9.7dB", "9.8dB", "9.9dB",
-    "10.0dB", "10.1dB", "10.2dB", "10.3dB", "10.4dB", "10.5dB", "10.6dB", "10.7dB", "10.8dB", "10.9dB",
-    "11.0dB", "11.1dB", "11.2dB", "11.3dB", "11.4dB", "11.5dB", "11.6dB", "11.7dB", "11.8dB", "11.9dB",
-    "12.0dB", "12.1dB", "12.2dB", "12.3dB", "12.4dB", "12.5dB", "12.6dB", "12.7dB", "12.8dB", "12.9dB",
-    "13.0dB", "13.1dB", "13.2dB", "13.3dB", "13.4dB", "13.5dB", "13.6dB", "13.7dB", "13.8dB", "13.9dB",
-    "14.0dB", "14.1dB", "14.2dB", "14.3dB", "14.4dB", "14.5dB", "14.6dB", "14.7dB", "14.8dB", "14.9dB",
-    "15.0dB", "15.1dB", "15.2dB", "15.3dB", "15.4dB", "15.5dB", "15.6dB", "15.7dB", "15.8dB", "15.9dB",
-    "16.0dB", "16.1dB", "16.2dB", "16.3dB", "16.4dB", "16.5dB", "16.6dB", "16.7dB", "16.8dB", "16.9dB",
-    "17.0dB", "17.1dB", "17.2dB", "17.3dB", "17.4dB", "17.5dB", "17.6dB", "17.7dB", "17.8dB", "17.9dB",
-    "18.0dB",
-    nullptr,
-};
+namespace {
+
+constexpr int kTextBytes = 8; // "-18.0dB" and its end
+
+// Count steps from lowestTenths (in 0.1 dB) up.
+template <int Count, int LowestTenths>
+const WrittenTextTable<Count, kTextBytes>& gainTexts()
+{
+  static const WrittenTextTable<Count, kTextBytes> texts(
+      [](int i, char* text, int bytes) { writeDecibels(text, bytes, LowestTenths + i, 1); });
+  return texts;
+}
+
+}  // namespace
+
+const char* const (&kGainTexts)[kNumGainTexts + 1] = gainTexts<kNumGainTexts, 0>().rows;
+const char* const (&kSignedGainTexts)[kNumSignedGainTexts + 1] = gainTexts<kNumSignedGainTexts, -180>().rows;

@@ -8,5 +8,5 @@ constexpr int kSignedGainTextTableId = 91;
 constexpr int kEqGainTextTableId = 9;
 constexpr int kNumGainTexts = 181;
 constexpr int kNumSignedGainTexts = 361;
-extern const char* const kGainTexts[kNumGainTexts + 1];
-extern const char* const kSignedGainTexts[kNumSignedGainTexts + 1];
+extern const char* const (&kGainTexts)[kNumGainTexts + 1];
+extern const char* const (&kSignedGainTexts)[kNumSignedGainTexts + 1];

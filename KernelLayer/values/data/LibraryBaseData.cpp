@@ -1,5 +1,11 @@
 // First element numbers of the library bases 0 to 5.
 
 #include "KernelLayer/values/data/LibraryBaseData.h"
+#include "memAPI2/MemElementNumbers.h"
 
-extern const quint16 kLibraryBaseFirstElement[kNumLibraryBases] = {0, 0, 105, 128, 256, 412};
+using namespace Elem;
+
+// Base 0 is the whole model; bases 1 to 4 are the model's own; the elements from the last one on
+// have no device address.
+extern constexpr quint16 kLibraryBaseFirstElement[kNumLibraryBases] = {
+    kSceneTitle, kLibraryBaseFirst[0], kLibraryBaseFirst[1], kLibraryBaseFirst[2], kLibraryBaseFirst[3], kMorraWindow};

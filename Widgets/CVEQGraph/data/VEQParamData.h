@@ -12,7 +12,7 @@ constexpr int kVEQNumLoaded = 26;      // positions 0..25 reach the model; 26 ne
 
 // Band frequencies in Hz: entry k is 10^(1.2 + k/40), 40 steps per decade from 15.85 Hz to
 // 39810.7 Hz; entries 32, 72 and 112 are 100 Hz, 1 kHz and 10 kHz.
-extern const double eq_freq_tbl[kVEQNumFreqs];
+extern const double (&eq_freq_tbl)[kVEQNumFreqs];
 
 // Range and converter kind of one model parameter. min and max are the model values at the ends
 // of the memory range; kind selects the converter (0 linear, 1 logarithmic, 2 the memory value

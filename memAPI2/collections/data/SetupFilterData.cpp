@@ -3,14 +3,17 @@
 // monitor selections. Each row: element, first and last parameter.
 
 #include "memAPI2/collections/CollectionTables.h"
+#include "memAPI2/MemElementNumbers.h"
+
+using namespace Elem;
 
 extern const SetupFilterRange SetupDeliverFilterTable[] = {
-    {139, 2, 2},   // kSetupMeterSetup: kMeterSetupLayerSwMB
-    {150, 2, 2},   // kSetupRemote: kSetupRemoteSwLatch
-    {162, 46, 69}, // kSetupDIOParam: kDIOSL1SRC12Fs .. kDIOSL6SRC78Fs
-    {173, 0, 0},   // kSetupSoloChOn: kSoloChOn
-    {276, 0, 3},   // kBackupMonitor: kMonitorStdStOut .. kMonitorStdAUX12
-    {276, 8, 13},  // kBackupMonitor: kMonitorCrMoni .. kMonitorCrDim
-    {276, 15, 19}, // kBackupMonitor: kMonitorCrSmall .. kMonitorSurrLevel
+    {kSetupMeterSetup, 2, 2},  // kMeterSetupLayerSwMB
+    {kSetupRemote, 2, 2},  // kSetupRemoteSwLatch
+    {kSetupDIOParam, 46, 69},  // kDIOSL1SRC12Fs .. kDIOSL6SRC78Fs
+    {kSetupSoloChOn, 0, 0},  // kSoloChOn
+    {kBackupMonitor, 0, 3},  // kMonitorStdStOut .. kMonitorStdAUX12
+    {kBackupMonitor, 8, 13},  // kMonitorCrMoni .. kMonitorCrDim
+    {kBackupMonitor, 15, 19},  // kMonitorCrSmall .. kMonitorSurrLevel
 };
 extern const quint32 SetupDeliverFilterCount = sizeof(SetupDeliverFilterTable) / sizeof(SetupDeliverFilterTable[0]);

@@ -4,58 +4,61 @@
 
 #include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/conversion/Converters.h"
+#include "memAPI2/MemElementNumbers.h"
+
+using namespace Elem;
 
 static const ConvParam kVolmarV1ToTeskEntries[] = {
-    {20, 24, kParamU8, mem_upConvertFader10dB}, // kSceneInputGroup
-    {21, 16, kParamU8, mem_upConvertFader00dB}, // kSceneOutputGroup
-    {27, 0, kParamU8, mem_upConvertFader10dB}, // kInputFader
-    {34, 2, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 5, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 8, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 11, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 14, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 17, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 20, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 23, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 26, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 29, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 32, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {34, 35, kParamU8, mem_upConvertFader10dB}, // kInputAUX
-    {37, 24, kParamU8, mem_upConvertFader10dB}, // kInputGroup
-    {42, 0, kParamU8, mem_upConvertFader00dB}, // kBusFader
-    {47, 1, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 3, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 5, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 7, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 9, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 11, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 13, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {47, 15, kParamU8, mem_upConvertFader10dB}, // kBusToMatrix
-    {49, 1, kParamU8, mem_upConvertFader00dB}, // kBusToStereo
-    {50, 16, kParamU8, mem_upConvertFader00dB}, // kBusOutGroup
-    {56, 0, kParamU8, mem_upConvertFader00dB}, // kAUXFader
-    {61, 1, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 3, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 5, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 7, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 9, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 11, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 13, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {61, 15, kParamU8, mem_upConvertFader10dB}, // kAUXToMatrix
-    {63, 16, kParamU8, mem_upConvertFader00dB}, // kAUXOutGroup
-    {68, 0, kParamU8, mem_upConvertFader00dB}, // kMatrixFader
-    {73, 16, kParamU8, mem_upConvertFader00dB}, // kMatrixOutGroup
-    {78, 0, kParamU8, mem_upConvertFader00dB}, // kStereoFader
-    {83, 1, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 3, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 5, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 7, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 9, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 11, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 13, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {83, 15, kParamU8, mem_upConvertFader10dB}, // kStereoToMatrix
-    {85, 16, kParamU8, mem_upConvertFader00dB}, // kStereoOutGroup
-    {88, 3, kParamU8, convertPlugInTarget}, // kPlugin
+    {kSceneInputGroup, 24, kParamU8, mem_upConvertFader10dB},
+    {kSceneOutputGroup, 16, kParamU8, mem_upConvertFader00dB},
+    {kInputFader, 0, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 2, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 5, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 8, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 11, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 14, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 17, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 20, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 23, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 26, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 29, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 32, kParamU8, mem_upConvertFader10dB},
+    {kInputAUX, 35, kParamU8, mem_upConvertFader10dB},
+    {kInputGroup, 24, kParamU8, mem_upConvertFader10dB},
+    {kBusFader, 0, kParamU8, mem_upConvertFader00dB},
+    {kBusToMatrix, 1, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 3, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 5, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 7, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 9, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 11, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 13, kParamU8, mem_upConvertFader10dB},
+    {kBusToMatrix, 15, kParamU8, mem_upConvertFader10dB},
+    {kBusToStereo, 1, kParamU8, mem_upConvertFader00dB},
+    {kBusOutGroup, 16, kParamU8, mem_upConvertFader00dB},
+    {kAUXFader, 0, kParamU8, mem_upConvertFader00dB},
+    {kAUXToMatrix, 1, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 3, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 5, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 7, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 9, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 11, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 13, kParamU8, mem_upConvertFader10dB},
+    {kAUXToMatrix, 15, kParamU8, mem_upConvertFader10dB},
+    {kAUXOutGroup, 16, kParamU8, mem_upConvertFader00dB},
+    {kMatrixFader, 0, kParamU8, mem_upConvertFader00dB},
+    {kMatrixOutGroup, 16, kParamU8, mem_upConvertFader00dB},
+    {kStereoFader, 0, kParamU8, mem_upConvertFader00dB},
+    {kStereoToMatrix, 1, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 3, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 5, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 7, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 9, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 11, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 13, kParamU8, mem_upConvertFader10dB},
+    {kStereoToMatrix, 15, kParamU8, mem_upConvertFader10dB},
+    {kStereoOutGroup, 16, kParamU8, mem_upConvertFader00dB},
+    {kPlugin, 3, kParamU8, convertPlugInTarget},
 };
 
 extern const ConvSuit ConvSuitVolmarV1ToTesk = {50, kVolmarV1ToTeskEntries};

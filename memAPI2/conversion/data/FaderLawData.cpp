@@ -1,49 +1,53 @@
 // Fader-law tables between the old 256-step fader positions and the current 1024-step ones,
 // for output faders (0 dB at the top) and for +10 dB faders (input faders and send levels).
-// The up tables are straight lines between the breakpoints of each law, rounded to the nearest
-// position (halves up). A down table gives each current position the old position whose level
-// lies nearest (halves up), so that it inverts its up table on every position the up table
-// reaches; positions below the old position 2 all read 2, and position 0 reads 1.
+// The up tables are made from the breakpoints of each law: straight lines between them, rounded
+// to the nearest position (halves up). A down table gives each current position the old position
+// whose level lies nearest (halves up), so that it inverts its up table on every position the up
+// table reaches; positions below the old position 2 all read 2, and position 0 reads 1.
 
 #include "memAPI2/conversion/FaderLawTables.h"
 
-extern const quint16 UpConvertFader00dB[256] = {
-    0, 0, 7, 17, 20, 23, 25, 28, 31, 34, 38, 43, 49, 55, 60, 66,
-    71, 77, 82, 95, 109, 123, 129, 136, 142, 148, 154, 161, 167, 173, 176, 179,
-    181, 184, 187, 190, 192, 195, 198, 201, 204, 206, 209, 212, 215, 217, 220, 223,
-    227, 230, 234, 237, 241, 244, 248, 252, 255, 259, 262, 266, 269, 273, 277, 280,
-    284, 287, 291, 294, 298, 302, 305, 309, 312, 316, 319, 323, 326, 330, 333, 336,
-    340, 343, 346, 350, 353, 356, 360, 363, 366, 370, 373, 376, 380, 383, 386, 390,
-    393, 396, 400, 403, 406, 410, 413, 416, 420, 423, 428, 433, 437, 442, 447, 452,
-    456, 461, 466, 471, 475, 480, 485, 490, 494, 499, 504, 509, 513, 518, 523, 528,
-    533, 537, 542, 547, 552, 556, 561, 566, 571, 575, 580, 585, 590, 594, 599, 604,
-    609, 613, 618, 623, 626, 630, 633, 636, 640, 643, 646, 650, 653, 656, 660, 663,
-    666, 670, 673, 676, 680, 683, 686, 690, 693, 696, 700, 703, 706, 710, 713, 716,
-    720, 723, 727, 731, 735, 738, 742, 746, 750, 754, 758, 761, 765, 769, 773, 777,
-    781, 785, 788, 792, 796, 800, 804, 808, 811, 815, 819, 823, 826, 830, 833, 836,
-    840, 843, 846, 850, 853, 856, 860, 863, 866, 870, 873, 876, 880, 883, 886, 890,
-    893, 896, 900, 903, 906, 910, 913, 916, 920, 923, 928, 932, 937, 941, 946, 950,
-    955, 959, 964, 968, 973, 978, 982, 987, 991, 996, 1000, 1005, 1009, 1014, 1018, 1023,
+namespace {
+
+struct Breakpoint
+{
+    int index;
+    int entry;
 };
 
-extern const quint16 UpConvertFader10dB[256] = {
-    0, 0, 15, 21, 26, 31, 48, 73, 98, 123, 148, 173, 177, 181, 186, 190,
-    194, 198, 202, 206, 211, 215, 219, 223, 228, 233, 238, 243, 248, 253, 258, 263,
-    268, 273, 278, 283, 288, 293, 298, 303, 308, 313, 318, 323, 326, 329, 331, 334,
-    337, 340, 342, 345, 348, 351, 354, 356, 359, 362, 365, 367, 370, 373, 376, 379,
-    381, 384, 387, 390, 392, 395, 398, 401, 404, 406, 409, 412, 415, 417, 420, 423,
-    427, 431, 435, 438, 442, 446, 450, 454, 458, 461, 465, 469, 473, 477, 481, 485,
-    488, 492, 496, 500, 504, 508, 511, 515, 519, 523, 526, 528, 531, 534, 536, 539,
-    541, 544, 547, 549, 552, 555, 557, 560, 562, 565, 568, 570, 573, 576, 578, 581,
-    584, 586, 589, 591, 594, 597, 599, 602, 605, 607, 610, 612, 615, 618, 620, 623,
-    626, 629, 631, 634, 637, 640, 642, 645, 648, 651, 654, 656, 659, 662, 665, 667,
-    670, 673, 676, 679, 681, 684, 687, 690, 692, 695, 698, 701, 704, 706, 709, 712,
-    715, 717, 720, 723, 727, 730, 734, 737, 741, 744, 748, 752, 755, 759, 762, 766,
-    769, 773, 777, 780, 784, 787, 791, 794, 798, 802, 805, 809, 812, 816, 819, 823,
-    827, 831, 835, 840, 844, 848, 852, 856, 860, 865, 869, 873, 877, 881, 885, 890,
-    894, 898, 902, 906, 910, 915, 919, 923, 927, 931, 935, 940, 944, 948, 952, 956,
-    960, 965, 969, 973, 977, 981, 985, 990, 994, 998, 1002, 1006, 1010, 1015, 1019, 1023,
+constexpr Breakpoint kUp00dB[] = {{0, 0},    {1, 0},     {2, 7},     {3, 17},    {8, 31},    {9, 34},    {10, 38},
+                                  {11, 43},  {15, 66},   {18, 82},   {19, 95},   {21, 123},  {29, 173},  {47, 223},
+                                  {75, 323}, {105, 423}, {147, 623}, {177, 723}, {203, 823}, {233, 923}, {255, 1023}};
+constexpr Breakpoint kUp10dB[] = {{0, 0},     {1, 0},     {2, 15},    {4, 26},    {5, 31},     {6, 48},
+                                  {11, 173},  {23, 223},  {43, 323},  {79, 423},  {105, 523},  {143, 623},
+                                  {179, 723}, {207, 823}, {250, 1002}, {255, 1023}};
+
+struct UpTable
+{
+    quint16 entries[256];
 };
+
+// Between consecutive breakpoints (a, ya) and (b, yb) entry i is
+// ya + floor((2 (yb - ya) (i - a) + (b - a)) / (2 (b - a))).
+template <std::size_t N>
+constexpr UpTable upTable(const Breakpoint (&points)[N])
+{
+    UpTable table{};
+    for (std::size_t s = 0; s + 1 < N; ++s) {
+        const int a = points[s].index, ya = points[s].entry, b = points[s + 1].index, yb = points[s + 1].entry;
+        for (int i = a; i <= b && i < 256; ++i)
+            table.entries[i] = quint16(ya + (2 * (yb - ya) * (i - a) + (b - a)) / (2 * (b - a)));
+    }
+    return table;
+}
+
+constexpr UpTable kUpConvert00dB = upTable(kUp00dB);
+constexpr UpTable kUpConvert10dB = upTable(kUp10dB);
+
+}  // namespace
+
+const quint16 (&UpConvertFader00dB)[256] = kUpConvert00dB.entries;
+const quint16 (&UpConvertFader10dB)[256] = kUpConvert10dB.entries;
 
 extern const quint8 DownConvertFader00dB[1024] = {
     1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8,

@@ -4,338 +4,213 @@
 // Each row: element, channels, first and last parameter, reserved, flags.
 
 #include "memAPI2/conversion/ConversionTables.h"
+#include "memAPI2/MemElementNumbers.h"
+
+using namespace Elem;
+
+// Runs of rows that several versions share.
+#define ROWS_SceneRecallSafeBus_TO_AUXType \
+    ROWS_SceneRecallSafeBus_TO_SceneOutputGroup \
+    {kAUXPair, 8, 0, 1, 0, 0xD000},             \
+    {kAUXType, 8, 0, 0, 0, 0xD000},
+
+#define ROWS_BusOutGroup_TO_Effect \
+    {kBusOutGroup, 8, 0, 16, 0, 0xD000},    \
+    {kBusPair, 8, 0, 0, 0, 0xD000},         \
+    ON_ROWS(Bus, 8),                        \
+    STRIP_ROWS(Bus, 8),                     \
+    {kBusToStereo, 8, 0, 2, 0, 0xD000},     \
+    {kAUXOutGroup, 8, 0, 16, 0, 0xD000},    \
+    ON_ROWS(AUX, 8),                        \
+    STRIP_ROWS(AUX, 8),                     \
+    {kStereoOutGroup, 2, 0, 16, 0, 0xD000}, \
+    {kStereoPair, 2, 0, 0, 0, 0xD000},      \
+    ON_ROWS(Stereo, 2),                     \
+    STRIP_ROWS(Stereo, 2),                  \
+    {kEffect, 4, 0, 54, 0, 0xD800},
+
+#define ROWS_SceneRecallSafeBus_TO_SceneOutputGroup \
+    {kSceneRecallSafeBus, 8, 0, 0, 0, 0xD000},     \
+    {kSceneRecallSafeAUX, 8, 0, 0, 0, 0xD000},     \
+    {kSceneRecallSafeStereo, 1, 0, 0, 0, 0xD000},  \
+    {kSceneRecallSafeEffect, 1, 0, 0, 0, 0xD000},  \
+    ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
+
+#define ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup \
+    {kSceneRecallSafeEnable, 1, 0, 2, 0, 0xD000}, \
+    {kScenePatchLink, 1, 0, 3, 0, 0xD000},        \
+    {kScenePanMode, 1, 0, 6, 0, 0xD000},          \
+    {kScenePanLink, 1, 0, 5, 0, 0xD000},          \
+    {kSceneDelayMode, 1, 0, 0, 0, 0xD000},        \
+    {kSceneSurroundMode, 1, 0, 0, 0, 0xD000},     \
+    {kSceneInputGroup, 1, 0, 24, 0, 0xD000},      \
+    {kSceneOutputGroup, 1, 0, 16, 0, 0xD000},
+
+#define ROWS_SceneTitle_TO_SceneMatrixSend \
+    ROWS_SceneTitle_TO_SceneDirectOutPre    \
+    {kSceneMatrixSend, 1, 0, 0, 0, 0xD000},
+
+#define ROWS_BusPair_TO_BusOutGroup \
+    {kBusPair, 8, 0, 0, 0, 0xD000},        \
+    ON_ROWS(Bus, 8),                       \
+    STRIP_ROWS(Bus, 8),                    \
+    {kBusToMatrix, 8, 0, 15, 0, 0xD000},   \
+    {kBusToMatrixPan, 8, 0, 3, 0, 0xD000}, \
+    {kBusToStereo, 8, 0, 2, 0, 0xD000},    \
+    {kBusOutGroup, 8, 0, 16, 0, 0xD000},
+
+#define ROWS_StereoPair_TO_StereoOutGroup \
+    {kStereoPair, 2, 0, 0, 0, 0xD000},        \
+    ON_ROWS(Stereo, 2),                       \
+    STRIP_ROWS(Stereo, 2),                    \
+    {kStereoToMatrix, 2, 0, 15, 0, 0xD000},   \
+    {kStereoToMatrixPan, 2, 0, 3, 0, 0xD000}, \
+    {kStereoOutGroup, 2, 0, 16, 0, 0xD000},
+
+#define ROWS_SceneTitle_TO_SceneDirectOutPre \
+    {kSceneTitle, 1, 0, 15, 0, 0xD000},       \
+    {kSceneVersion, 1, 0, 0, 0, 0x9000},      \
+    {kSceneAttribute, 2, 0, 0, 0, 0x9000},    \
+    {kNumModules, 1, 0, 9, 0, 0x9000},        \
+    {kScenePairMode, 2, 0, 0, 0, 0xD000},     \
+    {kSceneDirectOutPre, 1, 0, 0, 0, 0xD000},
+
+// Rows that take the same form in every version, but for the channel count: an input channel's
+// rows from the phase to the AUX pans, and an output module's insert and channel on (ON_ROWS) and
+// its balance to delay (STRIP_ROWS).
+#define INPUT_ROWS(channels) \
+    {kInputPhase, channels, 0, 0, 0, 0xD000},      \
+    {kInputPair, channels, 0, 1, 0, 0xD000},       \
+    {kInputInsert, channels, 0, 2, 0, 0xD000},     \
+    {kInputChannelOn, channels, 0, 0, 0, 0xD000},  \
+    {kInputChannelPan, channels, 0, 0, 0, 0xD000}, \
+    {kInputFader, channels, 0, 1, 0, 0xD000},      \
+    {kInputAttenuator, channels, 0, 1, 0, 0xD000}, \
+    {kInputGate, channels, 0, 10, 0, 0xD000},      \
+    {kInputComp, channels, 0, 9, 0, 0xD000},       \
+    {kInputEQ, channels, 0, 15, 0, 0xD000},        \
+    {kInputDelay, channels, 0, 3, 0, 0xD000},      \
+    {kInputRouting, channels, 0, 10, 0, 0xD000},   \
+    {kInputAUX, channels, 0, 35, 0, 0xD000},       \
+    {kInputAUXPan, channels, 0, 5, 0, 0xD000}
+#define ON_ROWS(m, channels) \
+    {k##m##Insert, channels, 0, 2, 0, 0xD000},   \
+    {k##m##ChannelOn, channels, 0, 0, 0, 0xD000}
+#define STRIP_ROWS(m, channels) \
+    {k##m##Balance, channels, 0, 0, 0, 0xD000},    \
+    {k##m##Fader, channels, 0, 1, 0, 0xD000},      \
+    {k##m##Attenuator, channels, 0, 1, 0, 0xD000}, \
+    {k##m##Comp, channels, 0, 9, 0, 0xD000},       \
+    {k##m##EQ, channels, 0, 15, 0, 0xD000},        \
+    {k##m##Delay, channels, 0, 1, 0, 0xD000}
 
 static const ElementTableEntry kSceneElements_000Rows[] = {
-    {0, 1, 0, 15, 0, 0xD000}, // kSceneTitle
-    {1, 1, 0, 0, 0, 0x9000}, // kSceneVersion
-    {2, 2, 0, 0, 0, 0x9000}, // kSceneAttribute
-    {3, 1, 0, 9, 0, 0x9000}, // kNumModules
-    {4, 2, 0, 0, 0, 0xD000}, // kScenePairMode
-    {5, 1, 0, 0, 0, 0xD000}, // kSceneDirectOutPre
-    {6, 1, 0, 0, 0, 0xD000}, // kSceneMatrixSend
-    {7, 96, 0, 0, 0, 0xD000}, // kSceneRecallSafeIn
-    {8, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeBus
-    {9, 12, 0, 0, 0, 0xD000}, // kSceneRecallSafeAUX
-    {10, 4, 0, 0, 0, 0xD000}, // kSceneRecallSafeMatrix
-    {11, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeStereo
-    {12, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeEffect
-    {13, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeGEQ
-    {14, 1, 0, 2, 0, 0xD000}, // kSceneRecallSafeEnable
-    {15, 1, 0, 3, 0, 0xD000}, // kScenePatchLink
-    {16, 1, 0, 6, 0, 0xD000}, // kScenePanMode
-    {17, 1, 0, 5, 0, 0xD000}, // kScenePanLink
-    {18, 1, 0, 0, 0, 0xD000}, // kSceneDelayMode
-    {19, 1, 0, 0, 0, 0xD000}, // kSceneSurroundMode
-    {20, 1, 0, 24, 0, 0xD000}, // kSceneInputGroup
-    {21, 1, 0, 16, 0, 0xD000}, // kSceneOutputGroup
-    {22, 96, 0, 0, 0, 0xD000}, // kInputPhase
-    {23, 96, 0, 1, 0, 0xD000}, // kInputPair
-    {24, 96, 0, 2, 0, 0xD000}, // kInputInsert
-    {25, 96, 0, 0, 0, 0xD000}, // kInputChannelOn
-    {26, 96, 0, 0, 0, 0xD000}, // kInputChannelPan
-    {27, 96, 0, 1, 0, 0xD000}, // kInputFader
-    {28, 96, 0, 1, 0, 0xD000}, // kInputAttenuator
-    {29, 96, 0, 10, 0, 0xD000}, // kInputGate
-    {30, 96, 0, 9, 0, 0xD000}, // kInputComp
-    {31, 96, 0, 15, 0, 0xD000}, // kInputEQ
-    {32, 96, 0, 3, 0, 0xD000}, // kInputDelay
-    {33, 96, 0, 10, 0, 0xD000}, // kInputRouting
-    {34, 96, 0, 35, 0, 0xD000}, // kInputAUX
-    {35, 96, 0, 5, 0, 0xD000}, // kInputAUXPan
-    {36, 96, 0, 10, 0, 0xD000}, // kInputSurround
-    {37, 96, 0, 24, 0, 0xD000}, // kInputGroup
-    {38, 8, 0, 0, 0, 0xD000}, // kBusPair
-    {39, 8, 0, 2, 0, 0xD000}, // kBusInsert
-    {40, 8, 0, 0, 0, 0xD000}, // kBusChannelOn
-    {41, 8, 0, 0, 0, 0xD000}, // kBusBalance
-    {42, 8, 0, 1, 0, 0xD000}, // kBusFader
-    {43, 8, 0, 1, 0, 0xD000}, // kBusAttenuator
-    {44, 8, 0, 9, 0, 0xD000}, // kBusComp
-    {45, 8, 0, 15, 0, 0xD000}, // kBusEQ
-    {46, 8, 0, 1, 0, 0xD000}, // kBusDelay
-    {47, 8, 0, 15, 0, 0xD000}, // kBusToMatrix
-    {48, 8, 0, 3, 0, 0xD000}, // kBusToMatrixPan
-    {49, 8, 0, 2, 0, 0xD000}, // kBusToStereo
-    {50, 8, 0, 16, 0, 0xD000}, // kBusOutGroup
-    {51, 12, 0, 1, 0, 0xD000}, // kAUXPair
-    {52, 12, 0, 2, 0, 0xD000}, // kAUXInsert
-    {53, 12, 0, 0, 0, 0xD000}, // kAUXChannelOn
-    {54, 12, 0, 0, 0, 0xD000}, // kAUXType
-    {55, 12, 0, 0, 0, 0xD000}, // kAUXBalance
-    {56, 12, 0, 1, 0, 0xD000}, // kAUXFader
-    {57, 12, 0, 1, 0, 0xD000}, // kAUXAttenuator
-    {58, 12, 0, 9, 0, 0xD000}, // kAUXComp
-    {59, 12, 0, 15, 0, 0xD000}, // kAUXEQ
-    {60, 12, 0, 1, 0, 0xD000}, // kAUXDelay
-    {61, 12, 0, 15, 0, 0xD000}, // kAUXToMatrix
-    {62, 12, 0, 3, 0, 0xD000}, // kAUXToMatrixPan
-    {63, 12, 0, 16, 0, 0xD000}, // kAUXOutGroup
-    {64, 8, 0, 0, 0, 0xD000}, // kMatrixPair
-    {65, 8, 0, 2, 0, 0xD000}, // kMatrixInsert
-    {66, 8, 0, 0, 0, 0xD000}, // kMatrixChannelOn
-    {67, 8, 0, 0, 0, 0xD000}, // kMatrixBalance
-    {68, 8, 0, 1, 0, 0xD000}, // kMatrixFader
-    {69, 8, 0, 1, 0, 0xD000}, // kMatrixAttenuator
-    {70, 8, 0, 9, 0, 0xD000}, // kMatrixComp
-    {71, 8, 0, 15, 0, 0xD000}, // kMatrixEQ
-    {72, 8, 0, 1, 0, 0xD000}, // kMatrixDelay
-    {73, 8, 0, 16, 0, 0xD000}, // kMatrixOutGroup
-    {74, 2, 0, 0, 0, 0xD000}, // kStereoPair
-    {75, 2, 0, 2, 0, 0xD000}, // kStereoInsert
-    {76, 2, 0, 0, 0, 0xD000}, // kStereoChannelOn
-    {77, 2, 0, 0, 0, 0xD000}, // kStereoBalance
-    {78, 2, 0, 1, 0, 0xD000}, // kStereoFader
-    {79, 2, 0, 1, 0, 0xD000}, // kStereoAttenuator
-    {80, 2, 0, 9, 0, 0xD000}, // kStereoComp
-    {81, 2, 0, 15, 0, 0xD000}, // kStereoEQ
-    {82, 2, 0, 1, 0, 0xD000}, // kStereoDelay
-    {83, 2, 0, 15, 0, 0xD000}, // kStereoToMatrix
-    {84, 2, 0, 3, 0, 0xD000}, // kStereoToMatrixPan
-    {85, 2, 0, 16, 0, 0xD000}, // kStereoOutGroup
-    {86, 6, 0, 39, 0, 0xD000}, // kGEQ
-    {87, 8, 0, 54, 0, 0xD800}, // kEffect
-    {88, 8, 0, 37, 0, 0xD000}, // kPlugin
-    {89, 12, 0, 16, 0, 0xD000}, // kMirt816
-    {90, 4, 0, 73, 0, 0xD000}, // kRemote
-    {103, 140, 0, 0, 0, 0xD000}, // kSceneReserved
-    {104, 1, 0, 0, 0, 0x1000}, // kSceneCheckSum
+    ROWS_SceneTitle_TO_SceneMatrixSend
+    {kSceneRecallSafeIn, 96, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeBus, 8, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeAUX, 12, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeMatrix, 4, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeStereo, 1, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeEffect, 1, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeGEQ, 1, 0, 0, 0, 0xD000},
+    ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
+    INPUT_ROWS(96),
+    {kInputSurround, 96, 0, 10, 0, 0xD000},
+    {kInputGroup, 96, 0, 24, 0, 0xD000},
+    ROWS_BusPair_TO_BusOutGroup
+    {kAUXPair, 12, 0, 1, 0, 0xD000},
+    ON_ROWS(AUX, 12),
+    {kAUXType, 12, 0, 0, 0, 0xD000},
+    STRIP_ROWS(AUX, 12),
+    {kAUXToMatrix, 12, 0, 15, 0, 0xD000},
+    {kAUXToMatrixPan, 12, 0, 3, 0, 0xD000},
+    {kAUXOutGroup, 12, 0, 16, 0, 0xD000},
+    {kMatrixPair, 8, 0, 0, 0, 0xD000},
+    ON_ROWS(Matrix, 8),
+    STRIP_ROWS(Matrix, 8),
+    {kMatrixOutGroup, 8, 0, 16, 0, 0xD000},
+    ROWS_StereoPair_TO_StereoOutGroup
+    {kGEQ, 6, 0, 39, 0, 0xD000},
+    {kEffect, 8, 0, 54, 0, 0xD800},
+    {kPlugin, 8, 0, 37, 0, 0xD000},
+    {kMirt816, 12, 0, 16, 0, 0xD000},
+    {kRemote, 4, 0, 73, 0, 0xD000},
+    {kSceneReserved, 140, 0, 0, 0, 0xD000},
+    {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
 extern const ElementTable SceneElements_000 = {93, kSceneElements_000Rows};
 
 static const ElementTableEntry kSceneElements_001Rows[] = {
-    {0, 1, 0, 15, 0, 0xD000}, // kSceneTitle
-    {1, 1, 0, 0, 0, 0x9000}, // kSceneVersion
-    {2, 2, 0, 0, 0, 0x9000}, // kSceneAttribute
-    {3, 1, 0, 9, 0, 0x9000}, // kNumModules
-    {4, 2, 0, 0, 0, 0xD000}, // kScenePairMode
-    {5, 1, 0, 0, 0, 0xD000}, // kSceneDirectOutPre
-    {6, 1, 0, 0, 0, 0xD000}, // kSceneMatrixSend
-    {7, 56, 0, 0, 0, 0xD000}, // kSceneRecallSafeIn
-    {8, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeBus
-    {9, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeAUX
-    {11, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeStereo
-    {12, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeEffect
-    {14, 1, 0, 2, 0, 0xD000}, // kSceneRecallSafeEnable
-    {15, 1, 0, 3, 0, 0xD000}, // kScenePatchLink
-    {16, 1, 0, 6, 0, 0xD000}, // kScenePanMode
-    {17, 1, 0, 5, 0, 0xD000}, // kScenePanLink
-    {18, 1, 0, 0, 0, 0xD000}, // kSceneDelayMode
-    {19, 1, 0, 0, 0, 0xD000}, // kSceneSurroundMode
-    {20, 1, 0, 24, 0, 0xD000}, // kSceneInputGroup
-    {21, 1, 0, 16, 0, 0xD000}, // kSceneOutputGroup
-    {22, 56, 0, 0, 0, 0xD000}, // kInputPhase
-    {23, 56, 0, 1, 0, 0xD000}, // kInputPair
-    {24, 56, 0, 2, 0, 0xD000}, // kInputInsert
-    {25, 56, 0, 0, 0, 0xD000}, // kInputChannelOn
-    {26, 56, 0, 0, 0, 0xD000}, // kInputChannelPan
-    {27, 56, 0, 1, 0, 0xD000}, // kInputFader
-    {28, 56, 0, 1, 0, 0xD000}, // kInputAttenuator
-    {29, 56, 0, 10, 0, 0xD000}, // kInputGate
-    {30, 56, 0, 9, 0, 0xD000}, // kInputComp
-    {31, 56, 0, 15, 0, 0xD000}, // kInputEQ
-    {32, 56, 0, 3, 0, 0xD000}, // kInputDelay
-    {33, 56, 0, 10, 0, 0xD000}, // kInputRouting
-    {34, 56, 0, 35, 0, 0xD000}, // kInputAUX
-    {35, 56, 0, 5, 0, 0xD000}, // kInputAUXPan
-    {36, 56, 0, 10, 0, 0xD000}, // kInputSurround
-    {37, 56, 0, 24, 0, 0xD000}, // kInputGroup
-    {38, 8, 0, 0, 0, 0xD000}, // kBusPair
-    {39, 8, 0, 2, 0, 0xD000}, // kBusInsert
-    {40, 8, 0, 0, 0, 0xD000}, // kBusChannelOn
-    {41, 8, 0, 0, 0, 0xD000}, // kBusBalance
-    {42, 8, 0, 1, 0, 0xD000}, // kBusFader
-    {43, 8, 0, 1, 0, 0xD000}, // kBusAttenuator
-    {44, 8, 0, 9, 0, 0xD000}, // kBusComp
-    {45, 8, 0, 15, 0, 0xD000}, // kBusEQ
-    {46, 8, 0, 1, 0, 0xD000}, // kBusDelay
-    {47, 8, 0, 15, 0, 0xD000}, // kBusToMatrix
-    {48, 8, 0, 3, 0, 0xD000}, // kBusToMatrixPan
-    {49, 8, 0, 2, 0, 0xD000}, // kBusToStereo
-    {50, 8, 0, 16, 0, 0xD000}, // kBusOutGroup
-    {51, 8, 0, 1, 0, 0xD000}, // kAUXPair
-    {52, 8, 0, 2, 0, 0xD000}, // kAUXInsert
-    {53, 8, 0, 0, 0, 0xD000}, // kAUXChannelOn
-    {54, 8, 0, 0, 0, 0xD000}, // kAUXType
-    {55, 8, 0, 0, 0, 0xD000}, // kAUXBalance
-    {56, 8, 0, 1, 0, 0xD000}, // kAUXFader
-    {57, 8, 0, 1, 0, 0xD000}, // kAUXAttenuator
-    {58, 8, 0, 9, 0, 0xD000}, // kAUXComp
-    {59, 8, 0, 15, 0, 0xD000}, // kAUXEQ
-    {60, 8, 0, 1, 0, 0xD000}, // kAUXDelay
-    {61, 8, 0, 15, 0, 0xD000}, // kAUXToMatrix
-    {62, 8, 0, 3, 0, 0xD000}, // kAUXToMatrixPan
-    {63, 8, 0, 16, 0, 0xD000}, // kAUXOutGroup
-    {74, 2, 0, 0, 0, 0xD000}, // kStereoPair
-    {75, 2, 0, 2, 0, 0xD000}, // kStereoInsert
-    {76, 2, 0, 0, 0, 0xD000}, // kStereoChannelOn
-    {77, 2, 0, 0, 0, 0xD000}, // kStereoBalance
-    {78, 2, 0, 1, 0, 0xD000}, // kStereoFader
-    {79, 2, 0, 1, 0, 0xD000}, // kStereoAttenuator
-    {80, 2, 0, 9, 0, 0xD000}, // kStereoComp
-    {81, 2, 0, 15, 0, 0xD000}, // kStereoEQ
-    {82, 2, 0, 1, 0, 0xD000}, // kStereoDelay
-    {83, 2, 0, 15, 0, 0xD000}, // kStereoToMatrix
-    {84, 2, 0, 3, 0, 0xD000}, // kStereoToMatrixPan
-    {85, 2, 0, 16, 0, 0xD000}, // kStereoOutGroup
-    {87, 4, 0, 54, 0, 0xD800}, // kEffect
-    {88, 4, 0, 37, 0, 0xD000}, // kPlugin
-    {90, 1, 0, 73, 0, 0xD000}, // kRemote
-    {103, 96, 0, 0, 0, 0xD000}, // kSceneReserved
-    {104, 1, 0, 0, 0, 0x1000}, // kSceneCheckSum
+    ROWS_SceneTitle_TO_SceneMatrixSend
+    {kSceneRecallSafeIn, 56, 0, 0, 0, 0xD000},
+    ROWS_SceneRecallSafeBus_TO_SceneOutputGroup
+    INPUT_ROWS(56),
+    {kInputSurround, 56, 0, 10, 0, 0xD000},
+    {kInputGroup, 56, 0, 24, 0, 0xD000},
+    ROWS_BusPair_TO_BusOutGroup
+    {kAUXPair, 8, 0, 1, 0, 0xD000},
+    ON_ROWS(AUX, 8),
+    {kAUXType, 8, 0, 0, 0, 0xD000},
+    STRIP_ROWS(AUX, 8),
+    {kAUXToMatrix, 8, 0, 15, 0, 0xD000},
+    {kAUXToMatrixPan, 8, 0, 3, 0, 0xD000},
+    {kAUXOutGroup, 8, 0, 16, 0, 0xD000},
+    ROWS_StereoPair_TO_StereoOutGroup
+    {kEffect, 4, 0, 54, 0, 0xD800},
+    {kPlugin, 4, 0, 37, 0, 0xD000},
+    {kRemote, 1, 0, 73, 0, 0xD000},
+    {kSceneReserved, 96, 0, 0, 0, 0xD000},
+    {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
 extern const ElementTable SceneElements_001 = {79, kSceneElements_001Rows};
 
 static const ElementTableEntry kSceneElements_002Rows[] = {
-    {0, 1, 0, 15, 0, 0xD000}, // kSceneTitle
-    {1, 1, 0, 0, 0, 0x9000}, // kSceneVersion
-    {2, 2, 0, 0, 0, 0x9000}, // kSceneAttribute
-    {3, 1, 0, 9, 0, 0x9000}, // kNumModules
-    {4, 2, 0, 0, 0, 0xD000}, // kScenePairMode
-    {5, 1, 0, 0, 0, 0xD000}, // kSceneDirectOutPre
-    {7, 48, 0, 0, 0, 0xD000}, // kSceneRecallSafeIn
-    {8, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeBus
-    {9, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeAUX
-    {11, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeStereo
-    {12, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeEffect
-    {14, 1, 0, 2, 0, 0xD000}, // kSceneRecallSafeEnable
-    {15, 1, 0, 3, 0, 0xD000}, // kScenePatchLink
-    {16, 1, 0, 6, 0, 0xD000}, // kScenePanMode
-    {17, 1, 0, 5, 0, 0xD000}, // kScenePanLink
-    {18, 1, 0, 0, 0, 0xD000}, // kSceneDelayMode
-    {19, 1, 0, 0, 0, 0xD000}, // kSceneSurroundMode
-    {20, 1, 0, 24, 0, 0xD000}, // kSceneInputGroup
-    {21, 1, 0, 16, 0, 0xD000}, // kSceneOutputGroup
-    {51, 8, 0, 1, 0, 0xD000}, // kAUXPair
-    {54, 8, 0, 0, 0, 0xD000}, // kAUXType
-    {37, 48, 0, 24, 0, 0xD000}, // kInputGroup
-    {22, 48, 0, 0, 0, 0xD000}, // kInputPhase
-    {23, 48, 0, 1, 0, 0xD000}, // kInputPair
-    {24, 48, 0, 2, 0, 0xD000}, // kInputInsert
-    {25, 48, 0, 0, 0, 0xD000}, // kInputChannelOn
-    {26, 48, 0, 0, 0, 0xD000}, // kInputChannelPan
-    {27, 48, 0, 1, 0, 0xD000}, // kInputFader
-    {28, 48, 0, 1, 0, 0xD000}, // kInputAttenuator
-    {29, 48, 0, 10, 0, 0xD000}, // kInputGate
-    {30, 48, 0, 9, 0, 0xD000}, // kInputComp
-    {31, 48, 0, 15, 0, 0xD000}, // kInputEQ
-    {32, 48, 0, 3, 0, 0xD000}, // kInputDelay
-    {33, 48, 0, 10, 0, 0xD000}, // kInputRouting
-    {34, 48, 0, 35, 0, 0xD000}, // kInputAUX
-    {35, 48, 0, 5, 0, 0xD000}, // kInputAUXPan
-    {36, 48, 0, 12, 0, 0xD000}, // kInputSurround
-    {50, 8, 0, 16, 0, 0xD000}, // kBusOutGroup
-    {38, 8, 0, 0, 0, 0xD000}, // kBusPair
-    {39, 8, 0, 2, 0, 0xD000}, // kBusInsert
-    {40, 8, 0, 0, 0, 0xD000}, // kBusChannelOn
-    {41, 8, 0, 0, 0, 0xD000}, // kBusBalance
-    {42, 8, 0, 1, 0, 0xD000}, // kBusFader
-    {43, 8, 0, 1, 0, 0xD000}, // kBusAttenuator
-    {44, 8, 0, 9, 0, 0xD000}, // kBusComp
-    {45, 8, 0, 15, 0, 0xD000}, // kBusEQ
-    {46, 8, 0, 1, 0, 0xD000}, // kBusDelay
-    {49, 8, 0, 2, 0, 0xD000}, // kBusToStereo
-    {63, 8, 0, 16, 0, 0xD000}, // kAUXOutGroup
-    {52, 8, 0, 2, 0, 0xD000}, // kAUXInsert
-    {53, 8, 0, 0, 0, 0xD000}, // kAUXChannelOn
-    {55, 8, 0, 0, 0, 0xD000}, // kAUXBalance
-    {56, 8, 0, 1, 0, 0xD000}, // kAUXFader
-    {57, 8, 0, 1, 0, 0xD000}, // kAUXAttenuator
-    {58, 8, 0, 9, 0, 0xD000}, // kAUXComp
-    {59, 8, 0, 15, 0, 0xD000}, // kAUXEQ
-    {60, 8, 0, 1, 0, 0xD000}, // kAUXDelay
-    {85, 2, 0, 16, 0, 0xD000}, // kStereoOutGroup
-    {74, 2, 0, 0, 0, 0xD000}, // kStereoPair
-    {75, 2, 0, 2, 0, 0xD000}, // kStereoInsert
-    {76, 2, 0, 0, 0, 0xD000}, // kStereoChannelOn
-    {77, 2, 0, 0, 0, 0xD000}, // kStereoBalance
-    {78, 2, 0, 1, 0, 0xD000}, // kStereoFader
-    {79, 2, 0, 1, 0, 0xD000}, // kStereoAttenuator
-    {80, 2, 0, 9, 0, 0xD000}, // kStereoComp
-    {81, 2, 0, 15, 0, 0xD000}, // kStereoEQ
-    {82, 2, 0, 1, 0, 0xD000}, // kStereoDelay
-    {87, 4, 0, 54, 0, 0xD800}, // kEffect
-    {88, 2, 0, 37, 0, 0xD000}, // kPlugin
-    {89, 4, 0, 16, 0, 0xD000}, // kMirt816
-    {90, 2, 0, 73, 0, 0xD000}, // kRemote
-    {103, 138, 0, 0, 0, 0xD000}, // kSceneReserved
-    {104, 1, 0, 0, 0, 0x1000}, // kSceneCheckSum
+    ROWS_SceneTitle_TO_SceneDirectOutPre
+    {kSceneRecallSafeIn, 48, 0, 0, 0, 0xD000},
+    ROWS_SceneRecallSafeBus_TO_AUXType
+    {kInputGroup, 48, 0, 24, 0, 0xD000},
+    INPUT_ROWS(48),
+    {kInputSurround, 48, 0, 12, 0, 0xD000},
+    ROWS_BusOutGroup_TO_Effect
+    {kPlugin, 2, 0, 37, 0, 0xD000},
+    {kMirt816, 4, 0, 16, 0, 0xD000},
+    {kRemote, 2, 0, 73, 0, 0xD000},
+    {kSceneReserved, 138, 0, 0, 0, 0xD000},
+    {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
 extern const ElementTable SceneElements_002 = {73, kSceneElements_002Rows};
 
 static const ElementTableEntry kSceneElements_003Rows[] = {
-    {0, 1, 0, 15, 0, 0xD000}, // kSceneTitle
-    {1, 1, 0, 0, 0, 0x9000}, // kSceneVersion
-    {2, 2, 0, 0, 0, 0x9000}, // kSceneAttribute
-    {3, 1, 0, 9, 0, 0x9000}, // kNumModules
-    {4, 1, 0, 0, 0, 0xD000}, // kScenePairMode
-    {5, 1, 0, 0, 0, 0xD000}, // kSceneDirectOutPre
-    {7, 40, 0, 0, 0, 0xD000}, // kSceneRecallSafeIn
-    {8, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeBus
-    {9, 8, 0, 0, 0, 0xD000}, // kSceneRecallSafeAUX
-    {11, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeStereo
-    {12, 1, 0, 0, 0, 0xD000}, // kSceneRecallSafeEffect
-    {14, 1, 0, 2, 0, 0xD000}, // kSceneRecallSafeEnable
-    {15, 1, 0, 3, 0, 0xD000}, // kScenePatchLink
-    {16, 1, 0, 6, 0, 0xD000}, // kScenePanMode
-    {17, 1, 0, 5, 0, 0xD000}, // kScenePanLink
-    {18, 1, 0, 0, 0, 0xD000}, // kSceneDelayMode
-    {19, 1, 0, 0, 0, 0xD000}, // kSceneSurroundMode
-    {20, 1, 0, 24, 0, 0xD000}, // kSceneInputGroup
-    {21, 1, 0, 16, 0, 0xD000}, // kSceneOutputGroup
-    {51, 8, 0, 1, 0, 0xD000}, // kAUXPair
-    {54, 8, 0, 0, 0, 0xD000}, // kAUXType
-    {37, 40, 0, 24, 0, 0xD000}, // kInputGroup
-    {22, 40, 0, 0, 0, 0xD000}, // kInputPhase
-    {23, 40, 0, 1, 0, 0xD000}, // kInputPair
-    {24, 32, 0, 2, 0, 0xD000}, // kInputInsert
-    {25, 40, 0, 0, 0, 0xD000}, // kInputChannelOn
-    {26, 40, 0, 0, 0, 0xD000}, // kInputChannelPan
-    {27, 40, 0, 1, 0, 0xD000}, // kInputFader
-    {28, 40, 0, 1, 0, 0xD000}, // kInputAttenuator
-    {29, 32, 0, 10, 0, 0xD000}, // kInputGate
-    {30, 32, 0, 9, 0, 0xD000}, // kInputComp
-    {31, 40, 0, 15, 0, 0xD000}, // kInputEQ
-    {32, 32, 0, 3, 0, 0xD000}, // kInputDelay
-    {33, 40, 0, 10, 0, 0xD000}, // kInputRouting
-    {34, 40, 0, 35, 0, 0xD000}, // kInputAUX
-    {35, 40, 0, 5, 0, 0xD000}, // kInputAUXPan
-    {36, 40, 0, 12, 0, 0xD000}, // kInputSurround
-    {50, 8, 0, 16, 0, 0xD000}, // kBusOutGroup
-    {38, 8, 0, 0, 0, 0xD000}, // kBusPair
-    {39, 8, 0, 2, 0, 0xD000}, // kBusInsert
-    {40, 8, 0, 0, 0, 0xD000}, // kBusChannelOn
-    {41, 8, 0, 0, 0, 0xD000}, // kBusBalance
-    {42, 8, 0, 1, 0, 0xD000}, // kBusFader
-    {43, 8, 0, 1, 0, 0xD000}, // kBusAttenuator
-    {44, 8, 0, 9, 0, 0xD000}, // kBusComp
-    {45, 8, 0, 15, 0, 0xD000}, // kBusEQ
-    {46, 8, 0, 1, 0, 0xD000}, // kBusDelay
-    {49, 8, 0, 2, 0, 0xD000}, // kBusToStereo
-    {63, 8, 0, 16, 0, 0xD000}, // kAUXOutGroup
-    {52, 8, 0, 2, 0, 0xD000}, // kAUXInsert
-    {53, 8, 0, 0, 0, 0xD000}, // kAUXChannelOn
-    {55, 8, 0, 0, 0, 0xD000}, // kAUXBalance
-    {56, 8, 0, 1, 0, 0xD000}, // kAUXFader
-    {57, 8, 0, 1, 0, 0xD000}, // kAUXAttenuator
-    {58, 8, 0, 9, 0, 0xD000}, // kAUXComp
-    {59, 8, 0, 15, 0, 0xD000}, // kAUXEQ
-    {60, 8, 0, 1, 0, 0xD000}, // kAUXDelay
-    {85, 2, 0, 16, 0, 0xD000}, // kStereoOutGroup
-    {74, 2, 0, 0, 0, 0xD000}, // kStereoPair
-    {75, 2, 0, 2, 0, 0xD000}, // kStereoInsert
-    {76, 2, 0, 0, 0, 0xD000}, // kStereoChannelOn
-    {77, 2, 0, 0, 0, 0xD000}, // kStereoBalance
-    {78, 2, 0, 1, 0, 0xD000}, // kStereoFader
-    {79, 2, 0, 1, 0, 0xD000}, // kStereoAttenuator
-    {80, 2, 0, 9, 0, 0xD000}, // kStereoComp
-    {81, 2, 0, 15, 0, 0xD000}, // kStereoEQ
-    {82, 2, 0, 1, 0, 0xD000}, // kStereoDelay
-    {87, 4, 0, 54, 0, 0xD800}, // kEffect
-    {88, 1, 0, 37, 0, 0xD000}, // kPlugin
-    {89, 0, 0, 16, 0, 0xD000}, // kMirt816
-    {90, 1, 0, 73, 0, 0xD000}, // kRemote
-    {103, 140, 0, 0, 0, 0xD000}, // kSceneReserved
-    {104, 1, 0, 0, 0, 0x1000}, // kSceneCheckSum
+    {kSceneTitle, 1, 0, 15, 0, 0xD000},
+    {kSceneVersion, 1, 0, 0, 0, 0x9000},
+    {kSceneAttribute, 2, 0, 0, 0, 0x9000},
+    {kNumModules, 1, 0, 9, 0, 0x9000},
+    {kScenePairMode, 1, 0, 0, 0, 0xD000},
+    {kSceneDirectOutPre, 1, 0, 0, 0, 0xD000},
+    {kSceneRecallSafeIn, 40, 0, 0, 0, 0xD000},
+    ROWS_SceneRecallSafeBus_TO_AUXType
+    {kInputGroup, 40, 0, 24, 0, 0xD000},
+    {kInputPhase, 40, 0, 0, 0, 0xD000},
+    {kInputPair, 40, 0, 1, 0, 0xD000},
+    {kInputInsert, 32, 0, 2, 0, 0xD000},
+    {kInputChannelOn, 40, 0, 0, 0, 0xD000},
+    {kInputChannelPan, 40, 0, 0, 0, 0xD000},
+    {kInputFader, 40, 0, 1, 0, 0xD000},
+    {kInputAttenuator, 40, 0, 1, 0, 0xD000},
+    {kInputGate, 32, 0, 10, 0, 0xD000},
+    {kInputComp, 32, 0, 9, 0, 0xD000},
+    {kInputEQ, 40, 0, 15, 0, 0xD000},
+    {kInputDelay, 32, 0, 3, 0, 0xD000},
+    {kInputRouting, 40, 0, 10, 0, 0xD000},
+    {kInputAUX, 40, 0, 35, 0, 0xD000},
+    {kInputAUXPan, 40, 0, 5, 0, 0xD000},
+    {kInputSurround, 40, 0, 12, 0, 0xD000},
+    ROWS_BusOutGroup_TO_Effect
+    {kPlugin, 1, 0, 37, 0, 0xD000},
+    {kMirt816, 0, 0, 16, 0, 0xD000},
+    {kRemote, 1, 0, 73, 0, 0xD000},
+    {kSceneReserved, 140, 0, 0, 0, 0xD000},
+    {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
 extern const ElementTable SceneElements_003 = {73, kSceneElements_003Rows};
 
@@ -347,3 +222,16 @@ extern const VerCtrlTable SceneVerTable[6] = {
     {nullptr, nullptr},
     {nullptr, nullptr},
 };
+
+#undef STRIP_ROWS
+#undef ON_ROWS
+#undef INPUT_ROWS
+
+#undef ROWS_SceneRecallSafeBus_TO_AUXType
+#undef ROWS_BusOutGroup_TO_Effect
+#undef ROWS_SceneRecallSafeBus_TO_SceneOutputGroup
+#undef ROWS_SceneRecallSafeEnable_TO_SceneOutputGroup
+#undef ROWS_SceneTitle_TO_SceneMatrixSend
+#undef ROWS_BusPair_TO_BusOutGroup
+#undef ROWS_StereoPair_TO_StereoOutGroup
+#undef ROWS_SceneTitle_TO_SceneDirectOutPre

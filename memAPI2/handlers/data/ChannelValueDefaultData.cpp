@@ -1,24 +1,33 @@
 // Power-on values that differ per channel: {element, parameter, channel, value}.
 
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
+#include "memAPI2/MemElementNumbers.h"
+
+using namespace Elem;
 
 namespace {
 
-// kStereoOut / kStereoOutIndex
-const ChannelValueDefault kStereoOut[] = {{117, 0, 0, 9}, {117, 0, 1, 10}};
+// kStereoOutIndex
+const ChannelValueDefault kStereoOutRows[] = {{kStereoOut, 0, 0, 9}, {kStereoOut, 0, 1, 10}};
 
-// kSetupEncoderFunc / kEncoderFunc
-const ChannelValueDefault kEncoderFunc[] = {{131, 0, 0, 2}, {131, 0, 1, 5}, {131, 0, 2, 40}, {131, 0, 3, 41}};
+// kEncoderFunc
+const ChannelValueDefault kEncoderFuncRows[] = {
+    {kSetupEncoderFunc, 0, 0, 2}, {kSetupEncoderFunc, 0, 1, 5}, {kSetupEncoderFunc, 0, 2, 40}, {kSetupEncoderFunc, 0, 3, 41},
+};
 
-// kSetupRemote / kSetupRemoteTarget
-const ChannelValueDefault kRemoteTarget[] = {{150, 0, 0, 2}, {150, 0, 1, 1}, {150, 0, 2, 1}, {150, 0, 3, 1}};
+// kSetupRemoteTarget
+const ChannelValueDefault kRemoteTargetRows[] = {
+    {kSetupRemote, 0, 0, 2}, {kSetupRemote, 0, 1, 1}, {kSetupRemote, 0, 2, 1}, {kSetupRemote, 0, 3, 1},
+};
 
-// kSetupSurrBusAssign: kSurr31BusAssign, kSurr51BusAssign, kSurr61BusAssign, channel c := bus c
-const ChannelValueDefault kSurrBusAssign[] = {
-    {219, 0, 0, 0}, {219, 0, 1, 1}, {219, 0, 2, 2}, {219, 0, 3, 3},
-    {219, 1, 0, 0}, {219, 1, 1, 1}, {219, 1, 2, 2}, {219, 1, 3, 3}, {219, 1, 4, 4}, {219, 1, 5, 5},
-    {219, 2, 0, 0}, {219, 2, 1, 1}, {219, 2, 2, 2}, {219, 2, 3, 3}, {219, 2, 4, 4}, {219, 2, 5, 5},
-    {219, 2, 6, 6},
+// kSurr31BusAssign, kSurr51BusAssign, kSurr61BusAssign, channel c := bus c
+const ChannelValueDefault kSurrBusAssignRows[] = {
+    {kSetupSurrBusAssign, 0, 0, 0}, {kSetupSurrBusAssign, 0, 1, 1}, {kSetupSurrBusAssign, 0, 2, 2}, {kSetupSurrBusAssign, 0, 3, 3},
+    {kSetupSurrBusAssign, 1, 0, 0}, {kSetupSurrBusAssign, 1, 1, 1}, {kSetupSurrBusAssign, 1, 2, 2}, {kSetupSurrBusAssign, 1, 3, 3},
+    {kSetupSurrBusAssign, 1, 4, 4}, {kSetupSurrBusAssign, 1, 5, 5},
+    {kSetupSurrBusAssign, 2, 0, 0}, {kSetupSurrBusAssign, 2, 1, 1}, {kSetupSurrBusAssign, 2, 2, 2}, {kSetupSurrBusAssign, 2, 3, 3},
+    {kSetupSurrBusAssign, 2, 4, 4}, {kSetupSurrBusAssign, 2, 5, 5},
+    {kSetupSurrBusAssign, 2, 6, 6},
 };
 
 template <int N>
@@ -29,7 +38,7 @@ constexpr ChannelValueDefaults rowsOf(const ChannelValueDefault (&rows)[N])
 
 } // namespace
 
-extern const ChannelValueDefaults StereoOutDefaults = rowsOf(kStereoOut);
-extern const ChannelValueDefaults SetupEncoderFuncDefaults = rowsOf(kEncoderFunc);
-extern const ChannelValueDefaults SetupRemoteDefaults = rowsOf(kRemoteTarget);
-extern const ChannelValueDefaults SurrBusSetupDefaults = rowsOf(kSurrBusAssign);
+extern const ChannelValueDefaults StereoOutDefaults = rowsOf(kStereoOutRows);
+extern const ChannelValueDefaults SetupEncoderFuncDefaults = rowsOf(kEncoderFuncRows);
+extern const ChannelValueDefaults SetupRemoteDefaults = rowsOf(kRemoteTargetRows);
+extern const ChannelValueDefaults SurrBusSetupDefaults = rowsOf(kSurrBusAssignRows);

@@ -4,12 +4,15 @@
 // locations, its channel records, assign function and master setter.
 #include "memAPI2/handlers/GroupMasterRecords.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
+#include "memAPI2/MemElementNumbers.h"
 
-const GroupMasterChannelClass GroupMasterInputChannelOn = {25, 0, 345, 0, 37, 26, 0, &GroupMasterInMasterMute, SetChannelOn};
-const GroupMasterChannelClass GroupMasterBusChannelOn = {40, 0, 346, 0, 50, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
-const GroupMasterChannelClass GroupMasterAUXChannelOn = {53, 0, 347, 0, 63, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
-const GroupMasterChannelClass GroupMasterMatrixChannelOn = {66, 0, 348, 0, 73, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
-const GroupMasterChannelClass GroupMasterStereoChannelOn = {76, 0, 349, 0, 85, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
+using namespace Elem;
+
+const GroupMasterChannelClass GroupMasterInputChannelOn = {kInputChannelOn, 0, kInputChannelDSPOn, 0, kInputGroup, 26, 0, &GroupMasterInMasterMute, SetChannelOn};
+const GroupMasterChannelClass GroupMasterBusChannelOn = {kBusChannelOn, 0, kBusChannelDSPOn, 0, kBusOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
+const GroupMasterChannelClass GroupMasterAUXChannelOn = {kAUXChannelOn, 0, kAUXChannelDSPOn, 0, kAUXOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
+const GroupMasterChannelClass GroupMasterMatrixChannelOn = {kMatrixChannelOn, 0, kMatrixChannelDSPOn, 0, kMatrixOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
+const GroupMasterChannelClass GroupMasterStereoChannelOn = {kStereoChannelOn, 0, kStereoChannelDSPOn, 0, kStereoOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
 
 namespace {
 const GroupMasterChannelClass* const ChObjTblInChannelOn[1] = {&GroupMasterInputChannelOn};
@@ -20,18 +23,18 @@ const GroupMasterChannelClass* const ChObjTblOutSolo[4] = {&GroupMasterBusSolo, 
                                                             &GroupMasterMatrixSolo, &GroupMasterStereoSolo};
 } // namespace
 
-const GroupMasterMasterClass GroupMasterInMasterMute = {20, 26, 92, 0, 1, ChObjTblInChannelOn,
+const GroupMasterMasterClass GroupMasterInMasterMute = {kSceneInputGroup, 26, kInMuteGrpMaster, 0, 1, ChObjTblInChannelOn,
                                                         AssignToGroupMasterMute, SetMasterMute};
-const GroupMasterMasterClass GroupMasterOutMasterMute = {21, 18, 94, 0, 4, ChObjTblOutChannelOn,
+const GroupMasterMasterClass GroupMasterOutMasterMute = {kSceneOutputGroup, 18, kOutMuteGrpMaster, 0, 4, ChObjTblOutChannelOn,
                                                          AssignToGroupMasterMute, SetMasterMute};
 
-const GroupMasterChannelClass GroupMasterInputSolo = {173, 0, 173, 2, 37, 25, 0, &GroupMasterInGrpSolo, SetChannelSolo};
-const GroupMasterChannelClass GroupMasterBusSolo = {174, 0, 174, 2, 50, 17, 0, &GroupMasterOutGrpSolo, SetChannelSolo};
-const GroupMasterChannelClass GroupMasterAUXSolo = {174, 0, 174, 2, 63, 17, 8, &GroupMasterOutGrpSolo, SetChannelSolo};
-const GroupMasterChannelClass GroupMasterMatrixSolo = {174, 0, 174, 2, 73, 17, 16, &GroupMasterOutGrpSolo, SetChannelSolo};
-const GroupMasterChannelClass GroupMasterStereoSolo = {174, 0, 174, 2, 85, 17, 16, &GroupMasterOutGrpSolo, SetChannelSolo};
+const GroupMasterChannelClass GroupMasterInputSolo = {kSetupSoloChOn, 0, kSetupSoloChOn, 2, kInputGroup, 25, 0, &GroupMasterInGrpSolo, SetChannelSolo};
+const GroupMasterChannelClass GroupMasterBusSolo = {kSetupSoloMasterOn, 0, kSetupSoloMasterOn, 2, kBusOutGroup, 17, 0, &GroupMasterOutGrpSolo, SetChannelSolo};
+const GroupMasterChannelClass GroupMasterAUXSolo = {kSetupSoloMasterOn, 0, kSetupSoloMasterOn, 2, kAUXOutGroup, 17, 8, &GroupMasterOutGrpSolo, SetChannelSolo};
+const GroupMasterChannelClass GroupMasterMatrixSolo = {kSetupSoloMasterOn, 0, kSetupSoloMasterOn, 2, kMatrixOutGroup, 17, 16, &GroupMasterOutGrpSolo, SetChannelSolo};
+const GroupMasterChannelClass GroupMasterStereoSolo = {kSetupSoloMasterOn, 0, kSetupSoloMasterOn, 2, kStereoOutGroup, 17, 16, &GroupMasterOutGrpSolo, SetChannelSolo};
 
-const GroupMasterMasterClass GroupMasterInGrpSolo = {20, 25, 246, 0, 1, ChObjTblInSolo,
+const GroupMasterMasterClass GroupMasterInGrpSolo = {kSceneInputGroup, 25, kSetupGroupSoloChOn, 0, 1, ChObjTblInSolo,
                                                      AssignToGroupMasterFader, SetGroupSolo};
-const GroupMasterMasterClass GroupMasterOutGrpSolo = {21, 17, 247, 0, 4, ChObjTblOutSolo,
+const GroupMasterMasterClass GroupMasterOutGrpSolo = {kSceneOutputGroup, 17, kSetupGroupSoloMasterOn, 0, 4, ChObjTblOutSolo,
                                                       AssignToGroupMasterFader, SetGroupSolo};

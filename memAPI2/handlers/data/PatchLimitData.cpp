@@ -3,25 +3,9 @@
 // range is offered.
 
 #include "memAPI2/handlers/SetupRuleTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
-namespace {
-enum : quint16 {
-    kChannelInput = 105,
-    kChannelInsertInput = 106,
-    kEffectInput = 107,
-    kSlotOutput = 109,
-    kOmniOutput = 110,
-    kBusInsertInput = 111,
-    kAUXInsertInput = 112,
-    kStereoInsertInput = 114,
-    kDirectOut = 115,
-    kDigital2trOut = 116,
-    kBusCascadeInput = 123,
-    kAUXCascadeInput = 124,
-    kStereoCascadeInput = 125,
-    kSoloCascadeInput = 126,
-};
-} // namespace
+using namespace Elem;
 
 #define INPUT_PATCH(e)                                                                            \
     {e, 0, 0, {17, 24}}, {e, 0, 0, {49, 120}}, {e, 0, 0, {123, 128}}, {e, 0, 0, {131, 136}},     \

@@ -11,15 +11,18 @@
 #include "memAPI2/library/EffectLibraryTables.h"
 
 #include "memAPI2/effects/fx_typeTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <array>
 
+using namespace Elem;
+
 static const ElementTableEntry kEffectLibElements_000Rows[] = {
-    {310, 1, 0, 15, 0, 0xC000}, // kBackupEfLibraryTitle: bytes 0-15
-    {1, 1, 0, 0, 0, 0x8000},    // kSceneVersion: bytes 16-17
-    {2, 1, 0, 0, 0, 0x9000},    // kSceneAttribute: byte 18 (byte 19 the display colour)
-    {87, 1, 16, 49, 0, 0xE000}, // kEffect: kEffectParam1-32 (20-83), kEffectMix (84), kEffectType (85)
-    {104, 1, 0, 0, 0, 0x0000},  // kSceneCheckSum: bytes 86-87
+    {kBackupEfLibraryTitle, 1, 0, 15, 0, 0xC000},  // bytes 0-15
+    {kSceneVersion, 1, 0, 0, 0, 0x8000},  // bytes 16-17
+    {kSceneAttribute, 1, 0, 0, 0, 0x9000},  // byte 18 (byte 19 the display colour)
+    {kEffect, 1, 16, 49, 0, 0xE000},  // kEffectParam1-32 (20-83), kEffectMix (84), kEffectType (85)
+    {kSceneCheckSum, 1, 0, 0, 0, 0x0000},  // bytes 86-87
 };
 extern const ElementTable EffectLibElements_000 = {5, kEffectLibElements_000Rows};
 

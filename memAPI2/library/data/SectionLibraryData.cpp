@@ -7,31 +7,34 @@
 // compressor and the gate, their type value.
 
 #include "memAPI2/library/SectionLibraryTables.h"
+#include "memAPI2/MemElementNumbers.h"
 
-#define HEADER(title) {title, 1, 0, 15, 0, 0xC000}, {1, 1, 0, 0, 0, 0x8000}, {2, 1, 0, 0, 0, 0x9000}
-#define CHECKSUM {104, 1, 0, 0, 0, 0x0000}
+using namespace Elem;
 
-static const ElementTableEntry kEQLibChElements_000Rows[] = {HEADER(307), {31, 1, 0, 14, 0, 0xE000}, CHECKSUM};
+#define HEADER(title) {title, 1, 0, 15, 0, 0xC000}, {kSceneVersion, 1, 0, 0, 0, 0x8000}, {kSceneAttribute, 1, 0, 0, 0, 0x9000}
+#define CHECKSUM {kSceneCheckSum, 1, 0, 0, 0, 0x0000}
+
+static const ElementTableEntry kEQLibChElements_000Rows[] = {HEADER(kBackupEQLibraryTitle), {kInputEQ, 1, 0, 14, 0, 0xE000}, CHECKSUM};
 extern const ElementTable EQLibChElements_000 = {5, kEQLibChElements_000Rows};
-static const ElementTableEntry kEQLibBusElements_000Rows[] = {HEADER(307), {45, 1, 0, 14, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kEQLibBusElements_000Rows[] = {HEADER(kBackupEQLibraryTitle), {kBusEQ, 1, 0, 14, 0, 0xE000}, CHECKSUM};
 extern const ElementTable EQLibBusElements_000 = {5, kEQLibBusElements_000Rows};
-static const ElementTableEntry kEQLibAUXElements_000Rows[] = {HEADER(307), {59, 1, 0, 14, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kEQLibAUXElements_000Rows[] = {HEADER(kBackupEQLibraryTitle), {kAUXEQ, 1, 0, 14, 0, 0xE000}, CHECKSUM};
 extern const ElementTable EQLibAUXElements_000 = {5, kEQLibAUXElements_000Rows};
-static const ElementTableEntry kEQLibStereoElements_000Rows[] = {HEADER(307), {81, 1, 0, 14, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kEQLibStereoElements_000Rows[] = {HEADER(kBackupEQLibraryTitle), {kStereoEQ, 1, 0, 14, 0, 0xE000}, CHECKSUM};
 extern const ElementTable EQLibStereoElements_000 = {5, kEQLibStereoElements_000Rows};
-static const ElementTableEntry kCompLibChElements_000Rows[] = {HEADER(309), {30, 1, 3, 9, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kCompLibChElements_000Rows[] = {HEADER(kBackupCoLibraryTitle), {kInputComp, 1, 3, 9, 0, 0xE000}, CHECKSUM};
 extern const ElementTable CompLibChElements_000 = {5, kCompLibChElements_000Rows};
-static const ElementTableEntry kCompLibBusElements_000Rows[] = {HEADER(309), {44, 1, 3, 9, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kCompLibBusElements_000Rows[] = {HEADER(kBackupCoLibraryTitle), {kBusComp, 1, 3, 9, 0, 0xE000}, CHECKSUM};
 extern const ElementTable CompLibBusElements_000 = {5, kCompLibBusElements_000Rows};
-static const ElementTableEntry kCompLibAUXElements_000Rows[] = {HEADER(309), {58, 1, 3, 9, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kCompLibAUXElements_000Rows[] = {HEADER(kBackupCoLibraryTitle), {kAUXComp, 1, 3, 9, 0, 0xE000}, CHECKSUM};
 extern const ElementTable CompLibAUXElements_000 = {5, kCompLibAUXElements_000Rows};
-static const ElementTableEntry kCompLibStereoElements_000Rows[] = {HEADER(309), {80, 1, 3, 9, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kCompLibStereoElements_000Rows[] = {HEADER(kBackupCoLibraryTitle), {kStereoComp, 1, 3, 9, 0, 0xE000}, CHECKSUM};
 extern const ElementTable CompLibStereoElements_000 = {5, kCompLibStereoElements_000Rows};
-static const ElementTableEntry kGateLibElements_000Rows[] = {HEADER(308), {29, 1, 5, 10, 0, 0xE000}, CHECKSUM};
+static const ElementTableEntry kGateLibElements_000Rows[] = {HEADER(kBackupGtLibraryTitle), {kInputGate, 1, 5, 10, 0, 0xE000}, CHECKSUM};
 extern const ElementTable GateLibElements_000 = {5, kGateLibElements_000Rows};
-static const ElementTableEntry kInPatchElements_003Rows[] = {HEADER(304), {105, 40, 0, 0, 0, 0xC000}, {106, 32, 0, 0, 0, 0xC000}, {107, 4, 0, 7, 0, 0xC000}, {123, 8, 0, 0, 0, 0xC000}, {124, 8, 0, 0, 0, 0xC000}, {125, 2, 0, 0, 0, 0xC000}, {126, 2, 0, 0, 0, 0xC000}, {108, 32, 0, 19, 0, 0xC000}, {127, 4, 0, 19, 0, 0xC000}, CHECKSUM};
+static const ElementTableEntry kInPatchElements_003Rows[] = {HEADER(kBackupInPatchTitle), {kChannelInput, 40, 0, 0, 0, 0xC000}, {kChannelInsertInput, 32, 0, 0, 0, 0xC000}, {kEffectInput, 4, 0, 7, 0, 0xC000}, {kBusCascadeInput, 8, 0, 0, 0, 0xC000}, {kAUXCascadeInput, 8, 0, 0, 0, 0xC000}, {kStereoCascadeInput, 2, 0, 0, 0, 0xC000}, {kSoloCascadeInput, 2, 0, 0, 0, 0xC000}, {kInputChannelName, 32, 0, 19, 0, 0xC000}, {kStereoInChannelName, 4, 0, 19, 0, 0xC000}, CHECKSUM};
 extern const ElementTable InPatchElements_003 = {13, kInPatchElements_003Rows};
-static const ElementTableEntry kOutPatchElements_003Rows[] = {HEADER(305), {109, 2, 0, 15, 0, 0xC000}, {110, 4, 0, 0, 0, 0xC000}, {111, 8, 0, 0, 0, 0xC000}, {112, 8, 0, 0, 0, 0xC000}, {114, 2, 0, 0, 0, 0xC000}, {115, 32, 0, 0, 0, 0xC000}, {116, 2, 0, 0, 0, 0xC000}, {117, 2, 0, 0, 0, 0xC000}, {119, 8, 0, 19, 0, 0xC000}, {120, 8, 0, 19, 0, 0xC000}, {122, 1, 0, 19, 0, 0xC000}, CHECKSUM};
+static const ElementTableEntry kOutPatchElements_003Rows[] = {HEADER(kBackupOutPatchTitle), {kSlotOutput, 2, 0, 15, 0, 0xC000}, {kOmniOutput, 4, 0, 0, 0, 0xC000}, {kBusInsertInput, 8, 0, 0, 0, 0xC000}, {kAUXInsertInput, 8, 0, 0, 0, 0xC000}, {kStereoInsertInput, 2, 0, 0, 0, 0xC000}, {kDirectOut, 32, 0, 0, 0, 0xC000}, {kDigital2trOut, 2, 0, 0, 0, 0xC000}, {kStereoOut, 2, 0, 0, 0, 0xC000}, {kBusModuleName, 8, 0, 19, 0, 0xC000}, {kAUXModuleName, 8, 0, 19, 0, 0xC000}, {kStereoOutModuleName, 1, 0, 19, 0, 0xC000}, CHECKSUM};
 extern const ElementTable OutPatchElements_003 = {15, kOutPatchElements_003Rows};
 
 extern const VerCtrlTable EQChVerTable[1] = {{&EQLibChElements_000, nullptr}};
