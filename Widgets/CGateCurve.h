@@ -5,7 +5,7 @@
 #pragma once
 
 #include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QWidget>
@@ -15,7 +15,7 @@ class QPainter;
 // The colour of the curve.
 extern const QColor curveOutline;
 
-class CGateCurve : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CGateCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -43,10 +43,6 @@ public:
   // Parameters of the gate element besides the bound threshold.
   static constexpr int kGateTypeParam = 5;
   static constexpr int kGateRangeParam = 7;
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   // The three observer keys in order: threshold, range, type.

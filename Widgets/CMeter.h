@@ -6,7 +6,7 @@
 #pragma once
 
 #include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 #include "base/TRangeControl.h"
 
 #include <QAtomicInt>
@@ -15,7 +15,7 @@
 
 #include <atomic>
 
-class CMeter : public QWidget, public TRangeControl, public TMemProxy, public CWidgetPaintBase {
+class CMeter : public TPaintedWidget<QWidget>, public TRangeControl, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QPixmap meterImage READ meterImage WRITE setMeterImage)
@@ -61,8 +61,6 @@ public slots:
   void onlineChange(bool online);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
   void valueChange() override;
 
 private:

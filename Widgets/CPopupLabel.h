@@ -3,12 +3,12 @@
 // after the question the popup's confirmation identifier asks for.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPalette>
 #include <QPushButton>
 
-class CPopupLabel : public QPushButton, public CWidgetPaintBase {
+class CPopupLabel : public TPaintedWidget<QPushButton> {
   Q_OBJECT
 
 public:
@@ -43,8 +43,6 @@ signals:
 
 protected:
   void enterEvent(QEnterEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void usePalette(const QPalette* palette);

@@ -2,12 +2,12 @@
 // 430 x 482. Tells on every repaint whether the 6.1 picture is the one shown.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-class CSurroundPanel : public QWidget, public CWidgetPaintBase {
+class CSurroundPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(TSorroundMode sorroundMode READ sorroundMode WRITE setSorroundMode)
   Q_PROPERTY(QPixmap imageSt READ imageSt WRITE setImageSt)
@@ -49,7 +49,6 @@ signals:
 
 protected:
   void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   void setPicture(QPixmap& field, QPixmap picture, TSorroundMode mode);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 #include "base/TRangeControl.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ struct CTextSliderPrivate {
   qint32 pixelsPerStep;
 };
 
-class CTextSlider : public QWidget, public TRangeControl, public TMemProxy, public CWidgetPaintBase {
+class CTextSlider : public TPaintedWidget<QWidget>, public TRangeControl, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(bool tracking READ tracking WRITE setTracking)
@@ -105,8 +105,6 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent*) override { updateErasePixmap(nullptr); }
   void focusOutEvent(QFocusEvent*) override { updateErasePixmap(nullptr); }
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void initWidget();

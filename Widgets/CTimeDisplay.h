@@ -7,7 +7,7 @@
 #pragma once
 
 #include "MemProxy.h"
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 #include "threads/TMutex.h"
 
 #include <QAtomicInt>
@@ -15,7 +15,7 @@
 #include <QString>
 #include <QWidget>
 
-class CTimeDisplay : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CTimeDisplay : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(int updateFrequency READ updateFrequency WRITE setUpdateFrequency)
@@ -51,7 +51,6 @@ public slots:
   void onlineChange(bool online);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

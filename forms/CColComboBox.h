@@ -3,11 +3,11 @@
 // then the current swatch; when disabled only a grey frame.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QComboBox>
 
-class CColComboBox : public QComboBox, public CWidgetPaintBase {
+class CColComboBox : public TPaintedWidget<QComboBox> {
 public:
   static constexpr int kNumColours = 5;
   // Swatch pictures in value order: green, yellow, magenta, cyan, white.
@@ -18,8 +18,4 @@ public:
   explicit CColComboBox(QWidget* parent, const char* name = nullptr);
 
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
-
-protected:
-  void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 };

@@ -3,7 +3,7 @@
 // switch. It can follow its parent's size, and a left press on its own surface is reported.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QObject>
@@ -22,7 +22,7 @@ private:
   CDecorationPanel* m_panel;
 };
 
-class CDecorationPanel : public QWidget, public CWidgetPaintBase {
+class CDecorationPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(QColor area1BGColor READ area1BGColor WRITE setArea1BGColor)
   Q_PROPERTY(QColor area2BGColor READ area2BGColor WRITE setArea2BGColor)
@@ -72,7 +72,6 @@ signals:
   void mousePressed();
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -2,14 +2,14 @@
 // its own title list with fixed-width tabs.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QStringList>
 #include <QTabBar>
 
 class CKarvTabWidget;
 
-class CKarvTabBar : public QTabBar, public CWidgetPaintBase {
+class CKarvTabBar : public TPaintedWidget<QTabBar> {
 public:
   explicit CKarvTabBar(CKarvTabWidget* parent);
 
@@ -26,8 +26,6 @@ public:
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
   QSize tabSizeHint(int index) const override;
   void showEvent(QShowEvent* event) override;
 

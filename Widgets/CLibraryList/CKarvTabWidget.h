@@ -2,7 +2,7 @@
 // below it. It can follow its parent's size and resize a child widget stack with itself.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QObject>
@@ -21,7 +21,7 @@ private:
   CKarvTabWidget* m_widget;
 };
 
-class CKarvTabWidget : public QWidget, public CWidgetPaintBase {
+class CKarvTabWidget : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(QString titleString READ titleString WRITE setTitleString)
   Q_PROPERTY(int tabWidth READ tabWidth WRITE setTabWidth)
@@ -66,7 +66,6 @@ signals:
   void tabChanged(int index);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
 
 private slots:

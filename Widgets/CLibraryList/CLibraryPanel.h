@@ -4,7 +4,7 @@
 // whether an effect may be recalled.
 #pragma once
 
-#include "base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -25,7 +25,7 @@ private:
   CLibraryPanel* m_panel;
 };
 
-class CLibraryPanel : public QWidget, public CWidgetPaintBase {
+class CLibraryPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
 
 public:
@@ -114,7 +114,6 @@ signals:
   void mousePressed();
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
