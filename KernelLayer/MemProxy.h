@@ -135,6 +135,17 @@ public:
     control.setRange(range.minimum, range.maximum);
     decSilent();
   }
+  // The last step of process for an object that announces its value: while the reload flag is
+  // set, announce (the object's value-change handling) runs once more under a raised silent
+  // count, so that the value is announced even when it did not change.
+  template <class TAnnounce> void announceOnReload(TAnnounce&& announce)
+  {
+    if (!m_reload)
+      return;
+    incSilent();
+    announce();
+    decSilent();
+  }
   // enterProcess and operationValue in one: false when the caller returns; otherwise value is the
   // value to apply inside a TMemSilentHelper.
   bool valueForOperation(const UINT8* data, int operation, long& value);

@@ -293,11 +293,7 @@ void CDial::process(const UINT8* data, int operation, UInt32 flags)
     if (m_altNotifier)
       m_altNotifier->process(data, operation, flags);
   }
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
 }
 
 void CDial::sliderChange(SliderChange change)

@@ -154,11 +154,7 @@ void CFader::process(const UINT8* data, int operation, UInt32)
     TMemSilentHelper silent(m_silent, operation);
     setValue(applyFlipedTransformation(int(parameter)));
   }
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
 }
 
 void CFader::valueChange()

@@ -138,11 +138,7 @@ void CTextSlider::process(const UINT8* data, int operation, UInt32)
   const long v = operationValue(TMemOperation(data, operation), TAltDefault::None);
   TMemSilentHelper silent(m_silent, operation);
   setValue(int(v));
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
   updateErasePixmap(nullptr);
 }
 
