@@ -59,36 +59,34 @@ const TSliderKind kSliderKinds[] = {
      [](QWidget* w) { return static_cast<CAux*>(w)->value(); }},
 };
 
-TMemProxy* proxyOf(QWidget* w)
+// Runs the check with a widget of every kind, bound in its window to the input fader of channel 1.
+void forEachBoundSlider(ProxyFixture& f, const std::function<void(const TSliderKind&, QWidget*, TMemProxy*)>& check)
 {
-  return dynamic_cast<TMemProxy*>(w);
+  for (const TSliderKind& kind : kSliderKinds) {
+    SCOPED_TRACE(kind.name);
+    QWidget window;
+    QWidget* w = kind.make(&window);
+    auto* proxy = dynamic_cast<TMemProxy*>(w);
+    proxy->setNamedAddress(QStringLiteral("FEkInputFader"));
+    f.s().assignServerChannel(&window, 1);
+    ASSERT_TRUE(proxy->connected());
+    check(kind, w, proxy);
+  }
 }
 
+// One copied record of parameter 0 of the element, as a paste reads it.
 QByteArray recordOf(int element, long value)
 {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
-  TParamInfo r;
-  r.elementIndex = qint16(element);
-  r.paramIndex = 0;
-  r.libraryBase = 1;
-  r.channel = 1;
-  r.value = qint32(value);
-  TParamInfoWriter(r, &out);
+  TParamInfo{.elementIndex = qint16(element), .libraryBase = 1, .channel = 1, .value = qint32(value)}.write(out);
   return bytes;
 }
 
 TEST(ProcessSteps, OffTheGuiThreadOneUpdateIsPostedAndNothingIsTouched)
 {
   ProxyFixture f;
-  for (const TSliderKind& kind : kSliderKinds) {
-    SCOPED_TRACE(kind.name);
-    QWidget window;
-    QWidget* w = kind.make(&window);
-    TMemProxy* proxy = proxyOf(w);
-    proxy->setNamedAddress(QStringLiteral("FEkInputFader"));
-    f.s().assignServerChannel(&window, 1);
-    ASSERT_TRUE(proxy->connected());
+  forEachBoundSlider(f, [&](const TSliderKind& kind, QWidget* w, TMemProxy* proxy) {
     const int before = kind.shown(w);
     const long changed = before == 300 ? 301 : 300;
     // The value changes behind the widget's back, then updates come from a worker thread.
@@ -106,20 +104,13 @@ TEST(ProcessSteps, OffTheGuiThreadOneUpdateIsPostedAndNothingIsTouched)
     ASSERT_TRUE(pumpUntil([&] { return proxy->pendingEvents() == 0; }));
     EXPECT_EQ(kind.shown(w), changed) << "the update re-reads the model on the GUI thread";
     EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 1), changed);
-  }
+  });
 }
 
 TEST(ProcessSteps, APastedValueOutsideTheRangeIsHeldToIt)
 {
   ProxyFixture f;
-  for (const TSliderKind& kind : kSliderKinds) {
-    SCOPED_TRACE(kind.name);
-    QWidget window;
-    QWidget* w = kind.make(&window);
-    TMemProxy* proxy = proxyOf(w);
-    proxy->setNamedAddress(QStringLiteral("FEkInputFader"));
-    f.s().assignServerChannel(&window, 1);
-    ASSERT_TRUE(proxy->connected());
+  forEachBoundSlider(f, [&](const TSliderKind& kind, QWidget* w, TMemProxy* proxy) {
     ASSERT_EQ(f.s().getIndParamMax(kElInputFader, 0, 1), 1023);
     for (const long pasted : {5000L, -40L}) {
       SCOPED_TRACE(pasted);
@@ -130,20 +121,13 @@ TEST(ProcessSteps, APastedValueOutsideTheRangeIsHeldToIt)
       EXPECT_EQ(kind.shown(w), held);
       EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 1), held);
     }
-  }
+  });
 }
 
 TEST(ProcessSteps, AnUnknownOperationShowsTheModelAndWritesNothing)
 {
   ProxyFixture f;
-  for (const TSliderKind& kind : kSliderKinds) {
-    SCOPED_TRACE(kind.name);
-    QWidget window;
-    QWidget* w = kind.make(&window);
-    TMemProxy* proxy = proxyOf(w);
-    proxy->setNamedAddress(QStringLiteral("FEkInputFader"));
-    f.s().assignServerChannel(&window, 1);
-    ASSERT_TRUE(proxy->connected());
+  forEachBoundSlider(f, [&](const TSliderKind& kind, QWidget* w, TMemProxy* proxy) {
     f.s().setIndParamAndDirty(kElInputFader, 0, 1, 512, TMemAPIBasic::dirtyAllFlags());
     ASSERT_TRUE(pumpUntil([&] { return kind.shown(w) == 512; }));
     // A record in the data of an unknown operation is neither read nor written.
@@ -156,7 +140,7 @@ TEST(ProcessSteps, AnUnknownOperationShowsTheModelAndWritesNothing)
       EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 1), 512);
       EXPECT_EQ(bytes, untouched);
     }
-  }
+  });
 }
 
 TEST(ProcessSteps, AButtonWithoutAServerOrAReadyAddressDoesNothingOnAnyThread)
