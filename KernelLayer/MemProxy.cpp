@@ -48,41 +48,71 @@ long TMemProxy::readMemAPIValue() const
   return s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0);
 }
 
-bool TMemProxy::valueForOperation(const UINT8* data, int operation, long& value)
+bool TMemProxy::enterProcess()
 {
   TMemAPIBasic* s = server();
-  if (!memAPIReady() || !s)
+  if (!memAPIReady() || !serverValid(s))
     return false;
   if (!mainThreadRunning()) {
     s->postObserverEvent(this);
     return false;
   }
-  const int element = elementNumber();
-  value = s->getIndParam(quint32(element), quint32(m_paramIndex), m_channel, 0);
-  switch (operation) {
+  return true;
+}
+
+long TMemProxy::operationValue(const TMemOperation& operation, TAltDefault alt)
+{
+  return operationValue(operation, readMemAPIValue(), alt);
+}
+
+long TMemProxy::operationValue(const TMemOperation& operation, long current, TAltDefault alt)
+{
+  TMemAPIBasic* s = server();
+  if (!serverValid(s) || !memAPIReady())
+    return current;
+  const quint32 element = quint32(elementNumber());
+  const auto plainDefault = [&] { return s->getIndParamDefault(element, quint32(m_paramIndex), m_channel); };
+  switch (operation.code()) {
   case EDefaultCase:
-    value = s->getIndParamDefault(quint32(element), quint32(m_paramIndex), m_channel);
-    break;
+    return plainDefault();
   case EAltDefaultCase: {
+    if (alt == TAltDefault::None)
+      return current;
     long alternative = 0;
-    if (s->getIndParamAltDefault(quint32(element), quint32(m_paramIndex), m_channel, &alternative))
-      value = alternative;
-    break;
+    if (s->getIndParamAltDefault(element, quint32(m_paramIndex), m_channel, &alternative))
+      return alternative;
+    return alt == TAltDefault::OrDefault ? plainDefault() : current;
   }
   case EPasteCase:
-    if (data) {
-      TParamInfoReader record(reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data)));
+    if (QDataStream* stream = operation.stream()) {
+      TParamInfoReader record(stream);
       if (record.valid() && record.identicalElements(mem_element(), mem_index()))
-        value = record.value;
+        return record.value;
     }
-    break;
+    return current;
   case ECopyCase:
-    if (data)
-      TParamInfoWriter(*this, value, reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data)), -1);
-    break;
+    TParamInfoWriter(*this, current, operation.stream(), -1);
+    return current;
   default:
-    break;
+    return current;
   }
+}
+
+TParamRange TMemProxy::paramRange() const
+{
+  TMemAPIBasic* s = server();
+  if (!serverValid(s) || !memAPIReady())
+    return {};
+  const quint32 element = quint32(elementNumber());
+  return {int(s->getIndParamMin(element, quint32(m_paramIndex), m_channel)),
+          int(s->getIndParamMax(element, quint32(m_paramIndex), m_channel))};
+}
+
+bool TMemProxy::valueForOperation(const UINT8* data, int operation, long& value)
+{
+  if (!enterProcess())
+    return false;
+  value = operationValue(TMemOperation(data, operation));
   return true;
 }
 

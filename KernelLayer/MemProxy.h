@@ -8,6 +8,7 @@
 #pragma once
 
 #include "KernelLayer/MemProxyBasic.h"
+#include "KernelLayer/MemOperation.h"
 
 #include <QString>
 
@@ -24,6 +25,12 @@ struct TOptionalAddrs {
   qint16 channelCode = 0;  // -2: the binding channel minus the start; otherwise a fixed channel
   qint16 paramCode = 0;    // -2 "=", -3 "@", -4 "^", -1000 - v "#", otherwise the parameter index
   quint8 library = 0;      // 1 to 5, 0 when the names did not resolve
+};
+
+// The range of a parameter as the server holds it.
+struct TParamRange {
+  int minimum = 0;
+  int maximum = 0;
 };
 
 class TMemProxy : public TMemProxyBasic {
@@ -99,10 +106,48 @@ public:
   quint32 uniqueKey() const;
   // The model's value of the address, 0 while not ready or without a server.
   long readMemAPIValue() const;
-  // Steps 1 to 4 of process: false when the caller returns (not ready, no server, or off the GUI
-  // thread, where one coalesced update is asked for instead); otherwise value is the value to apply
-  // inside a TMemSilentHelper (model, default, pasted or alternative default value; copy writes the
-  // record and keeps the model's value).
+  // The steps every process takes first: true when the object goes on with the operation here,
+  // with a ready address, a valid server and on the GUI thread. Off the GUI thread the server is
+  // asked for the object's one coalesced update (it later calls process(null, 0, 0) on the GUI
+  // thread) and the answer is false, as it is without a ready address or a server.
+  bool enterProcess();
+  // What operation 4 takes for an object.
+  enum class TAltDefault {
+    Own,        // the parameter's alternative default; the current value where it has none
+    None,       // the object has none: the current value
+    OrDefault,  // the alternative default; the plain default where the parameter has none
+  };
+  // The value an operation gives the object's own parameter, after enterProcess: the current
+  // value (the model's, unless the object gives its own) for a model change and an unknown
+  // operation; the default; the alternative default as alt says; the value of a pasted record of
+  // the object's element and parameter (any other record, or none, keeps the current value). A
+  // copy writes the object's record with the current value and keeps it.
+  long operationValue(const TMemOperation& operation, TAltDefault alt = TAltDefault::Own);
+  long operationValue(const TMemOperation& operation, long current, TAltDefault alt);
+  // The parameter's range as the server holds it, after enterProcess.
+  TParamRange paramRange() const;
+  // Gives a range control (the object itself, as a rule) the parameter's range, silently: the
+  // control's own value change writes nothing back.
+  template <class TControl> void applyParamRange(TControl& control)
+  {
+    const TParamRange range = paramRange();
+    incSilent();
+    control.setRange(range.minimum, range.maximum);
+    decSilent();
+  }
+  // The last step of process for an object that announces its value: while the reload flag is
+  // set, announce (the object's value-change handling) runs once more under a raised silent
+  // count, so that the value is announced even when it did not change.
+  template <class TAnnounce> void announceOnReload(TAnnounce&& announce)
+  {
+    if (!m_reload)
+      return;
+    incSilent();
+    announce();
+    decSilent();
+  }
+  // enterProcess and operationValue in one: false when the caller returns; otherwise value is the
+  // value to apply inside a TMemSilentHelper.
   bool valueForOperation(const UINT8* data, int operation, long& value);
   // The object's own write path: writes with the library-addressed setIndParam only with a ready
   // address, a server and a silent count of 0; the server's result, or -1 when nothing was written.
@@ -116,6 +161,9 @@ public:
   void writeParamSetDefaults(int first, int last);
   void copyParamSet(QDataStream* stream, int first, int last) const;
   void pasteParamSet(QDataStream* stream, int first, int last);
+  // The default, paste and copy of such a set (the three above); any other operation does
+  // nothing here.
+  void paramSetOperation(const TMemOperation& operation, int first, int last);
 
 protected:
   qint16 m_rangeStart = 0;

@@ -72,3 +72,20 @@ void TMemProxy::pasteParamSet(QDataStream* stream, int first, int last)
       s->setIndParam(m_library, m_elementIndex, p, m_channel, record.value, TMemAPIBasic::dirtyAllFlags());
   }
 }
+
+void TMemProxy::paramSetOperation(const TMemOperation& operation, int first, int last)
+{
+  switch (operation.code()) {
+  case EDefaultCase:
+    writeParamSetDefaults(first, last);
+    break;
+  case EPasteCase:
+    pasteParamSet(operation.stream(), first, last);
+    break;
+  case ECopyCase:
+    copyParamSet(operation.stream(), first, last);
+    break;
+  default:
+    break;
+  }
+}

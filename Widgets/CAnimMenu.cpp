@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 
-CAnimMenu::CAnimMenu(QWidget* parent, const char* name) : QFrame(parent), CWidgetPaintBase(this)
+CAnimMenu::CAnimMenu(QWidget* parent, const char* name) : TPaintedWidget<QFrame>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -104,10 +104,4 @@ void CAnimMenu::repaintScreenPrimitive(QPainter& painter, const QRect*)
   const QPixmap& picture = m_status == AnimOpen ? m_openImage : m_closeImage;
   if (!picture.isNull())
     painter.drawPixmap(0, 0, picture);
-}
-
-void CAnimMenu::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QFrame::changeEvent(event);
 }

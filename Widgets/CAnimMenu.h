@@ -5,13 +5,14 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QFrame>
 #include <QPixmap>
 
 class QTimer;
 
-class CAnimMenu : public QFrame, public CWidgetPaintBase {
+class CAnimMenu : public TPaintedWidget<QFrame> {
   Q_OBJECT
   Q_PROPERTY(QPixmap closeImage READ closeImage WRITE setCloseImage)
   Q_PROPERTY(QPixmap moveImage READ moveImage WRITE setMoveImage)
@@ -54,10 +55,6 @@ signals:
 
 protected slots:
   void animProc();
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void takeSize(const QPixmap& picture);

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CAux";
 }
 
-CAux::CAux(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CAux::CAux(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(2);
@@ -19,12 +19,6 @@ CAux::CAux(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBas
 CAux::~CAux()
 {
   unbindFromServer();
-}
-
-void CAux::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CAux::setThumbImage(const QPixmap& picture)
@@ -37,25 +31,21 @@ void CAux::setThumbImage(const QPixmap& picture)
 
 void CAux::connectMemAPI()
 {
-  m_reload = true;
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!memAPIReady() || !serverValid(server())) {
+    m_reload = true;
     return;
-  const int element = elementNumber();
-  incSilent();
-  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
-           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
-  s->registerObserver(this, uniqueKey(), nullptr, false);
-  decSilent();
+  }
+  applyParamRange(*this);
+  TMemProxy::connectMemAPI();
   updateErasePixmap(nullptr);
 }
 
 void CAux::process(const UINT8* data, int operation, UInt32)
 {
-  long v = 0;
-  // The alternative default is not this widget's: operation 4 keeps the model's value.
-  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, v))
+  if (!enterProcess())
     return;
+  // The alternative default is not this widget's: operation 4 keeps the model's value.
+  const long v = operationValue(TMemOperation(data, operation), TAltDefault::None);
   TMemSilentHelper silent(m_silent, operation);
   setValue(int(v));
 }

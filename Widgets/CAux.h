@@ -6,11 +6,12 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-class CAux : public QWidget, public TRangeControl, public TMemProxy, public CWidgetPaintBase {
+class CAux : public TPaintedWidget<QWidget>, public TRangeControl, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
@@ -53,8 +54,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void setValueFromX(int x) { setValue(valueFromPosition(x, available())); }

@@ -88,19 +88,11 @@ int CAuxChild::stateSelector() const
 
 void CAuxChild::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
   // The alternative default falls back to the plain default where the parameter has none.
-  const bool alternativeDefault = operation == EAltDefaultCase;
-  long v = 0;
-  if (!valueForOperation(data, alternativeDefault ? EDefaultCase : operation, v))
-    return;
+  const long v = operationValue(TMemOperation(data, operation), TAltDefault::OrDefault);
   clrReloadRequested();
-  long alternative = 0;
-  if (alternativeDefault
-      && s->getIndParamAltDefault(quint32(elementNumber()), quint32(mem_index()), mem_channel(), &alternative))
-    v = alternative;
   TMemSilentHelper silent(m_silent, operation);
   const int selector = stateSelector();
   if (selector != m_state) {

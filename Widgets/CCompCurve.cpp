@@ -100,7 +100,7 @@ void CompCurve_sub(QPainter* p, long xs, long ys, long xe, long ye)
   GateCurve_sub(p, xs, ys, xe, ye);
 }
 
-CCompCurve::CCompCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CCompCurve::CCompCurve(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(0);
@@ -111,12 +111,6 @@ CCompCurve::~CCompCurve()
 {
   unbindFromServer();
   QPixmapCache::remove(classifyState());
-}
-
-void CCompCurve::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CCompCurve::keys(quint32 out[5]) const
@@ -181,15 +175,8 @@ bool CCompCurve::readModel()
 void CCompCurve::process(const UINT8*, int operation, UInt32)
 {
   // Only a change of the model is shown; defaults, pastes and copies do not concern a display.
-  if (operation != ERegularCase)
+  if (operation != ERegularCase || !enterProcess())
     return;
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
   QPixmapCache::remove(classifyState());
   if (readModel())
@@ -210,15 +197,7 @@ QString CCompCurve::classifyState() const
 
 QPixmap CCompCurve::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, classifyState()))
-    return look;
-  if (size().isEmpty())
-    return QPixmap();
-  look = QPixmap(size());
-  QPainter painter(&look);
-  const_cast<CCompCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(classifyState(), TLookGround::Unfilled);
 }
 
 int CCompCurve::outputLevel(int in, int t) const

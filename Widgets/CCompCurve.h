@@ -6,13 +6,14 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 class QPainter;
 
-class CCompCurve : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CCompCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -46,10 +47,6 @@ public:
   short knee = 0, kneeMin = 0, kneeMax = 0;
   short ratio = 0, ratioMin = 0, ratioMax = 0;
   short compType = 0;
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void keys(quint32 out[5]) const;

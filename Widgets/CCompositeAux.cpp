@@ -22,7 +22,7 @@ QString numbered(const QString& text, int number)
 }
 }  // namespace
 
-CCompositeAux::CCompositeAux(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CCompositeAux::CCompositeAux(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(0);
@@ -32,12 +32,6 @@ CCompositeAux::CCompositeAux(QWidget* parent, const char* name) : QWidget(parent
 CCompositeAux::~CCompositeAux()
 {
   unbindFromServer();
-}
-
-void CCompositeAux::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 QPixmap CCompositeAux::thumbImage(int selector) const

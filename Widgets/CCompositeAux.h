@@ -6,13 +6,14 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 class CAuxChild;
 
-class CCompositeAux : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CCompositeAux : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   // The bound face of the bound classes, with an address setter of its own (the bars' template).
   Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
@@ -101,8 +102,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void setThumb(int selector, const QPixmap& picture);

@@ -20,7 +20,7 @@ const char* const kBusAssignNames[3] = {"kSetupSurrBusAssign/kSurr31BusAssign", 
                                         "kSetupSurrBusAssign/kSurr61BusAssign"};
 }  // namespace
 
-CCompositeRouter::CCompositeRouter(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CCompositeRouter::CCompositeRouter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(0);
@@ -30,12 +30,6 @@ CCompositeRouter::CCompositeRouter(QWidget* parent, const char* name) : QWidget(
 CCompositeRouter::~CCompositeRouter()
 {
   unbindFromServer();
-}
-
-void CCompositeRouter::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 QList<CRouterChild*> CCompositeRouter::buttons() const

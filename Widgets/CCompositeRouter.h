@@ -7,6 +7,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QList>
 #include <QPixmap>
@@ -17,7 +18,7 @@
 class CRouterChild;
 class CSimpleNotifier;
 
-class CCompositeRouter : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CCompositeRouter : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   // The bound face of the bound classes, with an address setter of its own (the buttons').
   Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
@@ -133,8 +134,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent*) override {}
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void setImageList(EList list, const QString& names);

@@ -63,7 +63,7 @@ double cross(const QPointF& c, const QPointF& a, const QPointF& m)
 
 }  // namespace
 
-CDial::CDial(QWidget* parent, const char* name) : QDial(parent), CWidgetPaintBase(this), m_nImageCategories(1)
+CDial::CDial(QWidget* parent, const char* name) : TPaintedWidget<QDial>(parent), m_nImageCategories(1)
 {
   setObjectName(QString::fromLatin1(name));
   setRange(kPlaceholderMin, kPlaceholderMax);
@@ -76,12 +76,6 @@ CDial::CDial(QWidget* parent, const char* name) : QDial(parent), CWidgetPaintBas
 CDial::~CDial()
 {
   unbindFromServer();
-}
-
-void CDial::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QDial::changeEvent(event);
 }
 
 int CDial::translateValue(int value, const int* table, int offset)
@@ -263,18 +257,9 @@ void CDial::changeAltAddressMode(bool on)
 
 void CDial::process(const UINT8* data, int operation, UInt32 flags)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
-  const int element = elementNumber();
-  incSilent();
-  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
-           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
-  decSilent();
+  applyParamRange(*this);
   m_table = nullptr;
   if (!m_altMode) {
     switch (m_tblLookup) {
@@ -293,9 +278,7 @@ void CDial::process(const UINT8* data, int operation, UInt32 flags)
       break;
     }
   }
-  long p = 0;
-  if (!valueForOperation(data, operation, p))
-    return;
+  const long p = operationValue(TMemOperation(data, operation, flags));
   int v = int(p);
   if (m_table)
     v = translateValue(int(p - minimum()), m_table, 0);
@@ -310,11 +293,7 @@ void CDial::process(const UINT8* data, int operation, UInt32 flags)
     if (m_altNotifier)
       m_altNotifier->process(data, operation, flags);
   }
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
 }
 
 void CDial::sliderChange(SliderChange change)
@@ -510,10 +489,7 @@ QString CDial::classifyState() const
 
 QPixmap CDial::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, classifyState()))
-    return look;
-  return QPixmap();
+  return cachedLook(classifyState(), TLookGround::NotDrawn);
 }
 
 void CDial::repaintScreenPrimitive(QPainter& painter, const QRect*)

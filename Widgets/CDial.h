@@ -7,6 +7,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QDial>
 #include <QList>
@@ -16,7 +17,7 @@
 
 class CSimpleNotifier;
 
-class CDial : public QDial, public TMemProxy, public CWidgetPaintBase {
+class CDial : public TPaintedWidget<QDial>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
@@ -117,8 +118,6 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void adjustParams();

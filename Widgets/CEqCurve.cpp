@@ -48,7 +48,7 @@ const int CEqCurve::kTypeParam[kBands] = {1, 5, 8, 11};
 const int CEqCurve::kFrequencyParam[kBands] = {2, 6, 9, 12};
 const int CEqCurve::kGainParam[kBands] = {3, 7, 10, 13};
 
-CEqCurve::CEqCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CEqCurve::CEqCurve(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setFocusPolicy(Qt::ClickFocus);
@@ -58,12 +58,6 @@ CEqCurve::~CEqCurve()
 {
   unbindFromServer();
   QPixmapCache::remove(classifyState());
-}
-
-void CEqCurve::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CEqCurve::connectMemAPI()
@@ -86,29 +80,14 @@ void CEqCurve::write(int param, long value)
 
 void CEqCurve::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    // The model's notifications bring the redraw.
-    writeParamSetDefaults(0, kWatchedParams - 1);
+  const TMemOperation op(data, operation);
+  paramSetOperation(op, 0, kWatchedParams - 1);
+  // A copy changes nothing; after the defaults the model's notifications bring the redraw.
+  if (op.is(ECopyCase) || op.is(EDefaultCase))
     return;
-  case EPasteCase:
-    pasteParamSet(stream, 0, kWatchedParams - 1);
-    break;
-  case ECopyCase:
-    copyParamSet(stream, 0, kWatchedParams - 1);
-    return;
-  default:
-    break;
-  }
   scheduleRecalc();
 }
 
@@ -148,15 +127,7 @@ QString CEqCurve::classifyState() const
 
 QPixmap CEqCurve::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, classifyState()))
-    return look;
-  if (size().isEmpty())
-    return QPixmap();
-  look = QPixmap(size());
-  QPainter painter(&look);
-  const_cast<CEqCurve*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(classifyState(), TLookGround::Unfilled);
 }
 
 void CEqCurve::readModel()

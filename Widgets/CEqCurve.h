@@ -7,6 +7,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -17,7 +18,7 @@ class QPainter;
 // The fill under the EQ curve; the line is the curve colour of the dynamics displays.
 extern const QColor curveFill;
 
-class CEqCurve : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CEqCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -78,8 +79,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void readModel();

@@ -142,32 +142,19 @@ void CFader::process(const UINT8* data, int operation, UInt32)
 {
   if (!connected())
     return;
-  TMemAPIBasic* s = server();
-  SYS_ASSERT(memAPIReady() && serverValid(s), "memAPIReady() && server.valid()");
-  if (!memAPIReady() || !serverValid(s))
+  const bool ready = memAPIReady() && serverValid(server());
+  SYS_ASSERT(ready, "memAPIReady() && server.valid()");
+  // Off the GUI thread only a model change comes.
+  SYS_ASSERT(!ready || mainThreadRunning() || operation == ERegularCase, "ERegularCase == operation");
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    SYS_ASSERT(operation == ERegularCase, "ERegularCase == operation");
-    s->postObserverEvent(this);
-    return;
-  }
-  const int element = elementNumber();
-  incSilent();
-  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
-           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
-  decSilent();
-  long parameter = 0;
-  if (!valueForOperation(data, operation, parameter))
-    return;
+  applyParamRange(*this);
+  const long parameter = operationValue(TMemOperation(data, operation));
   {
     TMemSilentHelper silent(m_silent, operation);
     setValue(applyFlipedTransformation(int(parameter)));
   }
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
 }
 
 void CFader::valueChange()
@@ -200,15 +187,7 @@ QString CFader::classifyState() const
 
 QPixmap CFader::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, classifyState()))
-    return look;
-  if (size().isEmpty())
-    return QPixmap();
-  look = QPixmap(size());
-  QPainter painter(&look);
-  const_cast<CFader*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(classifyState(), TLookGround::Unfilled);
 }
 
 void CFader::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -55,7 +55,7 @@ void GateCurve_sub(QPainter* p, long x1, long y1, long x2, long y2)
     p->drawPoint(int(x1 + k), int(y1 + (k * dy) / dx));
 }
 
-CGateCurve::CGateCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CGateCurve::CGateCurve(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(0);
@@ -105,15 +105,9 @@ void CGateCurve::disconnectMemAPI()
 void CGateCurve::process(const UINT8*, int operation, UInt32)
 {
   // Only a change of the model is shown; defaults, pastes and copies do not concern a display.
-  if (operation != ERegularCase)
+  if (operation != ERegularCase || !enterProcess())
     return;
   TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   const int ch = mem_channel();
   const int i = mem_index();
   const auto element = [&] { return quint32(s->translateElementIndex(mem_library(), mem_element())); };
@@ -131,12 +125,6 @@ QSize CGateCurve::sizeHint() const
 {
   const QPixmap background = backgroundPicture(this);
   return background.isNull() ? QSize(40, 30) : background.size();
-}
-
-void CGateCurve::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CGateCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -6,6 +6,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QWidget>
@@ -15,7 +16,7 @@ class QPainter;
 // The colour of the curve.
 extern const QColor curveOutline;
 
-class CGateCurve : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CGateCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -43,10 +44,6 @@ public:
   // Parameters of the gate element besides the bound threshold.
   static constexpr int kGateTypeParam = 5;
   static constexpr int kGateRangeParam = 7;
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   // The three observer keys in order: threshold, range, type.

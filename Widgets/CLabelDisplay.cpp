@@ -14,7 +14,7 @@ constexpr char16_t kInfinitySign = 0x221E;
 
 const char* const CLabelDisplay::kForceRefreshText = "DOH";
 
-CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -77,12 +77,6 @@ void CLabelDisplay::timerEvent(QTimerEvent* event)
   const QString text = m_texts[m];
   m_texts[m] = QString::fromLatin1(kForceRefreshText);
   setText(text);
-}
-
-void CLabelDisplay::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
 }
 
 void CLabelDisplay::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
 
-class CLabelDisplay : public QLabel, public CWidgetPaintBase {
+class CLabelDisplay : public TPaintedWidget<QLabel> {
   Q_OBJECT
 
 public:
@@ -44,8 +45,6 @@ public slots:
 
 protected:
   void timerEvent(QTimerEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   int m_altMode = 0;

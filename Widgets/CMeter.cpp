@@ -29,7 +29,7 @@ void CMeter::requestMeter(TMemAPI& meters, bool on)
     meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
 }
 
-CMeter::CMeter(QWidget* parent, const char* name) : QWidget(parent), TRangeControl(0, kShortMaximum, 1, 1, 0), CWidgetPaintBase(this)
+CMeter::CMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent), TRangeControl(0, kShortMaximum, 1, 1, 0)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -198,22 +198,10 @@ void CMeter::valueChange()
   updateErasePixmap(nullptr);
 }
 
-void CMeter::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
-}
-
 QPixmap CMeter::lookupPixmapInCache() const
 {
   // The meter keeps no pictures: its look is drawn fresh at its size.
-  QPixmap look(size());
-  if (look.isNull())
-    return look;
-  QPainter painter(&look);
-  drawAncestorBackground(painter, this, rect());
-  const_cast<CMeter*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(QString(), TLookGround::Background);
 }
 
 void CMeter::repaintScreenPrimitive(QPainter& painter, const QRect*)

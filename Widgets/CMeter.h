@@ -8,6 +8,7 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QAtomicInt>
 #include <QPixmap>
@@ -15,7 +16,7 @@
 
 #include <atomic>
 
-class CMeter : public QWidget, public TRangeControl, public TMemProxy, public CWidgetPaintBase {
+class CMeter : public TPaintedWidget<QWidget>, public TRangeControl, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QPixmap meterImage READ meterImage WRITE setMeterImage)
@@ -61,8 +62,6 @@ public slots:
   void onlineChange(bool online);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
   void valueChange() override;
 
 private:

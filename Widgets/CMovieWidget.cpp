@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CMovieWidget";
 }  // namespace
 
-CMovieWidget::CMovieWidget(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CMovieWidget::CMovieWidget(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -122,12 +122,6 @@ void CMovieWidget::startCurrent()
   movie->start();
   adjustSize();
   updateErasePixmap(nullptr);
-}
-
-void CMovieWidget::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
 }
 
 void CMovieWidget::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QList>
@@ -11,7 +12,7 @@
 
 class QMovie;
 
-class CMovieWidget : public QLabel, public CWidgetPaintBase {
+class CMovieWidget : public TPaintedWidget<QLabel> {
   Q_OBJECT
   Q_PROPERTY(QString imageFileNameList READ imageFileNameList WRITE setImageFileNameList)
   Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
@@ -42,10 +43,6 @@ public slots:
   void setCurrentMovie(int index);
   void toggleMovie(bool second);
   void playBackSpeed(bool full);
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void reload();

@@ -7,8 +7,8 @@
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/OnOffButtonData.h"
+#include "platform/diagnostics/SystemAssert.h"
 
-#include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -40,7 +40,7 @@ int getCurrentChannel(TMemAPIBasic& server)
 }
 
 COnOffButton::COnOffButton(QWidget* parent, const char* name)
-    : QToolButton(parent), CWidgetPaintBase(this), m_clickDelayTimer(this, [this] { clickDelayDone(); })
+    : TPaintedWidget<QToolButton>(parent), m_clickDelayTimer(this, [this] { clickDelayDone(); })
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -151,32 +151,12 @@ void COnOffButton::disconnectMemAPI()
 
 void COnOffButton::process(const UINT8* data, int operation, UInt32)
 {
-  if (!memAPIReady() || !m_memapi)
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    m_memapi->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
-  long value = m_selectMode ? getCurrentChannel(*m_memapi) : readMemAPIValue();
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    value = m_memapi->getIndParamDefault(elementNumber(), mem_index(), mem_channel());
-    break;
-  case EPasteCase:
-    if (stream) {
-      TParamInfoReader record(stream);
-      if (record.valid() && record.identicalElements(mem_element(), mem_index()))
-        value = record.value;
-    }
-    break;
-  case ECopyCase:
-    TParamInfoWriter(*this, value, stream, -1);
-    break;
-  default:
-    break;
-  }
+  // The button has no alternative default; in select mode its value is the current channel.
+  const long current = m_selectMode ? getCurrentChannel(*m_memapi) : readMemAPIValue();
+  long value = operationValue(TMemOperation(data, operation), current, TAltDefault::None);
   if (operation >= ECopyCase)
     return;
   if (m_bitMask != 0) {
@@ -354,12 +334,6 @@ void COnOffButton::paintEvent(QPaintEvent*)
 {
   SYS_ASSERT(!staticPixmap().isNull(), "!staticPixmap().isNull()");
   paintLook();
-}
-
-void COnOffButton::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QToolButton::changeEvent(event);
 }
 
 void COnOffButton::repaintScreenPrimitive(QPainter& painter, const QRect*)

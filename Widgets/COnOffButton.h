@@ -9,6 +9,7 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TClickDelay.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -25,7 +26,7 @@ int getCurrentChannel(TMemAPIBasic& server);
 // Whether the select key of the channel stands for both halves of a pair.
 bool isPaired(int channel);
 
-class COnOffButton : public QToolButton, public TMemProxy, public CWidgetPaintBase {
+class COnOffButton : public TPaintedWidget<QToolButton>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   TMEMPROXY_DISABLED_UI_FACE
@@ -110,7 +111,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   // The value the button stands for when on.

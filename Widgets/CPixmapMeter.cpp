@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CPixmapMeter";
 }  // namespace
 
-CPixmapMeter::CPixmapMeter(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CPixmapMeter::CPixmapMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -237,16 +237,7 @@ QString CPixmapMeter::classifyState() const
 
 QPixmap CPixmapMeter::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, classifyState()))
-    return look;
-  if (size().isEmpty())
-    return QPixmap();
-  look = QPixmap(size());
-  look.fill(Qt::transparent);
-  QPainter painter(&look);
-  const_cast<CPixmapMeter*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(classifyState(), TLookGround::Transparent);
 }
 
 void CPixmapMeter::repaintScreenPrimitive(QPainter& painter, const QRect*)
@@ -259,10 +250,4 @@ void CPixmapMeter::repaintScreenPrimitive(QPainter& painter, const QRect*)
   const QPoint origin = m_subDirection == RowImages ? QPoint(int(k * (uint(strip.width()) / n)), 0)
                                                      : QPoint(0, int(k * (uint(strip.height()) / n)));
   painter.drawPixmap(QPoint(0, 0), strip, QRect(origin, QPoint(strip.width() - 1, strip.height() - 1)));
-}
-
-void CPixmapMeter::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }

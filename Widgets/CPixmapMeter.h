@@ -8,6 +8,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QList>
 #include <QPixmap>
@@ -17,7 +18,7 @@
 #include <atomic>
 #include <vector>
 
-class CPixmapMeter : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CPixmapMeter : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
   Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
@@ -71,10 +72,6 @@ public slots:
   void setMeterTableId(int id) { m_meterTableId = id; }
   void setSubDirection(SubDirection direction);
   void setnSubImages(int count);
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void setupMeterTable();

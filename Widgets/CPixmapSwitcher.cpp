@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-CPixmapSwitcher::CPixmapSwitcher(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CPixmapSwitcher::CPixmapSwitcher(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -129,10 +129,4 @@ void CPixmapSwitcher::repaintScreenPrimitive(QPainter& painter, const QRect*)
     painter.drawPixmap(0, 0, picture);
   else
     painter.drawPixmap(QPoint(0, 0), picture, QRect(0, 0, picture.width(), picture.height() / m_nSubImages));
-}
-
-void CPixmapSwitcher::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QList>
@@ -13,7 +14,7 @@
 #include <QRect>
 #include <QStringList>
 
-class CPixmapSwitcher : public QLabel, public CWidgetPaintBase {
+class CPixmapSwitcher : public TPaintedWidget<QLabel> {
   Q_OBJECT
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
   Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
@@ -60,9 +61,7 @@ signals:
   void indexChanged(int index);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void mousePressEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   QPixmap imageAt(int index) const;

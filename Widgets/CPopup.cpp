@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CPopup";
 }  // namespace
 
-CPopup::CPopup(QWidget* parent, const char* name) : QPushButton(parent), CWidgetPaintBase(this)
+CPopup::CPopup(QWidget* parent, const char* name) : TPaintedWidget<QPushButton>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -159,9 +159,9 @@ void CPopup::process(const UINT8* data, int operation, UInt32)
 {
   if (m_hardwareProxy || !serverValid(server()))
     return;
-  long value = 0;
-  if (!valueForOperation(data, operation, value))
+  if (!enterProcess())
     return;
+  const long value = operationValue(TMemOperation(data, operation));
   clrReloadRequested();
   // Defaults and pastes are written by the choice below; a model update only shows.
   TMemSilentHelper silent(m_silent, operation);

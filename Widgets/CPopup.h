@@ -8,6 +8,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QList>
@@ -21,7 +22,7 @@
 class CHardwareWidget;
 class CPopupItem;
 
-class CPopup : public QPushButton, public TMemProxy, public CWidgetPaintBase {
+class CPopup : public TPaintedWidget<QPushButton>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QString labels READ labels WRITE setLabels)
@@ -92,7 +93,6 @@ signals:
 
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void changeEvent(QEvent* event) override;
 
 private:

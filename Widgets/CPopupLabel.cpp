@@ -5,7 +5,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
-CPopupLabel::CPopupLabel(QWidget* parent) : QPushButton(parent), CWidgetPaintBase(this)
+CPopupLabel::CPopupLabel(QWidget* parent) : TPaintedWidget<QPushButton>(parent)
 {
   setFlat(true);
   setFocusPolicy(Qt::NoFocus);
@@ -50,12 +50,6 @@ void CPopupLabel::enterEvent(QEnterEvent* event)
   if (auto* grid = qobject_cast<CPopupItem*>(parentWidget()))
     grid->setHighlightedItem(this);
   QPushButton::enterEvent(event);
-}
-
-void CPopupLabel::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QPushButton::changeEvent(event);
 }
 
 void CPopupLabel::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPalette>
 #include <QPushButton>
 
-class CPopupLabel : public QPushButton, public CWidgetPaintBase {
+class CPopupLabel : public TPaintedWidget<QPushButton> {
   Q_OBJECT
 
 public:
@@ -43,8 +44,6 @@ signals:
 
 protected:
   void enterEvent(QEnterEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void usePalette(const QPalette* palette);

@@ -16,7 +16,7 @@ constexpr int kEntriesCheckLine = 161;
 constexpr int kIndexCheckLine = 182;
 }  // namespace
 
-CPullDownMenu::CPullDownMenu(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CPullDownMenu::CPullDownMenu(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -195,10 +195,10 @@ void CPullDownMenu::connectMemAPI()
 
 void CPullDownMenu::process(const UINT8* data, int operation, UInt32)
 {
-  long value = 0;
-  // The alternative default is not this control's: it keeps the current value.
-  if (!valueForOperation(data, operation == EAltDefaultCase ? -1 : operation, value))
+  if (!enterProcess())
     return;
+  // The alternative default is not this control's: it keeps the current value.
+  const long value = operationValue(TMemOperation(data, operation), TAltDefault::None);
   clrReloadRequested();
   TMemSilentHelper silent(m_silent, operation);
   if (value >= 0 && value < m_idList.size())
@@ -217,10 +217,4 @@ void CPullDownMenu::repaintScreenPrimitive(QPainter& painter, const QRect*)
   }
   if (m_currentIndex < m_images.size() && !m_images[m_currentIndex].isNull())
     painter.drawPixmap(0, 0, m_images[m_currentIndex]);
-}
-
-void CPullDownMenu::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
 }

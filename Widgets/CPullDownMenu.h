@@ -6,6 +6,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QList>
@@ -15,7 +16,7 @@
 
 class CMenuObject;
 
-class CPullDownMenu : public QLabel, public TMemProxy, public CWidgetPaintBase {
+class CPullDownMenu : public TPaintedWidget<QLabel>, public TMemProxy {
   Q_OBJECT
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
   Q_PROPERTY(QString pathPrefix READ pathPrefix WRITE setPathPrefix)
@@ -66,8 +67,6 @@ protected slots:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void updateCheck(int id);

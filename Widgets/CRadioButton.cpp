@@ -4,13 +4,12 @@
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/Utilities.h"
 
-#include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 CRadioButton::CRadioButton(QWidget* parent, const char* name)
-    : QRadioButton(parent), CWidgetPaintBase(this), m_clickDelayTimer(this, [this] { clickDelayDone(); })
+    : TPaintedWidget<QRadioButton>(parent), m_clickDelayTimer(this, [this] { clickDelayDone(); })
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -39,32 +38,11 @@ void CRadioButton::setOffState(const QPixmap& picture)
 
 void CRadioButton::process(const UINT8* data, int operation, UInt32)
 {
-  if (!memAPIReady() || !m_memapi)
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    m_memapi->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
-  long value = readMemAPIValue();
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    value = m_memapi->getIndParamDefault(elementNumber(), mem_index(), mem_channel());
-    break;
-  case EPasteCase:
-    if (stream) {
-      TParamInfoReader record(stream);
-      if (record.valid() && record.identicalElements(mem_element(), mem_index()))
-        value = record.value;
-    }
-    break;
-  case ECopyCase:
-    TParamInfoWriter(*this, value, stream, -1);
-    break;
-  default:
-    break;
-  }
+  // The button has no alternative default: operation 4 keeps the model's value.
+  const long value = operationValue(TMemOperation(data, operation), TAltDefault::None);
   // Defaults and pastes are written by the button that becomes chosen.
   TMemSilentHelper silent(m_silent, operation);
   setChecked(value == m_onValue);
@@ -105,12 +83,6 @@ void CRadioButton::clickDelayDone()
 {
   m_clickDelayTimer.setTracking(false);
   updateErasePixmap(nullptr);
-}
-
-void CRadioButton::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QRadioButton::changeEvent(event);
 }
 
 QPixmap CRadioButton::lookupPixmapInCache() const

@@ -8,11 +8,12 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TClickDelay.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QRadioButton>
 
-class CRadioButton : public QRadioButton, public TMemProxy, public CWidgetPaintBase {
+class CRadioButton : public TPaintedWidget<QRadioButton>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QPixmap offState READ offState WRITE setOffState)
@@ -53,8 +54,6 @@ protected:
   bool hitButton(const QPoint& point) const override { return rect().contains(point); }
   // A chosen button stays chosen when clicked again.
   void nextCheckState() override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   QPixmap m_off;

@@ -61,13 +61,10 @@ void CRouterChild::connectMemAPI()
 
 void CRouterChild::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
   const CCompositeRouter* strip = composite();
-  if (!memAPIReady() || !serverValid(s) || !strip)
+  if (!strip || !enterProcess())
     return;
-  long value = 0;
-  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, value))
-    return;
+  long value = operationValue(TMemOperation(data, operation), TAltDefault::None);
   clrReloadRequested();
   // A copy only records the value; the router has no alternative default.
   if (operation == ECopyCase || operation == EAltDefaultCase)

@@ -30,14 +30,14 @@ const CSlider* s_wheelOwner = nullptr;
 
 }  // namespace
 
-CSlider::CSlider(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CSlider::CSlider(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   m_orientation = Qt::Vertical;
   init();
 }
 
-CSlider::CSlider(Qt::Orientation orientation, QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CSlider::CSlider(Qt::Orientation orientation, QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   m_orientation = orientation;
@@ -46,7 +46,7 @@ CSlider::CSlider(Qt::Orientation orientation, QWidget* parent, const char* name)
 
 CSlider::CSlider(int minValue, int maxValue, int pageStep, int value, Qt::Orientation orientation, QWidget* parent,
                  const char* name)
-    : QWidget(parent), TRangeControl(minValue, maxValue, 1, pageStep, value), CWidgetPaintBase(this)
+    : TPaintedWidget<QWidget>(parent), TRangeControl(minValue, maxValue, 1, pageStep, value)
 {
   setObjectName(QString::fromLatin1(name));
   m_orientation = orientation;
@@ -248,12 +248,6 @@ void CSlider::resizeEvent(QResizeEvent* event)
   QWidget::resizeEvent(event);
   rangeChange();
   initTicks();
-}
-
-void CSlider::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CSlider::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QSizePolicy>
 #include <QWidget>
@@ -21,7 +22,7 @@ struct CSliderPrivate {
   int startValue;  // the slider value at the last mouse press
 };
 
-class CSlider : public QWidget, public TRangeControl, public NS_Utilities::TStateCounter, public CWidgetPaintBase {
+class CSlider : public TPaintedWidget<QWidget>, public TRangeControl, public NS_Utilities::TStateCounter {
   Q_OBJECT
   Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
   Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
@@ -109,9 +110,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   // The style's description of the slider, in pixels: its span is available(), its position the
   // thumb's start.

@@ -24,7 +24,7 @@ const QSize CSurround::s_defaultSize(16, 16);
 const char* const CSurround::s_lr[3] = {"L", "C", "R"};
 const char* const CSurround::s_fb[3] = {"F", "C", "R"};
 
-CSurround::CSurround(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CSurround::CSurround(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -267,12 +267,6 @@ void CSurround::showEvent(QShowEvent* event)
   decSilent();
 }
 
-void CSurround::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
-}
-
 void CSurround::connectMemAPI()
 {
   m_reload = true;
@@ -300,17 +294,13 @@ void CSurround::disconnectMemAPI()
 
 void CSurround::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
+  TMemAPIBasic* s = server();
   const int element = elementNumber();
   const int indices[2] = {xIndex(), yIndex()};
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
+  QDataStream* stream = TMemOperation(data, operation).stream();
   switch (operation) {
   case EDefaultCase:
     for (int index : indices)

@@ -12,13 +12,14 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
 
-class CSurround : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CSurround : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QPixmap m_imageBgnd READ pixmapBgnd WRITE setPixmapBgnd)
@@ -82,9 +83,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   void reAdjust();

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-CSurroundPanel::CSurroundPanel(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CSurroundPanel::CSurroundPanel(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -83,10 +83,4 @@ void CSurroundPanel::paintEvent(QPaintEvent*)
   paintLook();
   if (pictureOf(m_mode))
     emit is61CH(m_mode == T6_1Channel);
-}
-
-void CSurroundPanel::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }

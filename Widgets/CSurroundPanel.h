@@ -3,11 +3,12 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-class CSurroundPanel : public QWidget, public CWidgetPaintBase {
+class CSurroundPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(TSorroundMode sorroundMode READ sorroundMode WRITE setSorroundMode)
   Q_PROPERTY(QPixmap imageSt READ imageSt WRITE setImageSt)
@@ -49,7 +50,6 @@ signals:
 
 protected:
   void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   void setPicture(QPixmap& field, QPixmap picture, TSorroundMode mode);

@@ -13,14 +13,14 @@
 #include <algorithm>
 
 CTextSlider::CTextSlider(QWidget* parent, const char* name, Qt::WindowFlags flags)
-    : QWidget(parent, flags), CWidgetPaintBase(this), d(new CTextSliderPrivate)
+    : TPaintedWidget<QWidget>(parent, flags), d(new CTextSliderPrivate)
 {
   setObjectName(QString::fromLatin1(name));
   initWidget();
 }
 
 CTextSlider::CTextSlider(int minValue, int maxValue, int pageStep, int value, QWidget* parent, const char* name)
-    : QWidget(parent), TRangeControl(minValue, maxValue, 1, pageStep, value), CWidgetPaintBase(this), d(new CTextSliderPrivate)
+    : TPaintedWidget<QWidget>(parent), TRangeControl(minValue, maxValue, 1, pageStep, value), d(new CTextSliderPrivate)
 {
   setObjectName(QString::fromLatin1(name));
   m_valueLabel.clear();
@@ -38,12 +38,6 @@ void CTextSlider::initWidget()
 {
   m_lookup = nullptr;
   setFocusPolicy(Qt::ClickFocus);
-}
-
-void CTextSlider::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 void CTextSlider::setRangeDiv(int divisor)
@@ -137,29 +131,14 @@ void CTextSlider::connectMemAPI()
 
 void CTextSlider::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
-  const int element = elementNumber();
-  incSilent();
-  setRange(int(s->getIndParamMin(quint32(element), quint32(m_paramIndex), m_channel)),
-           int(s->getIndParamMax(quint32(element), quint32(m_paramIndex), m_channel)));
-  decSilent();
+  applyParamRange(*this);
   // The alternative default is not this widget's: operation 4 keeps the model's value.
-  long v = 0;
-  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, v))
-    return;
+  const long v = operationValue(TMemOperation(data, operation), TAltDefault::None);
   TMemSilentHelper silent(m_silent, operation);
   setValue(int(v));
-  if (m_reload) {
-    incSilent();
-    valueChange();
-    decSilent();
-  }
+  announceOnReload([this] { valueChange(); });
   updateErasePixmap(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,7 @@ struct CTextSliderPrivate {
   qint32 pixelsPerStep;
 };
 
-class CTextSlider : public QWidget, public TRangeControl, public TMemProxy, public CWidgetPaintBase {
+class CTextSlider : public TPaintedWidget<QWidget>, public TRangeControl, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(bool tracking READ tracking WRITE setTracking)
@@ -105,8 +106,6 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent*) override { updateErasePixmap(nullptr); }
   void focusOutEvent(QFocusEvent*) override { updateErasePixmap(nullptr); }
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void initWidget();

@@ -24,7 +24,7 @@ void CThresholdMeter::requestMeter(TMemAPI& meters, bool on)
     meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
 }
 
-CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -205,25 +205,9 @@ void CThresholdMeter::process(const UINT8* data, int operation, UInt32)
   s->postObserverEvent(this);
 }
 
-void CThresholdMeter::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
-}
-
 QPixmap CThresholdMeter::lookupPixmapInCache() const
 {
-  QPixmap look;
-  if (NS_Utilities::getPixmapRef(look, lookCacheKey(this, QString::number(m_current))))
-    return look;
-  // Not stored: drawn fresh at the widget's size.
-  look = QPixmap(size());
-  if (look.isNull())
-    return look;
-  QPainter painter(&look);
-  drawAncestorBackground(painter, this, rect());
-  const_cast<CThresholdMeter*>(this)->repaintScreenPrimitive(painter, nullptr);
-  return look;
+  return cachedLook(lookCacheKey(this, QString::number(m_current)), TLookGround::Background);
 }
 
 void CThresholdMeter::repaintScreenPrimitive(QPainter& painter, const QRect*)

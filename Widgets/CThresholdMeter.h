@@ -7,6 +7,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QList>
 #include <QPixmap>
@@ -17,7 +18,7 @@
 
 class CSimpleNotifier;
 
-class CThresholdMeter : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CThresholdMeter : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
@@ -67,10 +68,6 @@ public slots:
   void onlineChange(bool online);
   void setThresholdLevel(int level) { m_thresholdLevel = quint16(level); }
   void setMeterThresholdTableId(int id) { m_meterThresholdTableId = id; }
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   // Asks for the meter's levels, or lets go of them, when the device has that meter.

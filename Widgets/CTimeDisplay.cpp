@@ -40,7 +40,7 @@ int millisecondsSince(const QTime& t)
 
 }  // namespace
 
-CTimeDisplay::CTimeDisplay(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CTimeDisplay::CTimeDisplay(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));

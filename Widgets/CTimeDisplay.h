@@ -9,13 +9,14 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "platform/threads/TMutex.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
-class CTimeDisplay : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CTimeDisplay : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(int updateFrequency READ updateFrequency WRITE setUpdateFrequency)
@@ -51,7 +52,6 @@ public slots:
   void onlineChange(bool online);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

@@ -15,7 +15,7 @@ constexpr int kTimerCheckLine = 467;
 constexpr int kTimer2CheckLine = 505;
 }  // namespace
 
-CToggleControl::CToggleControl(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CToggleControl::CToggleControl(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -312,22 +312,16 @@ void CToggleControl::setStateUnderTracking(bool on)
 
 void CToggleControl::process(const UINT8* data, int operation, UInt32)
 {
-  long value = 0;
-  // The alternative default is not one of this control's: it takes the current value.
-  if (!valueForOperation(data, operation == EAltDefaultCase ? ERegularCase : operation, value))
+  if (!enterProcess())
     return;
+  // The alternative default is not one of this control's: it takes the current value.
+  const long value = operationValue(TMemOperation(data, operation), TAltDefault::None);
   clrReloadRequested();
   TMemSilentHelper silent(m_silent, operation);
   if (m_operation == Push && m_memLinkMode == OutState)
     setCurrentOutState(int(value));
   else
     setState(value != 0);
-}
-
-void CToggleControl::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
 }
 
 void CToggleControl::repaintScreenPrimitive(QPainter& painter, const QRect*)

@@ -10,6 +10,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QList>
@@ -18,7 +19,7 @@
 
 class QTimer;
 
-class CToggleControl : public QLabel, public TMemProxy, public CWidgetPaintBase {
+class CToggleControl : public TPaintedWidget<QLabel>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
@@ -100,8 +101,6 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void updateInternal();

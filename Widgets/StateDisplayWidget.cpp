@@ -13,7 +13,7 @@ constexpr const char* kAssertSource = "Widgets/StateDisplayWidget";
 
 const char* const StateDisplayWidget::kPlaceholder = "pello.png";
 
-StateDisplayWidget::StateDisplayWidget(QWidget* parent, const char* name) : QFrame(parent), CWidgetPaintBase(this)
+StateDisplayWidget::StateDisplayWidget(QWidget* parent, const char* name) : TPaintedWidget<QFrame>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -113,12 +113,8 @@ void StateDisplayWidget::connectMemAPI()
 
 void StateDisplayWidget::process(const UINT8*, int operation, UInt32)
 {
-  if (operation != ERegularCase || !memAPIReady() || !m_memapi)
+  if (operation != ERegularCase || !enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    m_memapi->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
   setValue(int(readMemAPIValue()));
 }
@@ -137,12 +133,6 @@ void StateDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
     emit clicked(mem_absCh());
   }
   QFrame::mouseReleaseEvent(event);
-}
-
-void StateDisplayWidget::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QFrame::changeEvent(event);
 }
 
 void StateDisplayWidget::repaintScreenPrimitive(QPainter& painter, const QRect*)

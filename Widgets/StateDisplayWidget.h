@@ -5,12 +5,13 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QFrame>
 #include <QPixmap>
 #include <QStringList>
 
-class StateDisplayWidget : public QFrame, public TMemProxy, public CWidgetPaintBase {
+class StateDisplayWidget : public TPaintedWidget<QFrame>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
   Q_PROPERTY(QString imageList READ imageList WRITE setImageList)
@@ -53,8 +54,6 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void loadImages();

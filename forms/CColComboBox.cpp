@@ -23,7 +23,7 @@ QPixmap named(const char* name)
 
 }  // namespace
 
-CColComboBox::CColComboBox(QWidget* parent, const char* name) : QComboBox(parent), CWidgetPaintBase(this)
+CColComboBox::CColComboBox(QWidget* parent, const char* name) : TPaintedWidget<QComboBox>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -32,17 +32,6 @@ CColComboBox::CColComboBox(QWidget* parent, const char* name) : QComboBox(parent
     addItem(QIcon(named(swatch)), QString());
   setIconSize(QSize(38, 14));
   connect(this, &QComboBox::currentIndexChanged, this, [this] { updateErasePixmap(nullptr); });
-}
-
-void CColComboBox::paintEvent(QPaintEvent*)
-{
-  paintLook();
-}
-
-void CColComboBox::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QComboBox::changeEvent(event);
 }
 
 void CColComboBox::repaintScreenPrimitive(QPainter& p, const QRect*)

@@ -3,11 +3,11 @@
 // then the current swatch; when disabled only a grey frame.
 #pragma once
 
-#include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QComboBox>
 
-class CColComboBox : public QComboBox, public CWidgetPaintBase {
+class CColComboBox : public TPaintedWidget<QComboBox> {
 public:
   static constexpr int kNumColours = 5;
   // Swatch pictures in value order: green, yellow, magenta, cyan, white.
@@ -20,8 +20,4 @@ public:
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
   // Over an editor page in a host's window the list pops up as a window of its own.
   void showPopup() override;
-
-protected:
-  void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 };

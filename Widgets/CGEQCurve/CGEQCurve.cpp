@@ -10,7 +10,7 @@
 
 using namespace NS_GEQCurveTables;
 
-CGEQCurve::CGEQCurve(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CGEQCurve::CGEQCurve(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   setNumDefaultKind(0);
@@ -20,12 +20,6 @@ CGEQCurve::CGEQCurve(QWidget* parent, const char* name) : QWidget(parent), CWidg
 CGEQCurve::~CGEQCurve()
 {
   unbindFromServer();
-}
-
-void CGEQCurve::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }
 
 QSize CGEQCurve::sizeHint() const
@@ -49,28 +43,14 @@ void CGEQCurve::disconnectMemAPI()
 
 void CGEQCurve::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
-  switch (operation) {
-  case EDefaultCase:
-    writeParamSetDefaults(kFirstGain, kLastGain);
-    break;
-  case EPasteCase:
-    pasteParamSet(stream, kFirstGain, kLastGain);
-    break;
-  case ECopyCase:
-    copyParamSet(stream, kFirstGain, kLastGain);
+  const TMemOperation op(data, operation);
+  paramSetOperation(op, kFirstGain, kLastGain);
+  // A copy changes nothing.
+  if (op.is(ECopyCase))
     return;
-  default:
-    break;
-  }
   repaintCurve();
 }
 

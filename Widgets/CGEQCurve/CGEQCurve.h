@@ -9,6 +9,7 @@
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/CGEQCurve/data/GEQCurveTables.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@
 
 class QPainter;
 
-class CGEQCurve : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CGEQCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -41,10 +42,6 @@ public:
   const qint16* curve() const { return m_curve.data(); }
 
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
-
-protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
 
 private:
   void repaintCurve();

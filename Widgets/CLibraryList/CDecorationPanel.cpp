@@ -55,7 +55,7 @@ bool TParentEater::eventFilter(QObject* watched, QEvent* event)
   return false;
 }
 
-CDecorationPanel::CDecorationPanel(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CDecorationPanel::CDecorationPanel(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));

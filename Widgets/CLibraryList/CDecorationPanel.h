@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QObject>
@@ -22,7 +23,7 @@ private:
   CDecorationPanel* m_panel;
 };
 
-class CDecorationPanel : public QWidget, public CWidgetPaintBase {
+class CDecorationPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(QColor area1BGColor READ area1BGColor WRITE setArea1BGColor)
   Q_PROPERTY(QColor area2BGColor READ area2BGColor WRITE setArea2BGColor)
@@ -72,7 +73,6 @@ signals:
   void mousePressed();
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

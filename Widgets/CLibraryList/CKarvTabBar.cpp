@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QEvent>
 
-CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : QTabBar(parent), CWidgetPaintBase(this), m_owner(parent)
+CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : TPaintedWidget<QTabBar>(parent), m_owner(parent)
 {
   setFocusPolicy(Qt::NoFocus);
   setDrawBase(false);
@@ -26,12 +26,6 @@ void CKarvTabBar::addKarvTab(const QString& title)
   m_titles << title;
   addTab(QStringLiteral("_"));
   redraw();
-}
-
-void CKarvTabBar::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QTabBar::changeEvent(event);
 }
 
 QSize CKarvTabBar::tabSizeHint(int) const

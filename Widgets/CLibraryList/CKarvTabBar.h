@@ -3,13 +3,14 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QStringList>
 #include <QTabBar>
 
 class CKarvTabWidget;
 
-class CKarvTabBar : public QTabBar, public CWidgetPaintBase {
+class CKarvTabBar : public TPaintedWidget<QTabBar> {
 public:
   explicit CKarvTabBar(CKarvTabWidget* parent);
 
@@ -26,8 +27,6 @@ public:
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
-  void changeEvent(QEvent* event) override;
   QSize tabSizeHint(int index) const override;
   void showEvent(QShowEvent* event) override;
 

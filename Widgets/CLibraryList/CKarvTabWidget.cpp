@@ -12,7 +12,7 @@ bool TKarvTabEater::eventFilter(QObject*, QEvent* event)
   return false;
 }
 
-CKarvTabWidget::CKarvTabWidget(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CKarvTabWidget::CKarvTabWidget(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));

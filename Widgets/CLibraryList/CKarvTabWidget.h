@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QObject>
@@ -21,7 +22,7 @@ private:
   CKarvTabWidget* m_widget;
 };
 
-class CKarvTabWidget : public QWidget, public CWidgetPaintBase {
+class CKarvTabWidget : public TPaintedWidget<QWidget> {
   Q_OBJECT
   Q_PROPERTY(QString titleString READ titleString WRITE setTitleString)
   Q_PROPERTY(int tabWidth READ tabWidth WRITE setTabWidth)
@@ -66,7 +67,6 @@ signals:
   void tabChanged(int index);
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
 
 private slots:

@@ -43,7 +43,7 @@ bool TLibPnlEater::eventFilter(QObject*, QEvent* event)
   return false;
 }
 
-CLibraryPanel::CLibraryPanel(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CLibraryPanel::CLibraryPanel(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -25,7 +26,7 @@ private:
   CLibraryPanel* m_panel;
 };
 
-class CLibraryPanel : public QWidget, public CWidgetPaintBase {
+class CLibraryPanel : public TPaintedWidget<QWidget> {
   Q_OBJECT
 
 public:
@@ -114,7 +115,6 @@ signals:
   void mousePressed();
 
 protected:
-  void paintEvent(QPaintEvent*) override { paintLook(); }
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

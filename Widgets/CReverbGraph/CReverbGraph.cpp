@@ -56,7 +56,7 @@ TStaleRow staleFor(long tag)
 
 } // namespace
 
-CReverbGraph::CReverbGraph(QWidget* parent, const char* name) : QWidget(parent), CWidgetPaintBase(this)
+CReverbGraph::CReverbGraph(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));
   // The graph paints every pixel itself: no erasing before a repaint.
@@ -379,10 +379,4 @@ void CReverbGraph::paintEvent(QPaintEvent*)
     updateErasePixmap(nullptr);
   }
   paintLook();
-}
-
-void CReverbGraph::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QWidget::changeEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
 #include <QPoint>
@@ -20,7 +21,7 @@ class QPixmap;
 class ReverbKnob;
 class RevShape;
 
-class CReverbGraph : public QWidget, public TMemProxy, public CWidgetPaintBase {
+class CReverbGraph : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_OBJECT
   Q_PROPERTY(revType reverbType READ reverbType WRITE setReverbType)
   TMEMPROXY_TOOLKIT_FACE
@@ -90,7 +91,6 @@ protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent*) override;
-  void changeEvent(QEvent* event) override;
 
 private:
   enum { kStaleLow = 0, kStaleMid = 1, kStaleHigh = 2, kStaleReverbTime = 3, kStaleFilter = 4, kNumStale = 5 };

@@ -357,13 +357,10 @@ void ReverbKnob::connectMemAPI()
 
 void ReverbKnob::process(const UINT8* data, int operation, UInt32)
 {
+  if (!enterProcess())
+    return;
   TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
+  QDataStream* stream = TMemOperation(data, operation).stream();
   const quint32 e = quint32(s->translateElementIndex(mem_library(), mem_element()));
   const quint32 index = quint32(mem_index());
   const int channel = mem_channel();
@@ -388,15 +385,15 @@ void ReverbKnob::process(const UINT8* data, int operation, UInt32)
     write(s->getIndParamDefault(e, index, channel));
     break;
   case EPasteCase:
-    if (data) {
-      TParamInfoReader record(reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data)));
+    if (stream) {
+      TParamInfoReader record(stream);
       if (record.valid() && record.identicalElements(mem_element(), mem_index()))
         write(record.value);
     }
     break;
   case ECopyCase:
-    if (data)
-      TParamInfoWriter(*this, s->getIndParam(e, index, channel, 0), reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data)), -1);
+    if (stream)
+      TParamInfoWriter(*this, s->getIndParam(e, index, channel, 0), stream, -1);
     break;
   default:
     break;

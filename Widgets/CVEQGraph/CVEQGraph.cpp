@@ -41,7 +41,7 @@ double rateOfCode(long code)
 
 }  // namespace
 
-CVEQGraph::CVEQGraph(QWidget* parent, const char* name) : QLabel(parent), CWidgetPaintBase(this)
+CVEQGraph::CVEQGraph(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
@@ -120,17 +120,13 @@ void CVEQGraph::write(int index, long value)
 
 void CVEQGraph::process(const UINT8* data, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
-  if (!memAPIReady() || !serverValid(s))
+  if (!enterProcess())
     return;
-  if (!mainThreadRunning()) {
-    s->postObserverEvent(this);
-    return;
-  }
   clrReloadRequested();
+  TMemAPIBasic* s = server();
   const quint32 e = effectElement();
   const int c = mem_channel();
-  auto* stream = reinterpret_cast<QDataStream*>(const_cast<UINT8*>(data));
+  QDataStream* stream = TMemOperation(data, operation).stream();
   switch (operation) {
   case ERegularCase: {
     m_model->setSampleRate(rateOfCode(s->getIndParam(kCurrentFsElement, 0, 0, 0)));

@@ -10,6 +10,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "Widgets/base/TPaintedWidget.h"
 
 #include <QLabel>
 #include <QList>
@@ -26,7 +27,7 @@ class CVEQ;
 class QPainter;
 class VEQParam;
 
-class CVEQGraph : public QLabel, public TMemProxy, public CWidgetPaintBase {
+class CVEQGraph : public TPaintedWidget<QLabel>, public TMemProxy {
   Q_OBJECT
   TMEMPROXY_TOOLKIT_FACE
 
@@ -125,7 +126,6 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   void drawVerticalScale(QPainter* painter, QRect& area);
   void drawHorizontalScale(QPainter* painter, QRect& area);

@@ -206,12 +206,6 @@ void CVEQGraph::paintEvent(QPaintEvent*)
   paintLook();
 }
 
-void CVEQGraph::changeEvent(QEvent* event)
-{
-  if (!lookChangeEvent(event))
-    QLabel::changeEvent(event);
-}
-
 void CVEQGraph::repaintScreenPrimitive(QPainter& painter, const QRect*)
 {
   // The look begins as the background under the widget; without a picture of its own nothing more.

@@ -1,5 +1,7 @@
 #include "Widgets/base/CWidgetPaintBase.h"
 
+#include "KernelLayer/Utilities.h"
+
 #include <QBrush>
 #include <QEvent>
 #include <QPainter>
@@ -27,6 +29,23 @@ CWidgetPaintBase::~CWidgetPaintBase() = default;
 QPixmap CWidgetPaintBase::lookupPixmapInCache() const
 {
   return QPixmap();
+}
+
+QPixmap CWidgetPaintBase::cachedLook(const QString& key, TLookGround ground) const
+{
+  QPixmap look;
+  if (!key.isEmpty() && NS_Utilities::getPixmapRef(look, key))
+    return look;
+  if (ground == TLookGround::NotDrawn || m_self->size().isEmpty())
+    return QPixmap();
+  look = QPixmap(m_self->size());
+  if (ground == TLookGround::Transparent)
+    look.fill(Qt::transparent);
+  QPainter painter(&look);
+  if (ground == TLookGround::Background)
+    drawAncestorBackground(painter, m_self, m_self->rect());
+  const_cast<CWidgetPaintBase*>(this)->repaintScreenPrimitive(painter, nullptr);
+  return look;
 }
 
 void CWidgetPaintBase::setErasePixmap(const QPixmap& picture, bool drawn)

@@ -3,10 +3,8 @@
 // background of the nearest ancestor that has a background picture, at the widget's offset in it,
 // so that the form's picture shows through wherever the look leaves it free.
 //
-// A widget class takes this class as a base beside its toolkit base, answers lookupPixmapInCache()
-// and repaintScreenPrimitive(), and hands its paint and change events here:
-//   void paintEvent(QPaintEvent*) override { paintLook(); }
-//   void changeEvent(QEvent* e) override { if (!lookChangeEvent(e)) QToolButton::changeEvent(e); }
+// A widget class takes this class with its toolkit base through TPaintedWidget, which hands the
+// paint and change events here, and answers lookupPixmapInCache() and repaintScreenPrimitive().
 // Window activation never repaints; font, palette and enabled changes redraw the look.
 #pragma once
 
@@ -59,6 +57,19 @@ public:
   // The pixmap-cache key of a widget's look in one state: class name, object name and state joined
   // by "/". Widgets only read the cache under such keys; NS_Utilities::convertOnFly alone stores.
   static QString lookCacheKey(const QObject* widget, const QString& state);
+
+  // What a look that is not in the pixmap cache is drawn over.
+  enum class TLookGround {
+    NotDrawn,     // nothing: without a stored picture the look is a null picture
+    Unfilled,     // a new picture as it comes
+    Transparent,  // a clear picture
+    Background,   // the background under the widget
+  };
+  // The body of lookupPixmapInCache for a widget whose looks may be stored: the picture stored
+  // under key (an empty key: none is looked up); otherwise the look drawn by
+  // repaintScreenPrimitive at the widget's size over the ground, a null picture while the widget
+  // has no size.
+  QPixmap cachedLook(const QString& key, TLookGround ground) const;
 
 protected:
   // The paint handler of every widget of this base.
