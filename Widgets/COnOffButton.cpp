@@ -7,7 +7,6 @@
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/OnOffButtonData.h"
-#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,8 +2,10 @@
 // that the display tables hand out.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 template <int Count, int Bytes>
 struct WrittenTextTable
@@ -34,6 +36,11 @@ inline void writeDecibels(char* text, int bytes, int value, int decimals)
   for (int d = 0; d < decimals; ++d)
     scale *= 10;
   const int magnitude = std::abs(value);
-  std::snprintf(text, std::size_t(bytes), "%s%d.%0*ddB", value < 0 ? "-" : "", magnitude / scale, decimals,
-                magnitude % scale);
+  // Written whole first, then cut to the entry's size, which also keeps the compiler sure of its bounds.
+  char whole[32];
+  const int length = std::snprintf(whole, sizeof whole, "%s%d.%0*ddB", value < 0 ? "-" : "", magnitude / scale,
+                                   decimals, magnitude % scale);
+  const int kept = std::clamp(length, 0, bytes - 1);
+  std::memcpy(text, whole, std::size_t(kept));
+  text[kept] = '\0';
 }
