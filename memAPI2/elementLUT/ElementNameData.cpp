@@ -310,35 +310,16 @@ constexpr auto v_kDirectOut = values<kDirectOut>({"kDirectOutIndex"});
 constexpr auto v_kDigital2trOut = values<kDigital2trOut>({"kDigital2trOutIndex"});
 constexpr auto v_kStereoOut = values<kStereoOut>({"kStereoOutIndex"});
 constexpr auto v_kGEQInsertion = values<kGEQInsertion>({"kGEQInsert"});
-constexpr auto v_kBusModuleName = values<kBusModuleName>({
-    "kBusModuleNameShort1", "kBusModuleNameShort2", "kBusModuleNameShort3", "kBusModuleNameShort4",
-    "kBusModuleNameLong1", "kBusModuleNameLong2", "kBusModuleNameLong3", "kBusModuleNameLong4",
-    "kBusModuleNameLong5", "kBusModuleNameLong6", "kBusModuleNameLong7", "kBusModuleNameLong8",
-    "kBusModuleNameLong9", "kBusModuleNameLong10", "kBusModuleNameLong11", "kBusModuleNameLong12",
-    "kBusModuleNameLong13", "kBusModuleNameLong14", "kBusModuleNameLong15", "kBusModuleNameLong16",
-});
-constexpr auto v_kAUXModuleName = values<kAUXModuleName>({
-    "kAUXModuleNameShort1", "kAUXModuleNameShort2", "kAUXModuleNameShort3", "kAUXModuleNameShort4",
-    "kAUXModuleNameLong1", "kAUXModuleNameLong2", "kAUXModuleNameLong3", "kAUXModuleNameLong4",
-    "kAUXModuleNameLong5", "kAUXModuleNameLong6", "kAUXModuleNameLong7", "kAUXModuleNameLong8",
-    "kAUXModuleNameLong9", "kAUXModuleNameLong10", "kAUXModuleNameLong11", "kAUXModuleNameLong12",
-    "kAUXModuleNameLong13", "kAUXModuleNameLong14", "kAUXModuleNameLong15", "kAUXModuleNameLong16",
-});
-constexpr auto v_kMatrixModuleName = values<kMatrixModuleName>({
-    "kMatrixModuleNameShort1", "kMatrixModuleNameShort2", "kMatrixModuleNameShort3",
-    "kMatrixModuleNameShort4", "kMatrixModuleNameLong1", "kMatrixModuleNameLong2", "kMatrixModuleNameLong3",
-    "kMatrixModuleNameLong4", "kMatrixModuleNameLong5", "kMatrixModuleNameLong6", "kMatrixModuleNameLong7",
-    "kMatrixModuleNameLong8", "kMatrixModuleNameLong9", "kMatrixModuleNameLong10", "kMatrixModuleNameLong11",
-    "kMatrixModuleNameLong12", "kMatrixModuleNameLong13", "kMatrixModuleNameLong14",
-    "kMatrixModuleNameLong15", "kMatrixModuleNameLong16",
-});
-constexpr auto v_kStereoOutModuleName = values<kStereoOutModuleName>({
-    "kStOutModuleNameShort1", "kStOutModuleNameShort2", "kStOutModuleNameShort3", "kStOutModuleNameShort4",
-    "kStOutModuleNameLong1", "kStOutModuleNameLong2", "kStOutModuleNameLong3", "kStOutModuleNameLong4",
-    "kStOutModuleNameLong5", "kStOutModuleNameLong6", "kStOutModuleNameLong7", "kStOutModuleNameLong8",
-    "kStOutModuleNameLong9", "kStOutModuleNameLong10", "kStOutModuleNameLong11", "kStOutModuleNameLong12",
-    "kStOutModuleNameLong13", "kStOutModuleNameLong14", "kStOutModuleNameLong15", "kStOutModuleNameLong16",
-});
+// The value names of a name element: four short names, then sixteen long ones.
+#define SHORT_LONG_NAMES(prefix)                                                                       \
+  prefix "Short1", prefix "Short2", prefix "Short3", prefix "Short4", prefix "Long1", prefix "Long2",    \
+      prefix "Long3", prefix "Long4", prefix "Long5", prefix "Long6", prefix "Long7", prefix "Long8",   \
+      prefix "Long9", prefix "Long10", prefix "Long11", prefix "Long12", prefix "Long13", prefix "Long14", \
+      prefix "Long15", prefix "Long16"
+constexpr auto v_kBusModuleName = values<kBusModuleName>({SHORT_LONG_NAMES("kBusModuleName")});
+constexpr auto v_kAUXModuleName = values<kAUXModuleName>({SHORT_LONG_NAMES("kAUXModuleName")});
+constexpr auto v_kMatrixModuleName = values<kMatrixModuleName>({SHORT_LONG_NAMES("kMatrixModuleName")});
+constexpr auto v_kStereoOutModuleName = values<kStereoOutModuleName>({SHORT_LONG_NAMES("kStOutModuleName")});
 constexpr const char* kBusCascadeInputValueNames[] = {"kBusCascadeIn"};
 constexpr auto v_kBusCascadeInput = values<kBusCascadeInput>(kBusCascadeInputValueNames);
 constexpr auto v_kAUXCascadeInput = values<kAUXCascadeInput>(kBusCascadeInputValueNames);
@@ -476,13 +457,7 @@ constexpr auto v_kSetupRemoteUDFBank = values<kSetupRemoteUDFBank>({
     "kRemoteUDFBTitle11", "kRemoteUDFBTitle12", "kRemoteUDFBTitle13", "kRemoteUDFBTitle14",
     "kRemoteUDFBTitle15", "kRemoteUDFBTitle16", "kRemoteSwOnLatch",
 });
-constexpr auto v_kSetupRemoteUDFBCName = values<kSetupRemoteUDFBCName>({
-    "kRemoteCNameShort1", "kRemoteCNameShort2", "kRemoteCNameShort3", "kRemoteCNameShort4",
-    "kRemoteCNameLong1", "kRemoteCNameLong2", "kRemoteCNameLong3", "kRemoteCNameLong4", "kRemoteCNameLong5",
-    "kRemoteCNameLong6", "kRemoteCNameLong7", "kRemoteCNameLong8", "kRemoteCNameLong9", "kRemoteCNameLong10",
-    "kRemoteCNameLong11", "kRemoteCNameLong12", "kRemoteCNameLong13", "kRemoteCNameLong14",
-    "kRemoteCNameLong15", "kRemoteCNameLong16",
-});
+constexpr auto v_kSetupRemoteUDFBCName = values<kSetupRemoteUDFBCName>({SHORT_LONG_NAMES("kRemoteCName")});
 constexpr auto v_kSetupRemoteUDFBDForm = values<kSetupRemoteUDFBDForm>({
     "kRemoteDFormOnFormat1", "kRemoteDFormOnFormat2", "kRemoteDFormOnFormat3", "kRemoteDFormOnFormat4",
     "kRemoteDFormOnFormat5", "kRemoteDFormOnFormat6", "kRemoteDFormOnFormat7", "kRemoteDFormOnFormat8",
@@ -506,51 +481,13 @@ constexpr auto v_kSetupRemoteFreeChAss = values<kSetupRemoteFreeChAss>({
     "kRemoteFreeChAssign17", "kRemoteFreeChAssign18", "kRemoteFreeChAssign19", "kRemoteFreeChAssign20",
     "kRemoteFreeChAssign21", "kRemoteFreeChAssign22", "kRemoteFreeChAssign23", "kRemoteFreeChAssign24",
 });
-constexpr auto v_kSetupPortNameAD = values<kSetupPortNameAD>({
-    "kNameADShort1", "kNameADShort2", "kNameADShort3", "kNameADShort4", "kNameADLong1", "kNameADLong2",
-    "kNameADLong3", "kNameADLong4", "kNameADLong5", "kNameADLong6", "kNameADLong7", "kNameADLong8",
-    "kNameADLong9", "kNameADLong10", "kNameADLong11", "kNameADLong12", "kNameADLong13", "kNameADLong14",
-    "kNameADLong15", "kNameADLong16",
-});
-constexpr auto v_kSetupPortNameSlotIn = values<kSetupPortNameSlotIn>({
-    "kNameSlotInShort1", "kNameSlotInShort2", "kNameSlotInShort3", "kNameSlotInShort4", "kNameSlotInLong1",
-    "kNameSlotInLong2", "kNameSlotInLong3", "kNameSlotInLong4", "kNameSlotInLong5", "kNameSlotInLong6",
-    "kNameSlotInLong7", "kNameSlotInLong8", "kNameSlotInLong9", "kNameSlotInLong10", "kNameSlotInLong11",
-    "kNameSlotInLong12", "kNameSlotInLong13", "kNameSlotInLong14", "kNameSlotInLong15", "kNameSlotInLong16",
-});
-constexpr auto v_kSetupPortNameD2TrIn = values<kSetupPortNameD2TrIn>({
-    "kNameD2TrInShort1", "kNameD2TrInShort2", "kNameD2TrInShort3", "kNameD2TrInShort4", "kNameD2TrInLong1",
-    "kNameD2TrInLong2", "kNameD2TrInLong3", "kNameD2TrInLong4", "kNameD2TrInLong5", "kNameD2TrInLong6",
-    "kNameD2TrInLong7", "kNameD2TrInLong8", "kNameD2TrInLong9", "kNameD2TrInLong10", "kNameD2TrInLong11",
-    "kNameD2TrInLong12", "kNameD2TrInLong13", "kNameD2TrInLong14", "kNameD2TrInLong15", "kNameD2TrInLong16",
-});
-constexpr auto v_kSetupPortNameA2Tr = values<kSetupPortNameA2Tr>({
-    "kNameA2TrShort1", "kNameA2TrShort2", "kNameA2TrShort3", "kNameA2TrShort4", "kNameA2TrLong1",
-    "kNameA2TrLong2", "kNameA2TrLong3", "kNameA2TrLong4", "kNameA2TrLong5", "kNameA2TrLong6",
-    "kNameA2TrLong7", "kNameA2TrLong8", "kNameA2TrLong9", "kNameA2TrLong10", "kNameA2TrLong11",
-    "kNameA2TrLong12", "kNameA2TrLong13", "kNameA2TrLong14", "kNameA2TrLong15", "kNameA2TrLong16",
-});
-constexpr auto v_kSetupPortNameSlotOut = values<kSetupPortNameSlotOut>({
-    "kNameSlotOutShort1", "kNameSlotOutShort2", "kNameSlotOutShort3", "kNameSlotOutShort4",
-    "kNameSlotOutLong1", "kNameSlotOutLong2", "kNameSlotOutLong3", "kNameSlotOutLong4", "kNameSlotOutLong5",
-    "kNameSlotOutLong6", "kNameSlotOutLong7", "kNameSlotOutLong8", "kNameSlotOutLong9", "kNameSlotOutLong10",
-    "kNameSlotOutLong11", "kNameSlotOutLong12", "kNameSlotOutLong13", "kNameSlotOutLong14",
-    "kNameSlotOutLong15", "kNameSlotOutLong16",
-});
-constexpr auto v_kSetupPortNameOmniOut = values<kSetupPortNameOmniOut>({
-    "kNameOmniOutShort1", "kNameOmniOutShort2", "kNameOmniOutShort3", "kNameOmniOutShort4",
-    "kNameOmniOutLong1", "kNameOmniOutLong2", "kNameOmniOutLong3", "kNameOmniOutLong4", "kNameOmniOutLong5",
-    "kNameOmniOutLong6", "kNameOmniOutLong7", "kNameOmniOutLong8", "kNameOmniOutLong9", "kNameOmniOutLong10",
-    "kNameOmniOutLong11", "kNameOmniOutLong12", "kNameOmniOutLong13", "kNameOmniOutLong14",
-    "kNameOmniOutLong15", "kNameOmniOutLong16",
-});
-constexpr auto v_kSetupPortNameD2TrOut = values<kSetupPortNameD2TrOut>({
-    "kNameD2TrOutShort1", "kNameD2TrOutShort2", "kNameD2TrOutShort3", "kNameD2TrOutShort4",
-    "kNameD2TrOutLong1", "kNameD2TrOutLong2", "kNameD2TrOutLong3", "kNameD2TrOutLong4", "kNameD2TrOutLong5",
-    "kNameD2TrOutLong6", "kNameD2TrOutLong7", "kNameD2TrOutLong8", "kNameD2TrOutLong9", "kNameD2TrOutLong10",
-    "kNameD2TrOutLong11", "kNameD2TrOutLong12", "kNameD2TrOutLong13", "kNameD2TrOutLong14",
-    "kNameD2TrOutLong15", "kNameD2TrOutLong16",
-});
+constexpr auto v_kSetupPortNameAD = values<kSetupPortNameAD>({SHORT_LONG_NAMES("kNameAD")});
+constexpr auto v_kSetupPortNameSlotIn = values<kSetupPortNameSlotIn>({SHORT_LONG_NAMES("kNameSlotIn")});
+constexpr auto v_kSetupPortNameD2TrIn = values<kSetupPortNameD2TrIn>({SHORT_LONG_NAMES("kNameD2TrIn")});
+constexpr auto v_kSetupPortNameA2Tr = values<kSetupPortNameA2Tr>({SHORT_LONG_NAMES("kNameA2Tr")});
+constexpr auto v_kSetupPortNameSlotOut = values<kSetupPortNameSlotOut>({SHORT_LONG_NAMES("kNameSlotOut")});
+constexpr auto v_kSetupPortNameOmniOut = values<kSetupPortNameOmniOut>({SHORT_LONG_NAMES("kNameOmniOut")});
+constexpr auto v_kSetupPortNameD2TrOut = values<kSetupPortNameD2TrOut>({SHORT_LONG_NAMES("kNameD2TrOut")});
 constexpr auto v_kSetupDIOParam = values<kSetupDIOParam>({
     "kDIOWcMaster", "kDIOSRC2TrD1In", "kDIOSRC2TrD2In", "kDIOSRC2TrD3In", "kDIOSRC2TrD1Out",
     "kDIOSRC2TrD2Out", "kDIOSRC2TrD3Out", "kDIOFs2TrD1Out", "kDIOFs2TrD2Out", "kDIOFs2TrD3Out",
@@ -1155,6 +1092,7 @@ constexpr auto v_kMorraWindow = values<kMorraWindow>({
 });
 
 #undef LIBRARY_MEMORY_NAMES
+#undef SHORT_LONG_NAMES
 
 }  // namespace
 
