@@ -3,7 +3,7 @@
 # links (tovra_folder_headers), so an include that runs the wrong way fails to build.
 #   tovra_model      memAPI2            the parameter model, its files and conversions
 #   tovra_transport  TransportLayer     MIDI System Exclusive to and from the device
-#   tovra_kernel     KernelLayer        the device server, the window manager and the effect tables
+#   tovra_kernel     KernelLayer        the device server, the window manager and the effect displays
 #   tovra_widgets    Widgets            the bound controls and their paint base
 #   tovra_forms      forms              the windows
 #   tovra_frame      PlixPluginWrapper  the plug-in frame the host loads
