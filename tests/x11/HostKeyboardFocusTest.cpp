@@ -1,5 +1,7 @@
 // The stand-in host on an X display gives its window's content the keyboard at start: a Ctrl+Q
 // typed before any click reaches the editor page, whose File > Quit ends the host.
+#include "support/HostProgram.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,29 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kHostTitle = "Mixorra 2 - Tovra4000";
-
-QString hostProgram()
-{
-  const char* build = std::getenv("TOVRA_BUILD_DIR");
-  return QString::fromLocal8Bit(build ? build : ".") + QStringLiteral("/bin/tovra4k-host");
-}
-
-// Reads the host's output until the text appears or the host ends (generous bound).
-bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text)
-{
-  for (int i = 0; i < 600 && !output.contains(text); ++i) {
-    if (process.state() == QProcess::NotRunning)
-      break;
-    process.waitForReadyRead(100);
-    output += process.readAll();
-  }
-  return output.contains(text);
-}
 
 // The top-level window (a child of the root) that holds the window.
 Window topLevelOf(Display* display, Window window)

@@ -42,7 +42,7 @@ struct TElement {
   enum EKind { Text, Heading, Picture, Table };
   EKind kind = Text;
   int level = 0;
-  QTextBlock block;  // the element's block (a table's: the block before it is none, so its first cell's)
+  QTextBlock block;  // the element's block (a table's: the block of its first cell)
   QList<QPair<qreal, qreal>> lines;  // each line's (a table's: each cell line's) top and bottom
   qreal top = 0;
   qreal bottom = 0;
@@ -220,6 +220,22 @@ qsizetype headingOf(const QList<TElement>& elements, qsizetype index)
   return -1;
 }
 
+// A heading whose next element starts on a later page.
+bool aloneAtFoot(const QList<TElement>& elements, qsizetype index)
+{
+  return elements[index].kind == TElement::Heading && index + 1 < elements.size() &&
+         pageAt(elements[index + 1].firstBottom - 1) > pageAt(elements[index].bottom - 1);
+}
+
+// The heading a picture is parted from (on another page), else -1.
+qsizetype partedHeading(const QList<TElement>& elements, qsizetype index)
+{
+  if (elements[index].kind != TElement::Picture)
+    return -1;
+  const qsizetype heading = headingOf(elements, index);
+  return heading >= 0 && pageAt(elements[heading].top) != pageAt(elements[index].top) ? heading : -1;
+}
+
 // The pages that start a chapter.
 QSet<int> chapterPages(const QList<TElement>& elements)
 {
@@ -247,6 +263,12 @@ bool halfEmpty(const QMap<int, qreal>& bottoms, int page)
   return bottoms.value(page, pageHead(page)) - pageHead(page) < kBodyHeight / 2;
 }
 
+// A page more than half empty that is not the last of its chapter (nor of the document).
+bool needlesslyEmpty(const QSet<int>& chapters, const QMap<int, qreal>& bottoms, int pages, int page)
+{
+  return page + 1 < pages && !chapters.contains(page + 1) && halfEmpty(bottoms, page);
+}
+
 // The mending of one round: the first place that breaks a rule and can be mended.
 class TMender {
 public:
@@ -257,15 +279,11 @@ public:
     m_elements = elementsOf(m_doc);
     m_bottoms = pageBottoms(m_elements);
     for (qsizetype i = 0; i < m_elements.size(); ++i) {
-      const TElement& element = m_elements[i];
-      if (element.kind == TElement::Heading && i + 1 < m_elements.size() &&
-          pageAt(m_elements[i + 1].firstBottom - 1) > pageAt(element.bottom - 1) && mendHeading(i))
+      if (aloneAtFoot(m_elements, i) && mendHeading(i))
         return true;
-      if (element.kind == TElement::Picture) {
-        const qsizetype heading = headingOf(m_elements, i);
-        if (heading >= 0 && pageAt(element.top) != pageAt(m_elements[heading].top) && keepTogether(heading, i))
-          return true;
-      }
+      const qsizetype heading = partedHeading(m_elements, i);
+      if (heading >= 0 && keepTogether(heading, i))
+        return true;
     }
     return fillPage();
   }
@@ -348,7 +366,7 @@ private:
     const QSet<int> chapters = chapterPages(m_elements);
     const int pages = m_doc.pageCount();
     for (int page = 0; page + 1 < pages; ++page) {
-      if (chapters.contains(page + 1) || !halfEmpty(m_bottoms, page) || m_settledPages.contains(page))
+      if (!needlesslyEmpty(chapters, m_bottoms, pages, page) || m_settledPages.contains(page))
         continue;
       qsizetype opening = -1;
       for (qsizetype i = 0; i < m_elements.size() && opening < 0; ++i)
@@ -511,22 +529,18 @@ QList<TLayoutFault> layoutFaults(const QTextDocument& doc)
   for (qsizetype i = 0; i < elements.size(); ++i) {
     const TElement& element = elements[i];
     const int page = pageAt(element.top);
-    if (element.kind == TElement::Heading && i + 1 < elements.size() &&
-        pageAt(elements[i + 1].firstBottom - 1) > pageAt(element.bottom - 1))
+    if (aloneAtFoot(elements, i))
       faults.append({page + 1, QStringLiteral("the heading \"%1\" stands alone at the page's foot").arg(headingText(element))});
-    if (element.kind == TElement::Picture) {
-      const qsizetype heading = headingOf(elements, i);
-      if (heading >= 0 && pageAt(elements[heading].top) != page)
-        faults.append({page + 1, QStringLiteral("the picture %1 is parted from its heading \"%2\" on page %3")
-                                     .arg(pictureName(element), headingText(elements[heading]))
-                                     .arg(pageAt(elements[heading].top) + 1)});
-    }
+    if (const qsizetype heading = partedHeading(elements, i); heading >= 0)
+      faults.append({page + 1, QStringLiteral("the picture %1 is parted from its heading \"%2\" on page %3")
+                                   .arg(pictureName(element), headingText(elements[heading]))
+                                   .arg(pageAt(elements[heading].top) + 1)});
   }
   const QSet<int> chapters = chapterPages(elements);
   const QMap<int, qreal> bottoms = pageBottoms(elements);
   const int pages = doc.pageCount();
   for (int page = 0; page + 1 < pages; ++page)
-    if (!chapters.contains(page + 1) && halfEmpty(bottoms, page))
+    if (needlesslyEmpty(chapters, bottoms, pages, page))
       faults.append({page + 1, QStringLiteral("the page is more than half empty, and not a chapter's last")});
   std::stable_sort(faults.begin(), faults.end(), [](const TLayoutFault& a, const TLayoutFault& b) { return a.page < b.page; });
   return faults;
