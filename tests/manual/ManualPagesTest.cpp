@@ -73,8 +73,7 @@ struct TCase {
   const char* fault;  // what the layout without the rules shows
 };
 
-// The first picture's height sets where the heading after it falls: the fixture takes the first
-// height at which the layout without the rules leaves the heading alone at the page's foot.
+// The faults of the fixture laid out on pages without the rules.
 QList<TLayoutFault> faultsWithoutRules(const TCase& c, QStringList* errors)
 {
   Fixture fixture(c.text, c.heights);
@@ -105,6 +104,8 @@ TCase headingAtFoot(int height)
           "alone at the page's foot"};
 }
 
+// The picture's height sets where the heading after it falls: the fixture takes the first height
+// at which the layout without the rules leaves the heading alone at the page's foot.
 TEST(ManualPages, AHeadingIsKeptWithItsText)
 {
   // Somewhere between these heights the heading still fits at the foot and its text does not.
