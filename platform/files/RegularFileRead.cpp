@@ -55,28 +55,35 @@ FileRead judge(const struct stat& info, qint64 bound)
   return answer(FileReadResult::Ok, bound);
 }
 
-// The part of the sentence after its subject.
+// What the sentence says of a path, after its subject; "%1" stands for the bound or the system's words.
+struct Predicate {
+  FileReadResult result;
+  const char* text;
+};
+
+constexpr Predicate kPredicates[] = {
+    {FileReadResult::Ok, "is a file that can be read"},
+    {FileReadResult::Missing, "does not exist"},
+    {FileReadResult::NamedPipe, "is not a file: it is a named pipe"},
+    {FileReadResult::Device, "is not a file: it is a device"},
+    {FileReadResult::Socket, "is not a file: it is a socket"},
+    {FileReadResult::Folder, "is not a file: it is a folder"},
+    {FileReadResult::OtherKind, "is not a file"},
+    {FileReadResult::TooLarge, "is larger than %1 bytes"},
+    {FileReadResult::CannotRead, "cannot be read (%1)"},
+};
+
 QString predicate(const FileRead& read)
 {
-  switch (read.result) {
-  case FileReadResult::Ok:
-    return QStringLiteral("is a file that can be read");
-  case FileReadResult::Missing:
-    return QStringLiteral("does not exist");
-  case FileReadResult::NamedPipe:
-    return QStringLiteral("is not a file: it is a named pipe");
-  case FileReadResult::Device:
-    return QStringLiteral("is not a file: it is a device");
-  case FileReadResult::Socket:
-    return QStringLiteral("is not a file: it is a socket");
-  case FileReadResult::Folder:
-    return QStringLiteral("is not a file: it is a folder");
-  case FileReadResult::OtherKind:
-    return QStringLiteral("is not a file");
-  case FileReadResult::TooLarge:
-    return QStringLiteral("is larger than %1 bytes").arg(read.bound);
-  case FileReadResult::CannotRead:
-    return QStringLiteral("cannot be read (%1)").arg(read.systemError);
+  for (const Predicate& row : kPredicates) {
+    if (row.result != read.result)
+      continue;
+    const QString text = QString::fromLatin1(row.text);
+    if (read.result == FileReadResult::TooLarge)
+      return text.arg(read.bound);
+    if (read.result == FileReadResult::CannotRead)
+      return text.arg(read.systemError);
+    return text;
   }
   return QStringLiteral("cannot be read");
 }

@@ -5,7 +5,9 @@
 #include "session/THostNotices.h"
 #include "session/THostSessionFile.h"
 
+#include "support/KilledSave.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,19 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 // The plug-in's side: takes what begins with "GOOD", refuses the rest as the editor does.
 HRESULT editor(const QByteArray& bytes)
@@ -180,6 +169,27 @@ TEST(HostSessionFile, AGoodSessionIsReplacedWholeAfterItsBackup)
   EXPECT_TRUE(third.save("GOOD three", &problem));
   EXPECT_EQ(contents(late), QByteArray("written by another program"));
   EXPECT_EQ(contents(late + QStringLiteral(".1")), QByteArray("GOOD three"));
+}
+
+TEST(HostSessionFile, ASaveClearsWhatAKilledSaveLeftAndKeepsTheSessionsOwnFiles)
+{
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "GOOD old");
+  // Its window size has a name of the same shape as a temporary file ("window" is six letters).
+  put(file + QStringLiteral(".window"), "1200 800\n");
+  SaveInChild killed(SaveKind::NamedTemporary, file, "GOOD of the killed save");
+  ASSERT_TRUE(killed.started());
+  killed.kill();
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  THostSessionFile session(file);
+  QString problem;
+  ASSERT_TRUE(session.load(editor, &problem));
+  ASSERT_TRUE(session.save("GOOD new", &problem)) << problem.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
+                         QStringLiteral("studio.session~")}));
+  EXPECT_EQ(contents(file + QStringLiteral(".window")), QByteArray("1200 800\n"));
 }
 
 TEST(HostSessionFile, ASessionThatIsNoFileIsRefusedAndKeptWithoutHanging)

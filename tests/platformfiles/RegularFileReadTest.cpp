@@ -3,6 +3,7 @@
 #include "platform/files/RegularFileRead.h"
 
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,6 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
-
-namespace {
-
-void put(const QString& path, const QByteArray& bytes)
-{
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
 
 TEST(RegularFileRead, WhatIsNoFileIsRefusedInWordsAndLeftAsItIs)
 {
