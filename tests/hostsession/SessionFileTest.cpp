@@ -270,6 +270,23 @@ TEST(HostSessionFile, ASessionWhoseFolderTakesNothingGoesIntoTheStateFolder)
       << "the check leaves nothing behind";
 }
 
+TEST(HostSessionFile, AFolderThatGoesDuringTheRunGivesWayToTheStateFolder)
+{
+  StateHome state;
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("project"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  THostSessionFile session(folder + QStringLiteral("/studio.session"));
+  QString problem;
+  ASSERT_TRUE(session.checkWritable(&problem)) << problem.toStdString();
+  ASSERT_TRUE(session.load(editor, &problem));
+  // The folder is removed while the host runs: the session of the run is still kept.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
+  EXPECT_EQ(session.target(), state.folder() + QStringLiteral("/studio.session"));
+  EXPECT_EQ(contents(session.target()), QByteArray("GOOD run"));
+}
+
 TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
 {
   // As a user without root's rights: a file of mode 444 in a folder that takes files, a folder that
