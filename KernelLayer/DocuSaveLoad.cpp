@@ -6,13 +6,14 @@
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/VariantStream.h"
 #include "platform/cf/CoreServices.h"
+#include "platform/files/RegularFileRead.h"
+#include "platform/files/WholeFileSave.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <atomic>
@@ -53,7 +54,7 @@ void activate(QWidget* parent)
     parent->activateWindow();
 }
 
-QString fileErrorText(const QFileDevice& file)
+QString fileErrorText(const TWholeFileSave& file)
 {
   return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
 }
@@ -157,6 +158,16 @@ bool TDocuSaveLoad::confirmOverwrite(const QString& path, QWidget* parent, int k
 {
   if (!QFileInfo::exists(path))
     return true;
+  if (isRefusedFile(path)) {
+    // The file this document could not read: Return keeps it, only Yes replaces it.
+    const auto answer = userDialogs().ask(
+        parent, makeDialogCaption(parent, kind),
+        QStringLiteral("A file called %1 already exists. It could not be read when it was opened: %2. Do you want "
+                       "to overwrite it?")
+            .arg(path, m_refusedReason),
+        TUserDialogs::No, TUserDialogs::No);
+    return answer == TUserDialogs::Yes;
+  }
   const auto answer = userDialogs().question(
       parent, makeDialogCaption(parent, kind),
       QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path), false,
@@ -226,23 +237,22 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
   if (name.isEmpty())
     return E_FAIL;
   const int index = appendExt(name, m_selectedFilter);
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) {
+  TWholeFileSave file(name, [this](const QString& fileName) { return hasOwnExtension(fileName); });
+  if (!file.open()) {
     userDialogs().critical(parent, makeDialogCaption(parent, kind),
                            QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
     return E_FAIL;
   }
   HRESULT result = S_OK;
   {
-    QDataStream stream(&file);
+    QDataStream stream(file.device());
     stream.setVersion(NS_VariantStream::kStoredVersion);
     result = saveViaStream(stream, index);
     if (result == S_OK && stream.status() != QDataStream::Ok)
       result = E_FAIL;
   }
   if (result != S_OK) {
-    file.cancelWriting();
-    file.commit();
+    file.cancel();
     return result;
   }
   if (!file.commit()) {
@@ -250,6 +260,8 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
                            QStringLiteral("Document \"%1\" not saved.").arg(name));
     return E_FAIL;
   }
+  if (isRefusedFile(name))
+    forgetRefusal();
   updateDocumentStatus(name);
   FSRef ref{name};
   FInfo info;
@@ -258,6 +270,25 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
     FSpSetFInfo(ref, info);
   }
   return S_OK;
+}
+
+bool TDocuSaveLoad::hasOwnExtension(const QString& fileName) const
+{
+  for (const QString& extension : m_extensions)
+    if (!extension.isEmpty() && fileName.endsWith(extension, Qt::CaseInsensitive) && fileName.size() > extension.size())
+      return true;
+  return false;
+}
+
+bool TDocuSaveLoad::isRefusedFile(const QString& path) const
+{
+  return !m_refusedPath.isEmpty() && QFileInfo(path).absoluteFilePath() == m_refusedPath;
+}
+
+void TDocuSaveLoad::forgetRefusal()
+{
+  m_refusedPath.clear();
+  m_refusedReason.clear();
 }
 
 HRESULT TDocuSaveLoad::saveAs(QWidget* parent, int kind)
@@ -306,23 +337,17 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
 {
   const QString caption = makeDialogCaption(parent, kind);
   const auto refuse = [&](const QString& reason) {
+    // Asked to be written over later, the file is named as one that could not be read.
+    m_refusedPath = QFileInfo(path).absoluteFilePath();
+    m_refusedReason = reason;
     userDialogs().critical(parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(path, reason));
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    refuse(fileErrorText(file));
-    return E_ABORT;
+  const FileRead read = readRegularFile(path, kMaxDocumentBytes);
+  if (!read.ok()) {
+    refuse(read.reason());
+    return read.result == FileReadResult::Missing || read.result == FileReadResult::CannotRead ? E_ABORT : E_FAIL;
   }
-  if (file.size() > kMaxDocumentBytes) {
-    refuse(QStringLiteral("The file is too large"));
-    return E_FAIL;
-  }
-  QByteArray contents = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    refuse(fileErrorText(file));
-    return E_ABORT;
-  }
-  file.close();
+  QByteArray contents = read.bytes;
   // Nothing changes until the whole file has been looked at.
   QString problem;
   const HRESULT check = checkDocument(contents, index, &problem);
@@ -341,6 +366,8 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
     result = loadViaStream(stream, index);
   }
   QString name = path;
+  if (isRefusedFile(path))
+    forgetRefusal();
   updateDocumentStatus(name);
   if (result != S_OK) {
     setDocumentSaved(false);

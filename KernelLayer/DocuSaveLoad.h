@@ -66,10 +66,16 @@ public:
   QString selectedFilter() const { return m_selectedFilter; }
 
 protected:
-  // Asks before a file is replaced (the save then replaces it as a whole); true to go on.
+  // Asks before a file is replaced (the save then replaces it as a whole); true to go on. The file
+  // that the last open refused is named as one that could not be read, and No is the default.
   bool confirmOverwrite(const QString& path, QWidget* parent, int kind);
 
 private:
+  // Whether the file name ends in one of the registered extensions (a file this document saves).
+  bool hasOwnExtension(const QString& fileName) const;
+  bool isRefusedFile(const QString& path) const;
+  void forgetRefusal();
+
   quint32 m_flags = 0;  // top bit dirty, next bit saved
   QString m_fileName;
   QString m_selectedFilter;
@@ -77,6 +83,9 @@ private:
   QString m_reserved2;
   QStringList m_extensions;
   QStringList m_descriptions;
+  // The file the last open refused and why: it is never replaced without a clear Yes.
+  QString m_refusedPath;
+  QString m_refusedReason;
 };
 
 }  // namespace NS_Utilities

@@ -1,5 +1,7 @@
 #include "KernelLayer/PanelFonts.h"
 
+#include "platform/files/RegularFileRead.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
@@ -14,7 +16,14 @@ int registerFonts(const QString& resourcesDir)
   for (const QFileInfo& file : fonts.entryInfoList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
     const QString path = file.canonicalFilePath();
     if (!registered.contains(path)) {
-      const int id = QFontDatabase::addApplicationFont(path);
+      // A font of the folder is read as any outside file: only a regular file, to its bound.
+      constexpr qint64 kMaxFontBytes = qint64(16) << 20;
+      const FileRead read = readRegularFile(path, kMaxFontBytes);
+      if (!read.ok()) {
+        qWarning("%s.", qPrintable(read.sentence(path)));
+        continue;
+      }
+      const int id = QFontDatabase::addApplicationFontFromData(read.bytes);
       if (id < 0)
         continue;
       registered.insert(path, id);

@@ -5,6 +5,7 @@
 #include "KernelLayer/DesktopViewer.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 #include "platform/cf/CFBundle.h"
+#include "platform/files/RegularFileRead.h"
 
 #include <QApplication>
 #include <QColor>
@@ -197,8 +198,16 @@ QPixmap loadPixmap(QString& name, const QString* folder)
   const QImage builtIn = TMimeSourceFactory::defaultFactory()->data(name);
   if (!builtIn.isNull())
     pixmap = QPixmap::fromImage(builtIn);
-  if (pixmap.isNull())
-    pixmap.load((folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name);
+  if (pixmap.isNull()) {
+    // A picture of the folder is read as any outside file: only a regular file, to its bound.
+    constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
+    const QString path = (folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name;
+    const FileRead read = readRegularFile(path, kMaxPictureBytes);
+    if (read.ok())
+      pixmap.loadFromData(read.bytes);
+    else if (read.result != FileReadResult::Missing)
+      qWarning("%s.", qPrintable(read.sentence(path)));
+  }
   if (pixmap.isNull() && !name.isEmpty())
     qWarning("The picture \"%s\" is missing.", qPrintable(name));
   return pixmap;

@@ -1,8 +1,10 @@
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
 #include "platform/com/ComUtilities.h"
+#include "platform/files/RegularFileRead.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 const char* const UniIMIDIPortAccessor::kOrganisation = "corvane.example";
@@ -14,6 +16,29 @@ QString namesKey(bool output)
 {
     return output ? QStringLiteral("/preferences/SystemPorts/Output/portNames")
                   : QStringLiteral("/preferences/SystemPorts/Input/portNames");
+}
+
+// Whether the user's preferences files that the settings read are files to be read: a named pipe
+// there would hold the read, a device flood it. Anything else is left as it is, untouched: the
+// ports are then numbered afresh and not recorded.
+bool preferencesReadable()
+{
+    constexpr qint64 kMaxPreferencesBytes = qint64(1) << 20;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                           + QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation);
+    for (const QString& path : {folder + QLatin1Char('/') + QString::fromLatin1(UniIMIDIPortAccessor::kApplication)
+                                    + QStringLiteral(".conf"),
+                                folder + QStringLiteral(".conf")}) {
+        const FileRead read = inspectRegularFile(path, kMaxPreferencesBytes);
+        if (!read.ok() && read.result != FileReadResult::Missing) {
+            static bool told = false;
+            if (!told)
+                qWarning("The preferences are not read: %s.", qPrintable(read.sentence(path)));
+            told = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 QString idsKey(bool output)
@@ -35,9 +60,13 @@ void UniIMIDIPortAccessor::init()
 
 void UniIMIDIPortAccessor::buildMap(bool output)
 {
-    QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
-    const QStringList names = settings.value(namesKey(output)).toStringList();
-    const QStringList ids = settings.value(idsKey(output)).toStringList();
+    QStringList names;
+    QStringList ids;
+    if (preferencesReadable()) {
+        QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+        names = settings.value(namesKey(output)).toStringList();
+        ids = settings.value(idsKey(output)).toStringList();
+    }
     QMap<QUuid, QString>& map = output ? m_outputs : m_inputs;
     map.clear();
     const int count = numberOfSystemPorts(output);
@@ -61,6 +90,8 @@ void UniIMIDIPortAccessor::buildMap(bool output)
 
 void UniIMIDIPortAccessor::recordNewPorts(bool output) const
 {
+    if (!preferencesReadable())
+        return;
     QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     QStringList names = settings.value(namesKey(output)).toStringList();
     QStringList ids = settings.value(idsKey(output)).toStringList();

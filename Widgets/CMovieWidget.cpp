@@ -2,9 +2,9 @@
 
 #include "platform/diagnostics/SystemAssert.h"
 #include "imagelibrary/TMimeSourceFactory.h"
+#include "platform/files/RegularFileRead.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QMovie>
 #include <QPainter>
 #include <QStyle>
@@ -40,10 +40,12 @@ QByteArray CMovieWidget::loadSequence(const QString& name, const QString& folder
   QByteArray data = TMimeSourceFactory::defaultFactory()->sequence(name);
   if (!data.isEmpty())
     return data;
-  QFile file(folder + name);
-  if (file.open(QIODevice::ReadOnly))
-    data = file.readAll();
-  return data;
+  // A sequence of the folder is read as any outside file: only a regular file, to its bound.
+  constexpr qint64 kMaxSequenceBytes = qint64(16) << 20;
+  const FileRead read = readRegularFile(folder + name, kMaxSequenceBytes);
+  if (!read.ok() && read.result != FileReadResult::Missing)
+    qWarning("%s.", qPrintable(read.sentence(folder + name)));
+  return read.bytes;
 }
 
 void CMovieWidget::setImageFileNameList(const QString& text)

@@ -1,7 +1,9 @@
 #include "THostWindowSize.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "session/THostSessionFile.h"
+
+#include "platform/files/RegularFileRead.h"
+#include "platform/files/WholeFileSave.h"
 
 #include <algorithm>
 
@@ -32,10 +34,10 @@ QSize THostWindowSize::load(const QString& sessionFile)
 {
   if (sessionFile.isEmpty())
     return QSize();
-  QFile in(fileFor(sessionFile));
-  if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestRecord)
+  const FileRead in = readRegularFile(fileFor(sessionFile), kLargestRecord);
+  if (!in.ok())
     return QSize();
-  const QList<QByteArray> fields = in.readAll().simplified().split(' ');
+  const QList<QByteArray> fields = in.bytes.simplified().split(' ');
   if (fields.size() != 2)
     return QSize();
   bool wide = false;
@@ -52,9 +54,9 @@ bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QStrin
   if (sessionFile.isEmpty() || !size.isValid())
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
-  QSaveFile out(fileFor(sessionFile));
-  if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.commit()) {
-    *error = QStringLiteral("cannot keep the window size in %1: %2").arg(out.fileName(), out.errorString());
+  QString why;
+  if (!TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why)) {
+    *error = QStringLiteral("cannot keep the window size in %1: %2").arg(fileFor(sessionFile), why);
     return false;
   }
   return true;

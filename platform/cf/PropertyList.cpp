@@ -1,6 +1,6 @@
 #include "platform/cf/PropertyList.h"
 
-#include <QFile>
+#include "platform/files/RegularFileRead.h"
 #include <QXmlStreamReader>
 
 namespace {
@@ -105,17 +105,12 @@ QVariant parsePropertyList(const QByteArray& data, QString* error)
 
 QVariant readPropertyList(const QString& path, QString* error)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error)
-      *error = file.errorString();
-    return QVariant();
-  }
   // A bundle description is small; anything larger is not one.
-  if (file.size() > 1 << 20) {
+  const FileRead read = readRegularFile(path, qint64(1) << 20);
+  if (!read.ok()) {
     if (error)
-      *error = QStringLiteral("property list too large");
+      *error = read.sentence(path);
     return QVariant();
   }
-  return parsePropertyList(file.readAll(), error);
+  return parsePropertyList(read.bytes, error);
 }

@@ -3,6 +3,8 @@
 #include "KernelLayer/DocuSaveLoad.h"
 #include "FakeDialogs.h"
 
+#include "support/SpecialFiles.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -348,6 +350,29 @@ TEST_F(DocuSaveLoad, AFileRefusedByItsCheckChangesNothingAndIsReported)
   const int asked = int(dialogs.fileDialogs.size());
   EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_ABORT));
   EXPECT_EQ(int(dialogs.fileDialogs.size()), asked + 1);
+}
+
+TEST_F(DocuSaveLoad, APathThatIsNoFileIsRefusedInWordsBeforeAnythingChanges)
+{
+  dialogs.fileAnswers << path("good.Tovra");
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  // No document is larger than 64 MiB.
+  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("doc"), QStringLiteral(".Tovra"),
+                                                     qint64(64) << 20)) {
+    const QByteArray before = specialFileState(special.path);
+    dialogs.criticals.clear();
+    dialogs.fileAnswers << special.path;
+    // With no writer at the pipe and no end to the device, a reader that blocked or read on would
+    // never come back here.
+    EXPECT_EQ(quint32(doc.load(nullptr, 0)), quint32(E_FAIL)) << special.what;
+    EXPECT_EQ(dialogs.criticals,
+              QStringList{QStringLiteral("Could not open '%1' for reading: it %2").arg(special.path, special.says)})
+        << special.what;
+    EXPECT_TRUE(doc.checked.isEmpty()) << special.what << ": nothing of it reached the document";
+    EXPECT_EQ(doc.erased, 0) << special.what;
+    EXPECT_EQ(doc.fileName(), path("good.Tovra")) << special.what;
+    EXPECT_EQ(specialFileState(special.path), before) << special.what << ": left as it is";
+  }
 }
 
 TEST_F(DocuSaveLoad, MustDecideOffersNoCancelAndAsksUntilDone)

@@ -12,6 +12,7 @@ struct FakeDialogs : NS_Utilities::TUserDialogs {
     QString caption, text;
     bool withCancel;
     Button escape;
+    Button defaultButton = Yes;  // what Return answers
   };
   struct FileDialog {
     QString start, filter, caption;
@@ -42,6 +43,11 @@ struct FakeDialogs : NS_Utilities::TUserDialogs {
   Button question(QWidget*, const QString& caption, const QString& text, bool withCancel, Button escape) override
   {
     questions.append({caption, text, withCancel, escape});
+    return answers.isEmpty() ? escape : answers.takeFirst();
+  }
+  Button ask(QWidget*, const QString& caption, const QString& text, Button defaultButton, Button escape) override
+  {
+    questions.append({caption, text, false, escape, defaultButton});
     return answers.isEmpty() ? escape : answers.takeFirst();
   }
   void critical(QWidget*, const QString& caption, const QString& text) override

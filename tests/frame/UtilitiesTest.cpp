@@ -5,6 +5,9 @@
 #include "KernelLayer/Utilities.h"
 #include "platform/cf/CFBundle.h"
 
+#include "support/PrintedLines.h"
+#include "support/SpecialFiles.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -200,6 +203,20 @@ TEST(Utilities, GreyingOutAWindow)
   hideShowWidgets(false, &window, true);
   EXPECT_EQ(window.findChild<QWidget*>(QLatin1String(kDisabledCoverName)), nullptr);
   EXPECT_TRUE(window.isVisible());
+}
+
+TEST(Utilities, APictureOfAFolderThatIsNoFileIsRefusedInWords)
+{
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  // Pictures of a folder are at most 16 MiB.
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("picture"), QStringLiteral(".png"), qint64(16) << 20)) {
+    PrintedLines printed;
+    QString name = QFileInfo(special.path).fileName();
+    EXPECT_TRUE(loadPixmap(name, &folder).isNull()) << special.what;
+    EXPECT_EQ(printed.count(special.path + QLatin1Char(' ') + special.says), 1) << special.what;
+  }
 }
 
 TEST(Utilities, PixmapsByNameAndScaledCopies)

@@ -6,6 +6,8 @@
 #include "platform/cf/CoreServices.h"
 #include "platform/cf/PropertyList.h"
 
+#include "support/SpecialFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,6 +93,17 @@ TEST(PropertyList, RefusesWhatIsNoPropertyList)
     EXPECT_FALSE(error.isEmpty());
   }
   EXPECT_FALSE(readPropertyList(QStringLiteral("/nonexistent/Info.plist")).isValid());
+}
+
+TEST(PropertyList, ABundleDescriptionThatIsNoFileIsRefusedInWords)
+{
+  QTemporaryDir dir;
+  // A bundle description is at most 1 MiB.
+  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("Info"), QStringLiteral(".plist"), 1 << 20)) {
+    QString error;
+    EXPECT_FALSE(readPropertyList(special.path, &error).isValid()) << special.what;
+    EXPECT_EQ(error, special.path + QLatin1Char(' ') + special.says) << special.what;
+  }
 }
 
 TEST(CFBundle, TheBuiltBundleIsKnownByItsIdentifier)

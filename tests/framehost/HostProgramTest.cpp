@@ -1,17 +1,23 @@
 // The stand-in host program: it loads the built bundle, connects the plug-in, keeps its session in
 // the file it is given and ends cleanly.
+#include "support/SpecialFiles.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,22 +32,33 @@ struct HostRun {
   QByteArray errors;
 };
 
-// Starts the host, waits until its loop runs, asks it to quit and waits for its end.
-HostRun runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+// Starts the host, waits until its loop runs, asks it to quit and waits for its end. A host that
+// never gets that far within a generous bound is asked to quit all the same; one that does not end
+// then is killed (and the run is a crash).
+HostRun runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                const std::function<void()>& inChild = {})
 {
   QProcess host;
   host.setProcessEnvironment(environment);
   host.setProcessChannelMode(QProcess::SeparateChannels);
+  if (inChild)
+    host.setChildProcessModifier(inChild);
   host.start(hostProgram(), arguments);
   HostRun run;
   if (!host.waitForStarted(30000))
     return run;
-  while (!run.errors.contains("main loop running") && host.state() == QProcess::Running) {
+  const QDeadlineTimer bound(120000);
+  while (!run.errors.contains("main loop running") && host.state() == QProcess::Running && !bound.hasExpired()) {
     host.waitForReadyRead(1000);
     run.errors += host.readAllStandardError();
   }
   host.terminate();
-  host.waitForFinished(60000);
+  if (!host.waitForFinished(60000)) {
+    host.kill();
+    host.waitForFinished(60000);
+    run.errors += host.readAllStandardError();
+    return run;
+  }
   run.errors += host.readAllStandardError();
   run.exitCode = host.exitCode();
   run.status = host.exitStatus();
@@ -220,28 +237,111 @@ TEST(HostProgram, ARefusedSessionIsKeptAndTheRunsSessionIsSavedBesideIt)
   }
 }
 
-TEST(HostProgram, ASessionThatCannotBeSavedIsReportedAtStart)
+TEST(HostProgram, ASessionThatIsNoFileIsRefusedAndTheRunsSessionIsSavedBesideIt)
 {
   QTemporaryDir dir;
+  QList<SpecialFile> specials =
+      makeSpecialFiles(dir.path(), QStringLiteral("studio"), QStringLiteral(".session"), (qint64(16) << 20) + 4);
+  for (const SpecialFile& special : specials) {
+    const QByteArray before = specialFileState(special.path);
+    const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
+                                 QStringLiteral("--session"), special.path});
+    const std::string errors = run.errors.toStdString();
+    EXPECT_EQ(run.status, QProcess::NormalExit) << special.what << errors;
+    EXPECT_EQ(run.exitCode, 0) << special.what << errors;
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and "
+                                                   "the session of this run will be saved as %1.1.")
+                                        .arg(special.path, special.says)
+                                        .toUtf8()))
+        << special.what << errors;
+    EXPECT_TRUE(run.errors.contains(
+        QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(special.path).toUtf8()))
+        << special.what << errors;
+    const QByteArray beside = contents(special.path + QStringLiteral(".1"));
+    ASSERT_GT(beside.size(), 4) << special.what;
+    EXPECT_EQ(bigEndian(beside), quint32(beside.size() - 4)) << special.what;
+    EXPECT_EQ(specialFileState(special.path), before) << special.what << ": left as it is";
+  }
+}
+
+TEST(HostProgram, ASessionThatCannotBeSavedWhereItIsToGoIsSavedElsewhereAndSaidSo)
+{
+  QTemporaryDir dir;
+  QTemporaryDir stateHome;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), stateHome.path());
   const QString plain = dir.filePath(QStringLiteral("plain"));
   {
     QFile file(plain);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("a file, not a folder");
   }
-  // A path under a regular file cannot be written, whoever runs the host.
+  // A path under a regular file cannot be written, whoever runs the host: the state folder takes it.
   const QString session = plain + QStringLiteral("/studio.session");
+  const QString saved = stateHome.path() + QStringLiteral("/tovra4k/studio.session");
   const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
-                               QStringLiteral("--session"), session});
+                               QStringLiteral("--session"), session},
+                              environment);
   const std::string errors = run.errors.toStdString();
   const qsizetype reported = run.errors.indexOf(
-      QStringLiteral("The session %1 cannot be saved: %2 is a file, not a folder.").arg(session, plain).toUtf8());
+      QStringLiteral("The session %1 cannot be saved there: %2 is a file, not a folder. The session of this run will be "
+                     "saved as %3.")
+          .arg(session, plain, saved)
+          .toUtf8());
   ASSERT_GE(reported, 0) << errors;
   EXPECT_LT(reported, run.errors.indexOf("loaded and connected")) << "before any work";
-  EXPECT_EQ(run.exitCode, 1) << errors;
-  EXPECT_TRUE(run.errors.contains(QStringLiteral("The session could not be saved as %1").arg(session).toUtf8())) << errors;
+  EXPECT_EQ(run.exitCode, 0) << errors;
+  EXPECT_TRUE(run.errors.contains(
+      QStringLiteral("The session of this run was saved as %1; %2 was left as it is.").arg(saved, session).toUtf8()))
+      << errors;
   EXPECT_TRUE(hostLinesInWords(run.errors)) << errors;
   EXPECT_EQ(contents(plain), QByteArray("a file, not a folder"));
+  const QByteArray blob = contents(saved);
+  ASSERT_GT(blob.size(), 4);
+  EXPECT_EQ(bigEndian(blob), quint32(blob.size() - 4));
+}
+
+TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "run as root, the test runs the host as a user without root's rights";
+  QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+  const QString session = dir.filePath(QStringLiteral("studio.session"));
+  // A good session of an earlier run, then made read-only.
+  ASSERT_EQ(runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"), QStringLiteral("--session"),
+                     session})
+                .exitCode,
+            0);
+  const QByteArray before = contents(session);
+  QFile::setPermissions(session, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  QFile::setPermissions(session + QStringLiteral(".window"), QFileDevice::Permissions(0x6666));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), dir.path());
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
+                               QStringLiteral("--session"), session},
+                              environment, [] {
+                                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                                  ::_exit(3);
+                              });
+  const std::string errors = run.errors.toStdString();
+  EXPECT_EQ(run.exitCode, 0) << errors;
+  const qsizetype reported =
+      run.errors.indexOf(QStringLiteral("The session %1 cannot be saved there: the file is not writable. The session of "
+                                        "this run will be saved as %1.1.")
+                             .arg(session)
+                             .toUtf8());
+  ASSERT_GE(reported, 0) << errors;
+  EXPECT_LT(reported, run.errors.indexOf("loaded and connected")) << "before any work";
+  EXPECT_TRUE(run.errors.contains(
+      QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(session).toUtf8()))
+      << errors;
+  EXPECT_EQ(contents(session), before);
+  const QByteArray beside = contents(session + QStringLiteral(".1"));
+  ASSERT_GT(beside.size(), 4) << errors;
+  EXPECT_EQ(bigEndian(beside), quint32(beside.size() - 4));
 }
 
 TEST(HostProgram, WithoutADisplayThePlugInDrawsOffScreen)

@@ -5,6 +5,10 @@
 #include "session/THostNotices.h"
 #include "session/THostSessionFile.h"
 
+#include "support/KilledSave.h"
+#include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,22 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 // The plug-in's side: takes what begins with "GOOD", refuses the rest as the editor does.
 HRESULT editor(const QByteArray& bytes)
@@ -40,6 +34,51 @@ HRESULT editor(const QByteArray& bytes)
 bool runningAsRoot()
 {
   return geteuid() == 0;
+}
+
+// The user's state folder of the test, in place of the real one while it lives.
+struct StateHome {
+  StateHome() : previous(qgetenv("XDG_STATE_HOME")) { qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path())); }
+  ~StateHome() { qputenv("XDG_STATE_HOME", previous); }
+  QString folder() const { return dir.filePath(QStringLiteral("tovra4k")); }
+  QTemporaryDir dir;
+  QByteArray previous;
+};
+
+// Runs the body as a user without root's rights (root itself passes every permission check) and
+// gives back what it answered. The folders it works in must be open to that user.
+QString asPlainUser(const std::function<QString()>& body)
+{
+  if (!runningAsRoot())
+    return body();
+  int answer[2];
+  if (::pipe(answer) != 0)
+    return QStringLiteral("(no pipe)");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(answer[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+      ::_exit(2);
+    const QByteArray text = body().toUtf8();
+    (void)::write(answer[1], text.constData(), size_t(text.size()));
+    ::_exit(0);
+  }
+  ::close(answer[1]);
+  QByteArray text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(answer[0], buffer, sizeof(buffer))) > 0;)
+    text.append(buffer, n);
+  ::close(answer[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return QStringLiteral("(the body did not end well)");
+  return QString::fromUtf8(text);
+}
+
+void openToAll(const QString& path)
+{
+  QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
 }
 
 }  // namespace
@@ -57,7 +96,7 @@ TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
       {"garbage", QByteArray::fromHex("00000100ffff17c3"), "the editor cannot read it; it is damaged, cut short or of another version"},
       {"refused", QByteArray("these are no session bytes"), "the editor cannot read it"},
       {"empty", QByteArray(), "it is empty"},
-      {"too large", large, "too large to be a session"},
+      {"too large", large, "it is larger than 16777220 bytes"},
   };
   for (const auto& c : cases) {
     QDir(dir.path()).removeRecursively();
@@ -132,8 +171,53 @@ TEST(HostSessionFile, AGoodSessionIsReplacedWholeAfterItsBackup)
   EXPECT_EQ(contents(late + QStringLiteral(".1")), QByteArray("GOOD three"));
 }
 
-TEST(HostSessionFile, ASessionThatCannotBeSavedIsFoundAtStart)
+TEST(HostSessionFile, ASaveClearsWhatAKilledSaveLeftAndKeepsTheSessionsOwnFiles)
 {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "GOOD old");
+  // Its window size has a name of the same shape as a temporary file ("window" is six letters).
+  put(file + QStringLiteral(".window"), "1200 800\n");
+  SaveInChild killed(SaveKind::NamedTemporary, file, "GOOD of the killed save");
+  ASSERT_TRUE(killed.started());
+  killed.kill();
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  THostSessionFile session(file);
+  QString problem;
+  ASSERT_TRUE(session.load(editor, &problem));
+  ASSERT_TRUE(session.save("GOOD new", &problem)) << problem.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
+                         QStringLiteral("studio.session~")}));
+  EXPECT_EQ(contents(file + QStringLiteral(".window")), QByteArray("1200 800\n"));
+}
+
+TEST(HostSessionFile, ASessionThatIsNoFileIsRefusedAndKeptWithoutHanging)
+{
+  QTemporaryDir dir;
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("studio"), QStringLiteral(".session"), THostSessionFile::kMaxBytes)) {
+    const QByteArray before = specialFileState(special.path);
+    THostSessionFile session(special.path);
+    QString problem;
+    // A pipe without a writer or an endless device never comes back from a reader that waits or
+    // reads on; the editor never sees its bytes.
+    bool handed = false;
+    EXPECT_FALSE(session.load([&](const QByteArray&) { handed = true; return S_OK; }, &problem)) << special.what;
+    EXPECT_FALSE(handed) << special.what;
+    EXPECT_EQ(problem, QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and the session of "
+                                      "this run will be saved as %1.1.")
+                           .arg(special.path, special.says))
+        << special.what;
+    EXPECT_TRUE(session.save("GOOD run", &problem)) << special.what;
+    EXPECT_EQ(contents(special.path + QStringLiteral(".1")), QByteArray("GOOD run")) << special.what;
+    EXPECT_EQ(specialFileState(special.path), before) << special.what << ": left as it is";
+  }
+}
+
+TEST(HostSessionFile, ASessionWhoseFolderTakesNothingGoesIntoTheStateFolder)
+{
+  StateHome state;
   QTemporaryDir dir;
   put(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
   const struct {
@@ -147,49 +231,122 @@ TEST(HostSessionFile, ASessionThatCannotBeSavedIsFoundAtStart)
        QStringLiteral("%1 is a file, not a folder").arg(dir.filePath(QStringLiteral("plain")))},
       {"under a file, deeper", dir.filePath(QStringLiteral("plain/inner/studio.session")),
        QStringLiteral("%1 is a file, not a folder").arg(dir.filePath(QStringLiteral("plain")))},
-      {"a folder", dir.path(), QStringLiteral("it is a folder")},
   };
+  const QStringList saved = {QStringLiteral("studio.session"), QStringLiteral("studio.session.1"),
+                             QStringLiteral("studio.session.2")};
+  int run = 0;
   for (const auto& c : cases) {
     THostSessionFile session(c.file);
     QString problem;
     EXPECT_FALSE(session.checkWritable(&problem)) << c.what;
-    EXPECT_EQ(problem, QStringLiteral("The session %1 cannot be saved: %2. The work of this run will not be kept in a "
-                                      "session unless that is mended before the host quits.")
-                           .arg(c.file, c.why))
+    // Each run's session takes the first free name there: an earlier run's is never written over.
+    const QString target = state.folder() + QLatin1Char('/') + saved[run++];
+    EXPECT_EQ(problem, QStringLiteral("The session %1 cannot be saved there: %2. The session of this run will be saved "
+                                      "as %3.")
+                           .arg(c.file, c.why, target))
         << c.what;
-    if (c.file == dir.path()) {
-      // Nothing is written over the folder: the session goes beside it.
-      EXPECT_TRUE(session.save("GOOD run", &problem)) << c.what;
-      EXPECT_EQ(contents(dir.path() + QStringLiteral(".1")), QByteArray("GOOD run"));
-      QFile::remove(dir.path() + QStringLiteral(".1"));
-      continue;
-    }
-    // The save at quit fails too, and writes nothing anywhere.
-    EXPECT_FALSE(session.save("GOOD run", &problem)) << c.what;
-    EXPECT_TRUE(problem.startsWith(QStringLiteral("The session could not be saved as "))) << c.what;
+    EXPECT_EQ(session.target(), target) << c.what;
+    EXPECT_TRUE(session.load(editor, &problem)) << c.what << ": nothing there to load";
+    EXPECT_TRUE(session.save("GOOD run", &problem)) << c.what << problem.toStdString();
+    EXPECT_EQ(contents(target), QByteArray("GOOD run")) << c.what;
   }
   EXPECT_EQ(contents(dir.filePath(QStringLiteral("plain"))), QByteArray("a file, not a folder"));
 
-  THostSessionFile good(dir.filePath(QStringLiteral("studio.session")));
+  // A folder as the session: the session goes beside it.
+  THostSessionFile folder(dir.path());
   QString problem;
+  EXPECT_FALSE(folder.checkWritable(&problem));
+  EXPECT_EQ(problem, QStringLiteral("The session %1 cannot be saved there: it is a folder. The session of this run will "
+                                    "be saved as %1.1.")
+                         .arg(dir.path()));
+  EXPECT_TRUE(folder.save("GOOD run", &problem));
+  EXPECT_EQ(contents(dir.path() + QStringLiteral(".1")), QByteArray("GOOD run"));
+  QFile::remove(dir.path() + QStringLiteral(".1"));
+
+  THostSessionFile good(dir.filePath(QStringLiteral("studio.session")));
   EXPECT_TRUE(good.checkWritable(&problem)) << problem.toStdString();
+  EXPECT_EQ(good.target(), good.file());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plain")})
       << "the check leaves nothing behind";
 }
 
-TEST(HostSessionFile, AReadOnlyFolderIsFoundAtStart)
+TEST(HostSessionFile, AFolderThatGoesDuringTheRunGivesWayToTheStateFolder)
 {
-  if (runningAsRoot())
-    GTEST_SKIP() << "permission bits do not keep root from writing; the file-as-folder cases stand for it";
+  StateHome state;
   QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("locked"));
+  const QString folder = dir.filePath(QStringLiteral("project"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   THostSessionFile session(folder + QStringLiteral("/studio.session"));
   QString problem;
-  EXPECT_FALSE(session.checkWritable(&problem));
-  EXPECT_TRUE(problem.contains(QStringLiteral("takes no new file"))) << problem.toStdString();
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_TRUE(session.checkWritable(&problem)) << problem.toStdString();
+  ASSERT_TRUE(session.load(editor, &problem));
+  // The folder is removed while the host runs: the session of the run is still kept.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
+  EXPECT_EQ(session.target(), state.folder() + QStringLiteral("/studio.session"));
+  EXPECT_EQ(contents(session.target()), QByteArray("GOOD run"));
+}
+
+TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
+{
+  // As a user without root's rights: a file of mode 444 in a folder that takes files, a folder that
+  // takes none, and a state folder that takes none either.
+  StateHome state;
+  QTemporaryDir dir;
+  openToAll(dir.path());
+  openToAll(state.dir.path());
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "GOOD but read-only");
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  const QString lockedFolder = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkpath(lockedFolder));
+  put(lockedFolder + QStringLiteral("/studio.session"), "GOOD in a locked folder");
+  QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x5555));
+
+  const QString answers = asPlainUser([&] {
+    QStringList said;
+    const auto run = [&](const QString& path) {
+      THostSessionFile session(path);
+      QString problem;
+      said << (session.checkWritable(&problem) ? QStringLiteral("writable") : problem);
+      QString loadProblem;
+      said << (session.load(editor, &loadProblem) ? QStringLiteral("loaded") : loadProblem);
+      said << (session.save("GOOD run", &problem) ? session.target() : problem);
+    };
+    run(file);
+    run(lockedFolder + QStringLiteral("/studio.session"));
+    QFile::setPermissions(state.folder(), QFileDevice::Permissions(0x5555));
+    run(lockedFolder + QStringLiteral("/studio.session"));
+    QFile::setPermissions(state.folder(), QFileDevice::Permissions(0x7777));
+    return said.join(QLatin1Char('\n'));
+  });
+  const QString locked = lockedFolder + QStringLiteral("/studio.session");
+  const QStringList expected = {
+      QStringLiteral("The session %1 cannot be saved there: the file is not writable. The session of this run will be "
+                     "saved as %1.1.")
+          .arg(file),
+      QStringLiteral("loaded"),
+      file + QStringLiteral(".1"),
+      QStringLiteral("The session %1 cannot be saved there: the folder %2 takes no new file (Permission denied). The "
+                     "session of this run will be saved as %3/studio.session.")
+          .arg(locked, lockedFolder, state.folder()),
+      QStringLiteral("loaded"),
+      state.folder() + QStringLiteral("/studio.session"),
+      QStringLiteral("The session %1 cannot be saved: the folder %2 takes no new file (Permission denied), and the "
+                     "state folder %3 takes none either (the folder %3 takes no new file (Permission denied)). The work "
+                     "of this run will not be kept in a session unless that is mended before the host quits.")
+          .arg(locked, lockedFolder, state.folder()),
+      QStringLiteral("loaded"),
+      QStringLiteral("The session could not be saved: %1 takes no file, and the state folder %2 takes none either (the "
+                     "folder %2 takes no new file (Permission denied)).")
+          .arg(locked, state.folder()),
+  };
+  EXPECT_EQ(answers.toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+  EXPECT_EQ(contents(file), QByteArray("GOOD but read-only")) << "the read-only file is left as it is";
+  EXPECT_EQ(contents(file + QStringLiteral(".1")), QByteArray("GOOD run"));
+  EXPECT_EQ(contents(locked), QByteArray("GOOD in a locked folder"));
+  EXPECT_EQ(contents(state.folder() + QStringLiteral("/studio.session")), QByteArray("GOOD run"));
+  QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x7777));
 }
 
 TEST(HostNotices, ANoticeGoesToTheTerminalAndIntoAWindowOfItsOwn)

@@ -7,6 +7,9 @@
 #include "KernelLayer/VariantStream.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 
+#include "support/KilledSave.h"
+#include "support/SpecialFiles.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -284,6 +287,89 @@ TEST_F(LibraryBadFiles, AFileReadInPartSaysWhatWasLeftOutAndIsNeverWrittenOver)
   EXPECT_EQ(fileList()->fileName(), dir.filePath(QStringLiteral("whole.VKQ")));
   EXPECT_TRUE(fileList()->documentSaved());
   EXPECT_EQ(contents(path), original);
+}
+
+TEST_F(LibraryBadFiles, APathThatIsNoFileIsRefusedInWordsAndLeftAsItIs)
+{
+  ASSERT_TRUE(dir.isValid());
+  // No document is larger than 64 MiB.
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("library"), QStringLiteral(".VKQ"), qint64(64) << 20)) {
+    const QByteArray before = specialFileState(special.path);
+    const QStringList shownBefore = shown();
+    dialogs.messages.clear();
+    // With no writer at the pipe and no end to the device, a reader that blocked or read on would
+    // never come back here.
+    open(special.path, kOwnFilter);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Could not open '%1' for reading: it %2").arg(special.path, special.says)})
+        << special.what;
+    EXPECT_EQ(shown(), shownBefore) << special.what;
+    dialogs.messages.clear();
+    EXPECT_EQ(window->openLibraryFile(special.path), E_FAIL) << special.what;
+    EXPECT_EQ(dialogs.messages.size(), 1) << special.what;
+    EXPECT_EQ(specialFileState(special.path), before) << special.what << ": left as it is";
+  }
+}
+
+TEST_F(LibraryBadFiles, SavingOverARefusedFileAsksWithNoAsTheDefault)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray unreadable = randomBytes(512);
+  const QString path = put(QStringLiteral("bad.VKQ"), unreadable);
+  open(path, kOwnFilter);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  setFileEntry(3, effectRecord(3, "NEW WORK"));
+  // Save asks for a name; the user types the refused file's and presses Return at the question.
+  dialogs.savePath = path;
+  dialogs.questions.clear();
+  dialogs.defaults.clear();
+  window->cOnOffButton23->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions.first(),
+            QStringLiteral("A file called %1 already exists. It could not be read when it was opened: The file is not "
+                           "a library file. Do you want to overwrite it?")
+                .arg(path));
+  EXPECT_EQ(dialogs.defaults.first(), NS_Utilities::TUserDialogs::No);
+  EXPECT_EQ(dialogs.escapes.first(), NS_Utilities::TUserDialogs::No);
+  EXPECT_EQ(contents(path), unreadable) << "Return keeps the unreadable file";
+  EXPECT_TRUE(fileList()->documentDirty());
+  // Only a clear Yes replaces it.
+  dialogs.answer = NS_Utilities::TUserDialogs::Yes;
+  window->cOnOffButton23->click();
+  EXPECT_NE(contents(path), unreadable);
+  EXPECT_EQ(fileList()->fileName(), path);
+  EXPECT_FALSE(fileList()->documentDirty());
+  // The file is this list's now: a later overwrite question is the usual one.
+  dialogs.answer.reset();
+  dialogs.questions.clear();
+  window->cOnOffButton24->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions.first(),
+            QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path));
+}
+
+TEST_F(LibraryBadFiles, ASaveIntoTheFolderClearsWhatAKilledSaveLeft)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString good = put(QStringLiteral("good.VKQ"), dataFile("Demo.VKQ"));
+  // A save of that file killed midway, and one of a library never saved before.
+  SaveInChild killed(SaveKind::NamedTemporary, good, QByteArray(4096, 'L'));
+  ASSERT_TRUE(killed.started());
+  killed.kill();
+  SaveInChild first(SaveKind::NamedTemporary, dir.filePath(QStringLiteral("first.VKQ")), QByteArray(4096, 'F'));
+  ASSERT_TRUE(first.started());
+  first.kill();
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+  setFileEntry(2, effectRecord(2, "SAVED"));
+  dialogs.savePath = dir.filePath(QStringLiteral("other.VKQ"));
+  window->cOnOffButton23->click();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("first.VKQ (unfinished save)"), QStringLiteral("good.VKQ"),
+                         QStringLiteral("other.VKQ")}));
+  EXPECT_EQ(contents(good), dataFile("Demo.VKQ"));
+  EXPECT_EQ(contents(dir.filePath(QStringLiteral("first.VKQ (unfinished save)"))), QByteArray(2048, 'F'));
 }
 
 TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)

@@ -2,6 +2,10 @@
 
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
+#include "support/SpecialFiles.h"
+
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -103,3 +107,29 @@ TEST_F(PortAccessorTest, DamagedStoredListsGiveFreshIdentifiers)
 }
 
 }  // namespace
+
+TEST_F(PortAccessorTest, PreferencesThatAreNoFileAreNeitherReadNorWritten)
+{
+    // The settings' own folder of the user, where the preferences file is a named pipe with no
+    // writer or a link to an endless device: a reader that blocked or read on would never return.
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+    const QString folder = m_dir.filePath(QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(UniIMIDIPortAccessor::kApplication)
+                         + QStringLiteral(".conf");
+    for (const char* kind : {"named pipe", "link to /dev/zero"}) {
+        QFile::remove(file);
+        if (kind[0] == 'n')
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+        const QByteArray before = specialFileState(file);
+        auto* ports = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+        ports->init();
+        EXPECT_FALSE(ports->portIdentity(QStringLiteral("Synth"), false).isNull()) << kind << ": numbered afresh";
+        ports->Release();
+        EXPECT_EQ(specialFileState(file), before) << kind << ": left as it is";
+    }
+    qputenv("XDG_CONFIG_HOME", previous);
+}

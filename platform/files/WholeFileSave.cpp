@@ -1,0 +1,113 @@
+#include "platform/files/WholeFileSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The name the toolkit gives the temporary file of a save where the file system has no unnamed
+// files: the file's own name and six letters or digits.
+const QRegularExpression& temporaryName()
+{
+  static const QRegularExpression name(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+  return name;
+}
+
+bool present(const QString& path)
+{
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+}  // namespace
+
+TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName) : m_file(path), m_ownName(std::move(ownName)) {}
+
+bool TWholeFileSave::open()
+{
+  clearUnfinishedSaves(m_file.fileName(), m_ownName);
+  if (!m_file.open(QIODevice::WriteOnly))
+    return false;
+  // Held until the file is whole: a save into the same folder by another run leaves it alone.
+  ::flock(m_file.handle(), LOCK_EX | LOCK_NB);
+  return true;
+}
+
+bool TWholeFileSave::commit()
+{
+  return m_file.commit();
+}
+
+void TWholeFileSave::cancel()
+{
+  m_file.cancelWriting();
+  m_file.commit();
+}
+
+QString TWholeFileSave::unfinishedName(const QString& path)
+{
+  const QString first = path + QStringLiteral(" (unfinished save)");
+  if (!present(first))
+    return first;
+  for (int n = 2;; ++n) {
+    const QString name = path + QStringLiteral(" (unfinished save %1)").arg(n);
+    if (!present(name))
+      return name;
+  }
+}
+
+void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed,
+                                          QStringList* kept)
+{
+  const QDir folder = QFileInfo(path).absoluteDir();
+  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& name : names) {
+    const QRegularExpressionMatch match = temporaryName().match(name);
+    // Only the temporary files of this program's own files, and never one of those files itself.
+    if (!match.hasMatch() || !ownName(match.captured(1)) || ownName(name))
+      continue;
+    const QString leftover = folder.filePath(name);
+    const QByteArray native = QFile::encodeName(leftover);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+      continue;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+      continue;
+    // A save still under way holds its lock; one whose process was killed holds none.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      continue;
+    }
+    const QString file = folder.filePath(match.captured(1));
+    if (present(file) || info.st_size == 0) {
+      if (::unlink(native.constData()) == 0 && removed)
+        removed->append(leftover);
+    } else {
+      // Nothing else is left of that file: what was written of it is kept under a name that says so.
+      const QString keep = unfinishedName(file);
+      if (::rename(native.constData(), QFile::encodeName(keep).constData()) == 0 && kept)
+        kept->append(keep);
+    }
+    ::close(fd);
+  }
+}
+
+bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error)
+{
+  TWholeFileSave out(path, ownName);
+  if (!out.open() || out.device()->write(bytes) != bytes.size() || !out.commit()) {
+    *error = out.errorString();
+    return false;
+  }
+  return true;
+}

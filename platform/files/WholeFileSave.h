@@ -1,0 +1,47 @@
+// How every file is saved: into a temporary file that is renamed over the old one once it is
+// whole, so that a failed or killed save leaves the old file as it was. The temporary file is
+// locked while it is written. A save also clears what earlier saves into its folder left behind
+// when their process was killed (a temporary file "<name>.XXXXXX" that nobody holds): it is removed
+// when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is.
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TWholeFileSave {
+public:
+  // Whether a file name of the folder is one whose saves this program makes (only their temporary
+  // files are ever touched).
+  using OwnName = std::function<bool(const QString& fileName)>;
+
+  TWholeFileSave(const QString& path, OwnName ownName);
+  TWholeFileSave(const TWholeFileSave&) = delete;
+  TWholeFileSave& operator=(const TWholeFileSave&) = delete;
+
+  // Clears the folder's unfinished saves, then opens the temporary file; false with errorString().
+  bool open();
+  QIODevice* device() { return &m_file; }
+  // Renames the whole temporary file over the old one; false with errorString().
+  bool commit();
+  // Drops the temporary file; the old file stays.
+  void cancel();
+  QString errorString() const { return m_file.errorString(); }
+  QString fileName() const { return m_file.fileName(); }
+
+  // The earlier saves into the folder of the path whose process was killed, handled as above; the
+  // names removed and kept are added to the lists (when given).
+  static void clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed = nullptr,
+                                   QStringList* kept = nullptr);
+  // The name under which an unfinished save of the file is kept.
+  static QString unfinishedName(const QString& path);
+
+  // Writes the bytes to the path as a whole; false with the system's words in *error.
+  static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error);
+
+private:
+  QSaveFile m_file;
+  OwnName m_ownName;
+};

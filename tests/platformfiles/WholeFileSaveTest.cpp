@@ -1,0 +1,112 @@
+// Saves are whole: a save killed midway leaves the old file, and what it left in the folder is
+// cleared by the next save into that folder (kept under a name that says so when it is the only
+// copy there is), while a save still under way and the files of others are left alone.
+#include "platform/files/WholeFileSave.h"
+
+#include "support/KilledSave.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool libraryName(const QString& name)
+{
+  return name.endsWith(QStringLiteral(".VKQ"), Qt::CaseInsensitive);
+}
+
+QStringList folderFiles(const QString& folder)
+{
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+const QByteArray kOld("the library as it was saved last time");
+const QByteArray kNew("the library of the save that was killed midway through");
+
+}  // namespace
+
+TEST(WholeFileSave, AKilledSaveLeavesTheOldFileAndTheNextSaveIntoTheFolderLeavesNoTemporaryFile)
+{
+  for (const SaveKind kind : {SaveKind::Program, SaveKind::NamedTemporary}) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.VKQ"));
+    put(good, kOld);
+    SaveInChild save(kind, good, kNew, libraryName);
+    ASSERT_TRUE(save.started());
+    save.kill();
+    EXPECT_EQ(contents(good), kOld) << "the old file stays whole";
+    if (kind == SaveKind::NamedTemporary) {
+      ASSERT_EQ(folderFiles(dir.path()).size(), 2) << "the killed save left its temporary file";
+    }
+
+    // The next save into that folder, of another file.
+    QString error;
+    ASSERT_TRUE(TWholeFileSave::writeWhole(dir.filePath(QStringLiteral("other.VKQ")), "other", libraryName, &error))
+        << error.toStdString();
+    EXPECT_EQ(folderFiles(dir.path()), (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("other.VKQ")}))
+        << "no temporary file of the killed save is left";
+    EXPECT_EQ(contents(good), kOld);
+  }
+}
+
+TEST(WholeFileSave, TheOnlyCopyOfAFileIsKeptUnderANameThatSaysSo)
+{
+  QTemporaryDir dir;
+  // Killed during the first save of the file: nothing else of it is there.
+  const QString fresh = dir.filePath(QStringLiteral("fresh.VKQ"));
+  SaveInChild first(SaveKind::NamedTemporary, fresh, kNew);
+  ASSERT_TRUE(first.started());
+  first.kill();
+  // Killed before it wrote a byte: nothing to keep.
+  const QString empty = dir.filePath(QStringLiteral("empty.VKQ.k3J9qZ"));
+  put(empty, QByteArray());
+
+  QStringList removed;
+  QStringList kept;
+  TWholeFileSave::clearUnfinishedSaves(dir.filePath(QStringLiteral("next.VKQ")), libraryName, &removed, &kept);
+  EXPECT_EQ(kept, QStringList{dir.filePath(QStringLiteral("fresh.VKQ (unfinished save)"))});
+  EXPECT_EQ(removed, QStringList{empty});
+  EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.VKQ (unfinished save)"))), kNew.left(kNew.size() / 2));
+  EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("fresh.VKQ (unfinished save)")});
+
+  // A second one of the same file is kept beside the first.
+  SaveInChild again(SaveKind::NamedTemporary, fresh, kNew);
+  ASSERT_TRUE(again.started());
+  again.kill();
+  kept.clear();
+  TWholeFileSave::clearUnfinishedSaves(fresh, libraryName, nullptr, &kept);
+  EXPECT_EQ(kept, QStringList{dir.filePath(QStringLiteral("fresh.VKQ (unfinished save 2)"))});
+}
+
+TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
+{
+  QTemporaryDir dir;
+  const QString good = dir.filePath(QStringLiteral("good.VKQ"));
+  put(good, kOld);
+  // A name that looks like a save's temporary file of another kind of file, and a file of another kind.
+  put(dir.filePath(QStringLiteral("notes.txt.abc123")), "notes");
+  put(dir.filePath(QStringLiteral("take.wav")), "audio");
+  SaveInChild writing(SaveKind::NamedHeld, good, kNew);
+  ASSERT_TRUE(writing.started());
+  const QStringList before = folderFiles(dir.path());
+  ASSERT_EQ(before.size(), 4);
+
+  QStringList removed;
+  QStringList kept;
+  TWholeFileSave::clearUnfinishedSaves(dir.filePath(QStringLiteral("next.VKQ")), libraryName, &removed, &kept);
+  EXPECT_TRUE(removed.isEmpty()) << removed.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(kept.isEmpty());
+  EXPECT_EQ(folderFiles(dir.path()), before) << "the save under way holds its file";
+
+  // Once its process is killed, its file is cleared; the others stay.
+  writing.kill();
+  TWholeFileSave::clearUnfinishedSaves(dir.filePath(QStringLiteral("next.VKQ")), libraryName, &removed, &kept);
+  EXPECT_EQ(removed.size(), 1);
+  EXPECT_EQ(folderFiles(dir.path()),
+            (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("notes.txt.abc123"), QStringLiteral("take.wav")}));
+}
