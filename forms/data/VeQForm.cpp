@@ -19,7 +19,7 @@ const TFormChild kChildren[] = {
     {kLabelDisplay, "Q2Label", "backGround", {300, 51, 21, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "Q3Label", "backGround", {357, 51, 21, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "Q4Label", "backGround", {414, 51, 21, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kLabelDisplay, "Q1Label", "backGround", {243, 51, 21, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "Q1Label", "backGround", {242, 51, 23, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kToggle, "sw6Toggle", "backGround", {472, 162, 23, 23}, nullptr, kPathPrefix, {"VEQsw6purpleOff.png", "VEQsw6purpleDown2.png", "VEQsw6purpleDown1.png", "VEQsw6purpleOn.png", nullptr}, nullptr, "FEkEffect/kEffectParam24", nullptr, 0, 4, 0},
     {kToggle, "sw5Toggle", "backGround", {415, 162, 23, 23}, nullptr, kPathPrefix, {"VEQsw5blueOff.png", "VEQsw5blueDown2.png", "VEQsw5blueDown1.png", "VEQsw5blueOn.png", nullptr}, nullptr, "FEkEffect/kEffectParam20", nullptr, 0, 4, 0},
     {kToggle, "sw4Toggle", "backGround", {358, 162, 23, 23}, nullptr, kPathPrefix, {"VEQsw4greenOff.png", "VEQsw4greenDown2.png", "VEQsw4greenDown1.png", "VEQsw4greenOn.png", nullptr}, nullptr, "FEkEffect/kEffectParam16", nullptr, 0, 4, 0},
