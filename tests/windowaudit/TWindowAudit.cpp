@@ -184,25 +184,33 @@ QStringList audit(const QWidget* window, const QString& windowName)
                         .arg(where, pathOf(ancestor, window), rectText(inAncestor))
                         .arg(ancestor->width()).arg(ancestor->height());
     }
-    const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    // The rows of a scrolled list run on past its lower edge: there only the width counts.
-    const bool scrolled = isScrollViewport(child);
-    for (const TTextRecorder::TText& t : textsOf(child)) {
-      if (t.text.trimmed().isEmpty() || t.ink.isNull())
-        continue;
-      if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
-        failures << QStringLiteral("%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
-                        .arg(where, t.text, fontText(t.font)).arg(QFontMetricsF(t.font).ascent(), 0, 'f', 1);
-      const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
-                                 : contents.contains(t.ink);
-      if (!fits)
-        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
-                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
-      else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
-        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
-                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
-    }
+    failures << auditTexts(child, window, windowName);
     auditPopups(child, where, failures);
+  }
+  return failures;
+}
+
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName)
+{
+  QStringList failures;
+  const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
+  const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+  // The rows of a scrolled list run on past its lower edge: there only the width counts.
+  const bool scrolled = isScrollViewport(child);
+  for (const TTextRecorder::TText& t : textsOf(child)) {
+    if (t.text.trimmed().isEmpty() || t.ink.isNull())
+      continue;
+    if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
+      failures << QStringLiteral("%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
+                      .arg(where, t.text, fontText(t.font)).arg(QFontMetricsF(t.font).ascent(), 0, 'f', 1);
+    const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
+                               : contents.contains(t.ink);
+    if (!fits)
+      failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
+                      .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
+    else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
+      failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
+                      .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
   }
   return failures;
 }

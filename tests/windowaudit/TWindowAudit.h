@@ -13,6 +13,8 @@ class QWidget;
 namespace NS_WindowAudit {
 
 QStringList audit(const QWidget* window, const QString& windowName);
+// The text checks of the audit for one visible child of the window.
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName);
 
 // The messages of missing pictures and failed checks the toolkit's warning output has carried
 // since the last call (installs its handler on the first call).

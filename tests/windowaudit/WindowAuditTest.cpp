@@ -1,6 +1,7 @@
 // Every window the editor opens on this device, online with the simulator, read as a user reads
 // it: each editor identifier's window, the effect editor for every effect type unit 0 accepts, each
-// add-on editor on the unit that holds its type, every dialog and every kind of message box. A text
+// add-on editor on the unit that holds its type (its value labels at every value of its knobs),
+// every dialog and every kind of message box. A text
 // that does not fit its child as drawn, a panel font too small for its dots, a child cut by its
 // parent's or its window's edge or a missing picture fails, naming the window, the child and the
 // text.
@@ -12,6 +13,7 @@
 #include "KernelLayer/ServerLock.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "KernelLayer/UserDialogs.h"
+#include "Widgets/CDial.h"
 #include "platform/cf/CFBundle.h"
 #include "online/OnlineFixtures.h"
 #include "support/EditorWorkspace.h"
@@ -160,6 +162,7 @@ struct TWindowRow {
   int effectType;  // loaded into unit 0 first; -1 keeps what is there
   std::function<QWidget*(TMemAPIBasic&)> open;
   bool modal = false;  // a dialog the command runs modally: audited while it runs, then rejected
+  bool everyValue = false;  // each knob turned through its range, the texts it shows audited, then turned back
 };
 
 QList<TWindowRow> windowTable()
@@ -191,16 +194,9 @@ QList<TWindowRow> windowTable()
       {"hall reverb", TMemAPIBasic::kEditorReverbHall, kHallType}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, kRoomType},
       {"plate reverb", TMemAPIBasic::kEditorReverbPlate, kPlateType},
   };
+  // Their value labels are read at every value of their knobs.
   for (const auto& u : unitEditors)
-    rows.append({QString::fromLatin1(u.name), u.type, byId(u.id)});
-  // The vintage EQ stays open when its unit is given another type: its value labels then show that
-  // type's values ("2.90s", the hall's reverb time).
-  rows.append({QStringLiteral("vintage EQ add-on, its unit then holding the hall reverb"), 84, [](TMemAPIBasic& s) {
-                 QWidget* window = s.open_any_editor(TMemAPIBasic::kEditorVeq, nullptr, 0);
-                 s.setIndParam(kEffectElement, kEffectTypeParam, 0, long(kHallType), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-                 settle(window);
-                 return window;
-               }});
+    rows.append({QString::fromLatin1(u.name), u.type, byId(u.id), false, true});
   rows.append({QStringLiteral("stereo panel"), -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }});
   rows.append({QStringLiteral("mixer"), -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }});
   rows.append({QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
@@ -272,6 +268,35 @@ QList<TWindowRow> effectEditorRows(const OnlineEditor& editor)
   return rows;
 }
 
+// Turns each visible knob of the window through its whole range and audits every text a label of
+// the window takes on the way (each failure once); turns the knob back after.
+QStringList auditEveryValue(QWidget* window, const QString& name)
+{
+  QStringList failures;
+  const QList<QLabel*> labels = window->findChildren<QLabel*>();
+  QHash<const QLabel*, QString> shown;
+  for (const QLabel* label : labels)
+    shown.insert(label, label->text());
+  for (CDial* dial : window->findChildren<CDial*>()) {
+    if (!dial->isVisibleTo(window))
+      continue;
+    const int start = dial->value();
+    for (int value = dial->minimum(); value <= dial->maximum(); ++value) {
+      dial->setValue(value);
+      for (const QLabel* label : labels) {
+        if (label->text() == shown.value(label) || !label->isVisibleTo(window))
+          continue;
+        shown[label] = label->text();
+        for (const QString& failure : NS_WindowAudit::auditTexts(label, window, name))
+          if (!failures.contains(failure))
+            failures << failure;
+      }
+    }
+    dial->setValue(start);
+  }
+  return failures;
+}
+
 // Runs the modal command; while its dialog runs, audits it and rejects it.
 QStringList auditModal(const TWindowRow& row, TMemAPIBasic& server)
 {
@@ -313,6 +338,8 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
     } else {
       settle(window);
       failures << NS_WindowAudit::audit(window, row.name);
+      if (row.everyValue)
+        failures << auditEveryValue(window, row.name);
     }
     server.window_closeAll(0);
     EditorWorkspace::flushDeletes();
