@@ -19,6 +19,10 @@ const TChild kChildren[] = {
 
 constexpr int kFirstWidth = 287;
 constexpr int kFirstHeight = 137;
+// The panel font at the size the editor windows show their 8-point fonts at (10 points): there a
+// dot of the font is a screen pixel; at 8 points the dots run together and lose their lowest rows.
+constexpr const char* kFontFamily = "Mixorra Dot Font 3";
+constexpr int kFontPoints = 10;
 
 }  // namespace
 
@@ -28,8 +32,8 @@ SelectedEffectUnit::SelectedEffectUnit(QWidget* parent, const char* name, bool m
   setModal(modal);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   QFont dotFont = font();
-  dotFont.setFamily(QStringLiteral("Mixorra Dot Font 3"));
-  dotFont.setPointSize(8);
+  dotFont.setFamily(QString::fromLatin1(kFontFamily));
+  dotFont.setPointSize(kFontPoints);
   setFont(dotFont);
   SelectedEffectUnitLayout = new QGridLayout(this);
   SelectedEffectUnitLayout->setObjectName(QStringLiteral("SelectedEffectUnitLayout"));

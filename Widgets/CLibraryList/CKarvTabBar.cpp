@@ -5,6 +5,12 @@
 #include <QPainter>
 #include <QEvent>
 
+namespace {
+// The tab titles' pixel size: 13 pixels make a dot of the panel font a screen pixel, as the
+// windows' 10-point fonts do; at 11 the dots run together and the titles cannot be read.
+constexpr int kTitlePixels = 13;
+}  // namespace
+
 CKarvTabBar::CKarvTabBar(CKarvTabWidget* parent) : TPaintedWidget<QTabBar>(parent), m_owner(parent)
 {
   setFocusPolicy(Qt::NoFocus);
@@ -48,7 +54,7 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
   // Over the parent's background (drawn by the paint base) the whole bar in the tab colour.
   p.fillRect(rect(), CKarvTabWidget::bgColor());
   QFont f = p.font();
-  f.setPixelSize(11);
+  f.setPixelSize(kTitlePixels);
   p.setFont(f);
   p.setPen(palette().color(QPalette::WindowText));
   p.drawLine(0, 18, width(), 18);

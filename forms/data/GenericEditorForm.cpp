@@ -155,7 +155,7 @@ const TFormChild kChildren[] = {
     {kRadioButton, "effect_7", "radioButtonGroup", {68, 33, 18, 14}, nullptr, kFixedSize, {"7070_EE_1-7-1.png", "7071_EE_1-7-2.png", "7072_EE_1-7-3.png", nullptr, nullptr}, nullptr, "00kBackupKeySelect/kKeySelectEffUnit", "", 6, 0, 0},
     {kRadioButton, "effect_8", "radioButtonGroup", {96, 33, 18, 14}, nullptr, kFixedSize, {"7080_EE_1-8-1.png", "7081_EE_1-8-2.png", "7082_EE_1-8-3.png", nullptr, nullptr}, nullptr, "00kBackupKeySelect/kKeySelectEffUnit", "", 7, 0, 0},
     {kFrame, "mix_bypass", nullptr, {556, 343, 81, 105}, "EE_mixBalance.png", kPanelFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kFrame, "mixBalanceGroup", "mix_bypass", {9, 38, 60, 70}, nullptr, kPanelFrame | kAncestorOrigin, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "mixBalanceGroup", "mix_bypass", {9, 38, 60, 66}, nullptr, kPanelFrame | kAncestorOrigin, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "mixBalanceLabel", "mixBalanceGroup", {9, 1, 44, 13}, nullptr, kValueDisplay, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "mixBalanceDial", "mixBalanceGroup", {11, 17, 37, 37}, nullptr, kKnob, {"CH_19_strip.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkEffect/kEffectMix", nullptr, 0, 0, 0},
     {kOnOffButton, "bypassButton", "mix_bypass", {21, 20, 36, 14}, nullptr, 0, {"7110_EE_7-1.png", "7111_EE_7-2.png", "7112_EE_7-3.png", nullptr, nullptr}, nullptr, "FEkEffect/kEffectBypass", "", 0, 0, 0},

@@ -30,7 +30,7 @@ const TFormChild kChildren[] = {
     {kToggle, "vuAdjustToggle", nullptr, {34, 254, 11, 11}, nullptr, kPathPrefix, {"RvdkvuAdjustOn.png;RvdkvuAdjustOff.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 3, 0},
     {kDial, "vuAdjustDial", nullptr, {242, 126, 47, 43}, nullptr, kStripDial, {"RvdkVoS_VUad.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkBackupEffect/kEffectVUAdjust", nullptr, 51, 0, -10},
     {kLabelDisplay, "lHighDisplay_2_2_2", nullptr, {260, 172, 11, 8}, nullptr, kNameLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kLabelDisplay, "lHighDisplay_2_2_2_2", nullptr, {378, 172, 24, 8}, nullptr, kNameLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "lHighDisplay_2_2_2_2", nullptr, {375, 172, 27, 8}, nullptr, kNameLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "lHighDisplay_2_2", nullptr, {60, 136, 29, 8}, nullptr, kNameLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kPullDownMenu, "rightPullDownMenu", nullptr, {349, 6, 68, 12}, nullptr, kPathPrefix, {"RvdkPDMenuSwiss70.png;RvdkPDMenuSwiss78.png;RvdkPDMenuSwiss85.png;RvdkPDMenuAmerica70.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam5", "Swiss 70;Swiss 78;Swiss 85;America 70", 0, 0, 0},
     {kDial, "bottomLeftDial", nullptr, {116, 129, 47, 43}, nullptr, kStripDial, {"RvdkVoS_LBias.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam4", nullptr, 51, 0, -113},

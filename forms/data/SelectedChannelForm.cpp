@@ -121,11 +121,11 @@ const TFormChild kChildren[] = {
     {kLabel, "order_disable", "compressor", {79, 187, 59, 15}, nullptr, kTitleFamily, PICTURE("order_disable.png"), nullptr, nullptr, nullptr, 0, 0, 0},
 
     // ---- insert and group panels ----
-    {kFrame, "frame20", nullptr, {301, 513, 545, 66}, nullptr, kSection, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kFrame, "inputGroupA_P", "frame20", {289, 0, 253, 67}, "SC_PairsBG.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kFrame, "faderMuteGroupQX", "frame20", {289, 0, 253, 67}, "SC_PairsBGAux.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "frame20", nullptr, {301, 512, 545, 68}, nullptr, kSection, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "inputGroupA_P", "frame20", {289, 1, 253, 67}, "SC_PairsBG.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "faderMuteGroupQX", "frame20", {289, 1, 253, 67}, "SC_PairsBGAux.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "pairBlank", "faderMuteGroupQX", {7, 8, 39, 47}, nullptr, kSection | kAncestorOrigin, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kFrame, "insert_out_in", "frame20", {1, -1, 288, 67}, "SC_insertBG.png", kSection | kFixedSize | kMessageLine | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "insert_out_in", "frame20", {1, 0, 288, 67}, "SC_insertBG.png", kSection | kFixedSize | kMessageLine | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
 
     // ---- remote and matrix panels ----
     {kFrame, "remoteChannel", nullptr, {303, 82, 193, 483}, "SC_remoteBG.png", kSection, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -133,7 +133,7 @@ const TFormChild kChildren[] = {
 
     // ---- delay, phase and the channel header ----
     {kFrame, "frame18", nullptr, {301, 1, 542, 79}, nullptr, kSection, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kFrame, "delay_phase", "frame18", {289, 1, 253, 81}, "SC_delayBG.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kFrame, "delay_phase", "frame18", {289, 1, 253, 78}, "SC_delayBG.png", kSection | kFixedSize | kClickFocus, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "cOnOffButton7", "delay_phase", {8, 5, 38, 14}, nullptr, 0, PICTURES3("4310_CH_22-1.png", "SC_BlueDown.png", "SC_BlueOn.png"), nullptr, "FEkInputDelay/kInDelayOn;08FEkBusDelay;0CFEkAUXDelay;08FEkMatrixDelay;02FEkStereoDelay", nullptr, 0, 0, 0},
     {kDial, "inut_delay_time", "delay_phase", {100, 14, 37, 37}, nullptr, kStripKnob, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputDelay/kInDelayTime;08FEkBusDelay/kOutDelayTime;0CFEkAUXDelay/kOutDelayTime;08FEkMatrixDelay/kOutDelayTime;02FEkStereoDelay/kOutDelayTime", nullptr, 0, 0, -7},
     {kLabelDisplay, "inp_delay_time_display", "delay_phase", {98, 54, 40, 9}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},

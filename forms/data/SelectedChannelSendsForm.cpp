@@ -66,14 +66,14 @@ const TFormChild kAuxBlankRows[] = {
     {kOnOffButton, "postButton9", nullptr, {5, 56, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX9Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair9", nullptr, {38, 28, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "09kAUXPair", nullptr, 0, 0, 0},
     {kLabelDisplay, "auxDisplay10", nullptr, {50, 10, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kDial, "auxDial10", nullptr, {54, 21, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX10Level", nullptr, 0, 0, 5},
+    {kDial, "auxDial10", nullptr, {53, 21, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX10Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton10", nullptr, {50, 56, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX10Pre", nullptr, 0, 0, 0},
     {kLabelDisplay, "auxDisplay11", nullptr, {5, 94, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial11", nullptr, {9, 105, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX11Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton11", nullptr, {5, 140, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX11Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair11", nullptr, {38, 112, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "0BkAUXPair", nullptr, 0, 0, 0},
     {kLabelDisplay, "auxDisplay12", nullptr, {50, 94, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kDial, "auxDial12", nullptr, {54, 105, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX12Level", nullptr, 0, 0, 5},
+    {kDial, "auxDial12", nullptr, {53, 105, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX12Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton12", nullptr, {50, 140, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX12Pre", nullptr, 0, 0, 0},
 };
 

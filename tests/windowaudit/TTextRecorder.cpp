@@ -2,15 +2,43 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTextItem>
 #include <QTransform>
 
+#include <cmath>
+
+namespace {
+
+// A pixel the text covers by at least a quarter counts as lit: less shows as a faint seam, not as
+// part of a letter.
+constexpr int kLitAlpha = 64;
+
+int screenDpi()
+{
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+QImage imageAt(const QSize& size, int dpi)
+{
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMeter = qRound(dpi / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+}  // namespace
+
 class TTextRecorderEngine : public QPaintEngine {
 public:
-  TTextRecorderEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  explicit TTextRecorderEngine(int dpi) : QPaintEngine(QPaintEngine::AllFeatures), m_dpi(dpi) {}
 
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
@@ -21,13 +49,13 @@ public:
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPath(const QPainterPath&) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override
   {
-    const QRectF local = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(p);
     QRectF clip;
     if (painter() && painter()->hasClipping())
       clip = painter()->transform().mapRect(painter()->clipBoundingRect());
-    m_texts.append({item.text(), item.font(), m_transform.mapRect(local), clip});
+    m_texts.append({item.text(), item.font(), TTextRecorder::litPixels(item.text(), item.font(), p, m_transform, m_dpi), clip});
   }
   Type type() const override { return QPaintEngine::User; }
 
@@ -35,9 +63,12 @@ public:
 
 private:
   QTransform m_transform;
+  int m_dpi;
 };
 
-TTextRecorder::TTextRecorder(const QSize& size) : m_size(size), m_engine(std::make_unique<TTextRecorderEngine>()) {}
+TTextRecorder::TTextRecorder(const QSize& size) : m_size(size), m_engine(std::make_unique<TTextRecorderEngine>(screenDpi()))
+{
+}
 
 TTextRecorder::~TTextRecorder() = default;
 
@@ -51,11 +82,46 @@ const QList<TTextRecorder::TText>& TTextRecorder::texts() const
   return m_engine->m_texts;
 }
 
+QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QPointF& baseline,
+                                const QTransform& transform, int dpi)
+{
+  // The text is drawn alone on an image round its outline, with room for letters that reach past
+  // the outline, as the raster engine draws it on the screen: the pixels it lights are what the
+  // user sees of it, whatever the font's metrics say.
+  const QImage resolution = imageAt(QSize(1, 1), dpi);
+  const QFontMetricsF metrics(font, &resolution);
+  const int margin = int(std::ceil(metrics.height())) + 2;
+  const QRect area = transform.mapRect(metrics.boundingRect(text).translated(baseline)).toAlignedRect()
+                         .adjusted(-margin, -margin, margin, margin);
+  QImage image = imageAt(area.size(), dpi);
+  {
+    QPainter painter(&image);
+    painter.setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(baseline, text);
+  }
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) < kLitAlpha)
+        continue;
+      left = qMin(left, x);
+      right = qMax(right, x);
+      top = qMin(top, y);
+      bottom = qMax(bottom, y);
+    }
+  }
+  if (right < 0)
+    return {};
+  return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
+}
+
 int TTextRecorder::metric(PaintDeviceMetric metric) const
 {
   // The screen's resolution, so that a font is as large here as in the window.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+  const int dpi = screenDpi();
   switch (metric) {
   case PdmWidth:
     return m_size.width();

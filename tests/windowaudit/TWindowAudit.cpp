@@ -20,6 +20,11 @@ namespace {
 // Text positions are fractional: a letter may reach a quarter pixel past an edge, which shows as
 // a faint seam, not as a cut.
 constexpr qreal kSlack = 0.25;
+// The panel fonts are drawn from a pixel font seven dots high: below seven screen pixels for its
+// capitals its dots are smaller than a pixel, run together and lose rows, and the letters cannot
+// be read ("p" shows as "r", "g" as "9").
+constexpr qreal kDotRows = 7;
+const char* const kDotFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
 
 QString pathOf(const QWidget* child, const QWidget* window)
 {
@@ -53,6 +58,30 @@ bool isScrollViewport(const QWidget* w)
 {
   auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
   return area && area->viewport() == w;
+}
+
+// The first ancestor up to the window whose edge cuts the child, null when the child shows whole.
+// The window's own edge is the last one looked at.
+const QWidget* cuttingAncestor(const QWidget* child, const QWidget* window, QRect* inAncestor)
+{
+  QRect r(QPoint(0, 0), child->size());
+  for (const QWidget* w = child; w != window && w->parentWidget(); w = w->parentWidget()) {
+    r.translate(w->pos());
+    const QWidget* parent = w->parentWidget();
+    if (!parent->rect().contains(r)) {
+      *inAncestor = r;
+      return parent;
+    }
+  }
+  return nullptr;
+}
+
+bool isDotFont(const QFont& font)
+{
+  for (const char* family : kDotFamilies)
+    if (font.family() == QLatin1String(family))
+      return true;
+  return false;
 }
 
 // The texts the child draws itself (its children not included).
@@ -146,26 +175,42 @@ QStringList audit(const QWidget* window, const QString& windowName)
     const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
     if (child != window && !insideScrollViewport(child, window)) {
       const QRect r(child->mapTo(window, QPoint(0, 0)), child->size());
+      QRect inAncestor;
       if (!bounds.contains(r))
         failures << QStringLiteral("%1: lies partly outside the window: %2 in %3 x %4")
                         .arg(where, rectText(r)).arg(bounds.width()).arg(bounds.height());
+      else if (const QWidget* ancestor = cuttingAncestor(child, window, &inAncestor))
+        failures << QStringLiteral("%1: is cut by the edge of %2: %3 in %4 x %5")
+                        .arg(where, pathOf(ancestor, window), rectText(inAncestor))
+                        .arg(ancestor->width()).arg(ancestor->height());
     }
-    const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    // The rows of a scrolled list run on past its lower edge: there only the width counts.
-    const bool scrolled = isScrollViewport(child);
-    for (const TTextRecorder::TText& t : textsOf(child)) {
-      if (t.text.trimmed().isEmpty())
-        continue;
-      const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
-                                 : contents.contains(t.ink);
-      if (!fits)
-        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
-                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
-      else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
-        failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
-                        .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
-    }
+    failures << auditTexts(child, window, windowName);
     auditPopups(child, where, failures);
+  }
+  return failures;
+}
+
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName)
+{
+  QStringList failures;
+  const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
+  const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+  // The rows of a scrolled list run on past its lower edge: there only the width counts.
+  const bool scrolled = isScrollViewport(child);
+  for (const TTextRecorder::TText& t : textsOf(child)) {
+    if (t.text.trimmed().isEmpty() || t.ink.isNull())
+      continue;
+    if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
+      failures << QStringLiteral("%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
+                      .arg(where, t.text, fontText(t.font)).arg(QFontMetricsF(t.font).ascent(), 0, 'f', 1);
+    const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
+                               : contents.contains(t.ink);
+    if (!fits)
+      failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
+                      .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));
+    else if (!t.clip.isNull() && !t.clip.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(t.ink) && !scrolled)
+      failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, its box is %5")
+                      .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(t.clip));
   }
   return failures;
 }

@@ -1,7 +1,8 @@
-// The audit of one open window: every visible child's texts must fit the child's contents
-// rectangle in their font, every visible child must lie wholly inside the window, and every
-// popup's entries must fit its box. Each failure is one line naming the window, the child and the
-// text.
+// The audit of one open window as a user sees it: every visible child's texts must fit the child's
+// contents rectangle as the pixels they light when drawn in their font (the tails of g, j, p, q
+// and y included), a panel font must be drawn large enough for its dots to show, every visible
+// child must lie wholly inside its parent and the window, and every popup's entries must fit its
+// box. Each failure is one line naming the window, the child and the text.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,8 @@ class QWidget;
 namespace NS_WindowAudit {
 
 QStringList audit(const QWidget* window, const QString& windowName);
+// The text checks of the audit for one visible child of the window.
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName);
 
 // The messages of missing pictures and failed checks the toolkit's warning output has carried
 // since the last call (installs its handler on the first call).

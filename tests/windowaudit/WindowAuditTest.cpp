@@ -1,14 +1,19 @@
 // Every window the editor opens on this device, online with the simulator, read as a user reads
 // it: each editor identifier's window, the effect editor for every effect type unit 0 accepts, each
-// add-on editor on the unit that holds its type, and every dialog. A text that does not fit its
-// child, a child outside its window or a missing picture fails, naming the window, the child and
-// the text.
+// add-on editor on the unit that holds its type (its value labels at every value of its knobs),
+// every dialog and every kind of message box. A text
+// that does not fit its child as drawn, a panel font too small for its dots, a child cut by its
+// parent's or its window's edge or a missing picture fails, naming the window, the child and the
+// text.
 #include "TWindowAudit.h"
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ServerLock.h"
+#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/UserDialogs.h"
+#include "Widgets/CDial.h"
 #include "platform/cf/CFBundle.h"
 #include "online/OnlineFixtures.h"
 #include "support/EditorWorkspace.h"
@@ -16,6 +21,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -39,6 +45,9 @@ constexpr int kHallType = 52;
 constexpr int kRoomType = 53;
 constexpr int kPlateType = 54;
 const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
+// The pair flag of every console channel (the pairing operation's address).
+const char* const kPairAddress =
+    "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 
 // The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
 // loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
@@ -120,11 +129,40 @@ void settle(QWidget* window)
     window->repaint();
 }
 
+// The rightmost column of a label's picture where its text shows: a pixel at least a quarter of
+// the way from the background colour (the top-left pixel) to the text colour.
+int inkRightOf(const QImage& picture)
+{
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const QRgb back = image.pixel(0, 0);
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      const int distance = qAbs(qRed(c) - qRed(back)) + qAbs(qGreen(c) - qGreen(back)) + qAbs(qBlue(c) - qBlue(back));
+      if (distance * 4 >= qRed(back) + qGreen(back) + qBlue(back))
+        right = qMax(right, x);
+    }
+  return right;
+}
+
+// Pairs (1) or unpairs (0) console channels 0 and 1.
+void setPairFlags(TMemAPIBasic& server, int value)
+{
+  for (int channel : {0, 1}) {
+    CSimpleNotifier flag(nullptr);
+    flag.setNamedAddress(QString::fromLatin1(kPairAddress));
+    server.assignServerChannel(&flag, channel);
+    flag.setValue(value);
+  }
+}
+
 struct TWindowRow {
   QString name;
   int effectType;  // loaded into unit 0 first; -1 keeps what is there
   std::function<QWidget*(TMemAPIBasic&)> open;
   bool modal = false;  // a dialog the command runs modally: audited while it runs, then rejected
+  bool everyValue = false;  // each knob turned through its range, the texts it shows audited, then turned back
 };
 
 QList<TWindowRow> windowTable()
@@ -156,8 +194,9 @@ QList<TWindowRow> windowTable()
       {"hall reverb", TMemAPIBasic::kEditorReverbHall, kHallType}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, kRoomType},
       {"plate reverb", TMemAPIBasic::kEditorReverbPlate, kPlateType},
   };
+  // Their value labels are read at every value of their knobs.
   for (const auto& u : unitEditors)
-    rows.append({QString::fromLatin1(u.name), u.type, byId(u.id)});
+    rows.append({QString::fromLatin1(u.name), u.type, byId(u.id), false, true});
   rows.append({QStringLiteral("stereo panel"), -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }});
   rows.append({QStringLiteral("mixer"), -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }});
   rows.append({QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
@@ -177,9 +216,43 @@ QList<TWindowRow> windowTable()
   rows.append({QStringLiteral("about dialog"), -1, run(&TMemAPIBasic::doAbout), true});
   rows.append({QStringLiteral("pairing dialog"), -1,
                [](TMemAPIBasic& s) {
-                 s.doPairingDialog(0, nullptr);
+                 s.doPairingDialog(0, s.mainWidget());
                  return static_cast<QWidget*>(nullptr);
                },
+               true});
+  // The question the pairing operation asks for a pair: channels 0 and 1 paired for it, unpaired
+  // again after.
+  rows.append({QStringLiteral("break pair question"), -1,
+               [](TMemAPIBasic& s) {
+                 setPairFlags(s, 1);
+                 s.doPairingDialog(0, s.mainWidget());
+                 setPairFlags(s, 0);
+                 return static_cast<QWidget*>(nullptr);
+               },
+               true});
+  // Each kind of message box, over the workspace, with one of the texts the editor shows in it.
+  using NS_Utilities::TUserDialogs;
+  const auto box = [](std::function<void(TUserDialogs&, QWidget*, const QString&)> show) {
+    return [show](TMemAPIBasic& s) {
+      show(NS_Utilities::userDialogs(), s.mainWidget(), s.componentName());
+      return static_cast<QWidget*>(nullptr);
+    };
+  };
+  rows.append({QStringLiteral("question box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
+                 d.question(parent, caption, QStringLiteral("Save changes?"), true, TUserDialogs::Cancel);
+               }),
+               true});
+  rows.append({QStringLiteral("asking box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
+                 d.ask(parent, caption, QStringLiteral("Storing. - Are you sure ?"), TUserDialogs::No, TUserDialogs::No);
+               }),
+               true});
+  rows.append({QStringLiteral("warning box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
+                 d.warning(parent, caption, QStringLiteral("Not Available in Compare Mode!"));
+               }),
+               true});
+  rows.append({QStringLiteral("error box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
+                 d.critical(parent, caption, QStringLiteral("This operation requires single selection."));
+               }),
                true});
   return rows;
 }
@@ -193,6 +266,35 @@ QList<TWindowRow> effectEditorRows(const OnlineEditor& editor)
       rows.append({QStringLiteral("effect editor, type %1").arg(type), type,
                    [](TMemAPIBasic& s) { return s.open_any_editor(TMemAPIBasic::kEditorGeneric, nullptr, 0); }});
   return rows;
+}
+
+// Turns each visible knob of the window through its whole range and audits every text a label of
+// the window takes on the way (each failure once); turns the knob back after.
+QStringList auditEveryValue(QWidget* window, const QString& name)
+{
+  QStringList failures;
+  const QList<QLabel*> labels = window->findChildren<QLabel*>();
+  QHash<const QLabel*, QString> shown;
+  for (const QLabel* label : labels)
+    shown.insert(label, label->text());
+  for (CDial* dial : window->findChildren<CDial*>()) {
+    if (!dial->isVisibleTo(window))
+      continue;
+    const int start = dial->value();
+    for (int value = dial->minimum(); value <= dial->maximum(); ++value) {
+      dial->setValue(value);
+      for (const QLabel* label : labels) {
+        if (label->text() == shown.value(label) || !label->isVisibleTo(window))
+          continue;
+        shown[label] = label->text();
+        for (const QString& failure : NS_WindowAudit::auditTexts(label, window, name))
+          if (!failures.contains(failure))
+            failures << failure;
+      }
+    }
+    dial->setValue(start);
+  }
+  return failures;
 }
 
 // Runs the modal command; while its dialog runs, audits it and rejects it.
@@ -236,6 +338,8 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
     } else {
       settle(window);
       failures << NS_WindowAudit::audit(window, row.name);
+      if (row.everyValue)
+        failures << auditEveryValue(window, row.name);
     }
     server.window_closeAll(0);
     EditorWorkspace::flushDeletes();
@@ -265,8 +369,8 @@ TEST(WindowAudit, EveryWindowShowsItsTextsWholeInsideItAndItsPictures)
   EXPECT_EQ(failed, 0) << "of " << rows.size() << " windows";
 }
 
-// The audit itself: a label that just holds its text's letters passes, one pixel narrower it fails,
-// named.
+// The audit itself: a label that just holds the pixels its text lights on the screen passes, one
+// pixel narrower it fails, named.
 TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
 {
   OnlineEditor& editor = OnlineEditor::instance();
@@ -277,9 +381,18 @@ TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
   auto* label = new QLabel(QStringLiteral("2730.0ms"), &window);
   label->setObjectName(QStringLiteral("valueLabel"));
   label->setFont(QFont(QStringLiteral("Mixorra Dot Font 1"), 10));
-  const int needed = qCeil(QFontMetricsF(label->font()).tightBoundingRect(label->text()).right());
-  label->setGeometry(10, 10, needed, 13);
+  QPalette blackOnWhite = label->palette();
+  blackOnWhite.setColor(QPalette::WindowText, Qt::black);
+  blackOnWhite.setColor(QPalette::Window, Qt::white);
+  label->setPalette(blackOnWhite);
+  label->setAutoFillBackground(true);
+  // The width the label's own drawing lights, read from its picture on the screen.
+  label->setGeometry(10, 10, 190, 13);
   window.show();
+  settle(&window);
+  const int needed = inkRightOf(label->grab().toImage()) + 1;
+  ASSERT_GT(needed, 20);
+  label->resize(needed, 13);
   settle(&window);
   EXPECT_EQ(NS_WindowAudit::audit(&window, QStringLiteral("test window")), QStringList());
 
@@ -294,6 +407,60 @@ TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
   const QStringList outside = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
   ASSERT_EQ(outside.size(), 1);
   EXPECT_TRUE(outside[0].contains(QStringLiteral("valueLabel: lies partly outside the window")));
+}
+
+// What a user cannot see fails too: the tails of "pairing" cut by a box that holds "mode" whole,
+// a panel font drawn too small for its dots, and a child cut by its parent's edge.
+TEST(WindowAudit, FailsOnCutTailsTooSmallDotsAndAChildCutByItsParent)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil(&panelFontsKnown));
+  // The message boxes' font, whose tails reach below the line.
+  QFont textFont = QApplication::font();
+  textFont.setPointSize(12);
+  QWidget window;
+  window.resize(300, 80);
+  auto* label = new QLabel(QStringLiteral("mode"), &window);
+  label->setObjectName(QStringLiteral("titleLabel"));
+  label->setFont(textFont);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Deep enough for the letters of "mode" from the top of the line, not for the tails below them.
+  const QFontMetrics metrics(textFont);
+  const int depth = metrics.ascent() + qCeil(QFontMetricsF(textFont).tightBoundingRect(QStringLiteral("mode")).bottom()) + 1;
+  label->setGeometry(10, 10, 200, depth);
+  window.show();
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, QStringLiteral("test window")), QStringList());
+
+  label->setText(QStringLiteral("Choose a pairing mode"));
+  settle(&window);
+  QStringList failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: titleLabel: text \"Choose a pairing mode\""))) << failures[0].toStdString();
+
+  // Deep enough, but at 8 points: its dots are smaller than a pixel.
+  label->setFont(QFont(QStringLiteral("Mixorra Dot Font 3"), 8));
+  label->resize(200, 20);
+  settle(&window);
+  failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].contains(QStringLiteral("dots are smaller than a pixel"))) << failures[0].toStdString();
+
+  // A frame whose lower edge cuts its child.
+  label->setFont(QFont(QStringLiteral("Mixorra Dot Font 1"), 10));
+  auto* frame = new QFrame(&window);
+  frame->setObjectName(QStringLiteral("panel"));
+  frame->setGeometry(10, 40, 80, 30);
+  auto* inner = new QFrame(frame);
+  inner->setObjectName(QStringLiteral("innerFrame"));
+  inner->setGeometry(5, 5, 60, 28);
+  frame->show();
+  inner->show();
+  settle(&window);
+  failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: panel/innerFrame: is cut by the edge of panel"))) << failures[0].toStdString();
 }
 
 // The panel fonts draw every character the windows show themselves: none falls back to another

@@ -29,6 +29,16 @@ DIGITS = set("0123456789")
 CONDENSED = {
     "3": ["####", "...#", "..#.", ".##.", "...#", "#..#", ".##."],
 }
+# The letters with tails, drawn as the text reads: their bodies as high as the other small letters
+# and their tails one row below the baseline, in the font's descent (the pixel font keeps the tails
+# in its seven rows, where "p" reads as "r" and "g" as "9").
+DESCENDERS = {
+    "g": [".....", ".....", ".####", "#...#", "#...#", ".####", "....#", ".###."],
+    "j": ["...#.", ".....", "..##.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "p": [".....", ".....", "####.", "#...#", "#...#", "####.", "#....", "#...."],
+    "q": [".....", ".....", ".####", "#...#", "#...#", ".####", "....#", "....#"],
+    "y": [".....", ".....", "#...#", "#...#", "#...#", ".####", "....#", ".###."],
+}
 
 
 def read_glyphs(path):
@@ -91,7 +101,7 @@ def outline(style, cols):
     p = style.pixel
     inset = round(p * (1.0 - style.dot) / 2)
     for c in range(first, last + 1):
-        for r in range(ROWS):
+        for r in range(len(cols[c])):
             if not cols[c][r]:
                 continue
             x0 = (c - first) * p + inset
@@ -117,6 +127,7 @@ def build(style, glyphs, out_dir):
     outlines[".notdef"] = empty
     metrics[".notdef"] = (style.cell * p + p, 0)
     for ch, rows in sorted(glyphs.items()):
+        rows = DESCENDERS.get(ch, rows)
         cols = condensed(ch, rows) if style.condense else columns(rows)
         glyph, width = outline(style, cols)
         lsb = 0
@@ -132,8 +143,8 @@ def build(style, glyphs, out_dir):
         outlines[name] = glyph
         metrics[name] = ((width + 1) * p, lsb)
         cmap[ord(ch)] = name
-    # The glyphs stand on the baseline (the tails of g, j, p, q and y stay in the cell): one row
-    # below it keeps lines apart, none above the capitals keeps a line as low as the fields.
+    # The glyphs stand on the baseline: the one row below it holds the tails of g, j, p, q and y and
+    # keeps lines apart, none above the capitals keeps a line as low as the fields.
     ascent = ROWS * p
     descent = p
     fb = FontBuilder(UNITS_PER_EM, isTTF=True)
