@@ -1,0 +1,121 @@
+// Fuzz target of the editor's document files: any bytes as a file the user opens, looked at by the
+// server's check and then opened as the editor opens a picked file (the dialogs answered by the
+// target, which only counts the boxes). A file the check refuses is refused by the open with one
+// box that says why, and changes nothing; whatever the open takes must save, load back and save to
+// the same bytes. The server is built once, inside an application as in the host and with the
+// editor's workspace, and brought back to a fresh document after every file that its check passed.
+#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/VariantStream.h"
+
+#include <QBuffer>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct CountedDialogs : NS_Utilities::TUserDialogs {
+  QString saveFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
+  Button question(QWidget*, const QString&, const QString&, bool, Button escape) override { return escape; }
+  void critical(QWidget*, const QString&, const QString& text) override
+  {
+    ++criticals;
+    last = text;
+  }
+  void warning(QWidget*, const QString&, const QString&) override { ++warnings; }
+
+  int criticals = 0;
+  int warnings = 0;
+  QString last;
+};
+
+TMemAPI& server()
+{
+  static int argc = 1;
+  static char name[] = "fuzz_editor_document";
+  static char* argv[] = {name, nullptr};
+  // The editor is open, with its workspace, when the user opens a file: drawn off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  static TMemAPI* instance = [] {
+    auto* s = new TMemAPI(nullptr);
+    static QMdiArea workspace;
+    s->assignContext(&workspace);
+    QCoreApplication::sendPostedEvents();
+    return s;
+  }();
+  return *instance;
+}
+
+QByteArray saved(TMemAPI& s)
+{
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QDataStream stream(&buffer);
+  stream.setVersion(NS_VariantStream::kStoredVersion);
+  if (s.saveViaStream(stream, 0) != S_OK)
+    std::abort();
+  return bytes;
+}
+
+void freshDocument(TMemAPI& s)
+{
+  s.eraseCurrentDocument();
+  s.prefs().applyStoredValues({}, false);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  TMemAPI& s = server();
+  // The document as it is before a file is opened.
+  static QByteArray fresh = saved(s);
+  static QTemporaryDir folder;
+  static CountedDialogs dialogs;
+  NS_Utilities::setUserDialogs(&dialogs);
+  dialogs.criticals = 0;
+  const QString path = folder.path() + QStringLiteral("/picked.Tovra");
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+      std::abort();
+  }
+  QString problem;
+  const HRESULT check = s.checkDocument(bytes, 0, &problem);
+  const HRESULT opened = s.loadDocumentFile(nullptr, 0, path, 0);
+  if (FAILED(check)) {
+    if (problem.isEmpty() || !FAILED(opened) || dialogs.criticals != 1 || !dialogs.last.contains(problem) ||
+        saved(s) != fresh)
+      std::abort();
+    return 0;
+  }
+  if (opened == S_OK) {
+    if (dialogs.criticals != 0)
+      std::abort();
+    const QByteArray first = saved(s);
+    freshDocument(s);
+    QByteArray copy = first;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(NS_VariantStream::kStoredVersion);
+    if (s.loadViaStream(stream, 0) != S_OK || saved(s) != first)
+      std::abort();
+  } else if (dialogs.criticals != 1) {
+    std::abort();
+  }
+  freshDocument(s);
+  fresh = saved(s);
+  return 0;
+}
