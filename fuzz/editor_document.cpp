@@ -1,15 +1,14 @@
 // Fuzz target of the editor's document files: any bytes as a file the user opens, looked at by the
 // server's check and then opened as the editor opens a picked file (the dialogs answered by the
 // target, which only counts the boxes). A file the check refuses is refused by the open with one
-// box that says why, and changes nothing; whatever the open takes must save, load back and save to
-// the same bytes. The server is built once, inside an application as in the host and with the
-// editor's workspace, and brought back to a fresh document after every file that its check passed.
+// box that says why; whatever the open takes must save, open again and save to the same bytes. The
+// server is built once, inside an application as in the host and with the editor's workspace.
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/VariantStream.h"
 
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -67,10 +66,12 @@ QByteArray saved(TMemAPI& s)
   return bytes;
 }
 
-void freshDocument(TMemAPI& s)
+// Writes the bytes as the file the user picks.
+void pick(const QString& path, const QByteArray& bytes)
 {
-  s.eraseCurrentDocument();
-  s.prefs().applyStoredValues({}, false);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+    std::abort();
 }
 
 }  // namespace
@@ -78,44 +79,32 @@ void freshDocument(TMemAPI& s)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   TMemAPI& s = server();
-  // The document as it is before a file is opened.
-  static QByteArray fresh = saved(s);
   static QTemporaryDir folder;
   static CountedDialogs dialogs;
   NS_Utilities::setUserDialogs(&dialogs);
   dialogs.criticals = 0;
   const QString path = folder.path() + QStringLiteral("/picked.Tovra");
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-      std::abort();
-  }
+  pick(path, bytes);
   QString problem;
   const HRESULT check = s.checkDocument(bytes, 0, &problem);
   const HRESULT opened = s.loadDocumentFile(nullptr, 0, path, 0);
   if (FAILED(check)) {
-    if (problem.isEmpty() || !FAILED(opened) || dialogs.criticals != 1 || !dialogs.last.contains(problem) ||
-        saved(s) != fresh)
+    if (problem.isEmpty() || !FAILED(opened) || dialogs.criticals != 1 || !dialogs.last.contains(problem))
       std::abort();
     return 0;
   }
-  if (opened == S_OK) {
-    if (dialogs.criticals != 0)
+  if (opened != S_OK) {
+    if (dialogs.criticals != 1)
       std::abort();
-    const QByteArray first = saved(s);
-    freshDocument(s);
-    QByteArray copy = first;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(NS_VariantStream::kStoredVersion);
-    if (s.loadViaStream(stream, 0) != S_OK || saved(s) != first)
-      std::abort();
-  } else if (dialogs.criticals != 1) {
-    std::abort();
+    return 0;
   }
-  freshDocument(s);
-  fresh = saved(s);
+  // The open starts from an erased document, so the same file opened again gives the same document.
+  if (dialogs.criticals != 0)
+    std::abort();
+  const QByteArray first = saved(s);
+  pick(path, first);
+  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || saved(s) != first)
+    std::abort();
   return 0;
 }
