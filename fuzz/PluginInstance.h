@@ -74,6 +74,10 @@ inline const FuzzPluginInstance& fuzzPluginInstance()
       std::abort();
     made.persist = static_cast<IPersistStream*>(persist);
     QCoreApplication::sendPostedEvents();
+    // The state a session is loaded over: the instance as the host has it after its first load
+    // (the load sets the sampling rate up, which a fresh save does not hold yet).
+    if (made.load(made.save()) != S_OK)
+      std::abort();
     made.fresh = made.save();
     return made;
   }();

@@ -3,12 +3,10 @@
 // target, which only counts the boxes). A file the check refuses is refused by the open with one
 // box that says why; whatever the open takes must save, open again and save to the same bytes. The
 // server is built once, inside an application as in the host and with the editor's workspace.
-#include "KernelLayer/MemAPI.h"
+#include "DocumentBytes.h"
 #include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/VariantStream.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -54,18 +52,6 @@ TMemAPI& server()
   return *instance;
 }
 
-QByteArray saved(TMemAPI& s)
-{
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QDataStream stream(&buffer);
-  stream.setVersion(NS_VariantStream::kStoredVersion);
-  if (s.saveViaStream(stream, 0) != S_OK)
-    std::abort();
-  return bytes;
-}
-
 // Writes the bytes as the file the user picks.
 void pick(const QString& path, const QByteArray& bytes)
 {
@@ -102,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   // The open starts from an erased document, so the same file opened again gives the same document.
   if (dialogs.criticals != 0)
     std::abort();
-  const QByteArray first = saved(s);
+  const QByteArray first = savedDocument(s, 0);
   pick(path, first);
-  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || saved(s) != first)
+  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || savedDocument(s, 0) != first)
     std::abort();
   return 0;
 }
