@@ -25,6 +25,7 @@ constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
 constexpr int kKeySelect = 264;
 constexpr int kKeySelectEffUnit = 5;
+constexpr int kKeySelectSelCh = 24;
 
 bool streamOk(const QDataStream& stream)
 {
@@ -35,6 +36,12 @@ void reopenSavedEditorWindows_bridge(QObject* target)
 {
   if (auto* server = qobject_cast<TMemAPIBasic*>(target))
     server->reopenSavedEditorWindows();
+}
+
+// Whether a value kept in a document lies in the range of the parameter (channel 0) it goes into.
+bool fitsParameter(const TMemAPIBasic& server, unsigned long element, unsigned long param, long value)
+{
+  return value >= server.getIndParamMin(element, param, 0) && value <= server.getIndParamMax(element, param, 0);
 }
 
 }  // namespace
@@ -277,8 +284,11 @@ void TMemAPIBasic::applyUIBlock(TUIBlock& block, bool keepPorts)
   block.preferences.clear();
   m_ui.value1 = block.value1;
   m_ui.value2 = block.value2;
-  setIndParam(kKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
-  setCurrentChannel(block.currentChannel);
+  // A damaged selection is not taken: the selection stays as the document's device part has it.
+  if (fitsParameter(*this, kKeySelect, kKeySelectEffUnit, block.selectedEffectUnit))
+    setIndParam(kKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
+  if (fitsParameter(*this, kKeySelect, kKeySelectSelCh, block.currentChannel))
+    setCurrentChannel(block.currentChannel);
   m_uiState.takeRecords(block.windowRecords);
 }
 
@@ -364,8 +374,10 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = E_FAIL;
       if (result == S_OK) {
         applyUIBlock(block, keepPorts);
-        setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
-        setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
+        if (fitsParameter(*this, 301, 0, knobLine.toInt()))
+          setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
+        if (fitsParameter(*this, 334, 1, controlChange.toInt()))
+          setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
       }
     }
   }

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
 const char* const UniIMIDIPortAccessor::kOrganisation = "corvane.example";
 const char* const UniIMIDIPortAccessor::kApplication = "Corvane Mixorra";
 
@@ -47,6 +49,18 @@ QString idsKey(bool output)
                   : QStringLiteral("/preferences/SystemPorts/Input/portIds");
 }
 
+// The identifier kept for a port's text: that of the first stored entry of the text whose identifier
+// is whole and not given to another port already. Null when there is none.
+QUuid storedIdentity(const QStringList& names, const QStringList& ids, const QString& text,
+                     const QMap<QUuid, QString>& taken)
+{
+    for (qsizetype i = names.indexOf(text); i >= 0 && i < ids.size(); i = names.indexOf(text, i + 1)) {
+        const QUuid id = QUuid::fromString(ids.at(i));
+        if (!id.isNull() && !taken.contains(id))
+            return id;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -75,11 +89,9 @@ void UniIMIDIPortAccessor::buildMap(bool output)
         if (name.isEmpty())
             continue;
         const QString text = QString::number(i + 1) + QLatin1Char(';') + name;
-        const qsizetype stored = names.indexOf(text);
-        QUuid id;
-        if (stored >= 0 && stored < ids.size())
-            id = QUuid::fromString(ids.at(stored));
-        if (id.isNull()) {
+        QUuid id = storedIdentity(names, ids, text, map);
+        // Every port keeps one identifier of its own: a damaged or repeated stored one is replaced.
+        while (id.isNull() || map.contains(id)) {
             CFUUIDBytes fresh;
             CoCreateGuid(&fresh);
             id = Guid2QUuid(fresh);
@@ -95,6 +107,11 @@ void UniIMIDIPortAccessor::recordNewPorts(bool output) const
     QSettings settings(QSettings::UserScope, QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     QStringList names = settings.value(namesKey(output)).toStringList();
     QStringList ids = settings.value(idsKey(output)).toStringList();
+    // A name without its identifier, or an identifier without its name, is of no port: the lists
+    // are kept side by side, so that an entry added below pairs its name with its identifier.
+    const qsizetype paired = std::min(names.size(), ids.size());
+    names.resize(paired);
+    ids.resize(paired);
     const QMap<QUuid, QString>& map = output ? m_outputs : m_inputs;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         const QString idText = it.key().toString();

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -20,6 +19,13 @@ class ParsedAddress : public TMemProxy {
 public:
   void process(const UINT8*, int, UInt32) override {}
 };
+
+// Field by field: the bytes of the structure include its padding, which no parse writes.
+bool sameRange(const TOptionalAddrs& a, const TOptionalAddrs& b)
+{
+  return a.start == b.start && a.count == b.count && a.element == b.element && a.channelCode == b.channelCode &&
+         a.paramCode == b.paramCode && a.library == b.library;
+}
 
 }  // namespace
 
@@ -38,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();
   for (int i = 0; i < a.rangeCount(); ++i) {
     const TOptionalAddrs& r = a.ranges()[i];
-    if (r.library > 5 || std::memcmp(&r, &b.ranges()[i], sizeof r) != 0)
+    if (r.library > 5 || !sameRange(r, b.ranges()[i]))
       std::abort();
   }
   QDataStream in(bytes);

@@ -3,7 +3,9 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/MemAPI.h"
+#include "KernelLayer/SystemPreferences.h"
 #include "KernelLayer/VariantStream.h"
+#include "support/PrintedLines.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -174,4 +176,56 @@ TEST_F(Session, DocumentWithAnotherVersionIsRefused)
     NS_VariantStream::writeVariant(out, QVariant(QStringLiteral("Version;2.10;Console;Tovra4000")));
   }
   EXPECT_EQ(quint32(load(bigEndian(quint32(document.size())) + document)), quint32(E_FAIL));
+}
+
+// The selections a session keeps beside its device part (the effect unit, the current channel, the
+// knob line and the control change) are taken only when they lie in their parameters' ranges: a
+// damaged one leaves its parameter as the rest of the session has it, with no assertion report.
+TEST_F(Session, DamagedSelectionsAreLeftOutOfTheLoad)
+{
+  const QByteArray blob = save();
+  const QByteArray document = blob.mid(4);
+  // Where the fields are: the selections follow the header, two values and the preferences; the knob
+  // line and the control change are the two stored integers that end the document.
+  QDataStream in(document);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  QVariant value;
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(NS_VariantStream::readVariant(in, value));
+  TSystemPreferences::TStoredValues preferences;
+  ASSERT_TRUE(TSystemPreferences::readStoredValues(in, preferences));
+  const qint64 selections = 4 + in.device()->pos();
+  const qint64 end = blob.size();
+  for (const qint64 at : {end - 16, end - 8}) {
+    QDataStream tail(blob.mid(at));
+    tail.setVersion(NS_VariantStream::kStoredVersion);
+    ASSERT_TRUE(NS_VariantStream::readVariant(tail, value));
+    ASSERT_EQ(value.typeId(), QMetaType::Int);
+  }
+  struct Case {
+    const char* name;
+    qint64 at;
+    qint32 bad;
+    int element, param;
+  };
+  const Case cases[] = {
+      {"effect unit far past the last", selections, 99, 264, 5},
+      {"negative effect unit", selections, -7, 264, 5},
+      {"current channel far past the last", selections + 4, 1 << 20, 264, 24},
+      {"negative current channel", selections + 4, -1000, 264, 24},
+      {"knob line past its range", end - 4 - 8, 1 << 30, 301, 0},
+      {"control change past its range", end - 4, -(1 << 30), 334, 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(load(blob), S_OK);
+    const long kept = server()->getIndParam(quint32(c.element), quint32(c.param), 0);
+    QByteArray damaged = blob;
+    QDataStream patch(&damaged, QIODevice::ReadWrite);
+    patch.device()->seek(c.at);
+    patch << c.bad;
+    PrintedLines printed;
+    EXPECT_EQ(load(damaged), S_OK) << c.name;
+    EXPECT_EQ(printed.count(QStringLiteral("ASSERT:")), 0) << c.name << "\n" << printed.summary();
+    EXPECT_EQ(server()->getIndParam(quint32(c.element), quint32(c.param), 0), kept) << c.name;
+  }
 }

@@ -106,6 +106,47 @@ TEST_F(PortAccessorTest, DamagedStoredListsGiveFreshIdentifiers)
     EXPECT_FALSE(ports.portIdentity(QStringLiteral("Keys"), false).isNull());
 }
 
+// Stored lists that a damaged or hand-edited settings file may hold: every port still gets an
+// identifier of its own, and the identifiers the accessor keeps come back the same on the next start.
+struct StoredLists {
+    const char* name;
+    QStringList names, ids;
+};
+
+void PrintTo(const StoredLists& lists, std::ostream* out) { *out << lists.name; }
+
+class DamagedStoredLists : public PortAccessorTest, public ::testing::WithParamInterface<StoredLists> {};
+
+TEST_P(DamagedStoredLists, EveryPortKeepsOneIdentifierOfItsOwnAcrossStarts)
+{
+    const QString id1 = QStringLiteral("{6f1c7a52-8b0e-4d4b-9a55-0e3c7f0a1b21}");
+    QStringList ids = GetParam().ids;
+    ids.replaceInStrings(QStringLiteral("ID1"), id1);
+    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"), GetParam().names);
+    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"), ids);
+    const QStringList system = {QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")};
+    auto* first = new FixedSystemPorts(system, {});
+    first->init();
+    const QMap<QUuid, QString> kept = first->plugs(false);
+    EXPECT_EQ(kept.size(), 3) << "a port lost to a repeated identifier";
+    EXPECT_FALSE(kept.contains(QUuid()));
+    first->Release();
+    FixedSystemPorts second(system, {});
+    second.init();
+    EXPECT_EQ(second.plugs(false), kept) << "the identifiers changed between two starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortAccessor, DamagedStoredLists,
+    ::testing::Values(
+        StoredLists{"DamagedIdentifier", {QStringLiteral("1;Synth")}, {QStringLiteral("{not an id}")}},
+        StoredLists{"RepeatedIdentifier", {QStringLiteral("1;Synth"), QStringLiteral("2;Keys")}, {QStringLiteral("ID1"), QStringLiteral("ID1")}},
+        StoredLists{"MoreIdentifiersThanNames", {}, {QStringLiteral("ID1")}},
+        StoredLists{"MoreNamesThanIdentifiers",
+                    {QStringLiteral("3;Desk"), QStringLiteral("9;Gone"), QStringLiteral("1;Synth")},
+                    {QStringLiteral("ID1")}}),
+    [](const ::testing::TestParamInfo<StoredLists>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 TEST_F(PortAccessorTest, PreferencesThatAreNoFileAreNeitherReadNorWritten)
