@@ -12,3 +12,5 @@
 Q_DECLARE_LOGGING_CATEGORY(lcTovraPreferences)
 // The library list's operations.
 Q_DECLARE_LOGGING_CATEGORY(lcTovraLibraryList)
+// Named addresses the parser could not read whole.
+Q_DECLARE_LOGGING_CATEGORY(lcTovraAddress)

@@ -2,16 +2,28 @@
 // further ranges (count, channel code, optional mode, names), separated by ";".
 #include "KernelLayer/MemProxy.h"
 
+#include "KernelLayer/LoggingCategories.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>
 
+#include <atomic>
 #include <new>
 
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/MemProxy";
+
+// A range cut short at the text's end is left out, and said once a run: every address comes from
+// the editor's own tables, so a warning is enough to find the table, and any text stays safe.
+void sayRangeCutShort(const QByteArray& text)
+{
+  static std::atomic<bool> said{false};
+  if (!said.exchange(true))
+    qCWarning(lcTovraAddress, "The named address \"%s\" ends inside a range: that range is left out.",
+              text.constData());
+}
 
 // Reads the text without ever going past its end.
 class TAddressReader {
@@ -127,15 +139,17 @@ void TMemProxy::parseSymbolicAddress()
   int count = 0;
   int runningStart = kPrimaryChannels;
   while (!reader.atEnd() && count < kMaxSegments) {
-    if (!SYS_ASSERT(reader.remaining() >= 2, "strlen( rp ) >= 2"))
+    if (reader.remaining() < 2) {
+      sayRangeCutShort(text);
       break;
+    }
     int rangeCount = 0;
     int channelCode = 0;
     bool ok = reader.readByte(rangeCount);
     if (rangeCount == -3)
       rangeCount = 16;
     if (reader.remaining() < 2) {
-      SYS_ASSERT(false, "strlen( rp ) >= 2");
+      sayRangeCutShort(text);
       break;
     }
     ok = reader.readByte(channelCode) && ok;
