@@ -31,7 +31,7 @@ constexpr int kEntries[] = {123, 124, 125};
 constexpr int kReplyTimeoutMs = 1000;
 // Presence replies every 60 ms; the editor's presence time shortened from 10 s.
 constexpr int kPresenceIntervalMs = 60;
-constexpr int kPresenceTimeMs = 600;
+constexpr int kPresenceTimeMs = 1500;
 constexpr int kRunsPerFault = 4;
 constexpr int kEditsPerRun = 8;
 // A job that has not ended after this long hangs (its longest due end is a few time-outs).
@@ -157,39 +157,31 @@ struct Rig {
     t.failed += int(equal.size());
   }
 
-  void fetch(Tally& t, int run)
+  // A fetch puts distinct records into the device's entries and clears the editor's; a send puts
+  // them into the editor's and empties the device's. Then the job, and what it reported.
+  void moveEntries(Tally& t, int run, bool fetch)
   {
     for (int i = 0; i < int(std::size(kEntries)); ++i) {
-      host.device().setBulkImage('E', kEntries[i] - 1, records[(run + i) % records.size()]);
-      server->clear(kEffectKind, quint16(kEntries[i]), TMemAPIBasic::dirtyAllWOkarvFlags());
+      const QByteArray& r = records[(run + i + (fetch ? 0 : 1)) % records.size()];
+      const auto entry = quint16(kEntries[i]);
+      if (fetch) {
+        host.device().setBulkImage('E', entry - 1, r);
+        server->clear(kEffectKind, entry, TMemAPIBasic::dirtyAllWOkarvFlags());
+      } else {
+        ASSERT_EQ(server->setData(kEffectKind, entry, r.constData(), quint32(r.size()),
+                                  TMemAPIBasic::dirtyAllWOkarvFlags(), 0, 0),
+                  0);
+        host.device().setBulkImage('E', entry - 1, QByteArray());
+      }
     }
     HRESULT result = E_FAIL;
     double seconds = 0;
-    ASSERT_TRUE(runJob(true, result, seconds)) << "a fetch hangs";
+    ASSERT_TRUE(runJob(fetch, result, seconds)) << (fetch ? "a fetch" : "a send") << " hangs";
     t.longestWait = std::max(t.longestWait, seconds);
     QList<bool> equal;
     for (int entry : kEntries)
       equal.append(editorRecord(entry) == host.device().bulkImage('E', entry - 1));
-    countOutcome(t, result, equal, "fetch", run);
-  }
-
-  void send(Tally& t, int run)
-  {
-    for (int i = 0; i < int(std::size(kEntries)); ++i) {
-      const QByteArray& r = records[(run + i + 1) % records.size()];
-      ASSERT_EQ(server->setData(kEffectKind, quint16(kEntries[i]), r.constData(), quint32(r.size()),
-                                TMemAPIBasic::dirtyAllWOkarvFlags(), 0, 0),
-                0);
-      host.device().setBulkImage('E', kEntries[i] - 1, QByteArray());
-    }
-    HRESULT result = E_FAIL;
-    double seconds = 0;
-    ASSERT_TRUE(runJob(false, result, seconds)) << "a send hangs";
-    t.longestWait = std::max(t.longestWait, seconds);
-    QList<bool> equal;
-    for (int entry : kEntries)
-      equal.append(editorRecord(entry) == host.device().bulkImage('E', entry - 1));
-    countOutcome(t, result, equal, "send", run);
+    countOutcome(t, result, equal, fetch ? "fetch" : "send", run);
   }
 
   // Edits of four channel values: the device holds, for each, one of the values it was sent (or
@@ -256,12 +248,12 @@ TEST(FaultyCable, EveryEntryReportedDoneIsTheDevicesAndNothingHangs)
       {"drop", "drop=0.08,seed=1"},
       {"corrupt", "corrupt=0.08,seed=2"},
       {"duplicate", "duplicate=0.3,seed=3"},
-      {"delay", "delay=0.06,delay-ms=1500,seed=4"},
+      {"delay", "delay=0.06,delay-ms=1300,seed=4"},
       {"cut", "cut=0.08,seed=5"},
       {"reorder", "reorder=0.2,seed=6"},
-      {"silence", "silence=0.01,silence-ms=1000,seed=7"},
+      {"silence", "silence=0.01,silence-ms=2000,seed=7"},
       {"mix", "drop=0.02,corrupt=0.02,duplicate=0.05,delay=0.02,cut=0.02,reorder=0.05,silence=0.004,"
-              "delay-ms=1500,silence-ms=1000,seed=8"},
+              "delay-ms=1300,silence-ms=2000,seed=8"},
   };
   Rig rig;
   ASSERT_TRUE(rig.ready());
@@ -277,9 +269,9 @@ TEST(FaultyCable, EveryEntryReportedDoneIsTheDevicesAndNothingHangs)
       ++t.runs;
       // Each run starts with the device there and the cable empty.
       ASSERT_TRUE(runUntil([&] { return rig.server->isOnlineState() && rig.host.simulator().idle(); }, 30));
-      rig.fetch(t, run);
+      rig.moveEntries(t, run, true);
       ASSERT_TRUE(runUntil([&] { return rig.server->isOnlineState() && rig.host.simulator().idle(); }, 30));
-      rig.send(t, run);
+      rig.moveEntries(t, run, false);
       rig.edit(t, run);
       if (testing::Test::HasFatalFailure())
         break;
