@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr long kCancelCode = 1223;
 constexpr int kStatusTextLimit = 511;
-constexpr int kAfterFunctionPause = 10;
-constexpr int kLcdPagePause = 50;
 // Elements of the device's display that show the effect edit buffer again after it was sent.
 constexpr unsigned long kBackupLCD = 256;
 constexpr unsigned long kBackupLCDPage = 257;
@@ -288,7 +286,7 @@ bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& ran
         return false;
     } else if (pass == 1) {
       m_memapi.postSetLibIndexTable(info.libKind());
-      pause(kAfterFunctionPause);
+      pause(m_memapi.afterFunctionPause());
     }
   }
   if (m_fetch || pass == 0)
@@ -415,7 +413,7 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
                                  code, hi, lo, 0x00, 0x00, 0xF7};
     if (m_error.load() == 0)
       send(protectOff, int(sizeof protectOff));
-    pause(kAfterFunctionPause);
+    pause(m_memapi.afterFunctionPause());
   }
   if (m_error.load() != 0)
     return false;
@@ -426,7 +424,7 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
                                    quint8((code + kClearCodeOffset) & 0x7F), hi, lo, 0xF7};
     if (!send(clearRequest, int(sizeof clearRequest)))
       return false;
-    pause(kAfterFunctionPause);
+    pause(m_memapi.afterFunctionPause());
     return true;
   }
 
@@ -462,7 +460,7 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
   if (edit && letter == 'E') {
     m_memapi.postParamChangeMIDImsg(kBackupLCD, 0, 0, 0);
     m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 1);
-    pause(kLcdPagePause);
+    pause(m_memapi.lcdPagePause());
     m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 0);
   }
   return true;

@@ -4,6 +4,10 @@
 
 #include <QLoggingCategory>
 
+// What arrives over MIDI and is refused (tovra.midi) is logged by the transport and the model too,
+// below this layer: its category lives with the tally of refusals.
+#include "platform/diagnostics/InputRefusals.h"
+
 // The system preferences' lookups.
 Q_DECLARE_LOGGING_CATEGORY(lcTovraPreferences)
 // The library list's operations.

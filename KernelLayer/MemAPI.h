@@ -2,9 +2,12 @@
 #pragma once
 
 #include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/DeviceInputRefusals.h"
+#include "platform/diagnostics/InputRefusals.h"
 #include "memAPI2/effects/fx_types.h"
 #include "KernelLayer/values/ValueTables.h"
 
+#include <atomic>
 #include <memory>
 
 class CElement;
@@ -50,8 +53,10 @@ public:
   // Incoming messages (MemAPIRead.cpp, MemAPIParamChange*.cpp, MemAPIRecursiveUpdate.cpp,
   // SelectiveSyncQueue.cpp).
   // One complete message from the device, F0 to F7; returns the length in every case. A message
-  // that is not well-formed, or does not fit its own counts, changes nothing.
+  // that is not well-formed, or does not fit its own counts, changes nothing: it is refused,
+  // counted by its kind in inputRefusals() and the first of each kind is logged (tovra.midi).
   int read(int length, void const* data) override;
+  const TInputRefusals& inputRefusals() const { return m_inputRefusals; }
   // A message of the parameter header from its byte 4 on; length counts the bytes from p to the
   // end of the message, F7 included.
   void processParamChngMsg(const unsigned char* p, int length);
@@ -168,6 +173,15 @@ public:
   // The reply time-out of each parameter request of prepareForBulkTransfer (50000 ms).
   void setParamReplyTimeout(int milliseconds) { m_paramReplyTimeout = milliseconds; }
   int paramReplyTimeout() const { return m_paramReplyTimeout; }
+  // The pauses of a send after each function message (10 ms) and around the display page switch
+  // after the effect edit buffer (50 ms); shorter ones are for tests.
+  void setSendPauses(int afterFunction, int lcdPage)
+  {
+    m_afterFunctionPause = afterFunction;
+    m_lcdPagePause = lcdPage;
+  }
+  int afterFunctionPause() const { return m_afterFunctionPause; }
+  int lcdPagePause() const { return m_lcdPagePause; }
   long getData(int kind, unsigned short libNo, void* buffer, unsigned long size) override;
   long setData(int kind, unsigned short libNo, const void* data, unsigned long size, unsigned long mask,
                unsigned char flag, unsigned char reserved = 0) override;
@@ -214,6 +228,8 @@ private:
   void processFunctionReply(const unsigned char* p, int length);
   void processUndoCompareReply(const unsigned char* p, int length);
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
+  void refuseInput(NS_DeviceInput::TRefusal kind) { m_inputRefusals.refuse(kind); }
+  TInputRefusals m_inputRefusals{"device server", NS_DeviceInput::s_refusalSentences, NS_DeviceInput::kRefusalKinds};
   TObserverProxy* m_meterRelay = nullptr;     // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
 
@@ -242,6 +258,8 @@ private:
   // Bulk dumps and library descriptors: the synchronisation table (owner of its descriptors).
   std::shared_ptr<QMap<unsigned char, TLibraryInfo*>> m_libMapper;
   int m_paramReplyTimeout = 50000;
+  std::atomic<int> m_afterFunctionPause{10};
+  std::atomic<int> m_lcdPagePause{50};
   CEffectDisp* m_effectDisp = nullptr;  // owned, under m_lock
   // The meter relay (owned) and the meter requests held by widgets.
   TMeterObserverProxy* m_mop = nullptr;

@@ -7,17 +7,17 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "memAPI2/CElement.h"
+#include "KernelLayer/DeviceInputRefusals.h"
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/MidiValues.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "KernelLayer/SystemPreferences.h"
-#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+using namespace NS_DeviceInput;
 
 constexpr unsigned char kAllParams = 0x7F;
 constexpr unsigned char kAllChannels = 0x7F;
@@ -58,8 +58,10 @@ bool wellFormedBody(const unsigned char* p, int length)
 void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
 {
   // At least the kind byte, its second byte and the end.
-  if (length < 3 || !wellFormedBody(p, length))
+  if (length < 3 || !wellFormedBody(p, length)) {
+    refuseInput(kWrongLength);
     return;
+  }
   QMutexLocker lock(&m_lock);
   if (isLibraryBase(p[1]))
     processParameterChange(p, length);
@@ -67,6 +69,8 @@ void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
     processFunctionReply(p, length);
   else if (p[1] == kUndoCompareReply)
     processUndoCompareReply(p, length);
+  else
+    refuseInput(kUnknownKind);
 }
 
 bool TMemAPI::receivedWriteAllowed(unsigned long number, unsigned long param) const
@@ -85,25 +89,33 @@ void TMemAPI::processParameterChange(const unsigned char* p, int length)
   // The bytes before the F7.
   const int end = length - 1;
   int at = 2;
-  if (at >= end)
+  if (at >= end) {
+    refuseInput(kWrongLength);
     return;
+  }
   int r = p[at++];
   if (r == 0) {
-    if (at + 2 > end)
+    if (at + 2 > end) {
+      refuseInput(kWrongLength);
       return;
+    }
     r = p[at] * 128 + p[at + 1] + kLongIndexOffset;
     at += 2;
   }
-  if (at + 2 > end)
+  if (at + 2 > end) {
+    refuseInput(kWrongLength);
     return;
+  }
   const unsigned char paramByte = p[at];
   const unsigned char channelByte = p[at + 1];
   at += 2;
 
   // An element beyond the last one of the model is no element of this device.
   const int number = translateElementIndex(p[1], r - 1);
-  if (!SYS_ASSERT(number >= 0 && quint32(number) < getNumElements(), "elementIndex < getNumElements()"))
+  if (number < 0 || quint32(number) >= getNumElements()) {
+    refuseInput(kUnknownElement);
     return;
+  }
   const auto element = static_cast<unsigned long>(number);
   const unsigned long numParams = getNumParams(element);
   const unsigned long numChannels = getNumChannels(element);
@@ -126,11 +138,11 @@ void TMemAPI::processParameterChange(const unsigned char* p, int length)
 
   // Whole values only, and no more of them than the run holds; a run may end early.
   const int valueBytes = end - at;
-  if (valueBytes % kValueBytes != 0)
-    return;
   const auto values = static_cast<unsigned long>(valueBytes / kValueBytes);
-  if (wanted > 0 && (values == 0 || !SYS_ASSERT(values <= wanted, "rp[ 0 ] == NS_MIDI::EOX")))
+  if (valueBytes % kValueBytes != 0 || (wanted > 0 && (values == 0 || values > wanted))) {
+    refuseInput(kValueCount);
     return;
+  }
 
   // A synchronisation waiting for exactly this reply goes on.
   releaseParamChangeHandler(int(element), paramByte, channelByte, TParamChangeResponeHandler::kParamChange);

@@ -8,6 +8,7 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/DeviceInputRefusals.h"
 #include "KernelLayer/LibFunctionMapper.h"
 #include "KernelLayer/MemAPITask.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace NS_LibFunction;
+using namespace NS_DeviceInput;
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
@@ -58,17 +60,25 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
 {
   // The bytes before the F7: kind, id, code and the entry at least.
   const int end = length - 1;
-  if (end < 5)
+  if (end < 5) {
+    refuseInput(kWrongLength);
     return;
+  }
   quint16 id = quint16((p[1] << 8 | p[2]) & ~0x1F);
-  if (!accepted(id))
-    id = 0;
+  if (!accepted(id)) {
+    refuseInput(kUnknownKind);
+    return;
+  }
+  // The code byte is a 7-bit byte: it always has a place in the table.
   const qint32 kind = libFunctionKind(libFunctionRow(id), p[2]);
-  SYS_ASSERT(kind >= 0, "libraryIndex >= 0");
-  if (id == 0 || kind < 0 || kind > kLastLibraryKind)
+  if (kind < 0 || kind > kLastLibraryKind) {
+    refuseInput(kUnknownLibrary);
     return;
-  if (needsValue(id) && end < 7)
+  }
+  if (needsValue(id) && end < 7) {
+    refuseInput(kWrongLength);
     return;
+  }
 
   const quint16 entry = quint16(p[3] * 128 + p[4]);
   const quint16 value = end >= 7 ? quint16(p[5] * 128 + p[6]) : 0;
@@ -78,8 +88,10 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
   const quint16 libNo = convertIndexFromParamChng(kind, entry);
 
   CLibraryBase* lib = libraryOf(m_mixer, kind);
-  if (!SYS_ASSERT(lib, "isAutomixLib || aLib"))
+  if (!lib) {
+    refuseInput(kUnknownLibrary);
     return;
+  }
   // The device has done the operation already: nothing of it goes back to the device.
   const quint32 mask = quint32(dirtyAllWOkarvFlags());
   switch (id) {
@@ -132,8 +144,10 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
 
 void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
 {
-  if (length - 1 < 3)
+  if (length - 1 < 3) {
+    refuseInput(kWrongLength);
     return;
+  }
   if (p[2] == kUndoReply) {
     const bool recalled = getIndParam(kOperationLock, kOpeLockRecalled, 0, 0) != 0;
     CLibraryBase* lib = libraryOf(m_mixer, kEffectLibrary);
@@ -147,5 +161,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
   } else if (p[2] == kCompareReply) {
     // The editor asks for the values the compare changed.
     postCompareResultRequest();
+  } else {
+    refuseInput(kUnknownKind);
   }
 }

@@ -2,8 +2,8 @@
 // parameter messages, meter and time-code replies, library index-table replies and bulk dumps.
 //
 // A message is read only as far as its own bytes go: it must run from F0 to a single F7 at its end
-// with 7-bit bytes between, and every part of it must fit the message. Anything else is dropped
-// before it can change anything.
+// with 7-bit bytes between, and every part of it must fit the message. Anything else is refused
+// before it can change anything: counted by its kind, the first of each kind logged.
 #include "KernelLayer/MemAPI.h"
 
 #include "KernelLayer/BulkMessages.h"
@@ -15,6 +15,7 @@
 #include "KernelLayer/ObserverProxy.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/DeviceInputRefusals.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <QMutexLocker>
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace NS_DeviceMessage;
+using namespace NS_DeviceInput;
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
@@ -46,14 +48,16 @@ constexpr int kIndexTableCodes = 32;
 constexpr int kSceneMemoryKind = 0;
 
 // F0, then 7-bit bytes, then one F7 as the last byte.
-bool wellFormed(const quint8* m, int length)
+TRefusal framing(const quint8* m, int length)
 {
   if (length < 2 || m[0] != kSysEx || m[length - 1] != kEndOfExclusive)
-    return false;
+    return kNotFramed;
   for (int i = 1; i < length - 1; ++i)
-    if (m[i] > kDataMask)
-      return false;
-  return true;
+    if (m[i] == kEndOfExclusive)
+      return kNotFramed;
+    else if (m[i] > kDataMask)
+      return kEightBitByte;
+  return kAccepted;
 }
 
 bool hasHeader(const quint8* m, int length, quint8 status, quint8 model)
@@ -85,8 +89,9 @@ void TMemAPI::readMessage(const quint8* m, int length)
   // Offline nothing but the presence reply is read.
   if (!online())
     return;
-  if (!wellFormed(m, length)) {
+  if (const TRefusal refusal = framing(m, length); refusal != kAccepted) {
     TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
+    refuseInput(refusal);
     return;
   }
   if (paramHeader) {
@@ -96,11 +101,15 @@ void TMemAPI::readMessage(const quint8* m, int length)
       case kMeterReply:
         if (length >= kMinMeterReplyLength)
           deliverToRelay(kMeterKey, m_meterRelay, m, length);
+        else
+          refuseInput(kWrongLength);
         break;
       case kTimeCodeReply:
         // A time-code reply has exactly its 12 bytes.
         if (length == kTimeCodeReplyLength)
           deliverToRelay(kTimeCodeKey, m_timeCodeRelay, m, length);
+        else
+          refuseInput(kWrongLength);
         break;
       case kLibIndexTable:
         readLibIndexTable(m, length);
@@ -113,6 +122,8 @@ void TMemAPI::readMessage(const quint8* m, int length)
       }
     } else if (m[4] == kAltSubModel) {
       processParamChngMsg(m + 4, length - 4);
+    } else {
+      refuseInput(kUnknownKind);
     }
     return;
   }
@@ -121,6 +132,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
     return;
   }
   TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
+  refuseInput(kNotForThisDevice);
 }
 
 void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8* message, int length)
@@ -138,13 +150,17 @@ void TMemAPI::deliverToRelay(quint32 key, TObserverProxy*& cached, const quint8*
 
 void TMemAPI::readLibIndexTable(const quint8* m, int length)
 {
-  if (length < kMinIndexTableLength)
+  if (length < kMinIndexTableLength) {
+    refuseInput(kWrongLength);
     return;
+  }
   const int code = m[6];
   const int packed = length - kMinIndexTableLength;
   // The table of a reply must fit the table buffer; a larger one is no table of this device.
-  if (!SYS_ASSERT(unpackedSize(packed) <= kIndexTableBufferSize, "nBytes <= kBufferSize"))
+  if (unpackedSize(packed) > kIndexTableBufferSize) {
+    refuseInput(kIndexTableSize);
     return;
+  }
   // The code selects a library of the second row of the function codes; only the scene memory
   // keeps an index table, and no code of this device selects it, so no table is taken over.
   const qint32 kind = code < kIndexTableCodes ? libFunctionKind(1, kIndexTableCodeBase + code) : -1;
@@ -157,33 +173,51 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
 {
   // The count, the block fields and the data must lie inside the message.
   NS_Bulk::TBulkDumpFields dump;
-  if (!NS_Bulk::parseBulkDump(m, length, dump) || !dump.checksumGood)
+  if (!NS_Bulk::parseBulkDump(m, length, dump)) {
+    refuseInput(kDumpFraming);
     return;
+  }
+  if (!dump.checksumGood) {
+    refuseInput(kBadChecksum);
+    return;
+  }
   const QChar letter(dump.letter);
   int index = dump.wireIndex;
   if (index < NS_Bulk::kCurrentDataIndex)
     index += bulkLibIndexTranspose(letter);
   // A block beyond the last one, or larger than a block can be, belongs to no dump.
-  if (dump.currentBlock > dump.lastBlock || unpackedSize(dump.dataCount) > NS_Bulk::kDataBlockSize)
+  if (dump.currentBlock > dump.lastBlock || unpackedSize(dump.dataCount) > NS_Bulk::kDataBlockSize) {
+    refuseInput(kDumpFraming);
     return;
+  }
 
   bool taskRunning = false;
   int progressTotal = 0;
   int progressValue = 0;
   bool release = false;
   bool wake = false;
+  TRefusal refusal = kAccepted;
   {
     QMutexLocker lock(&m_lock);
     TLibraryInfo* info = libMapper(false).value(dump.letter, nullptr);
-    if (!info || info->libKind() < 0 || !info->accessor())
+    if (!info || info->libKind() < 0 || !info->accessor()) {
+      refuseInput(kUnknownLibrary);
       return;
+    }
+    // An entry number no range of the library holds names nothing the editor keeps.
+    if (!info->rangeOf(index)) {
+      refuseInput(kDumpEntry);
+      return;
+    }
     const int skip = NS_Bulk::headerSkipBytes(dump.letter);
     SYS_ASSERT(skip > 0 && dump.count >= skip, "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
     QByteArray data(reinterpret_cast<const char*>(m + dump.dataOffset), dump.dataCount);
     const int n = convert7to8(reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
                               reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
-    if (n < 0)
+    if (n < 0) {
+      refuseInput(kDumpFraming);
       return;
+    }
     data.truncate(n);
     const int module = info->moduleIndex(index);
     const int libNo = info->normalize(index);
@@ -205,8 +239,10 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
       release = true;
     } else {
       // Blocks come in order; one out of order (or after a lost one) is dropped.
-      if (dump.currentBlock != info->m_storageIndex)
+      if (dump.currentBlock != info->m_storageIndex) {
+        refuseInput(kBlockOutOfOrder);
         return;
+      }
       if (info->m_storageIndex == 0 && taskRunning) {
         SYS_ASSERT(dump.currentBlock == 0, "curBlockNumber == 0");
         progressTotal = dump.lastBlock + 1;
@@ -216,16 +252,20 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
       SYS_ASSERT(dump.lastBlock >= info->m_storageIndex - 1, "totBlockNumber >= info->m_storageIndex");
       if (dump.currentBlock == dump.lastBlock) {
         const QByteArray whole = info->m_storage;
-        SYS_ASSERT(!whole.isEmpty(), "nBytes > 0");
-        if (!checkSentCopy(dump.letter, dump.wireIndex, whole))
-          accessor->setData(edit, quint16(libNo), quint16(module), whole.constData(), quint32(whole.size()), true);
         info->reset();
-        release = true;
+        // Blocks that together hold nothing are no entry.
+        if (whole.isEmpty())
+          refusal = kDumpFraming;
+        else if (!checkSentCopy(dump.letter, dump.wireIndex, whole))
+          accessor->setData(edit, quint16(libNo), quint16(module), whole.constData(), quint32(whole.size()), true);
+        release = !whole.isEmpty();
       }
       if (taskRunning)
         progressValue = 1;
     }
   }
+  if (refusal != kAccepted)
+    refuseInput(refusal);
   if (wake)
     notifyTaskObject(-1, false);
   if (release)

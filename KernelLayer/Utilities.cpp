@@ -2,12 +2,12 @@
 
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/DesktopViewer.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 #include "platform/cf/CFBundle.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmapCache>
@@ -260,7 +260,7 @@ OSErr FinderLaunch(long count, FSRef* refs)
       return fnfErr;
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
     const TDocumentOpener& opener = documentOpener();
-    if (!(opener ? opener(url) : QDesktopServices::openUrl(url)))
+    if (!(opener ? opener(url) : NS_DesktopViewer::openDocument(url)))
       return OSErr(kLSApplicationNotFoundErr);
   }
   return noErr;
@@ -271,7 +271,12 @@ void setDocumentOpener(TDocumentOpener opener)
   documentOpener() = std::move(opener);
 }
 
-bool LaunchHelpSystem(const QString& text, QWidget*)
+namespace {
+
+// Opens the help document at the URL: noErr when it was handed to a viewer, or when the URL was
+// refused and the box said so; fnfErr when the document is not there; kLSApplicationNotFoundErr
+// when no program takes it.
+OSErr openHelpDocument(const QString& text)
 {
   const QUrl url(text);
   bool usable = SYS_ASSERT(url.isValid() && !text.isEmpty(), "sysUrl");
@@ -280,14 +285,21 @@ bool LaunchHelpSystem(const QString& text, QWidget*)
   if (!usable) {
     userDialogs().critical(nullptr, QStringLiteral("Tovra4000"),
                            QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time."));
-    return true;
+    return noErr;
   }
   OSErr status = fnfErr;
   if (url.isLocalFile()) {
     FSRef ref{url.toLocalFile()};
     status = FinderLaunch(1, &ref);
   }
-  return status == noErr;
+  return status;
+}
+
+}  // namespace
+
+bool LaunchHelpSystem(const QString& text, QWidget*)
+{
+  return openHelpDocument(text) == noErr;
 }
 
 void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bundleId)
@@ -297,7 +309,16 @@ void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bu
   if (!resources.isEmpty() && !resources.endsWith(QLatin1Char('/')))
     resources += QLatin1Char('/');
   const QString url = QUrl::fromLocalFile(resources + document).toString();
-  if (!LaunchHelpSystem(url, parent))
+  const OSErr status = openHelpDocument(url);
+  if (status == noErr)
+    return;
+  // The document is there but nothing can show it: the box says where it is.
+  if (status == OSErr(kLSApplicationNotFoundErr))
+    userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
+                          QStringLiteral("No program to show PDF files was found.\n\nThe manual is the file \"%1\": "
+                                         "open it with a PDF viewer, or install one.\n")
+                              .arg(QUrl(url).toLocalFile()));
+  else
     userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
                           QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
 }

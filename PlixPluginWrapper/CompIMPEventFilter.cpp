@@ -96,10 +96,20 @@ void CompIMPEventFilter::forwardEvent(const tagMPEVENT& event)
     return;
   const auto* data = static_cast<const quint8*>(event.data.pData);
   const quint32 length = event.dwLength;
-  // A message must fit the size a message can have and end with its F7; anything else is dropped
+  // A message must fit the size a message can have and end with its F7; anything else is refused
   // without reading past its last byte.
-  if (!data || length == 0 || length > kMaxIncomingBytes || data[length - 1] != 0xF7)
+  if (!data || length == 0) {
+    m_refusals.refuse(NS_EventFilter::kNoData);
     return;
+  }
+  if (length > kMaxIncomingBytes) {
+    m_refusals.refuse(NS_EventFilter::kTooLong);
+    return;
+  }
+  if (data[length - 1] != 0xF7) {
+    m_refusals.refuse(NS_EventFilter::kNoEnd);
+    return;
+  }
   auto* buffer = static_cast<quint8*>(CoTaskMemAlloc(length + 1));
   if (!buffer)
     return;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "PlixPluginWrapper/ComponentBase.h"
+#include "PlixPluginWrapper/EventFilterRefusals.h"
+#include "platform/diagnostics/InputRefusals.h"
 #include "platform/com/PluginInterfaces.h"
 #include "platform/threads/TRecursiveMutex.h"
 
@@ -30,6 +32,8 @@ public:
   bool qtBasedHost() const { return m_qtBasedHost; }
 
   CompIMPInitialise* outerComponent() const;
+  // The System Exclusive events of the input port it did not hand on, by kind.
+  const TInputRefusals& refusals() const { return m_refusals; }
 
 private:
   long Init_CompIMPEventFilter();
@@ -39,4 +43,5 @@ private:
   bool m_qtBasedHost = false;
   TMemAPIBasic* m_server = nullptr;
   TRecursiveMutex* m_pmutex = nullptr;
+  TInputRefusals m_refusals{"MIDI event filter", NS_EventFilter::s_refusalSentences, NS_EventFilter::kRefusalKinds};
 };

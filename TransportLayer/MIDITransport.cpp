@@ -191,6 +191,7 @@ int TMIDITransport::read(int count, void const* data)
             } else {
                 while (pos < count && bytes[pos] < 0x80)
                     ++pos;
+                m_refusals.refuse(NS_RawInput::kStrayDataBytes);
             }
             continue;
         }
@@ -213,6 +214,7 @@ int TMIDITransport::read(int count, void const* data)
         const int length = channelMessageLength(b);
         if (count - pos < length) {
             pos = count;
+            m_refusals.refuse(NS_RawInput::kChannelCutShort);
             continue;
         }
         int dataBytes = 1;
@@ -220,6 +222,7 @@ int TMIDITransport::read(int count, void const* data)
             ++dataBytes;
         if (dataBytes < length) {
             pos += dataBytes;  // look at the interrupting status byte on its own
+            m_refusals.refuse(NS_RawInput::kChannelCutShort);
             continue;
         }
         std::memset(&m_current.data, 0, sizeof m_current.data);
@@ -236,7 +239,7 @@ int TMIDITransport::read(int count, void const* data)
 
 // Takes the System Exclusive bytes from the start of the given bytes up to and including the
 // first F7 (or all of them when none stands there) into the message under way; returns how many
-// it took.
+// it took. The bytes after that F7 are the caller's to parse: one buffer may hold several messages.
 int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
 {
     int taken = count;
@@ -250,7 +253,6 @@ int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
             }
         }
     }
-    SYS_ASSERT(taken == count, "len == nBytes");
 
     if (startsMessage) {
         std::memset(&m_current.data, 0, sizeof m_current.data);
@@ -265,6 +267,7 @@ int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
         delete message;
         message = nullptr;
         m_current.data.pData = nullptr;
+        m_refusals.refuse(NS_RawInput::kSysExTooLong);
     }
     if (!message) {
         if (ends)
@@ -287,6 +290,8 @@ void TMIDITransport::deliver()
         m_current.dwKind = kNoEvent;
         return;
     }
+    if (m_pushThread)
+        m_refusals.refuse(NS_RawInput::kQueueFull);
     dropCurrent();
 }
 

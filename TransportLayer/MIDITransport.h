@@ -9,7 +9,9 @@
 #include "TransportLayer/MIDIInterfaces.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostRecords.h"
+#include "platform/diagnostics/InputRefusals.h"
 #include "platform/threads/TRecursiveMutex.h"
+#include "TransportLayer/RawInputRefusals.h"
 
 #include <QList>
 #include <QObject>
@@ -53,7 +55,10 @@ public:
     void terminate();
 
     int registerMIDIobserver(TMIDIReaderRefConInterface* reader);
+    // Parses the bytes; returns 0. Bytes that make no message are refused: counted by their kind in
+    // refusals(), the first of each kind logged (tovra.midi).
     int read(int count, void const* bytes) override;
+    const TInputRefusals& refusals() const { return m_refusals; }
 
     QString friendlyName(QUuid const& port) const;
     int getInpDescriptorPort(QUuid const& port) const;
@@ -79,4 +84,5 @@ private:
     TMIDIEventPushThread* m_pushThread = nullptr;
     mutable TRecursiveMutex m_lock;  // guards the readers
     tagMPEVENT m_current;
+    TInputRefusals m_refusals{"MIDI transport", NS_RawInput::s_refusalSentences, NS_RawInput::kRefusalKinds};
 };

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the stand-in host need on Debian 12.
 set -euo pipefail
+# xdg-utils: the desktop's opener, through which Help > Manual hands the manual to the PDF viewer.
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-fonttools
-  xvfb xauth x11-utils imagemagick ccache)
+  xvfb xauth x11-utils imagemagick ccache
+  xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

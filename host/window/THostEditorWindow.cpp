@@ -129,6 +129,8 @@ bool THostEditorWindow::open(QString* error)
     close();
     return false;
   }
+  // The page takes the keys from the start: Ctrl+Q and the editor's keys work before any click.
+  SetUserFocusWindow(m_window);
   return true;
 }
 

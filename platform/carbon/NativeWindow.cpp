@@ -173,6 +173,13 @@ bool IsValidWindowPtr(WindowRef window)
     return onDisplay() && NativeWindowBackend::Display::valid(window);
 }
 
+OSStatus SetUserFocusWindow(WindowRef window)
+{
+    if (isRecord(window))
+        return withRecord(window, [](Record&) {});
+    return onDisplay() && NativeWindowBackend::Display::takeFocus(window) ? OSStatus(noErr) : OSStatus(errInvalidWindowRef);
+}
+
 void ProcessNativeWindowEvents()
 {
     if (onDisplay())

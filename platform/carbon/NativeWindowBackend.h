@@ -23,6 +23,7 @@ bool show(WindowRef window, bool visible);
 bool resize(WindowRef window, int width, int height);
 bool dispose(WindowRef window);
 bool valid(WindowRef window);
+bool takeFocus(WindowRef window);
 bool contentBounds(WindowRef window, Bounds* bounds);
 // The desktop's work area (_NET_WORKAREA), else the whole default screen.
 bool availableBounds(Bounds* bounds);

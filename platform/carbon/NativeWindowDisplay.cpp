@@ -33,6 +33,7 @@ struct Connection {
     Atom netWmName = 0;
     Atom utf8String = 0;
     std::set<Window> windows;  // the windows made here
+    std::set<Window> focused;  // those that hand the keyboard focus to what they hold
     EventLoopSourceRef source = nullptr;
     EventLoopTimerRef drain = nullptr;
     int (*previousHandler)(::Display*, XErrorEvent*) = nullptr;
@@ -133,6 +134,33 @@ void postKeyDown(XKeyEvent& key)
     ReleaseEvent(event);
 }
 
+// The keyboard focus to the last viewable window embedded in the window, else to the window itself
+// once it is viewable.
+void passFocus(Connection& c, Window window)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window target = None;
+    checked(c, [&] {
+        if (!XQueryTree(c.display, window, &root, &parent, &children, &count))
+            return false;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes {};
+            if (XGetWindowAttributes(c.display, children[i], &attributes) && attributes.map_state == IsViewable)
+                target = children[i];
+        }
+        XWindowAttributes own {};
+        if (target == None && XGetWindowAttributes(c.display, window, &own) && own.map_state == IsViewable)
+            target = window;
+        return true;
+    });
+    if (children)
+        XFree(children);
+    if (target != None)
+        checked(c, [&] { return XSetInputFocus(c.display, target, RevertToParent, CurrentTime) != 0; });
+}
+
 void onReadable(EventLoopSourceRef, int, short, void*)
 {
     processEvents();
@@ -226,8 +254,21 @@ bool dispose(WindowRef window)
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     if (!c.display || !c.windows.erase(Window(window)))
         return false;
+    c.focused.erase(Window(window));
     XDestroyWindow(c.display, Window(window));
     XSync(c.display, False);
+    return true;
+}
+
+bool takeFocus(WindowRef window)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.display || !c.windows.count(Window(window)))
+        return false;
+    c.focused.insert(Window(window));
+    XSelectInput(c.display, Window(window), StructureNotifyMask | SubstructureNotifyMask | KeyPressMask | FocusChangeMask);
+    passFocus(c, Window(window));
     return true;
 }
 
@@ -357,10 +398,23 @@ void processEvents()
                 postWindowEvent(kEventClassWindow, kEventWindowClose, event.xany.window);
             break;
         case ConfigureNotify:
-            postWindowEvent(kEventClassWindow, kEventWindowBoundsChanged, event.xany.window);
+            // The window's own changes, not those of a window embedded in it.
+            if (event.xconfigure.window == event.xconfigure.event)
+                postWindowEvent(kEventClassWindow, kEventWindowBoundsChanged, event.xany.window);
             break;
         case KeyPress:
             postKeyDown(event.xkey);
+            break;
+        case MapNotify:
+            // The window itself, or a window embedded in it, is on screen.
+            if (c.focused.count(event.xmap.event))
+                passFocus(c, event.xmap.event);
+            break;
+        case FocusIn:
+            // The focus came to the window itself (from the window manager): on to what it holds.
+            if (c.focused.count(event.xfocus.window) && event.xfocus.detail != NotifyVirtual
+                && event.xfocus.detail != NotifyNonlinearVirtual && event.xfocus.detail != NotifyPointer)
+                passFocus(c, event.xfocus.window);
             break;
         default:
             break;

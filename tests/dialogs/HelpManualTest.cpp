@@ -3,6 +3,7 @@
 // or, without a viewer, says where the file is.
 #include "DialogFixtures.h"
 
+#include "KernelLayer/DesktopViewer.h"
 #include "KernelLayer/Utilities.h"
 #include "platform/cf/CFBundle.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,47 @@ TEST(HelpManual, HelpOpensTheBundlesManualInTheViewer)
   EXPECT_TRUE(f.boxes.warnings.isEmpty()) << qPrintable(f.boxes.warnings.join(QLatin1Char('\n')));
 }
 
+// A manual that is there but that no program can show, and a manual that is missing: the box says
+// where the file is and that no program was found, or that the package needs installing again.
+TEST(HelpManual, TheBoxTellsAMissingManualFromOneNoProgramCanShow)
+{
+  const QString there = QFileInfo(manualPath()).canonicalFilePath();
+  ASSERT_FALSE(there.isEmpty()) << qPrintable(manualPath());
+  const QString missing = QFileInfo(there).dir().filePath(QStringLiteral("Karv_Missing.pdf"));
+  struct {
+    const char* name;
+    QString document;
+    bool viewer;
+    int opened;
+    QString box;
+  } const cases[] = {
+      {"no program for PDF files", QStringLiteral("Karv_Tovra4000.pdf"), false, 1,
+       QStringLiteral("No program to show PDF files was found.\n\nThe manual is the file \"%1\": open it with a PDF "
+                      "viewer, or install one.\n")
+           .arg(there)},
+      {"a missing manual", QStringLiteral("Karv_Missing.pdf"), true, 0,
+       QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n")
+           .arg(QUrl::fromLocalFile(missing).toString())},
+      {"a manual a program shows", QStringLiteral("Karv_Tovra4000.pdf"), true, 1, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HelpFixture f;
+    f.viewer = c.viewer;
+    QString id = QString::fromLatin1(NS_Utilities::kPluginBundleIdentifier);
+    NS_Utilities::ShowHelpDocumentation(nullptr, c.document, &id);
+    EXPECT_EQ(f.opened.size(), c.opened);
+    if (c.box.isEmpty()) {
+      EXPECT_TRUE(f.boxes.warnings.isEmpty()) << qPrintable(f.boxes.warnings.join(QLatin1Char('\n')));
+      continue;
+    }
+    ASSERT_EQ(f.boxes.warnings.size(), 1);
+    EXPECT_EQ(f.boxes.warnings[0], c.box);
+    EXPECT_EQ(f.boxes.captions.last(), QStringLiteral("Corvane Mixorra"));
+  }
+}
+
+// The help command itself, without a program for PDF files, says where the manual is.
 TEST(HelpManual, WithoutAViewerTheMessageSaysWhereTheManualIs)
 {
   HelpFixture f;
@@ -88,10 +131,33 @@ TEST(HelpManual, WithoutAViewerTheMessageSaysWhereTheManualIs)
   f.s().doHelp();
   ASSERT_EQ(f.opened.size(), 1);
   ASSERT_EQ(f.boxes.warnings.size(), 1);
-  const QString url = QUrl::fromLocalFile(QFileInfo(manualPath()).canonicalFilePath()).toString();
-  EXPECT_EQ(f.boxes.warnings[0],
-            QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
-  EXPECT_EQ(f.boxes.captions.last(), QStringLiteral("Corvane Mixorra"));
+  EXPECT_TRUE(f.boxes.warnings[0].startsWith(QStringLiteral("No program to show PDF files was found.")));
+  EXPECT_TRUE(f.boxes.warnings[0].contains(QFileInfo(manualPath()).canonicalFilePath())) << qPrintable(f.boxes.warnings[0]);
+}
+
+// The desktop's viewer: without the desktop's opener, or when the desktop's type registry names
+// no program for PDF files, nothing is started and the answer is no.
+TEST(HelpManual, TheDesktopViewerNeedsAnOpenerAndAProgramForTheType)
+{
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  auto script = [&](const QString& name, const QByteArray& body) {
+    QFile file(QDir(bin.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+  };
+  const QString started = QDir(bin.path()).filePath(QStringLiteral("started"));
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.path().toLocal8Bit() + ":/bin");
+  const QUrl manual = QUrl::fromLocalFile(manualPath());
+  EXPECT_FALSE(NS_DesktopViewer::openDocument(manual)) << "no opener";
+  script(QStringLiteral("xdg-open"), "touch '" + started.toLocal8Bit() + "'");
+  script(QStringLiteral("xdg-mime"), "exit 0");
+  EXPECT_FALSE(NS_DesktopViewer::openDocument(manual)) << "no program for the type";
+  qputenv("PATH", path);
+  EXPECT_FALSE(QFile::exists(started)) << "the opener was not started";
 }
 
 }  // namespace

@@ -260,9 +260,9 @@ TEST(Utilities, BundleResourcesAndHelpDocuments)
   EXPECT_EQ(FinderLaunch(1, &none), fnfErr);
 
   // A help document that is not there: the warning names its URL, in the resources folder.
-  ShowHelpDocumentation(nullptr, QStringLiteral("Karv_Tovra4000.pdf"), &id);
+  ShowHelpDocumentation(nullptr, QStringLiteral("Karv_Missing.pdf"), &id);
   ASSERT_EQ(dialogs.warnings.size(), 1);
-  const QString url = QUrl::fromLocalFile(resources + QStringLiteral("/Karv_Tovra4000.pdf")).toString();
+  const QString url = QUrl::fromLocalFile(resources + QStringLiteral("/Karv_Missing.pdf")).toString();
   EXPECT_EQ(dialogs.warnings[0],
             QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
   EXPECT_EQ(dialogs.captions.last(), QStringLiteral("Corvane Mixorra"));

@@ -2,6 +2,7 @@
 // read with F0 restored, and every long event taken from the queue is freed.
 
 #include "PortFixtures.h"
+#include "support/PrintedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ TEST(EventFilter, HandsOnTheInputPortsMessagesAndFreesEveryTakenEvent)
 
 TEST(EventFilter, DropsMessagesWhoseLengthOrEndDoesNotFit)
 {
+  PrintedLines printed;
   ConnectedInstance instance;
   CompIMPEventFilter* filter = instance.outer->eventFilter();
   RecordingPort port(instance.outer, nullptr);
@@ -77,9 +79,16 @@ TEST(EventFilter, DropsMessagesWhoseLengthOrEndDoesNotFit)
                 qint64(CompIMPEventFilter::kMaxIncomingBytes) + 1);          // longer than a message can be
   queue.addLong(0x10000, 3, QByteArray("\x43\x10\xF7\x00", 4), 2);          // the stated end is no F7
   queue.addLong(0x10000, 3, QByteArray("\x43\x7F\xF7", 3));
+  queue.addLong(0x10000, 3, QByteArray("\x43\x10", 2));                     // no F7 again
   EXPECT_EQ(filter->MPOnEvents(&queue, withEvents()), S_OK);
   ASSERT_EQ(port.m_messages.size(), 1);
   EXPECT_EQ(port.m_messages[0], QByteArray("\xF0\x43\x7F\xF7", 4));
+  // Each refused with its kind, and the first of each kind logged.
+  EXPECT_EQ(filter->refusals().count(NS_EventFilter::kNoEnd), 3u);
+  EXPECT_EQ(filter->refusals().count(NS_EventFilter::kNoData), 1u);
+  EXPECT_EQ(filter->refusals().count(NS_EventFilter::kTooLong), 1u);
+  EXPECT_EQ(printed.countIn(QStringLiteral("tovra.midi"), QStringLiteral("MIDI event filter")), 3) << printed.summary();
+  EXPECT_EQ(printed.count(QStringLiteral("ASSERT:")), 0) << printed.summary();
   filter->setIO(instance.io());
 }
 

@@ -1,35 +1,13 @@
 // The stand-in host runs as a program of its own under the offscreen toolkit: it shows the editor
 // page in its window, and a quit request deactivates the page and ends it cleanly.
+#include "support/HostProgram.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-
-namespace {
-
-QString hostProgram()
-{
-  const char* build = std::getenv("TOVRA_BUILD_DIR");
-  return QString::fromLocal8Bit(build ? build : ".") + QStringLiteral("/bin/tovra4k-host");
-}
-
-// Reads the process's output until the text appears or the process ends (generous bound).
-bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text)
-{
-  for (int i = 0; i < 600 && !output.contains(text); ++i) {
-    if (process.state() == QProcess::NotRunning)
-      break;
-    process.waitForReadyRead(100);
-    output += process.readAll();
-  }
-  return output.contains(text);
-}
-
-}  // namespace
 
 TEST(HostWithPage, ShowsThePageAndQuitsCleanly)
 {

@@ -15,20 +15,6 @@
 
 namespace {
 
-// One dump message as a synchronisation builds it.
-QByteArray buildDump(TMemAPI& server, unsigned char letter, int index, int block, int lastBlock, const QByteArray& data8)
-{
-  std::vector<unsigned char> message(NS_Bulk::kConsoleTxRxBufferSize, 0);
-  const int h = server.buildBulkSendMsg(message.data(), letter, index, block, lastBlock, 0);
-  const int packed = TMemAPIBasic::convert8to7(reinterpret_cast<const unsigned char*>(data8.constData()),
-                                               int(data8.size()), message.data() + h);
-  const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
-  server.buildBulkSendMsg(message.data(), letter, index, block, lastBlock, count);
-  message[size_t(h + packed)] = server.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
-  message[size_t(h + packed + 1)] = 0xF7;
-  return QByteArray(reinterpret_cast<const char*>(message.data()), h + packed + 2);
-}
-
 QByteArray record(CEffectLibrary* lib, quint16 n)
 {
   QByteArray r(qsizetype(lib->GetDataSize()), 0);

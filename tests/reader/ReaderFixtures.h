@@ -4,6 +4,8 @@
 
 #include "server/ServerFixtures.h"
 
+#include "KernelLayer/BulkMessages.h"
+
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MixerRegions.h"
@@ -13,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 // One write of a received value as the reader asked for it.
 struct ReceivedWrite {
@@ -143,4 +146,19 @@ inline QByteArray valueBytes(long value)
   for (int shift : {21, 14, 7, 0})
     m.append(char((bits >> shift) & 0x7F));
   return m;
+}
+
+// One dump message as a synchronisation builds it (at most one block of data).
+inline QByteArray buildDump(TMemAPI& server, unsigned char letter, int index, int block, int lastBlock,
+                            const QByteArray& data8)
+{
+  std::vector<unsigned char> message(NS_Bulk::kConsoleTxRxBufferSize, 0);
+  const int h = server.buildBulkSendMsg(message.data(), letter, index, block, lastBlock, 0);
+  const int packed = TMemAPIBasic::convert8to7(reinterpret_cast<const unsigned char*>(data8.constData()),
+                                               int(data8.size()), message.data() + h);
+  const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
+  server.buildBulkSendMsg(message.data(), letter, index, block, lastBlock, count);
+  message[size_t(h + packed)] = server.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
+  message[size_t(h + packed + 1)] = 0xF7;
+  return QByteArray(reinterpret_cast<const char*>(message.data()), h + packed + 2);
 }

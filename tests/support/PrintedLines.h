@@ -19,6 +19,7 @@ public:
   {
     QMutexLocker lock(&s_mutex);
     s_lines.clear();
+    s_categories.clear();
     s_previous = qInstallMessageHandler(&PrintedLines::collect);
   }
   ~PrintedLines() { qInstallMessageHandler(s_previous); }
@@ -37,6 +38,15 @@ public:
     int n = 0;
     for (const QString& line : s_lines)
       n += line.contains(fragment) ? 1 : 0;
+    return n;
+  }
+  // The lines of one logging category that hold the text.
+  int countIn(const QString& category, const QString& fragment = QString()) const
+  {
+    QMutexLocker lock(&s_mutex);
+    int n = 0;
+    for (qsizetype i = 0; i < s_lines.size(); ++i)
+      n += s_categories.at(i) == category && s_lines.at(i).contains(fragment) ? 1 : 0;
     return n;
   }
   // Each distinct line with the number of times it was printed.
@@ -58,6 +68,7 @@ private:
     {
       QMutexLocker lock(&s_mutex);
       s_lines.append(text);
+      s_categories.append(QString::fromLatin1(context.category ? context.category : ""));
     }
     if (s_previous)
       s_previous(type, context, text);
@@ -65,5 +76,6 @@ private:
 
   static inline QMutex s_mutex;
   static inline QStringList s_lines;
+  static inline QStringList s_categories;
   static inline QtMessageHandler s_previous = nullptr;
 };
