@@ -37,15 +37,6 @@ constexpr int kEditsPerRun = 8;
 // A job that has not ended after this long hangs (its longest due end is a few time-outs).
 constexpr double kHangSeconds = 60.0;
 
-// The assertion reports of device input that are being turned into validations elsewhere; every
-// other report fails the test.
-const char* const kKnownInputChecks[] = {
-    "elementIndex < getNumElements()",
-    "rp[ 0 ] == NS_MIDI::EOX",
-    "it->m_start >= 0",
-    "len == nBytes",
-};
-
 struct Tally {
   QString fault;
   int runs = 0;
@@ -218,14 +209,6 @@ struct Rig {
     host.simulator().setPresenceEnabled(true);
     EXPECT_TRUE(runUntil([&] { return server->isOnlineState(); })) << "online again " << when;
   }
-
-  int unknownAssertions() const
-  {
-    int known = 0;
-    for (const char* text : kKnownInputChecks)
-      known += printed.count(QStringLiteral("\"%1\"").arg(QLatin1String(text)));
-    return printed.count(QStringLiteral("ASSERT:")) - known;
-  }
 };
 
 void printTable(const QList<Tally>& tallies)
@@ -288,12 +271,8 @@ TEST(FaultyCable, EveryEntryReportedDoneIsTheDevicesAndNothingHangs)
   ASSERT_FALSE(tallies.isEmpty());
   EXPECT_EQ(tallies.first().failed, 0);
   EXPECT_EQ(tallies.first().editsLost, 0);
-  EXPECT_EQ(rig.unknownAssertions(), 0) << rig.printed.summary();
-  for (const char* text : kKnownInputChecks) {
-    const int n = rig.printed.count(QStringLiteral("\"%1\"").arg(QLatin1String(text)));
-    if (n > 0)
-      std::printf("input check still reported (validation pending): \"%s\" x %d\n", text, n);
-  }
+  // Refused device input is counted and logged, never an assertion report.
+  EXPECT_EQ(rig.printed.count(QStringLiteral("ASSERT:")), 0) << rig.printed.summary();
 }
 
 }  // namespace
