@@ -323,6 +323,9 @@ public slots:
   void doUndo();
   void doRedo();
   void askUser2sync();
+  // Tells the user in words that a synchronisation failed (nothing for success and a cancel); GUI
+  // thread.
+  void reportSyncFailure(HRESULT result);
   void doHelp();
   void doAbout();
   void windowsMenuActivated();
@@ -613,7 +616,8 @@ public:
   // Empties the queue (its selections deleted) and stops its timer.
   void clearSelectiveQueue();
   // A selective synchronisation of the selection's entries (all their ranges may move), and one
-  // of the current data of a library kind; E_FAIL when no selection could be made.
+  // of the current data of a library kind; E_FAIL when no selection could be made. A failure is
+  // said to the user in words (not when the selection was queued behind a running one).
   virtual HRESULT selectiveSync(bool send, LibrarySelection* selection);
   HRESULT syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel, bool alternative);
 
@@ -644,6 +648,9 @@ public:
   bool bulkTaskWillTerminate() const;
   void raiseBulkProgressTotal(int amount);
   void raiseBulkProgressValue(int amount);
+  // A copy of an entry from the device that the running task reads back to confirm a send: true
+  // when it was that copy (compared by the task, not to be stored).
+  bool checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy);
   // Library data by library kind (the model's library array): the store's result, or -1
   // (kMemOutOfRange) for a kind without a library.
   virtual long getData(int kind, unsigned short libNo, void* buffer, unsigned long size) = 0;

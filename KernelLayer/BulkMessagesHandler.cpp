@@ -76,3 +76,9 @@ void TMemAPIBasic::raiseBulkProgressValue(int amount)
   if (m_bulkTask)
     m_bulkTask->incProgressValue(amount);
 }
+
+bool TMemAPIBasic::checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy)
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  return m_bulkTask && m_bulkTask->checkSentCopy(letter, wireIndex, copy);
+}

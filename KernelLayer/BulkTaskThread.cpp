@@ -314,7 +314,7 @@ bool TBulkTaskThread::requestIndexTable(const TLibraryInfo& info)
   return false;
 }
 
-bool TBulkTaskThread::fetchEntry(const TLibraryInfo& info, int wireIndex)
+long TBulkTaskThread::requestEntry(const TLibraryInfo& info, int wireIndex)
 {
   {
     TServerLock<TMemAPI> lock(m_memapi);
@@ -329,16 +329,53 @@ bool TBulkTaskThread::fetchEntry(const TLibraryInfo& info, int wireIndex)
   if (stopped()) {
     handler->msgReceived(kCancelCode);
     handler->wait(nullptr, 0, 0);
-    return false;
+    return kCancelCode;
   }
-  const long result =
-      handler->wait(reinterpret_cast<const unsigned char*>(m_messageBuffer.constData()), length, info.timeout());
+  return handler->wait(reinterpret_cast<const unsigned char*>(m_messageBuffer.constData()), length, info.timeout());
+}
+
+bool TBulkTaskThread::fetchEntry(const TLibraryInfo& info, int wireIndex)
+{
+  const long result = requestEntry(info, wireIndex);
   if (result == 0)
     return true;
   // A cancel ends the synchronisation quietly; everything else is a failure.
   if (result == kCancelCode || m_stop.load())
     return false;
   abortWith(result);
+  return false;
+}
+
+bool TBulkTaskThread::checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy)
+{
+  QMutexLocker lock(&m_mutex);
+  if (!m_sentCheck.pending || m_sentCheck.letter != letter || m_sentCheck.wireIndex != wireIndex)
+    return false;
+  m_sentCheck.pending = false;
+  m_sentCheck.arrived = true;
+  m_sentCheck.equal = copy == m_sentCheck.image;
+  return true;
+}
+
+bool TBulkTaskThread::confirmSent(const TLibraryInfo& info, int wireIndex, const QByteArray& image)
+{
+  {
+    QMutexLocker lock(&m_mutex);
+    m_sentCheck = SentCheck{true, info.libraryIdentifier(), wireIndex, image, false, false};
+  }
+  const long result = requestEntry(info, wireIndex);
+  bool equal = false;
+  {
+    QMutexLocker lock(&m_mutex);
+    equal = m_sentCheck.arrived && m_sentCheck.equal;
+    m_sentCheck = SentCheck();
+  }
+  if (result == 0 && equal)
+    return true;
+  if (result == kCancelCode || m_stop.load())
+    return false;
+  // No copy within the time-out, or a copy that is not what was sent: the entry did not arrive.
+  abortWith(result != 0 ? result : E_FAIL);
   return false;
 }
 
@@ -415,6 +452,11 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
     incProgressValue(1);
     pause(m_memapi.sysexInterval());
   }
+  // The device does not answer a dump: a library entry counts as sent once its copy at the device
+  // has been read back and found equal.
+  if (!edit && wireIndex < NS_Bulk::kCurrentDataIndex &&
+      !confirmSent(info, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
+    return false;
   if (edit && letter == 'E') {
     m_memapi.postParamChangeMIDImsg(kBackupLCD, 0, 0, 0);
     m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 1);

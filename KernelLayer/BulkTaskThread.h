@@ -53,6 +53,11 @@ public:
   // unless the task is stopping.
   void updateTimer();
 
+  // The device's copy of an entry read while the task waits for it to confirm a send: true when
+  // the task waited for this copy (then it is compared with what was sent and not stored);
+  // only the first copy counts. Called by the MIDI input.
+  bool checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy);
+
   // The status texts of the frame.
   static QString prologueText();
   static QString epilogueText();
@@ -65,6 +70,12 @@ private:
   // One entry: fetched, or sent; false when the range must end.
   bool moveEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int pass, bool firstOfDescriptor);
   bool fetchEntry(const TLibraryInfo& info, int wireIndex);
+  // Asks the device for an entry and waits for it; the wait's result (the cancel code when the task
+  // stops before the request has gone).
+  long requestEntry(const TLibraryInfo& info, int wireIndex);
+  // Reads back a library entry that was sent and compares it with what was sent; false (the
+  // failure reported) when the copy does not come or differs.
+  bool confirmSent(const TLibraryInfo& info, int wireIndex, const QByteArray& image);
   bool sendEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int wireIndex, int paramIndex);
   bool requestIndexTable(const TLibraryInfo& info);
   // Hands a message to the transport; false (E_FAIL set when no error is set yet) when refused.
@@ -94,6 +105,17 @@ private:
   // The pauses wait on this; terminate wakes them.
   TMutex m_pauseMutex;
   TWaitCondition m_pauseWake;
+
+  // The entry whose send waits for the device's copy; under m_mutex.
+  struct SentCheck {
+    bool pending = false;
+    unsigned char letter = 0;
+    int wireIndex = -1;
+    QByteArray image;
+    bool arrived = false;
+    bool equal = false;
+  };
+  SentCheck m_sentCheck;
 
   QByteArray m_dataBuffer;
   QByteArray m_messageBuffer;

@@ -227,7 +227,9 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
 
     if (dump.currentBlock == 0 && dump.lastBlock == 0) {
       info->reset();
-      if (n > 0 || !accessor->regularCase()) {
+      if (checkSentCopy(dump.letter, dump.wireIndex, data)) {
+        // The device's copy of an entry just sent: compared, not stored.
+      } else if (n > 0 || !accessor->regularCase()) {
         accessor->setData(edit, quint16(libNo), quint16(module), data.constData(), quint32(n), true);
         wake = edit;
       } else if (hasValidData(info->libKind(), quint16(index))) {
@@ -254,7 +256,7 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
         // Blocks that together hold nothing are no entry.
         if (whole.isEmpty())
           refusal = kDumpFraming;
-        else
+        else if (!checkSentCopy(dump.letter, dump.wireIndex, whole))
           accessor->setData(edit, quint16(libNo), quint16(module), whole.constData(), quint32(whole.size()), true);
         release = !whole.isEmpty();
       }

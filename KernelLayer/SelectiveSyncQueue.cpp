@@ -107,8 +107,8 @@ void TMemAPIBasic::externStoreProcess()
     delete selection;
     return;
   }
-  const HRESULT hr = selectiveSync(send, selection);
-  SYS_ASSERT(hr == S_OK, "hr == S_OK");
+  // A failure is said to the user by the synchronisation; the device's state is no mistake of ours.
+  selectiveSync(send, selection);
   TMemAPI::ForceRecursiveUpdate(static_cast<TMemAPI&>(*this), nullptr);
 }
 

@@ -70,7 +70,7 @@ void TMemAPIBasic::automixLibSync_bridge(QObject* object, int libKind, int libNo
     return;
   auto* selection = new LibrarySelection;
   (*selection)[QChar(letter)][libNo] = true;
-  const HRESULT hr = server->selectiveSync(send != 0, selection);
-  SYS_ASSERT(hr == S_OK, "hr == S_OK");
+  // A failure is said to the user by the synchronisation; the device's state is no mistake of ours.
+  server->selectiveSync(send != 0, selection);
   TMemAPI::ForceRecursiveUpdate(static_cast<TMemAPI&>(*server), nullptr);
 }

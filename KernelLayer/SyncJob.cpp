@@ -92,7 +92,11 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
 
 HRESULT TMemAPIBasic::selectiveSync(bool send, LibrarySelection* selection)
 {
-  return spawnSyncJob(send, true, selection);
+  bool queued = false;
+  const HRESULT result = spawnSyncJob(send, true, selection, &queued);
+  if (!queued)
+    reportSyncFailure(result);
+  return result;
 }
 
 HRESULT TMemAPIBasic::syncCurrentData(bool send, int libKind, unsigned short bank, unsigned short channel,

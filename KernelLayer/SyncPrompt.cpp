@@ -51,6 +51,15 @@ QString NS_SyncPrompt::failureText(HRESULT result)
   return QCoreApplication::translate("TMemAPIBasic", "Synchronization failed.\n\nPlease ensure that your cables are connected.");
 }
 
+void TMemAPIBasic::reportSyncFailure(HRESULT result)
+{
+  const QString text = NS_SyncPrompt::failureText(result);
+  if (text.isEmpty() || closingDown())
+    return;
+  QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
+  NS_Utilities::userDialogs().warning(parent, componentName() + QStringLiteral(" - Synchronization"), text);
+}
+
 void TMemAPIBasic::askUser2sync_bridge(QObject* object)
 {
   if (auto* server = qobject_cast<TMemAPIBasic*>(object))
@@ -79,9 +88,8 @@ void TMemAPIBasic::askUser2sync()
       bool queued = false;
       const HRESULT result = spawnSyncJob(id == 1, dialog.allLibs_item->isChecked(), nullptr, &queued);
       // Refused because another synchronisation runs: no cable fault.
-      const QString text = queued ? QString() : NS_SyncPrompt::failureText(result);
-      if (!text.isEmpty())
-        NS_Utilities::userDialogs().warning(parent, caption, text);
+      if (!queued)
+        reportSyncFailure(result);
     }
   }
   releaseSynchronizationJob();

@@ -34,6 +34,9 @@ int runHost(int argc, char** argv)
     // The device simulator is offered beside the other ports and used when no other device is chosen.
     auto simulatorSource = std::make_unique<SimulatorPortSource>();
     SimulatorPortSource& simulator = *simulatorSource;
+    simulator.setCableFaults(presets.faults);
+    if (!presets.faults.clean())
+        std::fprintf(stderr, "tovra4k-host: the simulator's cable is faulty: %s\n", qPrintable(presets.faults.spec()));
     midiPorts.addSource(std::move(simulatorSource));
     midiPorts.start();
     if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())

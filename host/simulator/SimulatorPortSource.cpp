@@ -92,6 +92,76 @@ void SimulatorPortSource::setPacing(int bytesPerSecond, SysExPacer::Clock clock)
     m_toEditor = std::make_unique<SimulatorWire>(clock, bytesPerSecond);
 }
 
+namespace {
+
+void addCounts(SimulatorCable::Counts& to, const SimulatorCable::Counts& c)
+{
+    to.carried += c.carried;
+    to.dropped += c.dropped;
+    to.corrupted += c.corrupted;
+    to.duplicated += c.duplicated;
+    to.delayed += c.delayed;
+    to.cut += c.cut;
+    to.reordered += c.reordered;
+    to.silenced += c.silenced;
+}
+
+}  // namespace
+
+void SimulatorPortSource::setCableFaults(const SimulatorCableFaults& faults)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_cableToDevice) {
+        addCounts(m_countsToDevice, m_cableToDevice->counts());
+        addCounts(m_countsToEditor, m_cableToEditor->counts());
+    }
+    m_cableToDevice.reset();
+    m_cableToEditor.reset();
+    if (!faults.clean()) {
+        m_cableToDevice = std::make_unique<SimulatorCable>(faults, 0);
+        m_cableToEditor = std::make_unique<SimulatorCable>(faults, 1);
+    }
+    m_wake.wakeAll();
+}
+
+SimulatorCable::Counts SimulatorPortSource::cableCounts(bool towardsDevice) const
+{
+    QMutexLocker locker(&m_mutex);
+    SimulatorCable::Counts counts = towardsDevice ? m_countsToDevice : m_countsToEditor;
+    const SimulatorCable* cable = towardsDevice ? m_cableToDevice.get() : m_cableToEditor.get();
+    if (cable)
+        addCounts(counts, cable->counts());
+    return counts;
+}
+
+bool SimulatorPortSource::idle() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_busy || !m_queue.isEmpty() || !m_outgoing.isEmpty() || !m_cableArrived.isEmpty())
+        return false;
+    if (m_cableToDevice && (!m_cableToDevice->isEmpty() || !m_cableToEditor->isEmpty()))
+        return false;
+    return !m_toDevice || (m_toDevice->isEmpty() && m_toEditor->isEmpty());
+}
+
+void SimulatorPortSource::passCable()
+{
+    if (m_cableToDevice) {
+        for (QByteArray m = m_cableToDevice->takeDue(); !m.isEmpty(); m = m_cableToDevice->takeDue()) {
+            if (m_toDevice)
+                m_toDevice->enqueue(m);
+            else
+                m_queue.enqueue(m);
+        }
+        for (QByteArray m = m_cableToEditor->takeDue(); !m.isEmpty(); m = m_cableToEditor->takeDue()) {
+            if (m_toEditor)
+                m_toEditor->enqueue(m);
+            else
+                m_cableArrived.enqueue(m);
+        }
+    }
+}
+
 void SimulatorPortSource::wake()
 {
     QMutexLocker locker(&m_mutex);
@@ -104,6 +174,10 @@ void SimulatorPortSource::toEditor(const QByteArray& message)
         return;
     {
         QMutexLocker locker(&m_mutex);
+        if (m_cableToEditor) {
+            m_cableToEditor->enqueue(message);
+            return;
+        }
         if (m_toEditor) {
             m_toEditor->enqueue(message);
             return;
@@ -114,15 +188,20 @@ void SimulatorPortSource::toEditor(const QByteArray& message)
 
 qint64 SimulatorPortSource::nextArrival()
 {
-    if (!m_toDevice)
-        return -1;
-    const qint64 a = m_toDevice->microsecondsUntilNext();
-    const qint64 b = m_toEditor->microsecondsUntilNext();
-    if (a < 0)
-        return b;
-    if (b < 0)
-        return a;
-    return std::min(a, b);
+    qint64 next = -1;
+    const auto take = [&next](qint64 t) {
+        if (t >= 0)
+            next = next < 0 ? t : std::min(next, t);
+    };
+    if (m_toDevice) {
+        take(m_toDevice->microsecondsUntilNext());
+        take(m_toEditor->microsecondsUntilNext());
+    }
+    if (m_cableToDevice) {
+        take(m_cableToDevice->microsecondsUntilNext());
+        take(m_cableToEditor->microsecondsUntilNext());
+    }
+    return next;
 }
 
 bool SimulatorPortSource::start()
@@ -150,6 +229,11 @@ void SimulatorPortSource::stop()
     m_thread.reset();
     m_queue.clear();
     m_outgoing.clear();
+    m_cableArrived.clear();
+    if (m_cableToDevice) {
+        m_cableToDevice->clear();
+        m_cableToEditor->clear();
+    }
     if (m_toDevice) {
         m_toDevice->clear();
         m_toEditor->clear();
@@ -169,6 +253,7 @@ void SimulatorPortSource::run()
         bool sendMeters = false;
         {
             QMutexLocker locker(&m_mutex);
+            m_busy = false;
             qint64 meterWait = -1;
             for (;;) {
                 if (m_stopping)
@@ -178,6 +263,11 @@ void SimulatorPortSource::run()
                     presence.setRemainingTime(0);
                 }
                 meterWait = m_meters.nextDue(clock.elapsed());
+                passCable();
+                if (!m_cableArrived.isEmpty()) {
+                    arrived = m_cableArrived.dequeue();
+                    break;
+                }
                 if (m_toDevice) {
                     // What has crossed the wire: answers reach the editor first.
                     arrived = m_toEditor->takeArrived();
@@ -199,6 +289,7 @@ void SimulatorPortSource::run()
                 }
                 m_wake.wait(&m_mutex, until);
             }
+            m_busy = true;
             if (!arrived.isEmpty() || !message.isEmpty()) {
                 // Taken from the wire above.
             } else if (!m_outgoing.isEmpty()) {
@@ -271,7 +362,9 @@ bool SimulatorPortSource::send(const QUuid& output, const QByteArray& message)
     QMutexLocker locker(&m_mutex);
     if (!m_thread)
         return false;
-    if (m_toDevice)
+    if (m_cableToDevice)
+        m_cableToDevice->enqueue(message);
+    else if (m_toDevice)
         m_toDevice->enqueue(message);
     else
         m_queue.enqueue(message);

@@ -6,9 +6,11 @@
 // presence is switched on. With presence switched off the device falls silent (the editor goes
 // offline once its presence time has passed) but still answers; switched on again, a presence reply
 // goes out at once. The cable can be paced at a wire rate both ways (set before start): a message
-// then reaches the device, and an answer the editor, once its bytes have crossed the wire.
+// then reaches the device, and an answer the editor, once its bytes have crossed the wire. The cable
+// can be made faulty both ways (SimulatorCableFaults); its faults strike before the wire.
 
 #include "MidiPortSource.h"
+#include "SimulatorCable.h"
 #include "SimulatorMeters.h"
 #include "SimulatorWire.h"
 #include "TovraSimulator.h"
@@ -48,6 +50,15 @@ public:
     // steady clock when none). Set before start().
     void setPacing(int bytesPerSecond, SysExPacer::Clock clock = {});
     bool paced() const { return m_toDevice != nullptr; }
+    // Makes the cable faulty both ways (a clean set mends it); what is on its way is lost. Any time.
+    void setCableFaults(const SimulatorCableFaults& faults);
+    // What the faults did to the messages towards the device or towards the editor.
+    SimulatorCable::Counts cableCounts(bool towardsDevice) const;
+
+    // Nothing on its way either way and nothing being handled (presence replies and meters come
+    // when they are due).
+    bool idle() const;
+
     // Wakes the source's thread to look at its clock again (for a clock a test advances).
     void wake();
 
@@ -65,8 +76,12 @@ private:
     void run();
     // Hands a message to the editor: at once, or onto the paced wire.
     void toEditor(const QByteArray& message);
-    // The microseconds until the next paced message arrives (-1 when none travels); under the lock.
+    // The microseconds until the next paced message arrives or the faulty cable lets the next one
+    // through (-1 when none travels); under the lock.
     qint64 nextArrival();
+    // Hands on what the faulty cable lets through: to the wire, or to the device's queue and the
+    // editor's; under the lock.
+    void passCable();
 
     TovraSimulator m_device;
     SimulatorMeters m_meters;
@@ -76,10 +91,16 @@ private:
     QQueue<QByteArray> m_queue;
     QQueue<QByteArray> m_outgoing;
     bool m_stopping = false;
+    bool m_busy = false;  // the thread works on what it took
     bool m_presence = true;
     bool m_restartPresence = false;
     int m_presenceSent = 0;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<SimulatorWire> m_toDevice;  // under m_mutex
     std::unique_ptr<SimulatorWire> m_toEditor;  // under m_mutex
+    std::unique_ptr<SimulatorCable> m_cableToDevice;  // under m_mutex
+    std::unique_ptr<SimulatorCable> m_cableToEditor;  // under m_mutex
+    QQueue<QByteArray> m_cableArrived;                // through the cable, for the editor
+    SimulatorCable::Counts m_countsToDevice;          // of cables replaced
+    SimulatorCable::Counts m_countsToEditor;
 };

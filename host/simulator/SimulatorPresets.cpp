@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kOption = "--sim-value";
 constexpr const char* kSignalOption = "--sim-signal";
+constexpr const char* kFaultsOption = "--sim-faults";
 
 }  // namespace
 
@@ -18,6 +19,16 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String(kSignalOption)) {
             result.signal = true;
+            continue;
+        }
+        if (arguments[i] == QLatin1String(kFaultsOption)) {
+            if (i + 1 >= arguments.size()) {
+                result.errors << QStringLiteral("%1 needs SPEC, for example drop=0.02,seed=7").arg(QLatin1String(kFaultsOption));
+                break;
+            }
+            QString sentence;
+            if (SimulatorCableFaults::parse(arguments[++i], result.faults, &sentence) != SimulatorCableFaults::kOk)
+                result.errors << QStringLiteral("%1: %2").arg(QLatin1String(kFaultsOption), sentence);
             continue;
         }
         if (arguments[i] != QLatin1String(kOption)) {

@@ -4,7 +4,9 @@
 // for example the effect type of unit 0 ("--sim-value 87,49,0=80") when one editor window is to be
 // looked at. The presets are stored in the device and sent to the editor as parameter changes.
 //   --sim-signal                                 a moving test signal at every meter (silence without)
+//   --sim-faults SPEC                            a faulty cable to the simulator (SimulatorCableFaults)
 
+#include "SimulatorCableFaults.h"
 #include "TovraSimulator.h"
 
 #include <QList>
@@ -19,6 +21,7 @@ struct SimulatorPresets {
     };
     QList<Preset> presets;
     bool signal = false;
+    SimulatorCableFaults faults;  // a sound cable unless --sim-faults says otherwise
     QStringList otherArguments;  // everything that is not a preset, in order
     QStringList errors;
 

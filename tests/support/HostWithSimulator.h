@@ -73,6 +73,17 @@ public:
   TMemAPI* server() const { return static_cast<TMemAPI*>(m_outer->memapi()); }
   SimulatorPortSource& simulator() const { return *m_simulator; }
   TovraSimulator& device() const { return m_simulator->device(); }
+  // Makes the cable to the simulator faulty as the host's --sim-faults SPEC does ("" mends it); the
+  // result of reading SPEC, with the sentence for a bad one.
+  SimulatorCableFaults::Result setCableFaults(const QString& spec, QString* sentence = nullptr)
+  {
+    SimulatorCableFaults faults;
+    const SimulatorCableFaults::Result result =
+        spec.isEmpty() ? SimulatorCableFaults::kOk : SimulatorCableFaults::parse(spec, faults, sentence);
+    if (result == SimulatorCableFaults::kOk)
+      m_simulator->setCableFaults(faults);
+    return result;
+  }
 
 private:
   static HostMidiPortsOptions portOptions()

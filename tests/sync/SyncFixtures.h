@@ -19,7 +19,11 @@ public:
   int read(int, void const*) override { return 0; }
   int write(int length, void const* data) override
   {
-    const QList<QByteArray> replies = m_simulator.handle(QByteArray(static_cast<const char*>(data), length));
+    const QByteArray message(static_cast<const char*>(data), length);
+    // A bulk dump towards the device (F0 43 0n 7E ...) that the cable loses.
+    if (!m_takingDumps.load() && length > 3 && (quint8(message[2]) & 0xF0) == 0x00 && quint8(message[3]) == 0x7E)
+      return 1;
+    const QList<QByteArray> replies = m_simulator.handle(message);
     if (m_server && m_answering.load())
       for (const QByteArray& reply : replies)
         m_server->read(int(reply.size()), reply.constData());
@@ -29,11 +33,14 @@ public:
   int selectPorts(QUuid const&, QUuid const&) override { return 0; }
   // Off: the device takes every message and answers none.
   void setAnswering(bool on) { m_answering = on; }
+  // Off: every bulk dump the editor sends is lost on the way.
+  void setTakingDumps(bool on) { m_takingDumps = on; }
 
 private:
   TovraSimulator& m_simulator;
   TMemAPI*& m_server;
   std::atomic<bool> m_answering{true};
+  std::atomic<bool> m_takingDumps{true};
 };
 
 struct SimulatorFixture {

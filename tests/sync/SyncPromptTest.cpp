@@ -127,6 +127,48 @@ TEST(SyncPrompt, AFailedSynchronisationShowsTheCableText)
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The Library window's sends and the queued fetches run as selective synchronisations: a failed one
+// is said in the same words, a done one and one queued behind a running one say nothing.
+TEST(SyncPrompt, AFailedSelectiveSynchronisationIsSaidInWords)
+{
+  const auto selection = [] {
+    auto* s = new TMemAPIBasic::LibrarySelection;
+    (*s)[QChar('E')][150] = true;
+    return s;
+  };
+  PromptFixture f({-1, true, false});
+  f.server->libMapper(false).value('E')->setTimeout(20);
+  EXPECT_EQ(f.server->selectiveSync(false, selection()), S_OK);
+  EXPECT_TRUE(f.dialogs.warnings.isEmpty());
+  // Entry 150 holds a record, so that a send dumps it.
+  QByteArray record;
+  for (int n = 1; n < 123 && record.isEmpty(); ++n)
+    record = f.effectRecord(n);
+  ASSERT_FALSE(record.isEmpty());
+  ASSERT_EQ(f.server->setData(6, 150, record.constData(), quint32(record.size()), 4063, 0), 0);
+
+  f.transport->setAnswering(false);
+  for (const bool send : {false, true}) {
+    SCOPED_TRACE(send);
+    f.dialogs.warnings.clear();
+    f.dialogs.captions.clear();
+    EXPECT_NE(f.server->selectiveSync(send, selection()), S_OK);
+    EXPECT_EQ(f.dialogs.warnings, QStringList{kCableText});
+    EXPECT_EQ(f.dialogs.captions, QStringList{f.server->componentName() + QStringLiteral(" - Synchronization")});
+  }
+
+  f.dialogs.warnings.clear();
+  f.server->libMapper(false).value('E')->setTimeout(50000);
+  std::thread running([&] { f.server->syncPcWithConsole(true, nullptr, selection()); });
+  ASSERT_TRUE(waitUntil([&] { return f.server->paramChangeHandlerPending(); }));
+  f.server->selectiveSync(false, selection());
+  EXPECT_TRUE(f.dialogs.warnings.isEmpty());
+  f.server->cancelSyncrohnization();
+  running.join();
+  f.server->clearSelectiveQueue();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(SyncPrompt, TheResultTexts)
 {
   const QString automix = QStringLiteral(
