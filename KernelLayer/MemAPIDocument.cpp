@@ -4,7 +4,6 @@
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "KernelLayer/LibraryInfo.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/VariantStream.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/MemAPIDocument";
 constexpr const char* kDeviceHeader = "Tovra4000 - Binary Data";
 constexpr quint16 kDeviceStreamId = 768;
 // The largest device memory part a session or document file may hold.
@@ -107,10 +105,10 @@ bool TMemAPI::decodeDeviceRecords(const QByteArray& container, QList<TDeviceReco
   quint32 size = 0;
   while (const quint8* payload = decoder.GetData(&kind, &index, &size)) {
     TLibraryInfo* info = byKind.value(kind, nullptr);
-    if (!info || !info->accessor()) {
-      SYS_ASSERT(false, "info");
+    // A record of a kind this editor keeps no library for is passed over, as a newer file may
+    // carry one.
+    if (!info || !info->accessor())
       continue;
-    }
     const int entry = index < 256 ? index + info->baseNumber() : index;
     // Only the images the document carries are taken, each of exactly its accessor's size.
     if (!inDocumentRange(*info, entry))
@@ -218,7 +216,8 @@ HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
   if (kind == 1) {
     QIODevice* device = stream.device();
     const qint64 available = device ? device->bytesAvailable() : 0;
-    if (!SYS_ASSERT(available > 0, "cb > 0"))
+    // A document without a device part leaves the device's memory as it is.
+    if (available <= 0)
       return S_OK;
     if (available > qint64(kMaxDeviceImage))
       return E_FAIL;

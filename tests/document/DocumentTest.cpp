@@ -11,6 +11,7 @@
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
+#include "support/PrintedLines.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -314,7 +315,10 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
       {"an unknown kind is skipped", encode(unknown), S_OK},
   };
   for (const Case& c : cases) {
+    const PrintedLines printed;
     EXPECT_EQ(quint32(server.setDeviceImage(c.container)), quint32(c.result)) << c.name;
+    EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << c.name << ": a file's bytes are no mistake of the program\n"
+                                                          << printed.summary();
     if (c.result == S_OK) {
       EXPECT_EQ(records(server.deviceImage()).at(2).payload, list.at(2).payload) << c.name;
     } else {
