@@ -7,10 +7,12 @@
 #include "KernelLayer/UserDialogs.h"
 #include "THostLoop.h"
 #include "appserver/ModalWindows.h"
+#include "SysExPacer.h"
 #include "THostMemoryStream.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/COnOffButton.h"
+#include "forms/CColComboBox.h"
 #include "forms/ChannelStrip.h"
 #include "forms/Library.h"
 #include "platform/com/PluginInterfaces.h"
@@ -107,7 +109,9 @@ class QuitDuringModalWindows : public ::testing::TestWithParam<QuitKind> {
 protected:
   static void SetUpTestSuite()
   {
-    s_host = new HostWithSimulator(50);
+    // At the wire rate of a real cable, so that a synchronisation lasts long enough for its progress
+    // dialog to show.
+    s_host = new HostWithSimulator(50, nullptr, SysExPacer::kDinBytesPerSecond);
     s_page = new ActivePage(*s_host);
   }
   static void TearDownTestSuite()
@@ -276,7 +280,16 @@ std::vector<ModalWindow> QuitDuringModalWindows::modalWindows()
          return libraryFiles()->documentSaved() ? ::testing::AssertionFailure() << "the library was saved"
                                                 : ::testing::AssertionSuccess();
        }},
-      {"the progress dialog of a synchronisation", [] { server().spawnSyncJob(false, true, nullptr); },
+      {"the progress dialog of a synchronisation",
+       [] {
+         // A fetch of entries of 600 bytes: some 220 ms each on the wire.
+         auto* selection = new TMemAPIBasic::LibrarySelection;
+         for (int entry = 123; entry < 135; ++entry) {
+           s_host->device().setBulkImage('E', entry - 1, QByteArray(600, char(entry)));
+           (*selection)[QChar('E')][entry] = true;
+         }
+         server().spawnSyncJob(false, true, selection);
+       },
        [] { return modalUp<QProgressDialog>(); },
        [] {
          return server().bulkTaskRunning() ? ::testing::AssertionFailure() << "the synchronisation still runs"
@@ -317,8 +330,9 @@ std::vector<ModalWindow> QuitDuringModalWindows::modalWindows()
 TEST_P(QuitDuringModalWindows, TheWindowIsAnsweredAsEscapeAnswersItAndTheHostQuits)
 {
   const QuitKind kind = GetParam();
-  if (kind == QuitKind::FileQuit)
+  if (kind == QuitKind::FileQuit) {
     ASSERT_NE(fileQuit(), nullptr) << "the host's File > Quit";
+  }
   for (const ModalWindow& window : modalWindows()) {
     SCOPED_TRACE(std::string(window.what) + ", " + nameOf(kind));
     const Run run = quitWhileUp(window, kind);
