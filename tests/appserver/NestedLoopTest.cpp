@@ -4,6 +4,7 @@
 // modal window as Escape would, one after the other, until the toolkit's loops have returned and the
 // host's run ends on the quit.
 #include "HostHandler.h"
+#include "support/CloseOpenWindows.h"
 
 #include "appserver/CAppServer.h"
 
@@ -30,19 +31,6 @@ namespace {
 
 constexpr qint64 kBoundMs = 20000;
 
-// Whatever is still open once the bound has run out: closed or hidden, so that a faulty build ends
-// too.
-void closeEverything()
-{
-    for (QWidget* open = QApplication::activePopupWidget(); open; open = QApplication::activePopupWidget())
-        open->hide();
-    for (QPointer<QWidget> open = QApplication::activeModalWidget(); open; open = QApplication::activeModalWidget()) {
-        open->close();
-        if (open && open->isVisible())
-            open->hide();
-    }
-}
-
 struct QuitRun {
     bool opened = false;      // the window came up before the quit was asked for
     bool returned = false;    // the code that opened it went on
@@ -66,7 +54,7 @@ QuitRun quitWhileOpen(const std::function<bool()>& isOpen, const std::function<v
         }
         if (!run.boundRanOut && since.elapsed() > kBoundMs) {
             run.boundRanOut = true;
-            closeEverything();
+            closeOpenWindows();
             QuitApplicationEventLoop();
         }
     });
@@ -312,7 +300,7 @@ TEST_F(NestedLoop, AQuitBeforeTheHostsLoopRunsAnswersTheBoxAndEndsTheRunOnceItSt
         }
         if (!boundRanOut && since.elapsed() > kBoundMs) {
             boundRanOut = true;
-            closeEverything();
+            closeOpenWindows();
         }
     });
     watch.start();

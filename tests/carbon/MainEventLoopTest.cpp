@@ -111,19 +111,27 @@ TEST(MainEventLoop, RunWithATimeoutReturnsWhenTheTimeIsUp)
     EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), eventLoopTimedOutErr);
 }
 
-TEST(MainEventLoop, RunFromASecondThreadWhileTheLoopRunsIsRefused)
+TEST(MainEventLoop, RunOrServeFromASecondThreadWhileTheLoopRunsIsRefused)
 {
-    OSStatus fromOther = noErr;
+    struct FromOther {
+        OSStatus run = noErr;
+        OSStatus serve = noErr;
+    } fromOther;
     EventLoopTimerRef probe = nullptr;
     InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
         [](EventLoopTimerRef, void* ud) {
-            std::thread([ud] { *static_cast<OSStatus*>(ud) = RunCurrentEventLoop(0.0); }).join();
+            auto* other = static_cast<FromOther*>(ud);
+            std::thread([other] {
+                other->run = RunCurrentEventLoop(0.0);
+                other->serve = ServeMainEventLoopOnce();
+            }).join();
             QuitApplicationEventLoop();
         },
         &fromOther, &probe);
     Bound bound(30.0);
     RunApplicationEventLoop();
-    EXPECT_EQ(fromOther, paramErr);
+    EXPECT_EQ(fromOther.run, paramErr);
+    EXPECT_EQ(fromOther.serve, paramErr);
     RemoveEventLoopTimer(probe);
 }
 
@@ -311,20 +319,4 @@ TEST(MainEventLoop, ServingFromInsideATimerOfTheRunSeesTheQuitAndTheRunEndsOnIt)
     EXPECT_GE(log.timerFires, 3);
     RemoveEventLoopTimer(other);
     RemoveEventLoopTimer(nested);
-}
-
-TEST(MainEventLoop, ServingFromAnotherThreadWhileTheLoopRunsIsRefused)
-{
-    OSStatus fromOther = noErr;
-    EventLoopTimerRef probe = nullptr;
-    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
-        [](EventLoopTimerRef, void* ud) {
-            std::thread([ud] { *static_cast<OSStatus*>(ud) = ServeMainEventLoopOnce(); }).join();
-            QuitApplicationEventLoop();
-        },
-        &fromOther, &probe);
-    Bound bound(30.0);
-    RunApplicationEventLoop();
-    EXPECT_EQ(fromOther, paramErr);
-    RemoveEventLoopTimer(probe);
 }

@@ -2,6 +2,7 @@
 // File > Quit and by its window's close. The window is answered as Escape answers it, the code that
 // opened it goes on, the host's loop ends, and the session is then saved as at every quit.
 #include "online/OnlineFixtures.h"
+#include "support/CloseOpenWindows.h"
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/UserDialogs.h"
@@ -19,6 +20,7 @@
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -74,19 +76,6 @@ struct ModalWindow {
   std::function<::testing::AssertionResult()> afterEscape;
   bool holdsALoop = true;
 };
-
-// Whatever is still open once the bound has run out: closed or hidden, so that a faulty build ends
-// too (and the test fails).
-void closeEverything()
-{
-  for (QWidget* open = QApplication::activePopupWidget(); open; open = QApplication::activePopupWidget())
-    open->hide();
-  for (QPointer<QWidget> open = QApplication::activeModalWidget(); open; open = QApplication::activeModalWidget()) {
-    open->close();
-    if (open && open->isVisible())
-      open->hide();
-  }
-}
 
 template <class Window>
 bool modalUp()
@@ -198,7 +187,7 @@ protected:
       }
       if (!run.boundRanOut && since.elapsed() > kBoundMs) {
         run.boundRanOut = true;
-        closeEverything();
+        closeOpenWindows();
         THostLoop::requestQuit();
       }
     });
@@ -369,3 +358,61 @@ INSTANTIATE_TEST_SUITE_P(EachQuit, QuitDuringModalWindows,
                            }
                            return std::string();
                          });
+
+namespace {
+
+// The host's way out: it closes the page, and the page its windows. A changed library file asks
+// whether to save it. After a quit by signal the question is answered as Escape answers it (Cancel:
+// the file is neither saved nor dropped) and the host goes on to end; after the window's close it
+// waits for the user, who answers it here.
+class QuitOnTheWayOut : public QuitDuringModalWindows {};
+
+}  // namespace
+
+TEST_F(QuitOnTheWayOut, AQuestionOnTheWayOutIsAnsweredAfterASignalAndAskedAfterTheWindowsClose)
+{
+  for (const QuitKind kind : {QuitKind::Terminate, QuitKind::WindowClose}) {
+    SCOPED_TRACE(nameOf(kind));
+    THostLoop loop;
+    QTimer::singleShot(0, [kind] { askToQuit(kind); });
+    EXPECT_EQ(loop.run(), 0);
+    loop.holdSignalledQuit();
+
+    bool asked = false;
+    bool boundRanOut = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box && box->isVisible() && !asked) {
+        asked = true;
+        // The user answers (after a quit by signal nobody should have to): No drops the change.
+        if (kind == QuitKind::WindowClose)
+          for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+              button->click();
+      }
+      if (!boundRanOut && since.elapsed() > kBoundMs) {
+        boundRanOut = true;
+        closeOpenWindows();
+      }
+    });
+    watch.start();
+    QPointer<CLibraryList> files = libraryFiles();
+    files->setDocumentDirty(true);
+    // As the page closes its windows when the host closes it.
+    server().closeAllEditors();
+    watch.stop();
+    EXPECT_TRUE(asked) << "the question came up";
+    EXPECT_FALSE(boundRanOut) << "the question was not answered";
+    if (kind == QuitKind::Terminate) {
+      EXPECT_TRUE(!files || files->documentDirty()) << "answered Cancel: the change is neither saved nor dropped";
+      // What the host's end takes with it.
+      EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), eventLoopQuitErr) << "the quit was held";
+    }
+    if (files)
+      files->setDocumentDirty(false);
+  }
+}
