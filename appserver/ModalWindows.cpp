@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QWidget>
 
 namespace NS_ModalWindows {
@@ -21,6 +22,26 @@ void closePopups()
     }
 }
 
+namespace {
+
+// A modal progress dialog waits a moment before it shows (and hides between the parts of its work):
+// the work it stands for is cancelled all the same, as its Cancel button would.
+bool cancelWaitingProgress()
+{
+    bool cancelled = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<QProgressDialog*>(window);
+        if (!progress || !progress->isModal() || progress->isVisible() || progress->wasCanceled())
+            continue;
+        // The close request emits canceled(), shown or not.
+        progress->close();
+        cancelled = true;
+    }
+    return cancelled;
+}
+
+} // namespace
+
 bool answerWithEscape()
 {
     const bool popupOpen = QApplication::activePopupWidget() != nullptr;
@@ -29,7 +50,7 @@ bool answerWithEscape()
         refusing->hide();
     QPointer<QWidget> modal = QApplication::activeModalWidget();
     if (!modal)
-        return popupOpen;
+        return cancelWaitingProgress() || popupOpen;
     modal->close();
     if (modal && modal->isVisible())
         modal->hide();

@@ -67,6 +67,9 @@ QuitRun quitWhileOpen(const std::function<bool()>& isOpen, const std::function<v
     return run;
 }
 
+// A wait under a progress dialog that has not shown yet is under way.
+bool g_waitingUnshown = false;
+
 bool modalShown()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -234,6 +237,25 @@ TEST_F(NestedLoop, AQuitAnswersEachKindOfWindowAsEscapeWould)
                 progress.setValue(1);
                 progress.show();
                 wait.exec();
+                return cancelled;
+            }},
+        {"a progress dialog waited on before it shows", [] { return g_waitingUnshown; },
+            [] {
+                QProgressDialog progress(QStringLiteral("Fetching..."), QStringLiteral("Cancel"), 0, 100);
+                progress.setWindowModality(Qt::ApplicationModal);
+                progress.setMinimumDuration(3600 * 1000);
+                bool cancelled = false;
+                QEventLoop wait;
+                QObject::connect(&progress, &QProgressDialog::canceled, &wait, [&] {
+                    cancelled = true;
+                    wait.quit();
+                });
+                progress.setValue(0);
+                // Nothing shows to be closed once the bound has run out: the wait ends by itself.
+                QTimer::singleShot(int(kBoundMs), &wait, &QEventLoop::quit);
+                g_waitingUnshown = true;
+                wait.exec();
+                g_waitingUnshown = false;
                 return cancelled;
             }},
         {"a popup menu", [] { return QApplication::activePopupWidget() != nullptr; },

@@ -217,6 +217,22 @@ protected:
 
   static std::vector<ModalWindow> modalWindows();
 
+  // A fetch from the device of entries of 600 bytes: some 220 ms each on the wire.
+  static void fetchEntries()
+  {
+    auto* selection = new TMemAPIBasic::LibrarySelection;
+    for (int entry = 123; entry < 135; ++entry) {
+      s_host->device().setBulkImage('E', entry - 1, QByteArray(600, char(entry)));
+      (*selection)[QChar('E')][entry] = true;
+    }
+    server().spawnSyncJob(false, true, selection);
+  }
+  static ::testing::AssertionResult synchronisationEnded()
+  {
+    return server().bulkTaskRunning() ? ::testing::AssertionFailure() << "the synchronisation still runs"
+                                       : ::testing::AssertionSuccess();
+  }
+
   static HostWithSimulator* s_host;
   static ActivePage* s_page;
   static QPointer<Library> s_library;
@@ -269,21 +285,11 @@ std::vector<ModalWindow> QuitDuringModalWindows::modalWindows()
          return libraryFiles()->documentSaved() ? ::testing::AssertionFailure() << "the library was saved"
                                                 : ::testing::AssertionSuccess();
        }},
-      {"the progress dialog of a synchronisation",
-       [] {
-         // A fetch of entries of 600 bytes: some 220 ms each on the wire.
-         auto* selection = new TMemAPIBasic::LibrarySelection;
-         for (int entry = 123; entry < 135; ++entry) {
-           s_host->device().setBulkImage('E', entry - 1, QByteArray(600, char(entry)));
-           (*selection)[QChar('E')][entry] = true;
-         }
-         server().spawnSyncJob(false, true, selection);
-       },
-       [] { return modalUp<QProgressDialog>(); },
-       [] {
-         return server().bulkTaskRunning() ? ::testing::AssertionFailure() << "the synchronisation still runs"
-                                            : ::testing::AssertionSuccess();
-       }},
+      {"the progress dialog of a synchronisation", fetchEntries, [] { return modalUp<QProgressDialog>(); },
+       synchronisationEnded},
+      // Its dialog shows only once the synchronisation has run for a moment.
+      {"a synchronisation before its progress dialog shows", fetchEntries,
+       [] { return server().bulkTaskRunning() && !modalUp<QProgressDialog>(); }, synchronisationEnded},
       {"the colour box of the Library window", [] { library()->colorCombo()->showPopup(); }, popupUp, nothingLeft,
        false},
       {"a menu of the menu bar",
