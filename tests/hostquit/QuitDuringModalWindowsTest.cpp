@@ -3,6 +3,7 @@
 // opened it goes on, the host's loop ends, and the session is then saved as at every quit.
 #include "online/OnlineFixtures.h"
 #include "support/CloseOpenWindows.h"
+#include "support/HostQuitKinds.h"
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/UserDialogs.h"
@@ -48,22 +49,7 @@ namespace {
 
 constexpr qint64 kBoundMs = 60000;
 
-enum class QuitKind { Terminate, Interrupt, FileQuit, WindowClose };
-
-const char* nameOf(QuitKind kind)
-{
-  switch (kind) {
-  case QuitKind::Terminate:
-    return "SIGTERM";
-  case QuitKind::Interrupt:
-    return "SIGINT";
-  case QuitKind::FileQuit:
-    return "File > Quit";
-  case QuitKind::WindowClose:
-    return "closing the host window";
-  }
-  return "";
-}
+using QuitKind = HostQuitKind;
 
 // One modal window of the editor: how it is opened (as a click opens it, from the GUI thread's
 // delivery), how it is seen to be up, and what its escape answer leaves behind. A popup shown

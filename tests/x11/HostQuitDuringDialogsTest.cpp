@@ -1,6 +1,8 @@
 // The stand-in host program on an X display quits while one of the editor's dialogs or boxes is up
 // over its window: by SIGTERM, by SIGINT and by its window's close box (the window manager's
 // WM_DELETE_WINDOW). The dialog is answered, the host ends with 0 and its session is saved.
+#include "support/HostQuitKinds.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,20 +109,7 @@ private:
   Display* m_display;
 };
 
-enum class QuitKind { Terminate, Interrupt, CloseBox };
-
-const char* nameOf(QuitKind kind)
-{
-  switch (kind) {
-  case QuitKind::Terminate:
-    return "SIGTERM";
-  case QuitKind::Interrupt:
-    return "SIGINT";
-  case QuitKind::CloseBox:
-    return "the close box";
-  }
-  return "";
-}
+using QuitKind = HostQuitKind;
 
 struct Dialog {
   const char* what;
@@ -176,10 +165,12 @@ Outcome quitWhileUp(const Dialog& dialog, QuitKind kind, const QString& session)
   case QuitKind::Interrupt:
     ::kill(pid_t(host.processId()), SIGINT);
     break;
-  case QuitKind::CloseBox:
+  case QuitKind::WindowClose:
     if (hostWindow)
       display.closeBox(hostWindow);
     break;
+  case QuitKind::FileQuit:
+    break;  // the menu is out of reach while a modal dialog is up (the in-process test triggers it)
   }
   out.ended = host.waitForFinished(kBoundMs);
   out.quitMs = quit.elapsed();
@@ -206,7 +197,7 @@ TEST(HostQuitDuringDialogs, EachQuitEndsTheHostAndSavesItsSessionWhileADialogIsU
       {"the box of a library file that could not be read",
        {QStringLiteral("TOVRA_OPEN_EDITOR=8"), QStringLiteral("TOVRA_OPEN_LIBRARY_FILE=/nonexistent/studio.VKQ")}},
   };
-  for (const QuitKind kind : {QuitKind::Terminate, QuitKind::Interrupt, QuitKind::CloseBox})
+  for (const QuitKind kind : {QuitKind::Terminate, QuitKind::Interrupt, QuitKind::WindowClose})
     for (const Dialog& dialog : dialogs) {
       SCOPED_TRACE(std::string(dialog.what) + ", " + nameOf(kind));
       QTemporaryDir dir;
