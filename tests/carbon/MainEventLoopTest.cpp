@@ -254,9 +254,9 @@ TEST(MainEventLoop, ServingOnceRunsWhatIsDueAndReturnsWithoutWaiting)
     InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &countFire, &log, &due);
     // Not due for a long time: serving neither fires it nor waits for it.
     InstallEventLoopTimer(GetMainEventLoop(), 3600.0, 0.0, &countFire, &log, &later);
-    const EventTypeSpec spec = {kEventClassCommand, kEventKindWildcard};
+    const EventTypeSpec commands = {kEventClassCommand, kEventKindWildcard};
     EventHandlerRef handler = nullptr;
-    InstallApplicationEventHandler(&countEvent, 1, &spec, &log, &handler);
+    InstallApplicationEventHandler(&countEvent, 1, &commands, &log, &handler);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     EventLoopSourceRef source = nullptr;
