@@ -1,5 +1,7 @@
 #include "appserver/CApplication.h"
 
+#include "appserver/ModalWindows.h"
+#include "appserver/NestedLoopService.h"
 #include "appserver/TimerAction.h"
 
 #include <QtCore/QThread>
@@ -31,10 +33,14 @@ CApplication::CApplication(int& argc, char** argv)
     m_handlerUPP = NewEventHandlerUPP(&CApplication::nativeEventHandler);
     const EventTypeSpec everything = {kEventClassWildcard, kEventKindWildcard};
     InstallApplicationEventHandler(m_handlerUPP, 1, &everything, this, &m_handler);
+
+    m_nestedLoops = new TNestedLoopService;
 }
 
 CApplication::~CApplication()
 {
+    delete m_nestedLoops;
+    m_nestedLoops = nullptr;
     if (m_handler) {
         RemoveEventHandler(m_handler);
         m_handler = nullptr;
@@ -49,27 +55,12 @@ CApplication::~CApplication()
     m_timerUPP = nullptr;
 }
 
-void CApplication::closeOpenPopups()
-{
-    QWidget* last = nullptr;
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        if (popup == last)
-            break; // it refused to close
-        last = popup;
-        // Closed, not deleted.
-        const bool deleteOnClose = popup->testAttribute(Qt::WA_DeleteOnClose);
-        popup->setAttribute(Qt::WA_DeleteOnClose, false);
-        popup->close();
-        popup->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-    }
-}
-
 bool CApplication::macEventFilter(EventHandlerCallRef nextHandler, EventRef event)
 {
     const UInt32 eventClass = GetEventClass(event);
     switch (eventClass) {
     case kEventClassMenu:
-        closeOpenPopups();
+        NS_ModalWindows::closePopups();
         [[fallthrough]];
     case kEventClassApplication:
     case kEventClassAppearance:

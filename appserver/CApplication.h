@@ -1,11 +1,14 @@
 // The toolkit application made by the application server. It installs the 1 ms timer of the host's
-// main loop that delivers the toolkit's posted events and due timers (TimerAction), and a native
-// event handler that passes the host's application-level events on to the host.
+// main loop that delivers the toolkit's posted events and due timers (TimerAction), a native event
+// handler that passes the host's application-level events on to the host, and the service that
+// serves the host's loop while a loop of the toolkit's own runs (TNestedLoopService).
 #pragma once
 
 #include "platform/carbon/CarbonEvents.h"
 
 #include <QtWidgets/QApplication>
+
+class TNestedLoopService;
 
 // Set before the server makes an application of its own: the toolkit lives inside a host.
 extern unsigned char s_running_as_plugin;
@@ -31,10 +34,10 @@ public:
 
 private:
     static OSStatus nativeEventHandler(EventHandlerCallRef nextHandler, EventRef event, void* userData);
-    static void closeOpenPopups();
 
     EventLoopTimerUPP m_timerUPP = nullptr;
     EventLoopTimerRef m_timer = nullptr;
     EventHandlerUPP m_handlerUPP = nullptr;
     EventHandlerRef m_handler = nullptr;
+    TNestedLoopService* m_nestedLoops = nullptr;
 };

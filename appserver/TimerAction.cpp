@@ -10,6 +10,10 @@ void TimerAction(EventLoopTimerRef, void*)
         return;
     if (QThread::currentThread() != app->thread())
         return;
+    // Inside a loop of the toolkit's own (a modal window's), that loop delivers everything itself;
+    // deletions asked for further up must wait until it has returned.
+    if (QThread::currentThread()->loopLevel() > 0)
+        return;
     // Only the application's thread gets past the check above, so a plain flag suffices.
     static bool s_inTick = false;
     if (s_inTick)

@@ -2,8 +2,11 @@
 
 #include <csignal>
 
+volatile std::sig_atomic_t THostLoop::s_signalled = 0;
+
 THostLoop::THostLoop()
 {
+    s_signalled = 0;
     // The loop exists before a signal can ask it to quit.
     GetMainEventLoop();
 
@@ -38,6 +41,17 @@ int THostLoop::run()
     return 0;
 }
 
+bool THostLoop::endedBySignal() const
+{
+    return s_signalled != 0;
+}
+
+void THostLoop::holdSignalledQuit()
+{
+    if (endedBySignal())
+        requestQuit();
+}
+
 void THostLoop::requestQuit()
 {
     QuitApplicationEventLoop();
@@ -55,7 +69,8 @@ void THostLoop::postWindowClosed(void* window)
 
 void THostLoop::onSignal(int)
 {
-    // Async-signal-safe: an atomic store and a write to the loop's wake-up descriptor.
+    // Async-signal-safe: stores and a write to the loop's wake-up descriptor.
+    s_signalled = 1;
     QuitApplicationEventLoop();
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/carbon/CarbonEvents.h"
 
+#include <csignal>
+
 class THostLoop
 {
 public:
@@ -14,6 +16,13 @@ public:
 
     // Runs the main loop until asked to quit; returns the process's exit code.
     int run();
+    // Whether a signal (SIGINT, SIGTERM) has asked the loop to quit since it was made.
+    bool endedBySignal() const;
+    // After run(): a quit asked for by signal is asked for once more, so that it holds on the host's
+    // way out: a window the editor opens then (the question whether to save a changed file) is
+    // answered as Escape answers it, and the host ends without waiting for anyone. A quit by the
+    // window's close or File > Quit leaves those questions to the user.
+    void holdSignalledQuit();
 
     // Asks the loop to quit. Safe from any thread.
     static void requestQuit();
@@ -25,6 +34,8 @@ public:
 private:
     static void onSignal(int signalNumber);
     static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
+
+    static volatile std::sig_atomic_t s_signalled;
 
     EventHandlerUPP m_closeUPP = nullptr;
     EventHandlerRef m_closeHandler = nullptr;

@@ -77,6 +77,7 @@ int runHost(int argc, char** argv)
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+    loop.holdSignalledQuit();
     if (!THostWindowSize::save(pluginOptions.sessionFile, window.size(), &error))
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     window.close();

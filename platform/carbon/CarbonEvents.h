@@ -39,6 +39,13 @@ OSStatus RunCurrentEventLoop(EventTimeout timeout);
 // Asks the given loop to return from its innermost run (the request waits for the next run when
 // the loop is not running).
 OSStatus QuitEventLoop(EventLoopRef loop);
+// Serves the main loop once from a loop of another event system that runs on the main loop's
+// thread (a toolkit's loop of a modal window, which the main loop's own run is waiting under): fires
+// the due timers (not one whose callback is still running), dispatches the queued events and serves
+// the file sources that are ready, without waiting. Returns eventLoopQuitErr while a quit is pending
+// (it stays pending for the run it was asked of), noErr otherwise, paramErr when another thread runs
+// the loop.
+OSStatus ServeMainEventLoopOnce();
 
 // ---- Timers ----
 

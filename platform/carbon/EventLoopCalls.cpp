@@ -46,6 +46,11 @@ OSStatus QuitEventLoop(EventLoopRef loop)
     return noErr;
 }
 
+OSStatus ServeMainEventLoopOnce()
+{
+    return TMainEventLoop::instance().serveOnce();
+}
+
 EventLoopTimerUPP NewEventLoopTimerUPP(EventLoopTimerProcPtr proc)
 {
     return proc;

@@ -268,13 +268,39 @@ void TMainEventLoop::waitAndServeSources(Clock::time_point until, bool forever)
     }
 }
 
-OSStatus TMainEventLoop::run(EventTimeout timeout)
+bool TMainEventLoop::enter()
 {
     const auto self = std::this_thread::get_id();
     std::thread::id idle {};
     if (!m_runner.compare_exchange_strong(idle, self) && idle != self)
-        return paramErr;
+        return false;
     ++m_depth;
+    return true;
+}
+
+void TMainEventLoop::leave()
+{
+    if (--m_depth == 0)
+        m_runner.store(std::thread::id {});
+}
+
+OSStatus TMainEventLoop::serveOnce()
+{
+    if (!enter())
+        return paramErr;
+    fireDueTimers();
+    dispatchQueued();
+    // The time is up at once: the sources are polled without waiting.
+    waitAndServeSources(Clock::now(), false);
+    leave();
+    // The quit is meant for the run that the caller's loop sits in: it stays pending for that run.
+    return m_quitRequested.load() ? eventLoopQuitErr : OSStatus(noErr);
+}
+
+OSStatus TMainEventLoop::run(EventTimeout timeout)
+{
+    if (!enter())
+        return paramErr;
 
     const bool forever = timeout < 0.0;
     const auto until = Clock::now() + toDuration(forever ? 0.0 : timeout);
@@ -295,7 +321,6 @@ OSStatus TMainEventLoop::run(EventTimeout timeout)
         waitAndServeSources(until, forever);
     }
 
-    if (--m_depth == 0)
-        m_runner.store(std::thread::id {});
+    leave();
     return result;
 }

@@ -20,6 +20,9 @@ public:
 
     // Runs until quit (timeout < 0) or until the timeout has passed.
     OSStatus run(EventTimeout timeout);
+    // One round without waiting, from a loop of another event system on the loop's thread: due
+    // timers, queued events, ready sources. eventLoopQuitErr while a quit is pending (left pending).
+    OSStatus serveOnce();
     // Async-signal-safe: an atomic store and a write to the wake-up descriptor.
     void quit();
 
@@ -62,6 +65,9 @@ private:
     void fireDueTimers();
     void dispatchQueued();
     void waitAndServeSources(Clock::time_point until, bool forever);
+    // Makes the calling thread the running one (one more level); false when another thread runs.
+    bool enter();
+    void leave();
     static Clock::duration toDuration(double seconds);
 
     mutable std::mutex m_mutex;

@@ -111,19 +111,27 @@ TEST(MainEventLoop, RunWithATimeoutReturnsWhenTheTimeIsUp)
     EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), eventLoopTimedOutErr);
 }
 
-TEST(MainEventLoop, RunFromASecondThreadWhileTheLoopRunsIsRefused)
+TEST(MainEventLoop, RunOrServeFromASecondThreadWhileTheLoopRunsIsRefused)
 {
-    OSStatus fromOther = noErr;
+    struct FromOther {
+        OSStatus run = noErr;
+        OSStatus serve = noErr;
+    } fromOther;
     EventLoopTimerRef probe = nullptr;
     InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
         [](EventLoopTimerRef, void* ud) {
-            std::thread([ud] { *static_cast<OSStatus*>(ud) = RunCurrentEventLoop(0.0); }).join();
+            auto* other = static_cast<FromOther*>(ud);
+            std::thread([other] {
+                other->run = RunCurrentEventLoop(0.0);
+                other->serve = ServeMainEventLoopOnce();
+            }).join();
             QuitApplicationEventLoop();
         },
         &fromOther, &probe);
     Bound bound(30.0);
     RunApplicationEventLoop();
-    EXPECT_EQ(fromOther, paramErr);
+    EXPECT_EQ(fromOther.run, paramErr);
+    EXPECT_EQ(fromOther.serve, paramErr);
     RemoveEventLoopTimer(probe);
 }
 
@@ -204,4 +212,111 @@ TEST(MainEventLoop, BadArgumentsAreRefused)
     EXPECT_EQ(PostEventToQueue(GetMainEventQueue(), nullptr, kEventPriorityStandard), paramErr);
     EventLoopSourceRef source = nullptr;
     EXPECT_EQ(InstallEventLoopFileSource(GetMainEventLoop(), -1, POLLIN, &readSource, nullptr, &source), paramErr);
+}
+
+namespace {
+struct ServeLog {
+    int timerFires = 0;
+    int events = 0;
+    SourceLog source;
+    OSStatus inside = noErr;
+};
+void countFire(EventLoopTimerRef, void* ud)
+{
+    ++static_cast<ServeLog*>(ud)->timerFires;
+}
+OSStatus countEvent(EventHandlerCallRef, EventRef, void* ud)
+{
+    ++static_cast<ServeLog*>(ud)->events;
+    return noErr;
+}
+void readOnly(EventLoopSourceRef, int fd, short, void* ud)
+{
+    auto* log = static_cast<SourceLog*>(ud);
+    ++log->calls;
+    [[maybe_unused]] const ssize_t n = ::read(fd, &log->byte, 1);
+}
+void postCommand(UInt32 kind)
+{
+    EventRef event = nullptr;
+    CreateEvent(kEventClassCommand, kind, &event);
+    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+    ReleaseEvent(event);
+}
+} // namespace
+
+// What another event system's loop sees of the main loop while the main loop's own run waits under it.
+TEST(MainEventLoop, ServingOnceRunsWhatIsDueAndReturnsWithoutWaiting)
+{
+    ServeLog log;
+    EventLoopTimerRef due = nullptr;
+    EventLoopTimerRef later = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &countFire, &log, &due);
+    // Not due for a long time: serving neither fires it nor waits for it.
+    InstallEventLoopTimer(GetMainEventLoop(), 3600.0, 0.0, &countFire, &log, &later);
+    const EventTypeSpec commands = {kEventClassCommand, kEventKindWildcard};
+    EventHandlerRef handler = nullptr;
+    InstallApplicationEventHandler(&countEvent, 1, &commands, &log, &handler);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    EventLoopSourceRef source = nullptr;
+    InstallEventLoopFileSource(GetMainEventLoop(), fds[0], POLLIN, &readOnly, &log.source, &source);
+    ASSERT_EQ(::write(fds[1], "s", 1), 1);
+    postCommand(7);
+
+    EXPECT_EQ(ServeMainEventLoopOnce(), noErr);
+    EXPECT_EQ(log.timerFires, 1);
+    EXPECT_EQ(log.events, 1);
+    EXPECT_EQ(log.source.calls, 1);
+    EXPECT_EQ(log.source.byte, 's');
+    // Nothing left to do: a second round does nothing.
+    EXPECT_EQ(ServeMainEventLoopOnce(), noErr);
+    EXPECT_EQ(log.timerFires, 1);
+    EXPECT_EQ(log.events, 1);
+    EXPECT_EQ(log.source.calls, 1);
+
+    RemoveEventLoopFileSource(source);
+    close(fds[0]);
+    close(fds[1]);
+    RemoveEventHandler(handler);
+    RemoveEventLoopTimer(due);
+    RemoveEventLoopTimer(later);
+}
+
+TEST(MainEventLoop, AQuitSeenWhileServingStaysPendingForTheRun)
+{
+    Bound bound(30.0);
+    QuitApplicationEventLoop();
+    EXPECT_EQ(ServeMainEventLoopOnce(), eventLoopQuitErr);
+    EXPECT_EQ(ServeMainEventLoopOnce(), eventLoopQuitErr) << "still pending";
+    EXPECT_EQ(RunCurrentEventLoop(kEventDurationForever), eventLoopQuitErr) << "the run ends on it at once";
+    EXPECT_EQ(ServeMainEventLoopOnce(), noErr) << "the run took it";
+}
+
+TEST(MainEventLoop, ServingFromInsideATimerOfTheRunSeesTheQuitAndTheRunEndsOnIt)
+{
+    // As a modal window's loop does, inside a callback of the run: it serves the loop until a quit
+    // comes, here from another timer that fires meanwhile.
+    ServeLog log;
+    EventLoopTimerRef other = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.001,
+        [](EventLoopTimerRef, void* ud) {
+            if (++static_cast<ServeLog*>(ud)->timerFires == 3)
+                std::thread([] { QuitApplicationEventLoop(); }).join();
+        },
+        &log, &other);
+    EventLoopTimerRef nested = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
+        [](EventLoopTimerRef, void* ud) {
+            auto* l = static_cast<ServeLog*>(ud);
+            while ((l->inside = ServeMainEventLoopOnce()) == noErr) {
+            }
+        },
+        &log, &nested);
+    Bound bound(30.0);
+    EXPECT_EQ(RunCurrentEventLoop(kEventDurationForever), eventLoopQuitErr);
+    EXPECT_EQ(log.inside, eventLoopQuitErr);
+    EXPECT_GE(log.timerFires, 3);
+    RemoveEventLoopTimer(other);
+    RemoveEventLoopTimer(nested);
 }

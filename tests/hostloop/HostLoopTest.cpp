@@ -27,7 +27,7 @@ void giveUp(EventLoopTimerRef, void* userData)
 }
 
 // Runs the host's loop with `trigger` firing once it runs; true when the loop ended before the bound.
-bool runEndsBy(EventLoopTimerProcPtr trigger, void* userData)
+bool runEndsBy(EventLoopTimerProcPtr trigger, void* userData, bool* bySignal = nullptr)
 {
     THostLoop loop;
     bool timedOut = false;
@@ -38,6 +38,8 @@ bool runEndsBy(EventLoopTimerProcPtr trigger, void* userData)
     EXPECT_EQ(loop.run(), 0);
     RemoveEventLoopTimer(t);
     RemoveEventLoopTimer(bound);
+    if (bySignal)
+        *bySignal = loop.endedBySignal();
     return !timedOut;
 }
 } // namespace
@@ -46,14 +48,39 @@ TEST(HostLoop, SignalsEndTheLoop)
 {
     for (int sig : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(sig);
-        EXPECT_TRUE(runEndsBy(&signalFromLoop, &sig));
-        EXPECT_TRUE(runEndsBy(&signalFromAnotherThread, &sig));
+        bool bySignal = false;
+        EXPECT_TRUE(runEndsBy(&signalFromLoop, &sig, &bySignal));
+        EXPECT_TRUE(bySignal);
+        bySignal = false;
+        EXPECT_TRUE(runEndsBy(&signalFromAnotherThread, &sig, &bySignal));
+        EXPECT_TRUE(bySignal);
     }
 }
 
 TEST(HostLoop, WindowCloseEndsTheLoop)
 {
-    EXPECT_TRUE(runEndsBy(&closeWindow, nullptr));
+    bool bySignal = true;
+    EXPECT_TRUE(runEndsBy(&closeWindow, nullptr, &bySignal));
+    EXPECT_FALSE(bySignal) << "the user's own quit";
+}
+
+// After a quit by signal the quit is held for the host's way out: a loop run then ends at once.
+TEST(HostLoop, AQuitBySignalIsHeldForTheWayOut)
+{
+    for (const bool bySignal : {true, false}) {
+        SCOPED_TRACE(bySignal);
+        THostLoop loop;
+        EventLoopTimerRef t = nullptr;
+        int sig = SIGTERM;
+        if (bySignal)
+            InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &signalFromAnotherThread, &sig, &t);
+        else
+            InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &closeWindow, nullptr, &t);
+        loop.run();
+        RemoveEventLoopTimer(t);
+        loop.holdSignalledQuit();
+        EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), bySignal ? eventLoopQuitErr : eventLoopTimedOutErr);
+    }
 }
 
 TEST(HostLoop, SignalsGetTheirDefaultActionBackAfterTheLoop)

@@ -28,6 +28,8 @@ public:
     DisposeWindow(m_window);
   }
   bool activated() const { return m_activated; }
+  WindowRef window() const { return m_window; }
+  CompIPropertyPage* page() const { return m_page; }
 
 private:
   static IUnknown* createByType(const CFUUIDBytes& type)

@@ -26,9 +26,13 @@ public:
   struct Choice {
     QUuid input, output;
   };
-  explicit HostWithSimulator(int presenceIntervalMs, const Choice* hostChoice = nullptr) : m_ports(portOptions())
+  // pacedBytesPerSecond: the simulator's cable paced at that wire rate both ways (0: not paced).
+  explicit HostWithSimulator(int presenceIntervalMs, const Choice* hostChoice = nullptr, int pacedBytesPerSecond = 0)
+      : m_ports(portOptions())
   {
     auto simulator = std::make_unique<SimulatorPortSource>(0, presenceIntervalMs);
+    if (pacedBytesPerSecond > 0)
+      simulator->setPacing(pacedBytesPerSecond);
     m_simulator = simulator.get();
     m_ports.addSource(std::move(simulator));
     m_ports.start();
