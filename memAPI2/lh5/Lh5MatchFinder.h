@@ -39,6 +39,14 @@ private:
     void makeChild(int q, int c, int r);
     void split(int old);
 
+    // After the string at pos is added below node q, every inner node from q up to its root takes
+    // pos as its position. That walk is kept back, one for each first byte, until a node it would
+    // write is read or the tree around it changes: a later walk of the same first byte writes the
+    // nodes the two share anew, so the kept one writes only those below them.
+    void setPositions(int q, int position);
+    void deferPositions(int q, int firstByte);
+    void writeDeferred(int firstByte);
+
     int avail_ = 0;
     quint16 parent_[2 * kDicSize] = {};
     quint16 prev_[2 * kDicSize] = {};
@@ -46,6 +54,8 @@ private:
     quint16 level_[kDicSize + 256] = {};
     quint16 childCount_[kDicSize + 256] = {};
     quint16 position_[kDicSize + 256] = {};
+    quint16 deferredNode_[256] = {}; // kNil: no walk kept back for this first byte
+    quint16 deferredPosition_[256] = {};
 };
 
 } // namespace lh5
