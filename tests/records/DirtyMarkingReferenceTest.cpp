@@ -33,22 +33,33 @@ quint32 randomMask(std::mt19937& rng)
     }
 }
 
-// Every set of `actual` must be the set of `base` with the reference's marks added.
-void expectSetsAgree(RecordModel& actual, RecordModel& base, const ReferenceMarks& marks, const char* when)
+// Calls check(number, a, b) for each element of the two models until it returns false.
+template <class Check>
+void forEachElementPair(RecordModel& actual, RecordModel& base, Check check)
 {
     const quint32 count = actual.root.GetNumElements();
     for (quint32 n = 0; n < count; ++n) {
         CElement* a = actual.element(n);
         CElement* b = base.element(n);
-        if (!a || !b)
-            continue;
+        if (a && b && !check(n, a, b))
+            return;
+    }
+}
+
+// Every set of `actual` must be the set of `base` with the reference's marks added.
+void expectSetsAgree(RecordModel& actual, RecordModel& base, const ReferenceMarks& marks, const char* when)
+{
+    forEachElementPair(actual, base, [&](quint32 n, CElement* a, CElement* b) {
         const auto found = marks.byElement.find(n);
         const ReferenceMarks::Sets* m = found == marks.byElement.end() ? nullptr : &found->second;
         EXPECT_EQ(a->GetDirtySummary(), b->GetDirtySummary() | (m ? m->summary : 0u)) << when << ": element " << n;
         const quint32 bytes[2] = {(a->GetNumChannels() * a->GetNumGroups() + 7) / 8,
                                   (a->GetNumChannels() * a->GetNumParams() + 7) / 8};
         for (int k = 0; k < kNumDirtySets; ++k) {
-            ASSERT_EQ(a->GetDirtySet(k) == nullptr, b->GetDirtySet(k) == nullptr);
+            if ((a->GetDirtySet(k) == nullptr) != (b->GetDirtySet(k) == nullptr)) {
+                ADD_FAILURE() << when << ": element " << n << " keeps set " << k << " in one model only";
+                return false;
+            }
             if (!a->GetDirtySet(k))
                 continue;
             for (quint32 i = 0; i < bytes[k == 0 ? 0 : 1]; ++i) {
@@ -58,31 +69,28 @@ void expectSetsAgree(RecordModel& actual, RecordModel& base, const ReferenceMark
                 if (a->GetDirtySet(k)[i] != expected) {
                     ADD_FAILURE() << when << ": element " << n << " set " << k << " byte " << i << " is "
                                   << int(a->GetDirtySet(k)[i]) << ", the reference gives " << int(expected);
-                    return;
+                    return false;
                 }
             }
         }
-    }
+        return true;
+    });
 }
 
 void expectValuesAgree(RecordModel& actual, RecordModel& base, const char* when)
 {
-    const quint32 count = actual.root.GetNumElements();
-    for (quint32 n = 0; n < count; ++n) {
-        CElement* a = actual.element(n);
-        CElement* b = base.element(n);
-        if (!a || !b)
-            continue;
+    forEachElementPair(actual, base, [&](quint32 n, CElement* a, CElement* b) {
         for (quint32 p = 0; p < a->GetNumParams(); ++p) {
             const quint8* x = a->GetIndParamAddress(p);
             const quint8* y = b->GetIndParamAddress(p);
             for (quint32 i = 0; x && y && i < a->GetIndParamBlockSize(p); ++i)
                 if (x[i] != y[i]) {
                     ADD_FAILURE() << when << ": element " << n << " parameter " << p << " byte " << i;
-                    return;
+                    return false;
                 }
         }
-    }
+        return true;
+    });
 }
 
 // New values for a random share of the channels of every delivered scene row.
