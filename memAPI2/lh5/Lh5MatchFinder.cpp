@@ -190,9 +190,21 @@ void MatchFinder::deleteNode()
         return;
 
     // The inner node r has one child left: that child takes r's place and r is freed. The leaf
-    // taken out is the string 1024 positions back; its first byte names r's root.
-    writeDeferred(text[pos - kDicSize]);
+    // taken out is the string 1024 positions back; its first byte names r's root, whose kept walk
+    // may pass r: then r's position is the kept one, and the walk loses r but stays whole.
+    const int firstByte = text[pos - kDicSize];
     int t = position_[r];
+    const int kept = deferredNode_[firstByte];
+    if (kept != kNil) {
+        int on = kept;
+        while (on < kDicSize && level_[on] > level_[r])
+            on = parent_[on];
+        if (on == r) {
+            t = deferredPosition_[firstByte];
+            if (kept == r)
+                deferredNode_[firstByte] = static_cast<quint16>(parent_[r] < kDicSize ? parent_[r] : kNil);
+        }
+    }
     if (t >= pos)
         t -= kDicSize;
     s = child(r, text[t + level_[r]]);

@@ -40,9 +40,10 @@ private:
     void split(int old);
 
     // After the string at pos is added below node q, every inner node from q up to its root takes
-    // pos as its position. That walk is kept back, one for each first byte, until a node it would
-    // write is read or the tree around it changes: a later walk of the same first byte writes the
-    // nodes the two share anew, so the kept one writes only those below them.
+    // pos as its position. That walk is kept back, one for each first byte: a later walk of the
+    // same first byte writes the nodes the two share anew, so the kept one then writes only those
+    // below them; a walk down from the root writes it first; a node taken out of the tree reads
+    // its position from it and leaves it.
     void setPositions(int q, int position);
     void deferPositions(int q, int firstByte);
     void writeDeferred(int firstByte);
