@@ -20,13 +20,14 @@ void MatchFinder::init()
         deferredNode_[c] = kNil;
 }
 
-void MatchFinder::setPositions(int q, int position)
+// The kept walks' steps are part of every insertion: written inline into it.
+inline void MatchFinder::setPositions(int q, int position)
 {
     for (int t = q; t < kDicSize; t = parent_[t])
         position_[t] = static_cast<quint16>(position);
 }
 
-void MatchFinder::writeDeferred(int firstByte)
+inline void MatchFinder::writeDeferred(int firstByte)
 {
     const int q = deferredNode_[firstByte];
     if (q == kNil)
@@ -35,7 +36,7 @@ void MatchFinder::writeDeferred(int firstByte)
     setPositions(q, deferredPosition_[firstByte]);
 }
 
-void MatchFinder::deferPositions(int q, int firstByte)
+inline void MatchFinder::deferPositions(int q, int firstByte)
 {
     int kept = deferredNode_[firstByte];
     if (kept != kNil) {
