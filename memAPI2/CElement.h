@@ -5,7 +5,9 @@
 #include "memAPI2/ElementDescTables.h"
 #include "memAPI2/MemTypes.h"
 
+#include <bit>
 #include <cstddef>
+#include <vector>
 
 class CMixerMemory;
 struct PairTable;
@@ -135,6 +137,34 @@ public:
     const quint8* GetDirtySet(int k) const { return k >= 0 && k < kNumDirtySets ? m_dirty[k] : nullptr; }
     quint32 GetDirtySummary() const { return m_dirtySummary; }
 
+    // Marks one value in every set of `mask` the element keeps; the caller has checked that the
+    // channel and the parameter lie inside the element. The group set takes the parameter's group
+    // bit, every other set the value's own bit, at the places worked out when the element was made.
+    void MarkDirty(quint32 channel, quint32 param, quint32 mask)
+    {
+        quint32 sets = mask & m_dirtySets;
+        if (sets & 1u) {
+            const quint16 group = m_groupOfParam[param];
+            if (group == kNoGroup) {
+                sets &= ~1u;
+            } else {
+                const quint32 bit = m_groups * channel + group;
+                m_dirty[0][bit >> 3] |= quint8(1u << (bit & 7));
+            }
+        }
+        m_dirtySummary |= sets;
+        sets &= ~1u;
+        if (!sets)
+            return;
+        const quint32 bit = m_params * channel + param;
+        const quint32 byte = bit >> 3;
+        const quint8 value = quint8(1u << (bit & 7));
+        do {
+            m_dirty[std::countr_zero(sets)][byte] |= value;
+            sets &= sets - 1;
+        } while (sets);
+    }
+
 private:
     bool badIndex(quint32 channel, quint32 param) const
     {
@@ -144,7 +174,8 @@ private:
     quint32 kindOf(quint32 param) const { return paramDesc(param).kind; }
     quint32 bitCount(int set) const;
     quint32 setBytes(int set) const;
-    quint32 dirtyBitIndex(int set, quint32 channel, quint32 param) const;
+    // The bit of a value in dirty set `set`; false when the value has none there.
+    bool dirtyBitOf(int set, quint32 channel, quint32 param, quint32* bit) const;
     void clearDirtyBit(int set, quint32 bit);
     quint32 pairMaskOf(quint32 mask) const;
     static qint32 readValue(const quint8* array, quint32 kind, quint32 channel);
@@ -171,6 +202,12 @@ private:
     CLibraryBase** m_libraries = nullptr;
     CMixerMemory* m_root = nullptr;
     quint8* m_dirty[kNumDirtySets] = {};
+    // The dirty places, worked out once: bit k for each set k the element keeps, and the group of
+    // each parameter in the group set (kNoGroup for a group number past the group count, which
+    // forms no bit).
+    static constexpr quint16 kNoGroup = 0xFFFF;
+    quint32 m_dirtySets = 0;
+    std::vector<quint16> m_groupOfParam;
     quint8* m_editFlags = nullptr;
     quint8** m_playBufferTable = nullptr;
     quint8 m_hasPlayBuffer = 0;

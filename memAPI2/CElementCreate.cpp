@@ -97,16 +97,23 @@ CElement::CElement(const quint8* desc, void* owner, quint32 number)
         const quint32 bytes = setBytes(k);
         m_dirty[k] = static_cast<quint8*>(m_root->AllocateMemory(bytes, kMemUnit8, kMemKindBitSets));
         mem_Clear(m_dirty[k], bytes);
+        if (m_dirty[k])
+            m_dirtySets |= 1u << k;
     }
     if (m_hasEditFlags) {
         m_editFlags = static_cast<quint8*>(m_root->AllocateMemory(m_paramSetBytes, kMemUnit8, kMemKindBitSets));
         mem_Clear(m_editFlags, m_paramSetBytes);
     }
 
+    m_groupOfParam.resize(m_params);
+    for (quint32 p = 0; p < m_params; ++p) {
+        const quint16 group = ElementDescGroupOf(m_desc, p);
+        m_groupOfParam[p] = group < m_groups ? group : kNoGroup;
+    }
     for (quint32 g = 0; g < m_groups; ++g) {
         quint32 n = 0;
         for (quint32 p = 0; p < m_params; ++p)
-            if (ElementDescGroupOf(m_desc, p) == g)
+            if (m_groupOfParam[p] == g)
                 ++n;
         if (n > m_maxParamsInGroup)
             m_maxParamsInGroup = n;

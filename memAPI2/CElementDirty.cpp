@@ -12,22 +12,22 @@ quint32 CElement::setBytes(int set) const
     return set == 0 ? m_groupSetBytes : m_paramSetBytes;
 }
 
-quint32 CElement::dirtyBitIndex(int set, quint32 channel, quint32 param) const
+bool CElement::dirtyBitOf(int set, quint32 channel, quint32 param, quint32* bit) const
 {
-    return set == 0 ? m_groups * channel + ElementDescGroupOf(m_desc, param) : m_params * channel + param;
+    if (set != 0) {
+        *bit = m_params * channel + param;
+        return true;
+    }
+    const quint16 group = m_groupOfParam[param];
+    *bit = m_groups * channel + group;
+    return group != kNoGroup;
 }
 
 qint16 CElement::SetIndParamDirtyCore(quint32 channel, quint32 param, quint32 mask)
 {
-    for (int k = 0; k < kNumDirtySets; ++k) {
-        if (!(mask & (1u << k)) || !m_dirty[k])
-            continue;
-        const quint32 bit = dirtyBitIndex(k, channel, param);
-        if (bit >= bitCount(k))
-            continue; // a group number past the group count forms no bit
-        m_dirty[k][bit / 8] |= quint8(1u << (bit % 8));
-        m_dirtySummary |= 1u << k;
-    }
+    if (badIndex(channel, param))
+        return kMemOutOfRange;
+    MarkDirty(channel, param, mask);
     return 0;
 }
 
@@ -96,8 +96,8 @@ quint8 CElement::GetIndParamDirty(quint32 channel, quint32 param, quint32 mask, 
         if (!(mask & (1u << k)) || !m_dirty[k])
             continue;
         // Only the lowest named set that exists is looked at.
-        const quint32 bit = dirtyBitIndex(k, channel, param);
-        if (bit >= bitCount(k) || !(m_dirty[k][bit / 8] & (1u << (bit % 8))))
+        quint32 bit = 0;
+        if (!dirtyBitOf(k, channel, param, &bit) || !(m_dirty[k][bit / 8] & (1u << (bit % 8))))
             return 0;
         if (clear)
             clearDirtyBit(k, bit);
@@ -115,8 +115,8 @@ qint16 CElement::ResetIndParamDirty(quint32 channel, quint32 param, quint32 mask
     for (int k = 0; k < kNumDirtySets; ++k) {
         if (!(mask & (1u << k)) || !m_dirty[k])
             continue;
-        const quint32 bit = dirtyBitIndex(k, channel, param);
-        if (bit < bitCount(k))
+        quint32 bit = 0;
+        if (dirtyBitOf(k, channel, param, &bit))
             clearDirtyBit(k, bit);
     }
     return 0;

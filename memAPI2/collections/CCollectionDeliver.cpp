@@ -91,17 +91,22 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
             }
             continue;
         }
+        // What holds for the whole row, read once: whether it is written and how, the channels it
+        // covers and whether its channel pairs are swapped.
         const bool deliver = (row.flags & kFieldDelivered) != 0 && !e->IsReadOnly();
         const bool directRow = direct && (row.flags & kFieldViaHandler) == 0;
         const bool counts = row.element == MemElem::kNumModules && (row.flags & kFieldSaved) != 0;
         const quint32 c0 = FirstChannelOfRow(row, r);
         const quint32 n = e->GetNumChannels();
+        const quint32 swap = flip && flipsBalance(row.element) ? 1u : 0u;
         for (quint32 p = row.firstParam; p <= row.lastParam; ++p) {
             const quint32 kind = e->GetIndParamKind(p);
             const quint32 width = RecordKindWidth(kind);
             CountOffsetParam(kind, &offset, &bits);
             const bool writes = deliver || (counts && kind == kParamU16);
-            if (!writes && !counts) {
+            const bool countsHere = counts && kind == kParamU16 && p < quint32(kNumModuleCounts);
+            quint8* memory = writes ? e->GetIndParamAddress(p) : nullptr;
+            if (!memory && !countsHere) {
                 // Nothing of this parameter is written: pass over its bytes.
                 if (width == 0) {
                     offset += (bits + row.channels) / 8;
@@ -111,29 +116,35 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
                 }
                 continue;
             }
-            quint8* memory = e->GetIndParamAddress(p);
-            for (quint32 k = 0; k < row.channels; ++k) {
-                const qint32 v = RecordReadValue(record + offset, bits, kind);
-                quint32 c = c0 + k;
-                if (flip && flipsBalance(row.element))
-                    c ^= 1u;
-                if (counts && kind == kParamU16 && p < quint32(kNumModuleCounts))
-                    moduleNum[p] = quint16(v);
-                if (writes && c < n && memory) {
-                    const quint8* at = width == 0 ? memory + (c >> 3) : memory + c * width;
-                    const quint32 atBit = width == 0 ? (c & 7) : 0;
-                    if (RecordReadValue(at, atBit, kind) != v &&
-                        (!deliverFilter || deliverFilter(elements, row.element, p, c, v, mask))) {
-                        if (directRow) {
-                            RecordWriteValue(const_cast<quint8*>(at), atBit, kind, v);
-                            e->SetIndParamDirtyCore(c, p, mask);
-                            directWritten = true;
-                        } else if (e->SetIndParam(c, p, v, mask) == kMemNoError) {
-                            e->SetIndParamDirty(c, p, mask);
-                        }
-                    }
+            if (countsHere)
+                for (quint32 k = 0; k < row.channels; ++k)
+                    moduleNum[p] = RecordReadU16(record + offset + 2 * k);
+            for (quint32 k = 0; k < row.channels && memory; ++k) {
+                const quint32 c = (c0 + k) ^ swap;
+                const quint8* in = width == 0 ? record + offset + (bits + k) / 8 : record + offset + k * width;
+                const quint32 inBit = width == 0 ? (bits + k) % 8 : 0;
+                if (c >= n)
+                    continue;
+                quint8* at = width == 0 ? memory + (c >> 3) : memory + c * width;
+                const quint32 atBit = width == 0 ? (c & 7) : 0;
+                if (width == 0 ? ((in[0] >> inBit) & 1) == ((at[0] >> atBit) & 1) : RecordSameBytes(in, at, width))
+                    continue;
+                const qint32 v = RecordReadValue(in, inBit, kind);
+                if (deliverFilter && !deliverFilter(elements, row.element, p, c, v, mask))
+                    continue;
+                if (directRow) {
+                    RecordWriteValue(at, atBit, kind, v);
+                    e->MarkDirty(c, p, mask);
+                    directWritten = true;
+                } else if (e->SetIndParam(c, p, v, mask) == kMemNoError) {
+                    e->SetIndParamDirty(c, p, mask);
                 }
-                CountOffsetChannel(kind, &offset, &bits);
+            }
+            if (width == 0) {
+                offset += (bits + row.channels) / 8;
+                bits = (bits + row.channels) % 8;
+            } else {
+                offset += width * row.channels;
             }
         }
         if (bits != 0) {
@@ -204,7 +215,7 @@ void CCollectionBase::DeliverIndParam(quint32 element, quint32 param, quint32 ma
                 e->SetIndParam(c, param, v, kDirtyAllFlags);
             else
                 RecordWriteValue(image + offset, bit, kind, v);
-            e->SetIndParamDirtyCore(c, param, mask);
+            e->MarkDirty(c, param, mask);
         }
         CountOffsetChannel(kind, &offset, &bit);
     }
@@ -229,7 +240,7 @@ qint16 CCollectionBase::SetDirtyForElementTable(quint16 r, quint32 mask)
         for (quint32 p = row.firstParam; p <= row.lastParam && p < e->GetNumParams(); ++p)
             for (quint32 k = 0; k < row.channels; ++k)
                 if (c0 + k < n) // the dirty sets hold bits for the element's own channels only
-                    e->SetIndParamDirtyCore(c0 + k, p, mask);
+                    e->MarkDirty(c0 + k, p, mask);
     }
     return kMemNoError;
 }

@@ -52,6 +52,22 @@ inline void RecordWriteValue(quint8* p, quint32 bit, quint32 kind, qint32 value)
     }
 }
 
+// Whether two stored values of `width` bytes are the same (so their values of one kind are equal).
+inline bool RecordSameBytes(const quint8* a, const quint8* b, quint32 width)
+{
+    switch (width) {
+    case 1:
+        return a[0] == b[0];
+    case 2:
+        return a[0] == b[0] && a[1] == b[1];
+    default:
+        for (quint32 i = 0; i < width; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+}
+
 // Bytes that `channels` values of a kind take as one field (bits rounded up to whole bytes).
 inline quint32 RecordFieldBytes(quint32 kind, quint32 channels)
 {

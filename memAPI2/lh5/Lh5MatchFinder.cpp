@@ -16,6 +16,50 @@ void MatchFinder::init()
     next_[kDicSize - 1] = kNil;
     for (int i = 2 * kDicSize; i <= kMaxHashValue; ++i)
         next_[i] = kNil;
+    for (int c = 0; c < 256; ++c)
+        deferredNode_[c] = kNil;
+}
+
+// The kept walks' steps are part of every insertion: written inline into it.
+inline void MatchFinder::setPositions(int q, int position)
+{
+    for (int t = q; t < kDicSize; t = parent_[t])
+        position_[t] = static_cast<quint16>(position);
+}
+
+inline void MatchFinder::writeDeferred(int firstByte)
+{
+    const int q = deferredNode_[firstByte];
+    if (q == kNil)
+        return;
+    deferredNode_[firstByte] = kNil;
+    setPositions(q, deferredPosition_[firstByte]);
+}
+
+inline void MatchFinder::deferPositions(int q, int firstByte)
+{
+    int kept = deferredNode_[firstByte];
+    if (kept != kNil) {
+        // Both walks end at the same root: the kept one writes its position up to the first node
+        // the walk from q passes too; from there on the walk from q writes the newer one.
+        const quint16 keptPosition = deferredPosition_[firstByte];
+        int other = q;
+        while (kept != other) {
+            if (level_[kept] >= level_[other]) {
+                position_[kept] = keptPosition;
+                if (level_[kept] == level_[other])
+                    other = parent_[other];
+                kept = parent_[kept];
+            } else {
+                other = parent_[other];
+            }
+        }
+        deferredNode_[firstByte] = kNil;
+    }
+    if (q >= kDicSize)
+        return; // a root: there is nothing to write
+    deferredNode_[firstByte] = static_cast<quint16>(q);
+    deferredPosition_[firstByte] = static_cast<quint16>(pos);
 }
 
 int MatchFinder::child(int q, int c)
@@ -72,9 +116,10 @@ void MatchFinder::insertNode()
             r = q;
             q = parent_[q];
         }
-        for (int t = q; t < kDicSize; t = parent_[t])
-            position_[t] = static_cast<quint16>(pos);
+        deferPositions(q, text[pos]);
     } else {
+        // The walk down from the root reads the positions of this first byte's nodes.
+        writeDeferred(text[pos]);
         q = text[pos] + kDicSize;
         const int c = text[pos + 1];
         r = child(q, c);
@@ -145,8 +190,22 @@ void MatchFinder::deleteNode()
     if (r >= kDicSize || --childCount_[r] > 1)
         return;
 
-    // The inner node r has one child left: that child takes r's place and r is freed.
+    // The inner node r has one child left: that child takes r's place and r is freed. The leaf
+    // taken out is the string 1024 positions back; its first byte names r's root, whose kept walk
+    // may pass r: then r's position is the kept one, and the walk loses r but stays whole.
+    const int firstByte = text[pos - kDicSize];
     int t = position_[r];
+    const int kept = deferredNode_[firstByte];
+    if (kept != kNil) {
+        int on = kept;
+        while (on < kDicSize && level_[on] > level_[r])
+            on = parent_[on];
+        if (on == r) {
+            t = deferredPosition_[firstByte];
+            if (kept == r)
+                deferredNode_[firstByte] = static_cast<quint16>(parent_[r] < kDicSize ? parent_[r] : kNil);
+        }
+    }
     if (t >= pos)
         t -= kDicSize;
     s = child(r, text[t + level_[r]]);

@@ -39,6 +39,15 @@ private:
     void makeChild(int q, int c, int r);
     void split(int old);
 
+    // After the string at pos is added below node q, every inner node from q up to its root takes
+    // pos as its position. That walk is kept back, one for each first byte: a later walk of the
+    // same first byte writes the nodes the two share anew, so the kept one then writes only those
+    // below them; a walk down from the root writes it first; a node taken out of the tree reads
+    // its position from it and leaves it.
+    void setPositions(int q, int position);
+    void deferPositions(int q, int firstByte);
+    void writeDeferred(int firstByte);
+
     int avail_ = 0;
     quint16 parent_[2 * kDicSize] = {};
     quint16 prev_[2 * kDicSize] = {};
@@ -46,6 +55,8 @@ private:
     quint16 level_[kDicSize + 256] = {};
     quint16 childCount_[kDicSize + 256] = {};
     quint16 position_[kDicSize + 256] = {};
+    quint16 deferredNode_[256] = {}; // kNil: no walk kept back for this first byte
+    quint16 deferredPosition_[256] = {};
 };
 
 } // namespace lh5
