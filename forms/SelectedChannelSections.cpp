@@ -25,7 +25,7 @@ NS_FormBuilder::TFormResult SelectedChannel::buildSectionControls()
       QWidget* section = child(s.section);
       if (section)
         built.insert(NS_FormBuilder::build(section, s.rows, s.count, result));
-      else
+      else if (s.count > 0)
         result.add({NS_FormBuilder::EFormFault::UnknownParent, 0, QString::fromLatin1(s.rows[0].name),
                     QString::fromLatin1(s.section), {}});
     }
