@@ -203,6 +203,7 @@ void TMemProxy::setNamedAddress(const QString& text)
 {
   m_namedAddress = text;
   disconnectMemAPI();
+  m_addressParse = kAddressWhole;
   m_rangeCount = 0;
   delete[] m_optional;
   m_optional = nullptr;

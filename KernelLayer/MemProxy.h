@@ -75,6 +75,14 @@ public:
   virtual void setDisabledUI(bool disabled);
   // Parses namedAddress into the range table; a second call only restores the primary channel code.
   virtual void parseSymbolicAddress();
+  // How the last parse of the named address went: whole (an empty address too), or what it left out.
+  enum EAddressParse : quint8 {
+    kAddressWhole,
+    kAddressUnresolved,     // a channel code, count or name that is none: that range binds nothing
+    kAddressCutShort,       // the text ends inside a range: that range is left out
+    kAddressTooManyRanges,  // more further ranges than the table holds: the rest are left out
+  };
+  EAddressParse addressParse() const { return m_addressParse; }
   // Sets the reload flag and re-reads the model: process(null, 0, 0).
   virtual void reloadMemoryAPIValues();
 
@@ -178,6 +186,7 @@ protected:
   bool m_undoEnable = true;
   qint32 m_numDefaultKind = 1;
   bool m_reload = false;
+  EAddressParse m_addressParse = kAddressWhole;
 
 private:
   // The range of the binding channel c (c may be halved for the paired name elements).

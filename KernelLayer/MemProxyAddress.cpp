@@ -62,7 +62,9 @@ public:
   }
 
   // Element name, optional value name and an ignored third name; a ";" after them is consumed.
-  bool readNames(NS_LookupUtility::element_s& address)
+  // False when the names do not resolve; named is false for a range that gives none (it binds
+  // nothing on its channels).
+  bool readNames(NS_LookupUtility::element_s& address, bool& named)
   {
     const QByteArray element = readName();
     QByteArray value;
@@ -78,6 +80,7 @@ public:
     }
     if (peek() == ';')
       skip();
+    named = !element.isEmpty() || hasValue;
     if (element.isEmpty() || (hasValue && value.isEmpty()))
       return false;
     return NS_LookupUtility::lookup(address, element.constData(), hasValue ? value.constData() : nullptr);
@@ -115,17 +118,25 @@ void TMemProxy::parseSymbolicAddress()
   m_rangeCount = 0;
   delete[] m_optional;
   m_optional = nullptr;
+  m_addressParse = kAddressWhole;
   const QByteArray text = m_namedAddress.toLatin1();
-  if (text.size() < 2)
+  if (text.size() < 2) {
+    if (!text.isEmpty())
+      m_addressParse = kAddressCutShort;
     return;
+  }
 
   TAddressReader reader(text);
   int channel = 0;
   const bool channelRead = reader.readByte(channel);
   NS_LookupUtility::element_s primary{0, 0, 0};
-  const bool primaryResolved = reader.readNames(primary) && channelRead;
-  if (!primaryResolved)
+  bool named = false;
+  const bool primaryResolved = reader.readNames(primary, named) && channelRead;
+  if (!primaryResolved) {
     primary = {0, 0, 0};
+    if (named || !channelRead)
+      m_addressParse = kAddressUnresolved;
+  }
   m_channel = qint16(channelRead ? channel : -2);
   if (channelRead && channel == kAbsoluteChannel56) {
     m_rangeStart = kAbsoluteChannel56;
@@ -141,6 +152,7 @@ void TMemProxy::parseSymbolicAddress()
   while (!reader.atEnd() && count < kMaxSegments) {
     if (reader.remaining() < 2) {
       sayRangeCutShort(text);
+      m_addressParse = kAddressCutShort;
       break;
     }
     int rangeCount = 0;
@@ -150,6 +162,7 @@ void TMemProxy::parseSymbolicAddress()
       rangeCount = 16;
     if (reader.remaining() < 2) {
       sayRangeCutShort(text);
+      m_addressParse = kAddressCutShort;
       break;
     }
     ok = reader.readByte(channelCode) && ok;
@@ -176,9 +189,11 @@ void TMemProxy::parseSymbolicAddress()
       break;
     }
     NS_LookupUtility::element_s address{0, 0, 0};
-    if (!reader.readNames(address) || !ok) {
+    if (!reader.readNames(address, named) || !ok) {
       address = {0, 0, 0};
       paramCode = 0;
+      if (named || !ok)
+        m_addressParse = kAddressUnresolved;
     } else if (paramCode == -1000) {
       paramCode -= address.valueIndex;
     } else if (paramCode == 0) {
@@ -193,6 +208,8 @@ void TMemProxy::parseSymbolicAddress()
     r.library = address.libraryBase;
     runningStart += rangeCount;
   }
+  if (!reader.atEnd() && count == kMaxSegments)
+    m_addressParse = kAddressTooManyRanges;
 
   m_optional = new (std::nothrow) TOptionalAddrs[count + 1];
   if (!SYS_ASSERT(m_optional, "m_optional"))

@@ -31,16 +31,19 @@ CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpe
   f.setFamily(QString::fromLatin1(kWindowFontFamily));
   f.setPointSize(kWindowFontSize);
   setFont(f);
-  m_children = NS_FormBuilder::build(this, spec.children, spec.childCount);
-  NS_FormBuilder::applyProperties(m_children, spec.properties, spec.propertyCount);
+  NS_FormBuilder::TFormResult built;
+  m_children = NS_FormBuilder::build(this, spec.children, spec.childCount, built);
+  built += NS_FormBuilder::applyProperties(m_children, spec.properties, spec.propertyCount);
+  NS_FormBuilder::checkBuilt(spec.className, built);
   languageChange();
   if (spec.designedSize.isValid())
     resize(spec.designedSize.expandedTo(minimumSizeHint()));
 }
 
-bool CAddOnForm::makeConnections()
+void CAddOnForm::makeConnections()
 {
-  return NS_FormBuilder::connectAll(this, m_children, m_spec.connections, m_spec.connectionCount);
+  NS_FormBuilder::checkBuilt(m_spec.className,
+                             NS_FormBuilder::connectAll(this, m_children, m_spec.connections, m_spec.connectionCount));
 }
 
 void CAddOnForm::initFrame()
@@ -59,7 +62,8 @@ void CAddOnForm::initFrame()
 void CAddOnForm::languageChange()
 {
   setWindowTitle(QCoreApplication::translate(m_spec.className, m_spec.caption));
-  NS_FormBuilder::languageChange(m_children, m_spec.children, m_spec.childCount, m_spec.className);
+  NS_FormBuilder::checkBuilt(m_spec.className,
+                             NS_FormBuilder::languageChange(m_children, m_spec.children, m_spec.childCount, m_spec.className));
 }
 
 QButtonGroup* CAddOnForm::group(const char* frameName) const

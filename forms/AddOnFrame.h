@@ -79,9 +79,9 @@ protected:
   // Whether binding an already bound form reports the assertion "m_memapi == NULL".
   virtual bool reportsRebinding() const { return false; }
 
-  // The end of a form's construction: its fixed connections (made once the form's own slots exist),
-  // then the common part of its init().
-  bool makeConnections();
+  // The end of a form's construction: its fixed connections (made once the form's own slots exist;
+  // one that is not made is reported), then the common part of its init().
+  void makeConnections();
   void countEffectChange() { m_effectChanges.fetchAndAddOrdered(1); }
   void initFrame();
 

@@ -33,8 +33,9 @@ BRASK9KMeterWindow::BRASK9KMeterWindow(QWidget* parent, const char* name, WFlags
   f.setPointSize(8);
   setFont(f);
   using namespace NS_MeterWindowForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
-  NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
+  built += NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
   tabSwitcher = childOf<CPixmapSwitcher>(this, "tabSwitcher");
   meterWidgetStack = childOf<QStackedWidget>(this, "meterWidgetStack");
   input_meter_frame = childOf<QFrame>(this, "input_meter_frame");
@@ -47,6 +48,7 @@ BRASK9KMeterWindow::BRASK9KMeterWindow(QWidget* parent, const char* name, WFlags
   stereo_meterR = childOf<CMeter>(this, "stereo_meterR");
   if (tabSwitcher)
     tabSwitcher->setTabArea(QRect(kTabArea.x, kTabArea.y, kTabArea.width, kTabArea.height));
+  NS_FormBuilder::checkBuilt("BRASK9KMeterWindow", built);
   languageChange();
   // The window holds the meter pages whole: they run from below the tabs (41) for 564 pixels.
   resize(QSize(423, 605).expandedTo(minimumSizeHint()));
@@ -80,8 +82,9 @@ void BRASK9KMeterWindow::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, NS_MeterWindowForm::kChildren, NS_MeterWindowForm::kChildCount,
-                                 "BRASK9KMeterWindow");
+  NS_FormBuilder::checkBuilt("BRASK9KMeterWindow",
+                             NS_FormBuilder::languageChange(children, NS_MeterWindowForm::kChildren,
+                                                            NS_MeterWindowForm::kChildCount, "BRASK9KMeterWindow"));
 }
 
 void BRASK9KMeterWindow::tabChanged(int newTab)

@@ -94,13 +94,14 @@ ChannelStrip::ChannelStrip(QWidget* parent, const char* name, WFlags) : QWidget(
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   using namespace NS_ChannelStripForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
   QWidget* whole = children.value(QStringLiteral("wholeStrip"));
   whole->setFixedWidth(kStripWidth);
   whole->setMinimumHeight(0);
   whole->setMaximumHeight(QWIDGETSIZE_MAX);
   layout->addWidget(whole, 0, 0);
-  NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  built += NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
   // The strip's panner is of the input-channel kind; its ON keys act on the press.
   if (auto* pad = child<CSurround>("surroundControl"))
     pad->setSurroundKind(CSurround::InChSurr);
@@ -113,7 +114,8 @@ ChannelStrip::ChannelStrip(QWidget* parent, const char* name, WFlags) : QWidget(
     editor->setAlignment(Qt::AlignCenter);
   languageChange();
   resize(QSize(122, 1128).expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("ChannelStrip", built);
   setSurroundShown(false);
 }
 
@@ -129,7 +131,8 @@ void ChannelStrip::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, NS_ChannelStripForm::kChildren, NS_ChannelStripForm::kChildCount, "ChannelStrip");
+  NS_FormBuilder::checkBuilt("ChannelStrip", NS_FormBuilder::languageChange(children, NS_ChannelStripForm::kChildren,
+                                                                             NS_ChannelStripForm::kChildCount, "ChannelStrip"));
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto"))
     autoStatus->setImageList(tr(NS_ChannelStripForm::kAutoStatusImages));
 }

@@ -46,7 +46,11 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 
+#include <utility>
+
 using namespace NS_FormTable;
+using NS_FormBuilder::EFormFault;
+using NS_FormBuilder::TFormResult;
 
 namespace {
 
@@ -407,6 +411,24 @@ void applyRow(const TFormChild& row, QWidget* w)
   }
 }
 
+// The fault of the address just given to the row's object: its own parse, or that of a bound object
+// it made of it (a composite's parts), each not a row of the form itself; null when all are whole.
+const EFormFault* addressFault(QObject* object, const NS_FormBuilder::TChildren& rows)
+{
+  static constexpr EFormFault kFaults[] = {EFormFault::UnresolvedAddress, EFormFault::AddressCutShort,
+                                           EFormFault::TooManyRanges};
+  if (auto* proxy = dynamic_cast<TMemProxy*>(object); proxy && proxy->addressParse() != TMemProxy::kAddressWhole)
+    return &kFaults[proxy->addressParse() - TMemProxy::kAddressUnresolved];
+  for (QObject* child : object->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && rows.value(widget->objectName()) == widget)
+      continue;
+    if (const EFormFault* fault = addressFault(child, rows))
+      return fault;
+  }
+  return nullptr;
+}
+
 QString listOf(const TFormChild& row)
 {
   QStringList names;
@@ -420,14 +442,16 @@ QString listOf(const TFormChild& row)
 
 namespace NS_FormBuilder {
 
-TChildren build(QWidget* window, const TFormChild* rows, int count)
+TChildren build(QWidget* window, const TFormChild* rows, int count, TFormResult& result)
 {
   TChildren children;
   for (int i = 0; i < count; ++i) {
     const TFormChild& row = rows[i];
     QWidget* parent = row.parent ? children.value(QString::fromLatin1(row.parent)) : window;
-    if (!parent)
+    if (!parent) {
+      result.add({EFormFault::UnknownParent, i, QString::fromLatin1(row.name), QString::fromLatin1(row.parent), {}});
       continue;
+    }
     QWidget* w = create(row, parent);
     applyRow(row, w);
     if (auto* stack = qobject_cast<QStackedWidget*>(parent))
@@ -445,8 +469,9 @@ TChildren build(QWidget* window, const TFormChild* rows, int count)
   return children;
 }
 
-void languageChange(const TChildren& children, const TFormChild* rows, int count, const char* context)
+TFormResult languageChange(const TChildren& children, const TFormChild* rows, int count, const char* context)
 {
+  TFormResult result;
   auto tr = [context](const char* text) {
     return (!text || !*text) ? QString() : QCoreApplication::translate(context, text);
   };
@@ -517,19 +542,28 @@ void languageChange(const TChildren& children, const TFormChild* rows, int count
       break;
     }
     if (row.address)
-      if (auto* proxy = dynamic_cast<TMemProxy*>(w))
-        proxy->setNamedAddress(tr(row.address));
+      if (auto* proxy = dynamic_cast<TMemProxy*>(w)) {
+        const QString address = tr(row.address);
+        proxy->setNamedAddress(address);
+        // A reverb graph's address is the prefix of its knobs' addresses, which it completes itself.
+        if (const EFormFault* fault = row.kind == kReverbGraph ? nullptr : addressFault(w, children))
+          result.add({*fault, i, QString::fromLatin1(row.name), address, {}});
+      }
   }
+  return result;
 }
 
-bool applyProperties(const TChildren& children, const TFormProperty* rows, int count)
+TFormResult applyProperties(const TChildren& children, const TFormProperty* rows, int count)
 {
-  bool all = true;
+  TFormResult result;
   for (int i = 0; i < count; ++i) {
     const TFormProperty& r = rows[i];
+    const QString property = QString::fromLatin1(r.property ? r.property : r.kind == kPropForeground ? "foreground"
+                                                                           : r.kind == kPropBackground ? "background"
+                                                                                                       : "");
     QWidget* w = children.value(QString::fromLatin1(r.child));
     if (!w) {
-      all = false;
+      result.add({EFormFault::UnknownChild, i, QString::fromLatin1(r.child), property, {}});
       continue;
     }
     QVariant v;
@@ -570,29 +604,49 @@ bool applyProperties(const TChildren& children, const TFormProperty* rows, int c
       continue;
     }
     }
-    if (!w->setProperty(r.property, v))
-      all = false;
+    // A name the class does not declare would become a dynamic property of its own: refused here.
+    if (!r.property || w->metaObject()->indexOfProperty(r.property) < 0 || !w->setProperty(r.property, v))
+      result.add({EFormFault::UnknownProperty, i, QString::fromLatin1(r.child), property, {}});
   }
-  return all;
+  return result;
 }
 
-bool connectAll(QWidget* window, const TChildren& children, const TFormConnection* rows, int count)
+TFormResult connectAll(QWidget* window, const TChildren& children, const TFormConnection* rows, int count)
 {
-  bool all = true;
+  TFormResult result;
   for (int i = 0; i < count; ++i) {
     const TFormConnection& c = rows[i];
-    QObject* sender = c.sender ? children.value(QString::fromLatin1(c.sender)) : window;
-    QObject* receiver = c.receiver ? children.value(QString::fromLatin1(c.receiver)) : window;
-    if (!sender || !receiver) {
-      all = false;
+    const QString senderName = QString::fromLatin1(c.sender);
+    const QString receiverName = QString::fromLatin1(c.receiver);
+    QObject* sender = c.sender ? children.value(senderName) : window;
+    QObject* receiver = c.receiver ? children.value(receiverName) : window;
+    const QString signalText = QString::fromLatin1(c.signal);
+    const QString slotText = QString::fromLatin1(c.slot);
+    const QString receiverText = (c.receiver ? QLatin1Char('"') + receiverName + QLatin1Char('"') : QStringLiteral("the window")) +
+                                 QLatin1Char(' ') + slotText;
+    for (auto [object, name] : {std::pair{sender, senderName}, std::pair{receiver, receiverName}})
+      if (!object)
+        result.add({EFormFault::UnknownChild, i, name, {}, {}});
+    if (!sender || !receiver)
+      continue;
+    const QByteArray signal = QMetaObject::normalizedSignature(c.signal);
+    const QByteArray slot = QMetaObject::normalizedSignature(c.slot);
+    if (sender->metaObject()->indexOfSignal(signal.constData()) < 0) {
+      result.add({EFormFault::NoSuchSignal, i, senderName, signalText, receiverText});
       continue;
     }
-    const QByteArray signal = QByteArray("2") + c.signal;
-    const QByteArray slot = QByteArray("1") + c.slot;
-    if (!QObject::connect(sender, signal.constData(), receiver, slot.constData()))
-      all = false;
+    if (receiver->metaObject()->indexOfSlot(slot.constData()) < 0) {
+      result.add({EFormFault::NoSuchSlot, i, receiverName, slotText, {}});
+      continue;
+    }
+    if (!QMetaObject::checkConnectArgs(signal.constData(), slot.constData())) {
+      result.add({EFormFault::ArgumentsDiffer, i, senderName, signalText, receiverText});
+      continue;
+    }
+    if (!QObject::connect(sender, (QByteArray("2") + signal).constData(), receiver, (QByteArray("1") + slot).constData()))
+      result.add({EFormFault::ConnectionRefused, i, senderName, signalText, receiverText});
   }
-  return all;
+  return result;
 }
 
 QButtonGroup* buttonGroup(const QWidget* frame)

@@ -4,6 +4,7 @@
 // makes the form's fixed connections.
 #pragma once
 
+#include "forms/FormBuildResult.h"
 #include "forms/FormTable.h"
 
 #include <QHash>
@@ -17,14 +18,20 @@ namespace NS_FormBuilder {
 
 using TChildren = QHash<QString, QWidget*>;
 
-// Creates the children of the rows below the window; the created children by object name.
-TChildren build(QWidget* window, const NS_FormTable::TFormChild* rows, int count);
-// The texts, lists, prefixes and addresses of the rows; context is the form's class name.
-void languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count, const char* context);
-// Sets the properties of the rows on the built children; false when a child or property is missing.
-bool applyProperties(const TChildren& children, const NS_FormTable::TFormProperty* rows, int count);
-// Makes the connections; false when one of them could not be made (reported by the toolkit).
-bool connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows, int count);
+// Reports a result that is not whole as the program's own mistake, naming the form and each faulty
+// row; the result's ok().
+bool checkBuilt(const char* form, const TFormResult& result);
+
+// Creates the children of the rows below the window; the created children by object name. A row
+// whose parent is not built is not built either, and goes into the result.
+TChildren build(QWidget* window, const NS_FormTable::TFormChild* rows, int count, TFormResult& result);
+// The texts, lists, prefixes and addresses of the rows; context is the form's class name. An address
+// that does not parse whole (the row's object or the bound objects it makes of it) is a fault.
+TFormResult languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count, const char* context);
+// Sets the properties of the rows on the built children.
+TFormResult applyProperties(const TChildren& children, const NS_FormTable::TFormProperty* rows, int count);
+// Makes the connections; a row whose objects, signal or slot are missing is not made.
+TFormResult connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows, int count);
 
 // The button group of a button-group frame, null for any other widget.
 QButtonGroup* buttonGroup(const QWidget* frame);

@@ -63,18 +63,21 @@ GEQCurve::GEQCurve(QWidget* parent, const char* name, WFlags) : QWidget(parent)
   f.setPointSize(8);
   setFont(f);
   using namespace NS_GEQCurveForm;
-  m_children = NS_FormBuilder::build(this, kChildren, kChildCount);
-  NS_FormBuilder::applyProperties(m_children, kProperties, kPropertyCount);
+  NS_FormBuilder::TFormResult built;
+  m_children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
+  built += NS_FormBuilder::applyProperties(m_children, kProperties, kPropertyCount);
   languageChange();
   resize(kDesignedSize.expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, m_children, kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, m_children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt(kClassName, built);
   init();
 }
 
 void GEQCurve::languageChange()
 {
   setWindowTitle(QCoreApplication::translate(kClassName, kCaption));
-  NS_FormBuilder::languageChange(m_children, NS_GEQCurveForm::kChildren, NS_GEQCurveForm::kChildCount, kClassName);
+  NS_FormBuilder::checkBuilt(kClassName, NS_FormBuilder::languageChange(m_children, NS_GEQCurveForm::kChildren,
+                                                                         NS_GEQCurveForm::kChildCount, kClassName));
 }
 
 void GEQCurve::init()

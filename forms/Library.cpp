@@ -135,7 +135,8 @@ void Library::buildForm()
   librarypanel_right->setIndexOrigin(0);
 
   using namespace NS_LibraryForm;
-  const auto file = NS_FormBuilder::build(librarypanel_left, kFilePanelChildren, kFilePanelChildCount);
+  NS_FormBuilder::TFormResult built;
+  const auto file = NS_FormBuilder::build(librarypanel_left, kFilePanelChildren, kFilePanelChildCount, built);
   cOnOffButton21 = child<COnOffButton>(file, "cOnOffButton21");
   cOnOffButton22 = child<COnOffButton>(file, "cOnOffButton22");
   cOnOffButton23 = child<COnOffButton>(file, "cOnOffButton23");
@@ -147,12 +148,13 @@ void Library::buildForm()
   textLabel1_7->setPalette(lp);
   textLabel1_7->setAutoFillBackground(true);
 
-  const auto jumps = NS_FormBuilder::build(librarypanel_right, kInternalPanelChildren, kInternalPanelChildCount);
+  const auto jumps = NS_FormBuilder::build(librarypanel_right, kInternalPanelChildren, kInternalPanelChildCount, built);
   cOnOffButtonPreset = child<COnOffButton>(jumps, "cOnOffButtonPreset");
   cOnOffButtonClassic = child<COnOffButton>(jumps, "cOnOffButtonClassic");
   cOnOffButtonUser = child<COnOffButton>(jumps, "cOnOffButtonUser");
 
-  const auto commands = NS_FormBuilder::build(cDecorationPanel1, kCommandChildren, kCommandChildCount);
+  const auto commands = NS_FormBuilder::build(cDecorationPanel1, kCommandChildren, kCommandChildCount, built);
+  NS_FormBuilder::checkBuilt("Library", built);
   store_button = child<COnOffButton>(commands, "store_button");
   recall_button = child<COnOffButton>(commands, "recall_button");
   clear_button = child<COnOffButton>(commands, "clear_button");

@@ -83,12 +83,11 @@ void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder
     copyOf(parent, server, placeholder, placeholder->namedAddress(), pitch * i + 4 * (i / qMax(1, groupLength)), first + i);
 }
 
-void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int channel, int firstNumber,
-                         int count, int spacing)
+void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern, int channel,
+                         int firstNumber, int count, int spacing)
 {
   if (!SYS_ASSERT(parent, "context") || !SYS_ASSERT(placeholder, "obj"))
     return;
-  const QString pattern = placeholder->namedAddress();
   placeholder->disconnectMemAPI();
   placeholder->setNamedAddress(pattern.arg(firstNumber));
   bindMeter(server, placeholder, channel);

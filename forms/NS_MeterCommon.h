@@ -25,9 +25,9 @@ void master_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, i
 // count meters from first on, spaced by the factor, 4 pixels more after each of the groups.
 void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int first, int count, int spacing,
                       int groups);
-// count meters of one channel, each on the placeholder's address pattern with its own number.
-void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int channel, int firstNumber,
-                         int count, int spacing);
+// count meters of one channel, each on the address pattern (%1 its number) with its own number.
+void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern, int channel,
+                         int firstNumber, int count, int spacing);
 
 // The meter window's rows: the two input rows of 24, the master stereo meters and the stereo page
 // meters on the stereo channels.

@@ -31,7 +31,8 @@ void CReverbForm::finishForm()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::applyProperties(children, m_spec.properties, m_spec.propertyCount);
+  NS_FormBuilder::checkBuilt(m_spec.form.className,
+                             NS_FormBuilder::applyProperties(children, m_spec.properties, m_spec.propertyCount));
   makeConnections();
   initReverb();
 }

@@ -69,9 +69,10 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
   setAutoFillBackground(true);
 
   using namespace NS_SelectedChannelForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
-  NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
-  buildSectionControls();
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
+  built += NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  built += buildSectionControls();
   // The channel-on keys act on the press; the name editor is centred in bold; value displays are
   // centred.
   for (const char* key : {"onButton", "onButton_Gray"})
@@ -89,7 +90,8 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
 
   languageChange();
   resize(QSize(1050, 1214).expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, namedChildren(this), kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, namedChildren(this), kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("SelectedChannel", built);
   init();
 }
 
@@ -102,8 +104,9 @@ void SelectedChannel::languageChange()
 {
   using namespace NS_SelectedChannelForm;
   setWindowTitle(tr("Selected Channel"));
-  NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
-  sectionsLanguageChange();
+  NS_FormBuilder::TFormResult texts = NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
+  texts += sectionsLanguageChange();
+  NS_FormBuilder::checkBuilt("SelectedChannel", texts);
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto")) {
     autoStatus->setImageList(tr(kAutoStatusImages));
     autoStatus->setPathPrefix(tr("images/"));

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "KernelLayer/EditorWindowFlags.h"
+#include "forms/FormBuildResult.h"
 
 #include <QColor>
 #include <QList>
@@ -179,10 +180,11 @@ private:
   void rebindAuxSends();
 
   // ---- insert, sends, groups and solo (SelectedChannelSections.cpp and the sections' files) ----
-  // Builds the sections' controls into their section frames, with their properties and connections.
-  void buildSectionControls();
-  // The sections' texts, image lists and addresses.
-  void sectionsLanguageChange();
+  // Builds the sections' controls into their section frames, with their properties and connections;
+  // what failed.
+  NS_FormBuilder::TFormResult buildSectionControls();
+  // The sections' texts, image lists and addresses; what failed.
+  NS_FormBuilder::TFormResult sectionsLanguageChange();
   // The notifiers of the aux buses' pairs and types, and of the solo state.
   void makeAuxNotifiers();
   void makeSoloNotifiers();

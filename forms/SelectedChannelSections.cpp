@@ -15,30 +15,38 @@ const TSectionForm* const kSectionForms[] = {&kInsertForm, &kSendsForm, &kGroups
 
 }  // namespace
 
-void SelectedChannel::buildSectionControls()
+NS_FormBuilder::TFormResult SelectedChannel::buildSectionControls()
 {
+  NS_FormBuilder::TFormResult result;
   for (const TSectionForm* form : kSectionForms) {
     NS_FormBuilder::TChildren built;
     for (int i = 0; i < form->sectionCount; ++i) {
       const TSectionRows& s = form->sections[i];
-      if (QWidget* section = child(s.section))
-        built.insert(NS_FormBuilder::build(section, s.rows, s.count));
+      QWidget* section = child(s.section);
+      if (section)
+        built.insert(NS_FormBuilder::build(section, s.rows, s.count, result));
+      else if (s.count > 0)
+        result.add({NS_FormBuilder::EFormFault::UnknownParent, 0, QString::fromLatin1(s.rows[0].name),
+                    QString::fromLatin1(s.section), {}});
     }
-    NS_FormBuilder::applyProperties(built, form->properties, form->propertyCount);
-    NS_FormBuilder::connectAll(this, built, form->connections, form->connectionCount);
+    result += NS_FormBuilder::applyProperties(built, form->properties, form->propertyCount);
+    result += NS_FormBuilder::connectAll(this, built, form->connections, form->connectionCount);
   }
   // The small panels of the fader column lie over the routing and pan controls they replace.
   for (const char* panel : {"faderPanelSmall", "faderPanelSmallMatrix"})
     if (QWidget* w = child(panel))
       w->raise();
+  return result;
 }
 
-void SelectedChannel::sectionsLanguageChange()
+NS_FormBuilder::TFormResult SelectedChannel::sectionsLanguageChange()
 {
+  NS_FormBuilder::TFormResult result;
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
   for (const TSectionForm* form : kSectionForms)
     for (int i = 0; i < form->sectionCount; ++i)
-      NS_FormBuilder::languageChange(children, form->sections[i].rows, form->sections[i].count, "SelectedChannel");
+      result += NS_FormBuilder::languageChange(children, form->sections[i].rows, form->sections[i].count, "SelectedChannel");
+  return result;
 }

@@ -43,8 +43,9 @@ StereoPanel::StereoPanel(QWidget* parent, const char* name, WFlags) : QWidget(pa
   f.setPointSize(8);
   setFont(f);
   using namespace NS_StereoPanelForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
-  NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
+  built += NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
   m_container = childOf<QFrame>(this, "m_container");
   master_online_indicator = childOf<COnOffButton>(this, "master_online_indicator");
   StSurrMeter1 = childOf<StateDisplayWidget>(this, "StSurrMeter1");
@@ -82,7 +83,8 @@ StereoPanel::StereoPanel(QWidget* parent, const char* name, WFlags) : QWidget(pa
 
   languageChange();
   resize(QSize(122, 798).expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("StereoPanel", built);
   init();
 }
 
@@ -98,8 +100,8 @@ void StereoPanel::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, NS_StereoPanelForm::kChildren, NS_StereoPanelForm::kChildCount,
-                                 "StereoPanel");
+  NS_FormBuilder::checkBuilt("StereoPanel", NS_FormBuilder::languageChange(children, NS_StereoPanelForm::kChildren,
+                                                                            NS_StereoPanelForm::kChildCount, "StereoPanel"));
   // A button group's title is its frame's; the frame shows none.
   if (QWidget* frame = children.value(QStringLiteral("buttonGroup")))
     frame->setWindowTitle(tr("buttonGroup4"));

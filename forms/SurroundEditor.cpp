@@ -55,8 +55,9 @@ SurroundEditor::SurroundEditor(QWidget* parent, const char* name, WFlags) : QWid
   f.setPointSize(8);
   setFont(f);
   using namespace NS_SurroundEditorForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
-  NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
+  built += NS_FormBuilder::applyProperties(children, kProperties, kPropertyCount);
   if (auto* pad = child<CSurround>("se_surround_widget"))
     pad->setSurroundKind(CSurround::InChSurr);
   if (auto* panel = child<CSurroundPanel>("se_surroundPanel"))
@@ -73,7 +74,8 @@ SurroundEditor::SurroundEditor(QWidget* parent, const char* name, WFlags) : QWid
   setMinimumSize(431, 483);
   setMaximumSize(431, 483);
   resize(QSize(431, 483).expandedTo(minimumSizeHint()));
-  NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("SurroundEditor", built);
   init();
 }
 
@@ -93,8 +95,9 @@ void SurroundEditor::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, NS_SurroundEditorForm::kChildren, NS_SurroundEditorForm::kChildCount,
-                                 "SurroundEditor");
+  NS_FormBuilder::checkBuilt("SurroundEditor",
+                             NS_FormBuilder::languageChange(children, NS_SurroundEditorForm::kChildren,
+                                                            NS_SurroundEditorForm::kChildCount, "SurroundEditor"));
 }
 
 void SurroundEditor::postInitialize(TMemAPIBasic& server)

@@ -100,7 +100,8 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffec
   setFont(f);
 
   using namespace NS_GenericEditorForm;
-  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount);
+  NS_FormBuilder::TFormResult built;
+  const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
   // The pointers to the children, in creation order.
   soloGroup = child<QFrame>("soloGroup");
   lowToggle = child<CToggleControl>("lowToggle");
@@ -340,7 +341,8 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffec
   languageChange();
   resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
   setAttribute(Qt::WA_WState_Polished, false);
-  NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("genericEditor", built);
   init();
 }
 
@@ -355,8 +357,9 @@ void genericEditor::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::languageChange(children, NS_GenericEditorForm::kChildren, NS_GenericEditorForm::kChildCount,
-                                 metaObject()->className());
+  NS_FormBuilder::checkBuilt(metaObject()->className(),
+                             NS_FormBuilder::languageChange(children, NS_GenericEditorForm::kChildren,
+                                                            NS_GenericEditorForm::kChildCount, metaObject()->className()));
 }
 
 void genericEditor::publishUnit()

@@ -15,6 +15,8 @@ const char* const kCompGRAddress =
     "FEkMeterInputRaw/kMeterCompGR;08FEkMeterBusRaw/kMeterCompGR;0CFEkMeterAUXRaw/kMeterCompGR;"
     "08FEkMeterMatrixRaw/kMeterCompGR;02FEkMeterStereoRaw/kMeterCompGR";
 const char* const kGateGRAddress = "FEkMeterInputRaw/kMeterGateGR";
+const char* const kEffectInputPattern = "FEkMeterEffectRaw/kMeterIn%1";
+const char* const kEffectOutputPattern = "FEkMeterEffectRaw/kMeterOut%1";
 
 const TTabArea kTabArea = {18, 27, 384, 13};
 
@@ -61,10 +63,10 @@ const TFormChild kChildren[] = {
     {kFrame, "WPageEffect1_2", "meterWidgetStack", {0, 0, 422, 564}, nullptr, kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "efffect_inOut_frame_1_2", "WPageEffect1_2", {0, 0, 422, 564}, "MeterBRASK9KEffect1-2.png", kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "peakHoldButton1_3", "efffect_inOut_frame_1_2", {350, 22, 59, 14}, nullptr, kFixedSize, {"MeterPeakHoldOff.png", "MeterPeakHoldDown.png", "MeterPeakHoldOn.png", nullptr, nullptr}, nullptr, kPeakHoldAddress, "", 0, 0, 0},
-    {kMeter, "effect_1_input", "efffect_inOut_frame_1_2", {62, 57, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterIn%1", nullptr, 0, 0, 0},
-    {kMeter, "effect_2_input", "efffect_inOut_frame_1_2", {240, 56, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterIn%1", nullptr, 0, 0, 0},
-    {kMeter, "effect_1_output", "efffect_inOut_frame_1_2", {62, 181, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut%1", nullptr, 0, 0, 0},
-    {kMeter, "effect_2_output", "efffect_inOut_frame_1_2", {240, 181, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut%1", nullptr, 0, 0, 0},
+    {kMeter, "effect_1_input", "efffect_inOut_frame_1_2", {62, 57, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterIn1", nullptr, 0, 0, 0},
+    {kMeter, "effect_2_input", "efffect_inOut_frame_1_2", {240, 56, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterIn1", nullptr, 0, 0, 0},
+    {kMeter, "effect_1_output", "efffect_inOut_frame_1_2", {62, 181, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut1", nullptr, 0, 0, 0},
+    {kMeter, "effect_2_output", "efffect_inOut_frame_1_2", {240, 181, 7, 72}, nullptr, 0, {"Meter_Small_Vertical.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut1", nullptr, 0, 0, 0},
     {kFrame, "WPageStereo", "meterWidgetStack", {0, 0, 422, 564}, nullptr, kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "frame5", "WPageStereo", {0, 0, 422, 564}, "MeterBRASK9KStereo.png", kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "peakHoldButton1_4", "frame5", {350, 22, 59, 14}, nullptr, kFixedSize, {"MeterPeakHoldOff.png", "MeterPeakHoldDown.png", "MeterPeakHoldOn.png", nullptr, nullptr}, nullptr, kPeakHoldAddress, "", 0, 0, 0},

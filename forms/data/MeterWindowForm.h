@@ -18,5 +18,9 @@ extern const struct TTabArea {
 extern const char* const kLevelAddress;
 extern const char* const kCompGRAddress;
 extern const char* const kGateGRAddress;
+// The addresses of one effect unit's input and output meters on the effects 1-2 page, %1 the meter's
+// number (the page's placeholders hold number 1).
+extern const char* const kEffectInputPattern;
+extern const char* const kEffectOutputPattern;
 
 }  // namespace NS_MeterWindowForm

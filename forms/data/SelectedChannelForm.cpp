@@ -225,8 +225,6 @@ const TFormProperty kProperties[] = {
     {"q_high", "tblLookup", kPropInt, 2, 0, nullptr},
     {"g_low", "altAddress", kPropInt, 4, 0, nullptr},
     {"g_high", "altAddress", kPropInt, 14, 0, nullptr},
-    {"sc_radio_type1", "invertedLogic", kPropBool, 1, 0, nullptr},
-    {"sc_radio_type2", "invertedLogic", kPropBool, 1, 0, nullptr},
     {"att", "tableId", kPropInt, -1, 0, nullptr},
     {"att", "tblLookup", kPropInt, 4, 0, nullptr},
     {"att", "imageLookup", kPropBool, 0, 0, nullptr},

@@ -81,11 +81,11 @@ const TFormChild kAuxBlankRows[] = {
 const TFormChild kBusToStereoRows[] = {
     {kFrame, "dialGroup_9_3", nullptr, {0, 18, 46, 75}, nullptr, kInlay | kMinimumSize, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "busToStereoLevLabel", "dialGroup_9_3", {1, 15, 44, 13}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kDial, "busToStereoLevDial", "dialGroup_9_3", {4, 32, 37, 37}, nullptr, kStripKnob, PICTURE("CH_19_strip.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoLevel;OCFE", nullptr, 0, 0, 5},
+    {kDial, "busToStereoLevDial", "dialGroup_9_3", {4, 32, 37, 37}, nullptr, kStripKnob, PICTURE("CH_19_strip.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoLevel;0CFE", nullptr, 0, 0, 5},
     {kFrame, "dialGroup_9_2", nullptr, {0, 100, 46, 75}, nullptr, kInlay | kMinimumSize, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "busToStereoPanLabel", "dialGroup_9_2", {1, 15, 44, 13}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
-    {kDial, "busToStereoPanDial", "dialGroup_9_2", {4, 32, 37, 37}, nullptr, kStripKnob, PICTURE("CH_19PAN_strip.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoPan;OCFE;", nullptr, 0, 0, 4},
-    {kOnOffButton, "onButton_2", nullptr, {10, 192, 27, 11}, nullptr, 0, PICTURES3("3510_OVc_43-1.png", "3511_OVc_43-2.png", "3512_OVc_43-3.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoOn;OCFE;", nullptr, 0, 0, 0},
+    {kDial, "busToStereoPanDial", "dialGroup_9_2", {4, 32, 37, 37}, nullptr, kStripKnob, PICTURE("CH_19PAN_strip.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoPan;0CFE;", nullptr, 0, 0, 4},
+    {kOnOffButton, "onButton_2", nullptr, {10, 192, 27, 11}, nullptr, 0, PICTURES3("3510_OVc_43-1.png", "3511_OVc_43-2.png", "3512_OVc_43-3.png"), nullptr, "FE;08FEkBusToStereo/kBusToStereoOn;0CFE;", nullptr, 0, 0, 0},
 };
 
 // The balance of a matrix or the stereo channel.

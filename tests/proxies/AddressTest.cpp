@@ -224,4 +224,41 @@ TEST(Address, RangeTableOfTheGrammar)
   NS_LookupUtility::Release();
 }
 
+// Whether the last parse took the whole address: a range that gives no names binds nothing by design
+// and is whole; a channel code, count or name that is none, a text that ends inside a range and a
+// ninth further range are not.
+TEST(Address, TheParseSaysWhetherItTookTheWholeAddress)
+{
+  ProxyFixture f;
+  struct {
+    const char* address;
+    TMemProxy::EAddressParse parse;
+  } cases[] = {
+      {"", TMemProxy::kAddressWhole},
+      {kEQ, TMemProxy::kAddressWhole},
+      {kPan, TMemProxy::kAddressWhole},
+      {kFaders, TMemProxy::kAddressWhole},
+      {kBalance, TMemProxy::kAddressWhole},
+      {"FE;08FE;0CFE", TMemProxy::kAddressWhole},
+      {"F", TMemProxy::kAddressCutShort},
+      {"FEkInputEQ/kEQHiF;0", TMemProxy::kAddressCutShort},
+      {"FEkInputEQ/kEQHiF;08", TMemProxy::kAddressCutShort},
+      {"FEkNoSuchElement/kEQHiF", TMemProxy::kAddressUnresolved},
+      {"FEkInputEQ/kNoSuchValue", TMemProxy::kAddressUnresolved},
+      {"FEkInputEQ/", TMemProxy::kAddressUnresolved},
+      {"XYkInputEQ/kEQHiF", TMemProxy::kAddressUnresolved},
+      {"FE;08FEkBusEQ/kEQHiF;OCFE", TMemProxy::kAddressUnresolved},
+      {"FE;08FEkBusEQ/kEQHiF;0CFEkNoSuch", TMemProxy::kAddressUnresolved},
+      {kNine, TMemProxy::kAddressTooManyRanges},
+  };
+  for (const auto& c : cases) {
+    TestBoundWidget w;
+    w.setNamedAddress(QString::fromLatin1(c.address));
+    EXPECT_EQ(w.addressParse(), c.parse) << c.address;
+    // The text changes: the new one is parsed afresh.
+    w.setNamedAddress(QString::fromLatin1(kEQ));
+    EXPECT_EQ(w.addressParse(), TMemProxy::kAddressWhole) << c.address;
+  }
+}
+
 }  // namespace

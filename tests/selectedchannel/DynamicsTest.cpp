@@ -250,8 +250,10 @@ TEST_F(SelectedChannelTest, TheLowAndHighQAtTheirMinimumTurnTheirGainsIntoFilter
   qh->setValue(qh->minimum());
   deliver();
   EXPECT_EQ(gh->mem_index(), 14) << "the high gain addresses the low-pass switch";
-  EXPECT_TRUE(child(w, "sc_radio_type1")->property("invertedLogic").toBool());
-  EXPECT_TRUE(child(w, "sc_radio_type2")->property("invertedLogic").toBool());
+  // The EQ type keys are radio buttons on their own value: they have no inverted logic, and the form
+  // gives them none (no property of that name is made on them).
+  EXPECT_FALSE(child(w, "sc_radio_type1")->property("invertedLogic").isValid());
+  EXPECT_FALSE(child(w, "sc_radio_type2")->property("invertedLogic").isValid());
 }
 
 TEST_F(SelectedChannelTest, ASamplingFrequencyChangeRetellsTheTimesAndWritesNothing)
