@@ -183,12 +183,9 @@ qint16 CSceneMemory::SetTitle(quint16 number, const quint8* title, quint32 flags
     CopyTitle16(title, padded);
     const quint16 file = FileOfNumber(number);
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     SetTitleToCompressedBuffer(compressedBuffer, length, padded);
     if ((r = WriteIfSpaceAvailable(file, &length, compressedBuffer)) != 0)
@@ -245,12 +242,9 @@ qint16 CSceneMemory::SetLibAttribute(quint16 number, quint8 attribute)
         return kMemNotAvailable;
     const quint16 file = FileOfNumber(number);
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     compressedBuffer[kAttributeByte] = quint8((attribute & 3) + (compressedBuffer[kAttributeByte] & 0xFC));
     SetCheckSumToBuffer(compressedBuffer, length);
