@@ -1,7 +1,7 @@
-#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/EffectProcs.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerElements.h"
