@@ -6,6 +6,7 @@
 #include "KernelLayer/ObserverProxy.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
-constexpr int kKeySelect = 264;
 constexpr int kKeySelectEffUnit = 5;
 constexpr int kKeySelectSelCh = 24;
 
@@ -285,9 +285,9 @@ void TMemAPIBasic::applyUIBlock(TUIBlock& block, bool keepPorts)
   m_ui.value1 = block.value1;
   m_ui.value2 = block.value2;
   // A damaged selection is not taken: the selection stays as the document's device part has it.
-  if (fitsParameter(*this, kKeySelect, kKeySelectEffUnit, block.selectedEffectUnit))
-    setIndParam(kKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
-  if (fitsParameter(*this, kKeySelect, kKeySelectSelCh, block.currentChannel))
+  if (fitsParameter(*this, Elem::kBackupKeySelect, kKeySelectEffUnit, block.selectedEffectUnit))
+    setIndParam(Elem::kBackupKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
+  if (fitsParameter(*this, Elem::kBackupKeySelect, kKeySelectSelCh, block.currentChannel))
     setCurrentChannel(block.currentChannel);
   m_uiState.takeRecords(block.windowRecords);
 }

@@ -10,6 +10,7 @@
 
 #include "KernelLayer/HostWindowTitle.h"
 #include "KernelLayer/OnlineStartupRequests.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -24,14 +25,11 @@ constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIOnline";
 constexpr int kBlinkInterval = 512;
 
 // kSetupDIOParam / kDIOWcMaster: the word clock the device runs on.
-constexpr int kWordClockElement = 162;
 constexpr int kWordClockParam = 0;
 // kBackupCurrentFs / kCurrentFs: the sampling-rate code, 0 to 3 for 44.1, 48, 88.2 and 96 kHz.
-constexpr int kSampleRateElement = 291;
 constexpr int kSampleRateParam = 0;
 constexpr long kHighestSampleRateCode = 3;
 // kAutomixInfo / kAutomixSeqStatus: bit 0 set while the automix sequence is stopped.
-constexpr int kAutomixElement = 341;
 constexpr int kAutomixStatusParam = 0;
 
 void toggleAutomixOnOffState_bridge(QObject* target)
@@ -189,9 +187,9 @@ void TMemAPIBasic::setupSampleFreq()
   // Online, the device's own rate comes with the start-up requests.
   if (isOnlineState())
     return;
-  const long wordClock = getIndParam(kWordClockElement, kWordClockParam, 0);
+  const long wordClock = getIndParam(Elem::kSetupDIOParam, kWordClockParam, 0);
   const long code = (wordClock >= 0 && wordClock <= kHighestSampleRateCode) ? wordClock : kHighestSampleRateCode;
-  setIndParam(kSampleRateElement, kSampleRateParam, 0, code, dirtyAllWOkarvFlags(), kPostNone);
+  setIndParam(Elem::kBackupCurrentFs, kSampleRateParam, 0, code, dirtyAllWOkarvFlags(), kPostNone);
 }
 
 void TMemAPIBasic::blinkingTimer_bridge(QObject* target)
@@ -256,8 +254,8 @@ void TMemAPIBasic::terminateOnlineState()
 
 bool TMemAPIBasic::automixPlaybackRunning() const
 {
-  return isOnlineState() && getNumChannels(kAutomixElement) > 0
-      && (getIndParam(kAutomixElement, kAutomixStatusParam, 0) & 1) == 0;
+  return isOnlineState() && getNumChannels(Elem::kAutomixInfo) > 0
+      && (getIndParam(Elem::kAutomixInfo, kAutomixStatusParam, 0) & 1) == 0;
 }
 
 void TMemAPIBasic::toggleAutomixOnOffState()

@@ -3,6 +3,7 @@
 // parameter and slot; opening by identifier, by effect unit and the default windows of a new page.
 #include "KernelLayer/BasicMemAPI.h"
 
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -22,7 +23,6 @@ constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 using EId = TMemAPIBasic::EEditorIdentifier;
 
 // The effect element, its effect-type parameter and the add-on reverb types.
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 constexpr long kHallReverbType = 52;
 constexpr long kRoomReverbType = 53;
@@ -323,7 +323,7 @@ void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)
   if (unit < 0)
     unit = selectedEffectUnit();
   unit = validateEffectUnitId(unit);
-  switch (getIndParam(kEffectElement, kEffectTypeParam, unit) & 0xFF) {
+  switch (getIndParam(Elem::kEffect, kEffectTypeParam, unit) & 0xFF) {
   case kHallReverbType:
     editor_reverb_hall_helper(-1, unit);
     break;
@@ -354,7 +354,7 @@ void TMemAPIBasic::editor_open_any_unit(TMemAPIBasic& server, int unit)
 QWidget* TMemAPIBasic::editor_defaultWindow()
 {
   QWidget* effectEditor = editor_generic_helper(-1, -1);
-  switch (getIndParam(kEffectElement, kEffectTypeParam, 0)) {
+  switch (getIndParam(Elem::kEffect, kEffectTypeParam, 0)) {
   case kHallReverbType:
     editor_reverb_hall_helper(-1, -1);
     break;

@@ -2,6 +2,7 @@
 // channel and index conversions of library messages.
 #include "KernelLayer/MemAPI.h"
 
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/values/LibraryBases.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/MemAPIChannels";
 
-constexpr unsigned long kKeySelect = 264;
 constexpr unsigned long kKeySelectSelCh = 24;
 constexpr unsigned long kKeySelectSelRmt1 = 25;
 constexpr unsigned long kKeySelectSelStereo = 33;
@@ -59,7 +59,7 @@ int TMemAPI::normalizeCh(int channel) const
 
 int TMemAPI::currentChannel() const
 {
-  return int(getIndParam(kKeySelect, kKeySelectSelCh, 0, 0));
+  return int(getIndParam(Elem::kBackupKeySelect, kKeySelectSelCh, 0, 0));
 }
 
 int TMemAPI::internalLayer() const
@@ -78,7 +78,7 @@ void TMemAPI::setCurrentChannel(int channel) const
 {
   auto* self = const_cast<TMemAPI*>(this);
   if (channel == 56 || channel == 57)
-    self->setIndParam(int(kKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(), kPostToDevice);
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(), kPostToDevice);
   if (currentChannel() == channel)
     return;
   if (channel > 57) {
@@ -92,14 +92,14 @@ void TMemAPI::setCurrentChannel(int channel) const
       QMutexLocker lock(&m_lock);
       m_internalLayer = layer;
     }
-    self->setIndParam(int(kKeySelect), int(kKeySelectSelRmt1) + layer - kFirstRemoteLayer, 0, long(c % 16), dirtyAllFlags(), kPostToDevice);
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelRmt1) + layer - kFirstRemoteLayer, 0, long(c % 16), dirtyAllFlags(), kPostToDevice);
     return;
   }
   {
     QMutexLocker lock(&m_lock);
     m_internalLayer = channel < 0 ? 0 : qMin(channel / 16, 2);
   }
-  self->setIndParam(int(kKeySelect), int(kKeySelectSelCh), 0, long(channel), dirtyAllFlags(), kPostToDevice);
+  self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelCh), 0, long(channel), dirtyAllFlags(), kPostToDevice);
   emit self->channelChanged(currentChannel());
 }
 

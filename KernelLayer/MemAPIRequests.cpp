@@ -5,6 +5,7 @@
 
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/LibFunctionMapper.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 
@@ -26,15 +27,11 @@ constexpr quint8 kCompareCode = 0x44;
 
 constexpr int kEffectLibrary = 6;
 // kBackupMemoryEfLibrary: the recalled effect-library entry (0) and its edit flag (2).
-constexpr int kEffectLibraryState = 272;
 constexpr int kRecalledEntryParam = 0;
 constexpr int kEditFlagParam = 2;
 // kBackupSurroundFast / kSurroundFast: 1 while the device compares.
-constexpr int kCompareElement = 329;
 constexpr int kCompareParam = 0;
 // The values a compare changes: kOperationLock and kEffect / kEffectBypass.
-constexpr int kOperationLockElement = 333;
-constexpr int kEffectElement = 87;
 constexpr int kEffectBypassParam = 52;
 
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
@@ -163,9 +160,9 @@ int TMemAPI::postCompareResultRequest() const
     if (CLibraryBase* effects = libraryAt(kEffectLibrary))
       effects->ComparePreProc(0, 0);
   }
-  postParamRequestMIDImsg(kCompareElement, kCompareParam, 0);
-  postParamRequestMIDImsg(kOperationLockElement, 0, 0);
-  postParamRequestMIDImsg(kEffectElement, kEffectBypassParam, 0);
+  postParamRequestMIDImsg(Elem::kBackupSurroundFast, kCompareParam, 0);
+  postParamRequestMIDImsg(Elem::kOperationLock, 0, 0);
+  postParamRequestMIDImsg(Elem::kEffect, kEffectBypassParam, 0);
   // And the edit buffer of the effect library as a whole.
   unsigned char buffer[kCompareBulkBufferSize];
   const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
@@ -179,7 +176,7 @@ int TMemAPI::postCompareResultRequest() const
 
 bool TMemAPI::isNowComparing() const
 {
-  return getIndParam(kCompareElement, kCompareParam, 0) == 1;
+  return getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) == 1;
 }
 
 void TMemAPI::resetCompareStatus()
@@ -188,14 +185,14 @@ void TMemAPI::resetCompareStatus()
   if (isOnlineState())
     return;
   QMutexLocker lock(&m_lock);
-  const bool edited = getIndParam(kEffectLibraryState, kEditFlagParam, 0) != 0;
-  const long recalled = getIndParam(kEffectLibraryState, kRecalledEntryParam, 0);
+  const bool edited = getIndParam(Elem::kBackupMemoryEfLibrary, kEditFlagParam, 0) != 0;
+  const long recalled = getIndParam(Elem::kBackupMemoryEfLibrary, kRecalledEntryParam, 0);
   bool valid = false;
   if (CLibraryBase* effects = libraryAt(kEffectLibrary))
     valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
-  const bool comparing = getIndParam(kCompareElement, kCompareParam, 0) != 0;
+  const bool comparing = getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) != 0;
   if (valid && edited)
     return;
   if (comparing)
-    setIndParam(kCompareElement, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
+    setIndParam(Elem::kBackupSurroundFast, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
 }

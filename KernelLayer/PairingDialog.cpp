@@ -5,6 +5,7 @@
 
 #include "forms/SelectedEffectUnit.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
@@ -24,7 +25,6 @@ const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 constexpr int kLastChannel = 73;
 // The pair mode of each bank of 32 channels (kScenePairMode): 1 selects the second naming.
-constexpr int kPairModeElement = 4;
 constexpr int kPairModeParam = 0;
 constexpr int kChannelsPerBank = 32;
 constexpr int kFirstNaming = 50;
@@ -39,7 +39,7 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
     return;
   if (channel < 0 || channel > kLastChannel)
     return;
-  const bool secondNaming = getIndParam(kPairModeElement, kPairModeParam, channel / kChannelsPerBank) == 1;
+  const bool secondNaming = getIndParam(Elem::kScenePairMode, kPairModeParam, channel / kChannelsPerBank) == 1;
   const int left = channel & ~1;
   const int right = left + 1;
 

@@ -7,6 +7,7 @@
 #include "KernelLayer/HostWindowTitle.h"
 #include "KernelLayer/EditorWindowState.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/WindowPlacement.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr int kDefaultEditorWidth = 996;
 constexpr int kDefaultEditorHeight = 716;
-constexpr int kKeySelect = 264;
 constexpr int kKeySelectEffUnit = 5;
 constexpr int kLastEffectUnit = 3;
 
@@ -239,7 +239,7 @@ int TMemAPIBasic::selectedEffectUnit() const
   QMutexLocker lock(&m_lock);
   if (m_alternativeEffectUnitId >= 0)
     return validateEffectUnitId(m_alternativeEffectUnitId);
-  return validateEffectUnitId(int(getIndParam(kKeySelect, kKeySelectEffUnit, 0)));
+  return validateEffectUnitId(int(getIndParam(Elem::kBackupKeySelect, kKeySelectEffUnit, 0)));
 }
 
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)

@@ -6,6 +6,7 @@
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
 #include "KernelLayer/UserDialogs.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;
 constexpr long kLastAddOnReverb = 54;
@@ -130,7 +130,7 @@ void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
 
 void TMemAPIBasic::windowsMenuActivated()
 {
-  const long type = getIndParam(kEffectElement, kEffectTypeParam, 0);
+  const long type = getIndParam(Elem::kEffect, kEffectTypeParam, 0);
   if (m_addOnReverbItem)
     m_addOnReverbItem->setEnabled(type >= kFirstAddOnReverb && type <= kLastAddOnReverb);
 }

@@ -4,6 +4,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CRouterChild.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/RouterSurroundMaps.h"
@@ -223,13 +224,13 @@ QPixmap CCompositeRouter::getImage(bool on, bool tracking, int number) const
   int i = number;
   TMemAPIBasic* s = server();
   if (serverValid(s)) {
-    const long mode = s->getIndParam(kSurroundModeElement, 0, 0, 0);
+    const long mode = s->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0);
     if (mode >= 1 && mode <= 3) {
       surround = true;
       if (number > kLastSurroundButton[mode])
         i = -number;
       if (i >= 0) {
-        const long b = s->getIndParam(kSurroundAssignElement, quint32(mode - 1), i, 0);
+        const long b = s->getIndParam(Elem::kSetupSurrBusAssign, quint32(mode - 1), i, 0);
         if (b >= 0 && b < kSurroundAssignments) {
           i = s_maps[mode][b];
         } else {

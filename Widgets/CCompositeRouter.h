@@ -48,9 +48,6 @@ class CCompositeRouter : public TPaintedWidget<QWidget>, public TMemProxy {
 public:
   // The picture lists: the plain set (0..2) and the surround set (3..5).
   enum EList { kOn = 0, kOff, kTracking, kOn2, kOff2, kTracking2, kLists };
-  // Element and parameter of the scene's surround mode and of the surround bus assignments.
-  static constexpr int kSurroundModeElement = 19;
-  static constexpr int kSurroundAssignElement = 219;
 
   explicit CCompositeRouter(QWidget* parent = nullptr, const char* name = nullptr);
   ~CCompositeRouter() override;

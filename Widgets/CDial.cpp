@@ -4,6 +4,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/WheelSteps.h"
 #include "Widgets/data/EqKnobTables.h"
 #include "Widgets/CTextSlider.h"
 
@@ -378,9 +379,7 @@ void CDial::keyPressEvent(QKeyEvent* event)
 
 void CDial::wheelEvent(QWheelEvent* event)
 {
-  const QPoint angle = event->angleDelta();
-  const int delta = angle.y() != 0 ? angle.y() : angle.x();
-  setValue(int(std::clamp<long long>((long long)value() + delta / 120, INT_MIN, INT_MAX)));
+  setValue(wheelNotchValue(value(), event->angleDelta()));
   event->accept();
 }
 

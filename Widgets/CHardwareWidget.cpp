@@ -4,6 +4,7 @@
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/NameObserver.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -25,7 +26,6 @@ const char* const kNamesAddress =
     "60FEkSetupRemoteUDFBCName";
 
 // The console's pair mode: element 4, parameter 0, channel 0.
-constexpr int kPairModeElement = 4;
 // String table of the channels' built-in names.
 constexpr int kChannelNameTable = 37;
 
@@ -77,7 +77,7 @@ int CHardwareWidget::currentChannel() const
 bool CHardwareWidget::pairMode() const
 {
   TMemAPIBasic* s = server();
-  return serverValid(s) && s->getIndParam(kPairModeElement, 0, 0, 0) != 0;
+  return serverValid(s) && s->getIndParam(Elem::kScenePairMode, 0, 0, 0) != 0;
 }
 
 void CHardwareWidget::changeChannel(int channel)

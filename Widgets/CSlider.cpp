@@ -2,6 +2,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "Widgets/base/WheelSteps.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -371,7 +372,7 @@ void CSlider::wheelEvent(QWheelEvent* event)
     s_wheelOwner = this;
     s_wheelOffset = 0.0f;
   }
-  const int delta = wheel == Qt::Vertical ? angle.y() : angle.x();
+  const int delta = wheelTurn(angle);
   const int step = qMax(pageStep(), lineStep());
   s_wheelOffset += float((-(long long)delta * step) / 120);
   if (std::abs(s_wheelOffset) < 1.0f) {
@@ -379,7 +380,7 @@ void CSlider::wheelEvent(QWheelEvent* event)
     return;
   }
   const int whole = int(s_wheelOffset);
-  setValue(int(std::clamp<long long>((long long)value() + whole, INT_MIN, INT_MAX)));
+  setValue(steppedValue(value(), whole));
   s_wheelOffset -= float(whole);
   event->accept();
 }

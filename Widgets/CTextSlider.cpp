@@ -2,6 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/WheelSteps.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -195,9 +196,7 @@ void CTextSlider::mouseReleaseEvent(QMouseEvent* event)
 
 void CTextSlider::wheelEvent(QWheelEvent* event)
 {
-  const QPoint angle = event->angleDelta();
-  const int delta = angle.y() != 0 ? angle.y() : angle.x();
-  setValue(int(std::clamp<long long>((long long)value() + delta / 120, INT_MIN, INT_MAX)));
+  setValue(wheelNotchValue(value(), event->angleDelta()));
   event->accept();
 }
 

@@ -76,6 +76,17 @@ struct Band {
     double centre2() const { return tl * th; }
 };
 
+// The inverse Chebyshev band pair: the pole pair s^2 + b*s + c and the zero pair s^2 + z moved to
+// the band, as the two second-order sections at sections (ten coefficients).
+void setInverseChebyshevBandPair(double b, double c, double z, const Band& band, double* sections)
+{
+    double b1, c1, b2, c2, z1, z2;
+    FILTER::BpfCoefTrans(b, c, band.tl, band.th, &b1, &c1, &b2, &c2);
+    FILTER::BuboCoefTrans(band.tl, band.th, z, &z1, &z2);
+    FILTER::IChevLpfCoefToZet(b1, c1, z1, sections);
+    FILTER::IChevLpfCoefToZet(b2, c2, z2, sections + 5);
+}
+
 // The common denominator of every section transform.
 void setPoles(double B, double C, double* c, double& d)
 {
@@ -331,11 +342,7 @@ void FILTER::setCoefBPFIChev(long n, double f1, double f2, double level, double 
     const Chebyshev ch = Chebyshev::fromLevel(level, n);
     for (long k = 0; k < n / 2; ++k) {
         const ChebyshevPair p = ch.pair(k, n);
-        double b1, c1, b2, c2, z1, z2;
-        BpfCoefTrans(p.b0 / p.c0, 1 / p.c0, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BuboCoefTrans(band.tl, band.th, p.z0, &z1, &z2);
-        IChevLpfCoefToZet(b1, c1, z1, coef + 5 * (2 * k));
-        IChevLpfCoefToZet(b2, c2, z2, coef + 5 * (2 * k + 1));
+        setInverseChebyshevBandPair(p.b0 / p.c0, 1 / p.c0, p.z0, band, coef + 5 * (2 * k));
         scaleNumerator(2 * k, 1 / (p.c0 * p.z0));
     }
     if (n % 2 == 1) {
@@ -389,11 +396,7 @@ void FILTER::setCoefBEFIChev(long n, double f1, double f2, double level, double 
         const ChebyshevPair p = ch.pair(k, n);
         const double bi = p.b0 / p.c0;
         const double ci = 1 / p.c0;
-        double b1, c1, b2, c2, z1, z2;
-        BpfCoefTrans(bi / ci, 1 / ci, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BuboCoefTrans(band.tl, band.th, 1 / p.z0, &z1, &z2);
-        IChevLpfCoefToZet(b1, c1, z1, coef + 5 * (2 * k));
-        IChevLpfCoefToZet(b2, c2, z2, coef + 5 * (2 * k + 1));
+        setInverseChebyshevBandPair(bi / ci, 1 / ci, 1 / p.z0, band, coef + 5 * (2 * k));
     }
     if (n % 2 == 1) {
         const double p = 1 / std::sinh(ch.v);

@@ -3,6 +3,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPixmapMeter.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
@@ -16,10 +17,8 @@ constexpr const char* kAssertSource = "forms/AddOnFrame";
 
 // The parameters the rule reads: kEffect (87) kEffectType (49) and kEffectUtility (53) on the unit,
 // kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
-constexpr unsigned long kEffectElement = 87;
 constexpr unsigned long kEffectTypeParam = 49;
 constexpr unsigned long kEffectUtilityParam = 53;
-constexpr unsigned long kAddOnEnableElement = 344;
 
 }  // namespace
 
@@ -105,10 +104,10 @@ void CAddOnForm::effectChanged()
   if (isHidden())
     return;
   const int unit = effectUnit();
-  const unsigned type = quint8(server->getIndParam(kEffectElement, kEffectTypeParam, unit, 0));
-  const long enabled = server->getIndParam(kAddOnEnableElement, 0, int(type), 0);
+  const unsigned type = quint8(server->getIndParam(Elem::kEffect, kEffectTypeParam, unit, 0));
+  const long enabled = server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type), 0);
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
-  const long utility = server->getIndParam(kEffectElement, kEffectUtilityParam, unit, 0);
+  const long utility = server->getIndParam(Elem::kEffect, kEffectUtilityParam, unit, 0);
   if (close)
     // The workspace frame around the form goes with it, or an empty frame would stay behind.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))

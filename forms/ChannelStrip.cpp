@@ -16,6 +16,7 @@
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "forms/data/ChannelStripForm.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr const char* kAssertSource = "ChannelStrip.ui.h";
 constexpr const char* kGroupName = "ChGroup Unique Name";
-constexpr int kPairModeElement = 4;
-constexpr int kSetupRemoteElement = 150;
 constexpr int kChannelNameTable = 37;
 constexpr int kGroupShortTable = 40;
 constexpr int kGroupLongTable = 41;
@@ -178,7 +177,7 @@ void ChannelStrip::postInitialize(TMemAPIBasic& server)
     id->installEventFilter(this);
   if (QWidget* name = child("chName_display"))
     name->setFocusPolicy(Qt::ClickFocus);
-  m_pairMode = server.getIndParam(kPairModeElement, 0, 0) != 0;
+  m_pairMode = server.getIndParam(Elem::kScenePairMode, 0, 0) != 0;
   CSimpleNotifier::Create(server, this, QStringLiteral("00kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier::Create(server, this, QStringLiteral("01kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier* fs = server.fsNotifier();
@@ -287,7 +286,7 @@ void ChannelStrip::doLayerChanged()
   if (m_layer < 0)
     m_layer = 0;
   const int remote = remoteOfLayer(m_layer);
-  m_pairMode = m_layer < kNormalLayers && m_memapi->getIndParam(kPairModeElement, 0, (m_layer * 16) / 32) != 0;
+  m_pairMode = m_layer < kNormalLayers && m_memapi->getIndParam(Elem::kScenePairMode, 0, (m_layer * 16) / 32) != 0;
   if (remote >= 0) {
     refreshRemoteRecord(remote);
   } else {
@@ -311,7 +310,7 @@ int ChannelStrip::remoteOfLayer(int layer) const
   else if (layer >= kFirstRemoteKeyLayer && layer <= kLastRemoteKeyLayer)
     r = layer - kFirstRemoteKeyLayer;
   // Only the remotes the console has (one setup channel each).
-  if (r < 0 || !serverValid(m_memapi) || r >= int(m_memapi->getNumChannels(kSetupRemoteElement)))
+  if (r < 0 || !serverValid(m_memapi) || r >= int(m_memapi->getNumChannels(Elem::kSetupRemote)))
     return -1;
   return r;
 }

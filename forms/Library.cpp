@@ -16,6 +16,7 @@
 #include "KernelLayer/Utilities.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "forms/data/LibraryForm.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kEffectKind = 6;
-constexpr int kEfLibraryElement = 272;
 constexpr int kEfLibLastParam = 1;
 constexpr int kWindowWidth = 534;
 constexpr int kWindowHeight = 624;
@@ -271,7 +271,7 @@ void Library::postInitialize(TMemAPIBasic& server)
     if (CLibraryBase** libraries = memapi->library())
       if (CLibraryBase* effects = libraries[kEffectKind]) {
         const int unit = server.selectedEffectUnit();
-        const quint16 last = quint16(server.getIndParam(kEfLibraryElement, kEfLibLastParam, unit) & 0xFFFF);
+        const quint16 last = quint16(server.getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibLastParam, unit) & 0xFFFF);
         lcdBackColorChanged(effects->GetTovraLcdBack(last));
       }
   connect(&server, &TMemAPIBasic::LCDBackColorChanged, librarypanel_right, &CLibraryPanel::reloadLcdBackColorStatus);

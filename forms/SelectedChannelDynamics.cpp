@@ -9,6 +9,7 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelForm.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kAssertSource = "selectedchanell.ui.h";
 
 // The gate element and its key-channel parameter: its maximum + 1 is the number of key-in channels.
-constexpr int kGateElement = 29;
 constexpr int kGateKeyChParam = 4;
 constexpr int kKeyInAuxSources = 8;
 constexpr int kKeyInTable = 1000;
@@ -113,7 +113,7 @@ void SelectedChannel::handle_gateKeyInChange(int)
     table += kKeyInPairTableOffset;
   popup->setTableId(table);
   // The AUX sources follow the key-in channels, as the choice counts them.
-  const int channels = int(m_memapi->getIndParamMax(kGateElement, kGateKeyChParam, ch)) + 1;
+  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, kGateKeyChParam, ch)) + 1;
   int entry = m_gateKeyInNotifier->getValue();
   if (entry == 1)
     entry = m_gateKeyChNotifier->getValue() + 1;
@@ -132,7 +132,7 @@ void SelectedChannel::handle_gateKeyInSelect(int index, CPopup*)
     return;
   if (ch < 0 || ch > kLastInput)
     return;
-  const int channels = int(m_memapi->getIndParamMax(kGateElement, kGateKeyChParam, ch)) + 1;
+  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, kGateKeyChParam, ch)) + 1;
   if (index > channels + kKeyInAuxSources)
     return;
   TMemProxy* keys[3] = {m_gateKeyInNotifier, m_gateKeyChNotifier, m_gateKeyAUXNotifier};

@@ -10,6 +10,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/UserDialogs.h"
 #include "forms/data/SelectedChannelSectionForms.h"
@@ -31,7 +32,7 @@ constexpr int kSlotPortsPerSlot = 16;
 
 long change_SelNoToValue(long element, long channel)
 {
-  return channel + (element == kEffectInputElement ? kEffectSourceOffset : kPortSourceOffset);
+  return channel + (element == Elem::kEffectInput ? kEffectSourceOffset : kPortSourceOffset);
 }
 
 long getAddr(int selection, long& channel, long& parameter)
@@ -43,19 +44,19 @@ long getAddr(int selection, long& channel, long& parameter)
   if (selection < kFirstOmniSelection) {
     parameter = (selection - 1) % kSlotPortsPerSlot;
     channel = (selection - 1) / kSlotPortsPerSlot;
-    return kSlotOutputElement;
+    return Elem::kSlotOutput;
   }
   if (selection < kFirstDigital2trSelection) {
     channel = selection - kFirstOmniSelection;
-    return kOmniOutputElement;
+    return Elem::kOmniOutput;
   }
   if (selection < kFirstEffectSelection) {
     channel = selection - kFirstDigital2trSelection;
-    return kDigital2trOutElement;
+    return Elem::kDigital2trOut;
   }
   parameter = table_effectPortNo[selection - kFirstEffectSelection];
   channel = table_effectId[selection - kFirstEffectSelection];
-  return kEffectInputElement;
+  return Elem::kEffectInput;
 }
 
 long set_InsertOutSelect(TMemAPIBasic& server, long element, long parameter, long channel, long ownChannel)

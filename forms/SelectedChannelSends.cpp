@@ -10,6 +10,7 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "forms/data/SelectedChannelSectionForms.h"
@@ -22,8 +23,6 @@ using namespace NS_SelectedChannelSections;
 namespace {
 
 constexpr const char* kAssertSource = "selectedchanell.ui.h";
-constexpr unsigned long kAUXPairElement = 51;
-constexpr unsigned long kAUXTypeElement = 54;
 const QColor kValueText(165, 207, 211);
 const QColor kValueBack(49, 50, 119);
 const QColor kPanLabelBack(100, 100, 100);
@@ -206,7 +205,7 @@ void SelectedChannel::rebindAuxSends()
       m_memapi->assignServerChannel(m_auxTypeNotifier[i], i);
     if (m_auxOn[i]) {
       bindToShownChannel(m_auxOn[i]);
-      m_auxOn[i]->setVisible(m_memapi->getIndParam(kAUXTypeElement, 0, i, 0) != 0);
+      m_auxOn[i]->setVisible(m_memapi->getIndParam(Elem::kAUXType, 0, i, 0) != 0);
     }
     if (i % 2 == 1 && m_auxPan[i])
       bindToShownChannel(m_auxPan[i]);
@@ -222,7 +221,7 @@ void SelectedChannel::handle_auxTypeChanged(int value, CSimpleNotifier* self)
   if (!rec.levelDisplay || !rec.strDisplay || !rec.levelDial || !rec.fixDial || !rec.preButton || !rec.sendOnButton)
     return;
   if (ch % 2 == 1) {
-    const int pair = int(m_memapi->getIndParam(kAUXPairElement, 0, ch, 0));
+    const int pair = int(m_memapi->getIndParam(Elem::kAUXPair, 0, ch, 0));
     changeAUXeven(&rec, ch, pair, value);
     return;
   }
@@ -249,7 +248,7 @@ void SelectedChannel::handle_auxPairChanged(int value, CSimpleNotifier* self)
   const int ch = auxBusOf(self);
   if (ch < 0 || !serverValid(m_memapi))
     return;
-  const int type = int(m_memapi->getIndParam(kAUXTypeElement, 0, ch, 0));
+  const int type = int(m_memapi->getIndParam(Elem::kAUXType, 0, ch, 0));
   changeAUXeven(&m_auxSendObj[ch], ch, value, type);
 }
 
@@ -305,5 +304,5 @@ void SelectedChannel::handle_auxSendObjChanged(int)
       handle_auxPairChanged(n->getValue(), n);
   for (int t = 0; t < kAuxSends; ++t)
     if (m_auxTypeNotifier[t])
-      handle_auxTypeChanged(int(m_memapi->getIndParam(kAUXTypeElement, 0, t, 0)), m_auxTypeNotifier[t]);
+      handle_auxTypeChanged(int(m_memapi->getIndParam(Elem::kAUXType, 0, t, 0)), m_auxTypeNotifier[t]);
 }

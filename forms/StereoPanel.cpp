@@ -9,6 +9,7 @@
 #include "forms/FormBuilder.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/StereoPanelForm.h"
 
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "stereopanel";
-constexpr int kSurroundModeElement = 19;
-constexpr int kBusAssignElement = 219;
-constexpr int kSceneMemoryElement = 265;
 constexpr int kSceneLast = 1;
 constexpr int kSceneEditFlag = 2;
 constexpr int kStereoLeft = 56;
@@ -155,7 +153,7 @@ void StereoPanel::handle_SetupSurrBusAssign(int)
 {
   if (!m_memapi)
     return;
-  handle_surroundModeChanged(int(m_memapi->getIndParam(kSurroundModeElement, 0, 0)));
+  handle_surroundModeChanged(int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0)));
 }
 
 void StereoPanel::handle_surroundModeChanged(int surround)
@@ -174,7 +172,7 @@ void StereoPanel::handle_surroundModeChanged(int surround)
   for (int p = 0; p < kBuses; ++p)
     busOf[p] = p;
   for (int bus = 0; bus < page.buses; ++bus) {
-    const long position = m_memapi->getIndParam(kBusAssignElement, quint32(page.assignRow), bus);
+    const long position = m_memapi->getIndParam(Elem::kSetupSurrBusAssign, quint32(page.assignRow), bus);
     if (position >= 0 && position < kBuses)
       busOf[position] = bus;
   }
@@ -189,8 +187,8 @@ void StereoPanel::handleSceneChange(int)
 {
   if (!m_memapi || !scene_display)
     return;
-  const bool edited = m_memapi->getIndParam(kSceneMemoryElement, kSceneEditFlag, 0) != 0;
-  const long n = m_memapi->getIndParam(kSceneMemoryElement, kSceneLast, 0) - 1;
+  const bool edited = m_memapi->getIndParam(Elem::kBackupMemoryScene, kSceneEditFlag, 0) != 0;
+  const long n = m_memapi->getIndParam(Elem::kBackupMemoryScene, kSceneLast, 0) - 1;
   QString text;
   if (n < 0)
     text = QString::asprintf(edited ? " %s." : " %s ", "Ud");

@@ -10,6 +10,7 @@
 #include "forms/FormBuilder.h"
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SurroundEditorForm.h"
 
@@ -18,11 +19,8 @@
 namespace {
 
 constexpr const char* kAssertSource = "surroundeditor";
-constexpr int kSurroundElement = 36;
 constexpr int kSurroundX = 5;
 constexpr int kSurroundY = 6;
-constexpr int kSurroundModeElement = 19;
-constexpr int kBusAssignElement = 219;
 constexpr int kLastInput = 39;
 constexpr int kFirstChannelList = 130;
 constexpr unsigned long kSurroundModeQuestion = 1000;
@@ -107,7 +105,7 @@ void SurroundEditor::postInitialize(TMemAPIBasic& server)
     return;
   m_channelNameObserver = nullptr;
   m_memapi = &server;
-  stereoModeChange(int(server.getIndParam(kSurroundModeElement, 0, 0, 0)));
+  stereoModeChange(int(server.getIndParam(Elem::kSceneSurroundMode, 0, 0, 0)));
   CSimpleNotifier::Create(server, this, QStringLiteral("00kSceneSurroundMode/kSurroundMode"), 0,
                           SLOT(stereoModeChange(int)));
 
@@ -183,8 +181,8 @@ void SurroundEditor::setCoordinate(int x, int y)
     m_memapi->pushUndoObject(record, true, true, false);
   }
   const unsigned long dirty = m_memapi->dirtyAllFlags();
-  m_memapi->setIndParamAndDirty(kSurroundElement, kSurroundX, editedChannel(), x, dirty);
-  m_memapi->setIndParamAndDirty(kSurroundElement, kSurroundY, editedChannel(), y, dirty);
+  m_memapi->setIndParamAndDirty(Elem::kInputSurround, kSurroundX, editedChannel(), x, dirty);
+  m_memapi->setIndParamAndDirty(Elem::kInputSurround, kSurroundY, editedChannel(), y, dirty);
 }
 
 void SurroundEditor::setTOPLEFT()
@@ -221,7 +219,7 @@ void SurroundEditor::handle_surroundModeChange(int)
 {
   if (!m_memapi)
     return;
-  stereoModeChange(int(m_memapi->getIndParam(kSurroundModeElement, 0, 0, 0)));
+  stereoModeChange(int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0)));
 }
 
 void SurroundEditor::stereoModeChange(int mode)
@@ -320,7 +318,7 @@ void SurroundEditor::setLabels(const char* format, QLabel& label, int speaker)
 {
   if (!m_memapi)
     return;
-  const int mode = int(m_memapi->getIndParam(kSurroundModeElement, 0, 0, 0));
+  const int mode = int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0));
   int row = 0;
   int chLimit = 0;
   switch (mode) {
@@ -343,7 +341,7 @@ void SurroundEditor::setLabels(const char* format, QLabel& label, int speaker)
   if (speaker < 0 || speaker >= chLimit)
     return;
   for (int bus = 0; bus < chLimit; ++bus) {
-    if (int(m_memapi->getIndParam(kBusAssignElement, quint32(row), bus, 0)) == speaker) {
+    if (int(m_memapi->getIndParam(Elem::kSetupSurrBusAssign, quint32(row), bus, 0)) == speaker) {
       label.setText(QString::fromLatin1(format).arg(bus + 1));
       return;
     }

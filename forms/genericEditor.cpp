@@ -16,6 +16,7 @@
 #include "KernelLayer/NameObserver.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
@@ -37,11 +38,8 @@ constexpr int kWidth = 802;
 constexpr int kHeight = 452;
 
 // Parameters of the effect unit (element kEffect, channel = unit) and the others the window reads.
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 constexpr int kEffectUtilityParam = 53;
-constexpr int kAddOnEnableElement = 344;
-constexpr int kCurrentFsElement = 291;
 
 qint64 monotonicMilliseconds()
 {
@@ -485,9 +483,9 @@ void genericEditor::updateUnitStatus(int unit)
     m_unitEnabled = m_effectInstalled = true;
     return;
   }
-  const long type = m_server->getIndParam(kEffectElement, kEffectTypeParam, unit);
-  m_unitEnabled = m_server->getIndParam(kEffectElement, kEffectUtilityParam, unit) == 1;
-  m_effectInstalled = m_server->getIndParam(kAddOnEnableElement, 0, int(type)) == 1;
+  const long type = m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit);
+  m_unitEnabled = m_server->getIndParam(Elem::kEffect, kEffectUtilityParam, unit) == 1;
+  m_effectInstalled = m_server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type)) == 1;
 }
 
 void genericEditor::buildUI(int unit)
@@ -558,7 +556,7 @@ void genericEditor::buildUI(int unit)
   m_effectUnitId = unit;
   publishUnit();
   updateUnitStatus(unit);
-  const int type = quint8(s.getIndParam(kEffectElement, kEffectTypeParam, unit));
+  const int type = quint8(s.getIndParam(Elem::kEffect, kEffectTypeParam, unit));
 
   // Each binding may run the notifier slots and with them a newer build: that one has done the
   // rest for its own unit, so this one stops.
@@ -584,7 +582,7 @@ void genericEditor::buildUI(int unit)
   buildParamControllers(unit);
   buildMeter(unit);
   updateLibraryButton();
-  setFrzPrgBarMax(int(s.getIndParam(kCurrentFsElement, 0, 0)));
+  setFrzPrgBarMax(int(s.getIndParam(Elem::kBackupCurrentFs, 0, 0)));
   handle_FrzPrgBarChanged(0);
   handle_FxMeterInOutChanged(0);
   drawLCDBackColor();
@@ -619,7 +617,7 @@ void genericEditor::buildTitle(int unit)
   }
   m_server->assignServerChannel(m_effectNameObserver, unit);
   signed char io[9] = {};
-  fx_getIOType(int(quint8(m_server->getIndParam(kEffectElement, kEffectTypeParam, unit))), io);
+  fx_getIOType(int(quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit))), io);
   effectLabel2_2->setText(QString::fromLatin1(reinterpret_cast<const char*>(io)).simplified());
 }
 
@@ -637,7 +635,7 @@ void genericEditor::buildParamControllers(int unit)
   const QString prefix = QStringLiteral("0") + QString::number(unit);
   auto* memapi = dynamic_cast<TMemAPI*>(m_server);
   if (serverValid(m_server) && memapi) {
-    const unsigned char type = quint8(m_server->getIndParam(kEffectElement, kEffectTypeParam, unit));
+    const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
     for (int p = 0; p < kDisplayPositions; ++p) {
       QString groupName, labelName, valueName;
       getEffectParamString(p, groupName, labelName, valueName);

@@ -11,6 +11,7 @@
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
 #include "KernelLayer/EffectDisp/fx_library.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 #include "forms/FormBuilder.h"
 #include "KernelLayer/MIDIProxyInOut.h"
@@ -32,17 +33,12 @@
 namespace {
 constexpr const char* kAssertSource = "forms/genericEditor";
 
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 // The tempo source has one channel.
-constexpr int kTempoSourceElement = 166;
-constexpr int kBackupEffectElement = 300;
 constexpr int kRecTimerParam = 4;
 constexpr int kMeterPosParam = 10;
-constexpr int kEfLibraryElement = 272;
 constexpr int kEfLibNowParam = 0;
 constexpr int kEfLibEditFlagParam = 2;
-constexpr int kSurroundFastElement = 329;
 constexpr int kEffectLibrary = 6;
 
 enum EFxFunction { kFreezePlay = 0, kFreezeRecord = 1, kAutoPanTrigger = 2, kAutoPanReset = 3, kCompare = -1 };
@@ -112,7 +108,7 @@ void genericEditor::handle_TempoSourceChanged()
 {
   if (!m_server)
     return;
-  const int source = int(m_server->getIndParam(kTempoSourceElement, 0, 0));
+  const int source = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, 0, 0));
   tempoTapTempoButton_2->setVisible(source == 0);
   tempoTapBlank->setVisible(source != 0);
   NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(tempoSrc_2), source);
@@ -122,9 +118,9 @@ void genericEditor::setTempoSource(int source)
 {
   if (!m_server)
     return;
-  const int current = int(m_server->getIndParam(kTempoSourceElement, 0, 0));
+  const int current = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, 0, 0));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(kTempoSourceElement, 0, 0, long(source), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    m_server->setIndParam(Elem::kSetupDIOTASCAM, 0, 0, long(source), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(tempoSrc_2), current);
 }
@@ -180,7 +176,7 @@ void genericEditor::handle_FrzPrgBarChanged(int)
   if (!m_server)
     return;
   FrzprogressBar->setMaximum(m_freezeProgressMax);
-  FrzprogressBar->setValue(int(m_server->getIndParam(kBackupEffectElement, kRecTimerParam, m_effectUnitId)));
+  FrzprogressBar->setValue(int(m_server->getIndParam(Elem::kBackupEffect, kRecTimerParam, m_effectUnitId)));
 }
 
 void genericEditor::handle_sampleFreqChanged(int index)
@@ -189,7 +185,7 @@ void genericEditor::handle_sampleFreqChanged(int index)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const unsigned char type = quint8(m_server->getIndParam(kEffectElement, kEffectTypeParam, unit));
+  const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
   setFrzPrgBarMax(index);
   if (memapi)
     fx_frzClipSample(memapi->elements(), unit);
@@ -207,7 +203,7 @@ void genericEditor::handle_ZOLNRSizeChanged(int)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const int type = quint8(m_server->getIndParam(kEffectElement, kEffectTypeParam, unit));
+  const int type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
   if (type < 52 || type > 54)
     return;
   FX_MEMAPI_ADR address{0, 0};
@@ -222,14 +218,14 @@ void genericEditor::handle_CompareModeChanged()
 {
   if (!m_server)
     return;
-  const long editFlag = m_server->getIndParam(kEfLibraryElement, kEfLibEditFlagParam, 0);
-  const long now = m_server->getIndParam(kEfLibraryElement, kEfLibNowParam, 0);
+  const long editFlag = m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibEditFlagParam, 0);
+  const long now = m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0);
   CLibraryBase* library = effectLibrary(m_server);
   const bool valid = library && library->HasValidData(quint16(now));
   if (valid && editFlag != 0) {
     CompareButtonDisable->hide();
     CompareButton->show();
-    const bool comparing = m_server->getIndParam(kSurroundFastElement, 0, 0) != 0;
+    const bool comparing = m_server->getIndParam(Elem::kBackupSurroundFast, 0, 0) != 0;
     CompareButton->setOn(comparing);
     if (comparing)
       effectNameEdit_2->forceAbort();
@@ -243,11 +239,11 @@ void genericEditor::handle_CompareStateChanged()
 {
   if (!m_server)
     return;
-  const quint16 now = quint16(m_server->getIndParam(kEfLibraryElement, kEfLibNowParam, 0));
+  const quint16 now = quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0));
   if (!m_server->isOnlineState()) {
     if (CLibraryBase* library = effectLibrary(m_server))
       library->Compare(0, 0, now, quint32(TMemAPIBasic::dirtyAllFlags()));
-    m_server->trigerMemAPITask(kSurroundFastElement, 0, 0);
+    m_server->trigerMemAPITask(Elem::kBackupSurroundFast, 0, 0);
     if (MemAPITask* task = m_server->memApiTaskObject())
       task->alert();
     return;
@@ -265,9 +261,9 @@ void genericEditor::setMeterSource(int position)
 {
   if (!m_server)
     return;
-  const int stored = int(m_server->getIndParam(kBackupEffectElement, kMeterPosParam, m_effectUnitId));
+  const int stored = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(kBackupEffectElement, kMeterPosParam, m_effectUnitId, long(position), TMemAPIBasic::dirtyAllFlags(),
+    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position), TMemAPIBasic::dirtyAllFlags(),
                           kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), stored);
@@ -287,7 +283,7 @@ void genericEditor::handle_FxMeterInOutChanged(int)
 {
   if (!m_server)
     return;
-  const int position = int(m_server->getIndParam(kBackupEffectElement, kMeterPosParam, m_effectUnitId));
+  const int position = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
   const bool input = position == 0;
   NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), input ? 0 : 1);
   const QString addresses[2] = {input ? QStringLiteral("FEkMeterEffectRaw/kMeterIn1") : QStringLiteral("FEkMeterEffectRaw/kMeterOut1"),
@@ -304,7 +300,7 @@ void genericEditor::drawLCDBackColor()
 {
   if (!m_server)
     return;
-  const quint16 now = quint16(m_server->getIndParam(kEfLibraryElement, kEfLibNowParam, 0));
+  const quint16 now = quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0));
   CLibraryBase* library = effectLibrary(m_server);
   if (library)
     lcdColorPanel->setValue(library->GetTovraLcdBack(now));

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/UserDialogs.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -29,9 +30,7 @@ constexpr int kWidth = 301;
 constexpr int kHeight = 145;
 // INPUT MODE (kBackupEffectKnobLine / kEffectKnobLine) and INPUT SOURCE (kSetupDIOParam /
 // kDIOSL6SRC78Bt), both on channel 0.
-constexpr int kModeElement = 301;
 constexpr int kModeParam = 0;
-constexpr int kSourceElement = 162;
 constexpr int kSourceParam = 45;
 
 }  // namespace
@@ -79,8 +78,8 @@ void tovra4kSetup::postInitialize(TMemAPIBasic& server)
   if (m_server)
     return;
   m_server = &server;
-  (server.getIndParam(kModeElement, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)->setChecked(true);
-  (server.getIndParam(kSourceElement, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)->setChecked(true);
+  (server.getIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)->setChecked(true);
+  (server.getIndParam(Elem::kSetupDIOParam, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)->setChecked(true);
 }
 
 void tovra4kSetup::handle_cancel() {}
@@ -94,8 +93,8 @@ void tovra4kSetup::handle_ok()
     NS_Utilities::userDialogs().warning(nullptr, m_server->componentName(), tr("Not Available in Compare Mode!"));
     return;
   }
-  m_server->setIndParam(kModeElement, kModeParam, 0, long(m_modeIds->checkedId()), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  m_server->setIndParam(kSourceElement, kSourceParam, 0, long(m_sourceIds->checkedId()), TMemAPIBasic::dirtyAllFlags(),
+  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()), TMemAPIBasic::dirtyAllFlags(),
                         kPostToDevice);
 }
 

@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr quint32 kEffect = 87;
-constexpr quint32 kBackupEffect = 300;
 constexpr quint32 kFirstWord = 16;
 constexpr quint32 kEffectMix = 48;
 constexpr quint32 kEffectType = 49;
@@ -54,9 +53,9 @@ qint32 CEffectDisp::read(quint32 element, quint32 param, quint32 channel) const
 
 quint8 CEffectDisp::unitType(int unit) const
 {
-    if (unit < 0 || unit > kLastUnit || !m_elements || !m_elements[kEffect])
+    if (unit < 0 || unit > kLastUnit || !m_elements || !m_elements[Elem::kEffect])
         return 255;
-    return quint8(read(kEffect, kEffectType, quint32(unit)));
+    return quint8(read(Elem::kEffect, kEffectType, quint32(unit)));
 }
 
 const FX_PRMCTL* CEffectDisp::recordOf(int type, int offset)
@@ -129,7 +128,7 @@ quint32 CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, int 
             return status;
     }
     if (mask & FxMask::kElement)
-        info->element = kEffect;
+        info->element = Elem::kEffect;
     if (mask & FxMask::kChannel)
         info->channel = quint32(unit);
     if (mask & FxMask::kParam)
@@ -164,12 +163,12 @@ quint32 CEffectDisp::SetPrmBuf(int unit, FX_PRM* prm)
         return FxStatus::kNoPosition;
     const quint32 ch = quint32(unit);
     for (int w = 0; w < kFxNumWords; ++w)
-        prm->values[w] = quint16(read(kEffect, kFirstWord + quint32(w), ch));
-    prm->fxType = quint8(read(kEffect, kEffectType, ch));
-    prm->bypass = quint8(read(kEffect, kEffectBypass, ch));
-    prm->bpm = quint16(read(kEffect, kEffectBPM, ch));
-    prm->mix = quint8(read(kEffect, kEffectMix, ch));
-    prm->utility = quint8(read(kEffect, kEffectUtility, ch));
+        prm->values[w] = quint16(read(Elem::kEffect, kFirstWord + quint32(w), ch));
+    prm->fxType = quint8(read(Elem::kEffect, kEffectType, ch));
+    prm->bypass = quint8(read(Elem::kEffect, kEffectBypass, ch));
+    prm->bpm = quint16(read(Elem::kEffect, kEffectBPM, ch));
+    prm->mix = quint8(read(Elem::kEffect, kEffectMix, ch));
+    prm->utility = quint8(read(Elem::kEffect, kEffectUtility, ch));
     return FxStatus::kOk;
 }
 
@@ -325,7 +324,7 @@ void fx_displibInit(CEffectDisp** out, CElement** elements)
         return;
     *out = new CEffectDisp();
     (*out)->Initialize(elements);
-    CElement* backup = elements ? elements[kBackupEffect] : nullptr;
+    CElement* backup = elements ? elements[Elem::kBackupEffect] : nullptr;
     if (!backup)
         return;
     for (quint32 param : {2u, 3u, 4u})

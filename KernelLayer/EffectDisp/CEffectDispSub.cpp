@@ -5,15 +5,13 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr quint32 kEffect = 87;
-constexpr quint32 kBackupEffect = 300;
-constexpr quint32 kSetup = 264;
 constexpr quint32 kFirstWord = 16;
 
 bool oneOf(int type, std::initializer_list<int> types)
@@ -137,7 +135,7 @@ quint32 CEffectDisp::GetMixBalData(int unit, quint8 type, int, FX_PRMINFO* info,
 {
     if (mask & FxMask::kFxType)
         info->fxType = type;
-    const SubAddress a{kEffect, 48, quint32(unit)};
+    const SubAddress a{Elem::kEffect, 48, quint32(unit)};
     fillAddress(a, info, mask, 0, true);
     fillName(info, mask, "MIX BAL.");
     char text[16];
@@ -148,7 +146,7 @@ quint32 CEffectDisp::GetMixBalData(int unit, quint8 type, int, FX_PRMINFO* info,
 
 quint32 CEffectDisp::GetBypassData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return onOffMember(unit, type, true, {kEffect, 52, quint32(unit)}, "BYPASS", info, mask);
+    return onOffMember(unit, type, true, {Elem::kEffect, 52, quint32(unit)}, "BYPASS", info, mask);
 }
 
 quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -157,7 +155,7 @@ quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, in
         info->fxType = type;
     if (!fx_isTempoType(type))
         return notForType(info, mask);
-    const SubAddress a{kEffect, 50, quint32(unit)};
+    const SubAddress a{Elem::kEffect, 50, quint32(unit)};
     fillAddress(a, info, mask, 0, true);
     if (mask & FxMask::kMin)
         info->min = 25;
@@ -170,7 +168,7 @@ quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, in
 
 quint32 CEffectDisp::GetMIDIClkData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return onOffMember(unit, type, fx_isTempoType(type), {kBackupEffect, 0, quint32(unit)}, "MIDI CLK", info, mask);
+    return onOffMember(unit, type, fx_isTempoType(type), {Elem::kBackupEffect, 0, quint32(unit)}, "MIDI CLK", info, mask);
 }
 
 quint32 CEffectDisp::GetTapData(int, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -188,7 +186,7 @@ quint32 CEffectDisp::GetFreezeData(int unit, quint8 type, int index, FX_PRMINFO*
         return FxStatus::kNoPosition;
     if (!oneOf(type, {41, 77, 78}))
         return notForType(info, mask);
-    const SubAddress a{kBackupEffect, quint32(index + 2), quint32(unit)};
+    const SubAddress a{Elem::kBackupEffect, quint32(index + 2), quint32(unit)};
     fillAddress(a, info, mask, kKinds[index], false);
     if (index == 2 && (mask & FxMask::kMax))
         info->max = fx_isHighRate(elements()) ? 0x3FFFF : 0x1FFFF;
@@ -202,7 +200,7 @@ quint32 CEffectDisp::GetFreezeData(int unit, quint8 type, int index, FX_PRMINFO*
 
 quint32 CEffectDisp::GetRevCtrlData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return onOffMember(unit, type, type == 43, {kSetup, 10, 0}, "JOY CTRL", info, mask);
+    return onOffMember(unit, type, type == 43, {Elem::kBackupKeySelect, 10, 0}, "JOY CTRL", info, mask);
 }
 
 quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMINFO* info, int mask)
@@ -220,7 +218,7 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
     const quint8 offset = fx_DispToAdrOfs(type, quint8(kMainPositions[index]));
     if (offset >= fx_type[type].prmCount)
         return FxStatus::kNoPosition;
-    const SubAddress a{kEffect, offset + kFirstWord, quint32(unit)};
+    const SubAddress a{Elem::kEffect, offset + kFirstWord, quint32(unit)};
     fillAddress(a, info, mask, kKinds[index], false);
     fillName(info, mask, kNames[index]);
     if (mask & FxMask::kText) {
@@ -236,7 +234,7 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
 
 quint32 CEffectDisp::GetPanTrgData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return onOffMember(unit, type, type == 45, {kBackupEffect, 5, quint32(unit)}, "TRIGGER", info, mask);
+    return onOffMember(unit, type, type == 45, {Elem::kBackupEffect, 5, quint32(unit)}, "TRIGGER", info, mask);
 }
 
 quint32 CEffectDisp::GetPanResetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -253,7 +251,7 @@ quint32 CEffectDisp::GetDynSoloData(int unit, quint8 type, int index, FX_PRMINFO
         return FxStatus::kNoPosition;
     if (!oneOf(type, {49, 50, 51}))
         return notForType(info, mask);
-    const SubAddress a{kEffect, quint32(45 + index), quint32(unit)};
+    const SubAddress a{Elem::kEffect, quint32(45 + index), quint32(unit)};
     fillAddress(a, info, mask, 0, false);
     if (mask & FxMask::kMax)
         info->max = 1;
@@ -289,7 +287,7 @@ quint32 CEffectDisp::GetGRSelData(int unit, quint8 type, int, FX_PRMINFO* info, 
         info->fxType = type;
     if (!oneOf(type, {50, 51}))
         return notForType(info, mask);
-    const SubAddress a{kBackupEffect, 6, quint32(unit)};
+    const SubAddress a{Elem::kBackupEffect, 6, quint32(unit)};
     fillAddress(a, info, mask, 0, true);
     fillName(info, mask, "GR SEL");
     if (mask & FxMask::kText) {
@@ -314,7 +312,7 @@ quint32 CEffectDisp::GetSwtEQAlgoTypeData(int unit, quint8 type, int position, F
         return notForType(info, mask);
     if (position != 87 && position != 88)
         return FxStatus::kNoPosition;
-    const SubAddress a{kEffect, 42, quint32(unit)};
+    const SubAddress a{Elem::kEffect, 42, quint32(unit)};
     // No factory record exists for this type: the element's default stands for it.
     fillAddress(a, info, mask, 0, true);
     if (mask & FxMask::kMax)

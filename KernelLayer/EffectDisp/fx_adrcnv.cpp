@@ -1,19 +1,17 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 
-constexpr quint32 kEffectElement = 87;
 constexpr quint32 kFirstWordParam = 16;
 constexpr quint32 kLastWordParam = 47;
 constexpr quint32 kEffectMixParam = 48;
 constexpr quint32 kEffectBPMParam = 50;
 constexpr quint32 kEffectBypassParam = 52;
 constexpr quint32 kEffectReservedParam = 54;
-constexpr quint32 kBackupEffectElement = 300;
-constexpr quint32 kSetupElement = 264;
 constexpr quint32 kJoystickParam = 10;
 constexpr quint32 kEqAlgoParam = 42;  // kEffectParam27
 
@@ -23,7 +21,7 @@ constexpr int s_kNumOfGroups = 5;
 void setReserved(FX_MEMAPI_ADR* address)
 {
     if (address)
-        *address = {kEffectElement, kEffectReservedParam};
+        *address = {Elem::kEffect, kEffectReservedParam};
 }
 
 quint32 give(FX_MEMAPI_ADR* address, quint32 element, quint32 param)
@@ -78,7 +76,7 @@ quint32 fx_cnvDispToAdrOfs(unsigned char type, unsigned char position, FX_MEMAPI
     if (position < kFxNumWords) {
         const quint8 offset = fxDispToAdrOfsTbl[type][position];
         if (offset != kFxNoPosition)
-            return give(address, kEffectElement, offset + kFirstWordParam);
+            return give(address, Elem::kEffect, offset + kFirstWordParam);
         setReserved(address);
         return 0;
     }
@@ -96,25 +94,25 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     }
     const bool tempo = fx_isTempoType(type);
     quint32 result = 0;
-    FX_MEMAPI_ADR found{kEffectElement, kEffectReservedParam};
+    FX_MEMAPI_ADR found{Elem::kEffect, kEffectReservedParam};
     switch (position) {
-    case 64: found = {kEffectElement, kEffectMixParam}; result = 1; break;
-    case 65: found = {kEffectElement, kEffectBypassParam}; result = 1; break;
-    case 66: if (tempo) { found = {kEffectElement, kEffectBPMParam}; result = 1; } break;
-    case 67: if (tempo) { found = {kBackupEffectElement, 0}; result = 1; } break;
+    case 64: found = {Elem::kEffect, kEffectMixParam}; result = 1; break;
+    case 65: found = {Elem::kEffect, kEffectBypassParam}; result = 1; break;
+    case 66: if (tempo) { found = {Elem::kEffect, kEffectBPMParam}; result = 1; } break;
+    case 67: if (tempo) { found = {Elem::kBackupEffect, 0}; result = 1; } break;
     case 68: if (tempo) result = 256; break;
     case 69: case 70: case 71: if (type == 41) result = 256; break;
-    case 72: if (type == 43) { found = {kSetupElement, kJoystickParam}; result = 1; } break;
+    case 72: if (type == 43) { found = {Elem::kBackupKeySelect, kJoystickParam}; result = 1; } break;
     case 73: case 74: case 75: case 76: case 77: case 78: if (type == 43) result = 256; break;
-    case 79: if (type == 45) { found = {kBackupEffectElement, 5}; result = 1; } break;
+    case 79: if (type == 45) { found = {Elem::kBackupEffect, 5}; result = 1; } break;
     case 80: if (type == 45) result = 256; break;
     case 81: case 82: case 83:
-        if (oneOf(type, {49, 50, 51})) { found = {kEffectElement, quint32(45 + position - 81)}; result = 1; }
+        if (oneOf(type, {49, 50, 51})) { found = {Elem::kEffect, quint32(45 + position - 81)}; result = 1; }
         break;
     case 84: if (oneOf(type, {49, 50, 51})) result = 256; break;
-    case 85: if (oneOf(type, {50, 51})) { found = {kBackupEffectElement, 6}; result = 1; } break;
+    case 85: if (oneOf(type, {50, 51})) { found = {Elem::kBackupEffect, 6}; result = 1; } break;
     case 86: case 89: if (type == 84) result = 256; break;
-    case 87: case 88: if (type == 84) { found = {kEffectElement, kEqAlgoParam}; result = 1; } break;
+    case 87: case 88: if (type == 84) { found = {Elem::kEffect, kEqAlgoParam}; result = 1; } break;
     case 90: if (oneOf(type, {81, 83})) result = 256; break;
     case 91: if (oneOf(type, {80, 82})) result = 256; break;
     default: break;
@@ -131,7 +129,7 @@ quint32 fx_cnvAdrToDispPos(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
         return 2;
     if (!address || !position)
         return 0;
-    if (address->element == kEffectElement && address->param >= kFirstWordParam && address->param <= kLastWordParam) {
+    if (address->element == Elem::kEffect && address->param >= kFirstWordParam && address->param <= kLastWordParam) {
         fx_AdrToDispPos(position, type, int((address->param & 0xFF) - kFirstWordParam));
         return position->pos == kFxNoPosition && position->pos2 == kFxNoPosition ? 0 : 1;
     }
@@ -150,19 +148,19 @@ quint32 fx_cnvSubAdrToDisp(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
     const quint32 e = address->element;
     const quint32 p = address->param;
     quint8 pos = kFxNoPosition;
-    if (e == kEffectElement && p == kEffectMixParam)
+    if (e == Elem::kEffect && p == kEffectMixParam)
         pos = 64;
-    else if (e == kEffectElement && p == kEffectBypassParam)
+    else if (e == Elem::kEffect && p == kEffectBypassParam)
         pos = 65;
-    else if (e == kEffectElement && p == kEffectBPMParam && tempo)
+    else if (e == Elem::kEffect && p == kEffectBPMParam && tempo)
         pos = 66;
-    else if (e == kBackupEffectElement && p == 0 && tempo)
+    else if (e == Elem::kBackupEffect && p == 0 && tempo)
         pos = 67;
-    else if (e == kBackupEffectElement && p == 5 && type == 45)
+    else if (e == Elem::kBackupEffect && p == 5 && type == 45)
         pos = 79;
-    else if (e == kBackupEffectElement && p == 6 && (type == 50 || type == 51))
+    else if (e == Elem::kBackupEffect && p == 6 && (type == 50 || type == 51))
         pos = 85;
-    else if (e == kSetupElement && p == kJoystickParam && type == 43)
+    else if (e == Elem::kBackupKeySelect && p == kJoystickParam && type == 43)
         pos = 72;
     position->pos = pos;
     return pos == kFxNoPosition ? 0 : 1;

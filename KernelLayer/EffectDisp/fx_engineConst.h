@@ -1,17 +1,20 @@
 // Element and parameter numbers the effect display engine reads and writes.
 #pragma once
+#include "memAPI2/MemElementNumbers.h"
+
 #include <QtGlobal>
 
+// The elements by the engine's short names.
 namespace FxElem {
-constexpr quint32 kEffect = 87;
-constexpr quint32 kKeySelect = 264;        // parameter 10: joystick control of the 5.1 reverb
-constexpr quint32 kEfLibrary = 272;        // parameter 2: the effect library's edit flag
-constexpr quint32 kCurrentFs = 291;
-constexpr quint32 kBackupEffect = 300;
-constexpr quint32 kKnobLine = 301;
-constexpr quint32 kSurroundFast = 329;     // parameter 0: nonzero while comparing
-constexpr quint32 kOperationLock = 333;    // parameter 4: 3 while the device is locked
-constexpr quint32 kAddOnEnable = 344;
+constexpr quint32 kEffect = Elem::kEffect;
+constexpr quint32 kKeySelect = Elem::kBackupKeySelect;  // parameter 10: joystick control of the 5.1 reverb
+constexpr quint32 kEfLibrary = Elem::kBackupMemoryEfLibrary;  // parameter 2: the effect library's edit flag
+constexpr quint32 kCurrentFs = Elem::kBackupCurrentFs;
+constexpr quint32 kBackupEffect = Elem::kBackupEffect;
+constexpr quint32 kKnobLine = Elem::kBackupEffectKnobLine;
+constexpr quint32 kSurroundFast = Elem::kBackupSurroundFast;  // parameter 0: nonzero while comparing
+constexpr quint32 kOperationLock = Elem::kOperationLock;  // parameter 4: 3 while the device is locked
+constexpr quint32 kAddOnEnable = Elem::kEffectAddOnEnable;
 }
 
 namespace FxPrm {

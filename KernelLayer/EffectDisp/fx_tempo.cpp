@@ -2,11 +2,10 @@
 
 #include "memAPI2/CElement.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 
-constexpr quint32 kEffect = 87;
-constexpr quint32 kBackupEffect = 300;
 constexpr quint32 kFirstWord = 16;
 constexpr quint32 kEffectBPM = 50;
 constexpr quint32 kTempoBaseFirst = 11;
@@ -148,8 +147,8 @@ int checkTempoRange(int mode, FX_PRM* prm, int a, int b)
 
 void fx_InitTempoPrmBase(CElement** elements, int unit)
 {
-    CElement* effect = elements ? elements[kEffect] : nullptr;
-    CElement* backup = elements ? elements[kBackupEffect] : nullptr;
+    CElement* effect = elements ? elements[Elem::kEffect] : nullptr;
+    CElement* backup = elements ? elements[Elem::kBackupEffect] : nullptr;
     if (!effect || !backup || unit < 0)
         return;
     const quint32 ch = quint32(unit);

@@ -3,6 +3,7 @@
 #include "KernelLayer/MemAPI.h"
 
 #include "KernelLayer/DeviceMessages.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/meters/MeterChannelData.h"
 #include "KernelLayer/meters/MeterObserverElement.h"
@@ -38,7 +39,7 @@ int TMemAPI::reqMeterData(bool on, TMemProxyBasic* observer, unsigned long eleme
     }
     e->attach(observer);
     e->markChanged();
-    e->peakHoldChange(int(getIndParam(NS_MeterChannels::kMeterSetupElement, NS_MeterChannels::kMeterSetupPeakHold, 0)));
+    e->peakHoldChange(int(getIndParam(Elem::kSetupMeterSetup, NS_MeterChannels::kMeterSetupPeakHold, 0)));
   } else {
     if (!SYS_ASSERT(m_mopUsage.loadAcquire() > 0, "m_mopUsage > 0"))
       return count;

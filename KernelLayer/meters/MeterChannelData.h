@@ -40,9 +40,6 @@ struct TGroupKeyRow {
 };
 constexpr TGroupKeyRow kGroupKeys[kNumMeterGroups] = {{0, 16}, {0, 8}, {0, 8}, {0, 0}, {0, 2}, {0, 16}, {0, 4}};
 
-constexpr int kInputElement = 367;
-constexpr int kEffectElement = 384;
-constexpr int kMeterSetupElement = 139;  // kSetupMeterSetup
 constexpr int kMeterSetupPeakHold = 6;
 
 }  // namespace NS_MeterChannels

@@ -5,6 +5,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -153,7 +154,7 @@ quint32 TMeterObserverProxy::groupIdentifier(unsigned long element, unsigned lon
   if (!row || row->group < 0)
     return kDefaultGroupKey;
   const TGroupKeyRow& key = kGroupKeys[row->group];
-  const int start = row->element == kInputElement ? (channel / 16) * 16 : key.start;
+  const int start = row->element == Elem::kMeterInputRaw ? (channel / 16) * 16 : key.start;
   return quint32(row->group) << 24 | quint32(index & 0xFF) << 16 | quint32(start & 0xFF) << 8 | quint32(key.count);
 }
 
@@ -162,13 +163,13 @@ CMeterObserverElement* TMeterObserverProxy::createElement(int c, unsigned long e
   const TMeterElementRow* row = meterElement(element);
   bool inverted = false;
   int follows = 0;  // 1 input point, 2 output point
-  if (row && row->element == kInputElement) {
+  if (row && row->element == Elem::kMeterInputRaw) {
     inverted = index == 3 || index == 5;
     follows = index == 0 ? 1 : 0;
   } else if (row && row->group >= 1 && row->group <= 4) {
     inverted = index == 3;
     follows = index == 0 ? 2 : 0;
-  } else if (row && row->element == kEffectElement) {
+  } else if (row && row->element == Elem::kMeterEffectRaw) {
     inverted = index >= 16 && index <= 23;
   }
   auto* e = new CMeterObserverElement(inverted);

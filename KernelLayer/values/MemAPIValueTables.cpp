@@ -2,13 +2,13 @@
 
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/values/FaderLaw.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 
 namespace {
 
 // Element 291 (kBackupCurrentFs) parameter 0: the sampling-rate code.
-constexpr unsigned long kRateElement = 291;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void TMemAPI::connectValueTables()
 {
   m_valueTables.setRateCodeSource([this] {
     QMutexLocker lock(&m_lock);
-    return getIndParam(kRateElement, 0, 0, 0);
+    return getIndParam(Elem::kBackupCurrentFs, 0, 0, 0);
   });
   m_valueTables.setEffectDisplay([this](int unit, int position, QString& text, QPixmap& picture, int value) {
     getDisplayStringForEffectValue(unit, position, text, picture, value);

@@ -6,6 +6,7 @@
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "KernelLayer/MemAPI.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
@@ -17,7 +18,6 @@ constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorBasic";
 
 // The console's channel selection (element 264, channel 0): the selected channel and the selected
 // graphic-EQ unit.
-constexpr unsigned long kKeySelectElement = 264;
 constexpr unsigned long kKeySelectSelCh = 24;
 constexpr unsigned long kKeySelectGEQUnit = 6;
 
@@ -191,7 +191,7 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
   case 2:
   case 3:
   case 4: {
-    const long c = m_server->getIndParam(kKeySelectElement, kKeySelectSelCh, 0);
+    const long c = m_server->getIndParam(Elem::kBackupKeySelect, kKeySelectSelCh, 0);
     if (c >= 0 && c <= 31) {
       tm.target = quint16(c);
     } else if (c >= 48 && c <= 55) {
@@ -207,7 +207,7 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
     break;
   }
   case 5:
-    tm.target = quint16(m_server->getIndParam(kKeySelectElement, kKeySelectGEQUnit, 0));
+    tm.target = quint16(m_server->getIndParam(Elem::kBackupKeySelect, kKeySelectGEQUnit, 0));
     break;
   case 6:
     tm.target = quint16(m_server->selectedEffectUnit());

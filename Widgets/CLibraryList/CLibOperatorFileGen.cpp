@@ -5,6 +5,7 @@
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "KernelLayer/MemAPI.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
@@ -21,7 +22,6 @@ constexpr qint16 kNoData = -17;
 constexpr qint16 kWrongDataSize = -6;
 // Element 332 parameter 0: the effect-library entry the current data was last recalled from or
 // stored to.
-constexpr unsigned long kLastEntryElement = 332;
 constexpr unsigned long kLastEntryParam = 0;
 
 QByteArray titleAscii(const QString& title)
@@ -287,7 +287,7 @@ qint16 CLibOperatorFileGen::storeLibraryFromModule(TTargetModule tm, unsigned sh
   CLibraryBase* lib = memLibrary();
   if (!SYS_ASSERT(lib != nullptr, "lib"))
     return -3;
-  const long last = memAPI() ? memAPI()->getIndParam(kLastEntryElement, kLastEntryParam, 0) : 0;
+  const long last = memAPI() ? memAPI()->getIndParam(Elem::kSetupMachineDaw, kLastEntryParam, 0) : 0;
   const unsigned char colour = internal->getLCDBackColor(static_cast<unsigned short>(last));
   {
     TLibServerLock lock(memAPI());

@@ -7,6 +7,7 @@
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/MemAPITask.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntGen";
 constexpr unsigned long kEffectKind = 6;
 // The effect library's bookkeeping: the number last recalled (element 333 parameter 2).
-constexpr unsigned long kEffectUndoInfoElement = 333;
 constexpr unsigned long kEffectLastRecalledParam = 2;
 constexpr quint32 kAllDirty = 4095;
 
@@ -286,7 +286,7 @@ qint16 CLibOperatorIntGen::executeMemAPIUndo(TTargetModule tm, unsigned long fla
     TLibServerLock lock(memAPI());
     r = lib->Undo(tm.module, tm.target, 0, quint32(flags));
     if (r == 0 && libKind() == kEffectKind && memAPI() &&
-        memAPI()->getIndParam(kEffectUndoInfoElement, kEffectLastRecalledParam, 0) != 0)
+        memAPI()->getIndParam(Elem::kOperationLock, kEffectLastRecalledParam, 0) != 0)
       afterEffectRecall(tm.target);
   }
   if (r == 0 && !consoleCommSuspended() && memAPI())

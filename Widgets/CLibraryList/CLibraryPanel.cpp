@@ -6,6 +6,7 @@
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/UserDialogs.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QEvent>
 #include <QImage>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
 
 const QColor kFrameOuter(0xB5, 0xB2, 0xB5);
@@ -288,13 +288,13 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   if (!server || !op || !server->valid())
     return true;
   long type = 0;
-  if (op->extractIndParam(&type, op->convertID(row), kEffectElement, kEffectTypeParam, 0) != 0)
+  if (op->extractIndParam(&type, op->convertID(row), Elem::kEffect, kEffectTypeParam, 0) != 0)
     return true;
   const int unit = server->selectedEffectUnit();
   if (server->chkHugeFxType(quint8(unit), quint8(type)) != 2)
     return true;
-  const long type0 = server->getIndParam(kEffectElement, kEffectTypeParam, 0);
-  const long type1 = server->getIndParam(kEffectElement, kEffectTypeParam, 1);
+  const long type0 = server->getIndParam(Elem::kEffect, kEffectTypeParam, 0);
+  const long type1 = server->getIndParam(Elem::kEffect, kEffectTypeParam, 1);
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;

@@ -8,6 +8,7 @@
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CReverbGraph/data/ReverbGraphData.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
@@ -21,7 +22,6 @@ constexpr const char* kAssertSource = "Widgets/CReverbGraph";
 
 // The effect element and the parameters the opening zoom reads: reverb time, initial delay and
 // room size ("kEffectParam1", "kEffectParam2", "kEffectParam6").
-constexpr unsigned long kEffectElement = 87;
 constexpr unsigned long kReverbTimeParam = 16;
 constexpr unsigned long kInitialDelayParam = 17;
 constexpr unsigned long kRoomSizeParam = 21;
@@ -287,9 +287,9 @@ void CReverbGraph::OpeningAutoZoom()
     return;
   // The unit the graph is bound to.
   const int unit = memAPIReady() ? mem_channel() : std::max(mBoundChannel, 0);
-  mRevShape->SetReverbTime_param(short(s->getIndParam(kEffectElement, kReverbTimeParam, unit, 0)));
-  mRevShape->SetInitialDelay_param(short(s->getIndParam(kEffectElement, kInitialDelayParam, unit, 0)));
-  mRevShape->SetRoomSize(short(s->getIndParam(kEffectElement, kRoomSizeParam, unit, 0)));
+  mRevShape->SetReverbTime_param(short(s->getIndParam(Elem::kEffect, kReverbTimeParam, unit, 0)));
+  mRevShape->SetInitialDelay_param(short(s->getIndParam(Elem::kEffect, kInitialDelayParam, unit, 0)));
+  mRevShape->SetRoomSize(short(s->getIndParam(Elem::kEffect, kRoomSizeParam, unit, 0)));
   applyZoomRule();
 }
 

@@ -10,6 +10,7 @@
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/SimpleNotifier.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
@@ -129,7 +130,7 @@ void CVEQGraph::process(const UINT8* data, int operation, UInt32)
   QDataStream* stream = TMemOperation(data, operation).stream();
   switch (operation) {
   case ERegularCase: {
-    m_model->setSampleRate(rateOfCode(s->getIndParam(kCurrentFsElement, 0, 0, 0)));
+    m_model->setSampleRate(rateOfCode(s->getIndParam(Elem::kBackupCurrentFs, 0, 0, 0)));
     ChangeHighFreq();
     for (int p = 0; p < kObservedPositions; ++p) {
       const long m = s->getIndParam(e, quint32(kFirstEffectParam + p), c, 0);

@@ -30,7 +30,6 @@ struct TSectionForm {
 extern const TSectionForm kInsertForm;
 
 // The insert out's ports: one row per selection number 1 to 138 is given by the port elements.
-enum : int { kSlotOutputElement = 109, kOmniOutputElement = 110, kDigital2trOutElement = 116, kEffectInputElement = 107 };
 constexpr int kSlotPorts = 96, kOmniPorts = 8, kDigital2trPorts = 6, kEffectPorts = 28;
 constexpr int kFirstOmniSelection = 1 + kSlotPorts;                         // 97
 constexpr int kFirstDigital2trSelection = kFirstOmniSelection + kOmniPorts; // 105

@@ -1,7 +1,5 @@
 #include "LoopbackPortPair.h"
 
-#include <QThread>
-
 QUuid LoopbackPortPair::inputId()
 {
     static const QUuid id = midiPortUuid(QStringLiteral("loopback:in"));
@@ -24,7 +22,10 @@ QString LoopbackPortPair::outputName()
     return QStringLiteral("Tovra4k Loopback Out");
 }
 
-LoopbackPortPair::LoopbackPortPair() = default;
+LoopbackPortPair::LoopbackPortPair()
+    : PortPairSource({inputId(), inputName()}, {outputId(), outputName()})
+{
+}
 
 LoopbackPortPair::~LoopbackPortPair()
 {
@@ -37,29 +38,8 @@ void LoopbackPortPair::setFarEnd(FarEnd farEnd)
     m_farEnd = std::move(farEnd);
 }
 
-bool LoopbackPortPair::start()
+void LoopbackPortPair::dropQueued()
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_thread)
-        return true;
-    m_stopping = false;
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->start();
-    return true;
-}
-
-void LoopbackPortPair::stop()
-{
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!m_thread)
-            return;
-        m_stopping = true;
-        m_wake.wakeAll();
-    }
-    m_thread->wait();
-    QMutexLocker locker(&m_mutex);
-    m_thread.reset();
     m_queue.clear();
 }
 
@@ -99,38 +79,8 @@ void LoopbackPortPair::sendFromFarEnd(const QByteArray& message)
         post({false, message});
 }
 
-QList<MidiPortEntry> LoopbackPortPair::inputs() const
+bool LoopbackPortPair::carry(const QByteArray& message)
 {
-    return {{inputId(), inputName()}};
-}
-
-QList<MidiPortEntry> LoopbackPortPair::outputs() const
-{
-    return {{outputId(), outputName()}};
-}
-
-bool LoopbackPortPair::openInput(const QUuid& port)
-{
-    return port == inputId();
-}
-
-void LoopbackPortPair::closeInput(const QUuid&)
-{
-}
-
-bool LoopbackPortPair::openOutput(const QUuid& port)
-{
-    return port == outputId();
-}
-
-void LoopbackPortPair::closeOutput(const QUuid&)
-{
-}
-
-bool LoopbackPortPair::send(const QUuid& output, const QByteArray& message)
-{
-    if (output != outputId() || message.isEmpty())
-        return false;
     post({true, message});
     return true;
 }

@@ -3,17 +3,11 @@
 // arrives on the loopback input. A far end (the device simulator) can take the output's messages
 // instead and answer on the input. Messages travel on the pair's own thread, in order.
 
-#include "MidiPortSource.h"
-#include "platform/threads/TMutex.h"
-#include "platform/threads/TWaitCondition.h"
+#include "PortPairSource.h"
 
 #include <QQueue>
 
-#include <memory>
-
-class QThread;
-
-class LoopbackPortPair : public MidiPortSource {
+class LoopbackPortPair : public PortPairSource {
 public:
     using FarEnd = std::function<void(const QByteArray& message)>;
 
@@ -31,28 +25,17 @@ public:
     // A message from the far end; it arrives on the input.
     void sendFromFarEnd(const QByteArray& message);
 
-    bool start() override;
-    void stop() override;
-    QList<MidiPortEntry> inputs() const override;
-    QList<MidiPortEntry> outputs() const override;
-    bool openInput(const QUuid& port) override;
-    void closeInput(const QUuid& port) override;
-    bool openOutput(const QUuid& port) override;
-    void closeOutput(const QUuid& port) override;
-    bool send(const QUuid& output, const QByteArray& message) override;
-
 private:
+    bool carry(const QByteArray& message) override;
+    void run() override;
+    void dropQueued() override;
+
     struct Item {
         bool toFarEnd;
         QByteArray message;
     };
-    void run();
     void post(Item item);
 
-    mutable TMutex m_mutex;
-    TWaitCondition m_wake;
     QQueue<Item> m_queue;
     FarEnd m_farEnd;
-    bool m_stopping = false;
-    std::unique_ptr<QThread> m_thread;
 };

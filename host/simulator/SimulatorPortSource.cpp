@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -24,7 +23,8 @@ QString SimulatorPortSource::portName()
 }
 
 SimulatorPortSource::SimulatorPortSource(int deviceNumber, int presenceIntervalMs)
-    : m_device(deviceNumber)
+    : PortPairSource({inputId(), portName()}, {outputId(), portName()})
+    , m_device(deviceNumber)
     , m_meters(deviceNumber)
     , m_presenceInterval(presenceIntervalMs > 0 ? presenceIntervalMs : 1000)
 {
@@ -204,29 +204,8 @@ qint64 SimulatorPortSource::nextArrival()
     return next;
 }
 
-bool SimulatorPortSource::start()
+void SimulatorPortSource::dropQueued()
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_thread)
-        return true;
-    m_stopping = false;
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->start();
-    return true;
-}
-
-void SimulatorPortSource::stop()
-{
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!m_thread)
-            return;
-        m_stopping = true;
-        m_wake.wakeAll();
-    }
-    m_thread->wait();
-    QMutexLocker locker(&m_mutex);
-    m_thread.reset();
     m_queue.clear();
     m_outgoing.clear();
     m_cableArrived.clear();
@@ -327,38 +306,8 @@ void SimulatorPortSource::run()
     }
 }
 
-QList<MidiPortEntry> SimulatorPortSource::inputs() const
+bool SimulatorPortSource::carry(const QByteArray& message)
 {
-    return {{inputId(), portName()}};
-}
-
-QList<MidiPortEntry> SimulatorPortSource::outputs() const
-{
-    return {{outputId(), portName()}};
-}
-
-bool SimulatorPortSource::openInput(const QUuid& port)
-{
-    return port == inputId();
-}
-
-void SimulatorPortSource::closeInput(const QUuid&)
-{
-}
-
-bool SimulatorPortSource::openOutput(const QUuid& port)
-{
-    return port == outputId();
-}
-
-void SimulatorPortSource::closeOutput(const QUuid&)
-{
-}
-
-bool SimulatorPortSource::send(const QUuid& output, const QByteArray& message)
-{
-    if (output != outputId() || message.isEmpty())
-        return false;
     QMutexLocker locker(&m_mutex);
     if (!m_thread)
         return false;

@@ -9,21 +9,17 @@
 // then reaches the device, and an answer the editor, once its bytes have crossed the wire. The cable
 // can be made faulty both ways (SimulatorCableFaults); its faults strike before the wire.
 
-#include "MidiPortSource.h"
+#include "PortPairSource.h"
 #include "SimulatorCable.h"
 #include "SimulatorMeters.h"
 #include "SimulatorWire.h"
 #include "TovraSimulator.h"
-#include "platform/threads/TMutex.h"
-#include "platform/threads/TWaitCondition.h"
 
 #include <QQueue>
 
 #include <memory>
 
-class QThread;
-
-class SimulatorPortSource : public MidiPortSource {
+class SimulatorPortSource : public PortPairSource {
 public:
     static QUuid inputId();
     static QUuid outputId();
@@ -62,18 +58,11 @@ public:
     // Wakes the source's thread to look at its clock again (for a clock a test advances).
     void wake();
 
-    bool start() override;
-    void stop() override;
-    QList<MidiPortEntry> inputs() const override;
-    QList<MidiPortEntry> outputs() const override;
-    bool openInput(const QUuid& port) override;
-    void closeInput(const QUuid& port) override;
-    bool openOutput(const QUuid& port) override;
-    void closeOutput(const QUuid& port) override;
-    bool send(const QUuid& output, const QByteArray& message) override;
-
 private:
-    void run();
+    bool carry(const QByteArray& message) override;
+    void run() override;
+    void dropQueued() override;
+
     // Hands a message to the editor: at once, or onto the paced wire.
     void toEditor(const QByteArray& message);
     // The microseconds until the next paced message arrives or the faulty cable lets the next one
@@ -86,16 +75,12 @@ private:
     TovraSimulator m_device;
     SimulatorMeters m_meters;
     const int m_presenceInterval;
-    mutable TMutex m_mutex;
-    TWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     QQueue<QByteArray> m_outgoing;
-    bool m_stopping = false;
     bool m_busy = false;  // the thread works on what it took
     bool m_presence = true;
     bool m_restartPresence = false;
     int m_presenceSent = 0;
-    std::unique_ptr<QThread> m_thread;
     std::unique_ptr<SimulatorWire> m_toDevice;  // under m_mutex
     std::unique_ptr<SimulatorWire> m_toEditor;  // under m_mutex
     std::unique_ptr<SimulatorCable> m_cableToDevice;  // under m_mutex

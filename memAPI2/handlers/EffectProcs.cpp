@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/EffectProcs.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerElements.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr quint32 kEffectUnits = 4;
-constexpr quint32 kEffectElement = 87;
 constexpr quint32 kFirstWord = 16;
 constexpr quint32 kTempo = 50;
 
@@ -22,12 +22,12 @@ void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
     if (!FxTypeStart::words(type, words))
         return;
     for (int w = 0; w < kFxNumWords; ++w)
-        first->SetRelatedParam(kEffectElement, unit, kFirstWord + quint32(w), words[w], mask);
-    CElement* effect = static_cast<CElement*>(elements[kEffectElement]);
+        first->SetRelatedParam(Elem::kEffect, unit, kFirstWord + quint32(w), words[w], mask);
+    CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
     const qint32 tempo = effect ? effect->GetIndParam(unit, kTempo) : 0;
     const int kept = FxTypeStart::tempo(type, tempo);
     if (kept != tempo)
-        first->SetRelatedParam(kEffectElement, unit, kTempo, kept, mask);
+        first->SetRelatedParam(Elem::kEffect, unit, kTempo, kept, mask);
 }
 
 // The same parameter on every other effect unit, as linked writes with the write's mask.
@@ -53,7 +53,7 @@ quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
                                                reinterpret_cast<CElement**>(elements));
     if (validity == kEffNotAvailable || validity == kEffAddOnMissing)
         return 0;
-    CElement* effect = static_cast<CElement*>(elements[kEffectElement]);
+    CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
     const quint32 unit = *params->channel;
     const int type = int(*params->value & 0xFF);
     if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, HandlerParam::kEffectType) & 0xFF) != type)

@@ -19,7 +19,6 @@
 namespace {
 constexpr quint16 kMatrix = 3;
 constexpr quint16 kStereo = 4;
-constexpr quint32 kAUXPairElement = 51;
 constexpr quint32 kAUXChannels = 12;
 } // namespace
 
@@ -130,7 +129,7 @@ qint16 CChLibrary::SetChannel(quint16 channel, quint8* record)
 qint16 CChLibrary::SetSendPair(quint8* record)
 {
     quint8 pairs = 0;
-    CElement* pair = ElementAt(kAUXPairElement);
+    CElement* pair = ElementAt(Elem::kAUXPair);
     for (quint32 k = 0; pair && 2 * k < kAUXChannels; ++k)
         if (pair->GetIndParam(2 * k, 0) & 1)
             pairs = quint8(pairs | (1u << k));

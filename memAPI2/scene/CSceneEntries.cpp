@@ -183,12 +183,9 @@ qint16 CSceneMemory::SetTitle(quint16 number, const quint8* title, quint32 flags
     CopyTitle16(title, padded);
     const quint16 file = FileOfNumber(number);
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     SetTitleToCompressedBuffer(compressedBuffer, length, padded);
     if ((r = WriteIfSpaceAvailable(file, &length, compressedBuffer)) != 0)
@@ -245,31 +242,36 @@ qint16 CSceneMemory::SetLibAttribute(quint16 number, quint8 attribute)
         return kMemNotAvailable;
     const quint16 file = FileOfNumber(number);
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     compressedBuffer[kAttributeByte] = quint8((attribute & 3) + (compressedBuffer[kAttributeByte] & 0xFC));
     SetCheckSumToBuffer(compressedBuffer, length);
     return WriteIfSpaceAvailable(file, &length, compressedBuffer);
 }
 
-qint16 CSceneMemory::GetLibAttribute(quint16 number, quint8* attribute)
+qint16 CSceneMemory::ReadStoredHeader(quint16 number, quint8* header, quint32 length, bool* readOnly)
 {
+    *readOnly = false;
     if (number >= kNumScene)
         return kMemOutOfRange;
     if (IsReadOnly(RawOf(number))) {
-        *attribute = 0;
+        *readOnly = true;
         return kMemReadOnly;
     }
     if (!HasValidData(number))
         return kMemNotAvailable;
+    return ReadFile(FileOfNumber(number), &length, header);
+}
+
+qint16 CSceneMemory::GetLibAttribute(quint16 number, quint8* attribute)
+{
     quint8 header[20] = {};
-    quint32 length = 20;
-    const qint16 r = ReadFile(FileOfNumber(number), &length, header);
+    bool readOnly = false;
+    const qint16 r = ReadStoredHeader(number, header, sizeof header, &readOnly);
+    if (readOnly)
+        *attribute = 0;
     if (r != 0)
         return r;
     *attribute = header[kAttributeByte] & 3;
@@ -278,17 +280,11 @@ qint16 CSceneMemory::GetLibAttribute(quint16 number, quint8* attribute)
 
 qint16 CSceneMemory::GetVersion(quint16 number, quint16* version)
 {
-    if (number >= kNumScene)
-        return kMemOutOfRange;
-    if (IsReadOnly(RawOf(number))) {
-        *version = 0;
-        return kMemReadOnly;
-    }
-    if (!HasValidData(number))
-        return kMemNotAvailable;
     quint8 header[18] = {};
-    quint32 length = 18;
-    const qint16 r = ReadFile(FileOfNumber(number), &length, header);
+    bool readOnly = false;
+    const qint16 r = ReadStoredHeader(number, header, sizeof header, &readOnly);
+    if (readOnly)
+        *version = 0;
     if (r != 0)
         return r;
     return GetVersionCore(header, version);

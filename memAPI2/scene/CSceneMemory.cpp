@@ -127,6 +127,21 @@ qint16 CSceneMemory::FileLengthChecked(quint16 file, quint32* length)
     return memFile->GetEOF(file, length, 0);
 }
 
+qint16 CSceneMemory::ReadIntoWorkBuffer(quint16 file, quint32* length, bool* empty)
+{
+    *empty = false;
+    const qint16 r = FileLengthChecked(file, length);
+    if (r != 0)
+        return r;
+    if (*length == 0) {
+        *empty = true;
+        return kMemNoError;
+    }
+    if (*length > workSize)
+        return kMemOutOfRange;
+    return ReadFile(file, length, compressedBuffer);
+}
+
 quint32 CSceneMemory::FileLength(quint16 file)
 {
     quint32 length = 0;
@@ -413,12 +428,9 @@ qint16 CSceneMemory::SetPatchLink(quint16 number, quint8 patch, quint32 flags, b
         return kMemProtected;
     const quint16 file = FileOfNumber(number);
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     input ? WriteInLink(compressedBuffer, patch) : WriteOutLink(compressedBuffer, patch);
     SetCheckSumToBuffer(compressedBuffer, length);

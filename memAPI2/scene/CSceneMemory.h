@@ -167,6 +167,12 @@ protected:
     quint32 FileLength(quint16 file);
     quint32 FileSizeOnFile(quint16 file);
     qint16 FileLengthChecked(quint16 file, quint32* length);
+    // Reads a whole stored file into the work buffer (compressedBuffer), its length into *length. An
+    // empty file is not read: *empty is set and the result is kMemNoError.
+    qint16 ReadIntoWorkBuffer(quint16 file, quint32* length, bool* empty);
+    // The first length bytes of a stored scene's file. A read-only scene is not read: *readOnly is
+    // set and the result is kMemReadOnly.
+    qint16 ReadStoredHeader(quint16 number, quint8* header, quint32 length, bool* readOnly);
     // The two links of an attribute halfword.
     static quint8 InLinkOf(const quint8* header);
     static quint8 OutLinkOf(const quint8* header);

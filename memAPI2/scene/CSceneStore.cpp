@@ -111,12 +111,9 @@ qint16 CSceneMemory::ReadFileWithExpand(quint16 file, quint8* record, quint8* co
     if (file >= kNumFiles)
         return kMemOutOfRange;
     quint32 length = 0;
-    qint16 r = FileLengthChecked(file, &length);
-    if (r != 0 || length == 0)
-        return r;
-    if (length > workSize)
-        return kMemOutOfRange;
-    if ((r = ReadFile(file, &length, compressedBuffer)) != 0)
+    bool empty = false;
+    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    if (r != 0 || empty)
         return r;
     if (file == 0) {
         if (length < dataSize)

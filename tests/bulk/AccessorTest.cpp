@@ -2,6 +2,7 @@
 #include "BulkFixtures.h"
 
 #include "KernelLayer/LibraryInfo.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemTypes.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/library/CLibraryBase.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kEffectKind = 6;
-constexpr unsigned long kEffectElement = 87;
 constexpr unsigned long kEffectTitleFirst = 0;  // the first title character of the unit
 
 TGetSetDataInterface* accessorOf(TMemAPI& server, unsigned char letter)
@@ -35,18 +35,18 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   unsigned long inOut = size;
   ASSERT_EQ(effect->getData(true, 0, 0, image.data(), inOut, 256, true), 0);
 
-  const long before = f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0);
-  const long lo = f.server->getIndParamMin(kEffectElement, kEffectTitleFirst, 0);
-  const long hi = f.server->getIndParamMax(kEffectElement, kEffectTitleFirst, 0);
+  const long before = f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0);
+  const long lo = f.server->getIndParamMin(Elem::kEffect, kEffectTitleFirst, 0);
+  const long hi = f.server->getIndParamMax(Elem::kEffect, kEffectTitleFirst, 0);
   const long other = before == hi ? lo : before + 1;
   ASSERT_NE(other, before);
-  f.server->setIndParam(int(kEffectElement), int(kEffectTitleFirst), 0, other, TMemAPIBasic::dirtyAllWOkarvFlags());
-  ASSERT_EQ(f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0), other);
+  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TMemAPIBasic::dirtyAllWOkarvFlags());
+  ASSERT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), other);
   ASSERT_TRUE(f.settle());
   f.transport->clear();
 
   ASSERT_EQ(effect->setData(true, 0, 0, image.data(), size, true), 0);
-  EXPECT_EQ(f.server->getIndParam(kEffectElement, kEffectTitleFirst, 0), before);
+  EXPECT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), before);
   ASSERT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0) << "data from the device was sent back to it";
 }

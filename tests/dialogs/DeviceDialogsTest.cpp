@@ -6,6 +6,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "forms/synchronization.h"
 #include "forms/tovra4kSetup.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr int kModeElement = 301;
-constexpr int kSourceElement = 162;
 constexpr int kSourceParam = 45;
-constexpr int kCompareElement = 329;
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 
@@ -91,8 +89,8 @@ struct ServerWithWorkspace {
 TEST(DeviceSetup, ShowsTheDeviceValuesAndOkWritesTheCheckedIds)
 {
   DialogFixture f;
-  f.s().setIndParam(kModeElement, 0, 0, 2L, TMemAPIBasic::dirtyAllFlags());
-  f.s().setIndParam(kSourceElement, kSourceParam, 0, 1L, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupEffectKnobLine, 0, 0, 2L, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, 1L, TMemAPIBasic::dirtyAllFlags());
   ModalDriver<tovra4kSetup> driver([](tovra4kSetup* d) {
     EXPECT_TRUE(d->in_mode_stereo->isChecked()) << "any value but 0 is stereo";
     EXPECT_TRUE(d->in_source_digital->isChecked());
@@ -101,8 +99,8 @@ TEST(DeviceSetup, ShowsTheDeviceValuesAndOkWritesTheCheckedIds)
   });
   f.s().askUser2consoleSetup();
   ASSERT_EQ(driver.runs, 1);
-  EXPECT_EQ(f.s().getIndParam(kModeElement, 0, 0), 1);
-  EXPECT_EQ(f.s().getIndParam(kSourceElement, kSourceParam, 0), 0);
+  EXPECT_EQ(f.s().getIndParam(Elem::kBackupEffectKnobLine, 0, 0), 1);
+  EXPECT_EQ(f.s().getIndParam(Elem::kSetupDIOParam, kSourceParam, 0), 0);
   f.flush();
   EXPECT_TRUE(driver.seen.isNull());
 }
@@ -139,19 +137,19 @@ TEST(DeviceSetup, CancelWritesNothing)
   });
   f.s().askUser2consoleSetup();
   ASSERT_EQ(driver.runs, 1);
-  EXPECT_EQ(f.s().getIndParam(kModeElement, 0, 0), 0);
+  EXPECT_EQ(f.s().getIndParam(Elem::kBackupEffectKnobLine, 0, 0), 0);
 }
 
 TEST(DeviceSetup, CompareModeIsRefusedBeforeAndWhileTheDialogIsOpen)
 {
   DialogFixture f;
-  f.s().setIndParam(kCompareElement, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags());
   f.s().askUser2consoleSetup();
   EXPECT_EQ(f.boxes.warnings, QStringList{"Not Available in Compare Mode!"});
 
-  f.s().setIndParam(kCompareElement, 0, 0, 0L, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 0L, TMemAPIBasic::dirtyAllFlags());
   ModalDriver<tovra4kSetup> driver([&](tovra4kSetup* d) {
-    f.s().setIndParam(kCompareElement, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags());
     d->in_mode_stereo->click();
     d->ok_item->click();
   });
@@ -159,7 +157,7 @@ TEST(DeviceSetup, CompareModeIsRefusedBeforeAndWhileTheDialogIsOpen)
   ASSERT_EQ(driver.runs, 1);
   EXPECT_EQ(f.boxes.warnings.size(), 2);
   EXPECT_EQ(f.boxes.captions.last(), f.s().componentName());
-  EXPECT_EQ(f.s().getIndParam(kModeElement, 0, 0), 0);
+  EXPECT_EQ(f.s().getIndParam(Elem::kBackupEffectKnobLine, 0, 0), 0);
 }
 
 TEST(DeviceSetup, FixedFormAndTabOrder)

@@ -13,6 +13,7 @@
 #include "Widgets/CSurround.h"
 #include "Widgets/CSurroundPanel.h"
 #include "KernelLayer/NameObserver.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -23,10 +24,6 @@
 
 namespace {
 
-constexpr int kSurroundElement = 36;
-constexpr int kModeElement = 19;
-constexpr int kAssignElement = 219;
-constexpr int kPairElement = 4;
 
 // Answers the next question box with Yes or No and keeps its text.
 class BoxAnswerer : public QObject {
@@ -99,7 +96,7 @@ TEST_F(SurroundEditorTest, OpensAsAFixedFormNamedByItsIdentifier)
   EXPECT_EQ(child<CSurroundPanel>(&bare, "se_surroundPanel")->sorroundMode(), CSurroundPanel::T6_1Channel);
   EXPECT_EQ(SurroundEditor_Hack(bare).server(), nullptr);
   bare.setCoordinate(10, 10);
-  EXPECT_EQ(value(kSurroundElement, 5, 0), 0) << "nothing is written before binding";
+  EXPECT_EQ(value(Elem::kInputSurround, 5, 0), 0) << "nothing is written before binding";
 
   SurroundEditor* e = open();
   ASSERT_NE(e, nullptr);
@@ -124,8 +121,8 @@ TEST_F(SurroundEditorTest, ASpeakerKeyMovesThePanWithOneUndoStep)
   f.s().setCurrentChannel(5);
   SurroundEditor* e = open();
   ASSERT_NE(e, nullptr);
-  write(kSurroundElement, 5, 5, 10);
-  write(kSurroundElement, 6, 5, -20);
+  write(Elem::kInputSurround, 5, 5, 10);
+  write(Elem::kInputSurround, 6, 5, -20);
   f.s().killUndo();
   struct {
     const char* key;
@@ -134,18 +131,18 @@ TEST_F(SurroundEditorTest, ASpeakerKeyMovesThePanWithOneUndoStep)
               {"se_BOTTOMRIGHT", 63, -63}, {"se_BOTTOMCENTER", 0, -63}, {"se_BOTTOMLEFT", -63, -63}};
   for (const auto& k : keys) {
     emit child<COnOffButton>(e, k.key)->pressed();
-    EXPECT_EQ(value(kSurroundElement, 5, 5), k.x) << k.key;
-    EXPECT_EQ(value(kSurroundElement, 6, 5), k.y) << k.key;
+    EXPECT_EQ(value(Elem::kInputSurround, 5, 5), k.x) << k.key;
+    EXPECT_EQ(value(Elem::kInputSurround, 6, 5), k.y) << k.key;
   }
   EXPECT_EQ(f.s().undoData().size(), 6);
-  write(kSurroundElement, 5, 5, 10);
-  write(kSurroundElement, 6, 5, -20);
+  write(Elem::kInputSurround, 5, 5, 10);
+  write(Elem::kInputSurround, 6, 5, -20);
   f.s().killUndo();
   emit child<COnOffButton>(e, "se_TOPLEFT")->pressed();
   ASSERT_EQ(f.s().undoData().size(), 1) << "one record for both values";
   f.s().performUndoRedo(true);
-  EXPECT_EQ(value(kSurroundElement, 5, 5), 10);
-  EXPECT_EQ(value(kSurroundElement, 6, 5), -20);
+  EXPECT_EQ(value(Elem::kInputSurround, 5, 5), 10);
+  EXPECT_EQ(value(Elem::kInputSurround, 6, 5), -20);
 }
 
 TEST_F(SurroundEditorTest, EachModeShowsItsKeysAndLabelsWithTheLowestBus)
@@ -155,10 +152,10 @@ TEST_F(SurroundEditorTest, EachModeShowsItsKeysAndLabelsWithTheLowestBus)
   // 6.1: buses 1-7 feed L R Ls Rs C Bs LFE.
   const int assign61[8] = {0, 1, 2, 3, 4, 5, 6, 0};
   for (int b = 0; b < 8; ++b) {
-    write(kAssignElement, 0, b, assign31[b]);
-    write(kAssignElement, 2, b, assign61[b]);
+    write(Elem::kSetupSurrBusAssign, 0, b, assign31[b]);
+    write(Elem::kSetupSurrBusAssign, 2, b, assign61[b]);
   }
-  write(kModeElement, 0, 0, 1);
+  write(Elem::kSceneSurroundMode, 0, 0, 1);
   SurroundEditor* e = open();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(text(e, "txt_L"), "L (BUS 2)");
@@ -170,7 +167,7 @@ TEST_F(SurroundEditorTest, EachModeShowsItsKeysAndLabelsWithTheLowestBus)
   for (const char* name : {"txt_Ls", "txt_Rs", "txt_LFE", "se_BOTTOMLEFT", "se_BOTTOMRIGHT", "se_divr_dial", "se_div_link"})
     EXPECT_FALSE(shown(e, name)) << name;
 
-  write(kModeElement, 0, 0, 3);
+  write(Elem::kSceneSurroundMode, 0, 0, 3);
   EXPECT_EQ(text(e, "txt_Bs"), "Bs (BUS 6)");
   EXPECT_EQ(text(e, "txt_LFE"), "(BUS 7)");
   EXPECT_EQ(text(e, "txt_C"), "C (BUS 5)");
@@ -203,7 +200,7 @@ TEST_F(SurroundEditorTest, TheChannelListFollowsThePairModes)
   auto* list = child<CPopup>(e, "se_channelPopup");
   // The popup marks a fetched table with its negative identifier.
   EXPECT_EQ(qAbs(list->tableId()), 130);
-  write(kPairElement, 0, 0, 1);
+  write(Elem::kScenePairMode, 0, 0, 1);
   EXPECT_EQ(qAbs(list->tableId()), 131);
   list->dynamicPopup();
   ASSERT_GE(list->labelList().size(), 3);
@@ -211,13 +208,13 @@ TEST_F(SurroundEditorTest, TheChannelListFollowsThePairModes)
   if (CPopupItem* grid = list->PopupItem())
     grid->cancelClose();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  write(kPairElement, 0, 0, 0);
+  write(Elem::kScenePairMode, 0, 0, 0);
   EXPECT_EQ(qAbs(list->tableId()), 130);
 }
 
 TEST_F(SurroundEditorTest, AnotherModeIsAskedAndNoChangesNothing)
 {
-  write(kModeElement, 0, 0, 2);
+  write(Elem::kSceneSurroundMode, 0, 0, 2);
   SurroundEditor* e = open();
   ASSERT_NE(e, nullptr);
   auto* popup = child<CPopup>(e, "se_stereo_mode_popup");
@@ -226,12 +223,12 @@ TEST_F(SurroundEditorTest, AnotherModeIsAskedAndNoChangesNothing)
     choose(popup, 3);
     EXPECT_EQ(no.text, "Change Surround Mode?");
     EXPECT_TRUE(no.defaultIsNo);
-    EXPECT_EQ(value(kModeElement, 0, 0), 2);
+    EXPECT_EQ(value(Elem::kSceneSurroundMode, 0, 0), 2);
   }
   {
     BoxAnswerer yes(true);
     choose(popup, 3);
-    EXPECT_EQ(value(kModeElement, 0, 0), 3);
+    EXPECT_EQ(value(Elem::kSceneSurroundMode, 0, 0), 3);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(child<CSurroundPanel>(e, "se_surroundPanel")->sorroundMode(), CSurroundPanel::T6_1Channel);
     EXPECT_TRUE(shown(e, "se_divr_dial"));
@@ -249,7 +246,7 @@ TEST_F(SurroundEditorTest, AConsoleOnANonInputBindsInputZeroAndAllControlsMeetOn
   EXPECT_EQ(e->channelNameObserver()->mem_channel(), 0);
   // A speaker key writes the channel the editor shows.
   emit child<COnOffButton>(e, "se_TOPRIGHT")->pressed();
-  EXPECT_EQ(value(kSurroundElement, 5, 0), 63);
+  EXPECT_EQ(value(Elem::kInputSurround, 5, 0), 63);
 
   f.s().setCurrentChannel(7);
   QCoreApplication::sendPostedEvents();

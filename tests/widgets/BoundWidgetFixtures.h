@@ -15,21 +15,16 @@
 namespace TestAddress {
 // kInputChannelOn: 40 channels, 0..1, default 1.
 inline const char* const kChannelOn = "FEkInputChannelOn";
-constexpr int kChannelOnElement = 25;
 // kInputInsert/kInsertLocInsert: 32 channels, 0..255, default 0.
 inline const char* const kInsertLoc = "FEkInputInsert/kInsertLocInsert";
-constexpr int kInsertElement = 24;
 constexpr int kInsertLocParam = 2;
 // kInputGate/kGateKeyIn: 40 channels, 0..255, default 0.
 inline const char* const kGateKeyIn = "FEkInputGate/kGateKeyIn";
-constexpr int kGateElement = 29;
 constexpr int kGateKeyInParam = 2;
 // The console's selected channel in every kind of channel: select keys of channels 0 to 57.
 inline const char* const kSelectKey =
     "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
     "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
-// kInputPair/kPair: 40 channels, 0..1.
-constexpr int kInputPairElement = 23;
 }  // namespace TestAddress
 
 class BoundWidgetTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/SimpleNotifier.h"
 
+#include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
 
 #include <QAction>
@@ -21,20 +22,6 @@
 
 namespace {
 
-constexpr int kPairModeElement = 4;
-constexpr int kInputFaderElement = 27;
-constexpr int kBusFaderElement = 42;
-constexpr int kAuxFaderElement = 56;
-constexpr int kStereoFaderElement = 78;
-constexpr int kRemoteElement = 90;
-constexpr int kInGroupMasterElement = 91;
-constexpr int kInputNameElement = 108;
-constexpr int kSetupRemoteElement = 150;  // kSetupRemoteTarget 0, kSetupRemoteBank 1
-constexpr int kSetupSoloElement = 172;    // kSoloStatus 5
-constexpr int kSoloChOnElement = 173;     // kSoloChSafe 1, kSoloChTotalOn 2
-constexpr int kUserAssignableElement = 222;  // kAssignedChannel1..16 on the bank's channel
-constexpr int kUserAssignBankElement = 223;
-constexpr int kBackupSoloElement = 303;   // kSoloInOutGlobal 3
 
 class ChannelStripTest : public ConsoleHarnessTest {
 protected:
@@ -164,7 +151,7 @@ TEST_F(ChannelStripTest, PositionsShowTheirChannelsPerLayerAndPairMode)
                {0, true, 1, 2, "2"},    {0, true, 15, 30, "16"},  {1, true, 0, 1, "17"},   {1, true, 15, 31, "32"},
                {2, false, 0, 32, "33"}, {2, true, 8, 40, ""},     {2, true, 15, 47, ""}};
   for (const Case& c : cases) {
-    write(kPairModeElement, 0, 0, c.pair ? 1 : 0);
+    write(Elem::kScenePairMode, 0, 0, c.pair ? 1 : 0);
     server().layerNotifier()->setValue(c.layer);
     deliver();
     ChannelStrip* s = strip(m, c.position);
@@ -274,7 +261,7 @@ TEST_F(ChannelStripTest, TheStripsShowWhatTheDeviceSendsAndSendNothingBack)
   ASSERT_TRUE(harness.settle());
   harness.transport->clear();
   // The device switches pair mode on: the strips interleave the pairs.
-  ASSERT_TRUE(harness.writeAsDevice(kPairModeElement, 0, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kScenePairMode, 0, 0, 1));
   EXPECT_EQ(strip(m, 1)->channel(), 2);
   EXPECT_EQ(strip(m, 15)->channel(), 30);
   // The re-bound meters ask for their data; no parameter change goes back to the device.
@@ -366,14 +353,14 @@ TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
 {
   MainMixerLayerWindow* m = makeMixer();
   const int bank = 2;
-  write(kSetupRemoteElement, 0, 0, 5);
-  write(kUserAssignBankElement, 0, 0, bank);
-  write(kUserAssignableElement, 0, bank, 105);  // bus 1
-  write(kUserAssignableElement, 1, bank, 0);
-  write(kUserAssignableElement, 2, bank, 40);   // outside the table: the model keeps 0
-  write(kUserAssignableElement, 3, bank, 1);    // input 1
-  write(kUserAssignableElement, 4, bank, 97);   // AUX 1
-  write(kUserAssignableElement, 5, bank, 112);  // bus 8
+  write(Elem::kSetupRemote, 0, 0, 5);
+  write(Elem::kSetupUserAssignLayer, 0, 0, bank);
+  write(Elem::kUserAssignableLayer, 0, bank, 105);  // bus 1
+  write(Elem::kUserAssignableLayer, 1, bank, 0);
+  write(Elem::kUserAssignableLayer, 2, bank, 40);   // outside the table: the model keeps 0
+  write(Elem::kUserAssignableLayer, 3, bank, 1);    // input 1
+  write(Elem::kUserAssignableLayer, 4, bank, 97);   // AUX 1
+  write(Elem::kUserAssignableLayer, 5, bank, 112);  // bus 8
   ASSERT_TRUE(harness.showWritten());
   showLayer(3);
   EXPECT_NE(strip(m, 0)->userAssignInfo(), nullptr);
@@ -388,7 +375,7 @@ TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
   EXPECT_EQ(number(strip(m, 3)), "1");
   EXPECT_EQ(number(strip(m, 1)), "2") << "a remote channel shows its position";
   // A new assignment from the device recomputes that strip.
-  ASSERT_TRUE(harness.writeAsDevice(kUserAssignableElement, 1, bank, 32));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kUserAssignableLayer, 1, bank, 32));
   EXPECT_EQ(strip(m, 1)->channel(), 31);
   // Back on a normal layer the record goes.
   showLayer(0);
@@ -399,7 +386,7 @@ TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
 TEST_F(ChannelStripTest, RemoteChannelsShowTheirPositionAndADawTargetHidesItsControls)
 {
   MainMixerLayerWindow* m = makeMixer();
-  write(kSetupRemoteElement, 0, 0, 3);
+  write(Elem::kSetupRemote, 0, 0, 3);
   ASSERT_TRUE(harness.showWritten());
   showLayer(3);
   for (int p : {0, 7, 15}) {
@@ -413,7 +400,7 @@ TEST_F(ChannelStripTest, RemoteChannelsShowTheirPositionAndADawTargetHidesItsCon
       EXPECT_TRUE(hidden(s, name)) << p << " " << name;
   }
   // A user-defined remote shows its keys and fader, and a name of its own.
-  ASSERT_TRUE(harness.writeAsDevice(kSetupRemoteElement, 0, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupRemote, 0, 0, 1));
   ChannelStrip* s = strip(m, 2);
   EXPECT_EQ(s->channel(), 60);
   EXPECT_FALSE(nameOf(s)->isReadOnly());
@@ -423,7 +410,7 @@ TEST_F(ChannelStripTest, RemoteChannelsShowTheirPositionAndADawTargetHidesItsCon
   for (const char* name : {"solo", "w_auto", "meter", "onGray"})
     EXPECT_TRUE(hidden(s, name)) << name;
   // Another target: no name at all.
-  ASSERT_TRUE(harness.writeAsDevice(kSetupRemoteElement, 0, 0, 0));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupRemote, 0, 0, 0));
   EXPECT_TRUE(nameOf(s)->text().isEmpty());
   EXPECT_TRUE(nameOf(s)->isReadOnly());
 }
@@ -473,11 +460,11 @@ TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
   auto snapshot = [&] {
     QList<long> v;
     for (int c = 0; c < 8; ++c)
-      v << harness.value(kBusFaderElement, 0, c) << harness.value(kAuxFaderElement, 0, c);
+      v << harness.value(Elem::kBusFader, 0, c) << harness.value(Elem::kAUXFader, 0, c);
     for (int c = 0; c < 2; ++c)
-      v << harness.value(kStereoFaderElement, 0, c);
+      v << harness.value(Elem::kStereoFader, 0, c);
     for (int c = 0; c < 40; ++c)
-      v << harness.value(kInputFaderElement, 0, c);
+      v << harness.value(Elem::kInputFader, 0, c);
     return v;
   };
   const QList<long> before = snapshot();
@@ -489,12 +476,12 @@ TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
   harness.transport->clear();
   master->setValue(700);
   ASSERT_TRUE(harness.settle());
-  EXPECT_EQ(harness.value(kInGroupMasterElement, 0, 1), 0);
+  EXPECT_EQ(harness.value(Elem::kInFaderGrpMaster, 0, 1), 0);
   EXPECT_EQ(harness.transport->count(), 0);
   EXPECT_EQ(snapshot(), before);
 
   // A user-defined remote: its faders write the remote's own parameters.
-  write(kSetupRemoteElement, 0, 0, 1);
+  write(Elem::kSetupRemote, 0, 0, 1);
   ASSERT_TRUE(harness.showWritten());
   for (ChannelStrip* s : m->group()->findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
     s->layerChanged(3);
@@ -507,9 +494,9 @@ TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
   EXPECT_EQ(remote->mem_index() + 1, strip(m, 3)->findChild<CFader*>("fader")->mem_index())
       << "remote channels bind past the stereo range, one fader parameter per position";
   EXPECT_EQ(remote->mem_channel(), 0);
-  const long remoteBefore = harness.value(kRemoteElement, remote->mem_index(), 0);
+  const long remoteBefore = harness.value(Elem::kRemote, remote->mem_index(), 0);
   remote->setValue(remoteBefore == 100 ? 101 : 100);
-  EXPECT_NE(harness.value(kRemoteElement, remote->mem_index(), 0), remoteBefore);
+  EXPECT_NE(harness.value(Elem::kRemote, remote->mem_index(), 0), remoteBefore);
   EXPECT_EQ(snapshot(), before);
   // A position whose remote channel the element lacks writes nothing.
   auto* beyond = strip(m, 14)->findChild<CFader*>("fader");
@@ -528,24 +515,24 @@ TEST_F(ChannelStripTest, TheOnKeyFollowsTheSoloRuleAlone)
   EXPECT_FALSE(hidden(input, "on"));
   EXPECT_TRUE(hidden(input, "onGray")) << "a DSP-on value the model lacks counts as on";
   // The console solos another channel: this input is muted by solo.
-  write(kBackupSoloElement, 3, 0, 0);
-  write(kSoloChOnElement, 1, 0, 0);
-  ASSERT_TRUE(harness.writeAsDevice(kSetupSoloElement, 5, 0, 1));
+  write(Elem::kBackupSolo, 3, 0, 0);
+  write(Elem::kSetupSoloChOn, 1, 0, 0);
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupSolo, 5, 0, 1));
   EXPECT_TRUE(hidden(input, "on"));
   EXPECT_FALSE(hidden(input, "onGray"));
   EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
   // Solo-safe: lit as ever.
-  ASSERT_TRUE(harness.writeAsDevice(kSoloChOnElement, 1, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupSoloChOn, 1, 0, 1));
   EXPECT_FALSE(hidden(input, "on"));
   EXPECT_TRUE(hidden(input, "onGray"));
   EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
   // Soloing in a mode that keeps the others playing.
-  ASSERT_TRUE(harness.writeAsDevice(kBackupSoloElement, 3, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kBackupSolo, 3, 0, 1));
   EXPECT_FALSE(hidden(strip(m, 1), "on"));
-  ASSERT_TRUE(harness.writeAsDevice(kBackupSoloElement, 3, 0, 3));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kBackupSolo, 3, 0, 3));
   EXPECT_FALSE(hidden(strip(m, 1), "onGray"));
   // The solo ends.
-  ASSERT_TRUE(harness.writeAsDevice(kSetupSoloElement, 5, 0, 0));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupSolo, 5, 0, 0));
   EXPECT_FALSE(hidden(strip(m, 1), "on"));
   // A bus does not follow the solo rule.
   showLayer(2);
@@ -613,7 +600,7 @@ TEST_F(ChannelStripTest, ADoubleClickOnTheNumberOpensTheSelectedChannelWindowFor
   EditorWorkspace::flushDeletes();
   ASSERT_EQ(harness.find(TMemAPIBasic::kEditorSelectedChannel), nullptr);
   // A remote channel opens nothing.
-  write(kSetupRemoteElement, 0, 0, 1);
+  write(Elem::kSetupRemote, 0, 0, 1);
   ASSERT_TRUE(harness.showWritten());
   m = makeMixer();
   showLayer(3);
@@ -636,10 +623,10 @@ TEST_F(ChannelStripTest, AnEditedNameIsWrittenAndAnAbortedOneRestored)
   QTest::keyClicks(editor, "Kik");
   QTest::keyClick(editor, Qt::Key_Return);
   ASSERT_TRUE(harness.showWritten());
-  EXPECT_EQ(harness.value(kInputNameElement, 0, 0), 'K');
-  EXPECT_EQ(harness.value(kInputNameElement, 1, 0), 'i');
-  EXPECT_EQ(harness.value(kInputNameElement, 2, 0), 'k');
-  EXPECT_EQ(harness.value(kInputNameElement, 3, 0), ' ');
+  EXPECT_EQ(harness.value(Elem::kInputChannelName, 0, 0), 'K');
+  EXPECT_EQ(harness.value(Elem::kInputChannelName, 1, 0), 'i');
+  EXPECT_EQ(harness.value(Elem::kInputChannelName, 2, 0), 'k');
+  EXPECT_EQ(harness.value(Elem::kInputChannelName, 3, 0), ' ');
   EXPECT_EQ(editor->text().trimmed(), "Kik");
   // Escape throws an edit away.
   editor->setFocus();
@@ -648,7 +635,7 @@ TEST_F(ChannelStripTest, AnEditedNameIsWrittenAndAnAbortedOneRestored)
   QTest::keyClick(editor, Qt::Key_Escape);
   ASSERT_TRUE(harness.showWritten());
   EXPECT_EQ(editor->text().trimmed(), "Kik");
-  EXPECT_EQ(harness.value(kInputNameElement, 0, 0), 'K');
+  EXPECT_EQ(harness.value(Elem::kInputChannelName, 0, 0), 'K');
 }
 
 TEST_F(ChannelStripTest, ASelectKeySelectsTheConsoleChannelItStandsFor)

@@ -4,6 +4,7 @@
 #include "forms/SurroundEditor.h"
 #include "KernelLayer/NameObserver.h"
 
+#include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
 
 #include <QSignalSpy>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kPairModeElement = 4;
 
 class HardwareWidgetTest : public ConsoleHarnessTest {
 protected:
@@ -26,7 +26,7 @@ protected:
     bind(parent, 0);
     return hw;
   }
-  void setPairMode(bool on) { write(kPairModeElement, 0, 0, on ? 1 : 0); }
+  void setPairMode(bool on) { write(Elem::kScenePairMode, 0, 0, on ? 1 : 0); }
   static void deliver() { ConsoleHarness::deliver(); }
   static void onWorker(const std::function<void()>& f) { ConsoleHarness::onWorker(f); }
 

@@ -8,6 +8,7 @@
 #include "Widgets/CPixmapSwitcher.h"
 #include "KernelLayer/MemAPI.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
 
 #include <QFrame>
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr int kMeterSetupElement = 139;
 constexpr int kModeInput = 7;
-constexpr int kPairElement = 4;
 
 class MeterWindowTest : public ConsoleHarnessTest {
 protected:
@@ -131,7 +130,7 @@ TEST_F(MeterWindowTest, InputMeterModesKeepTheChannelsAndSwitchTheBackground)
                {1, "FEkMeterInputRaw/kMeterCompGR;", true, "MeterBRASK9KInputCHGR.png"},
                {0, "FEkMeterInputRaw/kMeterChannel;", false, "MeterBRASK9KInputCH.png"}};
   for (const auto& m : modes) {
-    ASSERT_TRUE(harness.writeAsDevice(kMeterSetupElement, kModeInput, 0, m.mode)) << m.mode;
+    ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupMeterSetup, kModeInput, 0, m.mode)) << m.mode;
     for (int i = 0; i < meters.size(); ++i) {
       EXPECT_TRUE(meters.at(i)->namedAddress().startsWith(QString::fromLatin1(m.address))) << m.mode;
       EXPECT_EQ(meters.at(i)->reductionMode(), m.reduction) << m.mode;
@@ -151,16 +150,16 @@ TEST_F(MeterWindowTest, PairingBlockZeroMovesItsMetersAndBack)
   ASSERT_NE(w, nullptr);
   const QList<CMeter*> first = row(w->input_meter_frame, 57);
   const QList<CMeter*> second = row(w->input_meter_frame, 181);
-  ASSERT_TRUE(harness.writeAsDevice(kPairElement, 0, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kScenePairMode, 0, 0, 1));
   EXPECT_EQ(w->blockPairMode(0), 1);
   EXPECT_EQ(NS_MeterCommon::meterChannel(first.at(1)), 2);
   EXPECT_EQ(NS_MeterCommon::meterChannel(first.at(16)), 1);
   EXPECT_EQ(NS_MeterCommon::meterChannel(second.at(8)), 32) << "block 1 keeps its channels";
   EXPECT_EQ(NS_MeterCommon::meterChannel(w->meter_stereo_l), 68);
   // A meter mode change keeps the moved channels.
-  ASSERT_TRUE(harness.writeAsDevice(kMeterSetupElement, kModeInput, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupMeterSetup, kModeInput, 0, 1));
   EXPECT_EQ(NS_MeterCommon::meterChannel(first.at(16)), 1);
-  ASSERT_TRUE(harness.writeAsDevice(kPairElement, 0, 0, 0));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kScenePairMode, 0, 0, 0));
   EXPECT_EQ(NS_MeterCommon::meterChannel(first.at(1)), 1);
   EXPECT_EQ(NS_MeterCommon::meterChannel(first.at(16)), 16);
 }
@@ -173,9 +172,9 @@ TEST_F(MeterWindowTest, MeterRequestsAreBalancedAfterRebindingAndClosing)
   const int opened = harness.s().meterRequestCount();
   EXPECT_GT(opened, before);
   for (int mode : {2, 1, 0})
-    ASSERT_TRUE(harness.writeAsDevice(kMeterSetupElement, kModeInput, 0, mode));
-  ASSERT_TRUE(harness.writeAsDevice(kPairElement, 0, 0, 1));
-  ASSERT_TRUE(harness.writeAsDevice(kPairElement, 0, 0, 0));
+    ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupMeterSetup, kModeInput, 0, mode));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kScenePairMode, 0, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kScenePairMode, 0, 0, 0));
   EXPECT_EQ(harness.s().meterRequestCount(), opened);
   delete ConsoleHarness::frameOf(w);
   ConsoleHarness::deliver();

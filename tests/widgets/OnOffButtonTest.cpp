@@ -5,6 +5,7 @@
 
 #include "BoundWidgetFixtures.h"
 #include "KernelLayer/ParamInfo.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -62,7 +63,7 @@ TEST_F(OnOffButtonTest, TheOnValueIsBoolClipValueOrOneAndShowsOnOnlyForIt)
   int channel = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip * 100 + c.model);
-    write(kInsertElement, kInsertLocParam, channel, c.model);
+    write(Elem::kInputInsert, kInsertLocParam, channel, c.model);
     auto* b = new COnOffButton(&window);
     b->setBoolClipValue(c.clip);
     b->setNamedAddress(kInsertLoc);
@@ -71,16 +72,16 @@ TEST_F(OnOffButtonTest, TheOnValueIsBoolClipValueOrOneAndShowsOnOnlyForIt)
     EXPECT_EQ(b->isOn(), c.shownOn);
     b->setOn(!c.shownOn);
     b->setOn(true);
-    EXPECT_EQ(value(kInsertElement, kInsertLocParam, channel), c.writtenOn);
+    EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, channel), c.writtenOn);
     b->setOn(false);
-    EXPECT_EQ(value(kInsertElement, kInsertLocParam, channel), 0);
+    EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, channel), 0);
     ++channel;
   }
 }
 
 TEST_F(OnOffButtonTest, InvertedLogicShowsZeroAsOnAndWritesTheOnValueWhenSwitchedOff)
 {
-  write(kInsertElement, kInsertLocParam, 2, 0);
+  write(Elem::kInputInsert, kInsertLocParam, 2, 0);
   auto* b = new COnOffButton(&window);
   b->setInvertedLogic(true);
   b->setBoolClipValue(5);
@@ -88,48 +89,48 @@ TEST_F(OnOffButtonTest, InvertedLogicShowsZeroAsOnAndWritesTheOnValueWhenSwitche
   bind(b, 2);
   EXPECT_TRUE(b->isOn());
   b->setOn(false);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 2), 5);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 2), 5);
   EXPECT_FALSE(b->isOn()) << "the model's 5 shows off";
   b->setOn(true);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 2), 0);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 2), 0);
 }
 
 TEST_F(OnOffButtonTest, ABitMaskSetsAndClearsOnlyItsBitsWithTheChannelBit)
 {
-  write(kInsertElement, kInsertLocParam, 1, 0x31);
+  write(Elem::kInputInsert, kInsertLocParam, 1, 0x31);
   auto* b = new COnOffButton(&window);
   b->setBitMask(0x0C);
   b->setNamedAddress(kInsertLoc);
   bind(b, 1);
   EXPECT_FALSE(b->isOn());
   b->setOn(true);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 1), 0x3F);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 1), 0x3F);
   EXPECT_TRUE(b->isOn());
   b->setOn(false);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 1), 0x33);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 1), 0x33);
   EXPECT_FALSE(b->isOn());
 }
 
 TEST_F(OnOffButtonTest, AMaskEqualToTheChannelBitAlwaysShowsOnAndNoBitFromChannel32On)
 {
-  write(kInsertElement, kInsertLocParam, 3, 0);
+  write(Elem::kInputInsert, kInsertLocParam, 3, 0);
   auto* own = new COnOffButton(&window);
   own->setBitMask(1 << 3);
   own->setNamedAddress(kInsertLoc);
   bind(own, 3);
   EXPECT_TRUE(own->isOn());
-  write(kInsertElement, kInsertLocParam, 3, 0x40);
+  write(Elem::kInputInsert, kInsertLocParam, 3, 0x40);
   EXPECT_TRUE(own->isOn());
 
   // Channel 33: a shift by 33 is no bit of the value; the mask alone counts.
-  write(kChannelOnElement, 0, 33, 0);
+  write(Elem::kInputChannelOn, 0, 33, 0);
   auto* high = new COnOffButton(&window);
   high->setBitMask(1);
   high->setNamedAddress(kChannelOn);
   bind(high, 33);
   EXPECT_FALSE(high->isOn());
   high->setOn(true);
-  EXPECT_EQ(value(kChannelOnElement, 0, 33), 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 33), 1);
   EXPECT_TRUE(high->isOn());
 }
 
@@ -194,8 +195,8 @@ TEST_F(OnOffButtonTest, TheSelectKeyOfTheSelectedChannelCannotBeSwitchedOff)
 
 TEST_F(OnOffButtonTest, TheKeyOfAPairedChannelBlinksWhileItsPartnerIsSelected)
 {
-  write(kInputPairElement, 0, 0, 1);
-  write(kInputPairElement, 0, 1, 1);
+  write(Elem::kInputPair, 0, 0, 1);
+  write(Elem::kInputPair, 0, 1, 1);
   server().setCurrentChannel(1);
   auto* key0 = makeButton("key0", kSelectKey, 0, [](COnOffButton* k) { k->setSelectMode(true); });
   auto* key1 = makeButton("key1", kSelectKey, 1, [](COnOffButton* k) { k->setSelectMode(true); });
@@ -214,14 +215,14 @@ TEST_F(OnOffButtonTest, TheKeyOfAPairedChannelBlinksWhileItsPartnerIsSelected)
   ASSERT_TRUE(runUntil([&] { return !key0->blinking(); }));
   // Pair mode off: no blinking either.
   server().setCurrentChannel(1);
-  write(kInputPairElement, 0, 0, 0);
+  write(Elem::kInputPair, 0, 0, 0);
   EXPECT_FALSE(key0->pairMode());
   EXPECT_FALSE(key0->blinking());
 }
 
 TEST_F(OnOffButtonTest, APressDuringTheClickDelayIsIgnoredAndTheTrackingPictureStaysForTheDelay)
 {
-  write(kChannelOnElement, 0, 4, 0);
+  write(Elem::kInputChannelOn, 0, 4, 0);
   auto* b = makeButton("mute", kChannelOn, 4);
   b->setClickDelay(20);
   EXPECT_EQ(COnOffButton(nullptr).clickDelay(), 100);
@@ -231,27 +232,27 @@ TEST_F(OnOffButtonTest, APressDuringTheClickDelayIsIgnoredAndTheTrackingPictureS
   EXPECT_FALSE(b->isOn()) << "the change comes with the release";
   QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 4), 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 4), 1);
   EXPECT_TRUE(b->tracking()) << "the tracking picture stays for the delay";
   // A second click during the delay changes nothing.
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 4), 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 4), 1);
   ASSERT_TRUE(runUntil([&] { return !b->tracking(); }));
   EXPECT_EQ(b->staticPixmap().cacheKey(), b->onState().cacheKey());
   click(b);
   EXPECT_FALSE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 4), 0);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 4), 0);
 }
 
 TEST_F(OnOffButtonTest, PushTriggersTakeTheChangeOnThePress)
 {
-  write(kChannelOnElement, 0, 5, 0);
+  write(Elem::kInputChannelOn, 0, 5, 0);
   auto* b = makeButton("push", kChannelOn, 5);
   b->setOnStateTrigger(COnOffButton::buttonPush);
   QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 5), 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 5), 1);
   QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(b->isOn());
   // Switching off still waits for the release.
@@ -263,7 +264,7 @@ TEST_F(OnOffButtonTest, PushTriggersTakeTheChangeOnThePress)
 
 TEST_F(OnOffButtonTest, NoToLinkGeqLeavesTheParameterAndYesApplies)
 {
-  write(kInsertElement, kInsertLocParam, 6, 0x01);
+  write(Elem::kInputInsert, kInsertLocParam, 6, 0x01);
   auto* b = makeButton("geqLink", kInsertLoc, 6, [](COnOffButton* k) { k->setBitMask(0x10); });
   {
     AnsweringDialogs dialogs(NS_Utilities::TUserDialogs::No);
@@ -272,14 +273,14 @@ TEST_F(OnOffButtonTest, NoToLinkGeqLeavesTheParameterAndYesApplies)
     EXPECT_EQ(dialogs.captions, QStringList{server().componentName()});
     EXPECT_FALSE(b->isOn());
     EXPECT_FALSE(b->isDown());
-    EXPECT_EQ(value(kInsertElement, kInsertLocParam, 6), 0x01);
+    EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 6), 0x01);
     EXPECT_FALSE(b->tracking());
   }
   {
     AnsweringDialogs dialogs(NS_Utilities::TUserDialogs::Yes);
     click(b);
     EXPECT_TRUE(b->isOn());
-    EXPECT_EQ(value(kInsertElement, kInsertLocParam, 6), 0x01 | 0x10 | (1 << 6));
+    EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 6), 0x01 | 0x10 | (1 << 6));
     click(b);
     EXPECT_EQ(dialogs.texts, (QStringList{"Link GEQ?", "Unlink GEQ?"}));
     EXPECT_FALSE(b->isOn());
@@ -288,12 +289,12 @@ TEST_F(OnOffButtonTest, NoToLinkGeqLeavesTheParameterAndYesApplies)
 
 TEST_F(OnOffButtonTest, DefaultsAndPastesAreWrittenCopiesAreRecorded)
 {
-  write(kChannelOnElement, 0, 7, 0);
+  write(Elem::kInputChannelOn, 0, 7, 0);
   auto* b = makeButton("mute7", kChannelOn, 7);
   EXPECT_FALSE(b->isOn());
   b->reset2defaults(0);
   EXPECT_TRUE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 7), 1) << "the default of kChannelOn is 1";
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 7), 1) << "the default of kChannelOn is 1";
 
   QByteArray bytes;
   {
@@ -305,7 +306,7 @@ TEST_F(OnOffButtonTest, DefaultsAndPastesAreWrittenCopiesAreRecorded)
   ASSERT_EQ(bytes.size(), 12);
   QDataStream in(bytes);
   TParamInfoReader copied(&in);
-  EXPECT_EQ(copied.elementIndex, kChannelOnElement);
+  EXPECT_EQ(copied.elementIndex, Elem::kInputChannelOn);
   EXPECT_EQ(copied.channel, 7);
   EXPECT_EQ(copied.value, 1);
 
@@ -326,12 +327,12 @@ TEST_F(OnOffButtonTest, DefaultsAndPastesAreWrittenCopiesAreRecorded)
     QDataStream stream(&buffer);
     b->pasteParameters(stream, 0);
   };
-  paste(kChannelOnElement, 0, 0);
+  paste(Elem::kInputChannelOn, 0, 0);
   EXPECT_FALSE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 7), 0);
-  paste(kInsertElement, 0, 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 7), 0);
+  paste(Elem::kInputInsert, 0, 1);
   EXPECT_FALSE(b->isOn());
-  EXPECT_EQ(value(kChannelOnElement, 0, 7), 0);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 7), 0);
 }
 
 TEST_F(OnOffButtonTest, PicturesAreRescaledToTheOffPictureAndCachedUnderTheButtonsKeys)
@@ -359,13 +360,13 @@ TEST_F(OnOffButtonTest, PicturesAreRescaledToTheOffPictureAndCachedUnderTheButto
 
 TEST_F(OnOffButtonTest, ProcessOffTheGuiThreadPostsOneUpdate)
 {
-  write(kChannelOnElement, 0, 8, 0);
+  write(Elem::kInputChannelOn, 0, 8, 0);
   auto* b = makeButton("far", kChannelOn, 8);
   EXPECT_FALSE(b->isOn());
   // The value changes behind the button's back (it watches no key now), then two updates come from
   // a worker thread.
   b->disconnectMemAPI();
-  write(kChannelOnElement, 0, 8, 1);
+  write(Elem::kInputChannelOn, 0, 8, 1);
   EXPECT_FALSE(b->isOn());
   std::thread worker([&] {
     b->process(nullptr, 0, 0);
@@ -408,16 +409,16 @@ TEST_F(OnOffButtonTest, AccessorsStoreWhatTheyAreGiven)
 
 TEST_F(OnOffButtonTest, ADeletedButtonGetsNoMoreUpdates)
 {
-  write(kChannelOnElement, 0, 9, 0);
+  write(Elem::kInputChannelOn, 0, 9, 0);
   auto* b = makeButton("gone", kChannelOn, 9);
   std::thread worker([&] { b->process(nullptr, 0, 0); });
   worker.join();
   ASSERT_EQ(b->pendingEvents(), 1);
   delete b;
   // The queued update and later changes of its parameter find nobody (the sanitizers watch).
-  write(kChannelOnElement, 0, 9, 1);
+  write(Elem::kInputChannelOn, 0, 9, 1);
   ASSERT_TRUE(fixture.settle());
   ASSERT_TRUE(pumpUntil([] { return true; }));
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(value(kChannelOnElement, 0, 9), 1);
+  EXPECT_EQ(value(Elem::kInputChannelOn, 0, 9), 1);
 }

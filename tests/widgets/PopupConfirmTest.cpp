@@ -9,6 +9,7 @@
 #include "KernelLayer/SystemPreferences.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,7 +67,7 @@ protected:
   // A patch popup of the key-in source of channel 0 (entries NONE, D1 .. D5) on entry `current`.
   CPopup* makePopup(unsigned long confirmId, int current, bool bound = true)
   {
-    write(kGateElement, kGateKeyInParam, 0, current);
+    write(Elem::kInputGate, kGateKeyInParam, 0, current);
     auto* p = new CPopup(&window, "patch");
     p->setGeometry(10, 10, 60, 18);
     p->setLabels("NONE;D1;D2;D3;D4;D5");
@@ -90,7 +91,7 @@ protected:
     EXPECT_TRUE(guard.isNull());
   }
   void confirmPatches(bool on) { server().prefs().setProperty(kPref_ConfirmPatchChange, on ? 1 : 0); }
-  long keyIn() { return value(kGateElement, kGateKeyInParam, 0); }
+  long keyIn() { return value(Elem::kInputGate, kGateKeyInParam, 0); }
 };
 
 }  // namespace

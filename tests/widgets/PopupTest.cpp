@@ -7,6 +7,7 @@
 #include "forms/ConsoleForms.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,7 +30,7 @@ protected:
     bind(&window, channel);
     return p;
   }
-  long keyIn(int channel) { return value(kGateElement, kGateKeyInParam, channel); }
+  long keyIn(int channel) { return value(Elem::kInputGate, kGateKeyInParam, channel); }
   // Opens the grid of the popup as a press of its button does.
   CPopupItem* open(CPopup* p)
   {
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(PopupTest, AChoiceWritesTheEntryValueAndTellsOnce)
 {
-  write(kGateElement, kGateKeyInParam, 0, 2);
+  write(Elem::kInputGate, kGateKeyInParam, 0, 2);
   CPopup* p = makePopup(0);
   EXPECT_EQ(p->currentSelection(), 2);
   EXPECT_EQ(p->text(), "2");
@@ -63,14 +64,14 @@ TEST_F(PopupTest, AChoiceWritesTheEntryValueAndTellsOnce)
   ASSERT_EQ(withPopup.count(), 1);
   EXPECT_EQ(withPopup.at(0).at(1).value<CPopup*>(), p);
   // The model's value is shown without being written back.
-  write(kGateElement, kGateKeyInParam, 0, 4);
+  write(Elem::kInputGate, kGateKeyInParam, 0, 4);
   EXPECT_EQ(p->currentSelection(), 4);
   EXPECT_EQ(p->text(), "4");
 }
 
 TEST_F(PopupTest, SelectionsThatChangeNothingEmitNothing)
 {
-  write(kGateElement, kGateKeyInParam, 1, 3);
+  write(Elem::kInputGate, kGateKeyInParam, 1, 3);
   CPopup* p = makePopup(1);
   QSignalSpy spy(p, qOverload<int>(&CPopup::selectionChanged));
   struct {
@@ -95,7 +96,7 @@ TEST_F(PopupTest, SelectionsThatChangeNothingEmitNothing)
 TEST_F(PopupTest, SelectTextShowsWithoutWritingAndAMissingValueShowsEntryZero)
 {
   CPopup* p = makePopup(2);
-  write(kGateElement, kGateKeyInParam, 2, 1);
+  write(Elem::kInputGate, kGateKeyInParam, 2, 1);
   QSignalSpy spy(p, qOverload<int>(&CPopup::selectionChanged));
   p->setSelectText(6);
   EXPECT_EQ(p->text(), "6");
@@ -122,7 +123,7 @@ TEST_F(PopupTest, RemovedEntriesKeepTheValuesOfTheOthers)
   EXPECT_EQ(*p->valueList(), (QList<int>{0, 1, 2, 4, 5, 6}));
   EXPECT_EQ(p->labels(), "0;1;2;4;5;6");
   // A model value of 5 selects position 4; choosing position 5 writes value 6.
-  write(kGateElement, kGateKeyInParam, 3, 5);
+  write(Elem::kInputGate, kGateKeyInParam, 3, 5);
   EXPECT_EQ(p->currentSelection(), 4);
   EXPECT_EQ(p->text(), "5");
   p->setSelection(5);
@@ -161,7 +162,7 @@ TEST_F(PopupTest, APopupTiedToAChannelSelectorFollowsItAndMovesIt)
   CPopup* p = makePopup(5, QString());
   p->setTableId(37);
   p->setHardwareProxy(selector);
-  write(kGateElement, kGateKeyInParam, 5, 1);
+  write(Elem::kInputGate, kGateKeyInParam, 5, 1);
   EXPECT_NE(p->currentSelection(), 1);
   emit selector->channelChanged(12);
   EXPECT_EQ(p->currentSelection(), 12);
@@ -178,7 +179,7 @@ TEST_F(PopupTest, APopupTiedToAChannelSelectorFollowsItAndMovesIt)
 
 TEST_F(PopupTest, TheGridHasACellPerEntryInRowsOfColumnsCount)
 {
-  write(kGateElement, kGateKeyInParam, 6, 4);
+  write(Elem::kInputGate, kGateKeyInParam, 6, 4);
   CPopup* p = makePopup(6);
   p->setColumnsCount(4);
   p->setLabelSize(QSize(30, 14));
@@ -198,7 +199,7 @@ TEST_F(PopupTest, TheGridHasACellPerEntryInRowsOfColumnsCount)
   EXPECT_EQ(grid->cells().at(4)->currentPalette(), &grid->cells().at(4)->selectedPalette());
   EXPECT_EQ(grid->cells().at(3)->currentPalette(), &grid->cells().at(3)->normalPalette());
   // A click on a cell chooses its entry and closes the grid; the model moves the selected cell.
-  write(kGateElement, kGateKeyInParam, 6, 2);
+  write(Elem::kInputGate, kGateKeyInParam, 6, 2);
   EXPECT_EQ(grid->selectedItem(), 2);
   QTest::mouseClick(grid->cells().at(8), Qt::LeftButton);
   EXPECT_EQ(keyIn(6), 8);
@@ -244,7 +245,7 @@ TEST(PopupGrid, ArrowKeysWrapAsTheGridDoes)
 
 TEST_F(PopupTest, ReturnWithNothingHighlightedChoosesTheSelectedCell)
 {
-  write(kGateElement, kGateKeyInParam, 7, 3);
+  write(Elem::kInputGate, kGateKeyInParam, 7, 3);
   CPopup* p = makePopup(7);
   window.show();
   CPopupItem* grid = open(p);
@@ -302,7 +303,7 @@ TEST_F(PopupTest, ClosingTheGridReleasesTheButton)
 
 TEST_F(PopupTest, AChoiceIsOneUndoStep)
 {
-  write(kGateElement, kGateKeyInParam, 9, 1);
+  write(Elem::kInputGate, kGateKeyInParam, 9, 1);
   CPopup* p = makePopup(9);
   window.show();
   // The press that opens the grid records the value before the choice.

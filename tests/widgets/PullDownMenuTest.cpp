@@ -6,6 +6,7 @@
 
 #include "BoundWidgetFixtures.h"
 #include "TestPictures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -37,9 +38,9 @@ protected:
     return out;
   }
   int messages() { return fixture.transport->count(); }
-  long keyIn() { return value(kGateElement, kGateKeyInParam, 0); }
+  long keyIn() { return value(Elem::kInputGate, kGateKeyInParam, 0); }
   // A change of the model that comes from the device: stored, not sent back.
-  void fromDevice(long v) { server().setIndParam(kGateElement, kGateKeyInParam, 0, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void fromDevice(long v) { server().setIndParam(Elem::kInputGate, kGateKeyInParam, 0, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
 
   TestPictures pictures;
 };

@@ -3,6 +3,7 @@
 #include "Widgets/CRadioButton.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QTest>
 
@@ -45,14 +46,14 @@ protected:
 
 TEST_F(RadioButtonTest, TheButtonOfTheValueIsChosenAndChoosingAnotherWritesItsValue)
 {
-  write(kGateElement, kGateKeyInParam, 0, 1);
+  write(Elem::kInputGate, kGateKeyInParam, 0, 1);
   makeThree(0);
   EXPECT_EQ(chosen(), (QList<bool>{false, true, false}));
   EXPECT_FALSE(buttons[0]->autoExclusive());
   EXPECT_EQ(buttons[0]->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(buttons[0]->size(), QSize(16, 16));
   QTest::mouseClick(buttons[2], Qt::LeftButton, {}, QPoint(15, 15));
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 0), 2);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 0), 2);
   EXPECT_EQ(chosen(), (QList<bool>{false, false, true}));
   // The chosen button stays chosen when clicked again.
   QTest::mouseClick(buttons[2], Qt::LeftButton, {}, QPoint(1, 1));
@@ -61,21 +62,21 @@ TEST_F(RadioButtonTest, TheButtonOfTheValueIsChosenAndChoosingAnotherWritesItsVa
 
 TEST_F(RadioButtonTest, AValueOfNoButtonLeavesEveryButtonUnchosen)
 {
-  write(kGateElement, kGateKeyInParam, 1, 9);
+  write(Elem::kInputGate, kGateKeyInParam, 1, 9);
   makeThree(1);
   EXPECT_EQ(chosen(), (QList<bool>{false, false, false}));
-  write(kGateElement, kGateKeyInParam, 1, 0);
+  write(Elem::kInputGate, kGateKeyInParam, 1, 0);
   EXPECT_EQ(chosen(), (QList<bool>{true, false, false}));
 }
 
 TEST_F(RadioButtonTest, APressWithinTheClickDelayIsIgnoredAndWithoutATrackingPictureNot)
 {
-  write(kGateElement, kGateKeyInParam, 2, 0);
+  write(Elem::kInputGate, kGateKeyInParam, 2, 0);
   makeThree(2, true);
   buttons[1]->setClickDelay(30);
   QTest::mouseClick(buttons[1], Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_TRUE(buttons[1]->tracking());
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 2), 1);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 2), 1);
   // A press during the delay is not taken: the button of value 1 is not pressed down again.
   QTest::mousePress(buttons[1], Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_FALSE(buttons[1]->isDown());
@@ -92,19 +93,19 @@ TEST_F(RadioButtonTest, APressWithinTheClickDelayIsIgnoredAndWithoutATrackingPic
   QTest::mousePress(&plain, Qt::LeftButton);
   EXPECT_TRUE(plain.isDown());
   QTest::mouseRelease(&plain, Qt::LeftButton);
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 2), 2);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 2), 2);
 }
 
 TEST_F(RadioButtonTest, ResetToDefaultIsWrittenOnceByTheButtonThatBecomesChosen)
 {
-  write(kGateElement, kGateKeyInParam, 3, 2);
+  write(Elem::kInputGate, kGateKeyInParam, 3, 2);
   makeThree(3);
   ASSERT_TRUE(fixture.settle());
   ASSERT_TRUE(pumpUntil([] { return true; }));
   const int before = messages();
   for (CRadioButton* b : buttons)
     b->reset2defaults(0);
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 3), 0);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 3), 0);
   EXPECT_EQ(chosen(), (QList<bool>{true, false, false}));
   ASSERT_TRUE(fixture.settle());
   EXPECT_EQ(messages(), before + 1) << "one write reached the device";

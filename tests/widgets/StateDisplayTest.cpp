@@ -4,6 +4,7 @@
 #include "Widgets/StateDisplayWidget.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -126,11 +127,11 @@ protected:
 
 TEST_F(StateDisplayBound, ShowsTheModelAndNeverWritesOnItsOwn)
 {
-  write(kGateElement, kGateKeyInParam, 4, 3);
+  write(Elem::kInputGate, kGateKeyInParam, 4, 3);
   StateDisplayWidget* w = make(4);
   EXPECT_EQ(w->value(), 3);
   EXPECT_EQ(w->erasePixmap().cacheKey(), w->pixmapObject(3).cacheKey());
-  write(kGateElement, kGateKeyInParam, 4, 6);
+  write(Elem::kInputGate, kGateKeyInParam, 4, 6);
   EXPECT_EQ(w->value(), 6);
 
   // Defaults, pastes and copies leave the widget and the parameter as they are.
@@ -145,10 +146,10 @@ TEST_F(StateDisplayBound, ShowsTheModelAndNeverWritesOnItsOwn)
   buffer.seek(0);
   w->pasteParameters(stream, 0);
   EXPECT_EQ(w->value(), 6);
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 4), 6);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 4), 6);
 
   w->setValueFromData(2);
-  EXPECT_EQ(value(kGateElement, kGateKeyInParam, 4), 2);
+  EXPECT_EQ(value(Elem::kInputGate, kGateKeyInParam, 4), 2);
   EXPECT_EQ(w->value(), 2);
 }
 
@@ -164,11 +165,11 @@ TEST_F(StateDisplayBound, AClickReportsTheBoundChannel)
 
 TEST_F(StateDisplayBound, ProcessOffTheGuiThreadPostsOneUpdate)
 {
-  write(kGateElement, kGateKeyInParam, 6, 1);
+  write(Elem::kInputGate, kGateKeyInParam, 6, 1);
   StateDisplayWidget* w = make(6);
   ASSERT_EQ(w->value(), 1);
   w->disconnectMemAPI();
-  write(kGateElement, kGateKeyInParam, 6, 4);
+  write(Elem::kInputGate, kGateKeyInParam, 6, 4);
   std::thread worker([&] {
     for (int i = 0; i < 3; ++i)
       w->process(nullptr, 0, 0);

@@ -11,6 +11,7 @@
 #include "memAPI2/CMixerMemory.h"
 #include "KernelLayer/MemAPI.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
 
 #include <QApplication>
@@ -23,12 +24,7 @@
 
 namespace {
 
-constexpr int kSurroundModeElement = 19;
-constexpr int kBusAssignElement = 219;
-constexpr int kSceneElement = 265;
-constexpr int kKeySelectElement = 264;
 constexpr int kLayer = 23;
-constexpr int kStereoFaderElement = 78;
 
 class StereoToolTest : public ConsoleHarnessTest {
 protected:
@@ -47,7 +43,7 @@ protected:
   void assign(int row, const QList<int>& positions)
   {
     for (int bus = 0; bus < positions.size(); ++bus)
-      ASSERT_TRUE(harness.writeAsDevice(kBusAssignElement, row, bus, positions.at(bus))) << bus;
+      ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupSurrBusAssign, row, bus, positions.at(bus))) << bus;
   }
   // The same without the model's rule that swaps a position with the bus holding it, so that one
   // position may be fed by several buses.
@@ -160,12 +156,12 @@ TEST_F(StereoToolTest, TheSceneNumberShowsTheLastRecalledSceneAndItsEditMark)
     const char* text;
   } cases[] = {{0, 0, " Ud "}, {0, 1, " Ud."}, {1, 0, " 00 "}, {10, 0, " 09 "}, {11, 0, " 10 "}, {100, 1, " 99."}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(harness.writeAsDevice(kSceneElement, 1, 0, c.last));
-    ASSERT_TRUE(harness.writeAsDevice(kSceneElement, 2, 0, c.edited));
+    ASSERT_TRUE(harness.writeAsDevice(Elem::kBackupMemoryScene, 1, 0, c.last));
+    ASSERT_TRUE(harness.writeAsDevice(Elem::kBackupMemoryScene, 2, 0, c.edited));
     EXPECT_EQ(tool->scene_display->text(), QString::fromLatin1(c.text)) << c.last << " " << c.edited;
   }
   // The edit flag alone rewrites the text.
-  ASSERT_TRUE(harness.writeAsDevice(kSceneElement, 2, 0, 0));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kBackupMemoryScene, 2, 0, 0));
   EXPECT_EQ(tool->scene_display->text(), " 99 ");
 }
 
@@ -181,7 +177,7 @@ TEST_F(StereoToolTest, TheMeterBridgeShowsTheBusesInSpeakerOrder)
 
   // 5.1 with bus b on position b.
   assign(1, {0, 1, 2, 3, 4, 5});
-  ASSERT_TRUE(harness.writeAsDevice(kSurroundModeElement, 0, 0, 2));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSceneSurroundMode, 0, 0, 2));
   EXPECT_EQ(shownPage(tool), "StSurrMeter3");
   EXPECT_EQ(meter(tool, "meter_5_1_L")->namedAddress(), "00kMeterBusRaw/kMeterChannel");
   const struct {
@@ -197,7 +193,7 @@ TEST_F(StereoToolTest, TheMeterBridgeShowsTheBusesInSpeakerOrder)
   // Every bus on position 0: the last bus read takes it, the others keep their own.
   assignUnswapped(1, {0, 0, 0, 0, 0, 0, 0, 0});
   for (int bus = 0; bus < 6; ++bus)
-    ASSERT_EQ(harness.value(kBusAssignElement, 1, bus), 0);
+    ASSERT_EQ(harness.value(Elem::kSetupSurrBusAssign, 1, bus), 0);
   const struct {
     const char* meter;
     const char* bus;
@@ -208,22 +204,22 @@ TEST_F(StereoToolTest, TheMeterBridgeShowsTheBusesInSpeakerOrder)
 
   // A change of a 6.1 assignment rebinds the page of the current mode.
   assignUnswapped(1, {5, 1, 2, 3, 4, 0});
-  ASSERT_TRUE(harness.writeAsDevice(kBusAssignElement, 2, 3, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupSurrBusAssign, 2, 3, 1));
   EXPECT_EQ(busOf(tool, "meter_5_1_L"), "05");
   EXPECT_EQ(busOf(tool, "meter_5_1_LFE"), "00");
 
   // 3-1 reads buses 0-3 only.
   assign(0, {3, 2, 1, 0});
-  ASSERT_TRUE(harness.writeAsDevice(kSurroundModeElement, 0, 0, 1));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSceneSurroundMode, 0, 0, 1));
   EXPECT_EQ(shownPage(tool), "StSurrMeter2");
   EXPECT_EQ(busOf(tool, "meter_3_1_L"), "03");
   EXPECT_EQ(busOf(tool, "meter_3_1_R"), "02");
   EXPECT_EQ(busOf(tool, "meter_3_1_C"), "01");
   EXPECT_EQ(busOf(tool, "meter_3_1_S"), "00");
 
-  ASSERT_TRUE(harness.writeAsDevice(kSurroundModeElement, 0, 0, 3));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSceneSurroundMode, 0, 0, 3));
   EXPECT_EQ(shownPage(tool), "StSurrMeter4");
-  ASSERT_TRUE(harness.writeAsDevice(kSurroundModeElement, 0, 0, 0));
+  ASSERT_TRUE(harness.writeAsDevice(Elem::kSceneSurroundMode, 0, 0, 0));
   EXPECT_EQ(shownPage(tool), "StSurrMeter1");
   tool->handle_surroundModeChanged(9);
   EXPECT_EQ(shownPage(tool), "StSurrMeter1") << "an unknown mode shows the stereo page";
@@ -264,7 +260,7 @@ TEST_F(StereoToolTest, TheStereoKeysAndTheFaderReachTheStereoChannel)
 
   CFader* fader = tool->master_stereo_fader;
   fader->setValue(fader->applyFlipedTransformation(200));
-  EXPECT_EQ(harness.value(kStereoFaderElement, 0, 0), 200);
+  EXPECT_EQ(harness.value(Elem::kStereoFader, 0, 0), 200);
   EXPECT_EQ(tool->master_stereo_fader->mem_absCh(), 68);
 
   for (int channel : {56, 57}) {
@@ -285,7 +281,7 @@ TEST_F(StereoToolTest, TheStereoKeysAndTheFaderReachTheStereoChannel)
     auto* key = tool->findChild<CRadioButton*>(QString::fromLatin1(k.key));
     ASSERT_NE(key, nullptr) << k.key;
     QTest::mouseClick(key, Qt::LeftButton);
-    EXPECT_EQ(harness.value(kKeySelectElement, kLayer, 0), k.layer) << k.key;
+    EXPECT_EQ(harness.value(Elem::kBackupKeySelect, kLayer, 0), k.layer) << k.key;
   }
 }
 

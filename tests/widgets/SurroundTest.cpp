@@ -4,6 +4,7 @@
 #include "Widgets/CSurround.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -20,10 +21,8 @@ QPixmap square(int side, Qt::GlobalColor colour)
 }
 
 // kEffect: effect parameter 10 of a unit is index 25; kInputSurround keeps x and y at 5 and 6.
-constexpr int kEffectElement = 87;
 constexpr int kParam10 = 25;
 constexpr int kEffectTypeParam = 49;
-constexpr int kInputSurroundElement = 36;
 
 }  // namespace
 
@@ -122,8 +121,8 @@ protected:
 TEST_F(SurroundBound, EffectPadWritesBothValuesAtCornersAndCentre)
 {
   // An effect-kind pair on two neighbouring 0..255 parameters (the gate's key-in and key-aux).
-  write(TestAddress::kGateElement, 2, 4, 63);
-  write(TestAddress::kGateElement, 3, 4, 63);
+  write(Elem::kInputGate, 2, 4, 63);
+  write(Elem::kInputGate, 3, 4, 63);
   CSurround* w = pad(CSurround::FxSurr, TestAddress::kGateKeyIn, 4);
   ASSERT_EQ(w->position(), QPoint(0, 0));
   struct Case {
@@ -132,8 +131,8 @@ TEST_F(SurroundBound, EffectPadWritesBothValuesAtCornersAndCentre)
   };
   for (const Case& c : {Case{{1, 1}, 0, 0}, Case{{64, 64}, 126, 126}, Case{{32, 32}, 63, 63}}) {
     drag(w, c.to);
-    EXPECT_EQ(value(TestAddress::kGateElement, 2, 4), c.x) << c.to.x();
-    EXPECT_EQ(value(TestAddress::kGateElement, 3, 4), c.y) << c.to.x();
+    EXPECT_EQ(value(Elem::kInputGate, 2, 4), c.x) << c.to.x();
+    EXPECT_EQ(value(Elem::kInputGate, 3, 4), c.y) << c.to.x();
     QTRY_COMPARE_WITH_TIMEOUT(w->position(), QPoint(int(c.x) - 63, int(c.y) - 63), 5000);
   }
 }
@@ -141,15 +140,15 @@ TEST_F(SurroundBound, EffectPadWritesBothValuesAtCornersAndCentre)
 TEST_F(SurroundBound, EffectParameterTenAndElevenOfAUnit)
 {
   // An effect type whose tenth and eleventh parameters take the pad's whole range.
-  write(kEffectElement, kEffectTypeParam, 0, 7);
+  write(Elem::kEffect, kEffectTypeParam, 0, 7);
   CSurround* w = pad(CSurround::FxSurr, "FEkEffect/kEffectParam10", 0);
   drag(w, QPoint(1, 1));
-  EXPECT_EQ(value(kEffectElement, kParam10, 0), 0);
-  EXPECT_EQ(value(kEffectElement, kParam10 + 1, 0), 0);
+  EXPECT_EQ(value(Elem::kEffect, kParam10, 0), 0);
+  EXPECT_EQ(value(Elem::kEffect, kParam10 + 1, 0), 0);
   QTRY_COMPARE_WITH_TIMEOUT(w->position(), QPoint(-63, -63), 5000);
   drag(w, QPoint(64, 64));
-  EXPECT_EQ(value(kEffectElement, kParam10, 0), 126);
-  EXPECT_EQ(value(kEffectElement, kParam10 + 1, 0), 126);
+  EXPECT_EQ(value(Elem::kEffect, kParam10, 0), 126);
+  EXPECT_EQ(value(Elem::kEffect, kParam10 + 1, 0), 126);
 }
 
 TEST_F(SurroundBound, InputChannelPadWritesFrontAsPositiveAndEmitsItsTextWhenShown)
@@ -158,8 +157,8 @@ TEST_F(SurroundBound, InputChannelPadWritesFrontAsPositiveAndEmitsItsTextWhenSho
   window.show();
   QSignalSpy text(w, &CSurround::textualPositionChange);
   drag(w, QPoint(32, 0));
-  EXPECT_EQ(value(kInputSurroundElement, 5, 2), 0);
-  EXPECT_EQ(value(kInputSurroundElement, 6, 2), 63);
+  EXPECT_EQ(value(Elem::kInputSurround, 5, 2), 0);
+  EXPECT_EQ(value(Elem::kInputSurround, 6, 2), 63);
   ASSERT_FALSE(text.isEmpty());
   EXPECT_EQ(text.last().at(0).toString(), "C F63");
 }
@@ -168,14 +167,14 @@ TEST_F(SurroundBound, ModelChangesMoveThePuckAndSignalOnlyWhileVisible)
 {
   CSurround* w = pad(CSurround::InChSurr, "FEkInputSurround", 2);
   QSignalSpy text(w, &CSurround::textualPositionChange);
-  write(kInputSurroundElement, 5, 2, -20);
-  write(kInputSurroundElement, 6, 2, 0);
+  write(Elem::kInputSurround, 5, 2, -20);
+  write(Elem::kInputSurround, 6, 2, 0);
   QTRY_COMPARE_WITH_TIMEOUT(w->position(), QPoint(-20, 0), 5000);
   EXPECT_TRUE(text.isEmpty()) << "hidden";
   window.show();
   QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 5000);
   EXPECT_EQ(text.last().at(0).toString(), "L20 C");
-  EXPECT_EQ(value(kInputSurroundElement, 5, 2), -20) << "showing writes nothing";
+  EXPECT_EQ(value(Elem::kInputSurround, 5, 2), -20) << "showing writes nothing";
 }
 
 TEST_F(SurroundBound, PressesOutsideThePuckOrWithTheRightButtonStartNoDrag)
@@ -192,8 +191,8 @@ TEST_F(SurroundBound, PressesOutsideThePuckOrWithTheRightButtonStartNoDrag)
 
 TEST_F(SurroundBound, CopyAndAForeignPasteApplyOnlyTheRecordsOfTheirIndex)
 {
-  write(kEffectElement, kParam10, 0, 10);
-  write(kEffectElement, kParam10 + 1, 0, 20);
+  write(Elem::kEffect, kParam10, 0, 10);
+  write(Elem::kEffect, kParam10 + 1, 0, 20);
   CSurround* w = pad(CSurround::FxSurr, "FEkEffect/kEffectParam10", 0);
   QByteArray bytes;
   {
@@ -202,16 +201,16 @@ TEST_F(SurroundBound, CopyAndAForeignPasteApplyOnlyTheRecordsOfTheirIndex)
     QDataStream out(&buffer);
     w->copyParameters(out, 0);
   }
-  write(kEffectElement, kParam10, 0, 30);
-  write(kEffectElement, kParam10 + 1, 0, 40);
+  write(Elem::kEffect, kParam10, 0, 30);
+  write(Elem::kEffect, kParam10 + 1, 0, 40);
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     w->pasteParameters(in, 0);
   }
-  EXPECT_EQ(value(kEffectElement, kParam10, 0), 10);
-  EXPECT_EQ(value(kEffectElement, kParam10 + 1, 0), 20);
+  EXPECT_EQ(value(Elem::kEffect, kParam10, 0), 10);
+  EXPECT_EQ(value(Elem::kEffect, kParam10 + 1, 0), 20);
 
   // A paste whose first record belongs to another pad (indices 11 and 12) applies its second
   // record where it matches the y index only.
@@ -223,12 +222,12 @@ TEST_F(SurroundBound, CopyAndAForeignPasteApplyOnlyTheRecordsOfTheirIndex)
     QDataStream out(&buffer);
     other->copyParameters(out, 0);
   }
-  const long before = value(kEffectElement, kParam10, 0);
+  const long before = value(Elem::kEffect, kParam10, 0);
   {
     QBuffer buffer(&foreign);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     w->pasteParameters(in, 0);
   }
-  EXPECT_EQ(value(kEffectElement, kParam10, 0), before) << "the first record is for index 24";
+  EXPECT_EQ(value(Elem::kEffect, kParam10, 0), before) << "the first record is for index 24";
 }

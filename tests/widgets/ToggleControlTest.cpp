@@ -4,6 +4,7 @@
 #include "Widgets/CToggleControl.h"
 
 #include "BoundWidgetFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -75,12 +76,12 @@ protected:
     bind(t, 3);
     return t;
   }
-  long on() { return value(kChannelOnElement, 0, 3); }
+  long on() { return value(Elem::kInputChannelOn, 0, 3); }
 };
 
 TEST_F(ToggleBound, FiveFrameSwitchAnimatesFromTheRightFifthAndWritesOnce)
 {
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   CToggleControl* t = make(CToggleControl::HorizontalSwitch, 5);
   ASSERT_FALSE(t->getState());
   int writes = 0;
@@ -114,7 +115,7 @@ TEST_F(ToggleBound, FiveFrameSwitchAnimatesFromTheRightFifthAndWritesOnce)
 
 TEST_F(ToggleBound, DraggingShowsTheFrameUnderThePointerAndSetsTheStateAtEitherEnd)
 {
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   CToggleControl* t = make(CToggleControl::HorizontalSwitch, 5);
   QTest::mousePress(t, Qt::LeftButton, {}, QPoint(2, 10));
   QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), t->mapToGlobal(QPointF(20, 10)), Qt::NoButton, Qt::LeftButton,
@@ -134,7 +135,7 @@ TEST_F(ToggleBound, DraggingShowsTheFrameUnderThePointerAndSetsTheStateAtEitherE
 
 TEST_F(ToggleBound, SimpleShowsTheTrackingPictureThenAnimatesToTheOtherEnd)
 {
-  write(kChannelOnElement, 0, 3, 1);
+  write(Elem::kInputChannelOn, 0, 3, 1);
   CToggleControl* t = make(CToggleControl::Simple, 2);
   QString name = "GalleryMute_tracking.png";
   t->setTrackingState(NS_Utilities::loadPixmap(name));
@@ -156,7 +157,7 @@ TEST_F(ToggleBound, SimpleShowsTheTrackingPictureThenAnimatesToTheOtherEnd)
 
 TEST_F(ToggleBound, PushWithButtonStateIsOnWhileHeld)
 {
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   CToggleControl* t = make(CToggleControl::Push, 2);
   QSignalSpy pushed(t, &CToggleControl::pushed);
   QSignalSpy changed(t, &CToggleControl::stateChanged);
@@ -173,7 +174,7 @@ TEST_F(ToggleBound, PushWithButtonStateIsOnWhileHeld)
 
 TEST_F(ToggleBound, PushWithOutStatesCyclesTheCounter)
 {
-  write(kInsertElement, kInsertLocParam, 3, 0);
+  write(Elem::kInputInsert, kInsertLocParam, 3, 0);
   CToggleControl* t = make(CToggleControl::Push, 2, kInsertLoc);
   t->setMemLinkMode(CToggleControl::OutState);
   t->setOutStateNum(3);
@@ -181,22 +182,22 @@ TEST_F(ToggleBound, PushWithOutStatesCyclesTheCounter)
   QList<long> written;
   for (int i = 0; i < 4; ++i) {
     QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(5, 5));
-    written << value(kInsertElement, kInsertLocParam, 3);
+    written << value(Elem::kInputInsert, kInsertLocParam, 3);
   }
   EXPECT_EQ(written, (QList<long>{1, 2, 0, 1}));
   EXPECT_FALSE(t->getState()) << "the picture follows only the press";
 
   // An update of 5 gives out state 2 and writes nothing; a default writes the clamped value.
-  write(kInsertElement, kInsertLocParam, 3, 5);
+  write(Elem::kInputInsert, kInsertLocParam, 3, 5);
   EXPECT_EQ(t->currentOutState(), 2);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 3), 5);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 3), 5);
   t->reset2defaults(0);
-  EXPECT_EQ(value(kInsertElement, kInsertLocParam, 3), 0);
+  EXPECT_EQ(value(Elem::kInputInsert, kInsertLocParam, 3), 0);
 }
 
 TEST_F(ToggleBound, Simple2HoldsItsTrackingFrameWritesOneAndFollowsTheValueBack)
 {
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   CToggleControl* t = make(CToggleControl::Simple2, 5);
   t->setTrackingStateIndex(2);
   QSignalSpy changed(t, &CToggleControl::stateChanged);
@@ -217,13 +218,13 @@ TEST_F(ToggleBound, Simple2HoldsItsTrackingFrameWritesOneAndFollowsTheValueBack)
 
 TEST_F(ToggleBound, ASecondCategoryTakesEveryPictureFromTheSecondHalf)
 {
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   CToggleControl* t = make(CToggleControl::HorizontalSwitch, 6);
   t->setnImageCategories(2);
   t->setCurrentImage(1);
   EXPECT_EQ(t->framesPerCategory(), 3);
   EXPECT_EQ(t->shownPixmap().cacheKey(), t->frames()[3].cacheKey());
-  write(kChannelOnElement, 0, 3, 1);
+  write(Elem::kInputChannelOn, 0, 3, 1);
   EXPECT_EQ(t->shownPixmap().cacheKey(), t->frames()[5].cacheKey());
   EXPECT_EQ(on(), 1) << "an update writes nothing back";
   QTest::mousePress(t, Qt::LeftButton, {}, QPoint(20, 10));
@@ -239,10 +240,10 @@ TEST_F(ToggleBound, ASecondCategoryTakesEveryPictureFromTheSecondHalf)
 
 TEST_F(ToggleBound, SetStateWithTheCurrentValueDoesNothing)
 {
-  write(kChannelOnElement, 0, 3, 1);
+  write(Elem::kInputChannelOn, 0, 3, 1);
   CToggleControl* t = make(CToggleControl::Simple, 2);
   QSignalSpy changed(t, &CToggleControl::stateChanged);
-  write(kChannelOnElement, 0, 3, 0);
+  write(Elem::kInputChannelOn, 0, 3, 0);
   EXPECT_EQ(changed.count(), 1);
   t->setState(false);
   EXPECT_EQ(changed.count(), 1);

@@ -8,6 +8,7 @@
 #include "TWindowAudit.h"
 
 #include "KernelLayer/BasicMemAPI.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ServerLock.h"
@@ -36,9 +37,7 @@
 namespace {
 
 using EId = TMemAPIBasic::EEditorIdentifier;
-constexpr int kEffectElement = 87;
 constexpr int kEffectTypeParam = 49;
-constexpr int kAddOnEnableElement = 344;
 constexpr int kFirstAddOnType = 80;
 constexpr int kLastEffectType = 85;
 constexpr int kHallType = 52;
@@ -73,7 +72,7 @@ struct OnlineEditor {
         e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
         // Every add-on present, as on a fully equipped device.
         for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
-          e->host->server()->setIndParam(kAddOnEnableElement, 0, type, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+          e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
       }
     }
     return *e;
@@ -93,7 +92,7 @@ struct OnlineEditor {
   TMemAPI* server() const { return host->server(); }
   void loadEffectType(int type) const
   {
-    server()->setIndParam(kEffectElement, kEffectTypeParam, 0, long(type), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(type), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
   }
   bool unitZeroAccepts(int type) const
   {

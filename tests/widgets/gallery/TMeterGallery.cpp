@@ -8,6 +8,7 @@
 #include "Widgets/CTimeDisplay.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace NS_GalleryPage;
 
@@ -22,7 +23,6 @@ const char* const kInputGate = "FEkMeterInputRaw/kMeterGateOut";
 const char* const kBusLevel = "FEkMeterBusRaw/kMeterChannel";
 const char* const kChannelOn = "FEkInputChannelOn";
 // The meter setup's peak hold.
-constexpr int kMeterSetupElement = 139;
 constexpr int kMeterSetupPeakHold = 6;
 
 
@@ -33,7 +33,7 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   NS_GalleryPage::setUp(this, "TMeterGallery", kTitle, QStringLiteral("GalleryMeterBack.png"));
 
   // Peak hold on: the level meters keep their highest segment lit.
-  m_server.setIndParam(kMeterSetupElement, kMeterSetupPeakHold, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kSetupMeterSetup, kMeterSetupPeakHold, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
 
   QWidget* inputs = section(tr("INPUT LEVEL - 12 SEGMENTS"), QRect(24, 44, 200, 236));
   for (int i = 0; i < 8; ++i) {

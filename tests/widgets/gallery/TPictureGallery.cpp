@@ -10,6 +10,7 @@
 #include "Widgets/CSurroundPanel.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace NS_GalleryPage;
 
@@ -31,8 +32,8 @@ TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : QWidge
 {
   NS_GalleryPage::setUp(this, "TPictureGallery", kTitle, QStringLiteral("GalleryPictureBack.png"));
 
-  m_server.setIndParam(kGateElement, kGateKeyInParam, kMode.channel, kMode.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  m_server.setIndParam(kGateElement, kGateKeyInParam, kZoom.channel, kZoom.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kMode.channel, kMode.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kZoom.channel, kZoom.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
 
   QWidget* room = section(tr("SURROUND PANEL"), QRect(20, 64, 430, 500));
   surround = new CSurroundPanel(room, "surroundPanel");

@@ -38,7 +38,6 @@ public:
     int channel;
     long value;
   };
-  static constexpr int kGateElement = 29;
   static constexpr int kGateKeyInParam = 2;
   static constexpr TShown kMode{6, 2};
   static constexpr TShown kZoom{7, 1};

@@ -9,13 +9,12 @@
 #include "Widgets/CTextSlider.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace NS_GalleryPage;
 
 namespace {
 
-constexpr int kInputFaderElement = 27;
-constexpr int kBusFaderElement = 42;
 const char* const kFaderAddress = "FEkInputFader;08FEkBusFader";
 
 
@@ -27,7 +26,7 @@ TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(
 
   setInputFader(kInput.channel, kInput.value);
   setInputFader(kFlipped.channel, kFlipped.value);
-  m_server.setIndParam(kBusFaderElement, 0, 0, 1023L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kBusFader, 0, 0, 1023L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
   for (const TShown& k : kKnobs)
     setInputFader(k.channel, k.value);
   setInputFader(kTime.channel, kTime.value);
@@ -118,7 +117,7 @@ TSliderGallery::~TSliderGallery() = default;
 
 void TSliderGallery::setInputFader(int channel, long value)
 {
-  m_server.setIndParam(kInputFaderElement, 0, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputFader, 0, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
 }
 
 QWidget* TSliderGallery::section(const QString& title, const QRect& geometry)

@@ -10,18 +10,13 @@
 #include "Widgets/CRouterChild.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace NS_GalleryPage;
 
 namespace {
 
-constexpr int kAuxElement = 34;
-constexpr int kRoutingElement = 33;
 constexpr int kRoutingBus1 = 3;
-constexpr int kCompElement = 30;
-constexpr int kEqElement = 31;
-constexpr int kSurroundModeElement = 19;
-constexpr int kSurroundAssignElement = 219;
 constexpr int kSurround51 = 2;
 
 const QColor kField(0x12, 0x14, 0x18);
@@ -51,28 +46,28 @@ TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   // The values shown; the device gets them too.
   for (int n = 1; n <= 8; ++n) {
     const TSend& s = kSends[n - 1];
-    set(kAuxElement, 3 * (n - 1), kAuxChannel, s.on);
-    set(kAuxElement, 3 * (n - 1) + 1, kAuxChannel, s.pre);
-    set(kAuxElement, 3 * (n - 1) + 2, kAuxChannel, s.level);
+    set(Elem::kInputAUX, 3 * (n - 1), kAuxChannel, s.on);
+    set(Elem::kInputAUX, 3 * (n - 1) + 1, kAuxChannel, s.pre);
+    set(Elem::kInputAUX, 3 * (n - 1) + 2, kAuxChannel, s.level);
   }
   for (int k = 0; k < 8; ++k)
-    set(kRoutingElement, kRoutingBus1 + k, kRouterChannel, (kBuses >> k) & 1);
-  set(kSurroundModeElement, 0, 0, kSurround51);
+    set(Elem::kInputRouting, kRoutingBus1 + k, kRouterChannel, (kBuses >> k) & 1);
+  set(Elem::kSceneSurroundMode, 0, 0, kSurround51);
   for (int k = 0; k < 6; ++k)
-    set(kSurroundAssignElement, kSurround51 - 1, k, kAssign51[k]);
+    set(Elem::kSetupSurrBusAssign, kSurround51 - 1, k, kAssign51[k]);
   for (int i = 0; i < 3; ++i) {
     const TDynamics& d = kDynamics[i];
     const int ch = kCurveChannels[i];
-    set(kCompElement, CCompCurve::kCompTypeParam, ch, d.type);
-    set(kCompElement, 9, ch, d.threshold);
-    set(kCompElement, CCompCurve::kCompRatioParam, ch, d.ratio);
-    set(kCompElement, CCompCurve::kCompKneeParam, ch, d.knee);
-    set(kCompElement, CCompCurve::kCompGainParam, ch, d.gain);
+    set(Elem::kInputComp, CCompCurve::kCompTypeParam, ch, d.type);
+    set(Elem::kInputComp, 9, ch, d.threshold);
+    set(Elem::kInputComp, CCompCurve::kCompRatioParam, ch, d.ratio);
+    set(Elem::kInputComp, CCompCurve::kCompKneeParam, ch, d.knee);
+    set(Elem::kInputComp, CCompCurve::kCompGainParam, ch, d.gain);
   }
   // A low shelf lift, a narrow low-mid cut, a wide high-mid presence lift and the low-pass on.
   const int eqValues[15] = {0, 41, 22, 120, 0, 12, 48, -120, 30, 84, 90, 43, 118, 0, 1};
   for (int i = 0; i < 15; ++i)
-    set(kEqElement, i, kEqChannel, eqValues[i]);
+    set(Elem::kInputEQ, i, kEqChannel, eqValues[i]);
 
   QWidget* sends = section(tr("AUX SENDS"), QRect(24, 54, 170, 130));
   auxLow = auxStrip(sends, "auxLow", 1, QPoint(0, 22));

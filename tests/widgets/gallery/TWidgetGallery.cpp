@@ -10,6 +10,7 @@
 #include "Widgets/StateDisplayWidget.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,7 +24,6 @@ const char* const kSelectKeyAddress =
     "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
     "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
 // kInputPair/kPair, the pair state of an input channel.
-constexpr int kInputPairElement = 23;
 
 // The panel colours of the gallery's own texts, matching the pictures.
 const QColor kField(0x12, 0x14, 0x18);
@@ -60,7 +60,7 @@ TWidgetGallery::TWidgetGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(
   setValue(kLink, kLinkMask | 0x01);
   setValue(kChoice, 3);
   for (int channel : kSelectChannels)
-    setValue({kInputPairElement, 0, channel}, 1);
+    setValue({Elem::kInputPair, 0, channel}, 1);
   m_server.setCurrentChannel(kSelectChannels[1]);
 
   // Buttons.

@@ -1,0 +1,15 @@
+// How a turn of the mouse wheel moves a range control's value.
+#pragma once
+
+#include <QPoint>
+
+// The wheel's turn in eighths of a degree: the vertical turn, or the horizontal one when the wheel
+// did not turn up or down.
+int wheelTurn(QPoint angleDelta);
+
+// The value moved by a number of steps, kept inside the range of int.
+int steppedValue(int value, long long steps);
+
+// The value moved one step for each whole notch (120 eighths of a degree) of the wheel's turn; a
+// part of a notch moves nothing.
+int wheelNotchValue(int value, QPoint angleDelta);

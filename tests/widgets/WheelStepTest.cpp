@@ -1,0 +1,133 @@
+// The mouse wheel on the range controls: the turn that counts (vertical first), whole notches for
+// the knob and the text slider, the slider's page step per notch with its shared remainder, and the
+// value kept inside int before the control's own range.
+#include "Widgets/base/WheelSteps.h"
+
+#include "Widgets/CDial.h"
+#include "Widgets/CSlider.h"
+#include "Widgets/CTextSlider.h"
+
+#include <QWheelEvent>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WheelSteps, TheVerticalTurnCountsFirstAndStepsStayInsideInt)
+{
+  struct Case {
+    QPoint angle;
+    int value;
+    int turn;
+    int notched;
+  };
+  const Case cases[] = {
+      {{0, 120}, 5, 120, 6},
+      {{0, -240}, 5, -240, 3},
+      {{120, 0}, 5, 120, 6},     // sideways only: the horizontal turn
+      {{240, -120}, 5, -120, 4}, // both: the vertical turn
+      {{0, 119}, 5, 119, 5},     // a part of a notch moves nothing
+      {{0, -119}, 5, -119, 5},
+      {{0, -121}, 5, -121, 4},
+      {{0, 0}, 5, 0, 5},
+      {{0, 240}, INT_MAX - 1, 240, INT_MAX},
+      {{0, -240}, INT_MIN + 1, -240, INT_MIN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wheelTurn(c.angle), c.turn) << c.angle.x() << "," << c.angle.y();
+    EXPECT_EQ(wheelNotchValue(c.value, c.angle), c.notched) << c.angle.x() << "," << c.angle.y();
+  }
+  EXPECT_EQ(steppedValue(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(steppedValue(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(steppedValue(0, (long long)INT_MAX + 10), INT_MAX);
+  EXPECT_EQ(steppedValue(-7, 3), -4);
+}
+
+class PlainSlider : public CSlider {
+public:
+  PlainSlider() : CSlider(0, 100, 10, 50, Qt::Vertical, nullptr, "wheel") { resize(20, 200); }
+  int applyFlipedTransformation(int v) const override { return v; }
+  int tableId() const override { return 0; }
+};
+
+enum class Kind { Dial, TextSlider, Slider };
+
+// A control of range 0..100 at 50; the slider is vertical with a page step of 10.
+struct Control {
+  explicit Control(Kind kind)
+  {
+    switch (kind) {
+    case Kind::Dial: {
+      auto* dial = new CDial;
+      dial->setRange(0, 100);
+      dial->setValue(50);
+      widget.reset(dial);
+      value = [dial] { return dial->value(); };
+      break;
+    }
+    case Kind::TextSlider: {
+      auto* slider = new CTextSlider(0, 100, 10, 50);
+      widget.reset(slider);
+      value = [slider] { return slider->value(); };
+      break;
+    }
+    case Kind::Slider: {
+      CSlider::resetWheelOffset();
+      auto* slider = new PlainSlider;
+      widget.reset(slider);
+      value = [slider] { return slider->value(); };
+      break;
+    }
+    }
+    widget->resize(40, 200);
+  }
+  bool wheel(QPoint angle)
+  {
+    const QPointF at(5, 5);
+    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    e.ignore();
+    QCoreApplication::sendEvent(widget.get(), &e);
+    return e.isAccepted();
+  }
+  std::unique_ptr<QWidget> widget;
+  std::function<int()> value;
+};
+
+TEST(WheelSteps, EachControlKindMovesByItsStep)
+{
+  struct Case {
+    const char* name;
+    Kind kind;
+    QPoint angle;
+    int expected;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"dial up a notch", Kind::Dial, {0, 120}, 51, true},
+      {"dial down two", Kind::Dial, {0, -240}, 48, true},
+      {"dial sideways", Kind::Dial, {360, 0}, 53, true},
+      {"dial half a notch", Kind::Dial, {0, 60}, 50, true},
+      {"dial past the end", Kind::Dial, {0, 120 * 80}, 100, true},
+      {"text slider up a notch", Kind::TextSlider, {0, 120}, 51, true},
+      {"text slider sideways", Kind::TextSlider, {-240, 0}, 48, true},
+      {"text slider half a notch", Kind::TextSlider, {0, -60}, 50, true},
+      {"text slider past the end", Kind::TextSlider, {0, -120 * 80}, 0, true},
+      {"slider up a notch lowers a page", Kind::Slider, {0, 120}, 40, true},
+      {"slider down a notch raises a page", Kind::Slider, {0, -120}, 60, true},
+      {"slider a tenth of a notch", Kind::Slider, {0, 12}, 49, true},
+      {"slider less than one step", Kind::Slider, {0, 11}, 50, false},
+      {"slider sideways inside", Kind::Slider, {120, 0}, 40, true},
+      {"slider past the end", Kind::Slider, {0, -120 * 8}, 100, true},
+  };
+  for (const Case& c : cases) {
+    Control control(c.kind);
+    EXPECT_EQ(control.wheel(c.angle), c.accepted) << c.name;
+    EXPECT_EQ(control.value(), c.expected) << c.name;
+  }
+}
+
+}  // namespace
