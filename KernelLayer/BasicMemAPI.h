@@ -135,12 +135,28 @@ public:
   QWidget* mainWidget() const { return m_mainWidget; }
 
   void insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar);
+  // The host window's menus and items the window manager made and fills (children of the
+  // workspace, deleted with it). The effect and view menus are filled when they are there; nothing
+  // creates them in the host's menu bar.
+  struct TWindowMenus {
+    QPointer<QMenu> edit;
+    QPointer<QMenu> windows;
+    QPointer<QMenu> sync;
+    QPointer<QMenu> effect;
+    QPointer<QMenu> view;
+    QPointer<QAction> undo;
+    QPointer<QAction> redo;
+    QPointer<QAction> addOnReverb;
+    QPointer<QAction> resync;
+    QPointer<QAction> offline;
+  };
+  TWindowMenus& windowMenus() { return m_menus; }
   // The title of the host window around the editor; "Tovra4000" without one.
   QString componentName() const;
   void change_editor_mixer_size(const QSize& size);
   QSize editor_mixer_size() const;
 
-  // ---- Editor window registry (WindowManager.cpp, WindowRegistry.h) ----
+  // ---- Editor window registry (WindowManager.cpp; the window manager's WindowRegistry.h) ----
   // The kinds of editor window; the number is part of every window's name and saved record.
   enum EEditorIdentifier : int {
     kEditorSetup = 0,
@@ -777,17 +793,7 @@ private:
   bool m_automixRunning = false;
   QString m_savedTitle;
   mutable QSize m_editorSize{-1, -1};
-  QPointer<QMenu> m_editMenu;
-  QPointer<QMenu> m_windowsMenu;
-  QPointer<QMenu> m_syncMenu;
-  QPointer<QAction> m_undoItem;
-  QPointer<QAction> m_redoItem;
-  QPointer<QAction> m_addOnReverbItem;
-  QPointer<QAction> m_resyncItem;
-  QPointer<QAction> m_offlineItem;
-  // The menus the effect and view fillers fill; nothing creates them in the host's menu bar.
-  QPointer<QMenu> m_effectMenu;
-  QPointer<QMenu> m_viewMenu;
+  TWindowMenus m_menus;
   QHash<quint32, TObserverProxy*> m_observers;  // owned, under m_lock
   std::atomic<int> m_sysexInterval{200};
   std::atomic<bool> m_closingDown{false};

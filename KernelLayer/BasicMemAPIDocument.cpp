@@ -3,7 +3,7 @@
 #include "KernelLayer/BasicMemAPI.h"
 
 #include "appserver/CAppServer.h"
-#include "forms/Library.h"
+#include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/PanelFonts.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
@@ -67,8 +67,7 @@ bool TMemAPIBasic::actionPossible() const
 
 Library* TMemAPIBasic::libraryWindow() const
 {
-  QWidget* workspace = m_mainWidget.data();
-  return workspace ? workspace->findChild<Library*>() : nullptr;
+  return NS_EditorWindows::windows().libraryWindow(m_mainWidget.data());
 }
 
 void TMemAPIBasic::resetScrollPos()
@@ -108,7 +107,7 @@ void TMemAPIBasic::eraseCurrentDocument()
 bool TMemAPIBasic::performNewSession()
 {
   Library* library = libraryWindow();
-  m_keepLibrary = library ? library->checkForFileAbort(false) : false;
+  m_keepLibrary = NS_EditorWindows::windows().settleLibraryFile(library, false);
   discardCurrentDocument(activeWindowOrMain(), 0, false);
   if (documentDirty())
     return false;
@@ -156,7 +155,7 @@ void TMemAPIBasic::saveSessionAs()
 int TMemAPIBasic::checkForPageDeactivate()
 {
   if (Library* library = libraryWindow())
-    library->checkForFileAbort(true);
+    NS_EditorWindows::windows().settleLibraryFile(library, true);
   return 1;
 }
 

@@ -3,10 +3,8 @@
 // channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
 #include "KernelLayer/BasicMemAPI.h"
 
-#include "forms/ChannelGroup.h"
-#include "forms/ChannelStrip.h"
+#include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/EmbeddedWindows.h"
-#include "forms/MainMixerLayerWindow.h"
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "KernelLayer/UserDialogs.h"
@@ -37,18 +35,6 @@ TMemProxy* boundObjectOf(QObject* object, QEvent* event)
   if (!proxy || !proxy->memAPIReady() || proxy->namedAddress().isEmpty())
     return nullptr;
   return proxy;
-}
-
-// The console channel of the first channel strip among the object and its ancestors; -1 without one.
-int channelOfStrip(QObject* object)
-{
-  for (QObject* o = object; o; o = o->parent()) {
-    if (auto* strip = qobject_cast<ChannelStrip*>(o))
-      return strip->channel();
-    if (o->inherits("StereoPanel"))
-      return 56;
-  }
-  return -1;
 }
 
 bool sameBytes(const QBuffer* a, const QBuffer* b)
@@ -188,108 +174,10 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
 
 ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* object)
 {
-  if (!object)
-    return nullptr;
-  if (auto* named = object->findChild<ChannelGroup*>(QString::fromLatin1(ChannelGroup::kUniqueName)))
-    return named;
-  for (QObject* o = object; o; o = o->parent())
-    if (auto* group = qobject_cast<ChannelGroup*>(o))
-      return group;
-  return nullptr;
+  return NS_EditorWindows::windows().findChannelGroup(object);
 }
 
 bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* event)
 {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget)
-    return false;
-  ChannelGroup* group = findChannelGroup(object);
-  const int channel = channelOfStrip(object);
-  const bool validChannel = channel >= 0 && channel <= 57;
-  if (!validChannel && !group) {
-    // Outside any console channel or channel group there is no menu; the click goes no further.
-    event->accept();
-    return true;
-  }
-
-  QPointer<QMenu> menu = new QMenu(widget);
-  NS_Utilities::detachFromEmbeddedFrame(menu);
-  QAction* copy = nullptr;
-  QAction* paste = nullptr;
-  QAction* open = nullptr;
-  if (validChannel) {
-    const bool pair = getIndParam(4, 0, channel / 32, 0) == 1;
-    QString caption;
-    if (channel <= 39) {
-      caption = QStringLiteral("CH%1").arg(getChannelId(pair, channel));
-    } else if (channel == 56 || channel == 57) {
-      caption = QStringLiteral("STEREO");
-    } else {
-      QPixmap picture;
-      getDisplayStringForValue(channel, 37, caption, picture, channel, 0);
-    }
-    copy = menu->addAction(tr("Copy"));
-    paste = menu->addAction(tr("Paste"));
-    paste->setEnabled(hasChannelCopyBuffer());
-    menu->addSeparator();
-    open = menu->addAction(QStringLiteral("Open ") + caption);
-  }
-  if (group) {
-    // The mixer layers of the window above the group, the one shown checked.
-    MainMixerLayerWindow* mixer = nullptr;
-    for (QObject* o = group->parent(); o && !mixer; o = o->parent())
-      mixer = qobject_cast<MainMixerLayerWindow*>(o);
-    auto* layers = new QMenu(menu);
-    static const char* const kLayerNames[] = {" 1-24 Layer", "25-48 Layer", "Master Layer"};
-    for (int layer = 0; layer < 3; ++layer) {
-      QAction* item = layers->addAction(QString::fromLatin1(kLayerNames[layer]));
-      item->setData(layer);
-      item->setCheckable(true);
-      if (mixer) {
-        item->setChecked(mixer->activeLayer() == layer);
-        QPointer<MainMixerLayerWindow> target(mixer);
-        connect(item, &QAction::triggered, mixer, [target, layer] {
-          if (target)
-            target->setLayer(layer);
-        });
-      }
-    }
-    if (open)
-      menu->addSeparator();
-    layers->setTitle(QStringLiteral("Layer"));
-    menu->addMenu(layers);
-    auto* view = new QMenu(menu);
-    populateViewMenu(group, view);
-    menu->addSeparator();
-    view->setTitle(QStringLiteral("View"));
-    menu->addMenu(view);
-  }
-  menu->setMouseTracking(true);
-  QAction* chosen = menu->exec(event->globalPos());
-
-  if (chosen && chosen == copy) {
-    const long r = copyChannel(channel);
-    if (r != 0)
-      NS_Utilities::userDialogs().warning(widget, componentName(), tr("Copy operation failure code: %1.").arg(r));
-  } else if (chosen && chosen == paste) {
-    const long r = pasteChannel(channel);
-    if (r == 0) {
-      killUndo(0);
-    } else {
-      QString reason;
-      if (r == -7)
-        reason = tr("Incompatible data types (e.g. Channel --> BUS).");
-      else if (r == -11)
-        reason = tr("Specified data is protected.");
-      else
-        reason = tr("<code error>");
-      NS_Utilities::userDialogs().warning(widget, componentName(),
-                                          tr("Paste operation failure code: %1.\n\n  %2").arg(r).arg(reason));
-    }
-  } else if (chosen && chosen == open) {
-    openChannelEditor(channel);
-  }
-  event->accept();
-  delete menu.data();
-  return true;
+  return NS_EditorWindows::windows().runChannelContextMenu(*this, object, event);
 }

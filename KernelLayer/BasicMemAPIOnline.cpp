@@ -68,7 +68,7 @@ void TMemAPIBasic::toggleOnlineState()
 bool TMemAPIBasic::onlineOfflineStatus() const
 {
   // The item follows the switch; without the host window's menus the switch answers for it.
-  if (QAction* item = m_offlineItem.data())
+  if (QAction* item = m_menus.offline.data())
     return item->isChecked();
   return !online();
 }

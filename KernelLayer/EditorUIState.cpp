@@ -1,17 +1,18 @@
 #include "KernelLayer/EditorUIState.h"
 
 #include "KernelLayer/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/PersistPrivateData.h"
-#include "forms/StereoTool.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/VariantStream.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "KernelLayer/EditorWindows.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMutexLocker>
@@ -132,7 +133,7 @@ void TEditorUIState::updateUIState()
     // Bottom-most first, topmost last.
     for (QMdiSubWindow* frame : workspace->subWindowList(QMdiArea::StackingOrder))
       saveEditorWindowInfo(frame->widget(), out);
-    saveEditorWindowInfo(findEditor<StereoTool>(m_docServer->editors()), out);
+    saveEditorWindowInfo(NS_EditorWindows::stereoPanel(m_docServer->editors()), out);
   }
   writeEndRecord(out);
   m_stateBuffer.close();
@@ -149,11 +150,11 @@ void TEditorUIState::saveEditorWindowInfo(QWidget* window, QDataStream& stream) 
   const QString identifier = semicolon < 0 ? name : name.mid(semicolon + 1);
   QWidget* parent = window->parentWidget();
   QRect frame = parent ? parent->geometry() : window->geometry();
-  if (dynamic_cast<StereoTool*>(window)) {
-    auto* dock = qobject_cast<CDockWindow*>(parent);
+  if (NS_EditorWindows::windows().isStereoPanel(window)) {
+    const int place = NS_EditorWindows::windows().dockedWidth(window);
     // Without its dock window the stereo tool keeps its own rectangle.
-    if (SYS_ASSERT(dock, "dw"))
-      frame.setWidth(dock->place());
+    if (SYS_ASSERT(place >= 0, "dw"))
+      frame.setWidth(place);
   }
   QVariant data;
   if (auto* persist = dynamic_cast<IPersistPrivateData*>(window))

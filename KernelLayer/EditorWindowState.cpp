@@ -1,8 +1,8 @@
 #include "KernelLayer/EditorWindowState.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/WindowRegistry.h"
 
+#include <QDockWidget>
 #include <QEvent>
 #include <QMdiSubWindow>
 

@@ -9,6 +9,11 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 
+// The window state of a command: -1 stays -1; otherwise 0 without a window, 2 for the active
+// window, else 1. In a workspace a window is active when its frame is the active frame; the stereo
+// panel (outside the workspace) and windows without workspace ask the toolkit.
+int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace);
+
 class TEditorWindowStateWatcher : public QObject {
   Q_OBJECT
 

@@ -5,15 +5,14 @@
 
 #include "appserver/CAppServer.h"
 #include "KernelLayer/HostWindowTitle.h"
+#include "KernelLayer/EditorWindowFlags.h"
 #include "KernelLayer/EditorWindowState.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/WindowPlacement.h"
-#include "KernelLayer/WindowRegistry.h"
-
-#include "forms/HelperWindows.h"
+#include "KernelLayer/EditorWindows.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -56,49 +55,6 @@ Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)
          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-QString NS_WindowRegistry::windowName(TMemAPIBasic::EEditorIdentifier identifier)
-{
-  return QStringLiteral("Tovra4000;%1").arg(int(identifier));
-}
-
-void NS_WindowRegistry::bindWindow(TMemAPIBasic& server, QWidget* window, int channel)
-{
-  server.assignServerChannel(window, channel);
-}
-
-void NS_WindowRegistry::announceSoundMode(TMemAPIBasic& server)
-{
-  server.forceSurroundModeChange();
-}
-
-void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& controlAddress,
-                                             const char* slotSignature)
-{
-  const QString name = QString::fromLatin1(kNotifierName);
-  if (window->findChild<CSimpleNotifier*>(name))
-    return;
-  auto* notifier = new CSimpleNotifier(window, kNotifierName);
-  if (!SYS_ASSERT(notifier, "notifier"))
-    return;
-  notifier->setNamedAddress(controlAddress);
-  QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slotSignature);
-  // The value the binding delivers is no window command.
-  server.blockMorrnCommands();
-  server.assignServerChannel(notifier, 0);
-  server.unblockMorrnCommands();
-  // The state the window has now, which its frame reported before the notifier existed.
-  server.reportEditorWindowState(window, TEditorWindowStateWatcher::stateOf(window, server.mainWidget()));
-}
-
-void twidget_hack::bridge_clearWFlags(QWidget* window)
-{
-  QWidget* frame = window->parentWidget();
-  if (!qobject_cast<QMdiSubWindow*>(frame) && !qobject_cast<QDockWidget*>(frame))
-    frame = window;
-  if (frame->windowFlags() & Qt::WindowStaysOnTopHint)
-    frame->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-}
-
 int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace)
 {
   if (command == -1)
@@ -106,25 +62,11 @@ int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace
   if (!window)
     return 0;
   auto* area = qobject_cast<QMdiArea*>(workspace);
-  if (area && !dynamic_cast<StereoPanel*>(window)) {
+  if (area && !NS_EditorWindows::windows().isStereoPanel(window)) {
     QMdiSubWindow* frame = workspaceFrame(window);
     return frame && frame->isVisible() && area->activeSubWindow() == frame ? 2 : 1;
   }
   return window->isActiveWindow() ? 2 : 1;
-}
-
-int translateMorraWindowCommand(int state)
-{
-  switch (state) {
-  case 0:
-    return 1;
-  case 1:
-    return 2;
-  case 2:
-    return 0;
-  default:
-    return state;
-  }
 }
 
 void TMemAPIBasic::assignContext(QMdiArea* workspace)
@@ -149,7 +91,7 @@ void TMemAPIBasic::baptise(QWidget* window, QObject*, bool extra) const
 {
   if (extra)
     if (CHardwareWidget* selector = Server(window))
-      selector->setConnectionState(false);
+      NS_EditorWindows::windows().showUnconnected(selector);
 }
 
 void TMemAPIBasic::removeEditor(QObject* object)
@@ -170,7 +112,7 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
 {
   if (!window || closingDown())
     return;
-  auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_WindowRegistry::kNotifierName));
+  auto* notifier = window->findChild<CSimpleNotifier*>(QString::fromLatin1(NS_EditorWindows::kNotifierName));
   if (!notifier)
     return;
   // A device without the window-control channels takes no window state: the write would only be
@@ -211,7 +153,7 @@ bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
 {
   if (!window)
     return false;
-  if (dynamic_cast<StereoPanel*>(window)) {
+  if (NS_EditorWindows::windows().isStereoPanel(window)) {
     auto* dock = qobject_cast<QDockWidget*>(window->parentWidget());
     SYS_ASSERT(dock, "dw");
     return closeWidget(dock ? static_cast<QWidget*>(dock) : window, alsoDelete);
@@ -244,7 +186,7 @@ int TMemAPIBasic::selectedEffectUnit() const
 
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
-  return widget ? widget->findChild<CHardwareWidget*>() : nullptr;
+  return NS_EditorWindows::windows().channelSelector(widget);
 }
 
 void TMemAPIBasic::window_close(int)
@@ -291,8 +233,8 @@ void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
   if (!NS_Utilities::cancelPopupWidgets())
     return;
   CAppServer::PrepareForBusyAction(nullptr);
-  if (StereoTool* stereo = findEditor<StereoTool>(m_editors))
-    stereo->kill();
+  if (QWidget* stereo = NS_EditorWindows::stereoPanel(m_editors))
+    NS_EditorWindows::windows().stopStereoPanel(stereo);
   // Copies of guarded entries: closing one window removes it from its list, and may delete another.
   const TEditorList extras = m_editors2;
   for (const QPointer<QWidget>& window : extras) {
@@ -306,7 +248,7 @@ void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
     if (!window)
       continue;
     SYS_ASSERT(dynamic_cast<QWidget*>(window.data()), "dynamic_cast<QWidget*>(wl.at(i))");
-    if (keepLibrary && dynamic_cast<Library*>(window.data()))
+    if (keepLibrary && NS_EditorWindows::windows().isLibraryWindow(window.data()))
       continue;
     closeEditorWindow(window, alsoDelete);
   }

@@ -1,6 +1,7 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 
 #include "KernelLayer/BasicMemAPI.h"
+#include "WindowManager/EditorWindowManager.h"
 #include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPNotificationSink.h"
@@ -143,6 +144,8 @@ HRESULT CompIMPInitialise::MPConnect(IUnknown* client, IMPAsyncOutput* output, _
 
   bool keptServer = false;
   if (!m_memapi) {
+    // The server opens its windows and asks its questions through the window manager.
+    NS_WindowManager::install();
     m_memapi = MemAPIBasicInstance(io);
     SYS_ASSERT(serverValid(m_memapi), "memapi().valid()");
     if (serverValid(m_memapi))

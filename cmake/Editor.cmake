@@ -3,18 +3,19 @@
 # links (tovra_folder_headers), so an include that runs the wrong way fails to build.
 #   tovra_model      memAPI2            the parameter model, its files and conversions
 #   tovra_transport  TransportLayer     MIDI System Exclusive to and from the device
-#   tovra_kernel     KernelLayer        the device server, the window manager and the effect displays
+#   tovra_kernel     KernelLayer        the device server and the effect displays
 #   tovra_widgets    Widgets            the bound controls and their paint base
 #   tovra_forms      forms              the windows
+#   tovra_windows    WindowManager      the window manager: registry, openers, menus, dialogs
 #   tovra_frame      PlixPluginWrapper  the plug-in frame the host loads
 # tovra_editor is all of them, as the bundle, the tools and the tests link it.
-set(TOVRA_EDITOR_FOLDERS memAPI2 TransportLayer KernelLayer Widgets forms PlixPluginWrapper)
-set(TOVRA_EDITOR_LIBRARIES tovra_model tovra_transport tovra_kernel tovra_widgets tovra_forms tovra_frame)
+set(TOVRA_EDITOR_FOLDERS memAPI2 TransportLayer KernelLayer Widgets forms WindowManager PlixPluginWrapper)
+set(TOVRA_EDITOR_LIBRARIES tovra_model tovra_transport tovra_kernel tovra_widgets tovra_forms tovra_windows tovra_frame)
 foreach(folder target IN ZIP_LISTS TOVRA_EDITOR_FOLDERS TOVRA_EDITOR_LIBRARIES)
   tovra_folder_headers(${folder})
   tovra_folder_library(${target} STATIC ${folder})
   target_link_libraries(${target} PUBLIC tovra_headers_${folder})
-  # The window manager's folders use each other both ways; moc needs none of the others built first.
+  # moc needs none of the other folders built first.
   set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
   # The toolkit's headers that most of the editor's files include, parsed once for all the folders.
   if(target STREQUAL tovra_model)
@@ -39,10 +40,8 @@ target_link_libraries(tovra_kernel PUBLIC tovra_model tovra_transport tovra4k-qt
   mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core)
 target_link_libraries(tovra_widgets PUBLIC tovra_kernel)
 target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
-target_link_libraries(tovra_frame PUBLIC tovra_forms tovra_kernel)
-# The window manager in KernelLayer opens the windows: it alone uses the folders above it, and those
-# uses stay its own.
-target_link_libraries(tovra_kernel PRIVATE tovra_headers_forms tovra_headers_Widgets tovra_forms tovra_widgets)
+target_link_libraries(tovra_windows PUBLIC tovra_forms tovra_widgets tovra_kernel)
+target_link_libraries(tovra_frame PUBLIC tovra_windows tovra_forms tovra_kernel)
 
 add_library(tovra_editor INTERFACE)
 target_link_libraries(tovra_editor INTERFACE ${TOVRA_EDITOR_LIBRARIES})
@@ -54,7 +53,7 @@ file(WRITE ${editor_anchor} "// The editor library is never empty.\nnamespace { 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
 add_library(tovra4kplixeditor MODULE ${editor_anchor})
-# The module holds every object of the six folders, and links what they link.
+# The module holds every object of the seven folders, and links what they link.
 foreach(target IN LISTS TOVRA_EDITOR_LIBRARIES)
   target_sources(tovra4kplixeditor PRIVATE $<TARGET_OBJECTS:${target}>)
 endforeach()

@@ -12,7 +12,8 @@
 
 # The folders of the system's own code, and those around it whose sources are read too.
 cmake_policy(VERSION 3.25)
-set(TOVRA_OWN_FOLDERS platform appserver imagelibrary memAPI2 TransportLayer KernelLayer Widgets forms PlixPluginWrapper)
+set(TOVRA_OWN_FOLDERS platform appserver imagelibrary memAPI2 TransportLayer KernelLayer Widgets forms WindowManager
+  PlixPluginWrapper)
 set(TOVRA_INCLUDE_CHECK_FOLDERS ${TOVRA_OWN_FOLDERS} host tests bench fuzz tools)
 set(TOVRA_INCLUDE_CHECK_SUFFIXES cpp h hpp c cc inc)
 

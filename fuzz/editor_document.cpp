@@ -5,6 +5,7 @@
 // server is built once, inside an application as in the host and with the editor's workspace.
 #include "DocumentBytes.h"
 #include "KernelLayer/UserDialogs.h"
+#include "WindowManager/EditorWindowManager.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,6 +44,8 @@ TMemAPI& server()
     qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication application(argc, argv);
   static TMemAPI* instance = [] {
+    // A document reopens its saved windows through the window manager, as in the plug-in.
+    NS_WindowManager::install();
     auto* s = new TMemAPI(nullptr);
     static QMdiArea workspace;
     s->assignContext(&workspace);

@@ -8,7 +8,7 @@
 
 #include "KernelLayer/LibraryInfo.h"
 #include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/SyncPrompt.h"
+#include "WindowManager/SyncPrompt.h"
 #include "KernelLayer/UserDialogs.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "support/EditorWorkspace.h"

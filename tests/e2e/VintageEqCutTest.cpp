@@ -12,7 +12,7 @@
 #include "memAPI2/CMixerMemory.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 #include "forms/genericEditor.h"
 #include "memAPI2/library/CLibraryBase.h"
 

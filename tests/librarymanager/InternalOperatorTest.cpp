@@ -10,7 +10,7 @@
 #include "Widgets/CLibraryList/UndoMacro.h"
 
 #include "forms/HelperWindows.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 namespace {

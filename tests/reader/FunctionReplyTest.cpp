@@ -2,7 +2,7 @@
 #include "ReaderFixtures.h"
 
 #include "forms/HelperWindows.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 #include <gtest/gtest.h>

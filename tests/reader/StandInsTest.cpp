@@ -3,7 +3,7 @@
 #include "ReaderFixtures.h"
 
 #include "forms/HelperWindows.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 #include "support/EditorWorkspace.h"
 
 #include <QMdiArea>

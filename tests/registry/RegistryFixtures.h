@@ -6,7 +6,7 @@
 #include "support/EditorWorkspace.h"
 
 #include "forms/HelperWindows.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 
 #include <QMdiSubWindow>
 #include <QTest>

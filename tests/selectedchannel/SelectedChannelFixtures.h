@@ -7,7 +7,7 @@
 #include "Widgets/CHardwareWidget.h"
 #include "KernelLayer/MemAPI.h"
 #include "forms/SelectedChannel.h"
-#include "KernelLayer/WindowRegistry.h"
+#include "WindowManager/WindowRegistry.h"
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
 

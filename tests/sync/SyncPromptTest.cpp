@@ -2,7 +2,7 @@
 // result is reported with the texts of the prompt, and a prompt is asked once at a time.
 #include "SyncFixtures.h"
 
-#include "KernelLayer/SyncPrompt.h"
+#include "WindowManager/SyncPrompt.h"
 #include "KernelLayer/UserDialogs.h"
 #include "forms/synchronization.h"
 

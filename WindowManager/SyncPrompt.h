@@ -2,9 +2,7 @@
 // scope, and the texts with which a failed synchronisation is reported.
 #pragma once
 
-#include "platform/com/ComBase.h"
-
-#include <QString>
+#include "KernelLayer/SyncFailureText.h"
 
 #include <functional>
 
@@ -17,9 +15,5 @@ namespace NS_SyncPrompt {
 using TDialogRunner = std::function<int(synchronization& dialog)>;
 void setDialogRunner(TDialogRunner runner);
 int runDialog(synchronization& dialog);
-
-// What a synchronisation's result shows: nothing for success and the user's cancel, the automix
-// memory text for -15, the cable text for every other result.
-QString failureText(HRESULT result);
 
 }  // namespace NS_SyncPrompt

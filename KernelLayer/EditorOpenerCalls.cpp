@@ -1,26 +1,23 @@
-// The openers of the editor windows: one slot per kind of window, backed by a helper that asks the
-// window registry for the window's class, identifier, unit or channel request, window-control
-// parameter and slot; opening by identifier, by effect unit and the default windows of a new page.
+// The server's openers of the editor windows: each asks the window manager for the window of its
+// identifier; opening by identifier, by effect unit and the default windows of a new page.
 #include "KernelLayer/BasicMemAPI.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
+#include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/WindowPlacement.h"
-#include "KernelLayer/WindowRegistry.h"
-
-#include "forms/HelperWindows.h"
-#include "forms/TimeDisplay.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMutexLocker>
 
 namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
-using EId = TMemAPIBasic::EEditorIdentifier;
 
 // The effect element, its effect-type parameter and the add-on reverb types.
 constexpr int kEffectTypeParam = 49;
@@ -28,228 +25,164 @@ constexpr long kHallReverbType = 52;
 constexpr long kRoomReverbType = 53;
 constexpr long kPlateReverbType = 54;
 
-// The window-control parameters the openers bind.
-QString controlAddress(const char* valueName)
+QWidget* openEditor(TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int command, int* request = nullptr,
+                    int unit = -1)
 {
-  return QStringLiteral("00kMorraWindow/") + QLatin1String(valueName);
-}
-
-// A main window of the class, without request.
-template <class T>
-T* openMain(TMemAPIBasic* server, EId identifier, int command, const char* control, const char* slot)
-{
-  const QString address = control ? controlAddress(control) : QString();
-  return handleGenericMorraActions<T, int>(nullptr, identifier, command, server, nullptr, control ? &address : nullptr,
-                                           control ? slot : nullptr, false);
-}
-
-// The window of an effect unit (a negative unit: the selected one), always an extra window.
-template <class T>
-T* openUnit(TMemAPIBasic* server, EId identifier, int command, int unit)
-{
-  if (unit < 0)
-    unit = server->selectedEffectUnit();
-  int request = -(TMemAPIBasic::validateEffectUnitId(unit) + 1);
-  return handleGenericMorraActions<T, int>(&request, identifier, command, server, nullptr, nullptr, nullptr, false);
-}
-
-template <class T>
-QWidget* afterEffectChange(T* window)
-{
-  if (window)
-    window->effectChanged();
-  return window;
+  return NS_EditorWindows::windows().openEditor(server, identifier, command, request, unit);
 }
 
 }  // namespace
 
 QWidget* TMemAPIBasic::editor_SceneLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorSceneLibrary, command, "kMorraWinLibrary", SLOT(editor_SceneLibrary(int)));
+  return openEditor(*this, kEditorSceneLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_ChannelLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorChannelLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorChannelLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_GateLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorGateLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorGateLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_CompLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorCompLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorCompLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_EqLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorEqLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorEqLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_InPatchLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorInPatchLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorInPatchLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_OutPatchLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorOutPatchLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorOutPatchLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_EffectLibrary_helper(int command)
 {
-  LibraryHelper* window = openMain<LibraryHelper>(this, kEditorEffectLibrary, command, nullptr, nullptr);
-  if (window)
-    window->changeTab(0);
-  return window;
+  return openEditor(*this, kEditorEffectLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_GEQLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorGEQLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorGEQLibrary, command);
 }
 
 QWidget* TMemAPIBasic::editor_AutomixLibrary_helper(int command)
 {
-  return openMain<LibraryHelper>(this, kEditorAutomixLibrary, command, nullptr, nullptr);
+  return openEditor(*this, kEditorAutomixLibrary, command);
 }
 
-QWidget* TMemAPIBasic::editor_generic_helper(int command, int)
+QWidget* TMemAPIBasic::editor_generic_helper(int command, int unit)
 {
-  // Every path that names a unit reaches the effect editor's main window.
-  int mainWindow = 0;
-  const QString address = controlAddress("kMorraWinEffect");
-  return handleGenericMorraActions<genericEditor, int>(command == -1 ? &mainWindow : nullptr, kEditorGeneric, command, this,
-                                                       nullptr, &address, SLOT(editor_generic(int)), false);
+  return openEditor(*this, kEditorGeneric, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_reel_vane_helper(int command, int unit)
 {
-  Reelvane* window = openUnit<Reelvane>(this, kEditorReelvane, command, unit);
-  if (!window)
-    return nullptr;
-  const QString path = pluginPath();
-  if (!path.isEmpty())
-    window->setTapePathPrefix(path);
-  window->show();
-  window->effectChanged();
-  return window;
+  return openEditor(*this, kEditorReelvane, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_veq_helper(int command, int unit)
 {
-  return afterEffectChange(openUnit<VeqHelper>(this, kEditorVeq, command, unit));
+  return openEditor(*this, kEditorVeq, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_tolk60_helper(int command, int unit)
 {
-  return afterEffectChange(openUnit<Tolk60>(this, kEditorTolk60, command, unit));
+  return openEditor(*this, kEditorTolk60, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_tolk60s_helper(int command, int unit)
 {
-  return afterEffectChange(openUnit<Tolk60s>(this, kEditorTolk60s, command, unit));
+  return openEditor(*this, kEditorTolk60s, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_sscomp_helper(int command, int unit)
 {
-  return afterEffectChange(openUnit<SSComp>(this, kEditorSSComp, command, unit));
+  return openEditor(*this, kEditorSSComp, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_sscomps_helper(int command, int unit)
 {
-  return afterEffectChange(openUnit<SSCompSingle>(this, kEditorSSComps, command, unit));
+  return openEditor(*this, kEditorSSComps, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_reverb_hall_helper(int command, int unit)
 {
-  ReverbHallHelper* window = openUnit<ReverbHallHelper>(this, kEditorReverbHall, command, unit);
-  if (window) {
-    window->effectChanged();
-    window->HallOpeningAutoZoom();
-  }
-  return window;
+  return openEditor(*this, kEditorReverbHall, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_reverb_room_helper(int command, int unit)
 {
-  ReverbRoomHelper* window = openUnit<ReverbRoomHelper>(this, kEditorReverbRoom, command, unit);
-  if (window) {
-    window->effectChanged();
-    window->RoomOpeningAutoZoom();
-  }
-  return window;
+  return openEditor(*this, kEditorReverbRoom, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_reverb_plate_helper(int command, int unit)
 {
-  ReverbPlateHelper* window = openUnit<ReverbPlateHelper>(this, kEditorReverbPlate, command, unit);
-  if (window) {
-    window->effectChanged();
-    window->PlateOpeningAutoZoom();
-  }
-  return window;
+  return openEditor(*this, kEditorReverbPlate, command, nullptr, unit);
 }
 
 QWidget* TMemAPIBasic::editor_stereo_helper(int command)
 {
-  return openMain<StereoTool>(this, kEditorStereo, command, "kMorraWinMasterSection", SLOT(editor_stereo(int)));
+  return openEditor(*this, kEditorStereo, command);
 }
 
 QWidget* TMemAPIBasic::editor_selectedChannel_helper(int command)
 {
-  return openMain<SelectedChannel>(this, kEditorSelectedChannel, command, "kMorraWinSelCh", SLOT(editor_selectedChannel(int)));
+  return openEditor(*this, kEditorSelectedChannel, command);
+}
+
+QWidget* TMemAPIBasic::editor_surround_helper(int command)
+{
+  return openEditor(*this, kEditorSurround, command);
+}
+
+QWidget* TMemAPIBasic::editor_geq_helper(int command)
+{
+  return openEditor(*this, kEditorGEQ, command);
+}
+
+QWidget* TMemAPIBasic::editor_meterWindow_helper(int command)
+{
+  return openEditor(*this, kEditorMeterWindow, command);
 }
 
 QWidget* TMemAPIBasic::editor_selectedChannel_helper2(int channel)
 {
-  const QString address = controlAddress("kMorraWinSelCh");
-  return handleGenericMorraActions<SelectedChannel, int>(&channel, kEditorSelectedChannel, -1, this, nullptr, &address,
-                                                         SLOT(editor_selectedChannel(int)), false);
+  return openEditor(*this, kEditorSelectedChannel, -1, &channel);
 }
 
 void TMemAPIBasic::editor_selectedChannel_additionalView()
 {
   int request = -(currentChannel() + 1);
-  handleGenericMorraActions<SelectedChannel, int>(&request, kEditorSelectedChannel, -1, this, nullptr, nullptr, nullptr, false);
-}
-
-QWidget* TMemAPIBasic::editor_surround_helper(int command)
-{
-  return openMain<SurroundEditor>(this, kEditorSurround, command, "kMorraWinSurround", SLOT(editor_surround(int)));
+  openEditor(*this, kEditorSelectedChannel, -1, &request);
 }
 
 QWidget* TMemAPIBasic::editor_timecode_helper(int command)
 {
-  TimeDisplay* window = openMain<TimeDisplay>(this, kEditorTimecode, command, "kMorraWinTime", SLOT(editor_timecode(int)));
-  if (!window)
-    return nullptr;
-  {
+  QWidget* window = openEditor(*this, kEditorTimecode, command);
+  if (window) {
     // The counter's pace starts with the window.
     QMutexLocker lock(&m_lock);
     m_timecodeTime = QTime::currentTime();
   }
-  // The counter stays above the other editor windows.
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-    if (!(frame->windowFlags() & Qt::WindowStaysOnTopHint)) {
-      const bool shown = frame->isVisible();
-      frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-      if (shown)
-        frame->show();
-    }
   return window;
 }
 
-QWidget* TMemAPIBasic::editor_geq_helper(int command)
+QWidget* TMemAPIBasic::editor_mixer_helper(int command, int* id)
 {
-  return openMain<GEQCurve>(this, kEditorGEQ, command, "kMorraWinGEQ", SLOT(editor_geq(int)));
-}
-
-QWidget* TMemAPIBasic::editor_meterWindow_helper(int command)
-{
-  return openMain<MeterWindowHelper>(this, kEditorMeterWindow, command, "kMorraWinMeter", SLOT(editor_meterWindow(int)));
+  return openEditor(*this, kEditorMixer, command, id);
 }
 
 QWidget* TMemAPIBasic::editor_patch_helper(int)
@@ -423,3 +356,19 @@ void TMemAPIBasic::editor_open_unit5() { editor_open_any_unit(*this, 4); }
 void TMemAPIBasic::editor_open_unit6() { editor_open_any_unit(*this, 5); }
 void TMemAPIBasic::editor_open_unit7() { editor_open_any_unit(*this, 6); }
 void TMemAPIBasic::editor_open_unit8() { editor_open_any_unit(*this, 7); }
+
+void TMemAPIBasic::editor_mixer(int command)
+{
+  editor_mixer_helper(command, nullptr);
+}
+
+void TMemAPIBasic::editor_mixer()
+{
+  editor_mixer_helper(-1, nullptr);
+}
+
+void TMemAPIBasic::editor_mixer_additionalView()
+{
+  int request = -(currentChannel() + 1);
+  editor_mixer_helper(-1, &request);
+}

@@ -1,5 +1,7 @@
 // Pairing and unpairing two neighbouring console channels: a question for a pair, the pairing-mode
 // dialog for two single channels.
+#include "WindowManager/EditorWindowManager.h"
+
 #include "KernelLayer/BasicMemAPI.h"
 #include "KernelLayer/EmbeddedWindows.h"
 
@@ -33,13 +35,13 @@ constexpr long kSettleMs = 250;
 
 }  // namespace
 
-void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
+void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QWidget* parent)
 {
   if (!SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()"))
     return;
   if (channel < 0 || channel > kLastChannel)
     return;
-  const bool secondNaming = getIndParam(Elem::kScenePairMode, kPairModeParam, channel / kChannelsPerBank) == 1;
+  const bool secondNaming = server.getIndParam(Elem::kScenePairMode, kPairModeParam, channel / kChannelsPerBank) == 1;
   const int left = channel & ~1;
   const int right = left + 1;
 
@@ -47,14 +49,14 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
   auto nameOf = [&](int ch) {
     QString text;
     QPixmap picture;
-    getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text, picture, ch, 0);
+    server.getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text, picture, ch, 0);
     return text;
   };
   const QString leftName = nameOf(left);
   const QString rightName = nameOf(right);
   dialog.left2right_button->setText(dialog.left2right_button->text().arg(leftName, rightName));
   dialog.right2left_button->setText(dialog.right2left_button->text().arg(leftName, rightName));
-  const QString caption = componentName() + tr(" - Pairing...");
+  const QString caption = server.componentName() + TMemAPIBasic::tr(" - Pairing...");
   dialog.setWindowTitle(caption);
 
   // The two pair flags, owned here: every way out deletes them.
@@ -63,8 +65,8 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
   first->setNamedAddress(QString::fromLatin1(kPairAddress));
   second->setNamedAddress(QString::fromLatin1(kPairAddress));
   const int partner = (channel % 2 == 0) ? channel + 1 : channel - 1;
-  assignServerChannel(first.get(), channel);
-  assignServerChannel(second.get(), partner);
+  server.assignServerChannel(first.get(), channel);
+  server.assignServerChannel(second.get(), partner);
 
   if (first->getValue() == 1) {
     const QString question = QStringLiteral("Break Pair? (%1-%2)").arg(leftName, rightName);
@@ -85,10 +87,10 @@ void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
   CSimpleNotifier* rightFlag = channel == left ? second.get() : first.get();
   CSimpleNotifier* source = action == SelectedEffectUnit::kRight2Left ? rightFlag : leftFlag;
   CSimpleNotifier* destination = source == leftFlag ? rightFlag : leftFlag;
-  const int element = translateElementIndex(first->mem_library(), first->mem_element());
-  pairCopy(element, source->mem_channel(), destination->mem_channel(), action == SelectedEffectUnit::kResetBoth ? 1 : 0);
+  const int element = server.translateElementIndex(first->mem_library(), first->mem_element());
+  server.pairCopy(element, source->mem_channel(), destination->mem_channel(), action == SelectedEffectUnit::kResetBoth ? 1 : 0);
   first->setValue(1);
   second->setValue(1);
   NS_Utilities::milisecondDelay(kSettleMs);
-  killUndo();
+  server.killUndo();
 }

@@ -10,6 +10,8 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/EditorWindowState.h"
+#include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/ServerLock.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
@@ -30,7 +32,7 @@
 namespace NS_WindowRegistry {
 
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
-constexpr const char* kNotifierName = "Morra Notifier Object";
+constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
 
 // The window's object name: the model name, a semicolon and the identifier.
 QString windowName(TMemAPIBasic::EEditorIdentifier identifier);
@@ -50,10 +52,6 @@ namespace twidget_hack {
 void bridge_clearWFlags(QWidget* window);
 }
 
-// The window state of a command: -1 stays -1; otherwise 0 without a window, 2 for the active
-// window, else 1. In a workspace a window is active when its frame is the active frame; the stereo
-// panel (outside the workspace) and windows without workspace ask the toolkit.
-int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace);
 // 0 (no window) becomes 1 (open), 1 (shown) becomes 2 (raise), 2 (active) becomes 0 (close).
 int translateMorraWindowCommand(int state);
 

@@ -1,0 +1,46 @@
+// The window manager: opens the editor windows through the window registry, fills the host window's
+// menus, asks the user the server's questions and answers the gestures over the console's windows.
+// The device server reaches it through IEditorWindows alone; install() puts it in place.
+#pragma once
+
+#include "KernelLayer/EditorWindows.h"
+
+class TEditorWindowManager final : public IEditorWindows {
+public:
+  QWidget* openEditor(TMemAPIBasic& server, int identifier, int command, int* request, int unit) override;
+
+  bool isStereoPanel(const QWidget* window) const override;
+  bool isLibraryWindow(const QWidget* window) const override;
+  Library* libraryWindow(QWidget* workspace) const override;
+  bool settleLibraryFile(Library* library, bool closing) override;
+  void stopStereoPanel(QWidget* panel) override;
+  int dockedWidth(const QWidget* panel) const override;
+  CHardwareWidget* channelSelector(QWidget* widget) const override;
+  void showUnconnected(CHardwareWidget* selector) override;
+
+  void insertMenuBarElements(TMemAPIBasic& server, QWidget* workspace, QMenuBar* menuBar) override;
+  void windowsMenuActivated(TMemAPIBasic& server) override;
+  void syncMenuActivated(TMemAPIBasic& server) override;
+  void setEditMenuEnabled(TMemAPIBasic& server) override;
+  void populateViewMenu(TMemAPIBasic& server, ChannelGroup* group, QMenu* menu) override;
+  void changeLayer(TMemAPIBasic& server, int section) override;
+  void viewMenuActivated(TMemAPIBasic& server) override;
+  void effectMenuActivated(TMemAPIBasic& server) override;
+  void doHelp(TMemAPIBasic& server) override;
+  void doAbout(TMemAPIBasic& server) override;
+
+  void askUser2systemSetup(TMemAPIBasic& server) override;
+  void askUser2consoleSetup(TMemAPIBasic& server) override;
+  void askUser2sync(TMemAPIBasic& server) override;
+  void doPairingDialog(TMemAPIBasic& server, int channel, QWidget* parent) override;
+
+  ChannelGroup* findChannelGroup(QObject* object) const override;
+  bool runChannelContextMenu(TMemAPIBasic& server, QObject* object, QContextMenuEvent* event) override;
+};
+
+namespace NS_WindowManager {
+
+// Installs the one window manager of the process for every device server.
+void install();
+
+}  // namespace NS_WindowManager
