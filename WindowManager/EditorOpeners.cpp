@@ -5,7 +5,6 @@
 
 #include "KernelLayer/BasicMemAPI.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "WindowManager/WindowRegistry.h"
 
@@ -14,10 +13,8 @@
 
 #include <QMdiSubWindow>
 
-
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 using EId = TMemAPIBasic::EEditorIdentifier;
 
 // The window-control parameters the openers bind.
