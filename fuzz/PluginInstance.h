@@ -12,6 +12,8 @@
 #include "platform/cf/CFUUID.h"
 #include "platform/com/InterfaceIds.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 
 #include <cstdlib>
@@ -54,9 +56,7 @@ struct FuzzPluginInstance {
 inline const FuzzPluginInstance& fuzzPluginInstance()
 {
   static const FuzzPluginInstance instance = [] {
-    // The toolkit's GUI, drawn off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
+    NS_Fuzz::drawOffScreen();
     CAppServer::Instance();
     FuzzPluginInstance made;
     CFUUIDRef type = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);

@@ -4,6 +4,7 @@
 // box that says why; whatever the open takes must save, open again and save to the same bytes. The
 // server is built once, inside an application as in the host and with the editor's workspace.
 #include "DocumentBytes.h"
+#include "FuzzApplication.h"
 #include "KernelLayer/UserDialogs.h"
 #include "WindowManager/EditorWindowManager.h"
 
@@ -36,13 +37,8 @@ struct CountedDialogs : NS_Utilities::TUserDialogs {
 
 TMemAPI& server()
 {
-  static int argc = 1;
-  static char name[] = "fuzz_editor_document";
-  static char* argv[] = {name, nullptr};
-  // The editor is open, with its workspace, when the user opens a file: drawn off screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  // The editor is open, with its workspace, when the user opens a file.
+  NS_Fuzz::application("fuzz_editor_document");
   static TMemAPI* instance = [] {
     // A document reopens its saved windows through the window manager, as in the plug-in.
     NS_WindowManager::install();

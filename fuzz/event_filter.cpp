@@ -10,6 +10,7 @@
 #include "appserver/CAppServer.h"
 
 #include "AssertTrap.h"
+#include "FuzzApplication.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,7 @@ namespace {
 ConnectedInstance& instance()
 {
   static ConnectedInstance* connected = [] {
+    NS_Fuzz::drawOffScreen();
     CAppServer::Instance();
     NS_Fuzz::trapAssertReports();
     auto* made = new ConnectedInstance;

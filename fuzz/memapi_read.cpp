@@ -11,6 +11,8 @@
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
+#include "FuzzApplication.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -45,13 +47,8 @@ public:
 
 TMemAPI* server()
 {
-  static int argc = 1;
-  static char name[] = "fuzz_memapi_read";
-  static char* argv[] = {name, nullptr};
-  // Widgets need the toolkit's GUI: drawn off screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  // Widgets need the toolkit's GUI.
+  NS_Fuzz::application("fuzz_memapi_read");
   static TMemAPI* instance = [] {
     // The meter relay's notifiers resolve their addresses through the element names.
     NS_LookupUtility::AddRef();

@@ -23,6 +23,7 @@
 #include "platform/com/HostInterfaces.h"
 
 #include "AssertTrap.h"
+#include "FuzzApplication.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -186,12 +187,7 @@ public:
 
 TMemAPI* server()
 {
-  static int argc = 1;
-  static char name[] = "fuzz_sync_replies";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  NS_Fuzz::application("fuzz_sync_replies");
   static TMemAPI* instance = [] {
     NS_Fuzz::trapAssertReports();
     NS_LookupUtility::AddRef();
