@@ -46,17 +46,11 @@ bool fitsParameter(const TMemAPIBasic& server, unsigned long element, unsigned l
 
 }  // namespace
 
-TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : QObject(nullptr), m_ports(ports)
+TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : TServerUndo(ports, name)
 {
-  setObjectName(QString::fromLatin1(name));
-  // Without a framework the first server's thread is the GUI thread.
-  if (!NS_Utilities::s_guiThread)
-    NS_Utilities::setGuiThread(QThread::currentThread());
-  // Posted events, queued signals and timers of the server are delivered on the GUI thread.
-  if (thread() != NS_Utilities::s_guiThread)
-    moveToThread(NS_Utilities::s_guiThread);
+  setWholeServer(this);
   RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
-  m_prefs.setDocServer(this);
+  prefs().setDocServer(this);
   m_uiState.moveToThread(thread());
   m_uiState.setDocServer(this);
 }
@@ -65,163 +59,47 @@ TMemAPIBasic::~TMemAPIBasic()
 {
   SYS_ASSERT(closingDown(), "closingDown()");
   requestTermination();
-  deleteResetNotifiers();
-  deleteUndoRecords();
   clearSelectiveQueue();
-  // The compare notifier is the server's child until the end; one made off the GUI thread and not
-  // yet given to the server goes with it too.
-  if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
-    if (mainThreadRunning())
-      delete compare;
-    else if (compare->parent() != this)
-      NS_PostedEvents::deleteLater(compare);
-  }
   delete m_paramChangeHandler;
   m_paramChangeHandler = nullptr;
 }
 
 void TMemAPIBasic::requestTermination()
 {
-  m_closingDown.store(true);
-  terminateOnlineState();
+  beginClosingDown();
   // The editor windows close first, on the GUI thread, with what they still have queued.
   if (mainThreadRunning()) {
     if (mainWidget())
       window_closeAll(0);
     QCoreApplication::sendPostedEvents(this);
   }
-  // The relays: nothing is delivered through them from now on.
-  QHash<quint32, TObserverProxy*> relays;
-  {
-    QMutexLocker lock(&m_lock);
-    relays.swap(m_observers);
-  }
-  // The server's own meter relay is deleted by the server itself.
-  if (qobject_cast<TMeterObserverProxy*>(relays.value(kMeterKey, nullptr)))
-    relays.remove(kMeterKey);
-  for (TObserverProxy* relay : std::as_const(relays)) {
-    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
-      delete relay;
-    else
-      NS_PostedEvents::deleteLater(relay);
-  }
-  terminateMemApiTaskObject();
-  // MIDI input stops before the transport goes: the ports are released, then the server waits for
-  // a message that is being read.
-  TMIDIProxyInOut* transport = nullptr;
-  {
-    QMutexLocker lock(&m_lock);
-    transport = m_transport;
-    m_transport = nullptr;
-  }
-  if (transport)
-    transport->selectPorts(QUuid(), QUuid());
-  while (m_readers.load() > 0)
-    QThread::yieldCurrentThread();
-  delete transport;
+  endDelivery();
 }
 
 void TMemAPIBasic::reset2defaults()
 {
-  // Made again on their next use; the compare notifier stays.
-  deleteResetNotifiers();
-  setSoundMode(kSoundStereo);
+  TServerUndo::reset2defaults();
 }
 
-void TMemAPIBasic::blockMorrnCommands()
+TServerValues* serverValues(TMemAPIBasic* server)
 {
-  QMutexLocker lock(&m_lock);
-  ++m_commandBlock;
+  return server;
 }
 
-void TMemAPIBasic::unblockMorrnCommands()
+const TServerValues* serverValues(const TMemAPIBasic* server)
 {
-  QMutexLocker lock(&m_lock);
-  --m_commandBlock;
+  return server;
 }
 
-bool TMemAPIBasic::morranCommandsBlocked() const
+TServerUndo* serverUndo(TMemAPIBasic* server)
 {
-  QMutexLocker lock(&m_lock);
-  return m_commandBlock != 0;
-}
-
-long TMemAPIBasic::setIndParam(unsigned char library, int elementIndex, int param, int channel, long value,
-                               unsigned long mask)
-{
-  return setIndParam(translateElementIndex(library, elementIndex), param, channel, value, mask, kPostToDevice);
-}
-
-void TMemAPIBasic::assignTransport(TMIDIProxyInOut* transport)
-{
-  TMIDIProxyInOut* old = nullptr;
-  {
-    QMutexLocker lock(&m_lock);
-    if (transport == m_transport)
-      return;
-    old = m_transport;
-    m_transport = transport;
-  }
-  delete old;
-}
-
-TMIDIProxyInOut* TMemAPIBasic::transport() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_transport;
-}
-
-IMIDIPortAccessor* TMemAPIBasic::portAccessor() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_ports;
-}
-
-void TMemAPIBasic::setPortAccessor(IMIDIPortAccessor* ports)
-{
-  QMutexLocker lock(&m_lock);
-  m_ports = ports;
-}
-
-void TMemAPIBasic::setPluginPath(const QString& path)
-{
-  QMutexLocker lock(&m_lock);
-  m_pluginPath = path;
-}
-
-QString TMemAPIBasic::pluginPath() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_pluginPath;
+  return server;
 }
 
 void TMemAPIBasic::updateUIState()
 {
   if (mainWidget())
     m_uiState.updateUIState();
-}
-
-bool TMemAPIBasic::enterReader()
-{
-  // Counted before closing down is looked at: shutdown sets the flag first and then waits for the
-  // count to fall to 0, so a reader either sees the flag or is waited for.
-  m_readers.fetch_add(1);
-  if (closingDown())
-    return false;
-  QMutexLocker lock(&m_lock);
-  ++m_messages;
-  return true;
-}
-
-void TMemAPIBasic::leaveReader()
-{
-  m_readers.fetch_sub(1);
-}
-
-int TMemAPIBasic::messagesReceived() const
-{
-  QMutexLocker lock(&m_lock);
-  return m_messages;
 }
 
 QString TMemAPIBasic::moduleName() const
@@ -256,7 +134,7 @@ void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block) const
   using NS_VariantStream::writeVariant;
   writeVariant(s, block.value1);
   writeVariant(s, block.value2);
-  m_prefs.saveViaStream(s, false);
+  prefs().saveViaStream(s, false);
   s << qint32(selectedEffectUnit()) << qint32(currentChannel());
   // The records of the last snapshot, or of the last load.
   const_cast<TEditorUIState&>(m_uiState).saveViaStream(s);
@@ -280,7 +158,7 @@ bool TMemAPIBasic::readUIBlock(QDataStream& s, TUIBlock& block)
 void TMemAPIBasic::applyUIBlock(TUIBlock& block, bool keepPorts)
 {
   QMutexLocker lock(&m_lock);
-  m_prefs.applyStoredValues(block.preferences, keepPorts);
+  prefs().applyStoredValues(block.preferences, keepPorts);
   block.preferences.clear();
   m_ui.value1 = block.value1;
   m_ui.value2 = block.value2;
@@ -309,7 +187,7 @@ int TMemAPIBasic::saveLoadUIstate(bool load, QDataStream& ds, bool keepPorts)
   // Kept ports are the ports in use already: they are not selected again.
   if (!keepPorts)
     if (TMIDIProxyInOut* io = transport())
-      io->selectPorts(m_prefs.getGUID(false), m_prefs.getGUID(true));
+      io->selectPorts(prefs().getGUID(false), prefs().getGUID(true));
   return 0;
 }
 
@@ -385,7 +263,7 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
   // thread, which may be waiting for the lock in read().
   if (result == S_OK && !keepPorts) {
     if (TMIDIProxyInOut* io = transport())
-      io->selectPorts(m_prefs.getGUID(false), m_prefs.getGUID(true));
+      io->selectPorts(prefs().getGUID(false), prefs().getGUID(true));
   }
   triggerSavedUILoading();
   return result;

@@ -44,33 +44,6 @@ bool sameBytes(const QBuffer* a, const QBuffer* b)
 
 }  // namespace
 
-int TMemAPIBasic::getChannelId(bool pairMode, int channel)
-{
-  if (!pairMode)
-    return channel + 1;
-  const int r = channel % 32;
-  int id = (r % 2 == 0) ? r / 2 : r / 2 + 16;
-  if (channel > 31)
-    id += 32;
-  return id + 1;
-}
-
-int TMemAPIBasic::translatePairCh(int channel, bool toInterleaved, int firstBlock, int secondBlock) const
-{
-  if (channel < 0 || channel >= 64)
-    return channel;
-  const int block = channel / 32;
-  if ((block == 0 ? firstBlock : secondBlock) == 0)
-    return channel;
-  const int r = channel - 32 * block;
-  int mapped;
-  if (toInterleaved)
-    mapped = r < 16 ? 2 * r : 2 * (r - 16) + 1;
-  else
-    mapped = r % 2 == 0 ? r / 2 : r / 2 + 16;
-  return mapped + 32 * block;
-}
-
 bool TMemAPIBasic::eventFilter(QObject* watched, QEvent* event)
 {
   return doEventFilter(watched, event, 0);

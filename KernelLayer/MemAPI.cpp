@@ -112,7 +112,7 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)
   if (!SYS_ASSERT(server, "server"))
     return nullptr;
   // The model starts at 96 kHz without a message to the device.
-  const long hr = server->setIndParam(291, 0, 0, 3L, TMemAPIBasic::dirtyAllWOkarvFlags(), kPostNone);
+  const long hr = server->setIndParam(291, 0, 0, 3L, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   SYS_ASSERT(hr == 0, "hr == noErr");
   server->InitDocument();
   return server;

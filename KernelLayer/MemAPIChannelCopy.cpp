@@ -9,16 +9,6 @@
 
 #include <QMutexLocker>
 
-long TMemAPIBasic::copyChannel(int)
-{
-  return long(E_FAIL);
-}
-
-long TMemAPIBasic::pasteChannel(int)
-{
-  return long(E_FAIL);
-}
-
 bool TMemAPI::hasChannelCopyBuffer() const
 {
   QMutexLocker lock(&m_lock);

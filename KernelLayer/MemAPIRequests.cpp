@@ -196,3 +196,9 @@ void TMemAPI::resetCompareStatus()
   if (comparing)
     setIndParam(Elem::kBackupSurroundFast, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
 }
+
+void TMemAPI::broadcastOnlineStateTransition()
+{
+  TServerValues::broadcastOnlineStateTransition();
+  resetCompareStatus();
+}

@@ -1,6 +1,6 @@
 #include "KernelLayer/MemAPITask.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/ObserverProxy.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -18,7 +18,7 @@ constexpr const char* kAssertSource = "KernelLayer/MemAPITask";
 // list may write and so process an element again on the same thread: that nested call takes a list
 // of its own.
 struct TEntryBuffer {
-  QList<TMemAPIBasic::TDirtyEntry> list;
+  QList<TServerValues::TDirtyEntry> list;
   bool busy = false;
 };
 thread_local TEntryBuffer t_entries;
@@ -48,18 +48,18 @@ public:
   }
   TEntryLease(const TEntryLease&) = delete;
   TEntryLease& operator=(const TEntryLease&) = delete;
-  QList<TMemAPIBasic::TDirtyEntry>& list() { return m_shared ? t_entries.list : m_own; }
+  QList<TServerValues::TDirtyEntry>& list() { return m_shared ? t_entries.list : m_own; }
 
 private:
   bool m_shared;
-  QList<TMemAPIBasic::TDirtyEntry> m_own;
+  QList<TServerValues::TDirtyEntry> m_own;
 };
 
 }  // namespace
 
-MemAPITask::MemAPITask(TMemAPIBasic* server) : TThread(nullptr)
+MemAPITask::MemAPITask(TServerValues* server) : TThread(nullptr)
 {
-  assignServer(server);
+  assignServer(server ? server->wholeServer() : nullptr);
   setObjectName(QStringLiteral("MemAPITask"));
 }
 
@@ -94,21 +94,21 @@ void MemAPITask::requestTermination()
 
 bool MemAPITask::alertProxy(int element, int index, int channel)
 {
-  TMemAPIBasic* server = m_memapi.data();
+  TServerValues* server = m_memapi.data();
   if (!SYS_ASSERT(server, "m_memapi != NULL"))
     return false;
-  return server->alertObserver(TMemAPIBasic::buildUniqueKey(quint32(element), index, quint32(channel)));
+  return server->alertObserver(TServerValues::buildUniqueKey(quint32(element), index, quint32(channel)));
 }
 
 void MemAPITask::processSingleElement(int element)
 {
-  TMemAPIBasic* server = m_memapi.data();
+  TServerValues* server = m_memapi.data();
   if (!server || terminationRequested())
     return;
   TEntryLease lease;
-  QList<TMemAPIBasic::TDirtyEntry>& found = lease.list();
+  QList<TServerValues::TDirtyEntry>& found = lease.list();
   server->takeDirtyEntries(element, found);
-  for (const TMemAPIBasic::TDirtyEntry& entry : std::as_const(found)) {
+  for (const TServerValues::TDirtyEntry& entry : std::as_const(found)) {
     if (terminationRequested())
       return;
     alertProxy(element, entry.param, entry.channel);
@@ -122,7 +122,7 @@ void MemAPITask::run()
   m_alerted.store(false, std::memory_order_release);
   if (terminationRequested())
     return;
-  TMemAPIBasic* server = m_memapi.data();
+  TServerValues* server = m_memapi.data();
   if (!SYS_ASSERT(server, "m.valid()"))
     return;
   const int n = int(server->getNumElements());

@@ -16,7 +16,7 @@ class MemAPITask : public TThread, public TMemProxyBasic {
   Q_OBJECT
 
 public:
-  explicit MemAPITask(TMemAPIBasic* server);
+  explicit MemAPITask(TServerValues* server);
   ~MemAPITask() override;
 
   void process(const UINT8*, int, UInt32) override {}

@@ -29,7 +29,7 @@ TMemProxy* TMemProxy::realMemoryProxy(QMouseEvent*)
 
 int TMemProxy::elementNumber() const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!s || m_elementIndex < 0 || m_library == 0)
     return -1;
   return s->translateElementIndex(m_library, m_elementIndex);
@@ -37,12 +37,12 @@ int TMemProxy::elementNumber() const
 
 quint32 TMemProxy::uniqueKey() const
 {
-  return TMemAPIBasic::buildUniqueKey(quint32(elementNumber()), m_paramIndex, quint32(m_channel));
+  return TServerValues::buildUniqueKey(quint32(elementNumber()), m_paramIndex, quint32(m_channel));
 }
 
 long TMemProxy::readMemAPIValue() const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!s || !memAPIReady())
     return 0;
   return s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0);
@@ -50,7 +50,7 @@ long TMemProxy::readMemAPIValue() const
 
 bool TMemProxy::enterProcess()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return false;
   if (!mainThreadRunning()) {
@@ -67,7 +67,7 @@ long TMemProxy::operationValue(const TMemOperation& operation, TAltDefault alt)
 
 long TMemProxy::operationValue(const TMemOperation& operation, long current, TAltDefault alt)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s) || !memAPIReady())
     return current;
   const quint32 element = quint32(elementNumber());
@@ -100,7 +100,7 @@ long TMemProxy::operationValue(const TMemOperation& operation, long current, TAl
 
 TParamRange TMemProxy::paramRange() const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s) || !memAPIReady())
     return {};
   const quint32 element = quint32(elementNumber());
@@ -118,16 +118,16 @@ bool TMemProxy::valueForOperation(const UINT8* data, int operation, long& value)
 
 long TMemProxy::writeMemAPIValue(long value)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!s || !memAPIReady() || m_silent != 0)
     return -1;
-  return s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, value, TMemAPIBasic::dirtyAllFlags());
+  return s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, value, TServerValues::dirtyAllFlags());
 }
 
 void TMemProxy::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -138,7 +138,7 @@ void TMemProxy::connectMemAPI()
 void TMemProxy::disconnectMemAPI()
 {
   // Every key the object holds goes, also one whose address fields a re-parse has reset since.
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (connected() && serverValid(s))
     s->unregisterAllKeys(this);
   clrConnected();
@@ -166,7 +166,7 @@ void TMemProxy::reset2AltDefaults(unsigned long flags)
 
 bool TMemProxy::getInformation(double& value, double& minimum, double& maximum, bool& valid)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return false;
   const quint32 element = quint32(elementNumber());
@@ -179,10 +179,10 @@ bool TMemProxy::getInformation(double& value, double& minimum, double& maximum, 
 
 void TMemProxy::setInformation(const double& value)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return;
-  s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, long(value), TMemAPIBasic::dirtyAllFlags());
+  s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, long(value), TServerValues::dirtyAllFlags());
 }
 
 void TMemProxy::setDisabledUI(bool disabled)
@@ -215,7 +215,7 @@ void TMemProxy::assignServer(TMemAPIBasic* server, int channel)
   SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == server, "m_memapi == NULL || m_memapi == server");
   SYS_ASSERT(mainThreadRunning(), "mainThreadRunning()");
   SYS_ASSERT(dynamic_cast<QObject*>(this), "dynamic_cast< QObject * > ( this )");
-  m_memapi = server;
+  keepServer(server);
   if (connected())
     disconnectMemAPI();
   if (m_rangeCount == 0) {
@@ -234,7 +234,7 @@ void TMemProxy::assignServer(TMemAPIBasic* server, int channel)
 
 bool TMemProxy::resolveForChannel(int& c)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_rangeCount == 1 && s && m_optional[0].library != 0)
     m_optional[0].count = qint16(s->getNumChannels(quint32(s->translateElementIndex(m_optional[0].library, m_optional[0].element))));
   m_rangeStart = 0;

@@ -1,6 +1,6 @@
 #include "KernelLayer/MemProxyBasic.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
@@ -19,7 +19,7 @@ void TMemProxyBasic::unbindFromServer()
 {
   m_life->alive.store(false);
   // Under the server's lock: a delivery under way on another thread has ended when this returns.
-  if (TMemAPIBasic* server = m_memapi.data())
+  if (TServerValues* server = m_memapi.data())
     server->unregisterAllKeys(this);
 }
 
@@ -27,17 +27,30 @@ void TMemProxyBasic::detachFromServer()
 {
   unbindFromServer();
   m_memapi.clear();
+  m_wholeServer = nullptr;
 }
 
-TMemAPIBasic* TMemProxyBasic::server() const
+TServerValues* TMemProxyBasic::server() const
 {
   return m_memapi.data();
 }
 
+TMemAPIBasic* TMemProxyBasic::memAPI() const
+{
+  return m_memapi ? m_wholeServer : nullptr;
+}
+
 void TMemProxyBasic::assignServer(TMemAPIBasic* server, int)
 {
-  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == server, "m_memapi == NULL || m_memapi == server");
-  m_memapi = server;
+  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
+             "m_memapi == NULL || m_memapi == server");
+  keepServer(server);
+}
+
+void TMemProxyBasic::keepServer(TMemAPIBasic* server)
+{
+  m_memapi = server ? serverValues(server) : nullptr;
+  m_wholeServer = server;
 }
 
 void TMemProxyBasic::setEventPending()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class TMemAPIBasic;
+class TServerValues;
 
 using UINT8 = std::uint8_t;
 using UInt32 = std::uint32_t;
@@ -39,8 +40,10 @@ public:
   // Keeps the server (a second server is reported and still taken); the channel is not used here.
   virtual void assignServer(TMemAPIBasic* server, int channel = 0);
   virtual bool autoUndoDisabled() const { return false; }
-  TMemAPIBasic* server() const;
-  TMemAPIBasic* memAPI() const { return server(); }
+  // The server the object is bound to (null before one is assigned): its values side, and the
+  // whole server.
+  TServerValues* server() const;
+  TMemAPIBasic* memAPI() const;
 
   // Ends every delivery to the object: no update or relay reaches it afterwards. Every bound class
   // calls it first thing in its own destructor, so that a relay on the task's thread never calls
@@ -66,11 +69,15 @@ public:
 
 protected:
   enum EFlag : quint32 { kConnected = 1, kEventFilterInstalled = 2, kDisabledUI = 4 };
-  QPointer<TMemAPIBasic> m_memapi;
+  // Keeps the server without the checks of assignServer (null forgets it).
+  void keepServer(TMemAPIBasic* server);
+  // Read only: keepServer sets it, with the whole server.
+  QPointer<TServerValues> m_memapi;
   quint32 m_flags = 0;  // GUI thread only
 
 private:
-  friend class TMemAPIBasic;
+  friend class TServerValues;
+  TMemAPIBasic* m_wholeServer = nullptr;  // the server m_memapi guards
   std::shared_ptr<TMemProxyLife> m_life;
   QList<quint32> m_keys;  // under the server's lock
 };

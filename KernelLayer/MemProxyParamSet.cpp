@@ -9,9 +9,9 @@
 namespace {
 
 // The set's server, or null while the address is not ready or the server is gone.
-TMemAPIBasic* setServer(const TMemProxy& object)
+TServerValues* setServer(const TMemProxy& object)
 {
-  TMemAPIBasic* s = object.server();
+  TServerValues* s = object.server();
   return object.memAPIReady() && serverValid(s) ? s : nullptr;
 }
 
@@ -19,40 +19,40 @@ TMemAPIBasic* setServer(const TMemProxy& object)
 
 void TMemProxy::observeParamSet(int first, int last)
 {
-  TMemAPIBasic* s = setServer(*this);
+  TServerValues* s = setServer(*this);
   if (!s)
     return;
   const quint32 e = quint32(elementNumber());
   incSilent();
   for (int p = first; p <= last; ++p)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())), nullptr, false);
+    s->registerObserver(this, TServerValues::buildUniqueKey(e, p, quint32(mem_channel())), nullptr, false);
   decSilent();
 }
 
 void TMemProxy::unobserveParamSet(int first, int last)
 {
-  TMemAPIBasic* s = setServer(*this);
+  TServerValues* s = setServer(*this);
   if (!s)
     return;
   const quint32 e = quint32(elementNumber());
   for (int p = first; p <= last; ++p)
-    s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(e, p, quint32(mem_channel())));
+    s->unregisterObserver(this, TServerValues::buildUniqueKey(e, p, quint32(mem_channel())));
 }
 
 void TMemProxy::writeParamSetDefaults(int first, int last)
 {
-  TMemAPIBasic* s = setServer(*this);
+  TServerValues* s = setServer(*this);
   if (!s)
     return;
   const quint32 e = quint32(elementNumber());
   for (int p = first; p <= last; ++p)
     s->setIndParam(m_library, m_elementIndex, p, m_channel, s->getIndParamDefault(e, quint32(p), m_channel),
-                   TMemAPIBasic::dirtyAllFlags());
+                   TServerValues::dirtyAllFlags());
 }
 
 void TMemProxy::copyParamSet(QDataStream* stream, int first, int last) const
 {
-  TMemAPIBasic* s = setServer(*this);
+  TServerValues* s = setServer(*this);
   if (!s || !stream)
     return;
   const quint32 e = quint32(elementNumber());
@@ -62,14 +62,14 @@ void TMemProxy::copyParamSet(QDataStream* stream, int first, int last) const
 
 void TMemProxy::pasteParamSet(QDataStream* stream, int first, int last)
 {
-  TMemAPIBasic* s = setServer(*this);
+  TServerValues* s = setServer(*this);
   if (!s || !stream)
     return;
   // One record per parameter of the set, taken or not.
   for (int p = first; p <= last; ++p) {
     TParamInfoReader record(stream);
     if (record.valid() && record.identicalElements(m_elementIndex, p))
-      s->setIndParam(m_library, m_elementIndex, p, m_channel, record.value, TMemAPIBasic::dirtyAllFlags());
+      s->setIndParam(m_library, m_elementIndex, p, m_channel, record.value, TServerValues::dirtyAllFlags());
   }
 }
 

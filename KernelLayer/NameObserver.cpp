@@ -37,12 +37,12 @@ TNameObserver::~TNameObserver()
 
 void TNameObserver::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   const quint32 element = quint32(elementNumber());
   for (int k = m_first; k <= m_last; ++k)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(element, k, quint32(m_channel)), nullptr, false);
+    s->registerObserver(this, TServerValues::buildUniqueKey(element, k, quint32(m_channel)), nullptr, false);
 }
 
 void TNameObserver::disconnectMemAPI()
@@ -107,7 +107,7 @@ void TNameObserver::doReloadValues(bool countIt)
     m_changesPending.fetch_add(1);
   SYS_ASSERT(mainThreadRunning(), "mainThreadRunning()");
   SYS_ASSERT(m_changesPending.load() > 0, "m_changesPending > 0");
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (s && memAPIReady()) {
     const quint32 element = quint32(elementNumber());
     for (bool shortName : {true, false}) {
@@ -138,7 +138,7 @@ void TNameObserver::setName(bool shortName, const QString& text)
       return;
     name = text;
     stored = name;
-    TMemAPIBasic* s = server();
+    TServerValues* s = server();
     if (SYS_ASSERT(s, "server.valid()") && memAPIReady()) {
       const int start = nameStart(shortName);
       const int length = kNameLength[shortName ? 0 : 1];
@@ -147,7 +147,7 @@ void TNameObserver::setName(bool shortName, const QString& text)
       s->suspendNotifications();
       for (int k = 0; k < length; ++k) {
         const long code = k < latin.size() ? long(quint8(latin.at(k))) : 32;
-        s->setIndParam(m_library, m_elementIndex, start + k, m_channel, code, TMemAPIBasic::dirtyAllFlags());
+        s->setIndParam(m_library, m_elementIndex, start + k, m_channel, code, TServerValues::dirtyAllFlags());
       }
       s->resumeNotifications();
       if (s->memApiTaskObject() && !s->blocked())

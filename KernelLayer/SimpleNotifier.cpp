@@ -1,6 +1,6 @@
 #include "KernelLayer/SimpleNotifier.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
@@ -24,7 +24,7 @@ CSimpleNotifier::~CSimpleNotifier()
   unbindFromServer();
 }
 
-CSimpleNotifier* CSimpleNotifier::Create(TMemAPIBasic& server, QObject* parent, const QString& address, int channel,
+CSimpleNotifier* CSimpleNotifier::Create(TServerValues& server, QObject* parent, const QString& address, int channel,
                                          const char* slot)
 {
   SYS_ASSERT(parent, "pParent");
@@ -85,7 +85,7 @@ CSimpleNotifierRange::~CSimpleNotifierRange()
 void CSimpleNotifierRange::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -93,7 +93,7 @@ void CSimpleNotifierRange::connectMemAPI()
   // Channels beyond the last one a key can name are not watched.
   const int last = qMin(int(m_channel) + m_channelCount - 1, kLastKeyChannel);
   for (int ch = last; ch >= m_channel; --ch)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(element, m_paramIndex, quint32(ch)), nullptr, false);
+    s->registerObserver(this, TServerValues::buildUniqueKey(element, m_paramIndex, quint32(ch)), nullptr, false);
   decSilent();
 }
 
@@ -125,7 +125,7 @@ void CMorranNotifier::process(const UINT8*, int operation, UInt32)
 {
   if (operation != ERegularCase)
     return;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return;
   if (!mainThreadRunning()) {

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class TMemAPIBasic;
+class TServerValues;
 
 class CSimpleNotifier : public QObject, public TMemProxy {
   Q_OBJECT
@@ -21,7 +21,7 @@ public:
   // Makes a notifier owned by parent on the address; connects its valueChanged( int ) to slot of
   // parent when a slot is given; with a channel of 0 or more binds it at once (the first value comes
   // with the binding's refresh). GUI thread.
-  static CSimpleNotifier* Create(TMemAPIBasic& server, QObject* parent, const QString& address, int channel,
+  static CSimpleNotifier* Create(TServerValues& server, QObject* parent, const QString& address, int channel,
                                  const char* slot = nullptr);
 
   // The stored value, re-read from the model when bound (without emitting).

@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr int kDefaultEditorWidth = 996;
 constexpr int kDefaultEditorHeight = 716;
-constexpr int kKeySelectEffUnit = 5;
-constexpr int kLastEffectUnit = 3;
 
 // Closes the widget; with alsoDelete it is deleted once closed. A refused close leaves it as it was.
 bool closeWidget(QWidget* widget, bool alsoDelete)
@@ -163,27 +161,6 @@ bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
   return closeWidget(window, alsoDelete);
 }
 
-void TMemAPIBasic::setAlternetiveEffectUnitSelection(int unitId) const
-{
-  QMutexLocker lock(&m_lock);
-  SYS_ASSERT(m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1 || unitId == -1,
-             "m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1");
-  m_alternativeEffectUnitId = unitId;
-}
-
-int TMemAPIBasic::validateEffectUnitId(int unit)
-{
-  return NS_Utilities::clip(unit, 0, kLastEffectUnit);
-}
-
-int TMemAPIBasic::selectedEffectUnit() const
-{
-  QMutexLocker lock(&m_lock);
-  if (m_alternativeEffectUnitId >= 0)
-    return validateEffectUnitId(m_alternativeEffectUnitId);
-  return validateEffectUnitId(int(getIndParam(Elem::kBackupKeySelect, kKeySelectEffUnit, 0)));
-}
-
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
   return NS_EditorWindows::windows().channelSelector(widget);
@@ -252,6 +229,11 @@ void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
       continue;
     closeEditorWindow(window, alsoDelete);
   }
+}
+
+QWidget* TMemAPIBasic::mainWidget() const
+{
+  return m_mainWidget.data();
 }
 
 QString TMemAPIBasic::componentName() const

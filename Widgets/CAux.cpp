@@ -52,7 +52,7 @@ void CAux::process(const UINT8* data, int operation, UInt32)
 
 void CAux::valueChange()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_silent == 0)
     writeMemAPIValue(value());
   emit valueChanged(value());

@@ -40,15 +40,15 @@ void CAuxChild::keys(quint32 out[3]) const
 {
   const quint32 e = quint32(elementNumber());
   const quint32 c = quint32(mem_channel());
-  out[0] = TMemAPIBasic::buildUniqueKey(e, mem_index(), c);
-  out[1] = TMemAPIBasic::buildUniqueKey(e, mem_index() - kOnOffset, c);
-  out[2] = TMemAPIBasic::buildUniqueKey(e, mem_index() - kPreOffset, c);
+  out[0] = TServerValues::buildUniqueKey(e, mem_index(), c);
+  out[1] = TServerValues::buildUniqueKey(e, mem_index() - kOnOffset, c);
+  out[2] = TServerValues::buildUniqueKey(e, mem_index() - kPreOffset, c);
 }
 
 void CAuxChild::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -64,7 +64,7 @@ void CAuxChild::connectMemAPI()
 
 void CAuxChild::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && connected() && serverValid(s)) {
     quint32 k[3];
     keys(k);
@@ -76,7 +76,7 @@ void CAuxChild::disconnectMemAPI()
 
 int CAuxChild::stateSelector() const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   // The send's own element holds its switches; a level without two parameters before it has none.
   if (!memAPIReady() || !serverValid(s) || mem_index() < kOnOffset)
     return 2;

@@ -119,13 +119,13 @@ void CCompCurve::keys(quint32 out[5]) const
   const quint32 c = quint32(mem_channel());
   const int params[5] = {mem_index(), kCompGainParam, kCompKneeParam, kCompRatioParam, kCompTypeParam};
   for (int k = 0; k < 5; ++k)
-    out[k] = TMemAPIBasic::buildUniqueKey(e, params[k], c);
+    out[k] = TServerValues::buildUniqueKey(e, params[k], c);
 }
 
 void CCompCurve::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   quint32 k[5];
@@ -139,7 +139,7 @@ void CCompCurve::connectMemAPI()
 
 void CCompCurve::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && connected() && serverValid(s)) {
     quint32 k[5];
     keys(k);
@@ -151,7 +151,7 @@ void CCompCurve::disconnectMemAPI()
 
 bool CCompCurve::readModel()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const quint32 e = quint32(elementNumber());
   const int c = mem_channel();
   const quint32 i = quint32(mem_index());

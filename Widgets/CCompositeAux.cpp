@@ -188,7 +188,7 @@ TMemProxy* CCompositeAux::realMemoryProxy(QMouseEvent* event)
 
 void CCompositeAux::valueChange(int v)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_pressedChild && m_zoneHit == 0 && serverValid(s)) {
     QString text;
     QPixmap picture;

@@ -152,14 +152,14 @@ void CCompositeRouter::setNamedAddress(const QString& text)
 void CCompositeRouter::connectMemAPI()
 {
   SYS_ASSERT(false, "false");
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
   int k = 1;
   for (CRouterChild* button : buttons()) {
     button->setNamedAddress(childAddress(k++));
-    button->assignServer(s, mem_channel());
+    button->assignServer(memAPI(), mem_channel());
     button->connectMemAPI();
   }
   decSilent();
@@ -194,7 +194,7 @@ void CCompositeRouter::layout()
 
 void CCompositeRouter::applyConnection(int channel)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   SYS_ASSERT(serverValid(s), "server.valid()");
   if (!m_notifier && serverValid(s)) {
     // Every change of the surround mode or of a bus assignment repaints the strip.
@@ -222,7 +222,7 @@ QPixmap CCompositeRouter::getImage(bool on, bool tracking, int number) const
 {
   bool surround = false;
   int i = number;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s)) {
     const long mode = s->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0);
     if (mode >= 1 && mode <= 3) {

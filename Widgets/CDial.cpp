@@ -205,7 +205,7 @@ void CDial::setAltNamedAddress(const QString& text)
 void CDial::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -225,7 +225,7 @@ void CDial::connectMemAPI()
   const int element = elementNumber();
   s->registerObserver(this, uniqueKey(), nullptr, false);
   if (m_secondIndex >= 0)
-    s->registerObserver(this, TMemAPIBasic::buildUniqueKey(quint32(element), m_secondIndex, quint32(m_channel)), nullptr, false);
+    s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), m_secondIndex, quint32(m_channel)), nullptr, false);
   if (!m_altNamedAddress.isEmpty() && !m_altNotifier) {
     m_altNotifier = new CSimpleNotifier(this);
     m_altNotifier->setNamedAddress(m_altNamedAddress);
@@ -251,7 +251,7 @@ void CDial::changeAltAddressMode(bool on)
     return;
   m_refreshPending = true;
   m_altMode = on;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && serverValid(s) && m_altAddress >= 0)
     s->assignServerChannel(this, mem_absCh());
 }
@@ -313,7 +313,7 @@ void CDial::valueChange()
 
 void CDial::emitValueChanges(bool write)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   long p = translateValue(value(), m_table, kEqKnobReverseOffset);
@@ -348,7 +348,7 @@ void CDial::step(int amount)
     setValue(int(std::clamp<long long>((long long)value() + amount, minimum(), maximum())));
     return;
   }
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s))
     setValue(CTextSlider::addTimeScaleSample(value(), amount, s->frequency()));
 }

@@ -75,7 +75,7 @@ void CEqCurve::disconnectMemAPI()
 
 void CEqCurve::write(int param, long value)
 {
-  server()->setIndParam(mem_library(), mem_element(), param, mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
+  server()->setIndParam(mem_library(), mem_element(), param, mem_channel(), value, TServerValues::dirtyAllFlags());
 }
 
 void CEqCurve::process(const UINT8* data, int operation, UInt32)
@@ -132,7 +132,7 @@ QPixmap CEqCurve::lookupPixmapInCache() const
 
 void CEqCurve::readModel()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const quint32 e = quint32(elementNumber());
   const int c = mem_channel();
   for (int b = 0; b < kBands; ++b) {
@@ -220,7 +220,7 @@ short CEqCurve::getGainFromEq(short level) const
 
 void CEqCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s) && memAPIReady())
     readModel();
   if (m_backdrop.isNull()) {
@@ -283,7 +283,7 @@ void CEqCurve::mouseMoveEvent(QMouseEvent* event)
   const qint16 level = qint16(m_pressLevel + (dy * 2 * kSteps) / height());
   const int band = m_selectedBand;
   const short gain = getGainFromEq(level);
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   write(kFrequencyParam[band], frequency);

@@ -86,7 +86,7 @@ int CFader::available() const
 
 int CFader::positionFromValue(int value) const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   int linear = value;
   if (serverValid(s))
     linear = applyFlipedTransformation(
@@ -102,7 +102,7 @@ int CFader::valueFromPosition(int position) const
   int linear = TRangeControl::valueFromPosition(position, a);
   if (mirrored())
     linear = int((long long)maxValue() + minValue() - linear);
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s))
     return linear;
   return applyFlipedTransformation(
@@ -128,7 +128,7 @@ void CFader::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CFader::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && connected() && serverValid(s)) {
     incSilent();
     // Direct delivery: the relay calls process on the reporting thread, which posts from there.
@@ -162,7 +162,7 @@ void CFader::valueChange()
   CSlider::valueChange();
   m_reload = false;
   const int parameter = applyFlipedTransformation(value());
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s) && memAPIReady()) {
     if (m_silent == 0)
       writeMemAPIValue(parameter);

@@ -69,17 +69,17 @@ CGateCurve::~CGateCurve()
 
 void CGateCurve::keys(quint32 out[3]) const
 {
-  const TMemAPIBasic* s = server();
+  const TServerValues* s = server();
   const int params[3] = {mem_index(), kGateRangeParam, kGateTypeParam};
   for (int k = 0; k < 3; ++k) {
     const int e = s->translateElementIndex(mem_library(), mem_element());
-    out[k] = TMemAPIBasic::buildUniqueKey(quint32(e), params[k], quint32(mem_channel()));
+    out[k] = TServerValues::buildUniqueKey(quint32(e), params[k], quint32(mem_channel()));
   }
 }
 
 void CGateCurve::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   quint32 k[3];
@@ -92,7 +92,7 @@ void CGateCurve::connectMemAPI()
 
 void CGateCurve::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && connected() && serverValid(s)) {
     quint32 k[3];
     keys(k);
@@ -107,7 +107,7 @@ void CGateCurve::process(const UINT8*, int operation, UInt32)
   // Only a change of the model is shown; defaults, pastes and copies do not concern a display.
   if (operation != ERegularCase || !enterProcess())
     return;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const int ch = mem_channel();
   const int i = mem_index();
   const auto element = [&] { return quint32(s->translateElementIndex(mem_library(), mem_element())); };

@@ -70,13 +70,13 @@ int CHardwareWidget::currentChannel() const
 {
   if (m_locked && m_channel >= 0)
     return m_channel;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   return serverValid(s) ? s->currentChannel() : m_channel;
 }
 
 bool CHardwareWidget::pairMode() const
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   return serverValid(s) && s->getIndParam(Elem::kScenePairMode, 0, 0, 0) != 0;
 }
 
@@ -91,7 +91,7 @@ void CHardwareWidget::changeChannel(int channel)
   }
   if (channel == m_channel)
     return;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s))
     return;
   m_channel = channel;
@@ -147,7 +147,7 @@ void CHardwareWidget::assignServer(TMemAPIBasic* server, int channel)
   SYS_ASSERT(!m_memapi || m_memapi == server, "m_memapi == NULL || m_memapi == server");
   if (m_memapi)
     return;
-  m_memapi = server;
+  keepServer(server);
   if (m_locked)
     m_channel = channel;
   else
@@ -159,7 +159,7 @@ void CHardwareWidget::setConnectionState(bool on)
   if (m_connected == on)
     return;
   m_connected = on;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s))
     return;
   if (!on) {
@@ -173,7 +173,7 @@ void CHardwareWidget::setConnectionState(bool on)
 
 void CHardwareWidget::process(const UINT8*, int operation, UInt32)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_locked || operation != ERegularCase || !serverValid(s))
     return;
   if (NS_Utilities::mainThreadRunning())
@@ -184,7 +184,7 @@ void CHardwareWidget::process(const UINT8*, int operation, UInt32)
 
 void CHardwareWidget::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   SYS_ASSERT(mem_channel() == 0, "m_mem_channel == 0");

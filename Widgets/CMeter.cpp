@@ -127,7 +127,7 @@ void CMeter::onlineChange(bool)
 
 void CMeter::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   if (connected()) {
@@ -141,7 +141,7 @@ void CMeter::connectMemAPI()
 
 void CMeter::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && serverValid(s) && connected()) {
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
       requestMeter(*memapi, false);
@@ -163,7 +163,7 @@ void CMeter::process(const UINT8* data, int operation, UInt32)
     // One update at a time is on its way; the levels it finds are the latest.
     if (m_updatePosted.loadAcquire())
       return;
-    TMemAPIBasic* s = server();
+    TServerValues* s = server();
     if (!SYS_ASSERT(serverValid(s), "server.valid()"))
       return;
     m_updatePosted.storeRelease(1);

@@ -30,7 +30,7 @@ bool isPaired(int channel)
   return false;
 }
 
-int getCurrentChannel(TMemAPIBasic& server)
+int getCurrentChannel(TServerValues& server)
 {
   const long layer = server.getIndParam(kSelectionElement, kSelectedLayer, 0);
   if (layer <= 2 || server.getIndParam(kLayerKindElement, kLayerKindParam, int(layer - 3)) == kLayerKindDirect)
@@ -116,10 +116,10 @@ void COnOffButton::connectMemAPI()
   incSilent();
   if (connected()) {
     if (m_selectMode) {
-      m_ownChannel = TMemAPIBasic::consoleChannelOfBinding(mem_absCh());
+      m_ownChannel = TServerValues::consoleChannelOfBinding(mem_absCh());
       m_channel = 0;
       if (m_ownChannel == kStereoLeft && !m_channel57Registered) {
-        m_memapi->registerObserver(this, TMemAPIBasic::buildUniqueKey(elementNumber(), mem_index(), kStereoRight));
+        m_memapi->registerObserver(this, TServerValues::buildUniqueKey(elementNumber(), mem_index(), kStereoRight));
         m_channel57Registered = true;
       }
       // One pair notifier: a new binding replaces the one of the last.
@@ -142,7 +142,7 @@ void COnOffButton::disconnectMemAPI()
   if (m_memapi && connected() && memAPIReady()) {
     m_memapi->unregisterObserver(this, uniqueKey());
     if (m_channel57Registered)
-      m_memapi->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(elementNumber(), mem_index(), kStereoRight));
+      m_memapi->unregisterObserver(this, TServerValues::buildUniqueKey(elementNumber(), mem_index(), kStereoRight));
   }
   m_channel57Registered = false;
   clrConnected();

@@ -22,7 +22,7 @@ extern const char* const TRACKING_STATE_CACHE_KEY;
 extern const char* const ON_STATE_CACHE_KEY;
 
 // The console's selected channel in the numbering of the select keys.
-int getCurrentChannel(TMemAPIBasic& server);
+int getCurrentChannel(TServerValues& server);
 // Whether the select key of the channel stands for both halves of a pair.
 bool isPaired(int channel);
 

@@ -58,7 +58,7 @@ void CPixmapMeter::setupMeterTable()
 {
   m_serverTable = nullptr;
   m_serverMaxIndex = 0;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s || m_meterTableId == 0)
     return;
   int count = 0;
@@ -162,7 +162,7 @@ void CPixmapMeter::setCurrentImage(int index)
 void CPixmapMeter::connectMemAPI()
 {
   setupMeterTable();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return;
   if (connected()) {
@@ -175,7 +175,7 @@ void CPixmapMeter::connectMemAPI()
 
 void CPixmapMeter::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && s && connected()) {
     if (TMemAPI* meters = meterServer())
       requestMeter(*meters, false);
@@ -194,7 +194,7 @@ void CPixmapMeter::process(const UINT8* data, int operation, UInt32)
   if (m_subImage == index)
     return;
   if (!mainThreadRunning()) {
-    TMemAPIBasic* s = server();
+    TServerValues* s = server();
     if (SYS_ASSERT(s, "server.valid()"))
       s->postObserverEvent(this);
     return;

@@ -69,7 +69,7 @@ void CPopup::updateErasePixmapBridge()
 void CPopup::loadEntryTexts()
 {
   emit updateTableId(m_tableId);
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_tableId >= 1 && serverValid(s)) {
     s->stringTable(m_tableId, m_labels);
     m_tableId = -m_tableId;
@@ -103,10 +103,10 @@ void CPopup::setSelection(int i)
   if (m_hardwareProxy) {
     m_hardwareProxy->changeChannel(i);
   } else {
-    TMemAPIBasic* s = server();
+    TServerValues* s = server();
     if (memAPIReady() && serverValid(s) && m_silent == 0)
       s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, calculateValueFromIndex(i),
-                     TMemAPIBasic::dirtyAllFlags());
+                     TServerValues::dirtyAllFlags());
   }
   emit selectionChanged(m_currentSelection);
   emit selectionChanged(m_currentSelection, this);

@@ -71,7 +71,7 @@ void CPopupLabel::customPressed()
   if (!SYS_ASSERT(grid, "prnt"))
     return;
   CPopup* popup = grid->getPopupParent();
-  TMemAPIBasic* server = popup ? popup->server() : nullptr;
+  TMemAPIBasic* server = popup ? popup->memAPI() : nullptr;
   if (!serverValid(server)) {
     grid->customClose(this, true);
     return;

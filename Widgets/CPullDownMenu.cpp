@@ -185,7 +185,7 @@ void CPullDownMenu::mousePressEvent(QMouseEvent* event)
 
 void CPullDownMenu::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return;
   incSilent();

@@ -47,13 +47,13 @@ void CRouterChild::repaintStrip()
 void CRouterChild::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const CCompositeRouter* strip = composite();
   if (!memAPIReady() || !serverValid(s) || !strip)
     return;
   incSilent();
   const int channel = strip->selectMode() ? 0 : mem_channel();
-  s->registerObserver(this, TMemAPIBasic::buildUniqueKey(quint32(elementNumber()), mem_index(), quint32(channel)),
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(elementNumber()), mem_index(), quint32(channel)),
                       nullptr, false);
   handleStateChanged(0);
   decSilent();
@@ -101,7 +101,7 @@ void CRouterChild::SetValue(bool v)
 
 void CRouterChild::handleStateChanged(int)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const CCompositeRouter* strip = composite();
   if (memAPIReady() && serverValid(s) && strip) {
     if (!strip->selectMode()) {
@@ -118,11 +118,11 @@ void CRouterChild::handleStateChanged(int)
       }
     } else if (m_on) {
       // Every object of the selection on channel 0 refreshes, then the selection moves here.
-      const quint32 key = TMemAPIBasic::buildUniqueKey(quint32(elementNumber()), mem_index(), 0);
+      const quint32 key = TServerValues::buildUniqueKey(quint32(elementNumber()), mem_index(), 0);
       if (TObserverProxy* relay = s->findObserver(key))
         relay->activate(nullptr);
       if (m_silent == 0) {
-        s->setIndParam(mem_library(), mem_element(), mem_index(), 0, mem_channel(), TMemAPIBasic::dirtyAllFlags());
+        s->setIndParam(mem_library(), mem_element(), mem_index(), 0, mem_channel(), TServerValues::dirtyAllFlags());
         s->setCurrentChannel(mem_channel());
       }
     }

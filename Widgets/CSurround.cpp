@@ -165,12 +165,12 @@ QPoint CSurround::fromStored(long x, long y) const
 void CSurround::emitValueChanged(bool trail)
 {
   const QPoint p = m_positions[0];
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (silentCount() == 0 && memAPIReady() && serverValid(s)) {
     s->lock();
     s->prohibitNotifications();
-    s->setIndParam(mem_library(), mem_element(), xIndex(), mem_channel(), storedX(p), TMemAPIBasic::dirtyAllFlags());
-    s->setIndParam(mem_library(), mem_element(), yIndex(), mem_channel(), storedY(p), TMemAPIBasic::dirtyAllFlags());
+    s->setIndParam(mem_library(), mem_element(), xIndex(), mem_channel(), storedX(p), TServerValues::dirtyAllFlags());
+    s->setIndParam(mem_library(), mem_element(), yIndex(), mem_channel(), storedY(p), TServerValues::dirtyAllFlags());
     s->permitNotifications();
     MemAPITask* task = s->memApiTaskObject();
     if (task && !s->blocked()) {
@@ -270,24 +270,24 @@ void CSurround::showEvent(QShowEvent* event)
 void CSurround::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
   const int element = elementNumber();
-  s->registerObserver(this, TMemAPIBasic::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())), nullptr, false);
-  s->registerObserver(this, TMemAPIBasic::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())), nullptr, false);
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())), nullptr, false);
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())), nullptr, false);
   decSilent();
   redraw();
 }
 
 void CSurround::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && connected() && serverValid(s)) {
     const int element = elementNumber();
-    s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())));
-    s->unregisterObserver(this, TMemAPIBasic::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())));
+    s->unregisterObserver(this, TServerValues::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())));
+    s->unregisterObserver(this, TServerValues::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())));
   }
   clrConnected();
 }
@@ -297,7 +297,7 @@ void CSurround::process(const UINT8* data, int operation, UInt32)
   if (!enterProcess())
     return;
   clrReloadRequested();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const int element = elementNumber();
   const int indices[2] = {xIndex(), yIndex()};
   QDataStream* stream = TMemOperation(data, operation).stream();
@@ -305,7 +305,7 @@ void CSurround::process(const UINT8* data, int operation, UInt32)
   case EDefaultCase:
     for (int index : indices)
       s->setIndParam(mem_library(), mem_element(), index, mem_channel(),
-                     s->getIndParamDefault(quint32(element), quint32(index), mem_channel()), TMemAPIBasic::dirtyAllFlags());
+                     s->getIndParamDefault(quint32(element), quint32(index), mem_channel()), TServerValues::dirtyAllFlags());
     redraw();
     return;
   case EPasteCase:
@@ -314,7 +314,7 @@ void CSurround::process(const UINT8* data, int operation, UInt32)
       for (int index : indices) {
         TParamInfoReader record(stream);
         if (record.valid() && record.identicalElements(mem_element(), index))
-          s->setIndParam(mem_library(), mem_element(), index, mem_channel(), record.value, TMemAPIBasic::dirtyAllFlags());
+          s->setIndParam(mem_library(), mem_element(), index, mem_channel(), record.value, TServerValues::dirtyAllFlags());
       }
     }
     redraw();

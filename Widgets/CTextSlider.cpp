@@ -88,7 +88,7 @@ void CTextSlider::valueChange()
 {
   m_reload = false;
   int v = value();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const bool haveServer = serverValid(s);
   if (haveServer && m_silent == 0 && memAPIReady()) {
     writeMemAPIValue(v);
@@ -119,7 +119,7 @@ void CTextSlider::valueChange()
 void CTextSlider::connectMemAPI()
 {
   m_reload = true;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -234,7 +234,7 @@ void CTextSlider::step(int amount)
     setValue(int(std::clamp<long long>((long long)value() + amount, minValue(), maxValue())));
     return;
   }
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s))
     setValue(addTimeScaleSample(value(), amount, s->frequency()));
 }

@@ -37,7 +37,7 @@ CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : TPaintedWi
 CThresholdMeter::~CThresholdMeter()
 {
   unbindFromServer();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && serverValid(s) && connected())
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
       requestMeter(*memapi, false);
@@ -126,7 +126,7 @@ void CThresholdMeter::onlineChange(bool online)
 
 void CThresholdMeter::setupTable()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   int maximum = 0;
   const unsigned short* table = nullptr;
   if (memAPIReady() && serverValid(s) && m_meterThresholdTableId != 0)
@@ -152,7 +152,7 @@ void CThresholdMeter::deleteNotifiers()
 void CThresholdMeter::connectMemAPI()
 {
   setupTable();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   if (connected()) {
@@ -173,7 +173,7 @@ void CThresholdMeter::connectMemAPI()
 
 void CThresholdMeter::disconnectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && serverValid(s)) {
     if (connected()) {
       if (auto* memapi = dynamic_cast<TMemAPI*>(s))
@@ -199,7 +199,7 @@ void CThresholdMeter::process(const UINT8* data, int operation, UInt32)
       showImage(state);
     return;
   }
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!SYS_ASSERT(serverValid(s), "server.valid()"))
     return;
   s->postObserverEvent(this);

@@ -91,7 +91,7 @@ void CTimeDisplay::process(const UINT8* data, int operation, UInt32)
       m_pending.fetchAndAddOrdered(1);
     }
   }
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!SYS_ASSERT(serverValid(s), "server.valid()"))
     return;
   if (!mainThreadRunning()) {
@@ -109,13 +109,14 @@ void CTimeDisplay::updateIfNeeded()
 {
   if (!isVisible())
     return;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (m_requestTimer.elapsed() > m_renewalInterval) {
     m_requestTimer.restart();
     if (serverValid(s))
       request(true);
   }
-  const int sinceOpened = serverValid(s) ? millisecondsSince(s->timecodeEditorTime()) : INT_MAX;
+  TMemAPIBasic* whole = memAPI();
+  const int sinceOpened = serverValid(whole) ? millisecondsSince(whole->timecodeEditorTime()) : INT_MAX;
   if (sinceOpened > paintInterval() && m_pending.loadAcquire() > 0)
     paintNow();
 }

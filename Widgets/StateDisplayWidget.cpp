@@ -89,7 +89,7 @@ void StateDisplayWidget::setValue(int value)
 void StateDisplayWidget::setValueFromData(int value)
 {
   if (memAPIReady() && m_memapi)
-    m_memapi->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
+    m_memapi->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value, TServerValues::dirtyAllFlags());
 }
 
 QSize StateDisplayWidget::sizeHint() const

@@ -65,7 +65,7 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
     const bool pair = server.getIndParam(4, 0, channel / 32, 0) == 1;
     QString caption;
     if (channel <= 39) {
-      caption = QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(pair, channel));
+      caption = QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair, channel));
     } else if (channel == 56 || channel == 57) {
       caption = QStringLiteral("STEREO");
     } else {

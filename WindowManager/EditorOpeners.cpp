@@ -38,7 +38,7 @@ T* openUnit(TMemAPIBasic* server, EId identifier, int command, int unit)
 {
   if (unit < 0)
     unit = server->selectedEffectUnit();
-  int request = -(TMemAPIBasic::validateEffectUnitId(unit) + 1);
+  int request = -(TServerValues::validateEffectUnitId(unit) + 1);
   return handleGenericMorraActions<T, int>(&request, identifier, command, server, nullptr, nullptr, nullptr, false);
 }
 

@@ -36,7 +36,7 @@ void BM_EffectEditorRebuildOnTypeChange(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
       state.PauseTiming();
-      server->setIndParam(87, 49, 0, long(types[i++ % 6]), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+      server->setIndParam(87, 49, 0, long(types[i++ % 6]), TServerValues::dirtyAllFlags(), kPostNone);
       state.ResumeTiming();
       window.buildUI(0);
     }

@@ -114,7 +114,7 @@ void BM_WorkerWriteToGuiProcess(benchmark::State& state)
         return;
       value = value == 1 ? 2 : 1;
       writtenAt.store(Clock::now().time_since_epoch().count());
-      rig.server->setIndParam(27, 0, 0, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      rig.server->setIndParam(27, 0, 0, value, TServerValues::dirtyAllFlags(), kPostToDevice);
       done.release();
     }
   });

@@ -85,7 +85,7 @@ void BM_SetIndParamToLoopback(benchmark::State& state)
   long value = 1;
   int channel = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(rig.server->setIndParam(27, 0, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice));
+    benchmark::DoNotOptimize(rig.server->setIndParam(27, 0, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice));
     if (++channel == channels) {
       channel = 0;
       value = value >= max ? 1 : value + 1;
@@ -99,7 +99,7 @@ void BM_WriteToUpdateLatency(benchmark::State& state)
 {
   Rig rig;
   Updated bound;
-  rig.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(27, 0, 0), nullptr, true);
+  rig.server->registerObserver(&bound, TServerValues::buildUniqueKey(27, 0, 0), nullptr, true);
   QSemaphore go, done;
   std::atomic<bool> stop{false};
   std::atomic<long long> writtenAt{0};
@@ -111,7 +111,7 @@ void BM_WriteToUpdateLatency(benchmark::State& state)
         return;
       value = value == 1 ? 2 : 1;
       writtenAt.store(Clock::now().time_since_epoch().count());
-      rig.server->setIndParam(27, 0, 0, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      rig.server->setIndParam(27, 0, 0, value, TServerValues::dirtyAllFlags(), kPostToDevice);
       done.release();
     }
   });

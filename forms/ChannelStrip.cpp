@@ -296,7 +296,7 @@ void ChannelStrip::doLayerChanged()
   m_channelCalc = posChannelGet(m_layer, m_position, m_pairMode);
   SYS_ASSERT(m_channelCalc >= 0, "m_channelCalc >= 0");
   setChNames();
-  m_memapi->assignServerChannel(this, TMemAPIBasic::consoleBindingChannel(m_channelCalc));
+  m_memapi->assignServerChannel(this, TServerValues::consoleBindingChannel(m_channelCalc));
   setShowHide();
   setSurroundShown(surroundModeActive());
   handle_soloStatusChanged();
@@ -759,5 +759,5 @@ void ChannelStrip::mouseDoubleClickEvent(QMouseEvent* event)
 {
   QWidget::mouseDoubleClickEvent(event);
   if (auto* fader = dynamic_cast<TMemProxy*>(child("fader")); fader && m_memapi)
-    openSelectedChannel(TMemAPIBasic::consoleChannelOfBinding(fader->mem_absCh()));
+    openSelectedChannel(TServerValues::consoleChannelOfBinding(fader->mem_absCh()));
 }

@@ -203,7 +203,7 @@ void GEQCurve::pushUndo()
   if (!serverValid(m_memapi))
     return;
   TMemProxy* snapshot[2] = {limitButton(1), curveWidget()};
-  m_memapi->pushUndoObject(TMemAPIBasic::save4undo(snapshot, 2, 0), true, true, false);
+  m_memapi->pushUndoObject(TServerUndo::save4undo(snapshot, 2, 0), true, true, false);
 }
 
 void GEQCurve::doFlat()

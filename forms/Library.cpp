@@ -422,7 +422,7 @@ void Library::btnStoreClick()
   if (!valid())
     return;
   if (list->allOverwritableLibrary() && askStore(list))
-    list->lib_Store(TMemAPIBasic::dirtyAllFlags());
+    list->lib_Store(TServerValues::dirtyAllFlags());
   wakeTask();
 }
 
@@ -444,7 +444,7 @@ void Library::btnRecallClick()
     if (proceed && list->CurrentLibKind() == kEffectKind)
       proceed = librarypanel_right->showEffSacrificeConfirmation(quint16(list->currentRow()));
     if (proceed)
-      list->lib_Recall(quint16(list->currentRow()), TMemAPIBasic::dirtyAllFlags());
+      list->lib_Recall(quint16(list->currentRow()), TServerValues::dirtyAllFlags());
   }
   wakeTask();
 }

@@ -39,10 +39,10 @@ void postInitialize(Window& window, TMemAPIBasic& server)
   input_helper(window.input_meter_frame, server, window.meter_01, 0, 24);
   input_helper(window.input_meter_frame, server, window.meter_25, 24, 24);
   // The stereo channels of the console's numbering bind the stereo range of the level address.
-  master_helper(window.master_meter_frame, server, window.meter_stereo_l, TMemAPIBasic::consoleBindingChannel(kStereoLeft), 1, 4);
-  master_helper(window.master_meter_frame, server, window.meter_stereo_r, TMemAPIBasic::consoleBindingChannel(kStereoRight), 1, 4);
-  bindMeter(server, window.stereo_meterL, TMemAPIBasic::consoleBindingChannel(kStereoLeft));
-  bindMeter(server, window.stereo_meterR, TMemAPIBasic::consoleBindingChannel(kStereoRight));
+  master_helper(window.master_meter_frame, server, window.meter_stereo_l, TServerValues::consoleBindingChannel(kStereoLeft), 1, 4);
+  master_helper(window.master_meter_frame, server, window.meter_stereo_r, TServerValues::consoleBindingChannel(kStereoRight), 1, 4);
+  bindMeter(server, window.stereo_meterL, TServerValues::consoleBindingChannel(kStereoLeft));
+  bindMeter(server, window.stereo_meterR, TServerValues::consoleBindingChannel(kStereoRight));
 }
 
 }  // namespace NS_MeterCommon

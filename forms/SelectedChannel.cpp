@@ -178,7 +178,7 @@ void SelectedChannel::fitWorkspaceFrame()
 void SelectedChannel::bindToShownChannel(QObject* object) const
 {
   if (object && serverValid(m_memapi))
-    m_memapi->assignServerChannel(object, TMemAPIBasic::consoleBindingChannel(m_currentChannel));
+    m_memapi->assignServerChannel(object, TServerValues::consoleBindingChannel(m_currentChannel));
 }
 
 CSimpleNotifier* SelectedChannel::makeNotifier(const char* address, const char* slot)
@@ -247,7 +247,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
       connect(editor, &CNameEditor::acceptEdit, this, &SelectedChannel::handle_fixNameEdit);
       connect(editor, &CNameEditor::abortEdit, this, &SelectedChannel::handle_abortNameEdit);
     }
-    server.assignServerChannel(m_channelNameObserver, TMemAPIBasic::consoleBindingChannel(hw ? hw->currentChannel() : -1));
+    server.assignServerChannel(m_channelNameObserver, TServerValues::consoleBindingChannel(hw ? hw->currentChannel() : -1));
   }
 
   CSimpleNotifier* fs = server.fsNotifier();

@@ -136,7 +136,7 @@ void SelectedChannel::handle_gateKeyInSelect(int index, CPopup*)
   if (index > channels + kKeyInAuxSources)
     return;
   TMemProxy* keys[3] = {m_gateKeyInNotifier, m_gateKeyChNotifier, m_gateKeyAUXNotifier};
-  m_memapi->pushUndoObject(TMemAPIBasic::save4undo(keys, 3, 0), true, true, false);
+  m_memapi->pushUndoObject(TServerUndo::save4undo(keys, 3, 0), true, true, false);
   if (index <= 0) {
     m_gateKeyInNotifier->setValue(0);
   } else if (index <= channels) {

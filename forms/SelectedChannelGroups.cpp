@@ -66,7 +66,7 @@ void SelectedChannel::pushGroupUndo(const char* const* buttons, int count)
   count = qMin(count, kMaxGroupSet);
   for (int i = 0; i < count; ++i)
     list[i] = child<COnOffButton>(buttons[i]);
-  QBuffer* record = TMemAPIBasic::save4undo(list, count, 0);
+  QBuffer* record = TServerUndo::save4undo(list, count, 0);
   m_memapi->pushUndoObject(record, true, true, false);
 }
 
@@ -139,7 +139,7 @@ void SelectedChannel::handle_soloStatusChanged()
     return;
   bool showGrey = false;
   if (serverValid(m_memapi) && m_currentChannel >= 0) {
-    const int ch = on->memAPIReady() ? on->mem_absCh() : TMemAPIBasic::consoleBindingChannel(m_currentChannel);
+    const int ch = on->memAPIReady() ? on->mem_absCh() : TServerValues::consoleBindingChannel(m_currentChannel);
     TSoloState state;
     state.input = ch >= 0 && ch <= kLastInputChannel;
     state.dspOn = heldValue(*m_memapi, m_dspOn);

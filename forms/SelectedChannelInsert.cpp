@@ -62,7 +62,7 @@ long getAddr(int selection, long& channel, long& parameter)
 long set_InsertOutSelect(TMemAPIBasic& server, long element, long parameter, long channel, long ownChannel)
 {
   return server.setIndParam(int(element), int(parameter), int(channel), change_SelNoToValue(element, ownChannel),
-                            TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+                            TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 namespace {
@@ -110,7 +110,7 @@ QList<SelectedChannel::TPortWrite> SelectedChannel::clearInsertOutPorts()
     const long source = change_SelNoToValue(element, m_currentChannel);
     if (m_memapi->getIndParam(quint32(element), quint32(parameter), int(channel), 0) != source)
       continue;
-    m_memapi->setIndParam(int(element), int(parameter), int(channel), 0L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    m_memapi->setIndParam(int(element), int(parameter), int(channel), 0L, TServerValues::dirtyAllFlags(), kPostToDevice);
     cleared.append({element, parameter, channel, source});
   }
   return cleared;
@@ -124,7 +124,7 @@ bool SelectedChannel::clearInsertOutPatch()
 void SelectedChannel::restorePorts(const QList<TPortWrite>& ports)
 {
   for (const TPortWrite& p : ports)
-    m_memapi->setIndParam(int(p.element), int(p.parameter), int(p.channel), p.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    m_memapi->setIndParam(int(p.element), int(p.parameter), int(p.channel), p.value, TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 void SelectedChannel::reportPatchUnchanged(const QString& entry)

@@ -143,7 +143,7 @@ void StereoPanel::postInitialize(TMemAPIBasic& server)
   server.assignServerChannel(this, 0);
   // The stereo fader's console channel selects the stereo range of its address.
   if (master_stereo_fader)
-    server.assignServerChannel(master_stereo_fader, TMemAPIBasic::consoleBindingChannel(kStereoLeft));
+    server.assignServerChannel(master_stereo_fader, TServerValues::consoleBindingChannel(kStereoLeft));
   // A DSP-on state the model does not hold reports nothing while binding: the key shows it as on.
   if (m_dspOn && !m_dspOn->memAPIReady())
     handleGroupMasterMuteChanged();

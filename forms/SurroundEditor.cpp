@@ -177,7 +177,7 @@ void SurroundEditor::setCoordinate(int x, int y)
   if (!m_memapi)
     return;
   if (auto* pad = child<CSurround>("se_surround_widget")) {
-    QBuffer* record = TMemAPIBasic::save4undo(pad, 0);
+    QBuffer* record = TServerUndo::save4undo(pad, 0);
     m_memapi->pushUndoObject(record, true, true, false);
   }
   const unsigned long dirty = m_memapi->dirtyAllFlags();

@@ -120,7 +120,7 @@ void genericEditor::setTempoSource(int source)
     return;
   const int current = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, 0, 0));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(Elem::kSetupDIOTASCAM, 0, 0, long(source), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    m_server->setIndParam(Elem::kSetupDIOTASCAM, 0, 0, long(source), TServerValues::dirtyAllFlags(), kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(tempoSrc_2), current);
 }
@@ -242,7 +242,7 @@ void genericEditor::handle_CompareStateChanged()
   const quint16 now = quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0));
   if (!m_server->isOnlineState()) {
     if (CLibraryBase* library = effectLibrary(m_server))
-      library->Compare(0, 0, now, quint32(TMemAPIBasic::dirtyAllFlags()));
+      library->Compare(0, 0, now, quint32(TServerValues::dirtyAllFlags()));
     m_server->trigerMemAPITask(Elem::kBackupSurroundFast, 0, 0);
     if (MemAPITask* task = m_server->memApiTaskObject())
       task->alert();
@@ -263,7 +263,7 @@ void genericEditor::setMeterSource(int position)
     return;
   const int stored = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position), TMemAPIBasic::dirtyAllFlags(),
+    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position), TServerValues::dirtyAllFlags(),
                           kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), stored);

@@ -93,8 +93,8 @@ void tovra4kSetup::handle_ok()
     NS_Utilities::userDialogs().warning(nullptr, m_server->componentName(), tr("Not Available in Compare Mode!"));
     return;
   }
-  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()), TMemAPIBasic::dirtyAllFlags(),
+  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()), TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()), TServerValues::dirtyAllFlags(),
                         kPostToDevice);
 }
 

@@ -61,7 +61,7 @@ void CGEQCurve::repaintCurve()
 
 void CGEQCurve::lcd_GEQGrfGainDataAdd(short upper, short lower)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   qint16 gains[kBands] = {};
   if (memAPIReady() && serverValid(s)) {
     const quint32 e = quint32(elementNumber());
@@ -86,7 +86,7 @@ void CGEQCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)
   }
   painter.drawPixmap(0, 0, background);
   m_curve.fill(0);
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   const unsigned short limitType = quint16(s->getIndParam(quint32(elementNumber()), kLimitType, mem_channel(), 0));

@@ -265,7 +265,7 @@ qint16 CLibOperatorFileGen::recallLibraryToModule(TTargetModule tm, unsigned sho
   if (image.isEmpty())
     return 0;
   return internal->setCurrentData(tm, image.constData(), static_cast<unsigned long>(image.size()),
-                                  flags & ~TMemAPIBasic::karvFlags(), false);
+                                  flags & ~TServerValues::karvFlags(), false);
 }
 
 qint16 CLibOperatorFileGen::storeLibraryFromModule(TTargetModule tm, unsigned short row)

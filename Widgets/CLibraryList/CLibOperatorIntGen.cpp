@@ -62,7 +62,7 @@ qint16 CLibOperatorIntGen::setLibData(unsigned short libNo, const void* data, un
   pushBulkJob(libNo);
   if (!memAPI())
     return 0;
-  const auto r = qint16(memAPI()->setData(int(libKind()), libNo, data, size, TMemAPIBasic::dirtyAllFlags(),
+  const auto r = qint16(memAPI()->setData(int(libKind()), libNo, data, size, TServerValues::dirtyAllFlags(),
                                           force ? 1 : 0, 0));
   if (r == 0)
     emitLibraryChanged(libNo);

@@ -327,7 +327,7 @@ void CLibraryPanel::btnStoreClick()
     using NS_Utilities::TUserDialogs;
     if (!ask || NS_Utilities::userDialogs().ask(this, m_server->componentName(), QStringLiteral("Storing. - Are you sure ?"),
                                                 TUserDialogs::Yes, TUserDialogs::No) == TUserDialogs::Yes)
-      m_list->lib_Store(TMemAPIBasic::dirtyAllFlags());
+      m_list->lib_Store(TServerValues::dirtyAllFlags());
   }
   wakeTask();
 }
@@ -354,7 +354,7 @@ void CLibraryPanel::btnRecallClick()
     if (proceed && m_list->CurrentLibKind() == 6)
       proceed = showEffSacrificeConfirmation(quint16(row));
     if (proceed)
-      m_list->lib_Recall(quint16(row), TMemAPIBasic::dirtyAllFlags());
+      m_list->lib_Recall(quint16(row), TServerValues::dirtyAllFlags());
   }
   wakeTask();
 }

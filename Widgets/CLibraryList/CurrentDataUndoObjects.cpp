@@ -29,7 +29,7 @@ void InternalRecallUndoObject::execute()
   if (!m_op)
     return;
   TMemAPIBasic* server = m_op->memAPI();
-  if (m_op->executeMemAPIUndo(m_target, TMemAPIBasic::dirtyAllWOsmFlags()) == 0)
+  if (m_op->executeMemAPIUndo(m_target, TServerValues::dirtyAllWOsmFlags()) == 0)
     alertTask(server);
 }
 
@@ -58,7 +58,7 @@ void CurrentDataUndoObject::execute()
   if (!server || m_image->size() <= 0 || static_cast<unsigned long>(m_image->size()) > m_op->getCurrentSize())
     return;
   if (m_op->setCurrentData(m_target, m_image->data(), static_cast<unsigned long>(m_image->size()),
-                           TMemAPIBasic::dirtyAllWOsmFlags(), false) == 0)
+                           TServerValues::dirtyAllWOsmFlags(), false) == 0)
     alertTask(server);
 }
 

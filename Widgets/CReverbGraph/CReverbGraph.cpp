@@ -282,7 +282,7 @@ void CReverbGraph::AutoZoom(long tag)
 
 void CReverbGraph::OpeningAutoZoom()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!serverValid(s))
     return;
   // The unit the graph is bound to.
@@ -309,10 +309,10 @@ void CReverbGraph::assignServer(TMemAPIBasic* server, int channel)
 
 void CReverbGraph::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !s)
     return;
-  bindKnobs(s, mem_channel());
+  bindKnobs(memAPI(), mem_channel());
 }
 
 void CReverbGraph::bindKnobs(TMemAPIBasic* s, int channel)

@@ -303,11 +303,11 @@ void ReverbKnob::mouseMoveEvent(QMouseEvent* e)
 
 void ReverbKnob::setValue(float newVal)
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!IsEnabled() || !serverValid(s) || !memAPIReady() || silentCount() != 0)
     return;
   const int value = effect2MemAPI(int(m_tag), newVal, m_serverMin, m_serverMax, m_min, m_max);
-  s->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
+  s->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value, TServerValues::dirtyAllFlags());
 }
 
 void ReverbKnob::DrawPrimitive(QPainter* p)
@@ -327,7 +327,7 @@ void ReverbKnob::DrawPrimitive(QPainter* p)
   p->setPen(QPen(colour, 0, Qt::SolidLine));
 
   QString text = QStringLiteral("None");
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (serverValid(s)) {
     auto* memapi = qobject_cast<TMemAPI*>(s);
     CReverbGraph* graph = getParent();
@@ -345,11 +345,11 @@ void ReverbKnob::DrawPrimitive(QPainter* p)
 
 void ReverbKnob::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   const int e = s->translateElementIndex(mem_library(), mem_element());
-  s->registerObserver(this, TMemAPIBasic::buildUniqueKey(quint32(e), mem_index(), quint32(mem_channel())), nullptr,
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(e), mem_index(), quint32(mem_channel())), nullptr,
                       false);
   m_serverMax = int(s->getIndParamMax(quint32(e), quint32(mem_index()), mem_channel()));
   m_serverMin = int(s->getIndParamMin(quint32(e), quint32(mem_index()), mem_channel()));
@@ -359,13 +359,13 @@ void ReverbKnob::process(const UINT8* data, int operation, UInt32)
 {
   if (!enterProcess())
     return;
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   QDataStream* stream = TMemOperation(data, operation).stream();
   const quint32 e = quint32(s->translateElementIndex(mem_library(), mem_element()));
   const quint32 index = quint32(mem_index());
   const int channel = mem_channel();
   const auto write = [&](long value) {
-    s->setIndParam(mem_library(), mem_element(), mem_index(), channel, value, TMemAPIBasic::dirtyAllFlags());
+    s->setIndParam(mem_library(), mem_element(), mem_index(), channel, value, TServerValues::dirtyAllFlags());
   };
   switch (operation) {
   case ERegularCase: {

@@ -75,12 +75,12 @@ void CVEQGraph::setDefault()
 
 unsigned long CVEQGraph::keyOf(int position) const
 {
-  return TMemAPIBasic::buildUniqueKey(effectElement(), kFirstEffectParam + position, quint32(mem_channel()));
+  return TServerValues::buildUniqueKey(effectElement(), kFirstEffectParam + position, quint32(mem_channel()));
 }
 
 void CVEQGraph::connectMemAPI()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
   incSilent();
@@ -116,7 +116,7 @@ void CVEQGraph::InitialiseEffect(TMemAPIBasic& s)
 
 void CVEQGraph::write(int index, long value)
 {
-  server()->setIndParam(mem_library(), mem_element(), index, mem_channel(), value, TMemAPIBasic::dirtyAllFlags());
+  server()->setIndParam(mem_library(), mem_element(), index, mem_channel(), value, TServerValues::dirtyAllFlags());
 }
 
 void CVEQGraph::process(const UINT8* data, int operation, UInt32)
@@ -124,7 +124,7 @@ void CVEQGraph::process(const UINT8* data, int operation, UInt32)
   if (!enterProcess())
     return;
   clrReloadRequested();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   const quint32 e = effectElement();
   const int c = mem_channel();
   QDataStream* stream = TMemOperation(data, operation).stream();
@@ -136,7 +136,7 @@ void CVEQGraph::process(const UINT8* data, int operation, UInt32)
       const long m = s->getIndParam(e, quint32(kFirstEffectParam + p), c, 0);
       VEQParam* conv = converter(p);
       if (!conv) {
-        InitialiseEffect(*s);
+        InitialiseEffect(*memAPI());
         conv = converter(p);
       }
       m_model->setParameter(memAPI2Effect(p), conv ? conv->toEffect(int(m)) : 0.0f);
@@ -197,7 +197,7 @@ void CVEQGraph::handle_sampleFreqChange(int)
 {
   ++m_rateChanges;
   reloadMemoryAPIValues();
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (memAPIReady() && serverValid(s)) {
     for (int index : kBandFreqParams) {
       const long m = s->getIndParam(effectElement(), quint32(index), mem_channel(), 0);
@@ -224,7 +224,7 @@ void CVEQGraph::doFlat()
 
 void CVEQGraph::doDefault()
 {
-  TMemAPIBasic* s = server();
+  TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s) || !m_model)
     return;
   for (int index = kFirstEffectParam; index <= kAlgorithmParam; ++index)

@@ -40,7 +40,7 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   const long hi = f.server->getIndParamMax(Elem::kEffect, kEffectTitleFirst, 0);
   const long other = before == hi ? lo : before + 1;
   ASSERT_NE(other, before);
-  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TMemAPIBasic::dirtyAllWOkarvFlags());
+  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TServerValues::dirtyAllWOkarvFlags());
   ASSERT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), other);
   ASSERT_TRUE(f.settle());
   f.transport->clear();
@@ -130,7 +130,7 @@ TEST(BulkDirectOps, ClearRemovesTheProtectionFirst)
   EXPECT_EQ(lib->Clear(130, 4095), kMemProtected);
   f.server->unlock();
 
-  EXPECT_EQ(f.server->clear(kEffectKind, 130, TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->clear(kEffectKind, 130, TServerValues::dirtyAllFlags()), 0);
   EXPECT_FALSE(f.server->hasValidData(kEffectKind, 130));
   EXPECT_EQ(lib->GetProtect(130), 0);
 }

@@ -157,10 +157,10 @@ struct Rig {
       const auto entry = quint16(kEntries[i]);
       if (fetch) {
         host.device().setBulkImage('E', entry - 1, r);
-        server->clear(kEffectKind, entry, TMemAPIBasic::dirtyAllWOkarvFlags());
+        server->clear(kEffectKind, entry, TServerValues::dirtyAllWOkarvFlags());
       } else {
         ASSERT_EQ(server->setData(kEffectKind, entry, r.constData(), quint32(r.size()),
-                                  TMemAPIBasic::dirtyAllWOkarvFlags(), 0, 0),
+                                  TServerValues::dirtyAllWOkarvFlags(), 0, 0),
                   0);
         host.device().setBulkImage('E', entry - 1, QByteArray());
       }
@@ -185,7 +185,7 @@ struct Rig {
     for (int i = 0; i < kEditsPerRun; ++i) {
       const int ch = i % 4;
       const long value = 1 + (run * kEditsPerRun + i) % 30;
-      server->setIndParam(27, 0, ch, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      server->setIndParam(27, 0, ch, value, TServerValues::dirtyAllFlags(), kPostToDevice);
       sent[ch].append(value);
       MemAPITask* task = server->memApiTaskObject();
       ASSERT_NE(task, nullptr);

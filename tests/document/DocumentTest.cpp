@@ -147,8 +147,8 @@ TEST(DocumentBody, ItemsInOrderWithTheDeviceRecords)
   ServerFixture f;
   TMemAPI& server = *f.server;
   fillEffectEntry(server, 150);
-  server.setIndParam(301, 0, 0, 3, TMemAPIBasic::dirtyAllFlags());
-  server.setIndParam(334, 1, 0, 1, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags());
+  server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags());
   const QByteArray document = saveDocument(server, 0);
   const QByteArray devicePart = saveDocument(server, 2);
 
@@ -213,11 +213,11 @@ TEST(DocumentBody, VersionIsCheckedTheModelIsNot)
 {
   ServerFixture f;
   TMemAPI& server = *f.server;
-  server.setIndParam(301, 0, 0, 4, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags());
   const QByteArray document = saveDocument(server, 0);
   const QByteArray header = variantBytes(QVariant(kHeader));
   const QByteArray rest = document.mid(header.size());
-  server.setIndParam(301, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags());
 
   EXPECT_EQ(quint32(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;2.00;Console;Tovra4000"))) + rest, 0)),
             quint32(E_FAIL));
@@ -235,9 +235,9 @@ TEST(DocumentBody, AChangedModelRoundTripsThePortsOnlyThroughTheSession)
     TMemAPI& server = *source.server;
     fillEffectEntry(server, 123);
     fillEffectEntry(server, 221);
-    server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
-    server.setIndParam(301, 0, 0, 5, TMemAPIBasic::dirtyAllFlags());
-    server.setIndParam(334, 1, 0, 1, TMemAPIBasic::dirtyAllFlags());
+    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+    server.setIndParam(301, 0, 0, 5, TServerValues::dirtyAllFlags());
+    server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags());
     server.prefs().setProperty(kPref_ConsoleId, 3);
     server.prefs().setProperty(kPref_ConfirmLibraryRecall, 1);
     server.prefs().setProperty(kPref_InputPort, input.toString());
@@ -285,7 +285,7 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
 {
   ServerFixture source;
   fillEffectEntry(*source.server, 150);
-  source.server->setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  source.server->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
   const QByteArray good = source.server->deviceImage();
   const QList<Record> list = records(good);
   ASSERT_EQ(list.size(), 5);
@@ -328,7 +328,7 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
 
   // In a whole document: a bad device part refuses the document and takes nothing of it over.
   ServerFixture g;
-  g.server->setIndParam(301, 0, 0, 2, TMemAPIBasic::dirtyAllFlags());
+  g.server->setIndParam(301, 0, 0, 2, TServerValues::dirtyAllFlags());
   const QByteArray document = saveDocument(*g.server, 0);
   const QByteArray container = g.server->deviceImage();
   const qsizetype at = document.indexOf(container);
@@ -348,7 +348,7 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
   TMemAPI& server = *f.server;
   const QByteArray fresh = server.deviceImage();
   fillEffectEntry(server, 130);
-  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
   server.setDocumentDirty(true);
   server.setDocumentSaved(true);
   QList<bool> online;
@@ -383,7 +383,7 @@ TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
   TMemAPI& server = *f.server;
   QString name = QStringLiteral("/tmp/kept.Tovra");
   server.updateDocumentStatus(name);
-  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
   server.setDocumentDirty(true);
   server.setHardOnline();
   ASSERT_TRUE(server.isOnlineState());
@@ -419,7 +419,7 @@ TEST(DocumentCommands, NewAndOpenSessionOnlineOnADeviceWithoutAutomix)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString saved = dir.filePath(QStringLiteral("online.Tovra"));
-  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
   dialogs.fileAnswers = {saved};
   server.saveSessionAs();
   ASSERT_TRUE(QFile::exists(saved));
@@ -444,7 +444,7 @@ TEST(DocumentCommands, ANewSessionTheUserCancelsKeepsTheDocument)
   ServerFixture f;
   FakeDialogs dialogs;
   TMemAPI& server = *f.server;
-  server.setIndParam(87, 49, 0, 12, TMemAPIBasic::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
   server.setDocumentDirty(true);
   dialogs.answers = {NS_Utilities::TUserDialogs::Cancel};
   EXPECT_FALSE(server.performNewSession());
@@ -485,7 +485,7 @@ TEST(DocumentCommands, OpenReadsTheFileThatWasPicked)
   const QString path = dir.filePath(QStringLiteral("picked"));
   FakeDialogs dialogs;
   ServerFixture f;
-  f.server->setIndParam(301, 0, 0, 6, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags());
   QString name = saved;
   f.server->updateDocumentStatus(name);
   f.server->saveSession();
@@ -512,7 +512,7 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ServerFixture f;
-  f.server->setIndParam(301, 0, 0, 6, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags());
   QByteArray otherVersion = saveDocument(*f.server, 0);
   const QByteArray version = variantBytes(QStringLiteral("Version;1.00;Console;Tovra4000"));
   ASSERT_TRUE(otherVersion.startsWith(version));
@@ -527,7 +527,7 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
   };
   FakeDialogs dialogs;
   ServerFixture g;
-  g.server->setIndParam(301, 0, 0, 3, TMemAPIBasic::dirtyAllFlags());
+  g.server->setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags());
   QString name = dir.filePath(QStringLiteral("current.Tovra"));
   g.server->updateDocumentStatus(name);
   for (const auto& c : cases) {

@@ -45,7 +45,7 @@ TEST(HostWithSimulator, AValueChangedAtTheDeviceReachesTheModelWithoutComingBack
   // A change made afterwards in the model arrives at the device: the device's own change, which
   // the editor never sends back, is not before it.
   const long next = value + 1;
-  server->setIndParam(27, 0, 2, next, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  server->setIndParam(27, 0, 2, next, TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(runUntil([&] { return host.device().value(kDeviceChannelValue) == next; }));
   EXPECT_EQ(host.device().changesTaken(), taken + 1);
 }
@@ -58,7 +58,7 @@ TEST(HostWithSimulator, AValueChangedInTheModelReachesTheDevice)
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
   const TovraSimulator::Address effectType{1, 87, 49, 0};
   const long type = server->getIndParam(87, 49, 0) == 5 ? 6 : 5;
-  server->setIndParam(87, 49, 0, type, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  server->setIndParam(87, 49, 0, type, TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(runUntil([&] { return host.device().value(effectType) == type; }));
 }
 
@@ -93,7 +93,7 @@ TEST(HostWithSimulator, OfflineEditKeepsTheDeviceOutOfIt)
   EXPECT_FALSE(server->isOnlineState());
   const long before = host.device().value(kDeviceChannelValue);
   const long edited = server->getIndParam(27, 0, 2) == 11 ? 12 : 11;
-  server->setIndParam(27, 0, 2, edited, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  server->setIndParam(27, 0, 2, edited, TServerValues::dirtyAllFlags(), kPostToDevice);
   // The task has looked at the change (and the port has dropped it) after two whole scans.
   MemAPITask* task = server->memApiTaskObject();
   ASSERT_NE(task, nullptr);

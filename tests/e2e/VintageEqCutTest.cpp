@@ -48,7 +48,7 @@ protected:
   long model(int offset) { return server().getIndParam(kEffect, kFirstWord + offset, 0); }
   void set(int element, int param, int channel, long value)
   {
-    server().setIndParam(element, param, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    server().setIndParam(element, param, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
   }
   // The effect editor's text and the equaliser window's text of band 1's gain.
   QString editorText(genericEditor* editor)

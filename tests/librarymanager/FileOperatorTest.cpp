@@ -113,7 +113,7 @@ TEST_F(FileOperator, StoreGivesTheColourOfTheEntryLastRecalled)
   // Entry 130 in colour 2 is recalled into unit 0, which makes it the entry element 332 names.
   setInternal(130, effectRecord(1, "Coloured"));
   ASSERT_EQ(intOp.setLCDBackColor(130, 2), 0);
-  ASSERT_EQ(intOp.recallLibraryToModule({0, 0}, 130, TMemAPIBasic::dirtyAllFlags()), 0);
+  ASSERT_EQ(intOp.recallLibraryToModule({0, 0}, 130, TServerValues::dirtyAllFlags()), 0);
   ASSERT_EQ(server->getIndParam(332, 0, 0), 130);
   ASSERT_EQ(fileOp.storeLibrary(7), 0);
   ASSERT_TRUE(disks->isValidItem(7));
@@ -132,7 +132,7 @@ TEST_F(FileOperator, RecallOfAFileRowThenUndoReturnsTheCurrentDataAsABulkTransfe
   const QByteArray before = unitTitle(0);
   server->setHardOnline();
   server->clearRecords();
-  ASSERT_EQ(fileOp.recallLibrary(3, TMemAPIBasic::dirtyAllFlags()), 0);
+  ASSERT_EQ(fileOp.recallLibrary(3, TServerValues::dirtyAllFlags()), 0);
   EXPECT_EQ(unitTitle(0), QByteArray("From file       "));
   ASSERT_NE(dynamic_cast<CurrentDataUndoObject*>(disks->popUndo()), nullptr);
   EXPECT_EQ(server->syncs.size(), 1);

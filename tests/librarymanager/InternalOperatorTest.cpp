@@ -111,7 +111,7 @@ TEST_F(InternalOperator, RecallIntoUnitTwoThenUndoTwiceTogglesThroughTheLibrarys
   ASSERT_EQ(op.targetModule().target, 2);
   const QByteArray before = unitTitle(2);
   server->clearRecords();
-  ASSERT_EQ(op.recallLibrary(quint16(preset), TMemAPIBasic::dirtyAllFlags()), 0);
+  ASSERT_EQ(op.recallLibrary(quint16(preset), TServerValues::dirtyAllFlags()), 0);
   const QByteArray recalled = unitTitle(2);
   EXPECT_EQ(recalled, op.getTitle(quint16(preset)).toLatin1());
   EXPECT_EQ(server->requests, (QList<FunctionRequest>{{kEffectKind, 0, 2, quint16(preset), 0x1000}}));
@@ -137,7 +137,7 @@ TEST_F(InternalOperator, ARefusedRecallPushesNoUndoEntry)
   ASSERT_EQ(op.setTitle(140, QStringLiteral("Renamed         ")), 0);
   undoObject* top = disks->popUndo();
   server->clearRecords();
-  EXPECT_NE(op.recallLibrary(141, TMemAPIBasic::dirtyAllFlags()), 0);  // empty entry
+  EXPECT_NE(op.recallLibrary(141, TServerValues::dirtyAllFlags()), 0);  // empty entry
   EXPECT_EQ(disks->popUndo(), top);
   EXPECT_TRUE(server->requests.isEmpty());
 }
@@ -242,14 +242,14 @@ TEST_F(InternalOperator, ARecalledAddOnReverbOpensItsEditor)
 {
   EditorWorkspace workspace{server.get()};
   // An entry holding a hall reverb, stored from unit 1.
-  server->setIndParam(87, 49, 1, 52, TMemAPIBasic::dirtyAllFlags());
+  server->setIndParam(87, 49, 1, 52, TServerValues::dirtyAllFlags());
   ASSERT_EQ(op.storeLibraryFromModule({0, 1}, 140), 0);
-  server->setIndParam(87, 49, 1, 12, TMemAPIBasic::dirtyAllFlags());
-  ASSERT_EQ(op.recallLibraryToModule({0, 1}, quint16(plainPreset()), TMemAPIBasic::dirtyAllFlags()), 0);
+  server->setIndParam(87, 49, 1, 12, TServerValues::dirtyAllFlags());
+  ASSERT_EQ(op.recallLibraryToModule({0, 1}, quint16(plainPreset()), TServerValues::dirtyAllFlags()), 0);
   EXPECT_EQ(findEditor<ReverbHallHelper>(server->editors2()), nullptr);
   EXPECT_TRUE(server->editors().isEmpty()) << "a plain effect opens no editor from the library";
 
-  ASSERT_EQ(op.recallLibraryToModule({0, 1}, 140, TMemAPIBasic::dirtyAllFlags()), 0);
+  ASSERT_EQ(op.recallLibraryToModule({0, 1}, 140, TServerValues::dirtyAllFlags()), 0);
   auto* hall = findEditor<ReverbHallHelper>(server->editors2());
   ASSERT_NE(hall, nullptr);
   EXPECT_EQ(hall->property("effectUnitId"), QVariant(1));

@@ -98,7 +98,7 @@ TEST_F(SceneOperators, CompressedCurrentDataAndItsUndo)
   ASSERT_EQ(scenes.getCurrentData({}, current.data(), size, &length), 0);
   ASSERT_GT(length, 0u);
   EXPECT_LE(length, size);
-  EXPECT_EQ(scenes.setCurrentData({}, current.constData(), length, TMemAPIBasic::dirtyAllWOsmFlags(), false), 0);
+  EXPECT_EQ(scenes.setCurrentData({}, current.constData(), length, TServerValues::dirtyAllWOsmFlags(), false), 0);
   EXPECT_NE(dynamic_cast<CurrentDataUndoObject*>(disks->popUndo()), nullptr);
 }
 

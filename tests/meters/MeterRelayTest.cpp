@@ -54,7 +54,7 @@ TEST(MeterRelay, Channel21RequestAndReplyFills96To111)
   for (int i = 0; i < 16; ++i)
     f.server->reqMeterData(true, &probes[i], kInput, 2, 16 + i);
   ASSERT_EQ(f.meterMessages(), QList<QByteArray>{requestFor(0x00021010u)});
-  EXPECT_EQ(f.server->findObserver(TMemAPIBasic::kMeterKey), f.server->meterRelay());
+  EXPECT_EQ(f.server->findObserver(TServerValues::kMeterKey), f.server->meterRelay());
   EXPECT_EQ(f.server->meterRequestCount(), 16);
   EXPECT_EQ(f.relay().existingChannel(101), f.relay().channelProxy(kInput, 2, 21));
 
@@ -99,7 +99,7 @@ TEST(MeterRelay, FirstSecondOfGroupAndNewGroup)
   EXPECT_EQ(f.server->reqMeterData(false, &b, kBus, 1, 5), 0);
   EXPECT_EQ(f.server->reqMeterData(false, &c, kEffect, 4, 0), 0);
   EXPECT_EQ(f.meterMessages().size(), 2);
-  EXPECT_EQ(f.server->findObserver(TMemAPIBasic::kMeterKey), nullptr);
+  EXPECT_EQ(f.server->findObserver(TServerValues::kMeterKey), nullptr);
   EXPECT_EQ(f.server->meterRequestCount(), 0);
 }
 

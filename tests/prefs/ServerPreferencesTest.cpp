@@ -134,7 +134,7 @@ TEST(ServerPreferences, SelectionsAreSentOnlyWhileTheirPreferenceIsOn)
   TSystemPreferences& prefs = f.server->prefs();
   auto write = [&](unsigned long param, long value) {
     f.transport->clear();
-    EXPECT_EQ(f.server->setIndParam(int(kKeySelect), int(param), 0, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+    EXPECT_EQ(f.server->setIndParam(int(kKeySelect), int(param), 0, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
     EXPECT_TRUE(f.settle());
     return f.transport->count();
   };
@@ -226,7 +226,7 @@ TEST(ServerPreferences, DocumentWithABadPreferenceBlockIsRefusedWhole)
 {
   ServerFixture a;
   a.server->prefs().setProperty(kPref_ConsoleId, 9);
-  a.server->setIndParam(301, 0, 0, 4, TMemAPIBasic::dirtyAllFlags());
+  a.server->setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags());
   QByteArray document = saveDocument(*a.server, -1);
 
   // The selector of the one stored preference becomes 15: header (variant of the version string),
@@ -241,7 +241,7 @@ TEST(ServerPreferences, DocumentWithABadPreferenceBlockIsRefusedWhole)
 
   PortServerFixture b;
   b.server->prefs().setProperty(kPref_ConsoleId, 3);
-  b.server->setIndParam(301, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
+  b.server->setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags());
   EXPECT_TRUE(FAILED(loadDocument(*b.server, document, -1)));
   EXPECT_EQ(b.server->prefs().consoleDeviceId(), 3);
   EXPECT_EQ(b.server->prefs().getProperty(kPref_ConsoleId), QVariant(3));

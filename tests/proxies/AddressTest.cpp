@@ -140,7 +140,7 @@ TEST(Address, UnresolvedNamesRegisterNoKey)
     EXPECT_FALSE(w.connected());
     // Library base 0, element index 0: no key of element 0 either.
     for (int ch : {0, 5}) {
-      TObserverProxy* relay = f.s().findObserver(TMemAPIBasic::buildUniqueKey(0, 0, quint32(ch)));
+      TObserverProxy* relay = f.s().findObserver(TServerValues::buildUniqueKey(0, 0, quint32(ch)));
       EXPECT_TRUE(relay == nullptr || relay->attachedCount() == 0);
     }
   }
@@ -156,7 +156,7 @@ TEST(Address, ChannelAtTheElementsChannelCountUnbinds)
   w->setNamedAddress(QStringLiteral("FEkInputChannelOn"));
   window.show();
   f.s().assignServerChannel(&window, 5);
-  const quint32 key5 = TMemAPIBasic::buildUniqueKey(kElInputChannelOn, 0, 5);
+  const quint32 key5 = TServerValues::buildUniqueKey(kElInputChannelOn, 0, 5);
   EXPECT_EQ(w->uniqueKey(), key5);
   ASSERT_NE(f.s().findObserver(key5), nullptr);
   EXPECT_EQ(f.s().findObserver(key5)->attachedCount(), 1);
@@ -170,7 +170,7 @@ TEST(Address, ChannelAtTheElementsChannelCountUnbinds)
   EXPECT_FALSE(w->connected());
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(w->memAPIReady());
-  TObserverProxy* last = f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputChannelOn, 0, quint32(count - 1)));
+  TObserverProxy* last = f.s().findObserver(TServerValues::buildUniqueKey(kElInputChannelOn, 0, quint32(count - 1)));
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->attachedCount(), 0);
 }

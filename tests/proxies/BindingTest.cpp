@@ -71,8 +71,8 @@ TEST(Binding, RebindingDropsTheOldKeyAndReaddressingUnbinds)
   TestBoundWidget w;
   w.setNamedAddress(QStringLiteral("FEkInputFader"));
   f.s().assignServerChannel(&w, 5);
-  const quint32 key5 = TMemAPIBasic::buildUniqueKey(kElInputFader, 0, 5);
-  const quint32 key6 = TMemAPIBasic::buildUniqueKey(kElInputFader, 0, 6);
+  const quint32 key5 = TServerValues::buildUniqueKey(kElInputFader, 0, 5);
+  const quint32 key6 = TServerValues::buildUniqueKey(kElInputFader, 0, 6);
   ASSERT_NE(f.s().findObserver(key5), nullptr);
   EXPECT_EQ(f.s().findObserver(key5)->attachedCount(), 1);
   f.s().assignServerChannel(&w, 6);
@@ -83,14 +83,14 @@ TEST(Binding, RebindingDropsTheOldKeyAndReaddressingUnbinds)
   EXPECT_FALSE(w.connected());
   EXPECT_EQ(f.s().findObserver(key6)->attachedCount(), 0);
   f.s().setIndParam(kElInputFader, 0, 6, otherValue(f.s(), kElInputFader, 0, 6, f.s().getIndParam(kElInputFader, 0, 6)),
-                    TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+                    TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(f.settle());
   const int before = w.refreshes.load();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(w.refreshes.load(), before);
   f.s().assignServerChannel(&w, 6);
   EXPECT_TRUE(w.connected());
-  EXPECT_EQ(f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputChannelOn, 0, 6))->attachedCount(), 1);
+  EXPECT_EQ(f.s().findObserver(TServerValues::buildUniqueKey(kElInputChannelOn, 0, 6))->attachedCount(), 1);
 }
 
 TEST(Binding, DefaultPasteCopyAndAlternativeDefault)
@@ -165,7 +165,7 @@ TEST(Binding, DefaultPasteCopyAndAlternativeDefault)
 
   // A model change is applied silently: nothing is written back.
   const int writes = w.writes.load();
-  f.s().setIndParamAndDirty(kElInputFader, 0, 2, start, TMemAPIBasic::dirtyAllFlags());
+  f.s().setIndParamAndDirty(kElInputFader, 0, 2, start, TServerValues::dirtyAllFlags());
   EXPECT_TRUE(f.settle());
   EXPECT_TRUE(pumpUntil([&] { return w.value == start; }));
   EXPECT_EQ(w.writes.load(), writes);
@@ -245,10 +245,10 @@ TEST(Binding, UpdateQueuedForAWidgetThatIsDestroyed)
   w->setNamedAddress(QStringLiteral("FEkInputFader"));
   f.s().assignServerChannel(w, 3);
   // A direct relay: the task calls process on its own thread, which queues one update.
-  f.s().registerObserver(w, TMemAPIBasic::buildUniqueKey(kElInputFader, 1, 3), nullptr, true);
+  f.s().registerObserver(w, TServerValues::buildUniqueKey(kElInputFader, 1, 3), nullptr, true);
   // The change arrives on another thread, as the device's values do.
   std::thread input([&] {
-    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TServerValues::dirtyAllFlags());
   });
   input.join();
   ASSERT_TRUE(waitUntil([&] { return w->eventPending(); }));
@@ -267,11 +267,11 @@ TEST(Binding, WidgetDestroyedWhileADirectRelayDelivers)
   auto* w = new TestBoundWidget;
   w->setNamedAddress(QStringLiteral("FEkInputFader"));
   f.s().assignServerChannel(w, 3);
-  const quint32 key = TMemAPIBasic::buildUniqueKey(kElInputFader, 1, 3);
+  const quint32 key = TServerValues::buildUniqueKey(kElInputFader, 1, 3);
   f.s().registerObserver(w, key, nullptr, true);
   w->holdDelivery.store(true);
   auto change = [&] {
-    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TServerValues::dirtyAllFlags());
   };
   std::thread input(change);
   ASSERT_TRUE(waitUntil([&] { return w->entered.load(); }));

@@ -23,7 +23,7 @@ struct NameFixture : ProxyFixture {
   {
     // The console's automatic short/long name copy would rewrite the other name of each write;
     // these cases look at the observer alone.
-    s().setIndParam(kElSetupNameAutoCopy, 2, 0, 0L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    s().setIndParam(kElSetupNameAutoCopy, 2, 0, 0L, TServerValues::dirtyAllFlags(), kPostToDevice);
     s().assignServerChannel(&window, 2);
     // The binding's first reload.
     QCoreApplication::sendPostedEvents();
@@ -39,7 +39,7 @@ TEST(NameObserver, SixteenChangesGiveOneReload)
   // Sixteen characters change on a worker thread before the GUI thread runs.
   std::thread worker([&] {
     for (int k = 4; k < 20; ++k)
-      f.s().setIndParam(int(kElInputChannelName), k, 2, long('A' + k), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      f.s().setIndParam(int(kElInputChannelName), k, 2, long('A' + k), TServerValues::dirtyAllFlags(), kPostToDevice);
   });
   worker.join();
   EXPECT_TRUE(f.settle());

@@ -91,27 +91,27 @@ TEST(Notifier, RangeOfFourOnChannelEight)
   n->setNamedAddress(QStringLiteral("FEkInputFader"));
   f.s().assignServerChannel(&parent, 8);
   for (int ch = 8; ch <= 11; ++ch) {
-    TObserverProxy* relay = f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, quint32(ch)));
+    TObserverProxy* relay = f.s().findObserver(TServerValues::buildUniqueKey(kElInputFader, 0, quint32(ch)));
     ASSERT_NE(relay, nullptr) << ch;
     EXPECT_EQ(relay->attachedCount(), 1) << ch;
   }
-  TObserverProxy* twelve = f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, 12));
+  TObserverProxy* twelve = f.s().findObserver(TServerValues::buildUniqueKey(kElInputFader, 0, 12));
   EXPECT_TRUE(twelve == nullptr || twelve->attachedCount() == 0);
   QSignalSpy changed(n, &CSimpleNotifier::valueChanged);
   // A change on channel 10 wakes it, but it re-reads channel 8 only: no signal.
   f.s().setIndParam(kElInputFader, 0, 10, otherValue(f.s(), kElInputFader, 0, 10, f.s().getIndParam(kElInputFader, 0, 10)),
-                    TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+                    TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(changed.count(), 0);
   const long eight = otherValue(f.s(), kElInputFader, 0, 8, f.s().getIndParam(kElInputFader, 0, 8));
-  f.s().setIndParam(kElInputFader, 0, 8, eight, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.s().setIndParam(kElInputFader, 0, 8, eight, TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(f.settle());
   EXPECT_TRUE(pumpUntil([&] { return changed.count() == 1; }));
   EXPECT_EQ(changed.at(0).at(0).toInt(), eight);
   n->disconnectMemAPI();
   for (int ch = 8; ch <= 11; ++ch)
-    EXPECT_EQ(f.s().findObserver(TMemAPIBasic::buildUniqueKey(kElInputFader, 0, quint32(ch)))->attachedCount(), 0);
+    EXPECT_EQ(f.s().findObserver(TServerValues::buildUniqueKey(kElInputFader, 0, quint32(ch)))->attachedCount(), 0);
   EXPECT_FALSE(n->connected());
 }
 
@@ -137,7 +137,7 @@ TEST(Notifier, MorranNotifierWritesEqualValuesAndEmitsEveryChange)
   const long held = f.s().getIndParam(kElInputFader, 0, 6);
   const long changed = otherValue(f.s(), kElInputFader, 0, 6, held);
   // Changed on another thread: the relay's update waits for the GUI thread.
-  std::thread input([&] { f.s().setIndParamAndDirty(kElInputFader, 0, 6, changed, TMemAPIBasic::dirtyAllFlags()); });
+  std::thread input([&] { f.s().setIndParamAndDirty(kElInputFader, 0, 6, changed, TServerValues::dirtyAllFlags()); });
   input.join();
   simple->setValue(int(held));  // equal to its own: nothing written
   EXPECT_EQ(f.s().getIndParam(kElInputFader, 0, 6), changed);
@@ -182,7 +182,7 @@ TEST(Notifier, LayerNotifierDrivesTheInternalLayer)
   const long now = f.s().getIndParam(quint32(element), quint32(layer->mem_index()), 0);
   const long next = otherValue(f.s(), element, layer->mem_index(), 0, now);
   ASSERT_NE(next, now);
-  f.s().setIndParam(element, layer->mem_index(), 0, next, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.s().setIndParam(element, layer->mem_index(), 0, next, TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(f.settle());
   EXPECT_TRUE(pumpUntil([&] { return f.s().internalLayer() == int(next); }));
 }
@@ -195,7 +195,7 @@ TEST(Notifier, SamplingRateChangeClearsUndo)
   QSignalSpy rebuilt(f.server.get(), &TMemAPIBasic::undoStackRebuild);
   const int element = f.s().translateElementIndex(fs->mem_library(), fs->mem_element());
   f.s().setIndParamAndDirty(quint32(element), 0, 0, otherValue(f.s(), element, 0, 0, f.s().getIndParam(quint32(element), 0, 0)),
-                            TMemAPIBasic::dirtyAllFlags());
+                            TServerValues::dirtyAllFlags());
   EXPECT_TRUE(f.settle());
   EXPECT_TRUE(pumpUntil([&] { return rebuilt.count() >= 1; }));
 }
@@ -237,7 +237,7 @@ TEST(Notifier, CompareModeDisablesUndoAndRedo)
   QSignalSpy changed(compare, &CSimpleNotifier::valueChanged);
   auto setCompare = [&](long on) {
     const int before = int(changed.count());
-    std::thread input([&] { f.s().setIndParamAndDirty(element, param, 0, on, TMemAPIBasic::dirtyAllFlags()); });
+    std::thread input([&] { f.s().setIndParamAndDirty(element, param, 0, on, TServerValues::dirtyAllFlags()); });
     input.join();
     EXPECT_TRUE(pumpUntil([&] { return changed.count() > before; }));
     EXPECT_EQ(f.s().isNowComparing(), on == 1);

@@ -15,7 +15,7 @@ TEST(ParamChange, AValueReachesTheModelAndTheViewsButNotTheDevice)
 {
   ReaderFixture f;
   BoundObject view;
-  f.server->registerObserver(&view, TMemAPIBasic::buildUniqueKey(kSlotOutput, 3, 0));
+  f.server->registerObserver(&view, TServerValues::buildUniqueKey(kSlotOutput, 3, 0));
   const QByteArray message = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
   EXPECT_EQ(f.readOnInputThread(message), int(message.size()));
 
@@ -28,7 +28,7 @@ TEST(ParamChange, AValueReachesTheModelAndTheViewsButNotTheDevice)
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(f.transport->count(), 0);
-  f.server->unregisterObserver(&view, TMemAPIBasic::buildUniqueKey(kSlotOutput, 3, 0));
+  f.server->unregisterObserver(&view, TServerValues::buildUniqueKey(kSlotOutput, 3, 0));
 }
 
 TEST(ParamChange, ElementIndexFormsAndDeviceNumber)

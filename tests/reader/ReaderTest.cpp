@@ -86,8 +86,8 @@ TEST(Reader, MeterAndTimeCodeRepliesGoToTheirRelays)
   f.readOnInputThread(meter);
   f.readOnInputThread(timeCode);
   MessageSink meterSink, timeSink;
-  f.server->registerObserver(&meterSink, TMemAPIBasic::kMeterKey, nullptr, true);
-  f.server->registerObserver(&timeSink, TMemAPIBasic::kTimeCodeKey, nullptr, true);
+  f.server->registerObserver(&meterSink, TServerValues::kMeterKey, nullptr, true);
+  f.server->registerObserver(&timeSink, TServerValues::kTimeCodeKey, nullptr, true);
   for (const QByteArray& m : {meter, shortMeter, timeCode, shortTimeCode, meter})
     f.readOnInputThread(m);
   EXPECT_EQ(meterSink.messages(), (QList<QByteArray>{meter, meter}));

@@ -252,7 +252,7 @@ protected:
   TMemAPI& memapi() { return static_cast<TMemAPI&>(f.s()); }
   const AddOn& addOn() const { return addOns()[size_t(GetParam())]; }
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
-  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
   void load(int unit, int type)
   {
     set(kAddOnEnable, 0, type, 1);
@@ -455,7 +455,7 @@ TEST(EffectTypeChange, EveryParameterOfTheNewTypeLiesInsideItsRange)
 {
   RegistryFixture f;
   TMemAPI& memapi = static_cast<TMemAPI&>(f.s());
-  auto set = [&](int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); };
+  auto set = [&](int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); };
   set(kEffect, kUtility, 0, 1);
   for (int type = 0; type < kFxNumTypes; ++type)
     set(kAddOnEnable, 0, type, 1);

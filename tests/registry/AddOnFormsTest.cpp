@@ -108,7 +108,7 @@ protected:
   RegistryFixture f;
   const TFormKind& kind() const { return kForms[GetParam()]; }
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
-  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
   // The unit holding the form's type with its add-on enabled and its utility on.
   void prepare(int unit, int type)
   {
@@ -466,9 +466,9 @@ CCompressorMeterStrip::EMode shownMode(QWidget* w, const char* gr, const char* v
 TEST(CompressorMeters, StereoModesRebindTheVUMeters)
 {
   RegistryFixture f;
-  f.s().setIndParam(kAddOnEnable, 0, 81, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kType, 0, long(81), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kAddOnEnable, 0, 81, long(1), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 0, long(81), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   auto* w = qobject_cast<SSCompSingle*>(f.s().editor_sscomps_helper(-1, 0));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->strip().mode(), CCompressorMeterStrip::kGR) << "a new form starts in GR";
@@ -495,9 +495,9 @@ TEST(CompressorMeters, StereoModesRebindTheVUMeters)
   EXPECT_EQ(vuL->namedAddress(), "FEkMeterEffectRaw/kMeterVU3") << "a VU meter keeps its last source";
 
   // Grey and restore: the selected mode is what shows.
-  f.s().setIndParam(kEffect, kUtility, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
-  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kOff);
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R"), CCompressorMeterStrip::kOff);
@@ -506,9 +506,9 @@ TEST(CompressorMeters, StereoModesRebindTheVUMeters)
 TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
 {
   RegistryFixture f;
-  f.s().setIndParam(kAddOnEnable, 0, 80, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kType, 2, long(80), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kUtility, 2, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kAddOnEnable, 0, 80, long(1), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 2, long(80), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 2, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   auto* w = qobject_cast<SSComp*>(f.s().editor_sscomp_helper(-1, 2));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->strip(1).mode(), CCompressorMeterStrip::kGR);
@@ -532,9 +532,9 @@ TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
   ASSERT_TRUE(runUntil([&] { return w->strip(1).mode() == CCompressorMeterStrip::kOff; }, 10));
 
   // Grey and restore: each strip shows its own selected mode again.
-  f.s().setIndParam(kEffect, kUtility, 2, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 2, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
-  f.s().setIndParam(kEffect, kUtility, 2, long(3), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 2, long(3), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1"), CCompressorMeterStrip::kOff);
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kVU10);
@@ -546,9 +546,9 @@ protected:
   long value(int p) { return f.s().getIndParam(kEffect, 15 + p, 0); }
   void openAs(int type)
   {
-    f.s().setIndParam(kAddOnEnable, 0, type, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-    f.s().setIndParam(kEffect, kType, 0, long(type), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-    f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kAddOnEnable, 0, type, long(1), TServerValues::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kEffect, kType, 0, long(type), TServerValues::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   }
 };
 
@@ -576,7 +576,7 @@ TEST_F(LicensedCompressor, ThreeKneePressesComeBackToTheStart)
     ASSERT_NE(w, nullptr);
     auto* knee = w->findChild<CToggleControl*>(k.toggle);
     auto* display = w->findChild<StateDisplayWidget*>(k.display);
-    f.s().setIndParam(kEffect, 15 + k.param, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(kEffect, 15 + k.param, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
     ASSERT_TRUE(runUntil([&] { return display->value() == 0; }, 10));
     for (int press = 1; press <= 3; ++press) {
       QTest::mouseClick(knee, Qt::LeftButton);

@@ -179,7 +179,7 @@ protected:
   RegistryFixture f;
   TMemAPI& memapi() { return static_cast<TMemAPI&>(f.s()); }
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
-  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
   genericEditor* openMain()
   {
     f.s().editor_generic();

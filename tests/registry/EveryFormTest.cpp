@@ -193,7 +193,7 @@ TEST(EveryForm, TheEffectEditorBindsWholeAddressesForEveryEffectType)
   int built = 0;
   for (int type = 0; type < kFxNumTypes; ++type) {
     // A type the unit cannot hold is refused by the model, and the editor keeps the one before.
-    if (s.setIndParam(87, 49, unit, long(type), TMemAPIBasic::dirtyAllFlags(), kPostNone) != kMemNoError)
+    if (s.setIndParam(87, 49, unit, long(type), TServerValues::dirtyAllFlags(), kPostNone) != kMemNoError)
       continue;
     ASSERT_TRUE(runUntil([&] { return s.getIndParam(87, 49, unit) == type; }, 10)) << type;
     w->buildUI(unit);

@@ -37,9 +37,9 @@ const char* const kMeterRow[] = {"LevelMeter1", "LevelMeter2", "VuMeter1", "VuMe
 
 void prepareUnit(TMemAPIBasic& s, int unit)
 {
-  s.setIndParam(kAddOnEnable, 0, 85, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  s.setIndParam(kEffect, kType, unit, long(85), TMemAPIBasic::dirtyAllFlags(), kPostNone);
-  s.setIndParam(kEffect, kUtility, unit, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kAddOnEnable, 0, 85, long(1), TServerValues::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kEffect, kType, unit, long(85), TServerValues::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kEffect, kUtility, unit, long(1), TServerValues::dirtyAllFlags(), kPostNone);
 }
 
 QColor textColour(Reelvane* w, const char* label)
@@ -60,7 +60,7 @@ protected:
     prepareUnit(f.s(), unit);
     return qobject_cast<Reelvane*>(f.s().editor_reel_vane_helper(-1, unit));
   }
-  void set(int param, int unit, long v) { f.s().setIndParam(kEffect, param, unit, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int param, int unit, long v) { f.s().setIndParam(kEffect, param, unit, v, TServerValues::dirtyAllFlags(), kPostNone); }
 };
 
 TEST_F(TapeDeck, ColoursAndPicturesFollowTheTapeTypes)
@@ -177,9 +177,9 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
   QTest::mouseClick(toggle, Qt::LeftButton);
   ASSERT_TRUE(runUntil([&] { return lookIs(1); }, 10));
   // Grey and back: the form shows again what the mode says.
-  f.s().setIndParam(kEffect, kUtility, 0, long(0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
-  f.s().setIndParam(kEffect, kUtility, 0, long(1), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
   EXPECT_TRUE(lookIs(1));
   QTest::mouseClick(toggle, Qt::LeftButton);

@@ -333,8 +333,8 @@ TEST(Registry, UnitSelectionAndAssertionsOfTheAlternativeUnit)
   RegistryFixture f;
   const int clamps[][2] = {{-5, 0}, {0, 0}, {2, 2}, {3, 3}, {9, 3}};
   for (const auto& c : clamps)
-    EXPECT_EQ(TMemAPIBasic::validateEffectUnitId(c[0]), c[1]);
-  f.s().setIndParam(264, 5, 0, 2, TMemAPIBasic::dirtyAllFlags());
+    EXPECT_EQ(TServerValues::validateEffectUnitId(c[0]), c[1]);
+  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags());
   EXPECT_EQ(f.s().selectedEffectUnit(), 2);
   f.s().setAlternetiveEffectUnitSelection(1);
   EXPECT_EQ(f.s().selectedEffectUnit(), 1);
@@ -373,9 +373,9 @@ TEST(Registry, WindowControlStatesGoOutInNoDeviceMessage)
   RegistryFixture f;
   f.transport->clear();
   for (int state : {1, 2, 0})
-    f.s().setIndParam(412, 5, 0, long(state), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.s().setIndParam(412, 5, 0, long(state), TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_EQ(f.s().getIndParam(412, 5, 0), 0);
-  f.s().setIndParam(264, 5, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.s().setIndParam(264, 5, 0, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(f.waitForMessages(1)) << "a parameter below the window controls is sent";
   ASSERT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 1);

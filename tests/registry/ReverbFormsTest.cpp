@@ -128,7 +128,7 @@ protected:
     return QString::fromLatin1(pattern).replace(QLatin1Char('$'), QLatin1String(kind().word));
   }
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
-  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
   void prepare(int unit)
   {
     set(kAddOnEnable, 0, kind().type, 1);

@@ -57,7 +57,7 @@ protected:
   long value(int element, int param, int channel) { return f.s().getIndParam(element, param, channel); }
   void write(int element, int param, int channel, long v)
   {
-    f.s().setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.s().setIndParam(element, param, channel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
     QCoreApplication::sendPostedEvents();
   }
   SurroundEditor* open()

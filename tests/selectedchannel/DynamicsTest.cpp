@@ -266,7 +266,7 @@ TEST_F(SelectedChannelTest, ASamplingFrequencyChangeRetellsTheTimesAndWritesNoth
   fixture.transport->clear();
   const int undoDepth = int(s().undoData().size());
   // The device reports its new frequency: nothing goes back to it.
-  s().setIndParam(kRate, 0, 0, long(rate == 0 ? 2 : 0), TMemAPIBasic::dirtyAllFlags(), kPostNone);
+  s().setIndParam(kRate, 0, 0, long(rate == 0 ? 2 : 0), TServerValues::dirtyAllFlags(), kPostNone);
   deliver();
   EXPECT_NE(child<CLabelDisplay>(w, "gate_hold_display")->text(), before);
   EXPECT_EQ(value(kGate, kGateHold, 2), 100);

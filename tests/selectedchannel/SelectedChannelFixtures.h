@@ -28,7 +28,7 @@ protected:
   // A value written as a widget writes it, delivered to the bound objects.
   void write(int element, int param, int channel, long v)
   {
-    s().setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    s().setIndParam(element, param, channel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
     deliver();
   }
   // Lets the parameter task notify the observers and delivers what it posted.

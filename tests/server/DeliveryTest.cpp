@@ -17,23 +17,23 @@ constexpr int kFader = 27;
 
 TEST(Delivery, ObserverKeys)
 {
-  EXPECT_EQ(TMemAPIBasic::buildUniqueKey(27, 0, 0), 27u << 20);
-  EXPECT_EQ(TMemAPIBasic::buildUniqueKey(412, 0xFFF, 0xFF), (412u << 20) | (0xFFu << 12) | 0xFFFu);
-  EXPECT_NE(TMemAPIBasic::buildUniqueKey(1, 2, 3), TMemAPIBasic::buildUniqueKey(1, 3, 2));
+  EXPECT_EQ(TServerValues::buildUniqueKey(27, 0, 0), 27u << 20);
+  EXPECT_EQ(TServerValues::buildUniqueKey(412, 0xFFF, 0xFF), (412u << 20) | (0xFFu << 12) | 0xFFFu);
+  EXPECT_NE(TServerValues::buildUniqueKey(1, 2, 3), TServerValues::buildUniqueKey(1, 3, 2));
 }
 
 TEST(Delivery, TwoObjectsOfOneKeyShareTheRelayAndBothAreUpdated)
 {
   ServerFixture f;
   BoundObject a, b;
-  const quint32 key = TMemAPIBasic::buildUniqueKey(kFader, 0, 4);
+  const quint32 key = TServerValues::buildUniqueKey(kFader, 0, 4);
   f.server->registerObserver(&a, key);
   f.server->registerObserver(&b, key);
   TObserverProxy* relay = f.server->findObserver(key);
   ASSERT_NE(relay, nullptr);
   EXPECT_EQ(relay->attachedCount(), 2);
   EXPECT_EQ(relay->thread(), QThread::currentThread());
-  f.server->setIndParam(kFader, 0, 4, f.server->getIndParam(kFader, 0, 4) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 4, f.server->getIndParam(kFader, 0, 4) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(pumpUntil([&] { return a.onGui.load() > 0 && b.onGui.load() > 0; }));
   f.server->unregisterObserver(&a, key);
   EXPECT_EQ(relay->attachedCount(), 1);
@@ -51,10 +51,10 @@ TEST(Delivery, BurstsFromSeveralThreads)
   std::vector<std::unique_ptr<BoundObject>> queued, direct;
   for (int c = 0; c < kThreads * kChannelsEach; ++c) {
     queued.push_back(std::make_unique<BoundObject>());
-    f.server->registerObserver(queued.back().get(), TMemAPIBasic::buildUniqueKey(kFader, 0, quint32(c)));
+    f.server->registerObserver(queued.back().get(), TServerValues::buildUniqueKey(kFader, 0, quint32(c)));
     // Direct delivery: the object is called on the writing thread and asks for an update.
     direct.push_back(std::make_unique<BoundObject>());
-    f.server->registerObserver(direct.back().get(), TMemAPIBasic::buildUniqueKey(kFader, 1, quint32(c)), nullptr, true);
+    f.server->registerObserver(direct.back().get(), TServerValues::buildUniqueKey(kFader, 1, quint32(c)), nullptr, true);
   }
   QList<long> values;
   for (int c = 0; c < kThreads * kChannelsEach; ++c)
@@ -66,8 +66,8 @@ TEST(Delivery, BurstsFromSeveralThreads)
       for (int repeat = 0; repeat < 50; ++repeat)
         for (int i = 0; i < kChannelsEach; ++i) {
           const int c = t * kChannelsEach + i;
-          f.server->setIndParam(kFader, 0, c, values.at(c), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-          f.server->setIndParamAndDirty(kFader, 1, c, f.server->getIndParam(kFader, 1, c) ^ 1, TMemAPIBasic::dirtyAllFlags());
+          f.server->setIndParam(kFader, 0, c, values.at(c), TServerValues::dirtyAllFlags(), kPostToDevice);
+          f.server->setIndParamAndDirty(kFader, 1, c, f.server->getIndParam(kFader, 1, c) ^ 1, TServerValues::dirtyAllFlags());
         }
     });
   }
@@ -106,9 +106,9 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
 {
   ServerFixture f;
   auto bound = std::make_unique<BoundObject>();
-  f.server->registerObserver(bound.get(), TMemAPIBasic::buildUniqueKey(kFader, 0, 9), nullptr, true);
+  f.server->registerObserver(bound.get(), TServerValues::buildUniqueKey(kFader, 0, 9), nullptr, true);
   std::thread writer([&] {
-    f.server->setIndParamAndDirty(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TMemAPIBasic::dirtyAllFlags());
+    f.server->setIndParamAndDirty(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags());
   });
   writer.join();
   ASSERT_EQ(bound->pendingEvents(), 1);
@@ -118,18 +118,18 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(life->pending.loadAcquire(), 0);
   // Later changes of the key reach nobody.
-  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TMemAPIBasic::dirtyAllFlags());
-  EXPECT_EQ(f.server->findObserver(TMemAPIBasic::buildUniqueKey(kFader, 0, 9))->attachedCount(), 0);
+  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags());
+  EXPECT_EQ(f.server->findObserver(TServerValues::buildUniqueKey(kFader, 0, 9))->attachedCount(), 0);
 }
 
 TEST(Delivery, SuspendedAlertsAreDroppedAndTheWriteIsAlertedAfterTheResume)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(kFader, 0, 11));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 11));
   f.server->suspendNotifications();
   EXPECT_TRUE(f.server->blocked());
-  f.server->setIndParam(kFader, 0, 11, f.server->getIndParam(kFader, 0, 11) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 11, f.server->getIndParam(kFader, 0, 11) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
   // A scan still sends; nobody is told while suspended.
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 1);
@@ -143,13 +143,13 @@ TEST(Delivery, ProhibitedNotificationsTellNobody)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(kFader, 0, 12));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 12));
   // As a writer that prohibits them does it: under the server lock, so that the task's own scan of
   // the dirty bits (which tells the observers later) cannot come in between. Unprohibited, the write
   // on the GUI thread would tell the bound object at once.
   underServerLock(*f.server, [&] {
     f.server->prohibitNotifications();
-    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(bound.onGui.load(), 0);
     EXPECT_EQ(bound.offGui.load(), 0);

@@ -26,26 +26,26 @@ TEST(EffectEngine, ResetMakesAnEngineOverTheModel)
   ASSERT_NE(f.server->effectDisp(), nullptr);
   EXPECT_EQ(f.server->effectDisp()->elements(), f.server->elements());
   EXPECT_EQ(f.server->getIndParam(300, 2, 0), 0) << "freeze play of unit 0 is cleared";
-  EXPECT_EQ(f.server->getElementDirty(300, TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->getElementDirty(300, TServerValues::dirtyAllFlags()), 0);
 }
 
 TEST(EffectEngine, DeviceValueOfAWordWithoutPositionChangesNothing)
 {
   ServerFixture f;
-  const unsigned long mask = TMemAPIBasic::dirtyAllWOkarvFlags();
+  const unsigned long mask = TServerValues::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParamAndDirty(kEffect, 49, 0, 0, mask), 0);  // a reverb: offset 15 is shown nowhere
   ASSERT_TRUE(f.settle());
   pumpUntil([] { return true; });
   BoundObject hidden, shown;
-  f.server->registerObserver(&hidden, TMemAPIBasic::buildUniqueKey(kEffect, 31, 0));
-  f.server->registerObserver(&shown, TMemAPIBasic::buildUniqueKey(kEffect, 16, 0));
+  f.server->registerObserver(&hidden, TServerValues::buildUniqueKey(kEffect, 31, 0));
+  f.server->registerObserver(&shown, TServerValues::buildUniqueKey(kEffect, 16, 0));
   f.server->setDocumentDirty(false);
   const long before = f.server->getIndParam(kEffect, 31, 0);
 
   EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 31, 0, before + 1, mask), -108);
   EXPECT_EQ(f.server->getIndParam(kEffect, 31, 0), before);
   EXPECT_FALSE(f.server->documentDirty());
-  EXPECT_EQ(f.server->getIndParamDirty(kEffect, 31, 0, TMemAPIBasic::dirtyAllFlags(), 0), 0);
+  EXPECT_EQ(f.server->getIndParamDirty(kEffect, 31, 0, TServerValues::dirtyAllFlags(), 0), 0);
 
   // A shown word is taken and its observers hear of it; the hidden one heard nothing.
   EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 16, 0, f.server->getIndParam(kEffect, 16, 0) + 1, mask), 0);
@@ -58,8 +58,8 @@ TEST(EffectEngine, DeviceValueOfAWordWithoutPositionChangesNothing)
   // An edit of the recalled library entry is not refused.
   EXPECT_EQ(f.server->setIndParamAndDirty(kEffect, 31, -1, before + 1, mask), 0);
   EXPECT_EQ(f.server->getIndParam(kEffect, 31, 0), before + 1);
-  f.server->unregisterObserver(&hidden, TMemAPIBasic::buildUniqueKey(kEffect, 31, 0));
-  f.server->unregisterObserver(&shown, TMemAPIBasic::buildUniqueKey(kEffect, 16, 0));
+  f.server->unregisterObserver(&hidden, TServerValues::buildUniqueKey(kEffect, 31, 0));
+  f.server->unregisterObserver(&shown, TServerValues::buildUniqueKey(kEffect, 16, 0));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ namespace {
 TEST(EffectParams, AddressesReachTheEnginesPositions)
 {
   ServerFixture f;
-  const unsigned long mask = TMemAPIBasic::dirtyAllWOkarvFlags();
+  const unsigned long mask = TServerValues::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParamAndDirty(87, 49, 0, 41, mask), 0);  // freeze
   FX_PRMINFO info{};
   std::memset(&info, 0x5A, sizeof info);
@@ -100,7 +100,7 @@ namespace {
 TEST(EffectParams, DisplayStringsOfEffectValues)
 {
   ServerFixture f;
-  const unsigned long mask = TMemAPIBasic::dirtyAllWOkarvFlags();
+  const unsigned long mask = TServerValues::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParamAndDirty(87, 49, 0, 7, mask), 0);  // mono delay
   // A tempo type starts at 120 BPM when the unit's tempo lies below the tempo's range.
   ASSERT_EQ(f.server->getIndParam(87, 50, 0), 120);
@@ -153,7 +153,7 @@ QList<int> sentEffectWords(const QList<QByteArray>& sent)
 TEST(EffectEngine, EditorWriteOfATwoWordValueSendsBothWords)
 {
   ServerFixture f;
-  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  const unsigned long all = TServerValues::dirtyAllFlags();
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 41L, all, kPostToDevice), 0);  // FREEZE
   ASSERT_TRUE(f.settle());
   f.transport->clear();
@@ -177,13 +177,13 @@ TEST(EffectEngine, EditorWriteOfATwoWordValueSendsBothWords)
 TEST(EffectEngine, DeviceChangeRaisesTheEditFlagOnlyWhenTheValueChanges)
 {
   ServerFixture f;
-  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
-  const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
+  const unsigned long all = TServerValues::dirtyAllFlags();
+  const unsigned long fromDevice = TServerValues::dirtyAllWOkarvFlags();
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);  // MONO DELAY
   ASSERT_TRUE(f.settle());
   underServerLock(*f.server, [&] { f.server->elements()[272]->SetIndParamCore(0, 2, 0); });
   BoundObject gain;
-  f.server->registerObserver(&gain, TMemAPIBasic::buildUniqueKey(kEffect, 18, 0));
+  f.server->registerObserver(&gain, TServerValues::buildUniqueKey(kEffect, 18, 0));
   f.transport->clear();
   const long now = f.server->getIndParam(kEffect, 18, 0);  // FB.GAIN
 
@@ -206,7 +206,7 @@ TEST(EffectEngine, DeviceChangeRaisesTheEditFlagOnlyWhenTheValueChanges)
 TEST(EffectEngine, EffectRangesDefaultsAndQueries)
 {
   ServerFixture f;
-  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  const unsigned long all = TServerValues::dirtyAllFlags();
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);
   EXPECT_EQ(f.server->getIndParamMax(kEffect, 18, 0), 198);
   EXPECT_EQ(f.server->getIndParamMin(kEffect, 50, 0), 25) << "the tempo";
@@ -235,7 +235,7 @@ TEST(EffectEngine, RecallFromTheEffectLibraryRecordsTheTempoBase)
   CLibraryBase* library = f.server->libraryAt(6);
   ASSERT_NE(library, nullptr);
   f.server->lock();
-  const qint16 recalled = library->Recall(0, 0, 10, TMemAPIBasic::dirtyAllWOkarvFlags());  // a delay program
+  const qint16 recalled = library->Recall(0, 0, 10, TServerValues::dirtyAllWOkarvFlags());  // a delay program
   f.server->unlock();
   ASSERT_EQ(recalled, 0);
   EXPECT_EQ(el[300]->GetIndParam(0, 43), el[87]->GetIndParam(0, 50));
@@ -251,7 +251,7 @@ namespace {
 TEST(EffectEngine, DeviceWordsOfAnotherUnitOrWhileComparingAreKept)
 {
   ServerFixture f;
-  const unsigned long fromDevice = TMemAPIBasic::dirtyAllWOkarvFlags();
+  const unsigned long fromDevice = TServerValues::dirtyAllWOkarvFlags();
   CElement** el = f.server->elements();
   underServerLock(*f.server, [&] {
     el[87]->SetIndParamCore(1, 49, 7);  // MONO DELAY in unit 1
@@ -274,7 +274,7 @@ TEST(EffectEngine, AValueBelowZeroGoesToTheDeviceAndComesBackAsItself)
 {
   ServerFixture f;
   f.server->setOnline(true);
-  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  const unsigned long all = TServerValues::dirtyAllFlags();
   ASSERT_EQ(f.server->setIndParam(344, 0, 84, 1L, all, kPostNone), 0);  // the add-on is installed
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 53, 0, 1L, all, kPostNone), 0);
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 84L, all, kPostToDevice), 0);
@@ -329,7 +329,7 @@ TEST(EffectEngine, AValueBelowZeroGoesToTheDeviceAndComesBackAsItself)
 TEST(EffectEngine, AWordWithoutASignIsSentAsItStands)
 {
   ServerFixture f;
-  const unsigned long all = TMemAPIBasic::dirtyAllFlags();
+  const unsigned long all = TServerValues::dirtyAllFlags();
   ASSERT_EQ(f.server->setIndParam(int(kEffect), 49, 0, 7L, all, kPostToDevice), 0);
   ASSERT_TRUE(f.settle());
   f.transport->clear();

@@ -22,13 +22,13 @@ TEST(Lifecycle, ServerBuiltOnAWorkerThreadBelongsToTheGuiThread)
 
   // A relay made by a registration on a worker thread also belongs to the GUI thread.
   BoundObject bound;
-  const quint32 key = TMemAPIBasic::buildUniqueKey(27, 0, 6);
+  const quint32 key = TServerValues::buildUniqueKey(27, 0, 6);
   std::thread registrar([&] { server->registerObserver(&bound, key); });
   registrar.join();
   ASSERT_NE(server->findObserver(key), nullptr);
   EXPECT_EQ(server->findObserver(key)->thread(), QThread::currentThread());
   std::thread writer([&] {
-    server->setIndParam(27, 0, 6, server->getIndParam(27, 0, 6) + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    server->setIndParam(27, 0, 6, server->getIndParam(27, 0, 6) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
   });
   writer.join();
   EXPECT_TRUE(pumpUntil([&] { return bound.onGui.load() > 0; }));
@@ -42,13 +42,13 @@ TEST(Lifecycle, ShutdownWithTheTaskRunningAndAWriterBusy)
   server->assignTransport(transport);
   ASSERT_TRUE(pumpUntil([&] { return server->memApiTaskObject() != nullptr; }));
   BoundObject bound;
-  server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(27, 0, 0), nullptr, true);
+  server->registerObserver(&bound, TServerValues::buildUniqueKey(27, 0, 0), nullptr, true);
   std::atomic<bool> stop{false};
   std::atomic<int> writes{0};
   std::thread writer([&] {
     long v = 0;
     while (!stop.load()) {
-      server->setIndParam(27, 0, int(v % 8), (v / 8) % 1000, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      server->setIndParam(27, 0, int(v % 8), (v / 8) % 1000, TServerValues::dirtyAllFlags(), kPostToDevice);
       ++v;
       ++writes;
     }
@@ -58,7 +58,7 @@ TEST(Lifecycle, ShutdownWithTheTaskRunningAndAWriterBusy)
   EXPECT_TRUE(server->closingDown());
   EXPECT_EQ(server->memApiTaskObject(), nullptr);
   EXPECT_EQ(server->transport(), nullptr);
-  EXPECT_EQ(server->findObserver(TMemAPIBasic::buildUniqueKey(27, 0, 0)), nullptr);
+  EXPECT_EQ(server->findObserver(TServerValues::buildUniqueKey(27, 0, 0)), nullptr);
   // Writes after the shutdown store values and tell nobody.
   const int after = writes.load();
   ASSERT_TRUE(pumpUntil([&] { return writes.load() > after + 100; }));
@@ -91,11 +91,11 @@ TEST(Lifecycle, ShutdownReleasesThePortsBeforeTheTransportGoes)
 TEST(Lifecycle, ResetEndsTheTaskAndMakesItAgain)
 {
   ServerFixture f;
-  f.server->setIndParam(27, 0, 0, f.server->getIndParam(27, 0, 0) + 1, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParam(27, 0, 0, f.server->getIndParam(27, 0, 0) + 1, TServerValues::dirtyAllFlags());
   f.server->reset2defaults();
   EXPECT_TRUE(pumpUntil([&] { return f.server->memApiTaskObject() != nullptr; }));
   for (unsigned long e = 0; e < f.server->getNumElements(); ++e)
-    ASSERT_EQ(f.server->getElementDirty(e, TMemAPIBasic::dirtyAllFlags()), 0) << e;
+    ASSERT_EQ(f.server->getElementDirty(e, TServerValues::dirtyAllFlags()), 0) << e;
 }
 
 }  // namespace

@@ -38,17 +38,17 @@ TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 {
   ServerFixture f;
   const long value = otherValue(*f.server, kFader, 0, 3, 10);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
   EXPECT_TRUE(f.waitForMessages(1));
   EXPECT_TRUE(f.server->documentDirty());
   // The same value again, and through a negative channel that folds to the same one.
   f.server->setDocumentDirty(false);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, -3, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, -3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
   EXPECT_TRUE(f.settle());
   ASSERT_EQ(f.transport->count(), 1);
   EXPECT_FALSE(f.server->documentDirty());
-  EXPECT_EQ(f.server->getIndParamDirty(kFader, 0, 3, TMemAPIBasic::karvFlags(), 0), 0);
+  EXPECT_EQ(f.server->getIndParamDirty(kFader, 0, 3, TServerValues::karvFlags(), 0), 0);
   const QByteArray sent = f.transport->messages().first();
   EXPECT_EQ(quint8(sent.at(8)), 3);  // channel
   EXPECT_EQ((quint8(sent.at(11)) << 7) | quint8(sent.at(12)), value);
@@ -57,7 +57,7 @@ TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 TEST(ParamAccess, WriteWithoutPostActionIsNotSent)
 {
   ServerFixture f;
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TServerValues::dirtyAllFlags()), 0);
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0);
 }
@@ -66,9 +66,9 @@ TEST(ParamAccess, DeviceValueIsStoredAndDeliveredButNeverEchoed)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(kFader, 0, 2));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 2));
   const long value = otherValue(*f.server, kFader, 0, 2, 7);
-  EXPECT_EQ(f.server->setIndParamAndDirty(kFader, 0, 2, value, TMemAPIBasic::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->setIndParamAndDirty(kFader, 0, 2, value, TServerValues::dirtyAllFlags()), 0);
   EXPECT_EQ(f.server->getIndParam(kFader, 0, 2), value);
   EXPECT_TRUE(pumpUntil([&] { return bound.onGui.load() > 0; }));
   EXPECT_TRUE(f.settle());
@@ -83,8 +83,8 @@ TEST(ParamAccess, ElementNumbersOutsideTheModelAreRefused)
   for (unsigned long element : {n, n + 1, 0xFFFFFFFFul}) {
     EXPECT_EQ(f.server->getIndParam(element, 0, 0), 0);
     EXPECT_EQ(f.server->getIndParamDirectMemAPI(element, 0, 0), 0);
-    EXPECT_EQ(f.server->setIndParam(int(element), 0, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), -1);
-    EXPECT_EQ(f.server->setIndParamAndDirty(element, 0, 0, 1, TMemAPIBasic::dirtyAllFlags()), -1);
+    EXPECT_EQ(f.server->setIndParam(int(element), 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostToDevice), -1);
+    EXPECT_EQ(f.server->setIndParamAndDirty(element, 0, 0, 1, TServerValues::dirtyAllFlags()), -1);
     EXPECT_EQ(f.server->getIndParamMin(element, 0, 0), 0);
     EXPECT_EQ(f.server->getIndParamMax(element, 0, 0), 0);
     EXPECT_EQ(f.server->getIndParamDefault(element, 0, 0), 0);
@@ -93,7 +93,7 @@ TEST(ParamAccess, ElementNumbersOutsideTheModelAreRefused)
     EXPECT_EQ(f.server->pairCopy(element, 0, 1, 0), -1);
     EXPECT_EQ(f.server->getNumParams(element), 0u);
   }
-  EXPECT_EQ(f.server->setIndParam(-5, 0, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), -1);
+  EXPECT_EQ(f.server->setIndParam(-5, 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostToDevice), -1);
   EXPECT_FALSE(f.server->documentDirty());
 }
 
@@ -101,9 +101,9 @@ TEST(ParamAccess, EffectPlayAndRecordFlagsAreNeverStoredButWakeTheirObservers)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TMemAPIBasic::buildUniqueKey(300, 2, 0));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(300, 2, 0));
   const long before = f.server->getIndParam(300, 2, 0);
-  EXPECT_EQ(f.server->setIndParam(300, 2, 0, before + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(300, 2, 0, before + 1, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
   EXPECT_EQ(f.server->getIndParam(300, 2, 0), before);
   EXPECT_GT(bound.onGui.load(), 0);
   EXPECT_TRUE(f.settle());
@@ -136,7 +136,7 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
   ServerFixture f;
   const long expected[4][2] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
   for (int range = 0; range < 4; ++range) {
-    f.server->setIndParam(86, 35, 1, long(range), TMemAPIBasic::dirtyAllFlags());
+    f.server->setIndParam(86, 35, 1, long(range), TServerValues::dirtyAllFlags());
     if (f.server->getIndParam(86, 35, 1) != range)
       continue;  // outside the selector's own range
     EXPECT_EQ(f.server->getIndParamMin(86, 10, 1), expected[range][0]) << range;
@@ -144,7 +144,7 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
   }
   EXPECT_EQ(f.server->getIndParamMin(86, 3, 1), 0);
   EXPECT_EQ(f.server->getIndParamMax(300, 46, 0), 20);
-  f.server->setIndParam(30, 3, 0, 0L, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParam(30, 3, 0, 0L, TServerValues::dirtyAllFlags());
   if (f.server->getIndParam(30, 3, 0) <= 1) {
     EXPECT_EQ(f.server->getIndParamMax(30, 8, 0), 5);
   }
@@ -277,7 +277,7 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
     int fromPreset = 0;
     std::map<unsigned long, qint32> first;
     for (int type = 0; type < c.types; ++type) {
-      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TMemAPIBasic::dirtyAllWOkarvFlags()), 0);
+      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TServerValues::dirtyAllWOkarvFlags()), 0);
       ASSERT_EQ(s.getIndParam(c.element, c.typeParam, channel), type);
       for (unsigned long p = 0; p < s.getNumParams(c.element); ++p) {
         qint32 stored = 0;

@@ -166,7 +166,7 @@ struct ServerFixture {
   explicit ServerFixture(TMemAPI* made = nullptr)
   {
     if (made) {
-      made->setIndParam(291, 0, 0, 3L, TMemAPIBasic::dirtyAllWOkarvFlags(), kPostNone);
+      made->setIndParam(291, 0, 0, 3L, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
       made->InitDocument();
       server.reset(made);
     } else {

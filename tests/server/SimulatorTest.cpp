@@ -80,7 +80,7 @@ TEST(Simulator, PortAnswersTheServerAndSendsPresence)
   f.transport = transport;
 
   const long value = f.server->getIndParam(27, 0, 2) + 9;
-  f.server->setIndParam(27, 0, 2, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(27, 0, 2, value, TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(pumpUntil([&] { return port.device().changesTaken() == 1; }));
   EXPECT_EQ(port.device().value({1, 27, 0, 2}), value);
   EXPECT_EQ(f.server->postParamRequestMIDImsg(27, 0, 2), 1);

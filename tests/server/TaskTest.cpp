@@ -60,7 +60,7 @@ TEST(Task, AlertsWhileAScanIsDueAreNotLost)
   for (int i = 0; i < 400; ++i) {
     const int c = i % kChannels;
     const long now = f.server->getIndParam(kFader, 0, c);
-    f.server->setIndParam(kFader, 0, c, now >= max ? 0 : now + 1, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.server->setIndParam(kFader, 0, c, now >= max ? 0 : now + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
     last[c] = f.server->getIndParam(kFader, 0, c);
     task->alert();
   }
@@ -96,19 +96,19 @@ TEST(Task, ObserverWritingDuringItsElementsDelivery)
     return now >= f.server->getIndParamMax(kFader, param, channel) ? 0 : now + 1;
   };
   WritingObject writer;
-  f.server->registerObserver(&writer, TMemAPIBasic::buildUniqueKey(kFader, 0, 1));
+  f.server->registerObserver(&writer, TServerValues::buildUniqueKey(kFader, 0, 1));
   const long nested = next(1, 1);
   writer.action = [&] {
-    f.server->setIndParam(kFader, 1, 1, nested, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.server->setIndParam(kFader, 1, 1, nested, TServerValues::dirtyAllFlags(), kPostToDevice);
   };
   // Two changes left for the next delivery of the element, then a third written on this thread.
   f.server->suspendNotifications();
-  f.server->setIndParam(kFader, 0, 1, next(0, 1), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  f.server->setIndParam(kFader, 0, 2, next(0, 2), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 1, next(0, 1), TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 2, next(0, 2), TServerValues::dirtyAllFlags(), kPostToDevice);
   f.server->resumeNotifications();
   // Normally the element's delivery on this thread finds all three and alerts the observer in
   // the middle of it; whichever way the alert comes, the outcome below is the same.
-  f.server->setIndParam(kFader, 0, 3, next(0, 3), TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 3, next(0, 3), TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(writer.action);
@@ -124,7 +124,7 @@ TEST(Task, ObserverWritingDuringItsElementsDelivery)
       {{1, 1}, {nested}},
   };
   EXPECT_EQ(sent, expected);
-  f.server->unregisterObserver(&writer, TMemAPIBasic::buildUniqueKey(kFader, 0, 1));
+  f.server->unregisterObserver(&writer, TServerValues::buildUniqueKey(kFader, 0, 1));
 }
 
 }  // namespace

@@ -79,12 +79,12 @@ long ConsoleHarness::value(int element, int param, int channel) const
 
 void ConsoleHarness::write(int element, int param, int channel, long v) const
 {
-  server->setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  server->setIndParam(element, param, channel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 bool ConsoleHarness::writeAsDevice(int element, int param, int channel, long v)
 {
-  server->setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllWOkarvFlags(), kPostNone);
+  server->setIndParam(element, param, channel, v, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   return showWritten();
 }
 

@@ -171,7 +171,7 @@ bool rightClick(TMemAPIBasic& server, QWidget& w)
 TEST(ChannelMenu, CaptionsByChannelAndPairMode)
 {
   UndoFixture f;
-  f.s().setIndParam(4, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());  // pair mode of channels 0-31
+  f.s().setIndParam(4, 0, 0, 1, TServerValues::dirtyAllFlags());  // pair mode of channels 0-31
   struct Case {
     int channel;
     const char* open;
@@ -213,7 +213,7 @@ TEST(ChannelMenu, CopyPasteOpenAndTheirFailures)
             QStringLiteral("Paste operation failure code: -7.\n\n  Incompatible data types (e.g. Channel --> BUS)."));
 
   // A successful paste clears undo and redo.
-  f.s().pushUndoObject(TMemAPIBasic::save4undo(nullptr, 0), true, true, false);
+  f.s().pushUndoObject(TServerUndo::save4undo(nullptr, 0), true, true, false);
   ChannelStrip other;
   other.setChannel(6);
   MenuDriver paste2;
@@ -326,7 +326,7 @@ TEST(ChannelNumbers, ChannelIdAndPairTranslation)
   const IdCase ids[] = {{false, 0, 1}, {false, 39, 40}, {true, 0, 1},   {true, 2, 2},   {true, 30, 16},
                         {true, 1, 17}, {true, 31, 32},  {true, 32, 33}, {true, 33, 49}, {true, 4, 3}, {true, 5, 19}};
   for (const IdCase& c : ids)
-    EXPECT_EQ(TMemAPIBasic::getChannelId(c.pair, c.channel), c.id) << c.pair << " " << c.channel;
+    EXPECT_EQ(TServerValues::getChannelId(c.pair, c.channel), c.id) << c.pair << " " << c.channel;
 
   UndoFixture f;
   struct PairCase {

@@ -54,7 +54,7 @@ TEST(UndoStack, DuplicateTopIsReplacedAndTheDepthStaysAt1024)
   EXPECT_EQ(change.count(), 2);
 
   // Pushes up to 1024 keep every entry; the 1025th drops the oldest and asks for a rebuild.
-  for (int i = 1; i < TMemAPIBasic::kUndoDepth; ++i)
+  for (int i = 1; i < TServerUndo::kUndoDepth; ++i)
     f.s().pushUndoObject(recordsBuffer({faderRecord(1, 100 + i)}), true, false, false);
   EXPECT_EQ(f.s().undoData().size(), 1024);
   EXPECT_EQ(rebuild.count(), 0);
@@ -143,7 +143,7 @@ TEST(UndoStack, ClipboardAndSnapshotsOfBoundObjects)
   f.setFader(3, f.faderMin() + 11);
   f.setFader(4, f.faderMin() + 12);
   TMemProxy* list[] = {&a, &b, nullptr, &a};
-  QBuffer* both = TMemAPIBasic::save4undo(list, 4, 0);
+  QBuffer* both = TServerUndo::save4undo(list, 4, 0);
   const QList<TParamInfo> records = recordsOf(both);
   ASSERT_EQ(records.size(), 2);  // stops at the null entry
   EXPECT_EQ(records[0].channel, 3);
@@ -157,8 +157,8 @@ TEST(UndoStack, ClipboardAndSnapshotsOfBoundObjects)
   f.s().killClipboard();
   EXPECT_EQ(f.s().clipboardStreams(), nullptr);
   // The document reset empties undo, redo and the clipboard.
-  f.s().pushClipboard(TMemAPIBasic::save4undo(&a, 0));
-  f.s().pushUndoObject(TMemAPIBasic::save4undo(&a, 0), true, true, false);
+  f.s().pushClipboard(TServerUndo::save4undo(&a, 0));
+  f.s().pushUndoObject(TServerUndo::save4undo(&a, 0), true, true, false);
   f.s().eraseCurrentDocument();
   EXPECT_EQ(f.s().clipboardStreams(), nullptr);
   EXPECT_TRUE(f.s().undoData().isEmpty());

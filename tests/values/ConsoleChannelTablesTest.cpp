@@ -41,7 +41,7 @@ TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsByKind)
     ASSERT_EQ(names.size(), 58) << "one entry per channel the selector reaches, in " << id;
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 58) << "no two channels share a name in " << id;
     for (int ch = 0; ch < 40; ++ch)
-      EXPECT_EQ(names.at(ch), QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(ch < 32 ? block0 : block1, ch)))
+      EXPECT_EQ(names.at(ch), QStringLiteral("CH%1").arg(TServerValues::getChannelId(ch < 32 ? block0 : block1, ch)))
           << id << " " << ch;
     for (int ch = 40; ch < 48; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("AUX%1").arg(ch - 39)) << id << " " << ch;
@@ -60,7 +60,7 @@ TEST(ChannelNameTables, ThePairingDialogsBankTableNamesEachInputInItsBanksPairNu
 {
   Tables t;
   for (int ch = 0; ch < 40; ++ch)
-    EXPECT_EQ(t.text(51 + ch / 32, ch), QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(true, ch))) << ch;
+    EXPECT_EQ(t.text(51 + ch / 32, ch), QStringLiteral("CH%1").arg(TServerValues::getChannelId(true, ch))) << ch;
 }
 
 TEST(KeyInTables, SelfThenTwelveChannelsOfTheGroupThenEightAuxSources)
@@ -75,7 +75,7 @@ TEST(KeyInTables, SelfThenTwelveChannelsOfTheGroupThenEightAuxSources)
       for (int k = 0; k < 12; ++k) {
         const int ch = 12 * g + k;
         const QString expected =
-            ch < 40 ? QStringLiteral("CH%1").arg(TMemAPIBasic::getChannelId(pair != 0, ch)) : QStringLiteral("-");
+            ch < 40 ? QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair != 0, ch)) : QStringLiteral("-");
         EXPECT_EQ(entries.at(1 + k), expected) << id << " " << k;
       }
       for (int a = 0; a < 8; ++a)

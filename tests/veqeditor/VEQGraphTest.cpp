@@ -59,7 +59,7 @@ struct PaintCounter : QObject {
 struct BoundGraph {
   BoundGraph()
   {
-    s().setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TMemAPIBasic::dirtyAllFlags());
+    s().setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TServerValues::dirtyAllFlags());
     window.resize(530, 400);
     graph = new CVEQGraph(&window, "VEQGraphBG");
     graph->setGeometry(9, 197, 512, 179);
@@ -77,7 +77,7 @@ struct BoundGraph {
   }
   TMemAPI& s() { return *f.server; }
   long value(int index) { return s().getIndParam(kEffect, quint32(index), 0); }
-  void write(int index, long v) { s().setIndParam(int(kEffect), index, 0, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice); }
+  void write(int index, long v) { s().setIndParam(int(kEffect), index, 0, v, TServerValues::dirtyAllFlags(), kPostToDevice); }
   // Every change so far delivered to the graph.
   void settle()
   {
@@ -100,7 +100,7 @@ struct BoundGraph {
 TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
 {
   ServerFixture f;
-  f.server->setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TServerValues::dirtyAllFlags());
   struct TRange {
     std::initializer_list<int> params;
     long min, max;
@@ -192,7 +192,7 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
   // A second binding keeps one delivery per key and one rate connection.
   b.graph->connectMemAPI();
   b.graph->connectMemAPI();
-  b.s().setIndParamAndDirty(kCurrentFs, 0, 0, 1, TMemAPIBasic::dirtyAllFlags());
+  b.s().setIndParamAndDirty(kCurrentFs, 0, 0, 1, TServerValues::dirtyAllFlags());
   EXPECT_TRUE(pumpUntil([&] { return b.graph->rateChanges() > 0; }));
   b.settle();
   EXPECT_EQ(b.graph->rateChanges(), 1);
@@ -211,7 +211,7 @@ TEST(VEQGraph, RateCodesSetTheModelRateAndTheRightEdge)
   int changes = b.graph->rateChanges();
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.code);
-    b.s().setIndParamAndDirty(kCurrentFs, 0, 0, c.code, TMemAPIBasic::dirtyAllFlags());
+    b.s().setIndParamAndDirty(kCurrentFs, 0, 0, c.code, TServerValues::dirtyAllFlags());
     ++changes;
     EXPECT_TRUE(pumpUntil([&] { return b.graph->rateChanges() == changes; }));
     b.settle();

@@ -43,7 +43,7 @@ protected:
   RegistryFixture f;
 
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
-  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TMemAPIBasic::dirtyAllFlags(), kPostNone); }
+  void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
   void setParam(int n, long v) { set(kEffect, param(n), 0, v); }
   long paramOf(int n) { return value(kEffect, param(n), 0); }
   VeqHelper* open(int unit = 0)

@@ -36,7 +36,7 @@ protected:
   // A value written into the model as a widget writes it (delivered to the widgets at once).
   void write(int element, int param, int channel, long v)
   {
-    server().setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    server().setIndParam(element, param, channel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   }
   // Binds the widget (and its children) to the server on the channel.
   void bind(QObject* widget, int channel) { server().assignServerChannel(widget, channel); }

@@ -189,8 +189,8 @@ TEST_F(ChannelStripTest, AStripBindsThroughTheConsoleChannelMap)
     int binding;
   } cases[] = {{0, 0}, {55, 55}, {56, 68}, {57, 69}, {58, 70}, {73, 85}, {74, 166}, {81, 173}, {82, 174}, {85, 177}, {86, 178}};
   for (const auto& c : cases) {
-    EXPECT_EQ(TMemAPIBasic::consoleBindingChannel(c.console), c.binding) << c.console;
-    EXPECT_EQ(TMemAPIBasic::consoleChannelOfBinding(c.binding), c.binding >= 178 ? c.binding : c.console) << c.binding;
+    EXPECT_EQ(TServerValues::consoleBindingChannel(c.console), c.binding) << c.console;
+    EXPECT_EQ(TServerValues::consoleChannelOfBinding(c.binding), c.binding >= 178 ? c.binding : c.console) << c.binding;
   }
   EXPECT_EQ(ChannelStrip::getChannelId(true, 33), 49);
   EXPECT_EQ(ChannelStrip::getChannelId(true, 3), 18);

@@ -172,7 +172,7 @@ TEST(CompCurve, FollowsTheCompressorParametersOfItsChannel)
       const long other = now == s.getIndParamMax(e, quint32(sib.param), 4) ? s.getIndParamMin(e, quint32(sib.param), 4)
                                                                              : now + 1;
       const qint64 look = w->erasePixmap().cacheKey();
-      s.setIndParam(int(e), sib.param, 4, other, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+      s.setIndParam(int(e), sib.param, 4, other, TServerValues::dirtyAllFlags(), kPostToDevice);
       EXPECT_TRUE(pumpUntil([&] { return *sib.field == short(other); })) << sib.param;
       EXPECT_NE(w->erasePixmap().cacheKey(), look) << sib.param;
     }

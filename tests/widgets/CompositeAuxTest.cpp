@@ -63,7 +63,7 @@ protected:
   static int onParam(int n) { return 3 * (n - 1); }
   static int preParam(int n) { return 3 * (n - 1) + 1; }
   static int levelParam(int n) { return 3 * (n - 1) + 2; }
-  void write(int param, long v) { f.s().setIndParam(kElInputAUX, param, kChannel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice); }
+  void write(int param, long v) { f.s().setIndParam(kElInputAUX, param, kChannel, v, TServerValues::dirtyAllFlags(), kPostToDevice); }
   long read(int param) { return f.s().getIndParam(kElInputAUX, param, kChannel, 0); }
 
   ProxyFixture f;

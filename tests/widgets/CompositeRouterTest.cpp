@@ -76,7 +76,7 @@ protected:
   }
   void write(int element, int param, int channel, long v)
   {
-    f.s().setIndParam(element, param, channel, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.s().setIndParam(element, param, channel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   }
   long read(int param) { return f.s().getIndParam(kRouting, param, kChannel, 0); }
 

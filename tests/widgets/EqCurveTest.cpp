@@ -189,7 +189,7 @@ TEST(EqCurve, BoundDragWritesFrequencyThenGainOfTheBand)
   w->setNamedAddress(QStringLiteral("FEkInputEQ"));
   constexpr int ch = 5;
   const auto set = [&](int param, long v) {
-    f.s().setIndParam(kElInputEQ, param, ch, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.s().setIndParam(kElInputEQ, param, ch, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   };
   const auto get = [&](int param) { return f.s().getIndParam(kElInputEQ, param, ch, 0); };
   for (int b = 0; b < 4; ++b) {
@@ -249,7 +249,7 @@ TEST(EqCurve, DefaultCopyAndPasteOfAllFifteen)
   constexpr int ch = 2;
   f.s().assignServerChannel(&window, ch);
   const auto set = [&](int param, long v) {
-    f.s().setIndParam(kElInputEQ, param, ch, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    f.s().setIndParam(kElInputEQ, param, ch, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   };
   const auto get = [&](int param) { return f.s().getIndParam(kElInputEQ, param, ch, 0); };
   set(3, 60);

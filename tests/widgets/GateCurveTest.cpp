@@ -206,7 +206,7 @@ TEST(GateCurve, FollowsTheGateParametersOfItsChannel)
     const long other = type == s.getIndParamMax(e, CGateCurve::kGateTypeParam, 3)
                            ? s.getIndParamMin(e, CGateCurve::kGateTypeParam, 3)
                            : type + 1;
-    s.setIndParam(int(e), CGateCurve::kGateTypeParam, 3, other, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    s.setIndParam(int(e), CGateCurve::kGateTypeParam, 3, other, TServerValues::dirtyAllFlags(), kPostToDevice);
     EXPECT_TRUE(pumpUntil([&] { return w->gateType == short(other); }));
 
     // Defaults, pastes, copies and alternative defaults leave the widget as it is.

@@ -299,8 +299,8 @@ TEST(ThresholdMeter, BoundToTableStateAndThresholdParameters)
   lamp->setStateNamedAddress("FEkInputChannelOn");
   lamp->setThresholdNamedAddress("FEkInputGate/kGateKeyIn");
   lamp->setNamedAddress("FEkMeterInputRaw/kMeterGateOut");
-  f.server->setIndParam(25, 0, 2, 1, TMemAPIBasic::dirtyAllFlags());
-  f.server->setIndParam(29, 2, 2, 3, TMemAPIBasic::dirtyAllFlags());
+  f.server->setIndParam(25, 0, 2, 1, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(29, 2, 2, 3, TServerValues::dirtyAllFlags());
   f.server->assignServerChannel(lamp, 2);
   ASSERT_TRUE(lamp->connected());
   int entries = 0;
@@ -327,7 +327,7 @@ TEST(ThresholdMeter, BoundToTableStateAndThresholdParameters)
   f.relay().updateMeter();
   EXPECT_EQ(lamp->currentImage(), 1) << "the last usable entry";
   // The state parameter of the bound channel switches the lamp off.
-  f.server->setIndParam(25, 0, 2, 0L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(25, 0, 2, 0L, TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(pumpUntil([&] { return lamp->currentImage() == 0; }, 10));
   delete lamp;
   EXPECT_EQ(f.server->meterRequestCount(), 0);
@@ -386,7 +386,7 @@ TEST(TimeDisplayWidget, MessagesRepaintsRequestsAndRenewal)
   window.show();
   ASSERT_TRUE(display->isVisible());
   EXPECT_EQ(f.transport->messages().last(), kTimeCodeOn);
-  TObserverProxy* relay = f.server->findObserver(TMemAPIBasic::kTimeCodeKey);
+  TObserverProxy* relay = f.server->findObserver(TServerValues::kTimeCodeKey);
   ASSERT_NE(relay, nullptr);
   EXPECT_TRUE(relay->direct());
   EXPECT_EQ(relay->attachedCount(), 1);

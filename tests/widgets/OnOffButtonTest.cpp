@@ -150,7 +150,7 @@ TEST(OnOffButtonFunctions, GetCurrentChannelFollowsTheLayerAndTheRemoteTarget)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer * 1000 + c.remoteTarget * 100 + c.selected);
-    const unsigned long mask = TMemAPIBasic::dirtyAllFlags();
+    const unsigned long mask = TServerValues::dirtyAllFlags();
     s.setIndParam(150, 0, 0, c.remoteTarget, mask);
     s.setIndParam(264, 24, 0, c.selected, mask);
     s.setIndParam(264, 25, 0, c.remoteStrip, mask);

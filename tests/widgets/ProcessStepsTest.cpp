@@ -91,7 +91,7 @@ TEST(ProcessSteps, OffTheGuiThreadOneUpdateIsPostedAndNothingIsTouched)
     const long changed = before == 300 ? 301 : 300;
     // The value changes behind the widget's back, then updates come from a worker thread.
     proxy->disconnectMemAPI();
-    f.s().setIndParamAndDirty(kElInputFader, 0, 1, changed, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 0, 1, changed, TServerValues::dirtyAllFlags());
     EXPECT_TRUE(f.settle());
     std::thread worker([&] {
       for (int op : {0, 0, 1, 2})
@@ -128,7 +128,7 @@ TEST(ProcessSteps, AnUnknownOperationShowsTheModelAndWritesNothing)
 {
   ProxyFixture f;
   forEachBoundSlider(f, [&](const TSliderKind& kind, QWidget* w, TMemProxy* proxy) {
-    f.s().setIndParamAndDirty(kElInputFader, 0, 1, 512, TMemAPIBasic::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 0, 1, 512, TServerValues::dirtyAllFlags());
     ASSERT_TRUE(pumpUntil([&] { return kind.shown(w) == 512; }));
     // A record in the data of an unknown operation is neither read nor written.
     QByteArray bytes = recordOf(kElInputFader, 100);

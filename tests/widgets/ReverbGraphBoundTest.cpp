@@ -50,7 +50,7 @@ struct BoundGraph {
   {
     NS_LookupUtility::AddRef();
     f = std::make_unique<ServerFixture>();
-    s().setIndParamAndDirty(kEffect, kEffectType, unit, 52, TMemAPIBasic::dirtyAllFlags());
+    s().setIndParamAndDirty(kEffect, kEffectType, unit, 52, TServerValues::dirtyAllFlags());
     window.resize(504, 372);
     graph = new CReverbGraph(&window, "graph");
     graph->resize(504, 372);
@@ -70,12 +70,12 @@ struct BoundGraph {
   // An editor write; the engine takes it on the edited unit only.
   void write(int n, long v)
   {
-    s().setIndParam(int(kEffect), int(kEffectParam1 + n - 1), unit, v, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    s().setIndParam(int(kEffect), int(kEffectParam1 + n - 1), unit, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   }
   // A value as the device sends it.
   void receive(int n, long v)
   {
-    s().setIndParamAndDirty(kEffect, kEffectParam1 + n - 1, unit, v, TMemAPIBasic::dirtyAllFlags());
+    s().setIndParamAndDirty(kEffect, kEffectParam1 + n - 1, unit, v, TServerValues::dirtyAllFlags());
   }
 
   int unit;
@@ -95,7 +95,7 @@ TEST(ReverbGraphBound, TablesOfTheReverbTypesGiveTheRangesOfTheConversions)
     // decay, low frequency, high-pass, low-pass; the initial delay maps linearly, any range does.
     const long maxima[10] = {69, -1, 9, 13, 10, 31, 63, 58, 52, 26};
     for (int type = 52; type <= 54; ++type) {
-      f.server->setIndParamAndDirty(kEffect, kEffectType, 0, type, TMemAPIBasic::dirtyAllFlags());
+      f.server->setIndParamAndDirty(kEffect, kEffectType, 0, type, TServerValues::dirtyAllFlags());
       for (int n = 0; n < 10; ++n) {
         SCOPED_TRACE(testing::Message() << "type " << type << " param " << n + 1);
         EXPECT_EQ(f.server->getIndParamMin(kEffect, kEffectParam1 + n, 0), 0);

@@ -33,7 +33,7 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   NS_GalleryPage::setUp(this, "TMeterGallery", kTitle, QStringLiteral("GalleryMeterBack.png"));
 
   // Peak hold on: the level meters keep their highest segment lit.
-  m_server.setIndParam(Elem::kSetupMeterSetup, kMeterSetupPeakHold, 0, 1L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kSetupMeterSetup, kMeterSetupPeakHold, 0, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
 
   QWidget* inputs = section(tr("INPUT LEVEL - 12 SEGMENTS"), QRect(24, 44, 200, 236));
   for (int i = 0; i < 8; ++i) {

@@ -32,8 +32,8 @@ TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : QWidge
 {
   NS_GalleryPage::setUp(this, "TPictureGallery", kTitle, QStringLiteral("GalleryPictureBack.png"));
 
-  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kMode.channel, kMode.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
-  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kZoom.channel, kZoom.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kMode.channel, kMode.value, TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kZoom.channel, kZoom.value, TServerValues::dirtyAllFlags(), kPostToDevice);
 
   QWidget* room = section(tr("SURROUND PANEL"), QRect(20, 64, 430, 500));
   surround = new CSurroundPanel(room, "surroundPanel");

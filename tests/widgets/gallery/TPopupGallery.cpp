@@ -41,7 +41,7 @@ TPopupGallery::TPopupGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   CWidgetPaintBase::setBackgroundPicture(this, back);
 
   for (const TShown& s : {kInsert, kKeyIn, kPatch, kDisabled})
-    m_server.setIndParam(s.element, s.param, s.channel, s.value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+    m_server.setIndParam(s.element, s.param, s.channel, s.value, TServerValues::dirtyAllFlags(), kPostToDevice);
   m_server.setCurrentChannel(kSelectorChannel);
 
   QWidget* bound = section(tr("BOUND POPUPS"), QRect(24, 54, 520, 72));

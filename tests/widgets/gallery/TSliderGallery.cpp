@@ -26,7 +26,7 @@ TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(
 
   setInputFader(kInput.channel, kInput.value);
   setInputFader(kFlipped.channel, kFlipped.value);
-  m_server.setIndParam(Elem::kBusFader, 0, 0, 1023L, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kBusFader, 0, 0, 1023L, TServerValues::dirtyAllFlags(), kPostToDevice);
   for (const TShown& k : kKnobs)
     setInputFader(k.channel, k.value);
   setInputFader(kTime.channel, kTime.value);
@@ -117,7 +117,7 @@ TSliderGallery::~TSliderGallery() = default;
 
 void TSliderGallery::setInputFader(int channel, long value)
 {
-  m_server.setIndParam(Elem::kInputFader, 0, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputFader, 0, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 QWidget* TSliderGallery::section(const QString& title, const QRect& geometry)

@@ -118,7 +118,7 @@ TStripGallery::~TStripGallery() = default;
 
 void TStripGallery::set(int element, int param, int channel, long value)
 {
-  m_server.setIndParam(element, param, channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(element, param, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 CCompositeAux* TStripGallery::auxStrip(QWidget* parent, const char* name, int firstSend, const QPoint& at)

@@ -177,7 +177,7 @@ TWidgetGallery::~TWidgetGallery() = default;
 
 void TWidgetGallery::setValue(const TBinding& b, long value)
 {
-  m_server.setIndParam(b.element, b.param, b.channel, value, TMemAPIBasic::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(b.element, b.param, b.channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 QWidget* TWidgetGallery::section(const QString& title, const QRect& geometry)

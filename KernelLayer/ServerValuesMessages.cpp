@@ -1,6 +1,6 @@
 // Messages of single parameters to the device: the parameter change and the parameter request,
 // the device number of their status bytes and the pause between bulk messages.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "KernelLayer/DeviceMessages.h"
 #include "KernelLayer/MidiValues.h"
@@ -12,17 +12,17 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIMessages";
+constexpr const char* kAssertSource = "KernelLayer/ServerValuesMessages";
 constexpr int kBufferSize = 16;
 }  // namespace
 
-int TMemAPIBasic::midiCommunicationChannel() const
+int TServerValues::midiCommunicationChannel() const
 {
   // The preference is stored without a range check; only its low nibble fits the status byte.
   return m_prefs.consoleDeviceId() & 0x0F;
 }
 
-void TMemAPIBasic::setDeviceNumber(int number)
+void TServerValues::setDeviceNumber(int number)
 {
   // The number goes into the low nibble of a status byte: anything else would change the status.
   if (!SYS_ASSERT(number >= 0 && number <= 15, "deviceId >= 0 && deviceId <= 15"))
@@ -30,14 +30,14 @@ void TMemAPIBasic::setDeviceNumber(int number)
   m_prefs.setProperty(kPref_ConsoleId, QVariant(number));
 }
 
-void TMemAPIBasic::setSysexInterval(int milliseconds)
+void TServerValues::setSysexInterval(int milliseconds)
 {
   if (!SYS_ASSERT(milliseconds >= 0 && milliseconds <= 300, "miliseconds >= 0 && miliseconds <= 300"))
     return;
   m_sysexInterval.store(milliseconds);
 }
 
-int TMemAPIBasic::postParamChangeMIDImsg(unsigned long element, unsigned long index, int channel, long value) const
+int TServerValues::postParamChangeMIDImsg(unsigned long element, unsigned long index, int channel, long value) const
 {
   NS_LookupUtility::element_s address{};
   if (!getLibBaseInfo(element, index, address))
@@ -52,7 +52,7 @@ int TMemAPIBasic::postParamChangeMIDImsg(unsigned long element, unsigned long in
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;
 }
 
-int TMemAPIBasic::postParamRequestMIDImsg(unsigned long element, unsigned long index, int channel) const
+int TServerValues::postParamRequestMIDImsg(unsigned long element, unsigned long index, int channel) const
 {
   NS_LookupUtility::element_s address{};
   if (!getLibBaseInfo(element, index, address))
@@ -65,7 +65,7 @@ int TMemAPIBasic::postParamRequestMIDImsg(unsigned long element, unsigned long i
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;
 }
 
-int TMemAPIBasic::writeToDevice(const quint8* message, int length) const
+int TServerValues::writeToDevice(const quint8* message, int length) const
 {
   if (!message || length <= 0)
     return 0;

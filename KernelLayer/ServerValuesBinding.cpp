@@ -1,5 +1,5 @@
 // Binding of a window's bound objects to the server and a channel.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/Utilities.h"
@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
-void TMemAPIBasic::assignServerChannel(QObject* root, int channel) const
+void TServerValues::assignServerChannel(QObject* root, int channel) const
 {
   if (closingDown() || !root)
     return;
-  auto* self = const_cast<TMemAPIBasic*>(this);
+  auto* self = const_cast<TServerValues*>(this);
   {
     QMutexLocker lock(&m_lock);
     const bool wasBlocked = self->blockSignals(true);
@@ -24,7 +24,7 @@ void TMemAPIBasic::assignServerChannel(QObject* root, int channel) const
   assignServerChannel(ERefresh, root, channel);
 }
 
-void TMemAPIBasic::assignServerChannel(EActionMode mode, QObject* object, int channel) const
+void TServerValues::assignServerChannel(EActionMode mode, QObject* object, int channel) const
 {
   if (!mainThreadRunning() || !object || closingDown())
     return;
@@ -38,11 +38,11 @@ void TMemAPIBasic::assignServerChannel(EActionMode mode, QObject* object, int ch
   auto* bound = dynamic_cast<TMemProxy*>(object);
   if (!bound)
     return;
-  auto* self = const_cast<TMemAPIBasic*>(this);
+  auto* self = const_cast<TServerValues*>(this);
   bound->incSilent();
   switch (mode) {
   case EAssign:
-    bound->assignServer(self, channel);
+    bound->assignServer(wholeServer(), channel);
     if (!bound->eventFilterInstalled()) {
       if (auto* widget = qobject_cast<QWidget*>(object)) {
         bound->setEventFilterInstalled();

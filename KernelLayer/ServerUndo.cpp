@@ -1,6 +1,6 @@
 // The undo and redo stacks of the device server and its clipboard: buffers of parameter records
 // taken from bound objects before a change, and the snapshots that undo and redo take of each other.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerUndo.h"
 
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/ParamInfo.h"
@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIUndo";
+constexpr const char* kAssertSource = "KernelLayer/ServerUndo";
 
 void killUndo_bridge(QObject* object)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+  if (auto* server = qobject_cast<TServerUndo*>(object))
     server->killUndo();
 }
 
-void deleteAll(TMemAPIBasic::TRecordStack& stack)
+void deleteAll(TServerUndo::TRecordStack& stack)
 {
   qDeleteAll(stack);
   stack.clear();
@@ -35,18 +35,25 @@ bool sameBytes(const QBuffer* a, const QBuffer* b)
 
 void killClipboard_bridge(QObject* object)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+  if (auto* server = qobject_cast<TServerUndo*>(object))
     server->killClipboard();
 }
 
 }  // namespace
 
-QBuffer* TMemAPIBasic::save4undo(TMemProxy* object, unsigned long flags)
+TServerUndo::TServerUndo(IMIDIPortAccessor* ports, const char* name) : TServerValues(ports, name) {}
+
+TServerUndo::~TServerUndo()
+{
+  deleteUndoRecords();
+}
+
+QBuffer* TServerUndo::save4undo(TMemProxy* object, unsigned long flags)
 {
   return save4undo(&object, 1, flags);
 }
 
-QBuffer* TMemAPIBasic::save4undo(TMemProxy** list, int count, unsigned long flags)
+QBuffer* TServerUndo::save4undo(TMemProxy** list, int count, unsigned long flags)
 {
   auto* buffer = new QBuffer;
   buffer->open(QIODevice::WriteOnly);
@@ -59,7 +66,7 @@ QBuffer* TMemAPIBasic::save4undo(TMemProxy** list, int count, unsigned long flag
   return buffer;
 }
 
-bool TMemAPIBasic::pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, bool fromUndoRedo)
+bool TServerUndo::pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, bool fromUndoRedo)
 {
   bool result = true;
   if (!buffer)
@@ -83,7 +90,7 @@ bool TMemAPIBasic::pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, 
   return result;
 }
 
-void TMemAPIBasic::performUndoRedo(bool undo)
+void TServerUndo::performUndoRedo(bool undo)
 {
   TRecordStack& stack = undo ? m_undoStack : m_redoStack;
   if (stack.isEmpty())
@@ -125,22 +132,22 @@ void TMemAPIBasic::performUndoRedo(bool undo)
   delete records;
 }
 
-void TMemAPIBasic::doUndo()
+void TServerUndo::doUndo()
 {
   performUndoRedo(true);
 }
 
-void TMemAPIBasic::doRedo()
+void TServerUndo::doRedo()
 {
   performUndoRedo(false);
 }
 
-void TMemAPIBasic::killUndo(int)
+void TServerUndo::killUndo(int)
 {
   killUndo();
 }
 
-void TMemAPIBasic::killUndo()
+void TServerUndo::killUndo()
 {
   // The stacks are touched on the GUI thread only.
   if (!mainThreadRunning()) {
@@ -153,19 +160,19 @@ void TMemAPIBasic::killUndo()
   emit undoStackRebuild();
 }
 
-void TMemAPIBasic::newUndoAction()
+void TServerUndo::newUndoAction()
 {
   m_lastUndoObject = nullptr;
   m_lastUndoObjectGuard = nullptr;
 }
 
-void TMemAPIBasic::killClipboard()
+void TServerUndo::killClipboard()
 {
   delete m_clipboardStreams;
   m_clipboardStreams = nullptr;
 }
 
-void TMemAPIBasic::emptyClipboard()
+void TServerUndo::emptyClipboard()
 {
   if (!mainThreadRunning()) {
     if (!closingDown())
@@ -175,7 +182,7 @@ void TMemAPIBasic::emptyClipboard()
   killClipboard();
 }
 
-void TMemAPIBasic::pushClipboard(QBuffer* buffer)
+void TServerUndo::pushClipboard(QBuffer* buffer)
 {
   SYS_ASSERT(m_clipboardStreams == nullptr, "m_clipboardStreams == NULL");
   // The caller kills the old buffer first; one still held is not leaked.
@@ -184,10 +191,20 @@ void TMemAPIBasic::pushClipboard(QBuffer* buffer)
   m_clipboardStreams = buffer;
 }
 
-void TMemAPIBasic::deleteUndoRecords()
+void TServerUndo::deleteUndoRecords()
 {
   deleteAll(m_undoStack);
   deleteAll(m_redoStack);
   killClipboard();
   newUndoAction();
+}
+
+long TServerUndo::copyChannel(int)
+{
+  return long(E_FAIL);
+}
+
+long TServerUndo::pasteChannel(int)
+{
+  return long(E_FAIL);
 }

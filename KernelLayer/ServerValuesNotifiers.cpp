@@ -1,6 +1,6 @@
 // The server's own notifiers and the signal emitters that carry its change signals to the GUI
 // thread from any thread.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPINotifiers";
+constexpr const char* kAssertSource = "KernelLayer/ServerValuesNotifiers";
 
 // Binds a notifier made off the GUI thread, there, and gives it to the server as its parent.
 void bindServerNotifier_bridge(QObject* object, QObject* server)
 {
   auto* notifier = qobject_cast<CSimpleNotifier*>(object);
-  auto* owner = qobject_cast<TMemAPIBasic*>(server);
+  auto* owner = qobject_cast<TServerValues*>(server);
   if (!notifier || !owner || owner->closingDown())
     return;
   if (!notifier->parent())
@@ -33,7 +33,7 @@ void bindServerNotifier_bridge(QObject* object, QObject* server)
 
 // Made on the GUI thread with the server as parent and bound at once; made on any other thread
 // without a parent, moved to the GUI thread and bound there (a notifier belongs to the GUI thread).
-CSimpleNotifier* makeServerNotifier(TMemAPIBasic& server, const char* address, const char* slot)
+CSimpleNotifier* makeServerNotifier(TServerValues& server, const char* address, const char* slot)
 {
   if (mainThreadRunning())
     return CSimpleNotifier::Create(server, &server, QString::fromLatin1(address), 0, slot);
@@ -51,19 +51,19 @@ CSimpleNotifier* makeServerNotifier(TMemAPIBasic& server, const char* address, c
 
 }  // namespace
 
-CSimpleNotifier* TMemAPIBasic::layerNotifier() const
+CSimpleNotifier* TServerValues::layerNotifier() const
 {
   QMutexLocker lock(&m_lock);
   if (!closingDown() && !m_layerNotifier)
-    m_layerNotifier = makeServerNotifier(*const_cast<TMemAPIBasic*>(this), "00kBackupKeySelect/kKeySelectLayer", nullptr);
+    m_layerNotifier = makeServerNotifier(*const_cast<TServerValues*>(this), "00kBackupKeySelect/kKeySelectLayer", nullptr);
   return m_layerNotifier;
 }
 
-CSimpleNotifier* TMemAPIBasic::fsNotifier() const
+CSimpleNotifier* TServerValues::fsNotifier() const
 {
   QMutexLocker lock(&m_lock);
   if (!closingDown() && !m_fsNotifier) {
-    auto& self = *const_cast<TMemAPIBasic*>(this);
+    auto& self = *const_cast<TServerValues*>(this);
     m_fsNotifier = makeServerNotifier(self, "00kBackupCurrentFs/kCurrentFs", SLOT(killUndo(int)));
     m_surroundModeNotifier = makeServerNotifier(self, "00kSceneSurroundMode/kSurroundMode", SLOT(killUndo(int)));
     m_pairModeNotifier = makeServerNotifier(self, "00kScenePairMode/kPairMode", SLOT(killUndo(int)));
@@ -71,16 +71,16 @@ CSimpleNotifier* TMemAPIBasic::fsNotifier() const
   return m_fsNotifier;
 }
 
-CSimpleNotifier* TMemAPIBasic::compareNotifier() const
+CSimpleNotifier* TServerValues::compareNotifier() const
 {
   QMutexLocker lock(&m_lock);
   if (!closingDown() && !m_compareNotifier)
-    m_compareNotifier = makeServerNotifier(*const_cast<TMemAPIBasic*>(this), "00kBackupSurroundFast/kSurroundFast",
+    m_compareNotifier = makeServerNotifier(*const_cast<TServerValues*>(this), "00kBackupSurroundFast/kSurroundFast",
                                            SLOT(setEditMenuEnabled()));
   return m_compareNotifier;
 }
 
-void TMemAPIBasic::deleteResetNotifiers()
+void TServerValues::deleteResetNotifiers()
 {
   QList<CSimpleNotifier*> gone;
   {
@@ -100,7 +100,7 @@ void TMemAPIBasic::deleteResetNotifiers()
   }
 }
 
-void TMemAPIBasic::setSoundMode(ESoundSelector mode)
+void TServerValues::setSoundMode(ESoundSelector mode)
 {
   const bool surround = mode == kSoundSurround;
   if (prefs().surroundModeActive() == surround)
@@ -109,7 +109,7 @@ void TMemAPIBasic::setSoundMode(ESoundSelector mode)
   forceSurroundModeChange();
 }
 
-void TMemAPIBasic::forceSurroundModeChange()
+void TServerValues::forceSurroundModeChange()
 {
   const bool surround = prefs().surroundModeActive();
   emit surroundModeChanged(surround ? kSoundSurround : kSoundStereo);
@@ -123,13 +123,13 @@ namespace {
 
 void emitInternalLibChanged_bridge(QObject* object)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+  if (auto* server = qobject_cast<TServerValues*>(object))
     server->emitInternalLibChanged();
 }
 
 }  // namespace
 
-void TMemAPIBasic::emitInternalLibChanged()
+void TServerValues::emitInternalLibChanged()
 {
   if (!mainThreadRunning()) {
     if (!closingDown())
@@ -139,18 +139,18 @@ void TMemAPIBasic::emitInternalLibChanged()
   emit memAPIInternalLibChanged();
 }
 
-void TMemAPIBasic::emitChannelChanged()
+void TServerValues::emitChannelChanged()
 {
   QMutexLocker lock(&m_lock);
   if (closingDown() || m_channelChangedMsgPosted)
     return;
   m_channelChangedMsgPosted = true;
-  postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::emitChannelChanged_bridge));
+  postToGuiThread(new TMarshallEvent(this, &TServerValues::emitChannelChanged_bridge));
 }
 
-void TMemAPIBasic::emitChannelChanged_bridge(QObject* object)
+void TServerValues::emitChannelChanged_bridge(QObject* object)
 {
-  auto* server = qobject_cast<TMemAPIBasic*>(object);
+  auto* server = qobject_cast<TServerValues*>(object);
   if (!server)
     return;
   {

@@ -1,5 +1,5 @@
 // Signals of the device server that any thread may ask for and that are emitted on the GUI thread.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/Utilities.h"
@@ -8,13 +8,13 @@ namespace {
 
 void emitLCDBackColorChanged_bridge(QObject* object)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+  if (auto* server = qobject_cast<TServerValues*>(object))
     server->emitLCDBackColorChanged();
 }
 
 }  // namespace
 
-void TMemAPIBasic::emitLCDBackColorChanged()
+void TServerValues::emitLCDBackColorChanged()
 {
   if (!mainThreadRunning()) {
     if (!closingDown())

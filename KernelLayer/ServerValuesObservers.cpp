@@ -1,6 +1,6 @@
 // The observer registry of the device server, the coalesced updates of bound objects, the
 // notification gates and the background task's creation and wake-ups.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
@@ -17,10 +17,10 @@
 #include <QWidget>
 
 namespace {
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIObservers";
+constexpr const char* kAssertSource = "KernelLayer/ServerValuesObservers";
 }
 
-quint32 TMemAPIBasic::buildUniqueKey(unsigned long element, int index, unsigned long channel)
+quint32 TServerValues::buildUniqueKey(unsigned long element, int index, unsigned long channel)
 {
   SYS_ASSERT(element <= 0xFFF, "elementIndex <= 0x00000fff");
   SYS_ASSERT(index >= 0 && index <= 0xFFF, "index >= 0 && index <= 0x00000fff");
@@ -28,7 +28,7 @@ quint32 TMemAPIBasic::buildUniqueKey(unsigned long element, int index, unsigned 
   return quint32(element << 20 | channel << 12 | (quint32(index) & 0xFFFFFFFFu));
 }
 
-void TMemAPIBasic::registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy, bool direct)
+void TServerValues::registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy, bool direct)
 {
   QMutexLocker lock(&m_lock);
   if (closingDown())
@@ -44,11 +44,11 @@ void TMemAPIBasic::registerObserver(TMemProxyBasic* object, unsigned long key, T
     if (!object->m_keys.contains(k))
       object->m_keys.append(k);
     if (object->m_memapi.isNull())
-      object->m_memapi = this;
+      object->keepServer(wholeServer());
   }
 }
 
-void TMemAPIBasic::unregisterObserver(TMemProxyBasic* object, unsigned long key)
+void TServerValues::unregisterObserver(TMemProxyBasic* object, unsigned long key)
 {
   QMutexLocker lock(&m_lock);
   const quint32 k = quint32(key);
@@ -64,7 +64,7 @@ void TMemAPIBasic::unregisterObserver(TMemProxyBasic* object, unsigned long key)
     m_observers.remove(k);
 }
 
-void TMemAPIBasic::unregisterAllKeys(TMemProxyBasic* object)
+void TServerValues::unregisterAllKeys(TMemProxyBasic* object)
 {
   QMutexLocker lock(&m_lock);
   for (quint32 k : std::as_const(object->m_keys))
@@ -73,13 +73,13 @@ void TMemAPIBasic::unregisterAllKeys(TMemProxyBasic* object)
   object->m_keys.clear();
 }
 
-TObserverProxy* TMemAPIBasic::findObserver(unsigned long key) const
+TObserverProxy* TServerValues::findObserver(unsigned long key) const
 {
   QMutexLocker lock(&m_lock);
   return m_observers.value(quint32(key), nullptr);
 }
 
-bool TMemAPIBasic::alertObserver(quint32 key)
+bool TServerValues::alertObserver(quint32 key)
 {
   // The relay is used under the lock, so that neither the registry nor a bound object's
   // unregistration can change under the delivery.
@@ -91,7 +91,7 @@ bool TMemAPIBasic::alertObserver(quint32 key)
   return true;
 }
 
-void TMemAPIBasic::postObserverEvent(TMemProxyBasic* object)
+void TServerValues::postObserverEvent(TMemProxyBasic* object)
 {
   SYS_ASSERT(object, "obj != NULL");
   if (closingDown() || !object)
@@ -103,7 +103,7 @@ void TMemAPIBasic::postObserverEvent(TMemProxyBasic* object)
   NS_PostedEvents::post(this, new TObserverEvent(object));
 }
 
-bool TMemAPIBasic::event(QEvent* e)
+bool TServerValues::event(QEvent* e)
 {
   if (e->type() == QEvent::Type(TObserverEvent::kType)) {
     auto* update = static_cast<TObserverEvent*>(e);
@@ -124,13 +124,13 @@ bool TMemAPIBasic::event(QEvent* e)
   return QObject::event(e);
 }
 
-void TMemAPIBasic::postToGuiThread(QEvent* marshalled)
+void TServerValues::postToGuiThread(QEvent* marshalled)
 {
   QObject* receiver = CAppServer::MS();
   NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(this), marshalled);
 }
 
-void TMemAPIBasic::trigerMemAPITask(int element, int index, int channel)
+void TServerValues::trigerMemAPITask(int element, int index, int channel)
 {
   if (closingDown())
     return;
@@ -141,7 +141,7 @@ void TMemAPIBasic::trigerMemAPITask(int element, int index, int channel)
     m_memApiTask->alertProxy(element, index, channel);
 }
 
-void TMemAPIBasic::notifyTaskObject(int element, bool onGuiThread)
+void TServerValues::notifyTaskObject(int element, bool onGuiThread)
 {
   QMutexLocker lock(&m_lock);
   if (closingDown())
@@ -150,7 +150,7 @@ void TMemAPIBasic::notifyTaskObject(int element, bool onGuiThread)
     if (onGuiThread)
       notifyTaskObject_bridge(this, element);
     else
-      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::notifyTaskObject_bridge, element));
+      postToGuiThread(new TMarshallEvent(this, &TServerValues::notifyTaskObject_bridge, element));
     return;
   }
   if (element >= 0)
@@ -158,9 +158,9 @@ void TMemAPIBasic::notifyTaskObject(int element, bool onGuiThread)
   m_memApiTask->alert();
 }
 
-void TMemAPIBasic::notifyTaskObject_bridge(QObject* object, int element)
+void TServerValues::notifyTaskObject_bridge(QObject* object, int element)
 {
-  auto* server = qobject_cast<TMemAPIBasic*>(object);
+  auto* server = qobject_cast<TServerValues*>(object);
   if (!server)
     return;
   QMutexLocker lock(&server->m_lock);
@@ -175,13 +175,13 @@ void TMemAPIBasic::notifyTaskObject_bridge(QObject* object, int element)
   server->m_memApiTask->alert();
 }
 
-MemAPITask* TMemAPIBasic::memApiTaskObject() const
+MemAPITask* TServerValues::memApiTaskObject() const
 {
   QMutexLocker lock(&m_lock);
   return m_memApiTask;
 }
 
-void TMemAPIBasic::terminateMemApiTaskObject()
+void TServerValues::terminateMemApiTaskObject()
 {
   MemAPITask* task = nullptr;
   {
@@ -197,43 +197,43 @@ void TMemAPIBasic::terminateMemApiTaskObject()
   delete task;
 }
 
-void TMemAPIBasic::suspendNotifications()
+void TServerValues::suspendNotifications()
 {
   QMutexLocker lock(&m_lock);
   ++m_suspendCount;
 }
 
-void TMemAPIBasic::resumeNotifications()
+void TServerValues::resumeNotifications()
 {
   QMutexLocker lock(&m_lock);
   --m_suspendCount;
 }
 
-void TMemAPIBasic::prohibitNotifications()
+void TServerValues::prohibitNotifications()
 {
   QMutexLocker lock(&m_lock);
   ++m_prohibitCount;
 }
 
-void TMemAPIBasic::permitNotifications()
+void TServerValues::permitNotifications()
 {
   QMutexLocker lock(&m_lock);
   --m_prohibitCount;
 }
 
-bool TMemAPIBasic::suspended() const
+bool TServerValues::suspended() const
 {
   QMutexLocker lock(&m_lock);
   return m_suspendCount > 0;
 }
 
-bool TMemAPIBasic::prohibited() const
+bool TServerValues::prohibited() const
 {
   QMutexLocker lock(&m_lock);
   return m_prohibitCount > 0;
 }
 
-bool TMemAPIBasic::blocked() const
+bool TServerValues::blocked() const
 {
   QMutexLocker lock(&m_lock);
   return m_suspendCount > 0 || m_prohibitCount > 0;

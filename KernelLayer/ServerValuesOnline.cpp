@@ -1,14 +1,11 @@
 // The online state of the device server: the user's online switch and the device's presence, the
 // broadcast of every change of the two and the parameters asked for right after going online; the
-// shared blink clock of blinking controls; the sampling rate of an offline document; the automix
-// note in the host window's title.
+// shared blink clock of blinking controls; the sampling rate of an offline document.
 //
 // The presence replies arrive on the host's MIDI thread and are carried to the GUI thread; the
 // flags' changes, the timers and the signals are handled there only.
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
-#include "KernelLayer/HostWindowTitle.h"
 #include "KernelLayer/OnlineStartupRequests.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -21,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPIOnline";
+constexpr const char* kAssertSource = "KernelLayer/ServerValuesOnline";
 constexpr int kBlinkInterval = 512;
 
 // kSetupDIOParam / kDIOWcMaster: the word clock the device runs on.
@@ -32,25 +29,19 @@ constexpr long kHighestSampleRateCode = 3;
 // kAutomixInfo / kAutomixSeqStatus: bit 0 set while the automix sequence is stopped.
 constexpr int kAutomixStatusParam = 0;
 
-void toggleAutomixOnOffState_bridge(QObject* target)
-{
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
-    server->toggleAutomixOnOffState();
-}
-
 }  // namespace
 
-bool TMemAPIBasic::online() const
+bool TServerValues::online() const
 {
   return m_online.load();
 }
 
-bool TMemAPIBasic::isOnlineState() const
+bool TServerValues::isOnlineState() const
 {
   return m_online.load() && m_hardOnline.load();
 }
 
-void TMemAPIBasic::setOnline(bool on)
+void TServerValues::setOnline(bool on)
 {
   if (on == m_online.load())
     return;
@@ -60,42 +51,39 @@ void TMemAPIBasic::setOnline(bool on)
   broadcastOnlineStateTransition();
 }
 
-void TMemAPIBasic::toggleOnlineState()
+void TServerValues::toggleOnlineState()
 {
   setOnline(!online());
 }
 
-bool TMemAPIBasic::onlineOfflineStatus() const
+bool TServerValues::onlineOfflineStatus() const
 {
-  // The item follows the switch; without the host window's menus the switch answers for it.
-  if (QAction* item = m_menus.offline.data())
-    return item->isChecked();
   return !online();
 }
 
-bool TMemAPIBasic::connectOnlineOfflineMenuItem(QObject* receiver, const char* member) const
+bool TServerValues::connectOnlineOfflineMenuItem(QObject* receiver, const char* member) const
 {
   if (!receiver || !member)
     return false;
   return bool(QObject::connect(this, SIGNAL(onlineChanged(bool)), receiver, member));
 }
 
-void TMemAPIBasic::setHardOnline_bridge(QObject* target)
+void TServerValues::setHardOnline_bridge(QObject* target)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+  if (auto* server = qobject_cast<TServerValues*>(target))
     server->setHardOnline();
 }
 
-void TMemAPIBasic::setHardOffline_bridge(QObject* target)
+void TServerValues::setHardOffline_bridge(QObject* target)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+  if (auto* server = qobject_cast<TServerValues*>(target))
     server->setHardOffline();
 }
 
-void TMemAPIBasic::setHardOnline()
+void TServerValues::setHardOnline()
 {
   if (!mainThreadRunning()) {
-    postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::setHardOnline_bridge));
+    postToGuiThread(new TMarshallEvent(this, &TServerValues::setHardOnline_bridge));
     return;
   }
   int interval = 0;
@@ -117,10 +105,10 @@ void TMemAPIBasic::setHardOnline()
   }
 }
 
-void TMemAPIBasic::setHardOffline()
+void TServerValues::setHardOffline()
 {
   if (!mainThreadRunning()) {
-    postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::setHardOffline_bridge));
+    postToGuiThread(new TMarshallEvent(this, &TServerValues::setHardOffline_bridge));
     return;
   }
   if (m_hardOnline.load()) {
@@ -129,7 +117,7 @@ void TMemAPIBasic::setHardOffline()
   }
 }
 
-QTimer* TMemAPIBasic::hardOnlineTimer()
+QTimer* TServerValues::hardOnlineTimer()
 {
   QMutexLocker lock(&m_lock);
   // A timer belongs to the thread that makes it: only the GUI thread makes this one.
@@ -139,13 +127,13 @@ QTimer* TMemAPIBasic::hardOnlineTimer()
       m_hardOnlineTimer->setSingleShot(true);
       // A coarse timer may fire up to 5 % early: the device would count as gone before its time.
       m_hardOnlineTimer->setTimerType(Qt::PreciseTimer);
-      connect(m_hardOnlineTimer, &QTimer::timeout, this, &TMemAPIBasic::setHardOffline);
+      connect(m_hardOnlineTimer, &QTimer::timeout, this, &TServerValues::setHardOffline);
     }
   }
   return m_hardOnlineTimer;
 }
 
-void TMemAPIBasic::setHardOnlineInterval(int milliseconds)
+void TServerValues::setHardOnlineInterval(int milliseconds)
 {
   if (!SYS_ASSERT(milliseconds > 0, "milliseconds > 0"))
     return;
@@ -153,13 +141,13 @@ void TMemAPIBasic::setHardOnlineInterval(int milliseconds)
   m_hardOnlineInterval = milliseconds;
 }
 
-int TMemAPIBasic::hardOnlineInterval() const
+int TServerValues::hardOnlineInterval() const
 {
   QMutexLocker lock(&m_lock);
   return m_hardOnlineInterval;
 }
 
-void TMemAPIBasic::broadcastOnlineStateTransition()
+void TServerValues::broadcastOnlineStateTransition()
 {
   if (closingDown())
     return;
@@ -169,7 +157,7 @@ void TMemAPIBasic::broadcastOnlineStateTransition()
     reqParamJustAfterOnline();
 }
 
-void TMemAPIBasic::reqParamJustAfterOnline()
+void TServerValues::reqParamJustAfterOnline()
 {
   if (closingDown())
     return;
@@ -182,7 +170,7 @@ void TMemAPIBasic::reqParamJustAfterOnline()
   }
 }
 
-void TMemAPIBasic::setupSampleFreq()
+void TServerValues::setupSampleFreq()
 {
   // Online, the device's own rate comes with the start-up requests.
   if (isOnlineState())
@@ -192,22 +180,22 @@ void TMemAPIBasic::setupSampleFreq()
   setIndParam(Elem::kBackupCurrentFs, kSampleRateParam, 0, code, dirtyAllWOkarvFlags(), kPostNone);
 }
 
-void TMemAPIBasic::blinkingTimer_bridge(QObject* target)
+void TServerValues::blinkingTimer_bridge(QObject* target)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+  if (auto* server = qobject_cast<TServerValues*>(target))
     server->blinkingTimer();
 }
 
-QTimer* TMemAPIBasic::blinkingTimer() const
+QTimer* TServerValues::blinkingTimer() const
 {
   QMutexLocker lock(&m_lock);
   if (closingDown())
     return nullptr;
   if (!m_blinkingTimer) {
-    auto* self = const_cast<TMemAPIBasic*>(this);
+    auto* self = const_cast<TServerValues*>(this);
     // Made on the GUI thread, where it runs; asked for elsewhere it is made there first.
     if (!mainThreadRunning()) {
-      self->postToGuiThread(new TMarshallEvent(self, &TMemAPIBasic::blinkingTimer_bridge));
+      self->postToGuiThread(new TMarshallEvent(self, &TServerValues::blinkingTimer_bridge));
       return nullptr;
     }
     m_blinkingTimer = new QTimer(self);
@@ -216,23 +204,23 @@ QTimer* TMemAPIBasic::blinkingTimer() const
     m_blinkingTimer->setSingleShot(false);
     m_blinkingTimer->setTimerType(Qt::PreciseTimer);
     m_blinkingTimer->setInterval(kBlinkInterval);
-    connect(m_blinkingTimer, &QTimer::timeout, self, &TMemAPIBasic::toggleBlinkOnOffState);
+    connect(m_blinkingTimer, &QTimer::timeout, self, &TServerValues::toggleBlinkOnOffState);
     m_blinkingTimer->start();
   }
   return m_blinkingTimer;
 }
 
-bool TMemAPIBasic::blinkingTimerOnOff() const
+bool TServerValues::blinkingTimerOnOff() const
 {
   return m_blinkOn.load();
 }
 
-void TMemAPIBasic::toggleBlinkOnOffState()
+void TServerValues::toggleBlinkOnOffState()
 {
   m_blinkOn.store(!m_blinkOn.load());
 }
 
-void TMemAPIBasic::terminateOnlineState()
+void TServerValues::terminateOnlineState()
 {
   QTimer* presence = nullptr;
   QTimer* blink = nullptr;
@@ -252,48 +240,8 @@ void TMemAPIBasic::terminateOnlineState()
   }
 }
 
-bool TMemAPIBasic::automixPlaybackRunning() const
+bool TServerValues::automixPlaybackRunning() const
 {
   return isOnlineState() && getNumChannels(Elem::kAutomixInfo) > 0
       && (getIndParam(Elem::kAutomixInfo, kAutomixStatusParam, 0) & 1) == 0;
-}
-
-void TMemAPIBasic::toggleAutomixOnOffState()
-{
-  if (!mainThreadRunning()) {
-    postToGuiThread(new TMarshallEvent(this, &toggleAutomixOnOffState_bridge));
-    return;
-  }
-  const bool running = automixPlaybackRunning();
-  QMutexLocker lock(&m_lock);
-  if (running == m_automixRunning)
-    return;
-  QWidget* workspace = m_mainWidget.data();
-  if (QWidget* top = workspace ? workspace->window() : nullptr) {
-    // The wrapper of the host's native window around the workspace, if there is one.
-    IHostWindowTitle* wrapper = IHostWindowTitle::around(workspace);
-    QString title = wrapper ? wrapper->hostWindowTitle() : top->windowTitle();
-    if (!title.isEmpty()) {
-      const QString note = tr(" - [Automix Is Running]");
-      if (running) {
-        if (!title.endsWith(note))
-          title += note;
-      } else {
-        title.remove(note);
-        if (m_savedTitle.isEmpty())
-          m_savedTitle = title;
-      }
-      if (wrapper)
-        wrapper->setHostWindowTitle(title);
-      else
-        top->setWindowTitle(title);
-    }
-  }
-  m_automixRunning = running;
-}
-
-void TMemAPI::broadcastOnlineStateTransition()
-{
-  TMemAPIBasic::broadcastOnlineStateTransition();
-  resetCompareStatus();
 }
