@@ -91,6 +91,16 @@ const TServerValues* serverValues(const TMemAPIBasic* server)
   return server;
 }
 
+TServerValues& serverValues(TMemAPIBasic& server)
+{
+  return server;
+}
+
+const TServerValues& serverValues(const TMemAPIBasic& server)
+{
+  return server;
+}
+
 TServerUndo* serverUndo(TMemAPIBasic* server)
 {
   return server;

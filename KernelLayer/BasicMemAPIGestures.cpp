@@ -94,7 +94,7 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
         m_undoTimer = new QTimer(this);
         m_undoTimer->setSingleShot(true);
         m_undoTimer->setTimerType(Qt::PreciseTimer);
-        connect(m_undoTimer, &QTimer::timeout, this, &TMemAPIBasic::newUndoAction);
+        connect(m_undoTimer, &QTimer::timeout, this, &TServerUndo::newUndoAction);
       }
       m_undoTimer->stop();
       m_undoTimer->start(QApplication::cursorFlashTime() / 2 + 1);

@@ -1,7 +1,7 @@
 // Library synchronisation from the server's side: one synchronisation at a time, run to its end on
 // the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
 // cancel until it has been withdrawn under its guard.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/BulkTaskThread.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"

@@ -1,6 +1,6 @@
 #include "KernelLayer/MemProxy.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -212,7 +212,8 @@ void TMemProxy::setNamedAddress(const QString& text)
 
 void TMemProxy::assignServer(TMemAPIBasic* server, int channel)
 {
-  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == server, "m_memapi == NULL || m_memapi == server");
+  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
+             "m_memapi == NULL || m_memapi == server");
   SYS_ASSERT(mainThreadRunning(), "mainThreadRunning()");
   SYS_ASSERT(dynamic_cast<QObject*>(this), "dynamic_cast< QObject * > ( this )");
   keepServer(server);

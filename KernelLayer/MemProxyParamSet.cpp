@@ -1,7 +1,7 @@
 // A bound object's parameters first..last of its element, taken as one set.
 #include "KernelLayer/MemProxy.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/ParamInfo.h"
 
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #include "KernelLayer/NameObserver.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/MemAPITask.h"

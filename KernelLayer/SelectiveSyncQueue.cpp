@@ -1,7 +1,7 @@
 // The external-store queue: selections waiting for a selective synchronisation. Entries the device
 // stored of its own accord gather in the newest waiting fetch; a single-shot timer on the GUI
 // thread moves the newest selection once no synchronisation runs, one selection per expiry.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,6 +1,6 @@
 // Small presets of the server: the console's default input and output patches, a one-entry
 // selective synchronisation carried to the GUI thread, and the remote channel numbers.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -385,3 +385,5 @@ inline bool serverValid(const TMemAPIBasic* server)
 // The values side of a server known here by its name only (defined with the server).
 TServerValues* serverValues(TMemAPIBasic* server);
 const TServerValues* serverValues(const TMemAPIBasic* server);
+TServerValues& serverValues(TMemAPIBasic& server);
+const TServerValues& serverValues(const TMemAPIBasic& server);

@@ -2,7 +2,7 @@
 // blocks until it has ended) and keeps its result. Deleted on the GUI thread.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "platform/threads/TThread.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 // Synchronisations started from the editor: a job thread runs the synchronisation while the GUI
 // thread shows its progress and keeps delivering events.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/EmbeddedWindows.h"
 #include "KernelLayer/MemAPI.h"

@@ -1,7 +1,7 @@
 // The server's menu commands, questions and dialogs: each is the window manager's to show, reached
 // through IEditorWindows; what the server decides itself (the thread a question is asked on, the
 // words of a failed synchronisation) stays here.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/EditorWindows.h"

@@ -1,7 +1,7 @@
 // A send-level bar of the composite aux strip.
 #include "Widgets/CAuxChild.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CCompositeAux.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,7 +1,7 @@
 // The dynamics curve widget.
 #include "Widgets/CCompCurve.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CGateCurve.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"

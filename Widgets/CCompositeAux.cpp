@@ -1,7 +1,7 @@
 // The composite aux strip.
 #include "Widgets/CCompositeAux.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CAuxChild.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"

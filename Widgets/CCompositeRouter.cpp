@@ -1,7 +1,7 @@
 // The composite bus-assign strip.
 #include "Widgets/CCompositeRouter.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CRouterChild.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -1,7 +1,7 @@
 // The EQ curve widget.
 #include "Widgets/CEqCurve.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/CGateCurve.h"

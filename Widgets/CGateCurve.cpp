@@ -2,7 +2,7 @@
 
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QEvent>

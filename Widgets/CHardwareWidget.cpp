@@ -1,6 +1,6 @@
 #include "Widgets/CHardwareWidget.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/NameObserver.h"
@@ -144,7 +144,7 @@ void CHardwareWidget::prevChannel()
 
 void CHardwareWidget::assignServer(TMemAPIBasic* server, int channel)
 {
-  SYS_ASSERT(!m_memapi || m_memapi == server, "m_memapi == NULL || m_memapi == server");
+  SYS_ASSERT(!m_memapi || memAPI() == server, "m_memapi == NULL || m_memapi == server");
   if (m_memapi)
     return;
   keepServer(server);
@@ -163,11 +163,11 @@ void CHardwareWidget::setConnectionState(bool on)
   if (!serverValid(s))
     return;
   if (!on) {
-    disconnect(s, &TMemAPIBasic::mixerOnline, this, &CHardwareWidget::setMixerOnline);
-    disconnect(s, &TMemAPIBasic::channelChanged, this, &CHardwareWidget::changeChannel);
+    disconnect(s, &TServerValues::mixerOnline, this, &CHardwareWidget::setMixerOnline);
+    disconnect(s, &TServerValues::channelChanged, this, &CHardwareWidget::changeChannel);
   } else if (!m_locked) {
-    connect(s, &TMemAPIBasic::mixerOnline, this, &CHardwareWidget::setMixerOnline, Qt::DirectConnection);
-    connect(s, &TMemAPIBasic::channelChanged, this, &CHardwareWidget::changeChannel, Qt::DirectConnection);
+    connect(s, &TServerValues::mixerOnline, this, &CHardwareWidget::setMixerOnline, Qt::DirectConnection);
+    connect(s, &TServerValues::channelChanged, this, &CHardwareWidget::changeChannel, Qt::DirectConnection);
   }
 }
 

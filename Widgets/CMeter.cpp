@@ -1,6 +1,6 @@
 #include "Widgets/CMeter.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
@@ -134,7 +134,7 @@ void CMeter::connectMemAPI()
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
       requestMeter(*memapi, true);
     disconnect(m_onlineConnection);
-    m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CMeter::onlineChange);
+    m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CMeter::onlineChange);
   }
   resetMeter();
 }

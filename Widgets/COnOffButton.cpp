@@ -1,6 +1,6 @@
 #include "Widgets/COnOffButton.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -128,7 +128,7 @@ void COnOffButton::connectMemAPI()
                                                SLOT(pairModeChanged(int)));
       if (m_pairNotifier)
         pairModeChanged(m_pairNotifier->getValue());
-      connect(m_memapi, &TMemAPIBasic::channelChanged, this, &COnOffButton::channelChanged, Qt::UniqueConnection);
+      connect(m_memapi, &TServerValues::channelChanged, this, &COnOffButton::channelChanged, Qt::UniqueConnection);
     }
     m_memapi->registerObserver(this, uniqueKey());
   }

@@ -168,7 +168,7 @@ void CPixmapMeter::connectMemAPI()
   if (connected()) {
     if (TMemAPI* meters = meterServer())
       requestMeter(*meters, true);
-    connect(s, &TMemAPIBasic::onlineChanged, this, &CPixmapMeter::onlineChange, Qt::UniqueConnection);
+    connect(s, &TServerValues::onlineChanged, this, &CPixmapMeter::onlineChange, Qt::UniqueConnection);
   }
   resetMeter();
 }
@@ -179,7 +179,7 @@ void CPixmapMeter::disconnectMemAPI()
   if (memAPIReady() && s && connected()) {
     if (TMemAPI* meters = meterServer())
       requestMeter(*meters, false);
-    disconnect(s, &TMemAPIBasic::onlineChanged, this, &CPixmapMeter::onlineChange);
+    disconnect(s, &TServerValues::onlineChanged, this, &CPixmapMeter::onlineChange);
   }
   clrConnected();
 }

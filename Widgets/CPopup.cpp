@@ -1,6 +1,6 @@
 #include "Widgets/CPopup.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CHardwareWidget.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,6 +1,6 @@
 #include "Widgets/CRadioButton.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/Utilities.h"
 

@@ -1,7 +1,7 @@
 // A button of the composite bus-assign strip.
 #include "Widgets/CRouterChild.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CCompositeRouter.h"
 #include "KernelLayer/ObserverProxy.h"
 #include "platform/diagnostics/SystemAssert.h"

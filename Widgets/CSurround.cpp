@@ -1,6 +1,6 @@
 #include "Widgets/CSurround.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/ParamInfo.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,6 +1,6 @@
 #include "Widgets/CTextSlider.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/WheelSteps.h"
 

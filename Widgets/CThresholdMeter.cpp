@@ -1,6 +1,6 @@
 #include "Widgets/CThresholdMeter.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -159,7 +159,7 @@ void CThresholdMeter::connectMemAPI()
     if (auto* memapi = dynamic_cast<TMemAPI*>(s))
       requestMeter(*memapi, true);
     disconnect(m_onlineConnection);
-    m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CThresholdMeter::onlineChange);
+    m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CThresholdMeter::onlineChange);
     m_online = s->online() ? 1 : 0;
     deleteNotifiers();
     if (!m_stateNamedAddress.isEmpty())

@@ -1,6 +1,6 @@
 #include "Widgets/CTimeDisplay.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
@@ -172,9 +172,9 @@ void CTimeDisplay::assignServer(TMemAPIBasic* s, int channel)
   disconnect(m_onlineConnection);
   disconnect(m_deliveryConnection);
   if (serverValid(s)) {
-    m_onlineConnection = connect(s, &TMemAPIBasic::onlineChanged, this, &CTimeDisplay::onlineChange);
+    m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CTimeDisplay::onlineChange);
     m_deliveryConnection =
-        connect(s, &TMemAPIBasic::updateDelivered, this, &CTimeDisplay::updateIfNeeded, Qt::DirectConnection);
+        connect(s, &TServerValues::updateDelivered, this, &CTimeDisplay::updateIfNeeded, Qt::DirectConnection);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "Widgets/PatchPointNames.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/EffectPortTables.h"
 
@@ -69,7 +69,7 @@ bool outputSourceName(char* text, int value)
 }
 
 // The effect input of a row of the effect port tables: the value patched there, named.
-int readEffectInput(int row, TMemAPIBasic& server, char* text)
+int readEffectInput(int row, const TServerValues& server, char* text)
 {
   if (row < 0 || row >= kNumEffectPortRows)
     return 0;
@@ -162,8 +162,9 @@ void charSelectedChannel(char* text, int channel)
   }
 }
 
-int checkInsOutPatch(int value, TMemAPIBasic& server, char* text)
+int checkInsOutPatch(int value, TMemAPIBasic& whole, char* text)
 {
+  const TServerValues& server = *serverValues(&whole);
   text[0] = '\0';
   int read = 0;
   if (value >= 1 && value <= 96) {
@@ -181,8 +182,9 @@ int checkInsOutPatch(int value, TMemAPIBasic& server, char* text)
   return read;
 }
 
-int checkFxOutPatch(int value, TMemAPIBasic& server, char* text)
+int checkFxOutPatch(int value, TMemAPIBasic& whole, char* text)
 {
+  const TServerValues& server = *serverValues(&whole);
   text[0] = '\0';
   struct Range {
     int first, last, element;

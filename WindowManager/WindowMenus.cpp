@@ -82,8 +82,8 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
   file->addAction(QStringLiteral("Tovra Setup..."), &server, &TMemAPIBasic::askUser2consoleSetup);
 
   auto* edit = new QMenu(QStringLiteral("&Edit"), workspace);
-  menus.undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &server, &TMemAPIBasic::doUndo);
-  menus.redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &server, &TMemAPIBasic::doRedo);
+  menus.undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &server, &TServerUndo::doUndo);
+  menus.redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &server, &TServerUndo::doRedo);
   menus.edit = edit;
 
   auto* windows = new QMenu(QStringLiteral("&Windows"), workspace);
@@ -99,12 +99,12 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
 
   auto* sync = new QMenu(QStringLiteral("&Synchronization"), workspace);
   menus.resync = sync->addAction(QStringLiteral("Re-Synchronize..."), &server, &TMemAPIBasic::askUser2sync);
-  menus.offline = sync->addAction(QStringLiteral("Offline Edit"), &server, &TMemAPIBasic::toggleOnlineState);
+  menus.offline = sync->addAction(QStringLiteral("Offline Edit"), &server, &TServerValues::toggleOnlineState);
   menus.offline->setCheckable(true);
   // The item is the user's online switch: checked while it is off, whoever turns it.
   menus.offline->setChecked(!server.online());
   QAction* offline = menus.offline;
-  QObject::connect(&server, &TMemAPIBasic::onlineChanged, offline, [offline](bool on) { offline->setChecked(!on); });
+  QObject::connect(&server, &TServerValues::onlineChanged, offline, [offline](bool on) { offline->setChecked(!on); });
   QObject::connect(sync, &QMenu::aboutToShow, &server, &TMemAPIBasic::syncMenuActivated);
   menus.sync = sync;
 

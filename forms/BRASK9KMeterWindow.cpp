@@ -1,6 +1,6 @@
 #include "forms/BRASK9KMeterWindow.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "forms/FormBuilder.h"
@@ -103,13 +103,13 @@ CSimpleNotifier* BRASK9KMeterWindow::makeNotifier(TMemAPIBasic& server, const ch
   if (!SYS_ASSERT(notifier, "notifier"))
     return nullptr;
   notifier->setNamedAddress(QString::fromLatin1(address));
-  server.assignServerChannel(notifier, channel);
+  serverValues(server).assignServerChannel(notifier, channel);
   return notifier;
 }
 
 void BRASK9KMeterWindow::postInitialize(TMemAPIBasic& server)
 {
-  if (m_memapi || !server.valid())
+  if (m_memapi || !serverValues(server).valid())
     return;
   NS_MeterCommon::postInitialize(*this, server);
   m_memapi = &server;
@@ -198,6 +198,6 @@ void BRASK9KMeterWindow::pairChannelChange(QWidget* context, unsigned short firs
     if (channel < first || channel >= end)
       continue;
     meter->disconnectMemAPI();
-    NS_MeterCommon::bindMeter(*m_memapi, meter, m_memapi->translatePairCh(channel, mode, 1, 1));
+    NS_MeterCommon::bindMeter(*m_memapi, meter, serverValues(m_memapi)->translatePairCh(channel, mode, 1, 1));
   }
 }

@@ -35,7 +35,7 @@ void ChannelGroup::addChannelStrip(int channel, TMemAPIBasic& server)
   connect(this, &ChannelGroup::layerUpdate, strip, &ChannelStrip::updateLayers);
   strip->postInitialize(server);
   strip->setPosition(channel);
-  CSimpleNotifier* notifier = server.layerNotifier();
+  CSimpleNotifier* notifier = serverValues(server).layerNotifier();
   SYS_ASSERT(m_context, "m_context");
   SYS_ASSERT(notifier, "notifier");
   if (!m_context || !notifier)

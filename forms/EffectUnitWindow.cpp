@@ -1,8 +1,8 @@
 #include "forms/EffectUnitWindow.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 void CEffectUnitWindow::takeEffectUnitFrom(const TMemAPIBasic& server)
 {
-  setEffectUnit(server.selectedEffectUnit());
+  setEffectUnit(serverValues(server).selectedEffectUnit());
 }

@@ -1,6 +1,6 @@
 #include "forms/Library.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "forms/CColComboBox.h"
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
@@ -262,7 +262,7 @@ void Library::postInitialize(TMemAPIBasic& server)
     f.setPointSize(10);
     w->setFont(f);
   }
-  connect(&server, &TMemAPIBasic::onlineStateChanged, this, &Library::onlineChanged);
+  connect(&server, &TServerValues::onlineStateChanged, this, &Library::onlineChanged);
   m_editFlagNotifier = CSimpleNotifier::Create(server, this, QStringLiteral("00kBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
                                                SLOT(effectLibEditChanged(int)));
   // The last recalled entry's colour: element 272 keeps one entry number per effect unit, and the
@@ -274,7 +274,7 @@ void Library::postInitialize(TMemAPIBasic& server)
         const quint16 last = quint16(server.getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibLastParam, unit) & 0xFFFF);
         lcdBackColorChanged(effects->GetTovraLcdBack(last));
       }
-  connect(&server, &TMemAPIBasic::LCDBackColorChanged, librarypanel_right, &CLibraryPanel::reloadLcdBackColorStatus);
+  connect(&server, &TServerValues::LCDBackColorChanged, librarypanel_right, &CLibraryPanel::reloadLcdBackColorStatus);
   if (CSimpleNotifier* compare = server.compareNotifier()) {
     connect(compare, SIGNAL(valueChanged(int)), librarypanel_left, SLOT(libPanel_CompareModeChanged(int)));
     connect(compare, SIGNAL(valueChanged(int)), librarypanel_right, SLOT(libPanel_CompareModeChanged(int)));

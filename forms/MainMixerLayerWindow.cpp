@@ -58,8 +58,8 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   groupLayout->setSpacing(0);
   for (int c = 0; c < ChannelStrip::kPositions; ++c)
     group->addChannelStrip(c, server);
-  connect(&server, &TMemAPIBasic::surroundModeChanged, this, &MainMixerLayerWindow::setSoundMode);
-  const bool surround = server.prefs().surroundModeActive();
+  connect(&serverValues(server), &TServerValues::surroundModeChanged, this, &MainMixerLayerWindow::setSoundMode);
+  const bool surround = serverValues(server).prefs().surroundModeActive();
   setSoundMode(surround ? kSoundSurround : kSoundStereo);
   group->updateLayers();
   updateGeometry();
@@ -74,7 +74,7 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
       frame->move(x, y);
     }
   }
-  if (CSimpleNotifier* notifier = server.layerNotifier())
+  if (CSimpleNotifier* notifier = serverValues(server).layerNotifier())
     notifier->triggerValueChanged();
 }
 

@@ -3,7 +3,7 @@
 // follows the console's layer selection both ways; a slave window keeps a layer of its own.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "forms/ChannelGroup.h"
 #include "KernelLayer/EditorWindowFlags.h"
 #include "KernelLayer/PersistPrivateData.h"

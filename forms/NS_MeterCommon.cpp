@@ -1,6 +1,6 @@
 #include "forms/NS_MeterCommon.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -37,7 +37,7 @@ void bindMeter(TMemAPIBasic& server, CMeter* meter, int channel)
   if (!meter)
     return;
   meter->setProperty(kChannelProperty, channel);
-  server.assignServerChannel(meter, channel);
+  serverValues(server).assignServerChannel(meter, channel);
 }
 
 int meterChannel(const CMeter* meter)

@@ -1,6 +1,6 @@
 #include "forms/Reelvane.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"
@@ -65,7 +65,7 @@ void Reelvane::init()
 
 bool Reelvane::hasVUParameters(const TMemAPIBasic& server)
 {
-  return server.getNumParams(kBackupEffect) > kEffectVUAdjust;
+  return serverValues(server).getNumParams(kBackupEffect) > kEffectVUAdjust;
 }
 
 void Reelvane::postInitialize(TMemAPIBasic& server)
@@ -75,7 +75,7 @@ void Reelvane::postInitialize(TMemAPIBasic& server)
   if (bound || memapi() != &server)
     return;
   unbindMissingVUParameters(server);
-  const long vuType = hasVUParameters(server) ? server.getIndParam(kBackupEffect, kEffectVUType, effectUnit(), 0) : 0;
+  const long vuType = hasVUParameters(server) ? serverValues(server).getIndParam(kBackupEffect, kEffectVUType, effectUnit(), 0) : 0;
   handleRecord(vuType != 0);
   if (auto* movie = child<CMovieWidget>("tapeMovie"))
     movie->playBackSpeed(playbackSpeed());

@@ -1,6 +1,6 @@
 #include "forms/ReverbFormsFrame.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
@@ -104,9 +104,9 @@ void CReverbForm::postInitialize(TMemAPIBasic& server)
     return;
   CAddOnForm::postInitialize(server);
   const QByteArray meterSlot = QByteArray("1") + m_spec.typeWord + "MeterInOutChanged(int)";
-  CSimpleNotifier::Create(server, this, QLatin1String(kMeterPosition), 0, meterSlot.constData());
+  CSimpleNotifier::Create(serverValues(server), this, QLatin1String(kMeterPosition), 0, meterSlot.constData());
   // The room-size notifier is connected only once bound, so its first report reloads nothing.
-  CSimpleNotifier* roomSize = CSimpleNotifier::Create(server, this, QLatin1String(kRoomSize), effectUnit(), nullptr);
+  CSimpleNotifier* roomSize = CSimpleNotifier::Create(serverValues(server), this, QLatin1String(kRoomSize), effectUnit(), nullptr);
   const QByteArray sizeSlot = QByteArray("1") + m_spec.typeWord + "RSizeChanged(int)";
   connect(roomSize, SIGNAL(valueChanged(int)), this, sizeSlot.constData());
 }

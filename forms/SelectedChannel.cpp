@@ -229,7 +229,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (hw && hw->isLocked())
     connect(hw, &CHardwareWidget::channelChanged, this, &SelectedChannel::handleChannelChange, Qt::DirectConnection);
   else
-    connect(&server, &TMemAPIBasic::channelChanged, this, &SelectedChannel::handleChannelChange, Qt::DirectConnection);
+    connect(&server, &TServerValues::channelChanged, this, &SelectedChannel::handleChannelChange, Qt::DirectConnection);
   const int hwChannel = hw ? hw->currentChannel() : -1;
   if (hw) {
     if (hw->isLocked() && channelPopup) {

@@ -3,7 +3,7 @@
 // panel, the fader panel's width, the small fader panels and the remote panel.
 #include "forms/SelectedChannel.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "KernelLayer/Utilities.h"
 

@@ -1,5 +1,6 @@
 #include "forms/StereoTool.h"
 
+#include "KernelLayer/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/COnOffButton.h"
@@ -91,7 +92,7 @@ void StereoTool::postInitialize(TMemAPIBasic& server)
       setACD(m_dw, Qt::BottomDockWidgetArea, false);
     }
   }
-  connect(&server, &TMemAPIBasic::surroundModeChanged, this, &StereoTool::setSoundMode);
+  connect(&server, &TServerValues::surroundModeChanged, this, &StereoTool::setSoundMode);
   if (master_online_indicator)
     master_online_indicator->setOn(false);
 }

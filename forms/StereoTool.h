@@ -4,7 +4,7 @@
 // layout as its private view state.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/EditorWindowFlags.h"
 #include "KernelLayer/PersistPrivateData.h"
 #include "forms/StereoPanel.h"

@@ -158,7 +158,7 @@ void SurroundEditor::postInitialize(TMemAPIBasic& server)
     server.assignServerChannel(m_pairMode2, 0);
 
   if (auto* link = child<COnOffButton>("se_div_link"))
-    connect(link, &QAbstractButton::clicked, &server, qOverload<>(&TMemAPIBasic::killUndo));
+    connect(link, &QAbstractButton::clicked, &server, qOverload<>(&TServerUndo::killUndo));
 }
 
 int SurroundEditor::editedChannel() const

@@ -1,6 +1,6 @@
 #include "forms/VeQ.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerUndo.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHotspotLabel.h"
 #include "Widgets/CLabelDisplay.h"
@@ -143,7 +143,7 @@ void VeQ::startFlatSeq()
     TMemProxy* proxies[NS_VeQForm::kFlatUndoCount] = {};
     for (int i = 0; i < NS_VeQForm::kFlatUndoCount; ++i)
       proxies[i] = dynamic_cast<TMemProxy*>(child<QWidget>(NS_VeQForm::kFlatUndo[i]));
-    server->pushUndoObject(TServerUndo::save4undo(proxies, NS_VeQForm::kFlatUndoCount, 0), true, true, false);
+    serverUndo(server)->pushUndoObject(TServerUndo::save4undo(proxies, NS_VeQForm::kFlatUndoCount, 0), true, true, false);
   }
   setFlatTimer();
   if (CVEQGraph* g = graph())

@@ -3,7 +3,7 @@
 // indicator, and the refreshes on a new sample rate and on the room size of the branded reverbs.
 #include "forms/genericEditor.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"

@@ -1,6 +1,6 @@
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/DeviceMessages.h"
@@ -24,7 +24,7 @@ namespace {
 // meters; both are always taken in this order.
 class TRequestLocks {
 public:
-  TRequestLocks(const TMemAPIBasic* server, TRecursiveMutex& requests) : m_server(server), m_requests(requests)
+  TRequestLocks(const TServerValues* server, TRecursiveMutex& requests) : m_server(server), m_requests(requests)
   {
     if (m_server)
       m_server->lock();
@@ -40,7 +40,7 @@ public:
   TRequestLocks& operator=(const TRequestLocks&) = delete;
 
 private:
-  const TMemAPIBasic* m_server;
+  const TServerValues* m_server;
   TRecursiveMutex& m_requests;
 };
 
@@ -75,11 +75,11 @@ void postToGui(QObject* fallback, QEvent* event)
 
 }  // namespace
 
-TMeterObserverProxy::TMeterObserverProxy(TMemAPIBasic* server) : TObserverProxy(false), m_server(server)
+TMeterObserverProxy::TMeterObserverProxy(TServerValues* server) : TObserverProxy(false), m_server(server)
 {
   if (!SYS_ASSERT(server, "server.valid()"))
     return;
-  connect(server, &TMemAPIBasic::onlineStateChanged, this, &TMeterObserverProxy::handleResetMeter);
+  connect(server, &TServerValues::onlineStateChanged, this, &TMeterObserverProxy::handleResetMeter);
   m_peakHoldNotifier = makeNotifier("00kSetupMeterSetup/kMeterSetupPeakHold", SLOT(handlePeakHoldChanged(int)));
   m_inpPointNotifier = makeNotifier("00kSetupMeterSetup/kMeterSetupInpPoint", SLOT(handleMeterPointChanged(int)));
   m_outPointNotifier = makeNotifier("00kSetupMeterSetup/kMeterSetupOutPoint", SLOT(handleMeterPointChanged(int)));

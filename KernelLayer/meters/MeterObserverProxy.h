@@ -15,7 +15,7 @@
 class CMeterObserverElement;
 class CSimpleNotifier;
 class QTimer;
-class TMemAPIBasic;
+class TServerValues;
 
 class TMeterObserverProxy : public TObserverProxy {
   Q_OBJECT
@@ -24,7 +24,7 @@ public:
   enum { kNumMeterAllTotal = 392 };
   static constexpr quint32 kDefaultGroupKey = 0x00000010u;
 
-  explicit TMeterObserverProxy(TMemAPIBasic* server);
+  explicit TMeterObserverProxy(TServerValues* server);
   ~TMeterObserverProxy() override;
   // Called by a server deleted off the GUI thread before it hands the relay over for a deferred
   // delete: the relay and its notifiers let go of the server while it still exists.
@@ -91,7 +91,7 @@ private:
   void startRequestTimer();
   bool serverValid() const;
 
-  QPointer<TMemAPIBasic> m_server;
+  QPointer<TServerValues> m_server;
   CSimpleNotifier* m_peakHoldNotifier = nullptr;
   CSimpleNotifier* m_inpPointNotifier = nullptr;
   CSimpleNotifier* m_outPointNotifier = nullptr;

@@ -1,6 +1,6 @@
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
 #include "KernelLayer/Utilities.h"
 

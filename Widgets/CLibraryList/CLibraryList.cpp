@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/LoggingCategories.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
@@ -454,7 +454,7 @@ void CLibraryList::lib_Recall(unsigned short row, unsigned long flags)
   if (r != 0)
     showLibErrMessage(translateErrCode(r, false));
   if (m_kind == kEffectKind && m_server)
-    m_server->emitLCDBackColorChanged();
+    serverValues(m_server)->emitLCDBackColorChanged();
 }
 
 void CLibraryList::lib_Clear()
@@ -495,7 +495,7 @@ void CLibraryList::lib_Undo()
     m_fileData->UndoCurrentDisk();
   }
   if (m_kind == kEffectKind && m_server)
-    m_server->emitLCDBackColorChanged();
+    serverValues(m_server)->emitLCDBackColorChanged();
 }
 
 bool CLibraryList::setLcdBackColor(int colour)
@@ -577,7 +577,7 @@ void CLibraryList::dropSwapCopy(CLibraryList* source, int target, bool swap)
     r = m_operator->checkCopyLibrary(numbers, targetNo);
   }
   if (r == 0) {
-    if (!swap && m_server && m_server->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() != 0 &&
+    if (!swap && m_server && serverValues(m_server)->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() != 0 &&
         !askYes(QStringLiteral("Storing - Are you sure ?")))
       return;
   } else if (r == -1) {
@@ -631,7 +631,7 @@ int CLibraryList::translateErrCode(short code, bool storing)
 QString CLibraryList::messageCaption() const
 {
   if (m_server)
-    return m_server->componentName();
+    return serverValues(m_server)->componentName();
   return window()->windowTitle();
 }
 
@@ -658,7 +658,7 @@ void CLibraryList::redrawLibrary(int row)
     emit protectChanged();
     emit colorChanged();
     if (m_server)
-      m_server->emitLCDBackColorChanged();
+      serverValues(m_server)->emitLCDBackColorChanged();
   }
 }
 

@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "KernelLayer/MemAPI.h"

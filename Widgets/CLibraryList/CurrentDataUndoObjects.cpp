@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "KernelLayer/MemAPITask.h"
 
@@ -11,8 +11,9 @@
 
 namespace {
 
-void alertTask(TMemAPIBasic* server)
+void alertTask(TMemAPIBasic* whole)
 {
+  TServerValues* server = whole ? serverValues(whole) : nullptr;
   if (server && server->memApiTaskObject())
     server->memApiTaskObject()->alert();
 }

@@ -1,11 +1,12 @@
 // Holds the device server's (recursive) lock for the time of a scope; nothing without a server.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 class TLibServerLock {
 public:
-  explicit TLibServerLock(const TMemAPIBasic* server) : m_server(server)
+  explicit TLibServerLock(const TMemAPIBasic* server) : TLibServerLock(server ? serverValues(server) : nullptr) {}
+  explicit TLibServerLock(const TServerValues* server) : m_server(server)
   {
     if (m_server)
       m_server->lock();
@@ -22,5 +23,5 @@ public:
   TLibServerLock& operator=(const TLibServerLock&) = delete;
 
 private:
-  const TMemAPIBasic* m_server;
+  const TServerValues* m_server;
 };

@@ -2,7 +2,7 @@
 
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/LinearVEQParam.h"
 #include "Widgets/CVEQGraph/VEQParam.h"
@@ -96,8 +96,9 @@ void CVEQGraph::connectMemAPI()
   decSilent();
 }
 
-void CVEQGraph::InitialiseEffect(TMemAPIBasic& s)
+void CVEQGraph::InitialiseEffect(TMemAPIBasic& server)
 {
+  TServerValues& s = *serverValues(&server);
   // The keys and the ranges are those of the graph's own address.
   if (!m_converters.empty() || !memAPIReady())
     return;

@@ -353,8 +353,8 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
   server.setDocumentSaved(true);
   QList<bool> online;
   int undoRebuilds = 0;
-  QObject::connect(&server, &TMemAPIBasic::onlineChanged, [&](bool on) { online.append(on); });
-  QObject::connect(&server, &TMemAPIBasic::undoStackRebuild, [&] {
+  QObject::connect(&server, &TServerValues::onlineChanged, [&](bool on) { online.append(on); });
+  QObject::connect(&server, &TServerValues::undoStackRebuild, [&] {
     ++undoRebuilds;
     EXPECT_FALSE(server.online()) << "the reset runs offline";
   });

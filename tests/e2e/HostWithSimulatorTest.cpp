@@ -69,7 +69,7 @@ TEST(HostWithSimulator, ASilentDeviceTakesTheEditorOfflineAndBackOnline)
   TMemAPI* server = host.server();
   // Presence every 40 ms keeps a 400 ms presence time alive.
   server->setHardOnlineInterval(400);
-  QSignalSpy states(server, &TMemAPIBasic::onlineStateChanged);
+  QSignalSpy states(server, &TServerValues::onlineStateChanged);
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
 
   host.simulator().setPresenceEnabled(false);

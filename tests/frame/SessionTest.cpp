@@ -1,7 +1,7 @@
 // The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
 #include "FrameFixtures.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/SystemPreferences.h"
 #include "KernelLayer/VariantStream.h"

@@ -2,7 +2,7 @@
 // default, copy and paste operations, its picture, and updates from another thread.
 #include "GEQFixture.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
 #include "KernelLayer/ParamInfo.h"

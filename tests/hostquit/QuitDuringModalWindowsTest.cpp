@@ -5,7 +5,7 @@
 #include "support/CloseOpenWindows.h"
 #include "support/HostQuitKinds.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/UserDialogs.h"
 #include "THostLoop.h"
 #include "appserver/ModalWindows.h"

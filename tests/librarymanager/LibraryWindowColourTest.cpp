@@ -62,7 +62,7 @@ TEST_F(LibraryColour, APickedColourGoesToTheInternalSelectionEvenFromTheFileList
 {
   select(internalList(), {kFirstUserRow, kFirstUserRow + 1});
   select(fileList(), {0});
-  QSignalSpy announced(server.get(), &TMemAPIBasic::LCDBackColorChanged);
+  QSignalSpy announced(server.get(), &TServerValues::LCDBackColorChanged);
   window->setColorComboColor(4);
   EXPECT_TRUE(internalList()->hasFocus()) << "the focus moved to the internal list";
   EXPECT_EQ(colour(kFirstUserRow + 1), 4);
@@ -83,7 +83,7 @@ TEST_F(LibraryColour, AColourIsRefusedForProtectedOrReadOnlyRowsAndWhileTheListI
   // A busy list sets nothing, and the window neither shows nor announces the colour.
   select(internalList(), {kFirstUserRow});
   window->lcdBackColorChanged(1);
-  QSignalSpy announced(server.get(), &TMemAPIBasic::LCDBackColorChanged);
+  QSignalSpy announced(server.get(), &TServerValues::LCDBackColorChanged);
   {
     TSemaphoreHelper held(internalList()->busyGuard());
     ASSERT_FALSE(held.isBusy());

@@ -23,9 +23,9 @@ namespace {
 
 struct OnlineFixture : ServerFixture {
   explicit OnlineFixture(TMemAPI* made = nullptr) : ServerFixture(made) {}
-  QSignalSpy changed{server.get(), &TMemAPIBasic::onlineChanged};
-  QSignalSpy state{server.get(), &TMemAPIBasic::onlineStateChanged};
-  QSignalSpy present{server.get(), &TMemAPIBasic::mixerOnline};
+  QSignalSpy changed{server.get(), &TServerValues::onlineChanged};
+  QSignalSpy state{server.get(), &TServerValues::onlineStateChanged};
+  QSignalSpy present{server.get(), &TServerValues::mixerOnline};
 
   QList<bool> states() const
   {
@@ -119,7 +119,7 @@ TEST(OnlineState, PresenceFromTheMidiThreadIsHandledOnTheGuiThread)
 {
   OnlineFixture f;
   QThread* seen = nullptr;
-  QObject::connect(f.server.get(), &TMemAPIBasic::onlineStateChanged, f.server.get(),
+  QObject::connect(f.server.get(), &TServerValues::onlineStateChanged, f.server.get(),
                    [&](bool) { seen = QThread::currentThread(); }, Qt::DirectConnection);
   std::thread reader([&] { f.server->setHardOnline(); });
   reader.join();

@@ -192,7 +192,7 @@ TEST(Notifier, SamplingRateChangeClearsUndo)
   ProxyFixture f;
   CSimpleNotifier* fs = f.s().fsNotifier();
   ASSERT_NE(fs, nullptr);
-  QSignalSpy rebuilt(f.server.get(), &TMemAPIBasic::undoStackRebuild);
+  QSignalSpy rebuilt(f.server.get(), &TServerValues::undoStackRebuild);
   const int element = f.s().translateElementIndex(fs->mem_library(), fs->mem_element());
   f.s().setIndParamAndDirty(quint32(element), 0, 0, otherValue(f.s(), element, 0, 0, f.s().getIndParam(quint32(element), 0, 0)),
                             TServerValues::dirtyAllFlags());
@@ -254,7 +254,7 @@ TEST(Notifier, CompareModeDisablesUndoAndRedo)
 TEST(Emitters, ChannelChangedIsCoalescedAndOthersEmitOnTheGuiThread)
 {
   ProxyFixture f;
-  QSignalSpy channel(f.server.get(), &TMemAPIBasic::channelChanged);
+  QSignalSpy channel(f.server.get(), &TServerValues::channelChanged);
   std::thread worker([&] {
     for (int i = 0; i < 3; ++i)
       f.s().emitChannelChanged();
@@ -270,8 +270,8 @@ TEST(Emitters, ChannelChangedIsCoalescedAndOthersEmitOnTheGuiThread)
   EXPECT_EQ(channel.count(), 1);
   EXPECT_TRUE(pumpUntil([&] { return channel.count() == 2; }));
 
-  QSignalSpy lib(f.server.get(), &TMemAPIBasic::memAPIInternalLibChanged);
-  QSignalSpy colour(f.server.get(), &TMemAPIBasic::LCDBackColorChanged);
+  QSignalSpy lib(f.server.get(), &TServerValues::memAPIInternalLibChanged);
+  QSignalSpy colour(f.server.get(), &TServerValues::LCDBackColorChanged);
   f.s().emitInternalLibChanged();
   f.s().emitLCDBackColorChanged();
   EXPECT_EQ(lib.count(), 1);
@@ -286,9 +286,9 @@ TEST(Emitters, SurroundModeChange)
 {
   ProxyFixture f;
   QList<ESoundSelector> mode;
-  QObject::connect(f.server.get(), &TMemAPIBasic::surroundModeChanged, [&](ESoundSelector m) { mode.append(m); });
-  QSignalSpy surround(f.server.get(), &TMemAPIBasic::surroundModeActivated);
-  QSignalSpy stereo(f.server.get(), &TMemAPIBasic::stereoModeActivated);
+  QObject::connect(f.server.get(), &TServerValues::surroundModeChanged, [&](ESoundSelector m) { mode.append(m); });
+  QSignalSpy surround(f.server.get(), &TServerValues::surroundModeActivated);
+  QSignalSpy stereo(f.server.get(), &TServerValues::stereoModeActivated);
   f.s().forceSurroundModeChange();
   ASSERT_EQ(mode.count(), 1);
   const bool on = f.s().prefs().surroundModeActive();

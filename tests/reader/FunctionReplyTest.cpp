@@ -44,8 +44,8 @@ struct Follow {
   std::atomic<int> undoRebuilt{0};
   explicit Follow(TMemAPIBasic* server)
   {
-    QObject::connect(server, &TMemAPIBasic::LCDBackColorChanged, server, [this] { ++colour; });
-    QObject::connect(server, &TMemAPIBasic::undoStackRebuild, server, [this] { ++undoRebuilt; });
+    QObject::connect(server, &TServerValues::LCDBackColorChanged, server, [this] { ++colour; });
+    QObject::connect(server, &TServerValues::undoStackRebuild, server, [this] { ++undoRebuilt; });
   }
 };
 

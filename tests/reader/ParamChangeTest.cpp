@@ -123,7 +123,7 @@ TEST(ParamChange, SelectedChannelFromTheDeviceIsAnnounced)
 {
   ReaderFixture f;
   std::atomic<int> announced{-1};
-  QObject::connect(f.server.get(), &TMemAPIBasic::channelChanged, f.server.get(),
+  QObject::connect(f.server.get(), &TServerValues::channelChanged, f.server.get(),
                    [&](int channel) { announced.store(channel); }, Qt::DirectConnection);
   // Element 264 is base 4 index 8; parameter 24 the selected channel.
   f.readOnInputThread(paramChange(4, 8, 24, 0, 5));
@@ -159,7 +159,7 @@ TEST(ParamChange, PreferencesGateSelectionAndWindowControl)
   for (const Gate& g : gates) {
     ReaderFixture f;
     std::atomic<int> announced{0};
-    QObject::connect(f.server.get(), &TMemAPIBasic::channelChanged, f.server.get(),
+    QObject::connect(f.server.get(), &TServerValues::channelChanged, f.server.get(),
                      [&](int) { ++announced; }, Qt::DirectConnection);
     const long before = f.server->getIndParam(g.element, g.param, 0);
     ASSERT_EQ(f.server->prefs().setProperty(g.selector, QVariant(0)), S_OK);

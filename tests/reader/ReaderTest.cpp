@@ -57,7 +57,7 @@ TEST(Reader, PresenceReplyTellsThatTheDeviceIsThere)
 {
   ReaderFixture f;
   std::atomic<int> present{0};
-  QObject::connect(f.server.get(), &TMemAPIBasic::mixerOnline, f.server.get(), [&] { ++present; });
+  QObject::connect(f.server.get(), &TServerValues::mixerOnline, f.server.get(), [&] { ++present; });
   // The user's switch is off: the presence is read all the same.
   f.server->setOnline(false);
   const QByteArray presence = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7});

@@ -57,11 +57,11 @@ TEST(StandIns, UndoColourAndEditorRequestsReachTheGuiThread)
   for (int unit = 0; unit < 4; ++unit)
     f.server->setIndParam(87, 49, unit, 52, TServerValues::dirtyAllWOkarvFlags());
   std::atomic<int> rebuilt{0}, colour{0};
-  QObject::connect(f.server.get(), &TMemAPIBasic::undoStackRebuild, f.server.get(), [&] {
+  QObject::connect(f.server.get(), &TServerValues::undoStackRebuild, f.server.get(), [&] {
     EXPECT_TRUE(mainThreadRunning());
     ++rebuilt;
   });
-  QObject::connect(f.server.get(), &TMemAPIBasic::LCDBackColorChanged, f.server.get(), [&] {
+  QObject::connect(f.server.get(), &TServerValues::LCDBackColorChanged, f.server.get(), [&] {
     EXPECT_TRUE(mainThreadRunning());
     ++colour;
   });

@@ -3,7 +3,7 @@
 // the window's own events.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
 #include "KernelLayer/MemAPI.h"
 #include "forms/SelectedChannel.h"

@@ -165,7 +165,7 @@ TEST(ParamAccess, ChannelSelectionAndRemoteLayers)
 {
   ServerFixture f;
   int signalled = -100;
-  QObject::connect(f.server.get(), &TMemAPIBasic::channelChanged, [&](int channel) { signalled = channel; });
+  QObject::connect(f.server.get(), &TServerValues::channelChanged, [&](int channel) { signalled = channel; });
   f.server->setCurrentChannel(20);
   EXPECT_EQ(f.server->currentChannel(), 20);
   EXPECT_EQ(signalled, 20);

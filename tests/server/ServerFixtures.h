@@ -2,7 +2,7 @@
 // object that counts its updates, and the GUI thread's delivery of posted events.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/MemProxyBasic.h"

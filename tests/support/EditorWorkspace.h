@@ -3,7 +3,7 @@
 // window when it goes.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

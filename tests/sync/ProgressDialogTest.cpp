@@ -79,7 +79,7 @@ TEST(SyncJob, RunsUnderTheDialogAndClosesItWhateverTheResult)
     auto* selection = new TMemAPIBasic::LibrarySelection;
     (*selection)[QChar('E')][150] = true;
     int colourSignals = 0;
-    QObject::connect(f.server.get(), &TMemAPIBasic::LCDBackColorChanged, [&] { ++colourSignals; });
+    QObject::connect(f.server.get(), &TServerValues::LCDBackColorChanged, [&] { ++colourSignals; });
     const HRESULT result = f.server->spawnSyncJob(false, true, selection);  // a fetch
     EXPECT_EQ(result, answering ? S_OK : HRESULT(1460));
     EXPECT_EQ(colourSignals, 1);

@@ -49,7 +49,7 @@ TEST(ExternStoreQueue, StoreRepliesGatherInOneFetch)
   SimulatorFixture f;
   f.server->setExternStoreInterval(20);
   int jobs = 0;
-  QObject::connect(f.server.get(), &TMemAPIBasic::LCDBackColorChanged, [&] { ++jobs; });
+  QObject::connect(f.server.get(), &TServerValues::LCDBackColorChanged, [&] { ++jobs; });
   for (int entry : {150, 151, 152})
     storeOnDevice(f, entry);
   TMemAPIBasic::LibrarySelection expected;
@@ -142,9 +142,9 @@ TEST(ServerPresets, TheSoundModeChangesOnceAndTheResetMakesItStereo)
   QList<ESoundSelector> modes;
   int surround = 0;
   int stereo = 0;
-  QObject::connect(f.server.get(), &TMemAPIBasic::surroundModeChanged, [&](ESoundSelector m) { modes.append(m); });
-  QObject::connect(f.server.get(), &TMemAPIBasic::surroundModeActivated, [&] { ++surround; });
-  QObject::connect(f.server.get(), &TMemAPIBasic::stereoModeActivated, [&] { ++stereo; });
+  QObject::connect(f.server.get(), &TServerValues::surroundModeChanged, [&](ESoundSelector m) { modes.append(m); });
+  QObject::connect(f.server.get(), &TServerValues::surroundModeActivated, [&] { ++surround; });
+  QObject::connect(f.server.get(), &TServerValues::stereoModeActivated, [&] { ++stereo; });
 
   f.server->setSoundMode(kSoundSurround);
   f.server->setSoundMode(kSoundSurround);

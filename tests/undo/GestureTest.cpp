@@ -223,7 +223,7 @@ TEST(ChannelMenu, CopyPasteOpenAndTheirFailures)
   EXPECT_EQ(dialogs.warnings.size(), 1);
 
   QList<int> opened;
-  QObject::connect(&f.s(), &TMemAPIBasic::channelEditorRequested, [&](int ch) { opened << ch; });
+  QObject::connect(&f.s(), &TServerValues::channelEditorRequested, [&](int ch) { opened << ch; });
   MenuDriver open;
   open.pickNext(QStringLiteral("Open CH4"));
   EXPECT_TRUE(rightClick(f.s(), input));

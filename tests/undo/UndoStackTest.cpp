@@ -41,9 +41,9 @@ TParamInfo faderRecord(int channel, long value)
 TEST(UndoStack, DuplicateTopIsReplacedAndTheDepthStaysAt1024)
 {
   UndoFixture f;
-  QSignalSpy rebuild(&f.s(), &TMemAPIBasic::undoStackRebuild);
-  QSignalSpy flush(&f.s(), &TMemAPIBasic::undoStackFlushRedo);
-  QSignalSpy change(&f.s(), &TMemAPIBasic::undoStackChange);
+  QSignalSpy rebuild(&f.s(), &TServerValues::undoStackRebuild);
+  QSignalSpy flush(&f.s(), &TServerValues::undoStackFlushRedo);
+  QSignalSpy change(&f.s(), &TServerValues::undoStackChange);
 
   EXPECT_TRUE(f.s().pushUndoObject(recordsBuffer({faderRecord(1, 10)}), true, true, false));
   QBuffer* again = recordsBuffer({faderRecord(1, 10)});
@@ -119,7 +119,7 @@ TEST(UndoStack, KillUndoFromAnotherThreadEmptiesTheStacksOnTheGuiThread)
   UndoFixture f;
   f.s().pushUndoObject(recordsBuffer({faderRecord(1, 1)}), true, true, false);
   f.s().pushUndoObject(recordsBuffer({faderRecord(1, 2)}), false, false, false);
-  QSignalSpy rebuild(&f.s(), &TMemAPIBasic::undoStackRebuild);
+  QSignalSpy rebuild(&f.s(), &TServerValues::undoStackRebuild);
   QThread* worker = QThread::create([&] { f.s().killUndo(0); });
   worker->start();
   ASSERT_TRUE(worker->wait(30000));

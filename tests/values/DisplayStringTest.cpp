@@ -1,6 +1,6 @@
 #include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/PanTableData.h"
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 
 #include <QSet>
 

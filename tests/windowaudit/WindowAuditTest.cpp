@@ -7,7 +7,7 @@
 // text.
 #include "TWindowAudit.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/MemAPI.h"

@@ -4,7 +4,7 @@
 // and as modal as before, and nothing is printed meanwhile, nor when the page and the host close.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/ServerValues.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "KernelLayer/UserDialogs.h"
 #include "support/ActivePage.h"
