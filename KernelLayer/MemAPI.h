@@ -194,10 +194,11 @@ public:
   // Meters and time code (meters/MemAPIMeters.cpp). A meter widget asks for its meter channel
   // when it binds (on) and gives it up when it unbinds (off); the new use count of its group. A
   // time-code display asks for the counter while shown; its replies come by direct delivery.
-  int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index, int channel);
-  void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy);
-  bool isMeterOn() const;
-  void setMeterOn(bool on);
+  int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index,
+                   int channel) override;
+  void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy) override;
+  bool isMeterOn() const override;
+  void setMeterOn(bool on) override;
   int meterRequestCount() const override { return m_mopUsage.loadAcquire(); }
   TMeterObserverProxy* meterRelay() const { return m_mop; }
   void eraseCurrentDocument() override;

@@ -214,6 +214,14 @@ public:
   // transport's result, 0 without one) and the number of meter requests held by widgets.
   int writeToDevice(const quint8* message, int length) const;
   virtual int meterRequestCount() const { return 0; }
+  // A meter widget asks for its meter channel when it binds (on) and gives it up when it unbinds
+  // (off): the new use count of its group. A time-code display asks for the counter while shown.
+  // Answered by the server that owns the model (meters/MemAPIMeters.cpp); a server without one has
+  // no meters: 0 and nothing.
+  virtual int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index, int channel);
+  virtual void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy);
+  virtual bool isMeterOn() const { return false; }
+  virtual void setMeterOn(bool) {}
   static constexpr quint32 kMeterKey = 0xBEAFDEADu;
   static constexpr quint32 kTimeCodeKey = 0xDEADBEEFu;
   void registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy = nullptr, bool direct = false);

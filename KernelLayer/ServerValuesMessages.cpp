@@ -65,6 +65,13 @@ int TServerValues::postParamRequestMIDImsg(unsigned long element, unsigned long 
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;
 }
 
+int TServerValues::reqMeterData(bool, TMemProxyBasic*, unsigned long, unsigned long, int)
+{
+  return 0;
+}
+
+void TServerValues::reqTimeCodeCounter(bool, TMemProxyBasic*) {}
+
 int TServerValues::writeToDevice(const quint8* message, int length) const
 {
   if (!message || length <= 0)

@@ -1,7 +1,6 @@
 #include "Widgets/CMeter.h"
 
 #include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/MeterThresholdTables.h"
@@ -21,7 +20,7 @@ constexpr quint16 kReductionRest = 65535;
 
 }  // namespace
 
-void CMeter::requestMeter(TMemAPI& meters, bool on)
+void CMeter::requestMeter(TServerValues& meters, bool on)
 {
   // Only a meter the device has is asked for.
   const int element = elementNumber();
@@ -131,8 +130,8 @@ void CMeter::connectMemAPI()
   if (!memAPIReady() || !serverValid(s))
     return;
   if (connected()) {
-    if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      requestMeter(*memapi, true);
+    if (s)
+      requestMeter(*s, true);
     disconnect(m_onlineConnection);
     m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CMeter::onlineChange);
   }
@@ -143,8 +142,8 @@ void CMeter::disconnectMemAPI()
 {
   TServerValues* s = server();
   if (memAPIReady() && serverValid(s) && connected()) {
-    if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      requestMeter(*memapi, false);
+    if (s)
+      requestMeter(*s, false);
     disconnect(m_onlineConnection);
   }
   TMemProxy::disconnectMemAPI();

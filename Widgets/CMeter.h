@@ -66,7 +66,7 @@ protected:
 
 private:
   // Asks for the meter's levels, or lets go of them, when the device has that meter.
-  void requestMeter(class TMemAPI& meters, bool on);
+  void requestMeter(class TServerValues& meters, bool on);
   void setupTable();
   void resetLevels();
   // The relay's 4-byte update as it reaches the GUI thread.

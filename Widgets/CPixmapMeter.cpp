@@ -1,7 +1,7 @@
 #include "Widgets/CPixmapMeter.h"
 
-#include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/ServerValues.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/base/MeterLevelIndex.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
@@ -27,17 +27,17 @@ CPixmapMeter::~CPixmapMeter()
 {
   // Metering is released first: the relay hands levels over on this thread, so none reaches the
   // meter once it is detached.
-  if (TMemAPI* s = meterServer(); memAPIReady() && s && connected())
+  if (TServerValues* s = meterServer(); memAPIReady() && s && connected())
     requestMeter(*s, false);
   unbindFromServer();
 }
 
-TMemAPI* CPixmapMeter::meterServer() const
+TServerValues* CPixmapMeter::meterServer() const
 {
-  return qobject_cast<TMemAPI*>(server());
+  return server();
 }
 
-void CPixmapMeter::requestMeter(TMemAPI& meters, bool on)
+void CPixmapMeter::requestMeter(TServerValues& meters, bool on)
 {
   const ulong element = ulong(meters.translateElementIndex(mem_library(), mem_element()));
   if (TMeterObserverProxy::hasMeterChannel(element, ulong(mem_index()), mem_channel()))
@@ -166,7 +166,7 @@ void CPixmapMeter::connectMemAPI()
   if (!memAPIReady() || !s)
     return;
   if (connected()) {
-    if (TMemAPI* meters = meterServer())
+    if (TServerValues* meters = meterServer())
       requestMeter(*meters, true);
     connect(s, &TServerValues::onlineChanged, this, &CPixmapMeter::onlineChange, Qt::UniqueConnection);
   }
@@ -177,7 +177,7 @@ void CPixmapMeter::disconnectMemAPI()
 {
   TServerValues* s = server();
   if (memAPIReady() && s && connected()) {
-    if (TMemAPI* meters = meterServer())
+    if (TServerValues* meters = meterServer())
       requestMeter(*meters, false);
     disconnect(s, &TServerValues::onlineChanged, this, &CPixmapMeter::onlineChange);
   }

@@ -79,9 +79,9 @@ private:
   void adjustParams();
   void valueChange();
   // The server's meter functions (null for a server without meters).
-  class TMemAPI* meterServer() const;
+  class TServerValues* meterServer() const;
   // Asks for the meter's levels, or lets go of them, when the device has that meter.
-  void requestMeter(class TMemAPI& meters, bool on);
+  void requestMeter(class TServerValues& meters, bool on);
 
   // The server's table while one was chosen at binding; else the meter's own thresholds are read
   // where they are now (they are resized by setnSubImages).

@@ -1,7 +1,6 @@
 #include "Widgets/CThresholdMeter.h"
 
 #include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPI.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CThresholdMeter";
 }  // namespace
 
-void CThresholdMeter::requestMeter(TMemAPI& meters, bool on)
+void CThresholdMeter::requestMeter(TServerValues& meters, bool on)
 {
   // Only a meter the device has is asked for.
   const int element = elementNumber();
@@ -39,8 +38,8 @@ CThresholdMeter::~CThresholdMeter()
   unbindFromServer();
   TServerValues* s = server();
   if (memAPIReady() && serverValid(s) && connected())
-    if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      requestMeter(*memapi, false);
+    if (s)
+      requestMeter(*s, false);
   deleteNotifiers();
 }
 
@@ -156,8 +155,8 @@ void CThresholdMeter::connectMemAPI()
   if (!memAPIReady() || !serverValid(s))
     return;
   if (connected()) {
-    if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-      requestMeter(*memapi, true);
+    if (s)
+      requestMeter(*s, true);
     disconnect(m_onlineConnection);
     m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CThresholdMeter::onlineChange);
     m_online = s->online() ? 1 : 0;
@@ -176,8 +175,8 @@ void CThresholdMeter::disconnectMemAPI()
   TServerValues* s = server();
   if (memAPIReady() && serverValid(s)) {
     if (connected()) {
-      if (auto* memapi = dynamic_cast<TMemAPI*>(s))
-        requestMeter(*memapi, false);
+      if (s)
+        requestMeter(*s, false);
       disconnect(m_onlineConnection);
       m_online = 0;
       deleteNotifiers();

@@ -71,7 +71,7 @@ public slots:
 
 private:
   // Asks for the meter's levels, or lets go of them, when the device has that meter.
-  void requestMeter(class TMemAPI& meters, bool on);
+  void requestMeter(class TServerValues& meters, bool on);
   void loadImages();
   void showImage(int index);
   void setupTable();

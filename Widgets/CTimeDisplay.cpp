@@ -1,7 +1,6 @@
 #include "Widgets/CTimeDisplay.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/BasicMemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 
@@ -73,8 +72,8 @@ QString CTimeDisplay::formatCounter(const quint8 bytes[kCounterBytes])
 
 void CTimeDisplay::request(bool on)
 {
-  if (auto* memapi = dynamic_cast<TMemAPI*>(server()))
-    memapi->reqTimeCodeCounter(on, this);
+  if (TServerValues* s = server())
+    s->reqTimeCodeCounter(on, this);
 }
 
 void CTimeDisplay::process(const UINT8* data, int operation, UInt32)
