@@ -38,7 +38,7 @@ public:
 
   void reset2defaults() override;
 
-  // Online state and library function, undo and compare requests (BasicMemAPIOnline.cpp,
+  // Online state and library function, undo and compare requests (ServerValuesOnline.cpp,
   // MemAPIRequests.cpp).
   void broadcastOnlineStateTransition() override;
   int postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
