@@ -1,6 +1,8 @@
 // Dynamics and EQ rules on the write path: a compressor write on an input in an enabled dynamics
 // group of 8 members whose compressor is linked to its partner, and an EQ write on an input in an
 // enabled EQ group of 8 members that marks the display of every member.
+#include "support/BenchModel.h"
+
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 
@@ -23,13 +25,7 @@ void BM_CompWriteInDynamicsGroupOf8Linked(benchmark::State& state)
     for (quint32 c : kMembers)
         root.GetElement(kInputGroup)->SetIndParam(c, kInDynamics2, 1, kDirtyAllFlags);
     root.GetElement(kInputComp)->SetIndParam(0, kCompLink, 1, kDirtyAllFlags);
-    CElement* comp = root.GetElement(kInputComp);
-    qint32 value = 80;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(comp->SetIndParamAndDirty(0, kCompAttack, value, kDirtyAllFlags));
-        value = value == 80 ? 40 : 80;
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureAlternatingWrites(state, *root.GetElement(kInputComp), 0, kCompAttack, 80, 40);
 }
 
 // The low Q alternates between the high-pass filter and a Q value, so every write marks a filter
@@ -41,13 +37,7 @@ void BM_EQWriteInEQGroupOf8WithMarking(benchmark::State& state)
     root.PowerOnReset();
     for (quint32 c : kMembers)
         root.GetElement(kInputGroup)->SetIndParam(c, kInEQ2, 1, kDirtyAllFlags);
-    CElement* eq = root.GetElement(kInputEQ);
-    qint32 value = 44;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(eq->SetIndParamAndDirty(0, kEQLowQ, value, kDirtyAllFlags));
-        value = value == 44 ? 20 : 44;
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureAlternatingWrites(state, *root.GetElement(kInputEQ), 0, kEQLowQ, 44, 20);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Group rules on the write path: a fader write on an input in an enabled fader group of 8
 // members, and an on-switch write on an input in an enabled mute group of 8.
+#include "support/BenchModel.h"
+
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 
@@ -20,13 +22,7 @@ void BM_FaderWriteInGroupOf8(benchmark::State& state)
         root.GetElement(kInputGroup)->SetIndParam(kMembers[i], 2, 1, kDirtyAllFlags);
         root.GetElement(kInputFader)->SetIndParam(kMembers[i], 0, 500 + 40 * qint32(i), kDirtyAllFlags);
     }
-    CElement* fader = root.GetElement(kInputFader);
-    qint32 value = 700;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fader->SetIndParamAndDirty(0, 0, value, kDirtyAllFlags));
-        value = value == 700 ? 650 : 700;
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureAlternatingWrites(state, *root.GetElement(kInputFader), 0, 0, 700, 650);
 }
 
 // Each write toggles the other seven members.
@@ -37,13 +33,7 @@ void BM_OnSwitchInMuteGroupOf8(benchmark::State& state)
     root.PowerOnReset();
     for (quint32 c : kMembers)
         root.GetElement(kInputGroup)->SetIndParam(c, 8 + 4, 1, kDirtyAllFlags);
-    CElement* on = root.GetElement(kInputChannelOn);
-    qint32 value = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(on->SetIndParamAndDirty(0, 0, value, kDirtyAllFlags));
-        value = 1 - value;
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureAlternatingWrites(state, *root.GetElement(kInputChannelOn), 0, 0, 0, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Pan and solo rules on the write path: a channel-pan write on a paired input in same-direction
 // mode with the pan-link key, the surround link and linked AUX pans; an input solo that parks 16
 // output solos on the stack (and its release).
+#include "support/BenchModel.h"
+
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 
@@ -33,13 +35,7 @@ void BM_PairedPanWithLinks(benchmark::State& state)
         related(root, kAUXPair, 2 * k, 0, 1);
         related(root, kScenePanLink, 0, k, 1);
     }
-    CElement* pan = root.GetElement(kInputChannelPan);
-    qint32 value = 10;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pan->SetIndParamAndDirty(4, 0, value, kDirtyAllFlags));
-        value = value == 10 ? -10 : 10;
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureAlternatingWrites(state, *root.GetElement(kInputChannelPan), 4, 0, 10, -10);
 }
 
 // Each iteration solos input 5 with 16 output solos on (parking them), then releases it and

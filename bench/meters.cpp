@@ -3,17 +3,15 @@
 // one with a new value (the GUI thread's work every 100 ms): to stand-in meters, and to 64 bar
 // meter widgets in a shown window with their drawing and painting; gui_cpu_percent is the share of
 // one core the GUI thread spends on ten hand-overs a second.
+#include "support/BenchSetup.h"
+
 #include "Widgets/CMeter.h"
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/MemProxyBasic.h"
-#include "KernelLayer/Utilities.h"
-#include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QThread>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -21,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-class NullTransport : public TMIDIProxyInOut {
-public:
-  int read(int, void const*) override { return 0; }
-  int write(int, void const*) override { return 1; }
-  QUuid portIdentity(int) override { return {}; }
-  int selectPorts(QUuid const&, QUuid const&) override { return 0; }
-};
 
 class BenchMeter : public TMemProxyBasic {
 public:
@@ -74,17 +64,13 @@ QByteArray reply(int group, int index, int offset, int pairs, int level)
   return m;
 }
 
+// The server is declared last: it ends before the meters go, after they were unbound.
 struct Rig {
-  TMemAPI* server = nullptr;
   std::vector<BenchMeter> meters;
   std::vector<MeterBinding> list = bindings64();
+  TBenchServer server;
   Rig() : meters(64)
   {
-    NS_LookupUtility::AddRef();
-    server = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
-    server->assignTransport(new NullTransport);
-    while (!server->memApiTaskObject())
-      QCoreApplication::sendPostedEvents();
     server->setOnline(true);
     QCoreApplication::sendPostedEvents();
     server->meterRelay()->setIntervals(1000000, 1000000, 200);
@@ -95,9 +81,6 @@ struct Rig {
   {
     for (size_t i = 0; i < list.size(); ++i)
       server->reqMeterData(false, &meters[i], list[i].element, list[i].index, list[i].channel);
-    server->requestTermination();
-    delete server;
-    NS_LookupUtility::Release();
   }
 };
 
@@ -196,13 +179,5 @@ BENCHMARK(BM_MeterHandOver64)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_NO_GLIB", "1");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  NS_Utilities::setGuiThread(QThread::currentThread());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv, TBenchApplication::kGui);
 }

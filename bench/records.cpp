@@ -2,7 +2,8 @@
 // image): the collect into a buffer with its checksum, the deliver of a record equal to the model
 // (every block skipped), and the deliver of records that differ from the model in every block,
 // straight into element memory and through the elements' checked writes.
-#include "memAPI2/CElement.h"
+#include "support/BenchModel.h"
+
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/collections/CCollectionBase.h"
 #include "memAPI2/conversion/ConversionTables.h"
@@ -43,16 +44,7 @@ struct Model {
         root.SetElmGroupPairEnable(0);
     }
     // Sets a value in every channel of the scene's fader, pan and EQ parameters.
-    void vary(qint32 step)
-    {
-        for (quint32 e : {27u, 26u, 31u, 34u, 42u, 45u, 56u, 78u})
-            for (quint32 p = 0; p < root.GetElement(e)->GetNumParams(); ++p)
-                for (quint32 c = 0; c < root.GetElement(e)->GetNumChannels(); ++c) {
-                    CElement* el = root.GetElement(e);
-                    const qint32 lo = el->GetIndParamMin(p), hi = el->GetIndParamMax(p);
-                    el->SetIndParamCore(c, p, lo + (qint32(c) * 7 + step) % (hi - lo + 1));
-                }
-    }
+    void vary(qint32 step) { varySceneValues(root, step); }
 };
 
 void BM_CollectScene(benchmark::State& state)

@@ -2,26 +2,18 @@
 // loopback port, and the latency from a write on a worker thread to the bound object's update on
 // the GUI thread (this thread, delivering posted events as the application server's pump does).
 #include "LoopbackPortPair.h"
+#include "support/BenchSetup.h"
+
 #include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
 #include "KernelLayer/MemProxyBasic.h"
 #include "KernelLayer/Utilities.h"
 
-#include <QCoreApplication>
-#include <QSemaphore>
-#include <QThread>
-
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <thread>
-#include <vector>
+#include <optional>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Hands every message to the loopback output, as the port object hands it to the host.
 class LoopbackTransport : public TMIDIProxyInOut {
@@ -47,32 +39,28 @@ struct Updated : TMemProxyBasic {
       return;
     }
     // The first update after a write is the one measured.
-    long long expected = 0;
-    at.compare_exchange_strong(expected, Clock::now().time_since_epoch().count());
-    ++count;
+    stamp.mark();
   }
-  std::atomic<long long> at{0};
-  std::atomic<int> count{0};
+  TUpdateStamp stamp;
 };
 
 struct Rig {
   LoopbackPortPair pair;
   std::atomic<long> received{0};
+  // Made once the loopback runs, ended before it stops.
+  std::optional<TBenchServer> bench;
   TMemAPI* server = nullptr;
 
   Rig()
   {
     pair.setHandlers([this](const QUuid&, const QByteArray&) { ++received; }, [] {});
     pair.start();
-    server = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
-    server->assignTransport(new LoopbackTransport(pair));
-    while (!server->memApiTaskObject())
-      QCoreApplication::sendPostedEvents();
+    bench.emplace(new LoopbackTransport(pair));
+    server = &**bench;
   }
   ~Rig()
   {
-    server->requestTermination();
-    delete server;
+    bench.reset();
     pair.stop();
   }
 };
@@ -100,44 +88,7 @@ void BM_WriteToUpdateLatency(benchmark::State& state)
   Rig rig;
   Updated bound;
   rig.server->registerObserver(&bound, TServerValues::buildUniqueKey(27, 0, 0), nullptr, true);
-  QSemaphore go, done;
-  std::atomic<bool> stop{false};
-  std::atomic<long long> writtenAt{0};
-  std::thread writer([&] {
-    long value = 1;
-    for (;;) {
-      go.acquire();
-      if (stop.load())
-        return;
-      value = value == 1 ? 2 : 1;
-      writtenAt.store(Clock::now().time_since_epoch().count());
-      rig.server->setIndParam(27, 0, 0, value, TServerValues::dirtyAllFlags(), kPostToDevice);
-      done.release();
-    }
-  });
-  std::vector<double> samples;
-  for (auto _ : state) {
-    const int before = bound.count.load();
-    bound.at.store(0);
-    const auto start = Clock::now();
-    go.release();
-    while (bound.count.load() == before)
-      QCoreApplication::sendPostedEvents();
-    done.acquire();
-    // An update asked for late in the write is delivered now, before the next write.
-    QCoreApplication::sendPostedEvents();
-    const double micros = double(bound.at.load() - writtenAt.load()) / 1000.0;
-    samples.push_back(micros);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  stop.store(true);
-  go.release();
-  writer.join();
-  std::sort(samples.begin(), samples.end());
-  if (!samples.empty()) {
-    state.counters["median_us"] = samples[samples.size() / 2];
-    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-  }
+  measureWorkerWriteToUpdate(state, *rig.server, bound.stamp);
 }
 
 }  // namespace
@@ -147,11 +98,5 @@ BENCHMARK(BM_WriteToUpdateLatency)->UseManualTime()->Iterations(2000);
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_NO_GLIB", "1");
-  QCoreApplication app(argc, argv);
-  NS_Utilities::setGuiThread(QThread::currentThread());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv, TBenchApplication::kCore);
 }

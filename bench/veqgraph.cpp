@@ -1,14 +1,14 @@
 // The vintage equaliser's response graph: the curves of one repaint as the graph computes them (the
 // sum and the six bands, 7 x 473 filterPower calls, every band on; target under 1 ms), and the whole
 // look of one repaint (background, frame, scales, curves and band points) drawn into a picture.
+#include "support/BenchSetup.h"
+
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "KernelLayer/Utilities.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -61,13 +61,5 @@ BENCHMARK(BM_GraphWholeLook)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_NO_GLIB", "1");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  NS_Utilities::setGuiThread(QThread::currentThread());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv, TBenchApplication::kGui);
 }

@@ -81,60 +81,23 @@ if [ ! -x "$build/bin/tovra4k-host" ]; then
   cmake --build "$build"
 fi
 
-# A free display number.
-number=91
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-  number=$((number + 1))
-done
-display=":$number"
-log=$(mktemp)
-xvfb_pid=""
-host_pid=""
-cleanup() {
-  if [ -n "$host_pid" ] && kill -0 "$host_pid" 2>/dev/null; then
-    kill -TERM "$host_pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$host_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$host_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 "${TOVRA_SCREEN:-1440x900}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-
-# Polls (at most `tries` times, 0.1 s apart) until the command succeeds.
-poll() {
-  local tries=$1
-  shift
-  for _ in $(seq 1 "$tries"); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-poll 100 xdpyinfo -display "$display" || { echo "screenshot-host: Xvfb did not start" >&2; exit 1; }
+# The virtual X server (tools/xvfb-session.sh) on a free display.
+. tools/xvfb-session.sh
+xvfb_start screenshot-host "${TOVRA_SCREEN:-1440x900}"
 
 if [ -n "$editor" ]; then export TOVRA_OPEN_EDITOR="$editor"; fi
 if [ -n "$dialog" ]; then export TOVRA_OPEN_DIALOG="$dialog"; fi
 if [ -n "$libfile" ]; then export TOVRA_OPEN_LIBRARY_FILE="$(realpath "$libfile")"; fi
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "${host_args[@]}" >"$log" 2>&1 &
-host_pid=$!
+app_pid=$!
 
-host_window() {
-  xwininfo -display "$display" -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n1
-}
+host_window() { window_titled "$title"; }
 # A host that has ended: its output and exit status, then the script ends with a failure.
 host_ended() {
-  kill -0 "$host_pid" 2>/dev/null && return 1
+  kill -0 "$app_pid" 2>/dev/null && return 1
   local status=0
-  wait "$host_pid" || status=$?
-  host_pid=""
+  wait "$app_pid" || status=$?
+  app_pid=""
   echo "screenshot-host: the host ended early (exit status $status)" >&2
   cat "$log" >&2
   return 0

@@ -44,50 +44,15 @@ if [ ! -x "$program" ]; then
   cmake --build "$build" --target tovra4k-widget-gallery
 fi
 
-number=91
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-  number=$((number + 1))
-done
-display=":$number"
-log=$(mktemp)
-xvfb_pid=""
-gallery_pid=""
-cleanup() {
-  if [ -n "$gallery_pid" ] && kill -0 "$gallery_pid" 2>/dev/null; then
-    kill -TERM "$gallery_pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$gallery_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$gallery_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-
-poll() {
-  local tries=$1
-  shift
-  for _ in $(seq 1 "$tries"); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-poll 100 xdpyinfo -display "$display" || { echo "screenshot-widgets: Xvfb did not start" >&2; exit 1; }
+# The virtual X server (tools/xvfb-session.sh) on a free display.
+. tools/xvfb-session.sh
+xvfb_start screenshot-widgets 1024x768
 
 # The sanitizers of a test build must not end the program over the toolkit's allocations.
 DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_NO_GLIB=1 ASAN_OPTIONS=detect_leaks=0 "$program" "${page_args[@]}" >"$log" 2>&1 &
-gallery_pid=$!
+app_pid=$!
 
-gallery_window() {
-  xwininfo -display "$display" -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n1
-}
+gallery_window() { window_titled "$title"; }
 has_window() { [ -n "$(gallery_window)" ]; }
 if ! poll 300 has_window; then
   echo "screenshot-widgets: the gallery window did not appear" >&2

@@ -14,6 +14,7 @@
 #include "THostMemoryStream.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/InterfaceIds.h"
+#include "support/CountedHostObject.h"
 
 #include <QCoreApplication>
 
@@ -68,62 +69,33 @@ struct HostConnection {
 };
 
 // A page site that only counts.
-class FakePageSite final : public IPropertyPageSite {
+class FakePageSite final : public TCountedObject<IPropertyPageSite> {
 public:
   HRESULT QueryInterface(REFIID, void** object) override
   {
     *object = nullptr;
     return E_NOINTERFACE;
   }
-  ULONG AddRef() override { return ULONG(++m_refs); }
-  ULONG Release() override
-  {
-    const int n = --m_refs;
-    if (n == 0)
-      delete this;
-    return ULONG(n);
-  }
   HRESULT OnStatusChange(ULONG) override { return S_OK; }
   HRESULT GetLocaleID(ULONG*) override { return E_NOTIMPL; }
   HRESULT GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
   HRESULT TranslateAccelerator(void**) override { return S_FALSE; }
-  int refCount() const { return m_refs; }
 
 private:
-  ~FakePageSite() = default;
-  int m_refs = 1;
+  ~FakePageSite() override = default;
 };
 
 // A host client that offers no connection points: the advise of a connection fails.
-class ClientWithoutPoints final : public IMPClientServices {
+class ClientWithoutPoints final : public TOneInterfaceObject<IMPClientServices> {
 public:
-  HRESULT QueryInterface(REFIID iid, void** object) override
-  {
-    if (iid == IID_IUnknown || iid == IID_IMPClientServices) {
-      AddRef();
-      *object = static_cast<IMPClientServices*>(this);
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ULONG(++m_refs); }
-  ULONG Release() override
-  {
-    const int n = --m_refs;
-    if (n == 0)
-      delete this;
-    return ULONG(n);
-  }
+  ClientWithoutPoints() : TOneInterfaceObject(IID_IMPClientServices) {}
   HRESULT MPGetPorts(ULONG, tagMPPORTDATA* ports) override
   {
     ports->dwCount = 0;
     ports->pPorts = nullptr;
     return S_OK;
   }
-  int refCount() const { return m_refs; }
 
 private:
-  ~ClientWithoutPoints() = default;
-  std::atomic<int> m_refs{1};
+  ~ClientWithoutPoints() override = default;
 };

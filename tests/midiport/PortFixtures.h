@@ -17,6 +17,7 @@
 #include "platform/com/HostInterfaces.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/threads/TMutex.h"
+#include "support/CountedHostObject.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,7 +39,7 @@ struct PortOperation {
   IUnknown* owner;
 };
 
-class FakeHostClient final : public IMPClientServices, public IMPClientServices2 {
+class FakeHostClient final : public TCountedObject<IMPClientServices, IMPClientServices2> {
 public:
   FakeHostClient() : m_points(new THostClient(nullptr)) {}
 
@@ -56,14 +57,6 @@ public:
     }
     AddRef();
     return S_OK;
-  }
-  ULONG AddRef() override { return ULONG(++m_refs); }
-  ULONG Release() override
-  {
-    const int n = --m_refs;
-    if (n == 0)
-      delete this;
-    return ULONG(n);
   }
 
   HRESULT MPGetPorts(ULONG direction, tagMPPORTDATA* list) override
@@ -136,13 +129,12 @@ public:
   void announcePortsChanged() { m_points->portsChanged(); }
 
 private:
-  ~FakeHostClient()
+  ~FakeHostClient() override
   {
     m_points->shutdown();
     m_points->Release();
   }
 
-  std::atomic<int> m_refs{1};
   THostClient* m_points;
   TMutex m_mutex;
   QList<HostPort> m_inputs, m_outputs;
@@ -157,26 +149,9 @@ struct SentEvent {
   QByteArray data;  // the bytes behind the pointer, read during the call
 };
 
-class RecordingOutput final : public IMPAsyncOutput {
+class RecordingOutput final : public TOneInterfaceObject<IMPAsyncOutput> {
 public:
-  HRESULT QueryInterface(REFIID iid, void** object) override
-  {
-    if (iid == IID_IUnknown || iid == IID_IMPAsyncOutput) {
-      AddRef();
-      *object = static_cast<IMPAsyncOutput*>(this);
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ULONG(++m_refs); }
-  ULONG Release() override
-  {
-    const int n = --m_refs;
-    if (n == 0)
-      delete this;
-    return ULONG(n);
-  }
+  RecordingOutput() : TOneInterfaceObject(IID_IMPAsyncOutput) {}
   HRESULT MPOutput(tagMPEVENT* events, ULONG count) override
   {
     QMutexLocker lock(&m_mutex);
@@ -198,8 +173,7 @@ public:
   void setResult(HRESULT result) { m_result = result; }
 
 private:
-  ~RecordingOutput() = default;
-  std::atomic<int> m_refs{1};
+  ~RecordingOutput() override = default;
   TMutex m_mutex;
   QList<SentEvent> m_sent;
   QList<ULONG> m_counts;

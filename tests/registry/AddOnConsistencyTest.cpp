@@ -35,10 +35,8 @@
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
-constexpr int kAddOnEnable = 344;
+using namespace AddOnValues;
+
 constexpr int kFirstWord = 16;
 
 // How an add-on window shows a parameter.

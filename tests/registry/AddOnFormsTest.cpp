@@ -28,12 +28,8 @@
 
 namespace {
 
+using namespace AddOnValues;
 using namespace NS_FormTable;
-
-constexpr int kEffect = 87;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
-constexpr int kAddOnEnable = 344;
 
 struct TFormKind {
   const char* className;
@@ -57,18 +53,6 @@ const TFormKind kForms[] = {
      [](TMemAPIBasic& s, int unit) { return s.editor_reel_vane_helper(-1, unit); }},
 };
 constexpr int kFormCount = int(sizeof(kForms) / sizeof(kForms[0]));
-
-// Counts the add-on forms' deferred rebuilds (event 1500) delivered to a form.
-struct RebuildCounter : QObject {
-  explicit RebuildCounter(QAtomicInt& seen) : m_seen(seen) {}
-  bool eventFilter(QObject*, QEvent* e) override
-  {
-    if (e->type() == CAddOnForm::kRebuildEvent)
-      m_seen.fetchAndAddOrdered(1);
-    return false;
-  }
-  QAtomicInt& m_seen;
-};
 
 // The toolkit's warnings while it lives (the assertion reports among them).
 class WarningCatcher {
@@ -255,33 +239,10 @@ TEST_P(AddOnForms, TheFrameFollowsTypeUtilityAndAddOn)
   EXPECT_TRUE(w->findChild<QWidget*>(QString::fromLatin1(kind().rows[0].name))->isVisibleTo(w));
 
   // Off the GUI thread: one event 1500 per call.
-  struct Counter : QObject {
-    QAtomicInt seen = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-      if (e->type() == CAddOnForm::kRebuildEvent)
-        seen.fetchAndAddOrdered(1);
-      return false;
-    }
-  } counter;
-  w->installEventFilter(&counter);
-  std::thread worker([&w] {
-    for (int i = 0; i < 3; ++i)
-      w->effectChanged();
-  });
-  worker.join();
-  ASSERT_TRUE(runUntil([&] { return counter.seen.loadAcquire() == 3; }, 10));
-  w->removeEventFilter(&counter);
+  ASSERT_TRUE(RegistryFixture::rebuildsFromAnotherThread(w, 3));
 
   // A hidden form ignores every change; shown again, the next change closes it.
-  RegistryFixture::frameOf(w)->hide();
-  w->hide();
-  set(kEffect, kType, 1, 0);
-  runUntil([] { return false; }, 0.2);
-  RegistryFixture::flush();
-  ASSERT_FALSE(w.isNull()) << "a hidden form does nothing";
-  w->show();
-  RegistryFixture::frameOf(w)->show();
+  ASSERT_TRUE(RegistryFixture::keptWhileHidden(w, [&] { set(kEffect, kType, 1, 0); })) << "a hidden form does nothing";
   w->effectChanged();
   RegistryFixture::flush();
   EXPECT_TRUE(w.isNull()) << "another type closes the form";

@@ -30,15 +30,12 @@
 
 namespace {
 
+using namespace AddOnValues;
 using namespace NS_FormTable;
 using NS_GenericEditorForm::kChildCount;
 using NS_GenericEditorForm::kChildren;
 using NS_GenericEditorForm::kConnectionCount;
 using NS_GenericEditorForm::kConnections;
-
-constexpr int kEffect = 87;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
 
 TEST(EffectEditorForm, TheTableHoldsEveryChildOnceParentsFirst)
 {

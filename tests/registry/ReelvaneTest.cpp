@@ -19,14 +19,12 @@
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
-constexpr int kAddOnEnable = 344;
+using namespace AddOnValues;
+
 constexpr int kLeftType = 16;   // kEffectParam1
 constexpr int kRightType = 20;  // kEffectParam5
 constexpr int kSpeed = 24;      // kEffectParam9
-constexpr int kBackupEffect = 300;
+constexpr int kBackupEffect = int(Elem::kBackupEffect);
 constexpr int kEffectVUType = 45;
 
 const char* const kLeftLabels[] = {"lHighDisplay", "lHighDisplay_2", "lHighDisplay_2_2"};

@@ -23,16 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
+using namespace AddOnValues;
+
 constexpr int kRoomSizeParam = 21;
-constexpr int kAddOnEnable = 344;
-constexpr int kBackupEffect = 300;
+constexpr int kBackupEffect = int(Elem::kBackupEffect);
 constexpr int kMeterPosParam = 10;
 
 struct TReverbKind {
@@ -329,33 +326,11 @@ TEST_P(ReverbForms, FamilyRuleKeepsGreysAndCloses)
   EXPECT_TRUE(w->parameterPanel()->isVisibleTo(w));
 
   // Off the GUI thread each call posts one event 1500.
-  struct Counter : QObject {
-    QAtomicInt seen = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-      if (e->type() == CAddOnForm::kRebuildEvent)
-        seen.fetchAndAddOrdered(1);
-      return false;
-    }
-  } counter;
-  w->installEventFilter(&counter);
-  std::thread worker([&w] {
-    for (int i = 0; i < 3; ++i)
-      w->effectChanged();
-  });
-  worker.join();
-  ASSERT_TRUE(runUntil([&] { return counter.seen.loadAcquire() == 3; }, 10));
-  w->removeEventFilter(&counter);
+  ASSERT_TRUE(RegistryFixture::rebuildsFromAnotherThread(w, 3));
 
   // Hidden, the form ignores a change of type; shown and told, it closes.
-  RegistryFixture::frameOf(w)->hide();
-  w->hide();
-  set(kEffect, kType, 1, kind().type == 52 ? 53 : 52);
-  runUntil([] { return false; }, 0.2);
-  RegistryFixture::flush();
-  ASSERT_FALSE(w.isNull()) << "a hidden form does nothing";
-  w->show();
-  RegistryFixture::frameOf(w)->show();
+  ASSERT_TRUE(RegistryFixture::keptWhileHidden(w, [&] { set(kEffect, kType, 1, kind().type == 52 ? 53 : 52); }))
+      << "a hidden form does nothing";
   QCoreApplication::postEvent(w, new QEvent(CAddOnForm::kRebuildEvent));
   ASSERT_TRUE(runUntil([&] {
     RegistryFixture::flush();

@@ -1,7 +1,10 @@
 // The main of the test programs that run inside one application made by the application server,
-// with this thread as the GUI thread, as in the host.
+// with this thread as the GUI thread, as in the host. Built with TOVRA_TEST_HOLDS_LOOKUP, it holds
+// the element lookup table while the tests run, as the plug-in's start does for the symbolic
+// addresses of the window notifiers.
 #include "appserver/CAppServer.h"
 #include "KernelLayer/Utilities.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/ProcessThreads.h"
 
 #include <QThread>
@@ -13,7 +16,13 @@ int main(int argc, char** argv)
   ::testing::InitGoogleTest(&argc, argv);
   CAppServer* server = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
+#ifdef TOVRA_TEST_HOLDS_LOOKUP
+  NS_LookupUtility::AddRef();
+#endif
   const int result = RUN_ALL_TESTS();
+#ifdef TOVRA_TEST_HOLDS_LOOKUP
+  NS_LookupUtility::Release();
+#endif
   server->release();
   // The threads the tests started have stopped; their exits end before the leak check at exit.
   NS_ProcessThreads::waitUntilAlone(10000, 1000);

@@ -4,6 +4,7 @@
 #include "Widgets/CCompCurve.h"
 #include "Widgets/CGateCurve.h"
 
+#include "DrawnLook.h"
 #include "server/ServerFixtures.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using PointSet = QSet<QPair<int, int>>;
 
 void setUp(CCompCurve& w, short type, short thresholdTenths, short ratio, short knee, short gain)
 {
@@ -30,22 +29,6 @@ void setUp(CCompCurve& w, short type, short thresholdTenths, short ratio, short 
   w.ratio = ratio;
   w.knee = knee;
   w.gain = gain;
-}
-
-PointSet curvePixels(CCompCurve& w)
-{
-  QImage image(w.size(), QImage::Format_ARGB32);
-  image.fill(Qt::black);
-  {
-    QPainter p(&image);
-    w.repaintScreenPrimitive(p, nullptr);
-  }
-  PointSet points;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == curveOutline.rgb())
-        points.insert({x, y});
-  return points;
 }
 
 }  // namespace

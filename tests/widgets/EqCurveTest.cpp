@@ -5,6 +5,7 @@
 #include "Widgets/CGateCurve.h"
 
 #include "KernelLayer/ParamInfo.h"
+#include "DrawnLook.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
@@ -44,15 +45,6 @@ void flat(CEqCurve& w)
   }
 }
 
-QImage drawn(CEqCurve& w)
-{
-  QImage image(w.size(), QImage::Format_ARGB32);
-  image.fill(Qt::black);
-  QPainter p(&image);
-  w.repaintScreenPrimitive(p, nullptr);
-  return image;
-}
-
 int count(const QImage& image, const QColor& colour)
 {
   int n = 0;
@@ -80,7 +72,7 @@ TEST(EqCurve, FlatCurveFillsNothing)
 {
   CEqCurve w(nullptr, "eq");
   flat(w);
-  const QImage image = drawn(w);
+  const QImage image = lookOnBlack(w);
   for (int j = 0; j < CEqCurve::kPoints; ++j)
     EXPECT_EQ(w.curve()[j], 0) << j;
   EXPECT_EQ(count(image, curveFill), 0);
@@ -118,14 +110,14 @@ TEST(EqCurve, BandsAndSums)
       w.bandFrequency[b] = c.frequencies[b];
       w.bandGain[b] = c.gains[b];
     }
-    drawn(w);
+    lookOnBlack(w);
     EXPECT_EQ(w.curve()[c.point], c.expected) << c.what;
   }
   // The response of the 18 dB bell itself.
   flat(w);
   w.bandFrequency[0] = 64;
   w.bandGain[0] = 180;
-  drawn(w);
+  lookOnBlack(w);
   EXPECT_EQ(w.response(0)[64], 9216);
   EXPECT_EQ(w.response(0)[63], 7362);
 
@@ -135,10 +127,10 @@ TEST(EqCurve, BandsAndSums)
     w.bandType[0] = shelf;
     w.bandFrequency[0] = 50;
     w.bandGain[0] = 120;
-    drawn(w);
+    lookOnBlack(w);
     QList<int> mode0(w.curve(), w.curve() + CEqCurve::kPoints);
     w.mode = 1;
-    drawn(w);
+    lookOnBlack(w);
     QList<int> mode1(w.curve(), w.curve() + CEqCurve::kPoints);
     EXPECT_EQ(mode0, mode1) << shelf;
     EXPECT_GT(*std::max_element(mode0.begin(), mode0.end()), 0);
@@ -147,7 +139,7 @@ TEST(EqCurve, BandsAndSums)
   flat(w);
   w.bandFrequency[0] = 64;
   w.bandGain[0] = 180;
-  const QImage image = drawn(w);
+  const QImage image = lookOnBlack(w);
   EXPECT_EQ(image.pixelColor(64, 40), curveFill);
   EXPECT_EQ(image.pixelColor(64, 50 - 18 * 100 / 50), curveOutline);
   EXPECT_NE(image.pixelColor(64, 60), curveFill) << "nothing below the centre";
@@ -157,7 +149,7 @@ TEST(EqCurve, GainForALevel)
 {
   CEqCurve w(nullptr, "eq");
   flat(w);
-  drawn(w);
+  lookOnBlack(w);
   // Flat: 18 steps need 18 * 512 - 256 units at the band's 512: 35 half-dB.
   EXPECT_EQ(w.getGainFromEq(18), 175);
   EXPECT_EQ(w.getGainFromEq(40), 180) << "kept to the gain range";

@@ -2,6 +2,7 @@
 // gate and a ducker, clamping, the size hint, and the binding to a channel's gate parameters.
 #include "Widgets/CGateCurve.h"
 
+#include "DrawnLook.h"
 #include "server/ServerFixtures.h"
 
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-using PointSet = QSet<QPair<int, int>>;
-
 // The curve of a 91 x 91 widget: threshold and range within wide limits.
 void setUp(CGateCurve& w, short threshold, short range, short type)
 {
@@ -31,23 +30,6 @@ void setUp(CGateCurve& w, short threshold, short range, short type)
   w.threshold = threshold;
   w.range = range;
   w.gateType = type;
-}
-
-// The pixels drawn in the curve's colour when the look is drawn onto black.
-PointSet curvePixels(CGateCurve& w)
-{
-  QImage image(w.size(), QImage::Format_ARGB32);
-  image.fill(Qt::black);
-  {
-    QPainter p(&image);
-    w.repaintScreenPrimitive(p, nullptr);
-  }
-  PointSet points;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == curveOutline.rgb())
-        points.insert({x, y});
-  return points;
 }
 
 // The diagonal of slope 1 from column `from` to column `to`, at row `rowAtZero` - x.

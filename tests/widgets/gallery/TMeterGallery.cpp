@@ -25,10 +25,9 @@ const char* const kChannelOn = "FEkInputChannelOn";
 // The meter setup's peak hold.
 constexpr int kMeterSetupPeakHold = 6;
 
-
 }  // namespace
 
-TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   NS_GalleryPage::setUp(this, "TMeterGallery", kTitle, QStringLiteral("GalleryMeterBack.png"));
 
@@ -91,8 +90,6 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   m_server.assignServerChannel(timeDisplay, 0);
 }
 
-TMeterGallery::~TMeterGallery() = default;
-
 CMeter* TMeterGallery::meter(QWidget* parent, const QString& name, const QString& pictures, const QString& address,
                              const QPoint& at, int channel, bool reduction, bool points32)
 {
@@ -109,14 +106,4 @@ CMeter* TMeterGallery::meter(QWidget* parent, const QString& name, const QString
   m->move(0, 0);
   m_server.assignServerChannel(m, channel);
   return m;
-}
-
-QWidget* TMeterGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TMeterGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

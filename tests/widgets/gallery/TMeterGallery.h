@@ -3,23 +3,23 @@
 // channel of its own and moving with the levels the device (the simulator) reports.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
-class CLabelDisplay;
 class CMeter;
 class CThresholdMeter;
 class CTimeDisplay;
 class TMemAPIBasic;
 
-class TMeterGallery : public QWidget {
+class TMeterGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Meter Gallery";
 
   explicit TMeterGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TMeterGallery() override;
 
   // Input channels 1 to 8 (12 segments), buses 1 to 4 (32 segments), the compressor gain reduction
   // of inputs 1 to 4, effect unit outputs 1 to 4 (horizontal), the gate lamps of inputs 1 to 4.
@@ -34,11 +34,7 @@ public:
   static constexpr int kGateThreshold = 2563;
 
 private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry);
   // A meter over the dark picture of its segments, bound on the channel.
   CMeter* meter(QWidget* parent, const QString& name, const QString& pictures, const QString& address, const QPoint& at,
                 int channel, bool reduction = false, bool points32 = false);
-
-  TMemAPIBasic& m_server;
 };

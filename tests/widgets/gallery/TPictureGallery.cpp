@@ -18,7 +18,6 @@ namespace {
 
 const char* const kChoiceAddress = "FEkInputGate/kGateKeyIn";
 
-
 // A level as the meter relay hands it over: 7 bits and 7 bits.
 void showLevel(CPixmapMeter* meter, int level)
 {
@@ -28,7 +27,7 @@ void showLevel(CPixmapMeter* meter, int level)
 
 }  // namespace
 
-TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   NS_GalleryPage::setUp(this, "TPictureGallery", kTitle, QStringLiteral("GalleryPictureBack.png"));
 
@@ -109,16 +108,4 @@ TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : QWidge
   for (int i = 0; i < 4; ++i)
     showLevel(meters[i], kLevels[i]);
   showLevel(rowMeter, kLevels[4]);
-}
-
-TPictureGallery::~TPictureGallery() = default;
-
-QWidget* TPictureGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TPictureGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

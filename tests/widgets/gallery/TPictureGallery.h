@@ -3,25 +3,25 @@
 // from picture strips at several levels and the sliding panel closed and open.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
 class CAnimMenu;
-class CLabelDisplay;
 class CPixmapMeter;
 class CPixmapSwitcher;
 class CPullDownMenu;
 class CSurroundPanel;
 class TMemAPIBasic;
 
-class TPictureGallery : public QWidget {
+class TPictureGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Picture Gallery";
 
   explicit TPictureGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TPictureGallery() override;
 
   CSurroundPanel* surround = nullptr;
   CPullDownMenu* mode = nullptr;
@@ -45,10 +45,4 @@ public:
   // Levels of the four column meters and the row meter, and the frames they show.
   static constexpr int kLevels[5] = {0x0400, 0x1C00, 0x2C00, 0x3FFF, 0x2400};
   static constexpr const char* kBounds = "300;600;C00;1200;1800;1E00;2400;2A00;3000;3600;3C00";
-
-private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry);
-
-  TMemAPIBasic& m_server;
 };

@@ -16,10 +16,9 @@ namespace {
 const char* const kInsertAddress = "FEkInputInsert/kInsertLocInsert";
 const char* const kKeyInAddress = "FEkInputGate/kGateKeyIn";
 
-
 }  // namespace
 
-TPopupGallery::TPopupGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TPopupGallery::TPopupGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   setObjectName("TPopupGallery");
   setWindowTitle(kTitle);
@@ -102,8 +101,6 @@ TPopupGallery::TPopupGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
   }
 }
 
-TPopupGallery::~TPopupGallery() = default;
-
 void TPopupGallery::openKeyInGrid()
 {
   keyIn->setDown(true);
@@ -119,14 +116,4 @@ CPopup* TPopupGallery::popup(QWidget* parent, const char* name, const QRect& geo
   auto* p = new CPopup(field, name);
   p->setGeometry(0, 0, geometry.width(), geometry.height());
   return p;
-}
-
-QWidget* TPopupGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TPopupGallery::caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, bright);
 }

@@ -4,6 +4,8 @@
 // its live value.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -12,14 +14,13 @@ class CLabelDisplay;
 class CPopup;
 class TMemAPIBasic;
 
-class TPopupGallery : public QWidget {
+class TPopupGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Popup Gallery";
 
   explicit TPopupGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TPopupGallery() override;
 
   // Opens the key-in popup's grid, as a press of its button does.
   void openKeyInGrid();
@@ -47,9 +48,5 @@ public:
   static constexpr int kSelectorChannel = 6;
 
 private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright = false);
   CPopup* popup(QWidget* parent, const char* name, const QRect& geometry);
-
-  TMemAPIBasic& m_server;
 };

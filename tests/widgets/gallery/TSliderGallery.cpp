@@ -17,10 +17,9 @@ namespace {
 
 const char* const kFaderAddress = "FEkInputFader;08FEkBusFader";
 
-
 }  // namespace
 
-TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   NS_GalleryPage::setUp(this, "TSliderGallery", kTitle, QStringLiteral("GallerySliderBack.png"));
 
@@ -113,19 +112,7 @@ TSliderGallery::TSliderGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(
   auxText->setText(text);
 }
 
-TSliderGallery::~TSliderGallery() = default;
-
 void TSliderGallery::setInputFader(int channel, long value)
 {
   m_server.setIndParam(Elem::kInputFader, 0, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
-}
-
-QWidget* TSliderGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TSliderGallery::caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, bright);
 }

@@ -3,6 +3,8 @@
 // to a fader parameter of its own channel, whose value the page sets to show the state.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -13,14 +15,13 @@ class CLabelDisplay;
 class CTextSlider;
 class TMemAPIBasic;
 
-class TSliderGallery : public QWidget {
+class TSliderGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Slider Gallery";
 
   explicit TSliderGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TSliderGallery() override;
 
   // Input fader at 0 dB (+10 dB law), bus fader at its top (0 dB law), an input fader low; all
   // flipped as the forms' faders are (the maximum at the top).
@@ -50,9 +51,5 @@ public:
   static constexpr TShown kAux{13, 700};
 
 private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright = false);
   void setInputFader(int channel, long value);
-
-  TMemAPIBasic& m_server;
 };

@@ -21,7 +21,6 @@ constexpr int kSurround51 = 2;
 
 const QColor kField(0x12, 0x14, 0x18);
 
-
 QString names(const char* prefix, const QStringList& parts, const char* suffix)
 {
   QStringList out;
@@ -39,7 +38,7 @@ constexpr TDynamics kDynamics[3] = {{0, -200, 9, 2, 40}, {1, -400, 7, 2, 0}, {2,
 
 }  // namespace
 
-TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   NS_GalleryPage::setUp(this, "TStripGallery", kTitle, QStringLiteral("GalleryStripBack.png"));
 
@@ -114,8 +113,6 @@ TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(pa
     m_server.assignServerChannel(curves[i], kCurveChannels[i]);
 }
 
-TStripGallery::~TStripGallery() = default;
-
 void TStripGallery::set(int element, int param, int channel, long value)
 {
   m_server.setIndParam(element, param, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
@@ -159,14 +156,4 @@ CCompositeRouter* TStripGallery::router(QWidget* parent, const char* name, const
   strip->setChildNamedAddressPrefix("kRoutingBus%1");
   strip->setNamedAddress("FEkInputRouting/");
   return strip;
-}
-
-QWidget* TStripGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TStripGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, false);
 }

@@ -4,6 +4,8 @@
 // bound to parameters whose values the page sets to show the state.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,17 +13,15 @@ class CCompCurve;
 class CCompositeAux;
 class CCompositeRouter;
 class CEqCurve;
-class CLabelDisplay;
 class TMemAPIBasic;
 
-class TStripGallery : public QWidget {
+class TStripGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Strip Gallery";
 
   explicit TStripGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TStripGallery() override;
 
   CCompositeAux* auxLow = nullptr;   // sends 1-4
   CCompositeAux* auxHigh = nullptr;  // sends 5-8
@@ -47,11 +47,7 @@ public:
   static constexpr int kAssign51[6] = {0, 1, 4, 5, 2, 3};
 
 private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry);
   CCompositeAux* auxStrip(QWidget* parent, const char* name, int firstSend, const QPoint& at);
   CCompositeRouter* router(QWidget* parent, const char* name, const QPoint& at);
   void set(int element, int param, int channel, long value);
-
-  TMemAPIBasic& m_server;
 };

@@ -28,10 +28,9 @@ const char* const kSelectKeyAddress =
 // The panel colours of the gallery's own texts, matching the pictures.
 const QColor kField(0x12, 0x14, 0x18);
 
-
 }  // namespace
 
-TWidgetGallery::TWidgetGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server)
+TWidgetGallery::TWidgetGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
 {
   setObjectName("TWidgetGallery");
   setWindowTitle(kTitle);
@@ -173,21 +172,9 @@ TWidgetGallery::TWidgetGallery(TMemAPIBasic& server, QWidget* parent) : QWidget(
   QApplication::sendEvent(muteTracking, &press);
 }
 
-TWidgetGallery::~TWidgetGallery() = default;
-
 void TWidgetGallery::setValue(const TBinding& b, long value)
 {
   m_server.setIndParam(b.element, b.param, b.channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
-}
-
-QWidget* TWidgetGallery::section(const QString& title, const QRect& geometry)
-{
-  return NS_GalleryPage::section(this, title, geometry);
-}
-
-CLabelDisplay* TWidgetGallery::caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-  return NS_GalleryPage::caption(parent, text, geometry, false);
 }
 
 COnOffButton* TWidgetGallery::button(QWidget* parent, const char* name, const QString& pictures, const QPoint& at)

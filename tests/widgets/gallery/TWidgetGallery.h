@@ -3,6 +3,8 @@
 // bound to a parameter of its own, whose value the gallery sets to show the state.
 #pragma once
 
+#include "TGalleryPageWidget.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -14,14 +16,13 @@ class CRadioButton;
 class StateDisplayWidget;
 class TMemAPIBasic;
 
-class TWidgetGallery : public QWidget {
+class TWidgetGallery : public TGalleryPageWidget {
   Q_OBJECT
 
 public:
   static constexpr const char* kTitle = "Tovra4000 Widget Gallery";
 
   explicit TWidgetGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
-  ~TWidgetGallery() override;
 
   // The buttons: off, on, held down (tracking), inverted, bit mask, and the select keys of a pair
   // whose second channel is selected (the first one blinks).
@@ -60,10 +61,6 @@ public:
   static constexpr int kSelectChannels[2] = {4, 5};
 
 private:
-  QWidget* section(const QString& title, const QRect& geometry);
-  CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry);
   COnOffButton* button(QWidget* parent, const char* name, const QString& pictures, const QPoint& at);
   void setValue(const TBinding& b, long value);
-
-  TMemAPIBasic& m_server;
 };
