@@ -11,8 +11,6 @@
 
 namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileScene";
-constexpr qint16 kNoData = -17;
-constexpr qint16 kWrongDataSize = -6;
 }  // namespace
 
 CLibOperatorFileScene::CLibOperatorFileScene(TLibraryListRows* list, unsigned long libKind)
@@ -43,10 +41,8 @@ qint16 CLibOperatorFileScene::setPatchLink(unsigned short row, unsigned char lin
   CSceneMemory* scn = memScene();
   if (!SYS_ASSERT(fileDisk() && scn && memLibrary(), "file && scn && lib"))
     return 0;
-  if (!fileDisk()->isValidItem(row))
-    return kNoData;
-  if (!imageFits(row))
-    return kWrongDataSize;
+  if (const qint16 refusal = imageRefusal(row))
+    return refusal;
   const unsigned long size = getDataSize(row);
   auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
   if (!raw)
