@@ -75,7 +75,8 @@ qint16 CLibOperatorFileGen::imageRefusal(unsigned short row)
 }
 
 qint16 CLibOperatorFileGen::changeImage(unsigned short row,
-                                        const std::function<qint16(quint8* raw, unsigned long size)>& change)
+                                        const std::function<qint16(quint8* raw, unsigned long size)>& change,
+                                        qint16 withoutImage)
 {
   if (!SYS_ASSERT(fileDisk() && memLibrary(), "file && lib"))
     return 0;
@@ -84,7 +85,7 @@ qint16 CLibOperatorFileGen::changeImage(unsigned short row,
   const unsigned long size = getDataSize(row);
   auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
   if (!raw)
-    return -3;
+    return withoutImage;
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());

@@ -59,10 +59,9 @@ protected:
   quint8* storedImage(unsigned short row);
   // Why the row's image cannot be changed (kNoData, kWrongDataSize), or 0 when it can.
   qint16 imageRefusal(unsigned short row);
-
-private:
-  // Changes the row's stored image in place with one of the library's buffer operations (given the
-  // writable image and its size), under the server's lock, and tells the list; the operation's
-  // result, the refusal, or -3 when the disk data gives no image to write.
-  qint16 changeImage(unsigned short row, const std::function<qint16(quint8* raw, unsigned long size)>& change);
+  // Changes the row's stored image in place with buffer operations of the library (given the
+  // writable image and its size), under the server's lock, and tells the list; the result of
+  // change, the refusal, or withoutImage when the disk data gives no image to write.
+  qint16 changeImage(unsigned short row, const std::function<qint16(quint8* raw, unsigned long size)>& change,
+                     qint16 withoutImage = -3);
 };

@@ -7,19 +7,11 @@
 
 namespace {
 
-using rangecontrols::Control;
 using rangecontrols::Kind;
 
 TEST(KeySteps, EachControlKindMovesByItsKeys)
 {
-  struct Case {
-    const char* name;
-    Kind kind;
-    int key;
-    int expected;
-    bool accepted;
-  };
-  const Case cases[] = {
+  const rangecontrols::Case<int> cases[] = {
       {"dial left", Kind::Dial, Qt::Key_Left, 49, true},
       {"dial down", Kind::Dial, Qt::Key_Down, 49, true},
       {"dial right", Kind::Dial, Qt::Key_Right, 51, true},
@@ -68,11 +60,7 @@ TEST(KeySteps, EachControlKindMovesByItsKeys)
       {"sloppy horizontal slider down", Kind::SloppyHorizontalSlider, Qt::Key_Down, 51, true},
       {"sloppy horizontal slider right", Kind::SloppyHorizontalSlider, Qt::Key_Right, 51, true},
   };
-  for (const Case& c : cases) {
-    Control control(c.kind);
-    EXPECT_EQ(control.key(c.key), c.accepted) << c.name;
-    EXPECT_EQ(control.value(), c.expected) << c.name;
-  }
+  rangecontrols::expectEach(cases);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QProxyStyle>
 #include <QWheelEvent>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -118,5 +121,27 @@ struct Control {
   std::unique_ptr<QWidget> widget;
   std::function<int()> value;
 };
+
+// A row of a table of events: a fresh control of the kind is sent the input (a wheel's turn or a
+// key) and must take it or leave it as accepted says, at the expected value.
+template <class Input> struct Case {
+  const char* name;
+  Kind kind;
+  Input input;
+  int expected;
+  bool accepted;
+};
+
+inline bool send(Control& control, QPoint angle) { return control.wheel(angle); }
+inline bool send(Control& control, int key) { return control.key(key); }
+
+template <class Input, std::size_t N> void expectEach(const Case<Input> (&cases)[N])
+{
+  for (const Case<Input>& c : cases) {
+    Control control(c.kind);
+    EXPECT_EQ(send(control, c.input), c.accepted) << c.name;
+    EXPECT_EQ(control.value(), c.expected) << c.name;
+  }
+}
 
 }  // namespace rangecontrols

@@ -41,19 +41,11 @@ TEST(WheelSteps, TheVerticalTurnCountsFirstAndStepsStayInsideInt)
   EXPECT_EQ(steppedValue(-7, 3), -4);
 }
 
-using rangecontrols::Control;
 using rangecontrols::Kind;
 
 TEST(WheelSteps, EachControlKindMovesByItsStep)
 {
-  struct Case {
-    const char* name;
-    Kind kind;
-    QPoint angle;
-    int expected;
-    bool accepted;
-  };
-  const Case cases[] = {
+  const rangecontrols::Case<QPoint> cases[] = {
       {"dial up a notch", Kind::Dial, {0, 120}, 51, true},
       {"dial down two", Kind::Dial, {0, -240}, 48, true},
       {"dial sideways", Kind::Dial, {360, 0}, 53, true},
@@ -70,11 +62,7 @@ TEST(WheelSteps, EachControlKindMovesByItsStep)
       {"slider sideways inside", Kind::Slider, {120, 0}, 40, true},
       {"slider past the end", Kind::Slider, {0, -120 * 8}, 100, true},
   };
-  for (const Case& c : cases) {
-    Control control(c.kind);
-    EXPECT_EQ(control.wheel(c.angle), c.accepted) << c.name;
-    EXPECT_EQ(control.value(), c.expected) << c.name;
-  }
+  rangecontrols::expectEach(cases);
 }
 
 }  // namespace
