@@ -392,7 +392,9 @@ void CSlider::keyPressEvent(QKeyEvent* event)
   // style's arrow keys are sloppy.
   const bool sloppy = style()->styleHint(QStyle::SH_Slider_SloppyKeyEvents, nullptr, this) != 0;
   const bool horizontal = m_orientation == Qt::Horizontal;
-  const auto along = [sloppy](bool alongSlider, TKeyStep step) { return sloppy || alongSlider ? step : TKeyStep::None; };
+  const auto along = [sloppy](bool alongSlider, TKeyStep step) {
+    return sloppy || alongSlider ? step : TKeyStep::None;
+  };
   const TKeyStepRow keys[] = {
       {Qt::Key_Home, TKeyStep::ToMinimum},
       {Qt::Key_End, TKeyStep::ToMaximum},

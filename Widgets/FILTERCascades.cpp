@@ -309,7 +309,7 @@ void FILTER::setBandDesign(BandForm form, const Prototype& p, double f1, double 
     needOrder(p.n + p.n);
     const Band band(f1, f2, fs);
     const double w = band.width();
-    const double w0 = band.centre2();
+    const double centre2 = band.centre2();
     p.forEachPair([&](long k, const PolePair& q) {
         const PolePair i = q.inverted();
         double* sections = coef + 5 * (2 * k);
@@ -323,8 +323,8 @@ void FILTER::setBandDesign(BandForm form, const Prototype& p, double f1, double 
         }
         case BandForm::Elimination: {
             const BandPairs m(i.b0, i.c0, band);
-            BefCoefToZet(m.b1, m.c1, w0, sections);
-            BefCoefToZet(m.b2, m.c2, w0, sections + 5);
+            BefCoefToZet(m.b1, m.c1, centre2, sections);
+            BefCoefToZet(m.b2, m.c2, centre2, sections + 5);
             break;
         }
         case BandForm::InversePass:
@@ -344,14 +344,14 @@ void FILTER::setBandDesign(BandForm form, const Prototype& p, double f1, double 
         switch (form) {
         case BandForm::Pass:
         case BandForm::InversePass:
-            BpfCoefToZet(r * w, w0, section);
+            BpfCoefToZet(r * w, centre2, section);
             scaleNumerator(p.n - 1, r * w);
             break;
         case BandForm::Elimination:
-            BefCoefToZet(w / r, w0, w0, section);
+            BefCoefToZet(w / r, centre2, centre2, section);
             break;
         case BandForm::InverseElimination:
-            IChevLpfCoefToZet(w / r, w0, w0, section);
+            IChevLpfCoefToZet(w / r, centre2, centre2, section);
             break;
         }
     }
