@@ -6,6 +6,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/ObserverKeys.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,27 +52,17 @@ void CAuxChild::connectMemAPI()
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  incSilent();
   const quint32 e = quint32(elementNumber());
   m_minValue = int(s->getIndParamMin(e, quint32(mem_index()), mem_channel()));
   m_maxValue = int(s->getIndParamMax(e, quint32(mem_index()), mem_channel()));
   quint32 k[3];
   keys(k);
-  for (quint32 key : k)
-    s->registerObserver(this, key, nullptr, false);
-  decSilent();
+  observeKeys(*this, *s, k);
 }
 
 void CAuxChild::disconnectMemAPI()
 {
-  TServerValues* s = server();
-  if (memAPIReady() && connected() && serverValid(s)) {
-    quint32 k[3];
-    keys(k);
-    for (quint32 key : k)
-      s->unregisterObserver(this, key);
-  }
-  clrConnected();
+  unobserveKeys<3>(*this, [this](quint32* out) { keys(out); });
 }
 
 int CAuxChild::stateSelector() const

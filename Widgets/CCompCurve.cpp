@@ -5,6 +5,7 @@
 #include "Widgets/CGateCurve.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/ObserverKeys.h"
 #include "Widgets/base/ChangeValueHelper.h"
 
 #include <QEvent>
@@ -130,23 +131,13 @@ void CCompCurve::connectMemAPI()
     return;
   quint32 k[5];
   keys(k);
-  incSilent();
-  for (quint32 key : k)
-    s->registerObserver(this, key, nullptr, false);
-  decSilent();
+  observeKeys(*this, *s, k);
   useLookPixmap();
 }
 
 void CCompCurve::disconnectMemAPI()
 {
-  TServerValues* s = server();
-  if (memAPIReady() && connected() && serverValid(s)) {
-    quint32 k[5];
-    keys(k);
-    for (quint32 key : k)
-      s->unregisterObserver(this, key);
-  }
-  clrConnected();
+  unobserveKeys<5>(*this, [this](quint32* out) { keys(out); });
 }
 
 bool CCompCurve::readModel()

@@ -4,6 +4,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
 #include "Widgets/data/EqKnobTables.h"
 #include "Widgets/CTextSlider.h"
@@ -355,32 +356,18 @@ void CDial::step(int amount)
 
 void CDial::keyPressEvent(QKeyEvent* event)
 {
-  switch (event->key()) {
-  case Qt::Key_Left:
-  case Qt::Key_Down:
-    subtractLine();
-    break;
-  case Qt::Key_Right:
-  case Qt::Key_Up:
-    addLine();
-    break;
-  case Qt::Key_PageUp:
-    addPage();
-    break;
-  case Qt::Key_PageDown:
-    subtractPage();
-    break;
-  default:
+  static constexpr TKeyStepRow kKeys[] = {
+      {Qt::Key_Left, TKeyStep::SubtractLine}, {Qt::Key_Down, TKeyStep::SubtractLine},
+      {Qt::Key_Right, TKeyStep::AddLine},     {Qt::Key_Up, TKeyStep::AddLine},
+      {Qt::Key_PageUp, TKeyStep::AddPage},    {Qt::Key_PageDown, TKeyStep::SubtractPage},
+  };
+  if (!stepByKey(*this, event, kKeys))
     QDial::keyPressEvent(event);
-    return;
-  }
-  event->accept();
 }
 
 void CDial::wheelEvent(QWheelEvent* event)
 {
-  setValue(wheelNotchValue(value(), event->angleDelta()));
-  event->accept();
+  stepByWheelNotches(*this, event);
 }
 
 void CDial::showEvent(QShowEvent* event)

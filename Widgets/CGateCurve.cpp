@@ -4,6 +4,7 @@
 
 #include "KernelLayer/ServerValues.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/ObserverKeys.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -84,22 +85,12 @@ void CGateCurve::connectMemAPI()
     return;
   quint32 k[3];
   keys(k);
-  incSilent();
-  for (quint32 key : k)
-    s->registerObserver(this, key, nullptr, false);
-  decSilent();
+  observeKeys(*this, *s, k);
 }
 
 void CGateCurve::disconnectMemAPI()
 {
-  TServerValues* s = server();
-  if (memAPIReady() && connected() && serverValid(s)) {
-    quint32 k[3];
-    keys(k);
-    for (quint32 key : k)
-      s->unregisterObserver(this, key);
-  }
-  clrConnected();
+  unobserveKeys<3>(*this, [this](quint32* out) { keys(out); });
 }
 
 void CGateCurve::process(const UINT8*, int operation, UInt32)

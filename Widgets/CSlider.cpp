@@ -2,6 +2,7 @@
 
 #include "KernelLayer/MemProxy.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
 
 #include <algorithm>
@@ -387,42 +388,25 @@ void CSlider::wheelEvent(QWheelEvent* event)
 
 void CSlider::keyPressEvent(QKeyEvent* event)
 {
+  // Up lowers the value; the arrows across the slider are taken and move it only where the
+  // style's arrow keys are sloppy.
   const bool sloppy = style()->styleHint(QStyle::SH_Slider_SloppyKeyEvents, nullptr, this) != 0;
   const bool horizontal = m_orientation == Qt::Horizontal;
-  switch (event->key()) {
-  case Qt::Key_Home:
-    setValue(minValue());
-    break;
-  case Qt::Key_End:
-    setValue(maxValue());
-    break;
-  case Qt::Key_Left:
-    if (sloppy || horizontal)
-      subtractLine();
-    break;
-  case Qt::Key_Right:
-    if (sloppy || horizontal)
-      addLine();
-    break;
-  case Qt::Key_Up:
-    if (sloppy || !horizontal)
-      subtractLine();
-    break;
-  case Qt::Key_Down:
-    if (sloppy || !horizontal)
-      addLine();
-    break;
-  case Qt::Key_PageUp:
-    subtractStep();
-    break;
-  case Qt::Key_PageDown:
-    addStep();
-    break;
-  default:
+  const auto along = [sloppy](bool alongSlider, TKeyStep step) {
+    return sloppy || alongSlider ? step : TKeyStep::None;
+  };
+  const TKeyStepRow keys[] = {
+      {Qt::Key_Home, TKeyStep::ToMinimum},
+      {Qt::Key_End, TKeyStep::ToMaximum},
+      {Qt::Key_Left, along(horizontal, TKeyStep::SubtractLine)},
+      {Qt::Key_Right, along(horizontal, TKeyStep::AddLine)},
+      {Qt::Key_Up, along(!horizontal, TKeyStep::SubtractLine)},
+      {Qt::Key_Down, along(!horizontal, TKeyStep::AddLine)},
+      {Qt::Key_PageUp, TKeyStep::SubtractPage},
+      {Qt::Key_PageDown, TKeyStep::AddPage},
+  };
+  if (!stepByKey(*this, event, keys))
     event->ignore();
-    return;
-  }
-  event->accept();
 }
 
 QSize CSlider::sizeHint() const

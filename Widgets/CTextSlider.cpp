@@ -2,6 +2,7 @@
 
 #include "KernelLayer/ServerValues.h"
 #include "KernelLayer/Utilities.h"
+#include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
 
 #include <QKeyEvent>
@@ -196,36 +197,18 @@ void CTextSlider::mouseReleaseEvent(QMouseEvent* event)
 
 void CTextSlider::wheelEvent(QWheelEvent* event)
 {
-  setValue(wheelNotchValue(value(), event->angleDelta()));
-  event->accept();
+  stepByWheelNotches(*this, event);
 }
 
 void CTextSlider::keyPressEvent(QKeyEvent* event)
 {
-  switch (event->key()) {
-  case Qt::Key_Home:
-    setValue(minValue());
-    break;
-  case Qt::Key_End:
-    setValue(maxValue());
-    break;
-  case Qt::Key_Up:
-    addLine();
-    break;
-  case Qt::Key_Down:
-    subtractLine();
-    break;
-  case Qt::Key_PageUp:
-    addPage();
-    break;
-  case Qt::Key_PageDown:
-    subtractPage();
-    break;
-  default:
+  static constexpr TKeyStepRow kKeys[] = {
+      {Qt::Key_Home, TKeyStep::ToMinimum},  {Qt::Key_End, TKeyStep::ToMaximum},
+      {Qt::Key_Up, TKeyStep::AddLine},      {Qt::Key_Down, TKeyStep::SubtractLine},
+      {Qt::Key_PageUp, TKeyStep::AddPage},  {Qt::Key_PageDown, TKeyStep::SubtractPage},
+  };
+  if (!stepByKey(*this, event, kKeys))
     event->ignore();
-    return;
-  }
-  event->accept();
 }
 
 void CTextSlider::step(int amount)

@@ -113,4 +113,11 @@ private:
     void setFirstOrderHigh(double p);
     void setFirstOrderLow(double p);
     void scaleNumerator(long section, double factor);
+    // The designs of order n: an analog prototype in one of the forms (defined with the designs).
+    struct Prototype;
+    enum class PassForm;
+    enum class BandForm;
+    void setPassDesign(PassForm form, const Prototype& p, double fc, double fs);
+    void setBandDesign(BandForm form, const Prototype& p, double f1, double f2, double fs);
+    void scaleForRipple(const Prototype& p);
 };

@@ -23,12 +23,16 @@ double butterworthPole(long k, long n)
                      (static_cast<double>(n) + static_cast<double>(n)));
 }
 
-// Chebyshev pole pair k of order n for a given epsilon: s^2 + B0*s + C0, and the zero pair
+// Pole pair k of a prototype: s^2 + B0*s + C0, and for the Chebyshev prototype the zero pair
 // s^2 + Z0 of the inverse design.
-struct ChebyshevPair {
+struct PolePair {
     double b0;
     double c0;
     double z0;
+
+    // The pair of 1/s: s^2 + (B0/C0)*s + 1/C0, as the high-pass and band-elimination forms and the
+    // inverse design take it.
+    PolePair inverted() const { return {b0 / c0, 1 / c0, z0}; }
 };
 
 struct Chebyshev {
@@ -54,7 +58,7 @@ struct Chebyshev {
         return {eps, v};
     }
 
-    ChebyshevPair pair(long k, long n) const
+    PolePair pair(long k, long n) const
     {
         const double theta = static_cast<double>(2 * k + 1) * kPi / static_cast<double>(2 * n);
         const double sigma = -std::sinh(v) * std::sin(theta);
@@ -76,15 +80,25 @@ struct Band {
     double centre2() const { return tl * th; }
 };
 
+// The two pole pairs s^2 + B*s + C that the band transform makes of the pole pair s^2 + b*s + c.
+struct BandPairs {
+    double b1, c1, b2, c2;
+
+    BandPairs(double b, double c, const Band& band)
+    {
+        FILTER::BpfCoefTrans(b, c, band.tl, band.th, &b1, &c1, &b2, &c2);
+    }
+};
+
 // The inverse Chebyshev band pair: the pole pair s^2 + b*s + c and the zero pair s^2 + z moved to
 // the band, as the two second-order sections at sections (ten coefficients).
 void setInverseChebyshevBandPair(double b, double c, double z, const Band& band, double* sections)
 {
-    double b1, c1, b2, c2, z1, z2;
-    FILTER::BpfCoefTrans(b, c, band.tl, band.th, &b1, &c1, &b2, &c2);
+    const BandPairs m(b, c, band);
+    double z1, z2;
     FILTER::BuboCoefTrans(band.tl, band.th, z, &z1, &z2);
-    FILTER::IChevLpfCoefToZet(b1, c1, z1, sections);
-    FILTER::IChevLpfCoefToZet(b2, c2, z2, sections + 5);
+    FILTER::IChevLpfCoefToZet(m.b1, m.c1, z1, sections);
+    FILTER::IChevLpfCoefToZet(m.b2, m.c2, z2, sections + 5);
 }
 
 // The common denominator of every section transform.
@@ -202,204 +216,206 @@ void FILTER::scaleNumerator(long section, double factor)
     c[2] = c[2] * factor;
 }
 
+// The analog low-pass prototype of a design of order n: Butterworth, or Chebyshev with the
+// epsilon of a passband ripple or of a stopband level. Pole pair k gives section k of the
+// high-pass and low-pass forms and sections 2k and 2k + 1 of the band forms; an odd order ends
+// in its real pole, s = -realPole().
+struct FILTER::Prototype {
+    enum Kind { Butterworth, Ripple, Level };
+    long n;
+    Kind kind;
+    Chebyshev ch; // the Chebyshev kinds only
+
+    static Prototype butterworth(long n) { return {n, Butterworth, {0, 0}}; }
+    static Prototype fromRipple(double ripple, long n) { return {n, Ripple, Chebyshev::fromRipple(ripple, n)}; }
+    static Prototype fromLevel(double level, long n) { return {n, Level, Chebyshev::fromLevel(level, n)}; }
+
+    PolePair pair(long k) const
+    {
+        if (kind != Butterworth)
+            return ch.pair(k, n);
+        const double a = butterworthPole(k, n);
+        return {a + a, 1, 0};
+    }
+    double realPole() const { return kind == Butterworth ? 1 : std::sinh(ch.v); }
+
+    template <class Section> void forEachPair(Section&& section) const
+    {
+        for (long k = 0; k < n / 2; ++k)
+            section(k, pair(k));
+    }
+};
+
+enum class FILTER::PassForm { High, Low, InverseHigh, InverseLow };
+enum class FILTER::BandForm { Pass, Elimination, InversePass, InverseElimination };
+
+// The passband ripple of an even Chebyshev order is put below 0 dB in the first section.
+void FILTER::scaleForRipple(const Prototype& p)
+{
+    if (p.kind == Prototype::Ripple && p.n >= 2 && p.n % 2 == 0)
+        scaleNumerator(0, p.ch.rippleFactor());
+}
+
 // High-pass and low-pass designs of order n: pole pair k fills section k; an odd order ends in the
 // first-order section.
-
-void FILTER::setCoefHPF(long n, double fc, double fs)
+void FILTER::setPassDesign(PassForm form, const Prototype& p, double fc, double fs)
 {
-    needOrder(n);
+    needOrder(p.n);
     const double t = prewarp(fc, fs);
-    for (long k = 0; k < n / 2; ++k) {
-        const double a = butterworthPole(k, n);
-        HpfCoefToZet((a + a) * t, (1 * t) * t, coef + 5 * k);
+    p.forEachPair([&](long k, const PolePair& q) {
+        const PolePair i = q.inverted();
+        double* section = coef + 5 * k;
+        switch (form) {
+        case PassForm::High:
+            HpfCoefToZet(i.b0 * t, (i.c0 * t) * t, section);
+            break;
+        case PassForm::Low:
+            LpfCoefToZet(q.b0 * t, (q.c0 * t) * t, section);
+            scaleNumerator(k, (q.c0 * t) * t);
+            break;
+        case PassForm::InverseHigh:
+            IChevHpfCoefToZet((i.b0 * t) / i.c0, (t * t) / i.c0, (t * t) / q.z0, section);
+            break;
+        case PassForm::InverseLow:
+            IChevLpfCoefToZet(i.b0 * t, (i.c0 * t) * t, (q.z0 * t) * t, section);
+            scaleNumerator(k, 1 / (q.c0 * q.z0));
+            break;
+        }
+    });
+    scaleForRipple(p);
+    if (oddOrder != 1)
+        return;
+    const double r = p.realPole();
+    switch (form) {
+    case PassForm::High:
+        setFirstOrderHigh(t / r);
+        break;
+    case PassForm::Low:
+        setFirstOrderLow(r * t);
+        break;
+    case PassForm::InverseHigh:
+        setFirstOrderHigh(t * r);
+        break;
+    case PassForm::InverseLow:
+        setFirstOrderLow(t / r);
+        break;
     }
-    if (oddOrder == 1)
-        setFirstOrderHigh(t);
-}
-
-void FILTER::setCoefLPF(long n, double fc, double fs)
-{
-    needOrder(n);
-    const double t = prewarp(fc, fs);
-    for (long k = 0; k < n / 2; ++k) {
-        const double a = butterworthPole(k, n);
-        LpfCoefToZet((a + a) * t, t * t, coef + 5 * k);
-        scaleNumerator(k, t * t);
-    }
-    if (oddOrder == 1)
-        setFirstOrderLow(t);
-}
-
-void FILTER::setCoefHPFChev(long n, double fc, double ripple, double fs)
-{
-    needOrder(n);
-    const double t = prewarp(fc, fs);
-    const Chebyshev ch = Chebyshev::fromRipple(ripple, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        HpfCoefToZet((p.b0 / p.c0) * t, ((1 / p.c0) * t) * t, coef + 5 * k);
-    }
-    if (n >= 2 && n % 2 == 0)
-        scaleNumerator(0, ch.rippleFactor());
-    if (oddOrder == 1)
-        setFirstOrderHigh(t / std::sinh(ch.v));
-}
-
-void FILTER::setCoefLPFChev(long n, double fc, double ripple, double fs)
-{
-    needOrder(n);
-    const double t = prewarp(fc, fs);
-    const Chebyshev ch = Chebyshev::fromRipple(ripple, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        LpfCoefToZet(p.b0 * t, (p.c0 * t) * t, coef + 5 * k);
-        scaleNumerator(k, (p.c0 * t) * t);
-    }
-    if (n >= 2 && n % 2 == 0)
-        scaleNumerator(0, ch.rippleFactor());
-    if (oddOrder == 1)
-        setFirstOrderLow(std::sinh(ch.v) * t);
-}
-
-void FILTER::setCoefHPFIChev(long n, double fc, double level, double fs)
-{
-    needOrder(n);
-    const double t = prewarp(fc, fs);
-    const Chebyshev ch = Chebyshev::fromLevel(level, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        const double bi = p.b0 / p.c0;
-        const double ci = 1 / p.c0;
-        IChevHpfCoefToZet((bi * t) / ci, (t * t) / ci, (t * t) / p.z0, coef + 5 * k);
-    }
-    if (oddOrder == 1)
-        setFirstOrderHigh(t * std::sinh(ch.v));
-}
-
-void FILTER::setCoefLPFIChev(long n, double fc, double level, double fs)
-{
-    needOrder(n);
-    const double t = prewarp(fc, fs);
-    const Chebyshev ch = Chebyshev::fromLevel(level, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        const double bi = p.b0 / p.c0;
-        const double ci = 1 / p.c0;
-        IChevLpfCoefToZet(bi * t, (ci * t) * t, (p.z0 * t) * t, coef + 5 * k);
-        scaleNumerator(k, 1 / (p.c0 * p.z0));
-    }
-    if (oddOrder == 1)
-        setFirstOrderLow(t / std::sinh(ch.v));
 }
 
 // Band designs of prototype order n at filter order 2n: pole pair k gives sections 2k and 2k + 1,
 // the real pole of an odd n section n - 1.
+void FILTER::setBandDesign(BandForm form, const Prototype& p, double f1, double f2, double fs)
+{
+    needOrder(p.n + p.n);
+    const Band band(f1, f2, fs);
+    const double w = band.width();
+    const double centre2 = band.centre2();
+    p.forEachPair([&](long k, const PolePair& q) {
+        const PolePair i = q.inverted();
+        double* sections = coef + 5 * (2 * k);
+        switch (form) {
+        case BandForm::Pass: {
+            const BandPairs m(q.b0, q.c0, band);
+            BpfCoefToZet(m.b1, m.c1, sections);
+            BpfCoefToZet(m.b2, m.c2, sections + 5);
+            scaleNumerator(2 * k, (w * w) * q.c0);
+            break;
+        }
+        case BandForm::Elimination: {
+            const BandPairs m(i.b0, i.c0, band);
+            BefCoefToZet(m.b1, m.c1, centre2, sections);
+            BefCoefToZet(m.b2, m.c2, centre2, sections + 5);
+            break;
+        }
+        case BandForm::InversePass:
+            setInverseChebyshevBandPair(i.b0, i.c0, q.z0, band, sections);
+            scaleNumerator(2 * k, 1 / (q.c0 * q.z0));
+            break;
+        case BandForm::InverseElimination:
+            setInverseChebyshevBandPair(i.b0 / i.c0, 1 / i.c0, 1 / q.z0, band, sections);
+            break;
+        }
+    });
+    if (p.n % 2 == 1) {
+        // The inverse forms place the real pole at the reciprocal.
+        const bool inverse = form == BandForm::InversePass || form == BandForm::InverseElimination;
+        const double r = inverse ? 1 / p.realPole() : p.realPole();
+        double* section = coef + 5 * (p.n - 1);
+        switch (form) {
+        case BandForm::Pass:
+        case BandForm::InversePass:
+            BpfCoefToZet(r * w, centre2, section);
+            scaleNumerator(p.n - 1, r * w);
+            break;
+        case BandForm::Elimination:
+            BefCoefToZet(w / r, centre2, centre2, section);
+            break;
+        case BandForm::InverseElimination:
+            IChevLpfCoefToZet(w / r, centre2, centre2, section);
+            break;
+        }
+    }
+    scaleForRipple(p);
+}
+
+// The designs.
+
+void FILTER::setCoefHPF(long n, double fc, double fs)
+{
+    setPassDesign(PassForm::High, Prototype::butterworth(n), fc, fs);
+}
+
+void FILTER::setCoefLPF(long n, double fc, double fs)
+{
+    setPassDesign(PassForm::Low, Prototype::butterworth(n), fc, fs);
+}
+
+void FILTER::setCoefHPFChev(long n, double fc, double ripple, double fs)
+{
+    setPassDesign(PassForm::High, Prototype::fromRipple(ripple, n), fc, fs);
+}
+
+void FILTER::setCoefLPFChev(long n, double fc, double ripple, double fs)
+{
+    setPassDesign(PassForm::Low, Prototype::fromRipple(ripple, n), fc, fs);
+}
+
+void FILTER::setCoefHPFIChev(long n, double fc, double level, double fs)
+{
+    setPassDesign(PassForm::InverseHigh, Prototype::fromLevel(level, n), fc, fs);
+}
+
+void FILTER::setCoefLPFIChev(long n, double fc, double level, double fs)
+{
+    setPassDesign(PassForm::InverseLow, Prototype::fromLevel(level, n), fc, fs);
+}
 
 void FILTER::setCoefBPF(long n, double f1, double f2, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    for (long k = 0; k < n / 2; ++k) {
-        const double a = butterworthPole(k, n);
-        double b1, c1, b2, c2;
-        BpfCoefTrans(a + a, 1, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BpfCoefToZet(b1, c1, coef + 5 * (2 * k));
-        BpfCoefToZet(b2, c2, coef + 5 * (2 * k + 1));
-        scaleNumerator(2 * k, (band.width() * band.width()) * 1);
-    }
-    if (n % 2 == 1) {
-        BpfCoefToZet(band.width(), band.centre2(), coef + 5 * (n - 1));
-        scaleNumerator(n - 1, band.width());
-    }
+    setBandDesign(BandForm::Pass, Prototype::butterworth(n), f1, f2, fs);
 }
 
 void FILTER::setCoefBPFChev(long n, double f1, double f2, double ripple, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    const Chebyshev ch = Chebyshev::fromRipple(ripple, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        double b1, c1, b2, c2;
-        BpfCoefTrans(p.b0, p.c0, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BpfCoefToZet(b1, c1, coef + 5 * (2 * k));
-        BpfCoefToZet(b2, c2, coef + 5 * (2 * k + 1));
-        scaleNumerator(2 * k, (band.width() * band.width()) * p.c0);
-    }
-    if (n % 2 == 1) {
-        const double s = std::sinh(ch.v);
-        BpfCoefToZet(s * band.width(), band.centre2(), coef + 5 * (n - 1));
-        scaleNumerator(n - 1, s * band.width());
-    }
-    if (n >= 2 && n % 2 == 0)
-        scaleNumerator(0, ch.rippleFactor());
+    setBandDesign(BandForm::Pass, Prototype::fromRipple(ripple, n), f1, f2, fs);
 }
 
 void FILTER::setCoefBPFIChev(long n, double f1, double f2, double level, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    const Chebyshev ch = Chebyshev::fromLevel(level, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        setInverseChebyshevBandPair(p.b0 / p.c0, 1 / p.c0, p.z0, band, coef + 5 * (2 * k));
-        scaleNumerator(2 * k, 1 / (p.c0 * p.z0));
-    }
-    if (n % 2 == 1) {
-        const double p = 1 / std::sinh(ch.v);
-        BpfCoefToZet(p * band.width(), band.centre2(), coef + 5 * (n - 1));
-        scaleNumerator(n - 1, p * band.width());
-    }
+    setBandDesign(BandForm::InversePass, Prototype::fromLevel(level, n), f1, f2, fs);
 }
 
 void FILTER::setCoefBEF(long n, double f1, double f2, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    for (long k = 0; k < n / 2; ++k) {
-        const double a = butterworthPole(k, n);
-        double b1, c1, b2, c2;
-        BpfCoefTrans((a / 1) + (a / 1), 1, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BefCoefToZet(b1, c1, band.centre2(), coef + 5 * (2 * k));
-        BefCoefToZet(b2, c2, band.centre2(), coef + 5 * (2 * k + 1));
-    }
-    if (n % 2 == 1)
-        BefCoefToZet(band.width(), band.centre2(), band.centre2(), coef + 5 * (n - 1));
+    setBandDesign(BandForm::Elimination, Prototype::butterworth(n), f1, f2, fs);
 }
 
 void FILTER::setCoefBEFChev(long n, double f1, double f2, double ripple, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    const Chebyshev ch = Chebyshev::fromRipple(ripple, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        double b1, c1, b2, c2;
-        BpfCoefTrans(p.b0 / p.c0, 1 / p.c0, band.tl, band.th, &b1, &c1, &b2, &c2);
-        BefCoefToZet(b1, c1, band.centre2(), coef + 5 * (2 * k));
-        BefCoefToZet(b2, c2, band.centre2(), coef + 5 * (2 * k + 1));
-    }
-    if (n % 2 == 1) {
-        const double s = std::sinh(ch.v);
-        BefCoefToZet(band.width() / s, band.centre2(), band.centre2(), coef + 5 * (n - 1));
-    }
-    if (n >= 2 && n % 2 == 0)
-        scaleNumerator(0, ch.rippleFactor());
+    setBandDesign(BandForm::Elimination, Prototype::fromRipple(ripple, n), f1, f2, fs);
 }
 
 void FILTER::setCoefBEFIChev(long n, double f1, double f2, double level, double fs)
 {
-    needOrder(n + n);
-    const Band band(f1, f2, fs);
-    const Chebyshev ch = Chebyshev::fromLevel(level, n);
-    for (long k = 0; k < n / 2; ++k) {
-        const ChebyshevPair p = ch.pair(k, n);
-        const double bi = p.b0 / p.c0;
-        const double ci = 1 / p.c0;
-        setInverseChebyshevBandPair(bi / ci, 1 / ci, 1 / p.z0, band, coef + 5 * (2 * k));
-    }
-    if (n % 2 == 1) {
-        const double p = 1 / std::sinh(ch.v);
-        IChevLpfCoefToZet(band.width() / p, band.centre2(), band.centre2(), coef + 5 * (n - 1));
-    }
+    setBandDesign(BandForm::InverseElimination, Prototype::fromLevel(level, n), f1, f2, fs);
 }

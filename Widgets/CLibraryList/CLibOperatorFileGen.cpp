@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileGen";
-constexpr qint16 kNoData = -17;
-constexpr qint16 kWrongDataSize = -6;
 // Element 332 parameter 0: the effect-library entry the current data was last recalled from or
 // stored to.
 constexpr unsigned long kLastEntryParam = 0;
@@ -65,6 +63,36 @@ bool CLibOperatorFileGen::imageFits(unsigned short row)
 quint8* CLibOperatorFileGen::storedImage(unsigned short row)
 {
   return imageFits(row) ? reinterpret_cast<quint8*>(fileDisk()->getItemData(row)) : nullptr;
+}
+
+qint16 CLibOperatorFileGen::imageRefusal(unsigned short row)
+{
+  if (!fileDisk()->isValidItem(row))
+    return kNoData;
+  if (!imageFits(row))
+    return kWrongDataSize;
+  return 0;
+}
+
+qint16 CLibOperatorFileGen::changeImage(unsigned short row,
+                                        const std::function<qint16(quint8* raw, unsigned long size)>& change,
+                                        qint16 withoutImage)
+{
+  if (!SYS_ASSERT(fileDisk() && memLibrary(), "file && lib"))
+    return 0;
+  if (const qint16 refusal = imageRefusal(row))
+    return refusal;
+  const unsigned long size = getDataSize(row);
+  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
+  if (!raw)
+    return withoutImage;
+  qint16 r = 0;
+  {
+    TLibServerLock lock(memAPI());
+    r = change(raw, size);
+  }
+  emitLibraryChanged(row);
+  return r;
 }
 
 unsigned short CLibOperatorFileGen::getNumLibrary()
@@ -156,65 +184,24 @@ QString CLibOperatorFileGen::getTitle(unsigned short row)
 
 qint16 CLibOperatorFileGen::setProtect(unsigned short row, bool on)
 {
-  if (!SYS_ASSERT(fileDisk() && memLibrary(), "file && lib"))
-    return 0;
-  if (!fileDisk()->isValidItem(row))
-    return kNoData;
-  if (!imageFits(row))
-    return kWrongDataSize;
-  const unsigned long size = getDataSize(row);
-  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
-  qint16 r = -3;
-  if (raw) {
-    {
-      TLibServerLock lock(memAPI());
-      r = memLibrary()->SetProtectToBuffer(raw, quint32(size), on ? 1 : 0);
-    }
-    emitLibraryChanged(row);
-  }
-  return r;
+  return changeImage(row, [&](quint8* raw, unsigned long size) {
+    return memLibrary()->SetProtectToBuffer(raw, quint32(size), on ? 1 : 0);
+  });
 }
 
 qint16 CLibOperatorFileGen::setLCDBackColor(unsigned short row, unsigned char colour)
 {
-  if (!SYS_ASSERT(fileDisk() && memLibrary(), "file && lib"))
-    return 0;
-  if (!fileDisk()->isValidItem(row))
-    return kNoData;
-  if (!imageFits(row))
-    return kWrongDataSize;
-  const unsigned long size = getDataSize(row);
-  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
-  qint16 r = -3;
-  if (raw) {
-    {
-      TLibServerLock lock(memAPI());
-      r = memLibrary()->SetTovraLcdBackToBuffer(raw, quint32(size), colour);
-    }
-    emitLibraryChanged(row);
-  }
-  return r;
+  return changeImage(row, [&](quint8* raw, unsigned long size) {
+    return memLibrary()->SetTovraLcdBackToBuffer(raw, quint32(size), colour);
+  });
 }
 
 qint16 CLibOperatorFileGen::setTitle(unsigned short row, QString title)
 {
-  if (!SYS_ASSERT(fileDisk() && memLibrary(), "file && lib"))
-    return 0;
-  if (!fileDisk()->isValidItem(row))
-    return kNoData;
-  if (!imageFits(row))
-    return kWrongDataSize;
   const QByteArray text = titleAscii(title);
-  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
-  qint16 r = -3;
-  if (raw) {
-    {
-      TLibServerLock lock(memAPI());
-      r = memLibrary()->SetTitleToBuffer(raw, reinterpret_cast<const quint8*>(text.constData()));
-    }
-    emitLibraryChanged(row);
-  }
-  return r;
+  return changeImage(row, [&](quint8* raw, unsigned long) {
+    return memLibrary()->SetTitleToBuffer(raw, reinterpret_cast<const quint8*>(text.constData()));
+  });
 }
 
 unsigned char CLibOperatorFileGen::getPatchLinkIn(unsigned short) { return 0; }

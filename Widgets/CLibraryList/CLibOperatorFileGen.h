@@ -5,6 +5,8 @@
 
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
+#include <functional>
+
 class CLibOperatorFileGen : public CLibOperatorBasic {
   Q_OBJECT
 
@@ -46,9 +48,20 @@ public:
   unsigned short getNumLibrary() override;
 
 protected:
+  // The results of a row whose image cannot be changed: no data, or an image of the wrong size.
+  static constexpr qint16 kNoData = -17;
+  static constexpr qint16 kWrongDataSize = -6;
+
   // Whether the row's stored image can be read and changed by the library's buffer operations: a
   // library record header at least, and for fixed-size kinds exactly the library's record size.
   bool imageFits(unsigned short row);
   // The stored image of a valid row that fits, else null.
   quint8* storedImage(unsigned short row);
+  // Why the row's image cannot be changed (kNoData, kWrongDataSize), or 0 when it can.
+  qint16 imageRefusal(unsigned short row);
+  // Changes the row's stored image in place with buffer operations of the library (given the
+  // writable image and its size), under the server's lock, and tells the list; the result of
+  // change, the refusal, or withoutImage when the disk data gives no image to write.
+  qint16 changeImage(unsigned short row, const std::function<qint16(quint8* raw, unsigned long size)>& change,
+                     qint16 withoutImage = -3);
 };

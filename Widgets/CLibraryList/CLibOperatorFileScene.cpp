@@ -11,8 +11,6 @@
 
 namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileScene";
-constexpr qint16 kNoData = -17;
-constexpr qint16 kWrongDataSize = -6;
 }  // namespace
 
 CLibOperatorFileScene::CLibOperatorFileScene(TLibraryListRows* list, unsigned long libKind)
@@ -43,25 +41,16 @@ qint16 CLibOperatorFileScene::setPatchLink(unsigned short row, unsigned char lin
   CSceneMemory* scn = memScene();
   if (!SYS_ASSERT(fileDisk() && scn && memLibrary(), "file && scn && lib"))
     return 0;
-  if (!fileDisk()->isValidItem(row))
-    return kNoData;
-  if (!imageFits(row))
-    return kWrongDataSize;
-  const unsigned long size = getDataSize(row);
-  auto* raw = reinterpret_cast<quint8*>(fileDisk()->getRawItemDataForWrite(row));
-  if (!raw)
-    return kNoData;
-  {
-    TLibServerLock lock(memAPI());
+  const auto change = [&](quint8* raw, unsigned long size) -> qint16 {
     if (input)
       scn->SetInPatchToBuffer(raw, link);
     else
       scn->SetOutPatchToBuffer(raw, link);
     // The patch-link setters leave the checksum as it was.
     THack::hack_SetCheckSumToBuffer(memLibrary(), raw, size);
-  }
-  emitLibraryChanged(row);
-  return 0;
+    return 0;
+  };
+  return changeImage(row, change, kNoData);
 }
 
 qint16 CLibOperatorFileScene::setPatchLinkIn(unsigned short row, unsigned char link)

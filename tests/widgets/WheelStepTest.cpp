@@ -3,15 +3,9 @@
 // value kept inside int before the control's own range.
 #include "Widgets/base/WheelSteps.h"
 
-#include "Widgets/CDial.h"
-#include "Widgets/CSlider.h"
-#include "Widgets/CTextSlider.h"
-
-#include <QWheelEvent>
+#include "RangeControlKinds.h"
 
 #include <climits>
-#include <functional>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -47,66 +41,11 @@ TEST(WheelSteps, TheVerticalTurnCountsFirstAndStepsStayInsideInt)
   EXPECT_EQ(steppedValue(-7, 3), -4);
 }
 
-class PlainSlider : public CSlider {
-public:
-  PlainSlider() : CSlider(0, 100, 10, 50, Qt::Vertical, nullptr, "wheel") { resize(20, 200); }
-  int applyFlipedTransformation(int v) const override { return v; }
-  int tableId() const override { return 0; }
-};
-
-enum class Kind { Dial, TextSlider, Slider };
-
-// A control of range 0..100 at 50; the slider is vertical with a page step of 10.
-struct Control {
-  explicit Control(Kind kind)
-  {
-    switch (kind) {
-    case Kind::Dial: {
-      auto* dial = new CDial;
-      dial->setRange(0, 100);
-      dial->setValue(50);
-      widget.reset(dial);
-      value = [dial] { return dial->value(); };
-      break;
-    }
-    case Kind::TextSlider: {
-      auto* slider = new CTextSlider(0, 100, 10, 50);
-      widget.reset(slider);
-      value = [slider] { return slider->value(); };
-      break;
-    }
-    case Kind::Slider: {
-      CSlider::resetWheelOffset();
-      auto* slider = new PlainSlider;
-      widget.reset(slider);
-      value = [slider] { return slider->value(); };
-      break;
-    }
-    }
-    widget->resize(40, 200);
-  }
-  bool wheel(QPoint angle)
-  {
-    const QPointF at(5, 5);
-    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    e.ignore();
-    QCoreApplication::sendEvent(widget.get(), &e);
-    return e.isAccepted();
-  }
-  std::unique_ptr<QWidget> widget;
-  std::function<int()> value;
-};
+using rangecontrols::Kind;
 
 TEST(WheelSteps, EachControlKindMovesByItsStep)
 {
-  struct Case {
-    const char* name;
-    Kind kind;
-    QPoint angle;
-    int expected;
-    bool accepted;
-  };
-  const Case cases[] = {
+  const rangecontrols::Case<QPoint> cases[] = {
       {"dial up a notch", Kind::Dial, {0, 120}, 51, true},
       {"dial down two", Kind::Dial, {0, -240}, 48, true},
       {"dial sideways", Kind::Dial, {360, 0}, 53, true},
@@ -123,11 +62,7 @@ TEST(WheelSteps, EachControlKindMovesByItsStep)
       {"slider sideways inside", Kind::Slider, {120, 0}, 40, true},
       {"slider past the end", Kind::Slider, {0, -120 * 8}, 100, true},
   };
-  for (const Case& c : cases) {
-    Control control(c.kind);
-    EXPECT_EQ(control.wheel(c.angle), c.accepted) << c.name;
-    EXPECT_EQ(control.value(), c.expected) << c.name;
-  }
+  rangecontrols::expectEach(cases);
 }
 
 }  // namespace
