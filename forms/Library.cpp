@@ -408,18 +408,30 @@ bool Library::askRecall(CLibraryList* list)
          TUserDialogs::Yes;
 }
 
-void Library::btnStoreClick()
+CLibraryList* Library::targetList(CLibraryPanel** panel)
 {
-  CLibraryPanel* panel;
   CLibraryList* list;
-  if (!isHasFocusSelect(&panel, &list)) {
+  if (!isHasFocusSelect(panel, &list)) {
     notSelected();
-    return;
+    return nullptr;
   }
   list->editFocusOut();
-  if (list == fileList() && panel->checkNowComparing())
-    return;
-  if (!valid())
+  return list;
+}
+
+CLibraryList* Library::storeRecallTarget()
+{
+  CLibraryPanel* panel;
+  CLibraryList* list = targetList(&panel);
+  if (!list || (list == fileList() && panel->checkNowComparing()) || !valid())
+    return nullptr;
+  return list;
+}
+
+void Library::btnStoreClick()
+{
+  CLibraryList* list = storeRecallTarget();
+  if (!list)
     return;
   if (list->allOverwritableLibrary() && askStore(list))
     list->lib_Store(TServerValues::dirtyAllFlags());
@@ -428,16 +440,8 @@ void Library::btnStoreClick()
 
 void Library::btnRecallClick()
 {
-  CLibraryPanel* panel;
-  CLibraryList* list;
-  if (!isHasFocusSelect(&panel, &list)) {
-    notSelected();
-    return;
-  }
-  list->editFocusOut();
-  if (list == fileList() && panel->checkNowComparing())
-    return;
-  if (!valid())
+  CLibraryList* list = storeRecallTarget();
+  if (!list)
     return;
   if (list->ensureSingleSelect() && list->containsReadableLibrary()) {
     bool proceed = askRecall(list);
@@ -452,13 +456,8 @@ void Library::btnRecallClick()
 void Library::btnClearClick()
 {
   CLibraryPanel* panel;
-  CLibraryList* list;
-  if (!isHasFocusSelect(&panel, &list)) {
-    notSelected();
-    return;
-  }
-  list->editFocusOut();
-  if (panel->checkNowComparing() || !valid())
+  CLibraryList* list = targetList(&panel);
+  if (!list || panel->checkNowComparing() || !valid())
     return;
   m_memapi->lock();
   if (list->allOverwritableLibrary() && list->containsReadableLibrary())

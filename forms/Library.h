@@ -108,6 +108,12 @@ private:
   void wakeTask();
   bool askStore(CLibraryList* list);
   bool askRecall(CLibraryList* list);
+  // The list a command acts on, its title edit closed; none when no list has the focus and a
+  // selection (the user is told).
+  CLibraryList* targetList(CLibraryPanel** panel);
+  // The target of store and recall; none also when the file list is in compare mode (its panel
+  // tells the user) or the server is not valid.
+  CLibraryList* storeRecallTarget();
   CLibraryList* fileList() const;
   CLibraryList* internalList() const;
 

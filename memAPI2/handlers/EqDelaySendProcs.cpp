@@ -3,6 +3,7 @@
 #include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/GroupLookup.h"
 #include "memAPI2/handlers/GroupMemberWalk.h"
+#include "memAPI2/handlers/PairedStep.h"
 
 using namespace Handler;
 using namespace StripParam;
@@ -143,28 +144,11 @@ quint8 StereoEQProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 ChDelayProcCommon(void** elements, ElementParams* write, quint32 mask, quint32 pairElement)
 {
-    if (recalling(elements))
-        return 1;
-    const quint32 e = *write->element;
-    const quint32 c = *write->channel;
-    if (get(elements, StripElem::kSceneDelayMode, 0, kDelayMode) == 0 || !paired(elements, pairElement, c))
+    if (recalling(elements) || get(elements, StripElem::kSceneDelayMode, 0, kDelayMode) == 0 ||
+        !paired(elements, pairElement, *write->channel))
         return 1;
     const quint32 t = pairElement == MemElem::kInputPair ? kInDelayTime : kOutDelayTime;
-    CElement* element = at(elements, e);
-    const qint32 minimum = element ? element->GetIndParamMin(t) : 0;
-    const qint32 maximum = element ? element->GetIndParamMax(t) : 0;
-    const qint32 current = get(elements, e, c, t);
-    const qint32 other = get(elements, e, partner(c), t);
-    qint32 d = *write->value - current;
-    if (d < 0 && other + d < minimum)
-        d = minimum - other;
-    else if (d >= 0 && other + d > maximum)
-        d = maximum - other;
-    *write->value = current + d;
-    if (d == 0)
-        return 0; // the partner cannot move that way
-    related(elements, e, partner(c), t, other + d, mask);
-    return 1;
+    return stepWithPartner(elements, write, t, mask);
 }
 
 quint8 ChDelayProc(void** elements, ElementParams* params, quint32 mask)

@@ -2,6 +2,7 @@
 
 #include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/PairedStep.h"
 
 using namespace Handler;
 using namespace StripParam;
@@ -15,14 +16,6 @@ void copyGate(void** elements, quint32 channel, quint32 skipped, quint32 mask)
     for (quint32 i = 0; i < kGateParams; ++i)
         if (i != kGateLink && i != skipped)
             related(elements, MemElem::kInputGate, other, i, get(elements, MemElem::kInputGate, channel, i), mask);
-}
-
-// The range of parameter 0 of the element.
-void rangeOf(void** elements, quint32 element, qint32* minimum, qint32* maximum)
-{
-    CElement* e = at(elements, element);
-    *minimum = e ? e->GetIndParamMin(0) : 0;
-    *maximum = e ? e->GetIndParamMax(0) : 0;
 }
 
 } // namespace
@@ -64,24 +57,9 @@ quint8 ChGateProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 ChAttProcCommon(void** elements, ElementParams* write, quint32 mask, quint32 pairElement)
 {
-    const quint32 e = *write->element;
-    const quint32 c = *write->channel;
-    if (recalling(elements) || !paired(elements, pairElement, c))
+    if (recalling(elements) || !paired(elements, pairElement, *write->channel))
         return 1;
-    qint32 minimum, maximum;
-    rangeOf(elements, e, &minimum, &maximum);
-    const qint32 current = get(elements, e, c, kAtt);
-    const qint32 other = get(elements, e, partner(c), kAtt);
-    qint32 d = *write->value - current;
-    if (d < 0 && other + d < minimum)
-        d = minimum - other;
-    else if (d >= 0 && other + d > maximum)
-        d = maximum - other;
-    *write->value = current + d;
-    if (d == 0)
-        return 0;
-    related(elements, e, partner(c), kAtt, other + d, mask);
-    return 1;
+    return stepWithPartner(elements, write, kAtt, mask);
 }
 
 quint8 BalanceProcCommon(void** elements, ElementParams* write, quint32 mask)
@@ -89,7 +67,7 @@ quint8 BalanceProcCommon(void** elements, ElementParams* write, quint32 mask)
     const quint32 e = *write->element;
     const quint32 c = *write->channel;
     qint32 minimum, maximum;
-    rangeOf(elements, e, &minimum, &maximum);
+    parameterRange(elements, e, kBalance, &minimum, &maximum);
     const qint32 current = get(elements, e, c, kBalance);
     const qint32 other = get(elements, e, partner(c), kBalance);
     qint32 d = *write->value - current;

@@ -122,6 +122,28 @@ qint16 CMemFile::CheckFile(quint16 file) const
     return kOk;
 }
 
+template <typename T, typename Reader>
+qint16 CMemFile::Answer(quint16 file, T* answer, Reader read) const
+{
+    if (const qint16 r = CheckFile(file))
+        return r;
+    if (answer == nullptr)
+        return kOutOfRange;
+    *answer = read(*m_directory[file]);
+    return kOk;
+}
+
+qint16 CMemFile::CheckWritable(const Entry& e)
+{
+    if (e.mode == kModeClosed)
+        return kClosed;
+    if (e.mode == kModeRead)
+        return kWrongPermission;
+    if (e.attribute == kAttrReadOnly)
+        return kReadOnly;
+    return kOk;
+}
+
 quint16 CMemFile::FreeSectorCount() const
 {
     quint16 n = 0;
@@ -249,13 +271,8 @@ qint16 CMemFile::GetFPos(quint16 file, quint32* position)
 
 qint16 CMemFile::GetEOF(quint16 file, quint32* length, quint8 wholeSectors)
 {
-    if (const qint16 r = CheckFile(file))
-        return r;
-    if (length == nullptr)
-        return kOutOfRange;
-    const Entry& e = *m_directory[file];
-    *length = wholeSectors ? GetSizeOnFile(e.length) : e.length;
-    return kOk;
+    return Answer(file, length,
+                  [&](const Entry& e) { return wholeSectors ? GetSizeOnFile(e.length) : e.length; });
 }
 
 qint16 CMemFile::SetEOF(quint16 file, quint32 length)
@@ -263,12 +280,8 @@ qint16 CMemFile::SetEOF(quint16 file, quint32 length)
     if (const qint16 r = CheckFile(file))
         return r;
     Entry& e = *m_directory[file];
-    if (e.mode == kModeClosed)
-        return kClosed;
-    if (e.mode == kModeRead)
-        return kWrongPermission;
-    if (e.attribute == kAttrReadOnly)
-        return kReadOnly;
+    if (const qint16 r = CheckWritable(e))
+        return r;
     if (e.length == 0)
         return kNoData;
     if (length > e.length)
@@ -336,12 +349,8 @@ qint16 CMemFile::Write(quint16 file, quint32* count, const void* source)
     if (!(rounded < FreeMem()))
         return kNoRoom;
     Entry& e = *m_directory[file];
-    if (e.mode == kModeClosed)
-        return kClosed;
-    if (e.mode == kModeRead)
-        return kWrongPermission;
-    if (e.attribute == kAttrReadOnly)
-        return kReadOnly;
+    if (const qint16 r = CheckWritable(e))
+        return r;
     if (*count != 0 && source == nullptr)
         return kOutOfRange;
     // Every sector the write needs must be free before anything is moved (the rounding above
@@ -392,22 +401,12 @@ qint16 CMemFile::SetAttribute(quint16 file, quint8 attribute)
 
 qint16 CMemFile::GetAttribute(quint16 file, quint8* attribute)
 {
-    if (const qint16 r = CheckFile(file))
-        return r;
-    if (attribute == nullptr)
-        return kOutOfRange;
-    *attribute = m_directory[file]->attribute;
-    return kOk;
+    return Answer(file, attribute, [](const Entry& e) { return e.attribute; });
 }
 
 qint16 CMemFile::GetNumSectorsForFile(quint16 file, quint16* sectors)
 {
-    if (const qint16 r = CheckFile(file))
-        return r;
-    if (sectors == nullptr)
-        return kOutOfRange;
-    *sectors = CountSectors(*m_directory[file]);
-    return kOk;
+    return Answer(file, sectors, [this](const Entry& e) { return CountSectors(e); });
 }
 
 qint16 CMemFile::GetSectorFromFilePosition(quint16 file, quint16* sector, quint16* offset)

@@ -57,6 +57,11 @@ private:
     static_assert(sizeof(Entry) == 12, "a directory entry is one 12-byte block");
 
     qint16 CheckFile(quint16 file) const;
+    // The file's check, then a missing answer is out of range; else *answer = read(entry).
+    template <typename T, typename Reader>
+    qint16 Answer(quint16 file, T* answer, Reader read) const;
+    // What refuses a change of the file's contents: closed, opened for reading, read only; else kOk.
+    static qint16 CheckWritable(const Entry& e);
     void ClearTables();
     void Release();
     quint16 CountSectors(const Entry& e) const;

@@ -235,6 +235,94 @@ TEST_F(MemFileTest, ReadAndPositionNeedAnOpenFile)
     EXPECT_EQ(store.SetFPos(4, 0), kOk);
 }
 
+namespace {
+
+// An accessor that answers through a pointer, called with or without the answer; what it wrote is
+// given back in got (the sentinel when it wrote nothing).
+constexpr quint32 kUnwritten = 0xA5A5A5A5u;
+struct Accessor {
+    const char* name;
+    qint16 (*call)(CMemFile& store, quint16 file, bool withAnswer, quint32* got);
+    qint16 closed; // its result for a known, closed file with an answer
+};
+
+// Calls with the answer (set to the sentinel first) or without; got is what the call left there.
+template <typename T, typename Call>
+qint16 answered(bool withAnswer, quint32* got, Call call)
+{
+    T answer = static_cast<T>(kUnwritten);
+    const qint16 r = call(withAnswer ? &answer : nullptr);
+    *got = answer == static_cast<T>(kUnwritten) ? kUnwritten : quint32(answer);
+    return r;
+}
+
+const Accessor kAccessors[] = {
+    {"GetEOF",
+     [](CMemFile& store, quint16 file, bool withAnswer, quint32* got) {
+         return answered<quint32>(withAnswer, got, [&](quint32* a) { return store.GetEOF(file, a, 1); });
+     },
+     kOk},
+    {"GetFPos",
+     [](CMemFile& store, quint16 file, bool withAnswer, quint32* got) {
+         return answered<quint32>(withAnswer, got, [&](quint32* a) { return store.GetFPos(file, a); });
+     },
+     kClosed},
+    {"GetAttribute",
+     [](CMemFile& store, quint16 file, bool withAnswer, quint32* got) {
+         return answered<quint8>(withAnswer, got, [&](quint8* a) { return store.GetAttribute(file, a); });
+     },
+     kOk},
+    {"GetNumSectorsForFile",
+     [](CMemFile& store, quint16 file, bool withAnswer, quint32* got) {
+         return answered<quint16>(withAnswer, got, [&](quint16* a) { return store.GetNumSectorsForFile(file, a); });
+     },
+     kOk},
+};
+
+} // namespace
+
+// The file is checked first, then the answer (for the position: after the open check); a refused
+// call writes nothing.
+TEST_F(MemFileTest, AccessorsCheckTheFileThenTheirAnswer)
+{
+    ASSERT_EQ(writeFile(6, Bytes(513, 4)), kOk);
+    CMemFileHeapAllocator otherHeap;
+    CMemFile uninitialised(&otherHeap);
+    const struct {
+        CMemFile* store;
+        quint16 file;
+        bool withAnswer;
+        qint16 result; // kOk: the accessor's own result for a known, closed file
+    } cases[] = {
+        {&uninitialised, 6, false, kNotInitialized}, {&uninitialised, 6, true, kNotInitialized},
+        {&store, 201, false, kOutOfRange},           {&store, 201, true, kOutOfRange},
+        {&store, 6, false, kOutOfRange},             {&store, 6, true, kOk},
+    };
+    for (const Accessor& a : kAccessors)
+        for (const auto& c : cases) {
+            quint32 got = 0;
+            const bool closedFirst = a.closed != kOk && c.store == &store && c.file == 6;
+            const qint16 expected = closedFirst ? a.closed : c.result;
+            EXPECT_EQ(a.call(*c.store, c.file, c.withAnswer, &got), expected)
+                << a.name << " file " << c.file << " answer " << c.withAnswer;
+            if (expected != kOk) {
+                EXPECT_EQ(got, kUnwritten) << a.name << " file " << c.file;
+            }
+        }
+    // What the answered calls give.
+    quint32 length = 0;
+    quint16 n = 0;
+    quint8 attribute = 9;
+    EXPECT_EQ(store.GetEOF(6, &length, 1), kOk);
+    EXPECT_EQ(length, 1024u);
+    EXPECT_EQ(store.GetEOF(6, &length, 0), kOk);
+    EXPECT_EQ(length, 513u);
+    EXPECT_EQ(store.GetNumSectorsForFile(6, &n), kOk);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(store.GetAttribute(6, &attribute), kOk);
+    EXPECT_EQ(attribute, 0);
+}
+
 TEST_F(MemFileTest, RoomOfTheEmptyStore)
 {
     EXPECT_EQ(store.FreeMem(), 525312u);

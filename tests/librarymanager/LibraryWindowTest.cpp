@@ -140,6 +140,69 @@ TEST_F(LibraryWindow, CommandsWithoutASelectedListWarn)
   EXPECT_EQ(window->protect_button->isChecked(), before) << "the protect button goes back";
 }
 
+// Store, recall and clear find their list, close its title edit and check compare mode and the
+// server before they act: a refused command asks nothing and changes no entry.
+TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
+{
+  const QString notSelected = QStringLiteral("Library is not Selected.");
+  const QString compare = QStringLiteral("Not Available in Compare Mode!");
+  const struct {
+    const char* name;
+    void (Library::*command)();
+    int internalRow;  // a user row stores, a classic row holds an effect to recall
+  } commands[] = {{"store", &Library::btnStoreClick, 122}, {"recall", &Library::btnRecallClick, 97},
+                  {"clear", &Library::btnClearClick, 122}};
+  enum Target { None, File, Internal };
+  const struct {
+    Target target;
+    bool comparing;
+    const char* store;  // the message, or the question when the command goes on to ask
+    const char* recall;
+    const char* clear;
+  } cases[] = {
+      {None, false, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
+      {None, true, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
+      {File, true, "Not Available in Compare Mode!", "Not Available in Compare Mode!", "Not Available in Compare Mode!"},
+      {Internal, true, "Storing. - Are you sure ?", "Recalling No. C1 - Are you sure ?", "Not Available in Compare Mode!"},
+  };
+  setPreference(kPref_ConfirmLibraryStore, 1);
+  setPreference(kPref_ConfirmLibraryRecall, 1);
+  const QByteArray record = effectRecord(3, "FILE FOUR");
+  for (const auto& c : cases)
+    for (const auto& command : commands) {
+      setFileEntry(4, record);
+      server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags());
+      if (c.target == File)
+        select(fileList(), {4});
+      else if (c.target == Internal)
+        select(internalList(), {command.internalRow});
+      else
+        window->setFocus();
+      if (c.target == None) {
+        fileList()->clearSelection();
+        internalList()->clearSelection();
+      }
+      if (c.comparing)
+        server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags());
+      dialogs.messages.clear();
+      dialogs.questions.clear();
+      dialogs.answer = NS_Utilities::TUserDialogs::No;
+      (window.get()->*command.command)();
+      dialogs.answer.reset();
+      const QString expected = QString::fromLatin1(command.command == &Library::btnStoreClick    ? c.store
+                                                   : command.command == &Library::btnRecallClick ? c.recall
+                                                                                                 : c.clear);
+      const bool refused = expected == notSelected || expected == compare;
+      EXPECT_EQ((refused ? dialogs.messages.value(0) : dialogs.questions.value(0)).toStdString(), expected.toStdString())
+          << command.name << " target " << c.target << " comparing " << c.comparing;
+      if (refused) {
+        EXPECT_TRUE(dialogs.questions.isEmpty()) << command.name << " target " << c.target;
+      }
+      EXPECT_EQ(fileEntry(4), record) << command.name << " target " << c.target;
+    }
+  server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags());
+}
+
 TEST_F(LibraryWindow, DropsCopySwapAndInsertByDirectCalls)
 {
   for (int i = 0; i < 4; ++i)
