@@ -204,3 +204,30 @@ TEST_F(SceneStore, InitialDataScene)
     EXPECT_EQ(RecordReadU16(record.data() + 16), 3);
     EXPECT_EQ(scenes->GetInitialData(record.data(), 100, 0), kMemWrongDataSize);
 }
+
+TEST_F(SceneStore, HeaderReadsRefuseAlikeAndZeroOnlyForReadOnlyScenes)
+{
+    store(8);
+    const struct {
+        quint16 number;
+        qint16 result;
+        bool zeroed; // the answer is set to 0; otherwise it is left as it was
+    } cases[] = {
+        {0, kMemReadOnly, true}, {1, kMemReadOnly, true}, {101, kMemOutOfRange, false},
+        {500, kMemOutOfRange, false}, {13, kMemNotAvailable, false},
+    };
+    for (const auto& c : cases) {
+        quint8 attribute = 9;
+        EXPECT_EQ(scenes->GetLibAttribute(c.number, &attribute), c.result) << c.number;
+        EXPECT_EQ(attribute, c.zeroed ? 0 : 9) << c.number;
+        quint16 version = 9;
+        EXPECT_EQ(scenes->GetVersion(c.number, &version), c.result) << c.number;
+        EXPECT_EQ(version, c.zeroed ? 0 : 9) << c.number;
+    }
+    quint8 attribute = 9;
+    quint16 version = 9;
+    EXPECT_EQ(scenes->GetLibAttribute(8, &attribute), kMemNoError);
+    EXPECT_EQ(scenes->GetVersion(8, &version), kMemNoError);
+    EXPECT_EQ(attribute, 0);
+    EXPECT_EQ(version, 3);
+}
