@@ -28,8 +28,12 @@ TEST_F(SceneStore, Refusals)
         quint16 n;
         qint16 result;
     };
-    for (const Case& c : {Case{0, -5}, Case{1, -5}, Case{9, -11}, Case{101, -1}, Case{500, -1}})
+    const Case refused[] = {{0, -5}, {1, -5}, {9, -11}, {101, -1}, {500, -1}};
+    for (const Case& c : refused)
         EXPECT_EQ(scenes->Store(0, 0, c.n, 4095), c.result) << c.n;
+    // A title change is refused alike, before it looks for data.
+    for (const Case& c : refused)
+        EXPECT_EQ(scenes->SetTitle(c.n, T("x"), 0), c.result) << c.n;
     EXPECT_EQ(scenes->Clear(9, 4095), kMemProtected);
     EXPECT_EQ(scenes->SetTitle(9, T("x"), 0), kMemProtected);
     EXPECT_EQ(scenes->SetTitle(10, T("x"), 0), kMemNotAvailable);
