@@ -177,6 +177,12 @@ private:
     // The bit of a value in dirty set `set`; false when the value has none there.
     bool dirtyBitOf(int set, quint32 channel, quint32 param, quint32* bit) const;
     void clearDirtyBit(int set, quint32 bit);
+    // Whether a dirty-flag call on one parameter goes on to the sets: no set named or a wrong index
+    // is refused (*result kMemOutOfRange); a mask naming none of the element's flags does nothing
+    // (*result 0).
+    bool paramDirtyCallGoesOn(quint32 channel, quint32 param, quint32 mask, qint16* result) const;
+    // Whether the mask names dirty set `set` and the element keeps it.
+    bool keepsNamedSet(quint32 mask, int set) const;
     quint32 pairMaskOf(quint32 mask) const;
     static qint32 readValue(const quint8* array, quint32 kind, quint32 channel);
     static void storeValue(quint8* array, quint32 kind, quint32 channel, qint32 value);

@@ -31,12 +31,22 @@ qint16 CElement::SetIndParamDirtyCore(quint32 channel, quint32 param, quint32 ma
     return 0;
 }
 
+bool CElement::paramDirtyCallGoesOn(quint32 channel, quint32 param, quint32 mask, qint16* result) const
+{
+    *result = mask == 0 || badIndex(channel, param) ? qint16(kMemOutOfRange) : qint16(0);
+    return *result == 0 && (mask & m_flagRequire);
+}
+
+bool CElement::keepsNamedSet(quint32 mask, int set) const
+{
+    return (mask & (1u << set)) && m_dirty[set];
+}
+
 qint16 CElement::SetIndParamDirty(quint32 channel, quint32 param, quint32 mask)
 {
-    if (mask == 0 || badIndex(channel, param))
-        return kMemOutOfRange;
-    if (!(mask & m_flagRequire))
-        return 0;
+    qint16 result = 0;
+    if (!paramDirtyCallGoesOn(channel, param, mask, &result))
+        return result;
     if (!GetRecalling() && IsLockedByAutomix(channel, param))
         mask &= ~2u;
     return SetIndParamDirtyCore(channel, param, mask);
@@ -44,10 +54,9 @@ qint16 CElement::SetIndParamDirty(quint32 channel, quint32 param, quint32 mask)
 
 qint16 CElement::SetIndParamDirtyAmx(quint32 channel, quint32 param, quint32 mask)
 {
-    if (mask == 0 || badIndex(channel, param))
-        return kMemOutOfRange;
-    if (!(mask & m_flagRequire))
-        return 0;
+    qint16 result = 0;
+    if (!paramDirtyCallGoesOn(channel, param, mask, &result))
+        return result;
     return SetIndParamDirtyCore(channel, param, mask);
 }
 
@@ -66,7 +75,7 @@ void CElement::SetElementDirty(quint32 mask)
     if (m_channels == 0)
         return;
     for (int k = 0; k < kNumDirtySets; ++k) {
-        if (!(mask & (1u << k)) || !m_dirty[k])
+        if (!keepsNamedSet(mask, k))
             continue;
         const quint32 bytes = setBytes(k);
         const quint32 bits = bitCount(k);
@@ -93,7 +102,7 @@ quint8 CElement::GetIndParamDirty(quint32 channel, quint32 param, quint32 mask, 
     if (mask == 0 || badIndex(channel, param) || !(mask & m_flagRequire))
         return 0;
     for (int k = 0; k < kNumDirtySets; ++k) {
-        if (!(mask & (1u << k)) || !m_dirty[k])
+        if (!keepsNamedSet(mask, k))
             continue;
         // Only the lowest named set that exists is looked at.
         quint32 bit = 0;
@@ -108,12 +117,11 @@ quint8 CElement::GetIndParamDirty(quint32 channel, quint32 param, quint32 mask, 
 
 qint16 CElement::ResetIndParamDirty(quint32 channel, quint32 param, quint32 mask)
 {
-    if (mask == 0 || badIndex(channel, param))
-        return kMemOutOfRange;
-    if (!(mask & m_flagRequire))
-        return 0;
+    qint16 result = 0;
+    if (!paramDirtyCallGoesOn(channel, param, mask, &result))
+        return result;
     for (int k = 0; k < kNumDirtySets; ++k) {
-        if (!(mask & (1u << k)) || !m_dirty[k])
+        if (!keepsNamedSet(mask, k))
             continue;
         quint32 bit = 0;
         if (dirtyBitOf(k, channel, param, &bit))
@@ -129,7 +137,7 @@ qint16 CElement::ResetAllParamDirty(quint32 mask)
     if (!(mask & m_flagRequire))
         return 0;
     for (int k = 0; k < kNumDirtySets; ++k) {
-        if (!(mask & (1u << k)) || !m_dirty[k])
+        if (!keepsNamedSet(mask, k))
             continue;
         const quint32 bytes = setBytes(k);
         for (quint32 i = 0; i < bytes; ++i)
@@ -144,7 +152,7 @@ quint8 CElement::GetElementDirty(quint32 mask)
     if (m_channels == 0)
         return 0;
     for (int k = 0; k < kNumDirtySets; ++k) {
-        if ((mask & (1u << k)) && m_dirty[k])
+        if (keepsNamedSet(mask, k))
             return (m_dirtySummary & (1u << k)) ? 1 : 0;
     }
     return 0;

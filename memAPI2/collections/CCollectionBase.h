@@ -108,6 +108,10 @@ protected:
     static quint32 FirstChannelOfRow(const ElementTableEntry& row, quint16 r);
     CElement* ElementAt(quint32 number) const;
     quint32 KindOf(quint32 element, quint32 param) const;
+    // Where a parameter lies in a record, by the layout of the record's own version: kMemWrongVersion
+    // for a version without one, else the answer of GetIndParamOffset.
+    qint16 LocateInRecord(const quint8* record, quint16 element, quint16 param, quint16 channel, quint32* offset,
+                          quint32* bit);
     // Walks `table` like the layout walk but with the old kinds of the version's suite on the
     // source side; used by the conversion to check a source against its own layout.
     quint32 StoredLayoutSize(const ElementTable* table, quint16 version);

@@ -222,15 +222,22 @@ qint16 CCollectionBase::ExtractIndParamCore(quint16 element, quint16 param, quin
                                             const quint8* record)
 {
     *value = 0;
-    const ElementTable* table = TableOfVersion(RecordVersion(record));
-    if (!table)
-        return kMemWrongVersion;
-    quint32 offset = 0, bit = 0, count = 0;
-    const qint16 found = GetIndParamOffset(table, element, param, channel, &offset, &bit, &count);
+    quint32 offset = 0, bit = 0;
+    const qint16 found = LocateInRecord(record, element, param, channel, &offset, &bit);
     if (found != kMemNoError)
         return found;
     *value = RecordReadValue(record + offset, bit, KindOf(element, param));
     return kMemNoError;
+}
+
+qint16 CCollectionBase::LocateInRecord(const quint8* record, quint16 element, quint16 param, quint16 channel,
+                                       quint32* offset, quint32* bit)
+{
+    const ElementTable* table = TableOfVersion(RecordVersion(record));
+    if (!table)
+        return kMemWrongVersion;
+    quint32 count = 0;
+    return GetIndParamOffset(table, element, param, channel, offset, bit, &count);
 }
 
 qint16 CCollectionBase::InsertIndParamToBuf(quint16 element, quint16 param, quint16 channel, qint32 value,

@@ -172,6 +172,12 @@ qint16 CChCopy::CopyFromScene(quint16 scene, quint16 module, quint16 channel)
     CSceneMemory* scenes = Scenes();
     if (!scenes || scene >= CSceneMemory::kNumScene || !scenes->HasValidData(scene))
         return kMemNotAvailable;
+    return OnSceneImage(scenes, scene, [this, module, channel] { return CopyCore(module, channel); }, false);
+}
+
+qint16 CChCopy::OnSceneImage(CSceneMemory* scenes, quint16 scene, const std::function<qint16()>& step,
+                             bool writeBack)
+{
     // Room for a record of any stored version, since an older scene is converted on the way.
     quint8* image = static_cast<quint8*>(mem_MallocTemp(scenes->GetWorkSize()));
     if (!image)
@@ -180,9 +186,11 @@ qint16 CChCopy::CopyFromScene(quint16 scene, quint16 module, quint16 channel)
     qint16 r = scenes->GetDataWithExpand(scene, image, &converted);
     if (r == kMemNoError) {
         owner->SetElmSceneAltAddress(image);
-        r = CopyCore(module, channel);
+        r = step();
     }
     owner->ResetElmSceneAltAddress();
+    if (r == kMemNoError && writeBack)
+        r = scenes->SetDataWithCompress(scene, image);
     mem_FreeTemp(image);
     return r;
 }
@@ -219,18 +227,5 @@ qint16 CChCopy::PasteToScene(quint16 scene, quint16 module, quint16 channel)
         return kMemReadOnly;
     if (scenes->GetProtect(scene) == 1)
         return kMemProtected;
-    quint8* image = static_cast<quint8*>(mem_MallocTemp(scenes->GetWorkSize()));
-    if (!image)
-        return kMemBufferTooSmall;
-    quint8 converted = 0;
-    qint16 r = scenes->GetDataWithExpand(scene, image, &converted);
-    if (r == kMemNoError) {
-        owner->SetElmSceneAltAddress(image);
-        r = PasteCore(module, channel, 0);
-        owner->ResetElmSceneAltAddress();
-        if (r == kMemNoError)
-            r = scenes->SetDataWithCompress(scene, image);
-    }
-    mem_FreeTemp(image);
-    return r;
+    return OnSceneImage(scenes, scene, [this, module, channel] { return PasteCore(module, channel, 0); }, true);
 }

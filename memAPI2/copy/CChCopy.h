@@ -6,6 +6,8 @@
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/collections/CollectionTypes.h"
 
+#include <functional>
+
 class CMixerMemory;
 
 typedef void (*ChPasteCallbackProc)(unsigned short module, unsigned short channel, unsigned char);
@@ -42,6 +44,11 @@ protected:
     CLibraryBase* Library() const;
     class CSceneMemory* Scenes() const;
     qint32 SceneState(quint32 param) const;
+    // Runs step with the model reading and writing a temporary image of stored scene `scene` in place
+    // of the edit buffer (an older scene converted on the way); the image is stored back when
+    // writeBack is set and the step succeeded.
+    qint16 OnSceneImage(class CSceneMemory* scenes, quint16 scene, const std::function<qint16()>& step,
+                        bool writeBack);
     // The module recorded in the buffer.
     virtual quint16 BufferModule();
 

@@ -2,6 +2,39 @@
 
 namespace lh5 {
 
+namespace {
+
+// How many of the n code lengths there are up to the last one in use.
+int usedLengths(const quint8* lengths, int n)
+{
+    while (n > 0 && lengths[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// Walks n code lengths: a run of unused symbols (zero lengths) is handed to zeroRun as its count,
+// every other length to length.
+template <typename ZeroRun, typename Length>
+void walkCodeLengths(const quint8* lengths, int n, ZeroRun zeroRun, Length length)
+{
+    int i = 0;
+    while (i < n) {
+        const int k = lengths[i++];
+        if (k == 0) {
+            int count = 1;
+            while (i < n && lengths[i] == 0) {
+                ++i;
+                ++count;
+            }
+            zeroRun(count);
+        } else {
+            length(k);
+        }
+    }
+}
+
+} // namespace
+
 void BlockEncoder::start(quint8* out, quint32 capacity, quint32 written)
 {
     bits_.start(out, capacity, written);
@@ -48,37 +81,23 @@ void BlockEncoder::countTFreq()
 {
     for (int i = 0; i < kNT; ++i)
         tFreq_[i] = 0;
-    int n = kNC;
-    while (n > 0 && cLen_[n - 1] == 0)
-        --n;
-    int i = 0;
-    while (i < n) {
-        const int k = cLen_[i++];
-        if (k == 0) {
-            int count = 1;
-            while (i < n && cLen_[i] == 0) {
-                ++i;
-                ++count;
-            }
-            if (count <= 2)
-                tFreq_[0] = static_cast<quint16>(tFreq_[0] + count);
-            else if (count <= 18)
-                ++tFreq_[1];
-            else if (count == 19) {
-                ++tFreq_[0];
-                ++tFreq_[1];
-            } else
-                ++tFreq_[2];
-        } else {
-            ++tFreq_[k + 2];
-        }
-    }
+    const auto zeroRun = [this](int count) {
+        if (count <= 2)
+            tFreq_[0] = static_cast<quint16>(tFreq_[0] + count);
+        else if (count <= 18)
+            ++tFreq_[1];
+        else if (count == 19) {
+            ++tFreq_[0];
+            ++tFreq_[1];
+        } else
+            ++tFreq_[2];
+    };
+    walkCodeLengths(cLen_, usedLengths(cLen_, kNC), zeroRun, [this](int k) { ++tFreq_[k + 2]; });
 }
 
 void BlockEncoder::writePtLen(int n, int nbit, int special)
 {
-    while (n > 0 && ptLen_[n - 1] == 0)
-        --n;
+    n = usedLengths(ptLen_, n);
     bits_.put(nbit, static_cast<quint32>(n));
     int i = 0;
     while (i < n) {
@@ -97,37 +116,25 @@ void BlockEncoder::writePtLen(int n, int nbit, int special)
 
 void BlockEncoder::writeCLen()
 {
-    int n = kNC;
-    while (n > 0 && cLen_[n - 1] == 0)
-        --n;
+    const int n = usedLengths(cLen_, kNC);
     bits_.put(kCBit, static_cast<quint32>(n));
-    int i = 0;
-    while (i < n) {
-        const int k = cLen_[i++];
-        if (k == 0) {
-            int count = 1;
-            while (i < n && cLen_[i] == 0) {
-                ++i;
-                ++count;
-            }
-            if (count <= 2) {
-                for (int r = 0; r < count; ++r)
-                    bits_.put(ptLen_[0], ptCode_[0]);
-            } else if (count <= 18) {
-                bits_.put(ptLen_[1], ptCode_[1]);
-                bits_.put(4, static_cast<quint32>(count - 3));
-            } else if (count == 19) {
+    const auto zeroRun = [this](int count) {
+        if (count <= 2) {
+            for (int r = 0; r < count; ++r)
                 bits_.put(ptLen_[0], ptCode_[0]);
-                bits_.put(ptLen_[1], ptCode_[1]);
-                bits_.put(4, 15);
-            } else {
-                bits_.put(ptLen_[2], ptCode_[2]);
-                bits_.put(kCBit, static_cast<quint32>(count - 20));
-            }
+        } else if (count <= 18) {
+            bits_.put(ptLen_[1], ptCode_[1]);
+            bits_.put(4, static_cast<quint32>(count - 3));
+        } else if (count == 19) {
+            bits_.put(ptLen_[0], ptCode_[0]);
+            bits_.put(ptLen_[1], ptCode_[1]);
+            bits_.put(4, 15);
         } else {
-            bits_.put(ptLen_[k + 2], ptCode_[k + 2]);
+            bits_.put(ptLen_[2], ptCode_[2]);
+            bits_.put(kCBit, static_cast<quint32>(count - 20));
         }
-    }
+    };
+    walkCodeLengths(cLen_, n, zeroRun, [this](int k) { bits_.put(ptLen_[k + 2], ptCode_[k + 2]); });
 }
 
 void BlockEncoder::encodeP(int p)

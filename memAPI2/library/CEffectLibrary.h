@@ -41,6 +41,9 @@ protected:
 private:
     qint32 Aux(quint32 element, quint32 param);
     void SetAux(quint32 element, quint32 param, qint32 value);
+    // Notes a store, recall or clear (its kOperationLock slot) of entry n as the last operation: its
+    // slot takes the number, the other two are set to 0, recall before store before clear.
+    void MarkLastOperation(quint32 operation, quint16 number);
     // The library's own state values on channel 0; a flag is written back to 0 only when set.
     qint32 OwnState(quint32 param) { return StateValue(0, param); }
     void SetOwnState(quint32 param, qint32 value) { SetStateValue(0, param, value); }

@@ -11,6 +11,14 @@
 using namespace EffLibElem;
 using namespace EffLibParam;
 
+void CEffectLibrary::MarkLastOperation(quint32 operation, quint16 number)
+{
+    SetAux(kOperationLock, operation, number);
+    for (const quint32 other : {kRecalled, kStored, kCleared})
+        if (other != operation)
+            SetAux(kOperationLock, other, 0);
+}
+
 qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
     if (CompareFlag())
@@ -32,9 +40,7 @@ qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint
         return r;
     ClearOwnFlag(kUndoStatus);
     SetLastLibIndex(number);
-    SetAux(kOperationLock, kStored, number);
-    SetAux(kOperationLock, kRecalled, 0);
-    SetAux(kOperationLock, kCleared, 0);
+    MarkLastOperation(kStored, number);
     SetTovraLcdBack(number, colour, flags & ~quint32(LibFlags::kTitleOff));
     SetAux(kSetupMachineDaw, 0, number);
     ClearOwnFlag(kEditFlag);
@@ -70,9 +76,7 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
         return r;
     ClearOwnFlag(kUndoStatus);
     SetLastLibIndex(number);
-    SetAux(kOperationLock, kRecalled, number);
-    SetAux(kOperationLock, kStored, 0);
-    SetAux(kOperationLock, kCleared, 0);
+    MarkLastOperation(kRecalled, number);
     SetAux(kSetupMachineDaw, 0, number);
     ClearOwnFlag(kEditFlag);
     ClearBypassOfUnit0();
@@ -88,9 +92,7 @@ qint16 CEffectLibrary::Clear(quint16 number, quint32 flags)
     if (r != kMemNoError)
         return r;
     ClearOwnFlag(kUndoStatus);
-    SetAux(kOperationLock, kCleared, number);
-    SetAux(kOperationLock, kRecalled, 0);
-    SetAux(kOperationLock, kStored, 0);
+    MarkLastOperation(kCleared, number);
     if (OwnState(kNow) == qint32(number))
         ClearOwnFlag(kEditFlag);
     return r;

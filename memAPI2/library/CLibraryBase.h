@@ -145,6 +145,13 @@ protected:
     virtual bool CurrentTitleFollows(quint16 number);
     // The record of an entry (presets read only); null for a number at or beyond N.
     quint8* EntryRecord(quint16 number);
+    // Delivers a record to the model, between the recall's steps before and after when asRecall is
+    // set; a record converted from an older version is delivered as its groups' own process.
+    qint16 DeliverRecord(quint16 module, quint16 channel, quint32 flags, quint8* record, quint8 converted,
+                         quint8 asRecall);
+    // Refuses a change of entry n when the library is not ready, n is past the last entry or read
+    // only; kMemNoError otherwise.
+    qint16 CheckWritableEntry(quint16 number);
     // Dispatch when the library callback switch is on.
     void Dispatch(quint16 code, quint16 number, quint16 module, quint16 channel, quint32 flags);
     qint32 StateValue(quint16 channel, quint32 param);

@@ -22,12 +22,9 @@ bool CLibraryBase::CurrentTitleFollows(quint16 number)
 
 qint16 CLibraryBase::SetTitle(quint16 number, const quint8* title, quint32 flags)
 {
-    if (!ready)
-        return kMemNotAvailable;
-    if (number >= numLibrary)
-        return kMemOutOfRange;
-    if (IsReadOnly(number))
-        return kMemReadOnly;
+    const qint16 refused = CheckWritableEntry(number);
+    if (refused != kMemNoError)
+        return refused;
     const bool held = HasValidData(number);
     if (held && GetProtect(number))
         return kMemProtected;

@@ -223,7 +223,7 @@ qint16 CLibraryBase::Clear(quint16 number, quint32 flags)
     return r;
 }
 
-qint16 CLibraryBase::Undo(quint16, quint16, quint16 number, quint32 flags)
+qint16 CLibraryBase::CheckWritableEntry(quint16 number)
 {
     if (!ready)
         return kMemNotAvailable;
@@ -231,7 +231,14 @@ qint16 CLibraryBase::Undo(quint16, quint16, quint16 number, quint32 flags)
         return kMemOutOfRange;
     if (IsReadOnly(number))
         return kMemReadOnly;
-    qint16 r;
+    return kMemNoError;
+}
+
+qint16 CLibraryBase::Undo(quint16, quint16, quint16 number, quint32 flags)
+{
+    qint16 r = CheckWritableEntry(number);
+    if (r != kMemNoError)
+        return r;
     if (!HasValidData(0)) {
         r = FillZero(number);
         if (r == kMemNoError)

@@ -62,21 +62,25 @@ qint16 CLibraryBase::SetCurrentData(quint16 module, quint16 channel, quint32 fla
     if (!ready || !workBuffer)
         return kMemNotAvailable;
     quint8 converted = 0;
-    qint16 r = ImportData(data, size, workBuffer, workSize, 0, &converted);
+    const qint16 r = ImportData(data, size, workBuffer, workSize, 0, &converted);
     if (r != kMemNoError)
         return r;
-    if (asRecall) {
-        r = RecallFromBufferPreProc(module, channel, workBuffer, flags);
-        if (r != kMemNoError)
-            return r;
-    }
+    return DeliverRecord(module, channel, flags, workBuffer, converted, asRecall);
+}
+
+qint16 CLibraryBase::DeliverRecord(quint16 module, quint16 channel, quint32 flags, quint8* record, quint8 converted,
+                                   quint8 asRecall)
+{
+    qint16 r = kMemNoError;
+    if (asRecall && (r = RecallFromBufferPreProc(module, channel, record, flags)) != kMemNoError)
+        return r;
     if (converted)
         ForceGroupProcAsDeliver(1);
-    r = DeliverParamsFromBuffer(module, channel, flags, workBuffer);
+    r = DeliverParamsFromBuffer(module, channel, flags, record);
     if (converted)
         ForceGroupProcAsDeliver(0);
     if (asRecall)
-        RecallFromBufferPostProc(r, module, channel, workBuffer, flags);
+        RecallFromBufferPostProc(r, module, channel, record, flags);
     return r;
 }
 

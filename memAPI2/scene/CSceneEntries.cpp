@@ -21,7 +21,7 @@ qint16 CSceneMemory::CollectParamsToBuffer(quint16, quint16, quint8* buffer, qui
     return kMemNoError;
 }
 
-qint16 CSceneMemory::Store(quint16 module, quint16 channel, quint16 number, quint32 flags)
+qint16 CSceneMemory::CheckChangeableScene(quint16 number)
 {
     if (!ready)
         return kMemNotAvailable;
@@ -31,6 +31,14 @@ qint16 CSceneMemory::Store(quint16 module, quint16 channel, quint16 number, quin
         return kMemReadOnly;
     if (HasValidData(number) && GetProtect(number))
         return kMemProtected;
+    return kMemNoError;
+}
+
+qint16 CSceneMemory::Store(quint16 module, quint16 channel, quint16 number, quint32 flags)
+{
+    const qint16 refused = CheckChangeableScene(number);
+    if (refused != kMemNoError)
+        return refused;
     SetLibNumberNow(channel, number);
     qint16 result = kMemNoError;
     if (HasValidData(number)) {
@@ -169,26 +177,20 @@ qint16 CSceneMemory::GetTitleFromCompressedBuffer(const quint8* image, quint8* o
 
 qint16 CSceneMemory::SetTitle(quint16 number, const quint8* title, quint32 flags)
 {
-    if (!ready)
-        return kMemNotAvailable;
-    if (number >= kNumScene)
-        return kMemOutOfRange;
-    if (IsReadOnly(RawOf(number)))
-        return kMemReadOnly;
-    if (HasValidData(number) && GetProtect(number))
-        return kMemProtected;
+    const qint16 refused = CheckChangeableScene(number);
+    if (refused != kMemNoError)
+        return refused;
     if (!HasValidData(number))
         return kMemNotAvailable;
     quint8 padded[kTitleLength];
     CopyTitle16(title, padded);
+    const auto writeTitle = [this, &padded](quint8* image, quint32 length) {
+        SetTitleToCompressedBuffer(image, length, padded);
+    };
     const quint16 file = FileOfNumber(number);
-    quint32 length = 0;
     bool empty = false;
-    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    qint16 r = EditStoredFile(file, writeTitle, &empty);
     if (r != 0 || empty)
-        return r;
-    SetTitleToCompressedBuffer(compressedBuffer, length, padded);
-    if ((r = WriteIfSpaceAvailable(file, &length, compressedBuffer)) != 0)
         return r;
     if (IsSceneAutoMode() && number != 0) {
         const quint16 shadow = quint16(file + kShadowOffset);
@@ -201,7 +203,7 @@ qint16 CSceneMemory::SetTitle(quint16 number, const quint8* title, quint32 flags
             return kMemOutOfRange;
         if ((r = ReadFile(shadow, &shadowLength, compressedBuffer)) != 0)
             return r;
-        SetTitleToCompressedBuffer(compressedBuffer, shadowLength, padded);
+        writeTitle(compressedBuffer, shadowLength);
         if ((r = WriteIfSpaceAvailable(shadow, &shadowLength, compressedBuffer)) != 0)
             return r;
     }
@@ -240,24 +242,21 @@ qint16 CSceneMemory::SetLibAttribute(quint16 number, quint8 attribute)
         return kMemReadOnly;
     if (!HasValidData(number))
         return kMemNotAvailable;
-    const quint16 file = FileOfNumber(number);
-    quint32 length = 0;
+    const auto writeAttribute = [this, attribute](quint8* image, quint32 length) {
+        image[kAttributeByte] = quint8((attribute & 3) + (image[kAttributeByte] & 0xFC));
+        SetCheckSumToBuffer(image, length);
+    };
     bool empty = false;
-    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
-    if (r != 0 || empty)
-        return r;
-    compressedBuffer[kAttributeByte] = quint8((attribute & 3) + (compressedBuffer[kAttributeByte] & 0xFC));
-    SetCheckSumToBuffer(compressedBuffer, length);
-    return WriteIfSpaceAvailable(file, &length, compressedBuffer);
+    return EditStoredFile(FileOfNumber(number), writeAttribute, &empty);
 }
 
-qint16 CSceneMemory::ReadStoredHeader(quint16 number, quint8* header, quint32 length, bool* readOnly)
+template <typename Answer>
+qint16 CSceneMemory::ReadStoredHeader(quint16 number, quint8* header, quint32 length, Answer* answer)
 {
-    *readOnly = false;
     if (number >= kNumScene)
         return kMemOutOfRange;
     if (IsReadOnly(RawOf(number))) {
-        *readOnly = true;
+        *answer = 0;
         return kMemReadOnly;
     }
     if (!HasValidData(number))
@@ -268,10 +267,7 @@ qint16 CSceneMemory::ReadStoredHeader(quint16 number, quint8* header, quint32 le
 qint16 CSceneMemory::GetLibAttribute(quint16 number, quint8* attribute)
 {
     quint8 header[20] = {};
-    bool readOnly = false;
-    const qint16 r = ReadStoredHeader(number, header, sizeof header, &readOnly);
-    if (readOnly)
-        *attribute = 0;
+    const qint16 r = ReadStoredHeader(number, header, sizeof header, attribute);
     if (r != 0)
         return r;
     *attribute = header[kAttributeByte] & 3;
@@ -281,10 +277,7 @@ qint16 CSceneMemory::GetLibAttribute(quint16 number, quint8* attribute)
 qint16 CSceneMemory::GetVersion(quint16 number, quint16* version)
 {
     quint8 header[18] = {};
-    bool readOnly = false;
-    const qint16 r = ReadStoredHeader(number, header, sizeof header, &readOnly);
-    if (readOnly)
-        *version = 0;
+    const qint16 r = ReadStoredHeader(number, header, sizeof header, version);
     if (r != 0)
         return r;
     return GetVersionCore(header, version);
@@ -333,11 +326,8 @@ qint16 CSceneMemory::ExtractIndParamCore(quint16 element, quint16 param, quint16
                                          const quint8* record)
 {
     *value = 0;
-    const ElementTable* table = TableOfVersion(RecordVersion(record));
-    if (!table)
-        return kMemWrongVersion;
-    quint32 offset = 0, bit = 0, count = 0;
-    const qint16 r = GetIndParamOffset(table, element, param, channel, &offset, &bit, &count);
+    quint32 offset = 0, bit = 0;
+    const qint16 r = LocateInRecord(record, element, param, channel, &offset, &bit);
     if (r != kMemNoError)
         return r;
     const quint32 kind = KindOf(element, param);

@@ -142,6 +142,17 @@ qint16 CSceneMemory::ReadIntoWorkBuffer(quint16 file, quint32* length, bool* emp
     return ReadFile(file, length, compressedBuffer);
 }
 
+qint16 CSceneMemory::EditStoredFile(quint16 file, const std::function<void(quint8* image, quint32 length)>& edit,
+                                    bool* empty)
+{
+    quint32 length = 0;
+    const qint16 r = ReadIntoWorkBuffer(file, &length, empty);
+    if (r != 0 || *empty)
+        return r;
+    edit(compressedBuffer, length);
+    return WriteIfSpaceAvailable(file, &length, compressedBuffer);
+}
+
 quint32 CSceneMemory::FileLength(quint16 file)
 {
     quint32 length = 0;
@@ -426,15 +437,14 @@ qint16 CSceneMemory::SetPatchLink(quint16 number, quint8 patch, quint32 flags, b
         return kMemNotAvailable;
     if (GetProtect(number))
         return kMemProtected;
+    const auto writeLink = [this, patch, input](quint8* image, quint32 length) {
+        input ? WriteInLink(image, patch) : WriteOutLink(image, patch);
+        SetCheckSumToBuffer(image, length);
+    };
     const quint16 file = FileOfNumber(number);
-    quint32 length = 0;
     bool empty = false;
-    qint16 r = ReadIntoWorkBuffer(file, &length, &empty);
+    qint16 r = EditStoredFile(file, writeLink, &empty);
     if (r != 0 || empty)
-        return r;
-    input ? WriteInLink(compressedBuffer, patch) : WriteOutLink(compressedBuffer, patch);
-    SetCheckSumToBuffer(compressedBuffer, length);
-    if ((r = WriteIfSpaceAvailable(file, &length, compressedBuffer)) != 0)
         return r;
     if (IsSceneAutoMode() && number > 1) {
         const quint16 shadow = quint16(file + kShadowOffset);
@@ -445,8 +455,7 @@ qint16 CSceneMemory::SetPatchLink(quint16 number, quint8 patch, quint32 flags, b
             return kMemNoError;
         if ((r = ReadFile(shadow, &shadowLength, compressedBuffer)) != 0)
             return r;
-        input ? WriteInLink(compressedBuffer, patch) : WriteOutLink(compressedBuffer, patch);
-        SetCheckSumToBuffer(compressedBuffer, shadowLength);
+        writeLink(compressedBuffer, shadowLength);
         if ((r = WriteIfSpaceAvailable(shadow, &shadowLength, compressedBuffer)) != 0)
             return r;
     }

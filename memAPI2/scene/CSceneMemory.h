@@ -5,6 +5,7 @@
 #pragma once
 #include "memAPI2/library/CLibraryBase.h"
 
+#include <functional>
 #include <vector>
 
 class CMemFile;
@@ -170,9 +171,20 @@ protected:
     // Reads a whole stored file into the work buffer (compressedBuffer), its length into *length. An
     // empty file is not read: *empty is set and the result is kMemNoError.
     qint16 ReadIntoWorkBuffer(quint16 file, quint32* length, bool* empty);
-    // The first length bytes of a stored scene's file. A read-only scene is not read: *readOnly is
-    // set and the result is kMemReadOnly.
-    qint16 ReadStoredHeader(quint16 number, quint8* header, quint32 length, bool* readOnly);
+    // Refuses a change of stored scene n when the memory is not ready, n names no scene, the scene is
+    // read only or holds protected data; kMemNoError otherwise.
+    qint16 CheckChangeableScene(quint16 number);
+    // Reads a whole stored file into the work buffer, lets edit change it (the image and its length;
+    // the edit sets the checksum) and writes it back. An empty file is left alone: *empty is set and
+    // the result is kMemNoError.
+    qint16 EditStoredFile(quint16 file, const std::function<void(quint8* image, quint32 length)>& edit,
+                          bool* empty);
+    // The first length bytes of a stored scene's file. A read-only scene is not read: *answer is set
+    // to 0 and the result is kMemReadOnly.
+    template <typename Answer>
+    qint16 ReadStoredHeader(quint16 number, quint8* header, quint32 length, Answer* answer);
+    // Recalls the patch libraries of the two links of a scene; link 0 clears the current link.
+    void RecallPatchLinks(quint8 in, quint8 out, quint32 flags);
     // The two links of an attribute halfword.
     static quint8 InLinkOf(const quint8* header);
     static quint8 OutLinkOf(const quint8* header);

@@ -232,34 +232,30 @@ bool CSceneMemory::IsDifferenceOutsideEditMarkRanges(quint32 d)
     return true;
 }
 
+void CSceneMemory::RecallPatchLinks(quint8 in, quint8 out, quint32 flags)
+{
+    if (in == 0)
+        SetCurrentInPatch(0);
+    else if (CLibraryBase* library = LibraryOfKind(kLibInPatch))
+        library->Recall(0, 0, in, flags & ~kPatchRecallOff);
+    if (out == 0)
+        SetCurrentOutPatch(0);
+    else if (CLibraryBase* library = LibraryOfKind(kLibOutPatch))
+        library->Recall(0, 0, out, flags & ~kPatchRecallOff);
+}
+
 qint16 CSceneMemory::RecallLinkedPatchLibrary(quint16 number, quint32 flags)
 {
     quint8 in = 0, out = 0;
     GetInPatch(number, &in);
     GetOutPatch(number, &out);
-    if (in == 0)
-        SetCurrentInPatch(0);
-    else if (CLibraryBase* library = LibraryOfKind(kLibInPatch))
-        library->Recall(0, 0, in, flags & ~kPatchRecallOff);
-    if (out == 0)
-        SetCurrentOutPatch(0);
-    else if (CLibraryBase* library = LibraryOfKind(kLibOutPatch))
-        library->Recall(0, 0, out, flags & ~kPatchRecallOff);
+    RecallPatchLinks(in, out, flags);
     return kMemNoError;
 }
 
 qint16 CSceneMemory::RecallLinkedPatchLibrary(const quint8* record, quint32 flags)
 {
-    const quint8 in = InLinkOf(record);
-    const quint8 out = OutLinkOf(record);
-    if (in == 0)
-        SetCurrentInPatch(0);
-    else if (CLibraryBase* library = LibraryOfKind(kLibInPatch))
-        library->Recall(0, 0, in, flags & ~kPatchRecallOff);
-    if (out == 0)
-        SetCurrentOutPatch(0);
-    else if (CLibraryBase* library = LibraryOfKind(kLibOutPatch))
-        library->Recall(0, 0, out, flags & ~kPatchRecallOff);
+    RecallPatchLinks(InLinkOf(record), OutLinkOf(record), flags);
     return kMemNoError;
 }
 
@@ -362,19 +358,10 @@ qint16 CSceneMemory::DeliverParamsExpandFromBuffer(quint16 module, quint16 chann
         return kMemOutOfRange;
     mem_Copy(image, compressedBuffer, length);
     quint8 converted = 0;
-    qint16 r = ExpandConvertSceneToBuffer(compressedBuffer, length, workBuffer, &converted);
+    const qint16 r = ExpandConvertSceneToBuffer(compressedBuffer, length, workBuffer, &converted);
     if (r != kMemNoError)
         return r;
-    if (prePost && (r = RecallFromBufferPreProc(module, channel, workBuffer, flags)) != kMemNoError)
-        return r;
-    if (converted)
-        ForceGroupProcAsDeliver(1);
-    r = DeliverParamsFromBuffer(module, channel, flags, workBuffer);
-    if (converted)
-        ForceGroupProcAsDeliver(0);
-    if (prePost)
-        RecallFromBufferPostProc(r, module, channel, workBuffer, flags);
-    return r;
+    return DeliverRecord(module, channel, flags, workBuffer, converted, prePost);
 }
 
 qint16 CSceneMemory::RecallFromBufferPreProc(quint16 module, quint16 channel, quint8*, quint32)

@@ -336,3 +336,32 @@ TEST_F(LibraryBase, EffectRecallCallbackAfterARecordFromOutside)
     EXPECT_EQ(unitTitle(1), padded("MONO DELAY"));
     lib->SetLibraryCallbackProc(0x2000000, nullptr);
 }
+
+TEST_F(LibraryBase, TitleAndUndoRefuseTheSameEntriesInTheSameOrder)
+{
+    TestLibrary unready(&root); // never initialised
+    const struct {
+        const char* name;
+        qint16 (*call)(CLibraryBase*, quint16, const quint8*);
+    } calls[] = {
+        {"SetTitle", [](CLibraryBase* l, quint16 n, const quint8* title) { return l->SetTitle(n, title, 4095); }},
+        {"Undo", [](CLibraryBase* l, quint16 n, const quint8*) { return l->Undo(0, 0, n, 4095); }},
+    };
+    const struct {
+        bool initialised;
+        quint16 number;
+        qint16 result;
+    } cases[] = {
+        {false, 3, kMemNotAvailable}, // before the checks of the number
+        {false, 130, kMemNotAvailable},
+        {true, 130, kMemOutOfRange},
+        {true, 1000, kMemOutOfRange},
+        {true, 1, kMemReadOnly},
+        {true, 2, kMemReadOnly},
+    };
+    for (const auto& c : calls)
+        for (const auto& k : cases)
+            EXPECT_EQ(c.call(k.initialised ? static_cast<CLibraryBase*>(t) : &unready, k.number, T("TITLE")),
+                      k.result)
+                << c.name << " " << k.initialised << " " << k.number;
+}

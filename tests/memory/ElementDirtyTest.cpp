@@ -136,3 +136,43 @@ TEST_F(ElementDirty, WholeSetsAreFilledUpToTheirBitCount)
     EXPECT_EQ(small->GetDirtySet(2)[1], 0);
     EXPECT_EQ(small->GetElementDirty(4), 0);
 }
+
+TEST_F(ElementDirty, OneParameterCallsShareTheirRefusals)
+{
+    using Call = qint16 (CElement::*)(quint32, quint32, quint32);
+    const struct {
+        const char* name;
+        Call call;
+        bool marks; // a let-through call leaves the parameter marked
+    } calls[] = {
+        {"SetIndParamDirty", &CElement::SetIndParamDirty, true},
+        {"SetIndParamDirtyAmx", &CElement::SetIndParamDirtyAmx, true},
+        {"ResetIndParamDirty", &CElement::ResetIndParamDirty, false},
+    };
+    const struct {
+        quint32 channel, param, mask;
+        qint16 result;
+        bool touches; // the call reaches the set
+    } cases[] = {
+        {0, 0, 0, -1, false},  // no set named
+        {3, 0, 4, -1, false},  // channel past the last
+        {0, 3, 4, -1, false},  // parameter past the last
+        {0, 0, 8, 0, false},   // a set the element does not keep
+        {2, 1, 4, 0, true},    // the element's own set
+        {2, 1, 12, 0, true},   // its own set among others
+    };
+    CElement* e = el(46);
+    for (const auto& c : calls) {
+        for (const auto& k : cases) {
+            e->ResetAllParamDirty(4095);
+            if (!c.marks)
+                e->SetAllParamDirty(4);
+            const quint8 before = e->GetIndParamDirty(2, 1, 4, 0);
+            EXPECT_EQ((e->*c.call)(k.channel, k.param, k.mask), k.result)
+                << c.name << " " << k.channel << "/" << k.param << "/" << k.mask;
+            const quint8 expected = k.touches ? quint8(c.marks ? 1 : 0) : before;
+            EXPECT_EQ(e->GetIndParamDirty(2, 1, 4, 0), expected)
+                << c.name << " " << k.channel << "/" << k.param << "/" << k.mask;
+        }
+    }
+}

@@ -28,8 +28,12 @@ TEST_F(SceneStore, Refusals)
         quint16 n;
         qint16 result;
     };
-    for (const Case& c : {Case{0, -5}, Case{1, -5}, Case{9, -11}, Case{101, -1}, Case{500, -1}})
+    const Case refused[] = {{0, -5}, {1, -5}, {9, -11}, {101, -1}, {500, -1}};
+    for (const Case& c : refused)
         EXPECT_EQ(scenes->Store(0, 0, c.n, 4095), c.result) << c.n;
+    // A title change is refused alike, before it looks for data.
+    for (const Case& c : refused)
+        EXPECT_EQ(scenes->SetTitle(c.n, T("x"), 0), c.result) << c.n;
     EXPECT_EQ(scenes->Clear(9, 4095), kMemProtected);
     EXPECT_EQ(scenes->SetTitle(9, T("x"), 0), kMemProtected);
     EXPECT_EQ(scenes->SetTitle(10, T("x"), 0), kMemNotAvailable);
@@ -203,4 +207,31 @@ TEST_F(SceneStore, InitialDataScene)
     ASSERT_EQ(scenes->GetInitialData(record.data(), kSceneRecordSize, 0), kMemNoError);
     EXPECT_EQ(RecordReadU16(record.data() + 16), 3);
     EXPECT_EQ(scenes->GetInitialData(record.data(), 100, 0), kMemWrongDataSize);
+}
+
+TEST_F(SceneStore, HeaderReadsRefuseAlikeAndZeroOnlyForReadOnlyScenes)
+{
+    store(8);
+    const struct {
+        quint16 number;
+        qint16 result;
+        bool zeroed; // the answer is set to 0; otherwise it is left as it was
+    } cases[] = {
+        {0, kMemReadOnly, true}, {1, kMemReadOnly, true}, {101, kMemOutOfRange, false},
+        {500, kMemOutOfRange, false}, {13, kMemNotAvailable, false},
+    };
+    for (const auto& c : cases) {
+        quint8 attribute = 9;
+        EXPECT_EQ(scenes->GetLibAttribute(c.number, &attribute), c.result) << c.number;
+        EXPECT_EQ(attribute, c.zeroed ? 0 : 9) << c.number;
+        quint16 version = 9;
+        EXPECT_EQ(scenes->GetVersion(c.number, &version), c.result) << c.number;
+        EXPECT_EQ(version, c.zeroed ? 0 : 9) << c.number;
+    }
+    quint8 attribute = 9;
+    quint16 version = 9;
+    EXPECT_EQ(scenes->GetLibAttribute(8, &attribute), kMemNoError);
+    EXPECT_EQ(scenes->GetVersion(8, &version), kMemNoError);
+    EXPECT_EQ(attribute, 0);
+    EXPECT_EQ(version, 3);
 }
