@@ -1,6 +1,7 @@
 // Throughput of the scene codec: compression and expansion of a scene-sized image (5354 bytes) and
 // of 1 MiB of mixed data, in uncompressed bytes per second both ways.
 #include "memAPI2/lh5/Lh5Codec.h"
+#include "support/SceneShapedBytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,29 +14,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// A scene record's shape: runs of 16-bit big-endian parameter values over the channels, mostly
-// defaults, with now and then a changed value and a channel name.
-Bytes sceneImage(size_t n, uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    Bytes out;
-    while (out.size() < n) {
-        const uint16_t value = static_cast<uint16_t>(rng() % 4 == 0 ? rng() % 1024 : (rng() % 3) * 64);
-        const int channels = 1 + static_cast<int>(rng() % 48);
-        for (int c = 0; c < channels; ++c) {
-            const uint16_t v = rng() % 23 == 0 ? static_cast<uint16_t>(rng()) : value;
-            out.push_back(static_cast<uint8_t>(v >> 8));
-            out.push_back(static_cast<uint8_t>(v));
-        }
-        if (rng() % 40 == 0) {
-            const std::string name = "CH " + std::to_string(rng() % 48) + "    ";
-            out.insert(out.end(), name.begin(), name.begin() + 8);
-        }
-    }
-    out.resize(n);
-    return out;
-}
-
 // Mixed data: scene images, text, random bytes and runs of one value in turn.
 Bytes mixedData(size_t n)
 {
@@ -46,7 +24,7 @@ Bytes mixedData(size_t n)
         const size_t part = 256 + rng() % 8192;
         switch (rng() % 4) {
         case 0: {
-            const Bytes s = sceneImage(part, rng());
+            const Bytes s = sceneShapedBytes(part, rng());
             out.insert(out.end(), s.begin(), s.end());
             break;
         }
@@ -72,7 +50,7 @@ Bytes mixedData(size_t n)
 
 const Bytes& input(int which)
 {
-    static const Bytes scene = sceneImage(5354, 7);
+    static const Bytes scene = sceneShapedBytes(5354, 7);
     static const Bytes mixed = mixedData(1u << 20);
     return which == 0 ? scene : mixed;
 }

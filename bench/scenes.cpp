@@ -2,6 +2,7 @@
 // it to the sector store) and a recall (read, expand, deliver with the recall-safe filter and the
 // after-steps of a scene delivery), alternating between two scenes that differ in many channels.
 #include "support/BenchModel.h"
+#include "support/SceneMemoryModel.h"
 
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/scene/CSceneMemory.h"
@@ -10,15 +11,7 @@
 
 namespace {
 
-struct Model {
-    CMixerMemory root;
-    CSceneMemory* scenes = nullptr;
-    Model()
-    {
-        root.Initialize();
-        root.PowerOnReset();
-        scenes = dynamic_cast<CSceneMemory*>(root.GetLibrary()[0]);
-    }
+struct Model : TSceneMemoryModel {
     // Sets a value in every channel of the scene's fader, pan and EQ parameters.
     void vary(qint32 step) { varySceneValues(root, step); }
     // Scenes 2 and 3 stored from two different variations; the current scene is the second one.

@@ -9,6 +9,7 @@
 #include "KernelLayer/MemAPI.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "support/NullTransport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,14 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-class NullTransport : public TMIDIProxyInOut {
-public:
-  int read(int, void const*) override { return 0; }
-  int write(int, void const*) override { return 1; }
-  QUuid portIdentity(int) override { return {}; }
-  int selectPorts(QUuid const&, QUuid const&) override { return 0; }
-};
 
 struct Rows : TLibraryListRows {
   int numRows() const override { return rows; }
@@ -42,7 +35,7 @@ TMemAPI* server()
   static TMemAPI* instance = [] {
     NS_LookupUtility::AddRef();
     auto* s = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
-    s->assignTransport(new NullTransport);
+    s->assignTransport(new TNullTransport);
     QCoreApplication::sendPostedEvents();
     return s;
   }();

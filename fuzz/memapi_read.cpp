@@ -12,6 +12,7 @@
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "FuzzApplication.h"
+#include "support/NullTransport.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -37,14 +38,6 @@ private:
   unsigned m_sum = 0;
 };
 
-class NullTransport : public TMIDIProxyInOut {
-public:
-  int read(int, void const*) override { return 0; }
-  int write(int, void const*) override { return 1; }
-  QUuid portIdentity(int) override { return {}; }
-  int selectPorts(QUuid const&, QUuid const&) override { return 0; }
-};
-
 TMemAPI* server()
 {
   // Widgets need the toolkit's GUI.
@@ -53,7 +46,7 @@ TMemAPI* server()
     // The meter relay's notifiers resolve their addresses through the element names.
     NS_LookupUtility::AddRef();
     auto* s = static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr));
-    s->assignTransport(new NullTransport);
+    s->assignTransport(new TNullTransport);
     s->setOnline(true);
     const unsigned char presence[] = {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7};
     s->read(int(sizeof presence), presence);

@@ -7,29 +7,15 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "support/SceneMemoryModel.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace {
-
-struct Model {
-    CMixerMemory root;
-    CSceneMemory* scenes = nullptr;
-    Model()
-    {
-        root.Initialize();
-        root.PowerOnReset();
-        scenes = dynamic_cast<CSceneMemory*>(root.GetLibrary()[0]);
-    }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Model* model = new Model;
+    static TSceneMemoryModel* model = new TSceneMemoryModel;
     if (!model->scenes || size < 2 || size > 32768)
         return 0;
     const quint8 target = data[0] % 4;

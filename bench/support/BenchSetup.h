@@ -4,19 +4,11 @@
 #pragma once
 
 #include "KernelLayer/MemAPI.h"
+#include "support/NullTransport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-
-// A transport that takes every message and reads nothing.
-class TNullTransport : public TMIDIProxyInOut {
-public:
-  int read(int, void const*) override { return 0; }
-  int write(int, void const*) override { return 1; }
-  QUuid portIdentity(int) override { return {}; }
-  int selectPorts(QUuid const&, QUuid const&) override { return 0; }
-};
 
 // The device server of a benchmark, made on this thread with the transport (which it takes over);
 // its task runs once the constructor returns. It holds the element lookup table while it lives, and

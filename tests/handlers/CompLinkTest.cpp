@@ -16,11 +16,6 @@ constexpr quint32 kInDynamics = 16, kOutDynamics = 8; // first assign switches
 
 class CompLink : public ConsoleModelTest {
 protected:
-    void pairChannels(quint32 pairElement, quint32 c, qint32 on)
-    {
-        put(pairElement, c, 0, on);
-        put(pairElement, c ^ 1, 0, on);
-    }
     // A compressor setting unlike the power-on one (type 2 keeps the ratio limit out of the way
     // of the values chosen); shift tells channels apart. The link is left alone.
     void giveComp(quint32 e, quint32 c, qint32 shift)
@@ -34,15 +29,9 @@ protected:
     // The setting without the link and the skipped parameters.
     std::vector<qint32> comp(quint32 e, quint32 c, std::initializer_list<quint32> skipped = {})
     {
-        std::vector<qint32> s;
-        for (quint32 p = 0; p < kCompParams; ++p) {
-            bool skip = p == kCompLink;
-            for (quint32 k : skipped)
-                skip = skip || p == k;
-            if (!skip)
-                s.push_back(get(e, c, p));
-        }
-        return s;
+        std::vector<quint32> left(skipped);
+        left.push_back(kCompLink);
+        return channelValues(e, c, kCompParams, left);
     }
 };
 

@@ -1,5 +1,5 @@
 // Decisions of the channel-copy filter for each copy preference.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/mem_CopyFilter.h"

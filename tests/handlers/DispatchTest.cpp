@@ -1,14 +1,12 @@
 // The checked write hands the write to the element's change handler in the fixed order: index
 // check, automix lock, clamp, unchanged value, handler, store at the (possibly redirected) target.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/RejectProcs.h"
 #include "memAPI2/handlers/SetIndParamFromGroupProc.h"
 
 #include <vector>
-
-CMixerMemory* HandlerModel::root = nullptr;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Effect-type validity and the effect-unit settings that the four units share.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"

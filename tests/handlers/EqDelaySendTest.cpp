@@ -21,11 +21,6 @@ constexpr quint32 kWithoutDisplay = 4095 & ~kDisplaySet; // the write itself lea
 template <class Base>
 class EqHelpers : public Base {
 protected:
-    void pairChannels(quint32 pairElement, quint32 c, qint32 on)
-    {
-        this->put(pairElement, c, 0, on);
-        this->put(pairElement, c ^ 1, 0, on);
-    }
     void clearDisplay(std::initializer_list<quint32> eqElements)
     {
         for (quint32 e : eqElements)

@@ -15,11 +15,6 @@ constexpr quint32 kRecallSafeMode = 1, kRecallSafeIndMode = 2;
 
 class GateAttenuator : public ConsoleModelTest {
 protected:
-    void pairChannels(quint32 pairElement, quint32 c, qint32 on)
-    {
-        put(pairElement, c, 0, on);
-        put(pairElement, c ^ 1, 0, on);
-    }
     // A gate setting unlike the power-on one, shifted per channel; the link is left alone.
     void giveGate(quint32 c, qint32 shift)
     {
@@ -29,11 +24,7 @@ protected:
     }
     std::vector<qint32> gate(quint32 c, quint32 skipped = kGateLink)
     {
-        std::vector<qint32> s;
-        for (quint32 p = 0; p < kGateParams; ++p)
-            if (p != kGateLink && p != skipped)
-                s.push_back(get(kInputGate, c, p));
-        return s;
+        return channelValues(kInputGate, c, kGateParams, {kGateLink, skipped});
     }
 };
 

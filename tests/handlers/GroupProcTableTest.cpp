@@ -1,5 +1,5 @@
 // Structure of the change-handler table and its installation.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "memAPI2/handlers/GroupProcTable.h"

@@ -1,5 +1,5 @@
 // The model's values after a power-on reset.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetDefaultSteps.h"

@@ -1,5 +1,5 @@
 // Structural facts of the power-on default tables.
-#include "HandlerModel.h"
+#include "support/HandlerModel.h"
 
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
 

@@ -28,14 +28,6 @@ struct FileOperator : LibServerFixture {
     const auto* p = reinterpret_cast<const quint8*>(r.constData());
     return RecordReadU16(p + r.size() - 2) == mem_CalcCheckSum(p, quint32(r.size()));
   }
-  QByteArray unitTitle(int unit)
-  {
-    quint8 t[17] = {};
-    server->lock();
-    effects()->GetCurrentTitle(0, quint16(unit), t);
-    server->unlock();
-    return QByteArray(reinterpret_cast<char*>(t), 16);
-  }
 
   TestRows fileRows{99};
   TestRows intRows{221};

@@ -39,14 +39,6 @@ struct InternalOperator : LibServerFixture {
     op.endUndoMacroForReplaceRawData(nullptr);
     return r;
   }
-  QByteArray unitTitle(int unit)
-  {
-    quint8 t[17] = {};
-    server->lock();
-    effects()->GetCurrentTitle(0, quint16(unit), t);
-    server->unlock();
-    return QByteArray(reinterpret_cast<char*>(t), 16);
-  }
   // The number of 'E' entries of each recorded synchronisation.
   QList<QList<int>> effectSyncs() const
   {

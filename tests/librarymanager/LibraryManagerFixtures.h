@@ -40,16 +40,8 @@ inline std::ostream& operator<<(std::ostream& out, const FunctionRequest& r)
 
 // A server that keeps the function requests, undo requests and synchronisations it is asked for
 // instead of sending them.
-class RecordingLibServer : public TMemAPI {
+class RecordingLibServer : public SyncRecordingServer {
 public:
-  RecordingLibServer() : TMemAPI(nullptr) {}
-  HRESULT selectiveSync(bool send, LibrarySelection* selection) override
-  {
-    sends << send;
-    syncs << *selection;
-    delete selection;
-    return S_OK;
-  }
   int postFunctionRequest(int kind, unsigned short module, unsigned short target, unsigned short number,
                           unsigned short id) const override
   {
@@ -70,8 +62,6 @@ public:
   }
   mutable QList<FunctionRequest> requests;
   mutable int undoRequests = 0;
-  QList<bool> sends;
-  QList<LibrarySelection> syncs;
 };
 
 // The rows of a list and its partner's operator, as the list view gives them.
@@ -152,6 +142,15 @@ struct LibServerFixture : ::testing::Test {
   void setInternal(int number, const QByteArray& record)
   {
     server->setData(kEffectKind, quint16(number), record.constData(), quint32(record.size()), 4095, 1);
+  }
+  // The current title of an effect unit.
+  QByteArray unitTitle(int unit)
+  {
+    quint8 t[17] = {};
+    server->lock();
+    effects()->GetCurrentTitle(0, quint16(unit), t);
+    server->unlock();
+    return QByteArray(reinterpret_cast<char*>(t), 16);
   }
 
   std::unique_ptr<RecordingLibServer> server;

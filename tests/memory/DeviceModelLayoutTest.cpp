@@ -1,4 +1,6 @@
 // The model built from the device's own tables.
+#include "support/HandlerModel.h"
+
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemUtil.h"
@@ -10,24 +12,7 @@
 
 namespace {
 
-class DeviceModel : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        root = new CMixerMemory();
-        root->Initialize();
-    }
-    static void TearDownTestSuite()
-    {
-        delete root;
-        root = nullptr;
-    }
-    void SetUp() override { root->PowerOnReset(); }
-    CElement* el(quint32 n) { return root->GetElement(n); }
-
-    static CMixerMemory* root;
-};
-CMixerMemory* DeviceModel::root = nullptr;
+class DeviceModel : public HandlerModel {};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MixerTables.h"
+#include "support/ElementDescRecords.h"
 
 #include <QtEndian>
 #include <memory>
@@ -12,13 +13,7 @@ class SyntheticModel {
 public:
     static constexpr quint32 kElementCount = 413;
 
-    struct Element {
-        quint32 flags = 0;
-        quint16 channels = 0;
-        quint16 groups = 1;
-        std::vector<quint16> groupOf;  // per parameter
-        std::vector<quint16> recordOf; // per parameter
-    };
+    using Element = ElementDescRecord;
 
     SyntheticModel()
         : m_params(1000, ParamDesc{kParamU8, 0, 255, 0, 0, 0}), m_elements(kElementCount)
@@ -76,34 +71,11 @@ public:
 
     MixerTables tables()
     {
-        m_bytes.clear();
-        put32(kElementCount);
-        for (const Element& el : m_elements) {
-            put32(el.flags);
-            put16(0);
-            put16(el.channels);
-            put16(el.groups);
-            put16(quint16(el.recordOf.size()));
-            for (size_t p = 0; p < el.recordOf.size(); ++p) {
-                put16(el.groupOf[p]);
-                put16(el.recordOf[p]);
-            }
-        }
+        writeElementDescs(m_elements, m_bytes);
         return MixerTables{m_bytes.data(), m_params.data(), nullptr};
     }
 
 private:
-    void put32(quint32 v)
-    {
-        for (int s = 24; s >= 0; s -= 8)
-            m_bytes.push_back(quint8(v >> s));
-    }
-    void put16(quint16 v)
-    {
-        m_bytes.push_back(quint8(v >> 8));
-        m_bytes.push_back(quint8(v));
-    }
-
     std::vector<ParamDesc> m_params;
     std::vector<Element> m_elements;
     std::vector<quint8> m_bytes;

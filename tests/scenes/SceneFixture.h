@@ -9,22 +9,17 @@
 #include "memAPI2/memfile/CMemFile.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "memAPI2/scene/SceneElements.h"
+#include "support/SceneMemoryModel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-class SceneModel : public ::testing::Test {
+class SceneModel : public ::testing::Test, protected TSceneMemoryModel {
 protected:
-    CMixerMemory root;
-    CSceneMemory* scenes = nullptr;
-
     void SetUp() override
     {
-        root.Initialize();
-        root.PowerOnReset();
-        scenes = dynamic_cast<CSceneMemory*>(root.GetLibrary()[0]);
         ASSERT_NE(scenes, nullptr);
         ASSERT_TRUE(scenes->IsReady());
     }

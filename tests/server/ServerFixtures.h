@@ -1,5 +1,6 @@
-// Helpers of the device server's tests: a transport that records what the server sends, a bound
-// object that counts its updates, and the GUI thread's delivery of posted events.
+// Helpers of the device server's tests: a transport that records what the server sends, a server
+// that records the synchronisations it is asked for, a bound object that counts its updates, and the
+// GUI thread's delivery of posted events.
 #pragma once
 
 #include "KernelLayer/ServerValues.h"
@@ -12,6 +13,7 @@
 #include "platform/threads/TMutex.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -155,6 +157,22 @@ public:
   }
   static constexpr unsigned long kAutomixInfo = 341;
   std::atomic<long> sequenceStatus{1};  // stopped
+};
+
+// A server that keeps the selections it is asked to synchronise, and their direction, instead of
+// starting a job.
+class SyncRecordingServer : public TMemAPI {
+public:
+  SyncRecordingServer() : TMemAPI(nullptr) {}
+  HRESULT selectiveSync(bool send, LibrarySelection* selection) override
+  {
+    sends << send;
+    syncs << *selection;
+    delete selection;
+    return S_OK;
+  }
+  QList<bool> sends;
+  QList<LibrarySelection> syncs;
 };
 
 // A server with a recording transport and its task running.

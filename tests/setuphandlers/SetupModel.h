@@ -1,7 +1,7 @@
 // The parameter model built from the device tables and reset to its power-on state before each
 // test, with the writes the setup and monitor rules are tested by.
 #pragma once
-#include "handlers/HandlerModel.h"
+#include "support/HandlerModel.h"
 
 class SetupModel : public HandlerModel {
 protected:

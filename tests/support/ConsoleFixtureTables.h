@@ -26,19 +26,13 @@
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/ElementDescTables.h"
 #include "memAPI2/MixerTables.h"
+#include "support/ElementDescRecords.h"
 
 #include <vector>
 
 class ConsoleFixtureTables {
 public:
-    struct Element {
-        quint32 flags = 0;
-        quint16 nameId = 0;
-        quint16 channels = 0;
-        quint16 groups = 1;
-        std::vector<quint16> groupOf;  // per parameter
-        std::vector<quint16> recordOf; // per parameter
-    };
+    using Element = ElementDescRecord;
 
     // A copy of the device's tables.
     ConsoleFixtureTables()
@@ -85,19 +79,7 @@ public:
     // Serialised in the device's layout; valid while this object lives and is not changed.
     MixerTables tables()
     {
-        m_bytes.clear();
-        put32(quint32(m_elements.size()));
-        for (const Element& el : m_elements) {
-            put32(el.flags);
-            put16(el.nameId);
-            put16(el.channels);
-            put16(el.groups);
-            put16(quint16(el.recordOf.size()));
-            for (size_t i = 0; i < el.recordOf.size(); ++i) {
-                put16(el.groupOf[i]);
-                put16(el.recordOf[i]);
-            }
-        }
+        writeElementDescs(m_elements, m_bytes);
         return MixerTables{m_bytes.data(), m_params.data(), MixerTableGlobal.elemSeqTable};
     }
 
@@ -107,16 +89,6 @@ private:
         m_params.push_back(ParamDesc{kind, minimum, maximum, defaultValue, 0, 0});
         m_params.back().nameId = quint16(m_params.size() - 1);
         return quint16(m_params.size() - 1);
-    }
-    void put32(quint32 v)
-    {
-        for (int s = 24; s >= 0; s -= 8)
-            m_bytes.push_back(quint8(v >> s));
-    }
-    void put16(quint16 v)
-    {
-        m_bytes.push_back(quint8(v >> 8));
-        m_bytes.push_back(quint8(v));
     }
 
     std::vector<ParamDesc> m_params;

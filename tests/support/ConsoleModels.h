@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class ConsoleModelKind { Device, Fixture };
 
@@ -68,6 +70,21 @@ protected:
     qint16 put(quint32 e, quint32 c, quint32 p, qint32 v) const
     {
         return el(0)->SetRelatedParam(e, c, p, v, 4095);
+    }
+    // Parameters 0..count-1 of one channel, without the skipped ones.
+    std::vector<qint32> channelValues(quint32 e, quint32 c, quint32 count, const std::vector<quint32>& skipped) const
+    {
+        std::vector<qint32> values;
+        for (quint32 p = 0; p < count; ++p)
+            if (std::find(skipped.begin(), skipped.end(), p) == skipped.end())
+                values.push_back(get(e, c, p));
+        return values;
+    }
+    // Pairs (on 1) or unpairs (0) channel c with its partner c ^ 1 in a pair element, to arrange a case.
+    void pairChannels(quint32 pairElement, quint32 c, qint32 on) const
+    {
+        put(pairElement, c, 0, on);
+        put(pairElement, c ^ 1, 0, on);
     }
     bool isFixture() const { return kind == ConsoleModelKind::Fixture; }
     void reset() const { root->PowerOnReset(); }

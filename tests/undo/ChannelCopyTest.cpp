@@ -23,44 +23,25 @@ TEST(ChannelCopy, PasteOfflineChangesTheModelAndSendsNothing)
   EXPECT_EQ(f.s().pasteChannel(48), -7);
 }
 
-namespace {
-
-// A server that keeps the selections it is asked to move instead of starting a job.
-class SelectionRecordingServer : public TMemAPI {
-public:
-  SelectionRecordingServer() : TMemAPI(nullptr) {}
-  HRESULT selectiveSync(bool send, LibrarySelection* selection) override
-  {
-    sends << send;
-    selections << *selection;
-    delete selection;
-    return S_OK;
-  }
-  QList<bool> sends;
-  QList<LibrarySelection> selections;
-};
-
-}  // namespace
-
 TEST(ChannelCopy, PasteOnlineSendsTheChannelsCurrentData)
 {
   NS_LookupUtility::AddRef();
   {
-    SelectionRecordingServer server;
+    SyncRecordingServer server;
     server.assignTransport(new RecordingTransport);
     ASSERT_TRUE(pumpUntil([&] { return server.memApiTaskObject() != nullptr; }));
     server.setHardOnline();
     ASSERT_TRUE(server.isOnlineState());
     ASSERT_EQ(server.copyChannel(3), 0);
     ASSERT_EQ(server.pasteChannel(5), 0);
-    ASSERT_EQ(server.selections.size(), 1);
+    ASSERT_EQ(server.syncs.size(), 1);
     EXPECT_TRUE(server.sends[0]);
     const TMemAPIBasic::LibrarySelection expected{
         {QChar(TMemAPI::getBulkCategoryID(1)), {{TMemAPI::getIndexForCurrentDataBulk(1, 0, 5, false), true}}}};
-    EXPECT_EQ(server.selections[0], expected);
+    EXPECT_EQ(server.syncs[0], expected);
     // A failed paste sends nothing.
     EXPECT_EQ(server.pasteChannel(48), -7);
-    EXPECT_EQ(server.selections.size(), 1);
+    EXPECT_EQ(server.syncs.size(), 1);
     server.requestTermination();
   }
   NS_LookupUtility::Release();

@@ -7,6 +7,7 @@
 #include "KernelLayer/ParamInfo.h"
 #include "KernelLayer/Utilities.h"
 #include "WidgetFixtures.h"
+#include "gallery/TBusAssignStrip.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QBuffer>
@@ -32,16 +33,6 @@ void mouse(QWidget& w, QEvent::Type type, QPoint at)
   QCoreApplication::sendEvent(&w, &e);
 }
 
-QString list(const QString& prefix, const QStringList& names, const QString& suffix)
-{
-  QStringList out;
-  for (const QString& n : names)
-    out << prefix + n + suffix;
-  return out.join(';');
-}
-const QStringList kBusNames = {"1", "2", "3", "4", "5", "6", "7", "8"};
-const QStringList kSurroundNames = {"L", "R", "Ls", "Rs", "C", "Bs", "LFE", "S"};
-
 QImage picture(const QString& name)
 {
   QString n = name;
@@ -55,24 +46,7 @@ protected:
   // Eight bus buttons in two columns, as the channel strip has them.
   CCompositeRouter* makeStrip(bool pictures = true)
   {
-    auto* strip = new CCompositeRouter(&window, "router");
-    strip->setNumChildren(8);
-    strip->setNumColumns(2);
-    strip->setHeaderSpace(1);
-    strip->setMargin(5);
-    strip->setPaddingH(9);
-    strip->setPaddingV(1);
-    if (pictures) {
-      strip->setOffImageList(list("GalleryBus", kBusNames, "_Off.png"));
-      strip->setOnImageList(list("GalleryBus", kBusNames, "_On.png"));
-      strip->setTrackingImageList(list("GalleryBus", kBusNames, "_tracking.png"));
-      strip->setOffImageList2(list("GallerySurr", kSurroundNames, "_Off.png"));
-      strip->setOnImageList2(list("GallerySurr", kSurroundNames, "_On.png"));
-      strip->setTrackingImageList2(list("GallerySurr", kSurroundNames, "_tracking.png"));
-    }
-    strip->setChildNamedAddressPrefix(QStringLiteral("kRoutingBus%1"));
-    strip->setNamedAddress(QStringLiteral("FEkInputRouting/"));
-    return strip;
+    return NS_GalleryPage::busAssignStrip(&window, "router", pictures);
   }
   void write(int element, int param, int channel, long v)
   {

@@ -1,4 +1,5 @@
 #include "TStripGallery.h"
+#include "TBusAssignStrip.h"
 #include "TGalleryPage.h"
 
 #include "KernelLayer/BasicMemAPI.h"
@@ -20,14 +21,6 @@ constexpr int kRoutingBus1 = 3;
 constexpr int kSurround51 = 2;
 
 const QColor kField(0x12, 0x14, 0x18);
-
-QString names(const char* prefix, const QStringList& parts, const char* suffix)
-{
-  QStringList out;
-  for (const QString& p : parts)
-    out << QString::fromLatin1(prefix) + p + QString::fromLatin1(suffix);
-  return out.join(';');
-}
 
 // The dynamics the curves show: (type, threshold in tenths of a dB, ratio value, knee or width,
 // gain in tenths; the compander's gain at its top).
@@ -76,8 +69,10 @@ TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPa
   caption(sends, tr("ON / PRE / OFF / OFF PRE"), QRect(0, 80, 166, 14));
 
   QWidget* buses = section(tr("BUS ASSIGN"), QRect(214, 54, 200, 130));
-  routerStereo = router(buses, "routerStereo", QPoint(0, 20));
-  router51 = router(buses, "router51", QPoint(100, 20));
+  routerStereo = busAssignStrip(buses, "routerStereo");
+  routerStereo->move(0, 20);
+  router51 = busAssignStrip(buses, "router51");
+  router51->move(100, 20);
   caption(buses, tr("STEREO"), QRect(0, 86, 67, 14));
   caption(buses, tr("5.1"), QRect(100, 86, 67, 14));
 
@@ -132,28 +127,5 @@ CCompositeAux* TStripGallery::auxStrip(QWidget* parent, const char* name, int fi
   strip->setChildIndexStart(firstSend);
   strip->setAltNamedAddress("FEkInputAUX/kAUX%1On");
   strip->setNamedAddress("FEkInputAUX/kAUX%1Level");
-  return strip;
-}
-
-CCompositeRouter* TStripGallery::router(QWidget* parent, const char* name, const QPoint& at)
-{
-  const QStringList buses = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  const QStringList surround = {"L", "R", "Ls", "Rs", "C", "Bs", "LFE", "S"};
-  auto* strip = new CCompositeRouter(parent, name);
-  strip->move(at);
-  strip->setNumChildren(8);
-  strip->setNumColumns(2);
-  strip->setHeaderSpace(1);
-  strip->setMargin(5);
-  strip->setPaddingH(9);
-  strip->setPaddingV(1);
-  strip->setOffImageList(names("GalleryBus", buses, "_Off.png"));
-  strip->setOnImageList(names("GalleryBus", buses, "_On.png"));
-  strip->setTrackingImageList(names("GalleryBus", buses, "_tracking.png"));
-  strip->setOffImageList2(names("GallerySurr", surround, "_Off.png"));
-  strip->setOnImageList2(names("GallerySurr", surround, "_On.png"));
-  strip->setTrackingImageList2(names("GallerySurr", surround, "_tracking.png"));
-  strip->setChildNamedAddressPrefix("kRoutingBus%1");
-  strip->setNamedAddress("FEkInputRouting/");
   return strip;
 }

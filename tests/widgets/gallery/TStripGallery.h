@@ -48,6 +48,5 @@ public:
 
 private:
   CCompositeAux* auxStrip(QWidget* parent, const char* name, int firstSend, const QPoint& at);
-  CCompositeRouter* router(QWidget* parent, const char* name, const QPoint& at);
   void set(int element, int param, int channel, long value);
 };

@@ -1,4 +1,5 @@
-// The parameter model built from the device tables, reset to its power-on state before each test.
+// The parameter model built from the device tables once per test suite, reset to its power-on state
+// before each test.
 #pragma once
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
@@ -34,5 +35,5 @@ protected:
         return s;
     }
 
-    static CMixerMemory* root;
+    static inline CMixerMemory* root = nullptr;
 };

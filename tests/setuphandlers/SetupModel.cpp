@@ -1,3 +1,0 @@
-#include "SetupModel.h"
-
-CMixerMemory* HandlerModel::root = nullptr;
