@@ -24,16 +24,8 @@ void disposeHandler(TParamChangeResponeHandler* handler)
 
 void TMemAPIBasic::setIncomingMidiMsgParamChangeHandle(TParamChangeResponeHandler* handler)
 {
-  TParamChangeResponeHandler* old = nullptr;
-  {
-    QMutexLocker lock(&m_lock);
-    if (handler == m_paramChangeHandler)
-      return;
-    old = m_paramChangeHandler;
-    m_paramChangeHandler = handler;
-  }
   // Withdrawn under the lock: no release reaches the old handler any more.
-  disposeHandler(old);
+  disposeHandler(exchangeUnderLock(m_paramChangeHandler, handler));
 }
 
 bool TMemAPIBasic::paramChangeHandlerPending() const

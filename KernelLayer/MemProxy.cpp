@@ -124,15 +124,20 @@ long TMemProxy::writeMemAPIValue(long value)
   return s->setIndParam(m_library, m_elementIndex, m_paramIndex, m_channel, value, TServerValues::dirtyAllFlags());
 }
 
-void TMemProxy::connectMemAPI()
+bool TMemProxy::registerSilently()
 {
   m_reload = true;
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
-    return;
+    return false;
   incSilent();
   s->registerObserver(this, uniqueKey(), nullptr, false);
-  decSilent();
+  return true;
+}
+
+void TMemProxy::connectMemAPI()
+{
+  connectObserver([] {});
 }
 
 void TMemProxy::disconnectMemAPI()

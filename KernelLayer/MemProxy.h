@@ -174,6 +174,16 @@ public:
   void paramSetOperation(const TMemOperation& operation, int first, int last);
 
 protected:
+  // The standard connect: marks the next value for announcing, then, with a complete address and a
+  // valid server, registers the object's key and runs inSilence, both with the silent count raised.
+  template <class TSteps> void connectObserver(TSteps&& inSilence)
+  {
+    if (!registerSilently())
+      return;
+    inSilence();
+    decSilent();
+  }
+
   qint16 m_rangeStart = 0;
   qint16 m_elementIndex = -4;
   qint16 m_channel = -3;
@@ -189,6 +199,8 @@ protected:
   EAddressParse m_addressParse = kAddressWhole;
 
 private:
+  // The first steps of connectObserver; true when the key is registered and the silent count raised.
+  bool registerSilently();
   // The range of the binding channel c (c may be halved for the paired name elements).
   bool resolveForChannel(int& c);
 };

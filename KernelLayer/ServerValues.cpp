@@ -122,15 +122,7 @@ long TServerValues::setIndParam(unsigned char library, int elementIndex, int par
 
 void TServerValues::assignTransport(TMIDIProxyInOut* transport)
 {
-  TMIDIProxyInOut* old = nullptr;
-  {
-    QMutexLocker lock(&m_lock);
-    if (transport == m_transport)
-      return;
-    old = m_transport;
-    m_transport = transport;
-  }
-  delete old;
+  delete exchangeUnderLock(m_transport, transport);
 }
 
 TMIDIProxyInOut* TServerValues::transport() const

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMutexLocker>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -336,6 +337,18 @@ protected:
   void endDelivery();
   // Deletes the notifiers the reset makes again.
   void deleteResetNotifiers();
+
+  // Puts next into slot under the lock; the pointer slot held, or nullptr when it held next already
+  // (so that the caller disposes of nothing).
+  template <class T> T* exchangeUnderLock(T*& slot, T* next)
+  {
+    QMutexLocker lock(&m_lock);
+    if (next == slot)
+      return nullptr;
+    T* old = slot;
+    slot = next;
+    return old;
+  }
 
   mutable TRecursiveMutex m_lock;
   MemAPITask* m_memApiTask = nullptr;  // owned, under m_lock

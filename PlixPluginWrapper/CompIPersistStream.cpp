@@ -24,6 +24,18 @@ HRESULT writeAll(IStream* stream, const QByteArray& bytes)
   return hr;
 }
 
+// The server whose document goes through stream; nullptr, so that the caller fails, without an
+// outer component, a stream or a valid server.
+TMemAPIBasic* streamServer(CompIMPInitialise* outer, IStream* stream)
+{
+  if (!SYS_ASSERT(outer, "pOuter") || !stream)
+    return nullptr;
+  TMemAPIBasic* server = outer->memapi();
+  if (!SYS_ASSERT(serverValid(server), "server.valid()"))
+    return nullptr;
+  return server;
+}
+
 }  // namespace
 
 CompIPersistStream::CompIPersistStream(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
@@ -70,10 +82,8 @@ HRESULT CompIPersistStream::IsDirty()
 HRESULT CompIPersistStream::Save(IStream* stream, bool clearDirty)
 {
   CompIMPInitialise* outer = outerComponent();
-  if (!SYS_ASSERT(outer, "pOuter") || !stream)
-    return E_FAIL;
-  TMemAPIBasic* server = outer->memapi();
-  if (!SYS_ASSERT(serverValid(server), "server.valid()"))
+  TMemAPIBasic* server = streamServer(outer, stream);
+  if (!server)
     return E_FAIL;
   QByteArray document;
   {
@@ -100,10 +110,8 @@ HRESULT CompIPersistStream::Save(IStream* stream, bool clearDirty)
 HRESULT CompIPersistStream::Load(IStream* stream)
 {
   CompIMPInitialise* outer = outerComponent();
-  if (!SYS_ASSERT(outer, "pOuter") || !stream)
-    return E_FAIL;
-  TMemAPIBasic* server = outer->memapi();
-  if (!SYS_ASSERT(serverValid(server), "server.valid()"))
+  TMemAPIBasic* server = streamServer(outer, stream);
+  if (!server)
     return E_FAIL;
   quint32 count = 0;
   HRESULT hr = NS_Utilities::read_int4(stream, count);

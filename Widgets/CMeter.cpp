@@ -4,7 +4,7 @@
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
 #include "Widgets/data/MeterThresholdTables.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "Widgets/base/MeterConnection.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,10 +22,7 @@ constexpr quint16 kReductionRest = 65535;
 
 void CMeter::requestMeter(TServerValues& meters, bool on)
 {
-  // Only a meter the device has is asked for.
-  const int element = elementNumber();
-  if (element >= 0 && TMeterObserverProxy::hasMeterChannel(quint32(element), quint32(mem_index()), mem_channel()))
-    meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
+  requestMeterLevels(*this, meters, on);
 }
 
 CMeter::CMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent), TRangeControl(0, kShortMaximum, 1, 1, 0)
@@ -129,12 +126,7 @@ void CMeter::connectMemAPI()
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  if (connected()) {
-    if (s)
-      requestMeter(*s, true);
-    disconnect(m_onlineConnection);
-    m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CMeter::onlineChange);
-  }
+  connectMeterOnline(this, s, m_onlineConnection);
   resetMeter();
 }
 

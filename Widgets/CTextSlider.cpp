@@ -119,16 +119,11 @@ void CTextSlider::valueChange()
 
 void CTextSlider::connectMemAPI()
 {
-  m_reload = true;
-  TServerValues* s = server();
-  if (!memAPIReady() || !serverValid(s))
-    return;
-  incSilent();
-  s->registerObserver(this, uniqueKey(), nullptr, false);
-  valueChange();
-  m_reload = true;
-  updateErasePixmap(nullptr);
-  decSilent();
+  connectObserver([this] {
+    valueChange();
+    m_reload = true;
+    updateErasePixmap(nullptr);
+  });
 }
 
 void CTextSlider::process(const UINT8* data, int operation, UInt32)

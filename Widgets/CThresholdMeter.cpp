@@ -4,7 +4,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "Widgets/base/MeterConnection.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -17,10 +17,7 @@ constexpr const char* kAssertSource = "Widgets/CThresholdMeter";
 
 void CThresholdMeter::requestMeter(TServerValues& meters, bool on)
 {
-  // Only a meter the device has is asked for.
-  const int element = elementNumber();
-  if (element >= 0 && TMeterObserverProxy::hasMeterChannel(quint32(element), quint32(mem_index()), mem_channel()))
-    meters.reqMeterData(on, this, quint32(element), quint32(mem_index()), mem_channel());
+  requestMeterLevels(*this, meters, on);
 }
 
 CThresholdMeter::CThresholdMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
@@ -154,11 +151,7 @@ void CThresholdMeter::connectMemAPI()
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  if (connected()) {
-    if (s)
-      requestMeter(*s, true);
-    disconnect(m_onlineConnection);
-    m_onlineConnection = connect(s, &TServerValues::onlineChanged, this, &CThresholdMeter::onlineChange);
+  if (connectMeterOnline(this, s, m_onlineConnection)) {
     m_online = s->online() ? 1 : 0;
     deleteNotifiers();
     if (!m_stateNamedAddress.isEmpty())

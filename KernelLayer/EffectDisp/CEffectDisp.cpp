@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
@@ -177,10 +178,8 @@ quint32 CEffectDisp::GetDispPrmValue(int offset, FX_PRM* prm, long* value)
     if (!prm || !value)
         return FxStatus::kNoPosition;
     const int type = prm->fxType;
-    if (type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (offset < 0 || offset >= fx_type[type].prmCount)
-        return FxStatus::kNoPosition;
+    if (const quint32 status = fxTypeOffsetStatus(type, offset); status != FxStatus::kOk)
+        return status;
     const quint16 e = FxTables::entry(type, offset);
     qint32 v;
     if (e == kFxNoRecord || e == kFxSampleRecord) {
@@ -205,10 +204,8 @@ quint32 CEffectDisp::GetDispPrmMax(int type, int offset, long* max)
 {
     if (!max)
         return FxStatus::kNoPosition;
-    if (type < 0 || type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (offset < 0 || offset >= fx_type[type].prmCount)
-        return FxStatus::kNoPosition;
+    if (const quint32 status = fxTypeOffsetStatus(type, offset); status != FxStatus::kOk)
+        return status;
     quint16 e = FxTables::entry(type, offset);
     if (e == kFxNoRecord || e == kFxSampleRecord)
         e = offset > 0 ? FxTables::entry(type, offset - 1) : kFxNoRecord;
@@ -225,10 +222,8 @@ quint32 CEffectDisp::GetDispPrmName(int type, int offset, signed char* name)
 {
     if (!name)
         return FxStatus::kNoPosition;
-    if (type < 0 || type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (offset < 0 || offset >= fx_type[type].prmCount)
-        return FxStatus::kNoPosition;
+    if (const quint32 status = fxTypeOffsetStatus(type, offset); status != FxStatus::kOk)
+        return status;
     const FX_PRMCTL* record = recordOf(type, offset);
     if (!record)
         return FxStatus::kNoPosition;

@@ -5,6 +5,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <cstdio>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr quint32 kFirstWord = 16;
 
-bool oneOf(int type, std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (t == type)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -184,7 +178,7 @@ quint32 CEffectDisp::GetFreezeData(int unit, quint8 type, int index, FX_PRMINFO*
         info->fxType = type;
     if (index < 0 || index > 2)
         return FxStatus::kNoPosition;
-    if (!oneOf(type, {41, 77, 78}))
+    if (!fxOneOf(type, {41, 77, 78}))
         return notForType(info, mask);
     const SubAddress a{Elem::kBackupEffect, quint32(index + 2), quint32(unit)};
     fillAddress(a, info, mask, kKinds[index], false);
@@ -249,7 +243,7 @@ quint32 CEffectDisp::GetDynSoloData(int unit, quint8 type, int index, FX_PRMINFO
         info->fxType = type;
     if (index < 0 || index > 2)
         return FxStatus::kNoPosition;
-    if (!oneOf(type, {49, 50, 51}))
+    if (!fxOneOf(type, {49, 50, 51}))
         return notForType(info, mask);
     const SubAddress a{Elem::kEffect, quint32(45 + index), quint32(unit)};
     fillAddress(a, info, mask, 0, false);
@@ -267,17 +261,17 @@ quint32 CEffectDisp::GetDynSoloData(int unit, quint8 type, int index, FX_PRMINFO
 
 quint32 CEffectDisp::GetGRMetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return buttonMember(type, oneOf(type, {49, 50, 51}), "GR METER", 8, info, mask);
+    return buttonMember(type, fxOneOf(type, {49, 50, 51}), "GR METER", 8, info, mask);
 }
 
 quint32 CEffectDisp::GetStGRMetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return buttonMember(type, oneOf(type, {81, 83}), "GR METER", 9, info, mask);
+    return buttonMember(type, fxOneOf(type, {81, 83}), "GR METER", 9, info, mask);
 }
 
 quint32 CEffectDisp::GetDualGRMetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-    return buttonMember(type, oneOf(type, {80, 82}), "GR METER", 10, info, mask);
+    return buttonMember(type, fxOneOf(type, {80, 82}), "GR METER", 10, info, mask);
 }
 
 quint32 CEffectDisp::GetGRSelData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -285,7 +279,7 @@ quint32 CEffectDisp::GetGRSelData(int unit, quint8 type, int, FX_PRMINFO* info, 
     static constexpr const char* kTexts[4] = {"L + R", "LS+RS", "  C  ", " LFE "};
     if (mask & FxMask::kFxType)
         info->fxType = type;
-    if (!oneOf(type, {50, 51}))
+    if (!fxOneOf(type, {50, 51}))
         return notForType(info, mask);
     const SubAddress a{Elem::kBackupEffect, 6, quint32(unit)};
     fillAddress(a, info, mask, 0, true);

@@ -7,6 +7,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/FxTypeChecks.h"
 
 #include <algorithm>
 
@@ -189,10 +190,8 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
         return FxStatus::kNoPosition;
     // 1. Type and offset.
     const int type = prm->fxType;
-    if (type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (offset < 0 || offset >= fx_type[type].prmCount)
-        return FxStatus::kNoPosition;
+    if (const quint32 status = fxTypeOffsetStatus(type, offset); status != FxStatus::kOk)
+        return status;
     // 2. The current value, the first word written and the number of words.
     const quint16 e = FxTables::entry(type, offset);
     const FX_PRMCTL* record = recordOf(type, offset);

@@ -1,6 +1,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -31,13 +32,6 @@ quint32 give(FX_MEMAPI_ADR* address, quint32 element, quint32 param)
     return 1;
 }
 
-bool oneOf(int type, std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (t == type)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -107,14 +101,14 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     case 79: if (type == 45) { found = {Elem::kBackupEffect, 5}; result = 1; } break;
     case 80: if (type == 45) result = 256; break;
     case 81: case 82: case 83:
-        if (oneOf(type, {49, 50, 51})) { found = {Elem::kEffect, quint32(45 + position - 81)}; result = 1; }
+        if (fxOneOf(type, {49, 50, 51})) { found = {Elem::kEffect, quint32(45 + position - 81)}; result = 1; }
         break;
-    case 84: if (oneOf(type, {49, 50, 51})) result = 256; break;
-    case 85: if (oneOf(type, {50, 51})) { found = {Elem::kBackupEffect, 6}; result = 1; } break;
+    case 84: if (fxOneOf(type, {49, 50, 51})) result = 256; break;
+    case 85: if (fxOneOf(type, {50, 51})) { found = {Elem::kBackupEffect, 6}; result = 1; } break;
     case 86: case 89: if (type == 84) result = 256; break;
     case 87: case 88: if (type == 84) { found = {Elem::kEffect, kEqAlgoParam}; result = 1; } break;
-    case 90: if (oneOf(type, {81, 83})) result = 256; break;
-    case 91: if (oneOf(type, {80, 82})) result = 256; break;
+    case 90: if (fxOneOf(type, {81, 83})) result = 256; break;
+    case 91: if (fxOneOf(type, {80, 82})) result = 256; break;
     default: break;
     }
     if (result == 1)

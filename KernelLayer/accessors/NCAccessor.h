@@ -6,6 +6,7 @@
 #include "memAPI2/MemTypes.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/LibraryImageSize.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 template <class T>
@@ -34,16 +35,7 @@ public:
   unsigned long getDataInfo(bool edit, unsigned short libNo, unsigned short) const override
   {
     TServerLock<TMemAPI> lock(memAPI());
-    T* library = lib();
-    if (!library)
-      return 0;
-    if (edit)
-      return library->GetDataSize();
-    quint8* address = nullptr;
-    quint32 size = 0;
-    if (library->HasValidData(libNo) && library->GetDataInfo(libNo, &address, &size) == 0)
-      return size;
-    return 0;
+    return libraryImageSize(lib(), edit, libNo, true);
   }
 
   long setData(bool edit, unsigned short libNo, unsigned short channel, const void* data, unsigned long size,

@@ -1,5 +1,6 @@
 #include "KernelLayer/accessors/SceneMemoryAccessor.h"
 
+#include "KernelLayer/accessors/LibraryImageSize.h"
 #include "KernelLayer/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -31,17 +32,8 @@ CLibraryBase* TSceneMemoryAccessor::lib() const
 unsigned long TSceneMemoryAccessor::getDataInfo(bool edit, unsigned short libNo, unsigned short) const
 {
   TServerLock<TMemAPI> lock(memAPI());
-  CLibraryBase* library = lib();
-  if (!library)
-    return 0;
-  if (edit)
-    return library->GetDataSize();
-  quint8* address = nullptr;
-  quint32 size = 0;
   // An empty entry ("MEM:Not Available") has size 0, as has any other failure.
-  if (library->GetDataInfo(libNo, &address, &size) != 0)
-    return 0;
-  return size;
+  return libraryImageSize(lib(), edit, libNo, false);
 }
 
 long TSceneMemoryAccessor::getData(bool edit, unsigned short libNo, unsigned short channel, void* buffer,

@@ -16,6 +16,17 @@ constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntScene
 constexpr quint32 kAllDirty = 4095;
 // Room for a compressed image beyond the uncompressed record: the compressor may grow a record.
 constexpr quint32 kCompressSlack = 4096;
+
+// A stored scene's input or output patch link under the server lock; 0 when there is none.
+unsigned char readPatchLink(CSceneMemory* scn, const TMemAPIBasic* server, unsigned short libNo,
+                            qint16 (CSceneMemory::*read)(quint16, quint8*))
+{
+  if (!SYS_ASSERT(scn != nullptr, "scn"))
+    return 0;
+  quint8 link = 0;
+  TLibServerLock lock(server);
+  return (scn->*read)(libNo, &link) == 0 ? link : 0;
+}
 }  // namespace
 
 CLibOperatorIntScene::CLibOperatorIntScene(TLibraryListRows* list, unsigned long libKind)
@@ -78,22 +89,12 @@ qint16 CLibOperatorIntScene::setCurrentData(TTargetModule tm, const void* data, 
 
 unsigned char CLibOperatorIntScene::getPatchLinkIn(unsigned short libNo)
 {
-  CSceneMemory* scn = memScene();
-  if (!SYS_ASSERT(scn != nullptr, "scn"))
-    return 0;
-  quint8 link = 0;
-  TLibServerLock lock(memAPI());
-  return scn->GetInPatch(libNo, &link) == 0 ? link : 0;
+  return readPatchLink(memScene(), memAPI(), libNo, &CSceneMemory::GetInPatch);
 }
 
 unsigned char CLibOperatorIntScene::getPatchLinkOut(unsigned short libNo)
 {
-  CSceneMemory* scn = memScene();
-  if (!SYS_ASSERT(scn != nullptr, "scn"))
-    return 0;
-  quint8 link = 0;
-  TLibServerLock lock(memAPI());
-  return scn->GetOutPatch(libNo, &link) == 0 ? link : 0;
+  return readPatchLink(memScene(), memAPI(), libNo, &CSceneMemory::GetOutPatch);
 }
 
 qint16 CLibOperatorIntScene::setPatchLink(unsigned short libNo, unsigned char link, bool input)

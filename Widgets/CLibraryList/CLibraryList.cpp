@@ -374,24 +374,24 @@ bool CLibraryList::containsReadableLibrary()
   return false;
 }
 
-bool CLibraryList::containsReadOnlyLibrary()
+bool CLibraryList::containsRowOfType(RowType type, int message)
 {
   for (int r : selectedRows())
-    if (getItemType(r) == kRowReadOnly) {
-      showLibErrMessage(kReadOnly);
+    if (getItemType(r) == type) {
+      showLibErrMessage(message);
       return true;
     }
   return false;
 }
 
+bool CLibraryList::containsReadOnlyLibrary()
+{
+  return containsRowOfType(kRowReadOnly, kReadOnly);
+}
+
 bool CLibraryList::containsProtectedLibrary()
 {
-  for (int r : selectedRows())
-    if (getItemType(r) == kRowProtected) {
-      showLibErrMessage(kProtected);
-      return true;
-    }
-  return false;
+  return containsRowOfType(kRowProtected, kProtected);
 }
 
 bool CLibraryList::allOverwritableLibrary()

@@ -217,6 +217,8 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
+  // Whether a selected row is of the row type; the first such row shows the message of kind message.
+  bool containsRowOfType(RowType type, int message);
   void tabChanged();
   // The common end of a title edit: writes the editor's text to item when there is one.
   void focusOut(CLibListItem* item);

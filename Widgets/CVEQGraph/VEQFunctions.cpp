@@ -2,25 +2,10 @@
 
 #include "Widgets/CVEQGraph/VEQFunctions.h"
 
+#include "Widgets/CVEQGraph/VEQTruncate.h"
 #include "Widgets/CVEQGraph/data/VEQModelData.h"
 
 #include <cmath>
-#include <limits>
-
-namespace {
-
-int truncated(float v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-}  // namespace
 
 float float2lin(float x, float lo, float hi)
 {
@@ -29,7 +14,7 @@ float float2lin(float x, float lo, float hi)
 
 int float2int(float x, int n)
 {
-    const int i = truncated(float(n) * x);
+    const int i = veqTruncate(float(n) * x);
     return i > n - 1 ? n - 1 : i;
 }
 
@@ -46,7 +31,7 @@ float ExpLinCoef(float x)
         t = 0;
     if (x > 1)
         t = 16;
-    int i = truncated(t);
+    int i = veqTruncate(t);
     // A value that is not a number reads the first entry instead of outside the table.
     if (i < 0 || i > kVEQNumShifts - 1)
         i = 0;

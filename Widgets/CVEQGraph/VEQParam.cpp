@@ -6,9 +6,7 @@
 #include "Widgets/CVEQGraph/LinearVEQParam.h"
 #include "Widgets/CVEQGraph/LogVEQParam.h"
 #include "Widgets/CVEQGraph/NullVEQParam.h"
-
-#include <cmath>
-#include <limits>
+#include "Widgets/CVEQGraph/VEQTruncate.h"
 
 VEQParam::VEQParam(int memMinValue, int memMaxValue, float effMinValue, float effMaxValue)
     : memMin(memMinValue), memMax(memMaxValue), effMin(effMinValue), effMax(effMaxValue)
@@ -34,11 +32,5 @@ VEQParam* VEQParam::createParam(int kind, int memMin, int memMax, float effMin, 
 
 int VEQParam::trunc(float v)
 {
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+    return veqTruncate(v);
 }

@@ -303,6 +303,7 @@ TEST(ThresholdMeter, BoundToTableStateAndThresholdParameters)
   f.server->setIndParam(29, 2, 2, 3, TServerValues::dirtyAllFlags());
   f.server->assignServerChannel(lamp, 2);
   ASSERT_TRUE(lamp->connected());
+  EXPECT_EQ(f.server->meterRequestCount(), 1) << "a connected lamp asks for its meter";
   int entries = 0;
   const unsigned short* table = f.server->meterTable(1, entries);
   ASSERT_NE(table, nullptr);
@@ -329,6 +330,12 @@ TEST(ThresholdMeter, BoundToTableStateAndThresholdParameters)
   // The state parameter of the bound channel switches the lamp off.
   f.server->setIndParam(25, 0, 2, 0L, TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(pumpUntil([&] { return lamp->currentImage() == 0; }, 10));
+  // The lamp follows the device's online state through the server's signal.
+  f.readOnInputThread(meterReply(0, 4, 2, {last}));
+  f.relay().updateMeter();
+  ASSERT_NE(lamp->level(), 0);
+  emit f.server->onlineChanged(false);
+  EXPECT_EQ(lamp->level(), 0) << "going offline drops the level";
   delete lamp;
   EXPECT_EQ(f.server->meterRequestCount(), 0);
 }
