@@ -42,6 +42,17 @@ void shape(CFader& fader)
   fader.setGeometry(0, 0, 20, 220);
 }
 
+// A fader of that shape in a 40 x 240 window, bound at the address to the channel.
+CFader* boundFader(ProxyFixture& f, QWidget& window, const char* name, const QString& address, int channel)
+{
+  window.resize(40, 240);
+  auto* fader = new CFader(&window, name);
+  shape(*fader);
+  fader->setNamedAddress(address);
+  f.s().assignServerChannel(&window, channel);
+  return fader;
+}
+
 void press(QWidget& w, Qt::MouseButton button, QPoint at)
 {
   QMouseEvent e(QEvent::MouseButtonPress, at, w.mapToGlobal(at), button, button, Qt::NoModifier);
@@ -257,11 +268,7 @@ TEST(Fader, FaderLawThroughTheServerAndPasteOfAnotherParameter)
 {
   ProxyFixture f;
   QWidget window;
-  window.resize(40, 240);
-  auto* fader = new CFader(&window, "input");
-  shape(*fader);
-  fader->setNamedAddress(QStringLiteral("FEkInputFader"));
-  f.s().assignServerChannel(&window, 3);
+  auto* fader = boundFader(f, window, "input", QStringLiteral("FEkInputFader"), 3);
   ASSERT_TRUE(fader->connected());
   ASSERT_EQ(fader->minValue(), 0);
   ASSERT_EQ(fader->maxValue(), 1023);
@@ -298,11 +305,7 @@ TEST(Fader, BoundFaderPressBesideTheThumbNeitherPagesNorSnapsBack)
 {
   ProxyFixture f;
   QWidget window;
-  window.resize(40, 240);
-  auto* fader = new CFader(&window, "input");
-  shape(*fader);
-  fader->setNamedAddress(QStringLiteral("FEkInputFader"));
-  f.s().assignServerChannel(&window, 2);
+  auto* fader = boundFader(f, window, "input", QStringLiteral("FEkInputFader"), 2);
   ASSERT_TRUE(fader->connected());
   fader->setValue(500);
   QSignalSpy begin(fader, &CSlider::alternativeDisplayBegin);
