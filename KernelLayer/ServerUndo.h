@@ -60,8 +60,8 @@ protected:
   // Empties both stacks and the clipboard and forgets the last undo object.
   void deleteUndoRecords();
 
-  // The gesture being recorded (BasicMemAPIGestures.cpp): its object, guarded when it is a QObject, and the
-  // timer that ends its step (child of the server).
+  // The gesture being recorded (BasicMemAPIGestures.cpp): its object, guarded when it is a
+  // QObject, and the timer that ends its step (child of the server).
   QPointer<QObject> m_lastUndoObjectGuard;
   TMemProxy* m_lastUndoObject = nullptr;
   QTimer* m_undoTimer = nullptr;
