@@ -3,6 +3,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "KernelLayer/MemAPITask.h"
@@ -104,6 +105,15 @@ void TMemAPI::reset2defaults()
   // The constructor's reset asks for the task by a posted event: the thread calls into the server,
   // which must be whole (a derived part included) by then.
   notifyTaskObject(-1, mainThreadRunning() && !m_constructing);
+}
+
+void TMemAPI::utilityFollowsRate()
+{
+  QMutexLocker lock(&m_lock);
+  if (!m_mixer)
+    return;
+  fx_setAllocAndUtility(m_mixer->GetElements());
+  notifyTaskObject(int(Elem::kEffect), false);
 }
 
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)

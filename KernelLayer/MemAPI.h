@@ -37,6 +37,9 @@ public:
   CEffectDisp* effectDisp() const { return m_effectDisp; }
 
   void reset2defaults() override;
+  // Each effect unit's utility follows the DSP it has at the model's sampling rate, as a reset at
+  // that rate sets it; called whenever the rate changes, from the editor or from the device.
+  void utilityFollowsRate();
 
   // Online state and library function, undo and compare requests (ServerValuesOnline.cpp,
   // MemAPIRequests.cpp).

@@ -5,6 +5,7 @@
 #include "KernelLayer/AltDefaultTable.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "KernelLayer/DynamicsPresets.h"
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
@@ -55,6 +56,12 @@ constexpr unsigned long kGateType = 5;
 // The GEQ band range by its range selector: minimum and maximum.
 constexpr long kGEQMin[4] = {-150, -120, -60, -240};
 constexpr long kGEQMax[4] = {150, 120, 60, 0};
+
+// kBackupCurrentFs / kCurrentFs: the sampling-rate code.
+bool isRateCode(unsigned long element, unsigned long param)
+{
+  return element == Elem::kBackupCurrentFs && param == 0;
+}
 
 bool isCompressor(unsigned long element)
 {
@@ -142,6 +149,8 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
       status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
     const long now = getIndParam(quint32(number), quint32(param), channel);
     SYS_ASSERT(status == 0, "status == noErr");
+    if (isRateCode(quint32(number), quint32(param)) && now != old)
+      utilityFollowsRate();
     if (action == kPostToDevice && now != old && !effectFlag) {
       const bool channelSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectSelCh;
       const bool layerSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectLayer;
@@ -234,7 +243,10 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
       alertParam = back.param;
       alertNext = position.pos2 != kFxNoPosition;
     } else {
+      const qint32 before = el->GetIndParam(quint32(channel), quint32(param));
       status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
+      if (isRateCode(number, param) && el->GetIndParam(quint32(channel), quint32(param)) != before)
+        utilityFollowsRate();
     }
     groupPair = el->GetGroupPairEnable() != 0;
   }

@@ -346,6 +346,9 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
 {
   ServerFixture f;
   TMemAPI& server = *f.server;
+  // The model as a reset to its defaults leaves it: at the reset's own sampling rate, which is
+  // not the one a new server starts at, and with the effect units' utility at that rate.
+  server.reset2defaults();
   const QByteArray fresh = server.deviceImage();
   fillEffectEntry(server, 130);
   server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());

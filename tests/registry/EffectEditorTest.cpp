@@ -213,6 +213,7 @@ TEST_F(EffectEditorOpen, AMainWindowBuildsForTheSelectedUnitAndFollowsIt)
 
 TEST_F(EffectEditorOpen, AnExtraWindowKeepsItsUnitAndReportsIt)
 {
+  set(291, 0, 0, 1);  // 48 kHz: unit 3 has its DSP
   genericEditor* main = openMain();
   genericEditor* extra = openExtra(3);
   ASSERT_NE(extra, nullptr);

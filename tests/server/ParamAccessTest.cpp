@@ -10,6 +10,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,39 @@ TEST(ParamAccess, StartsAt96kHzWithNothingSentAndADocumentThatIsClean)
   EXPECT_EQ(f.transport->count(), 0);
   EXPECT_FALSE(f.server->documentDirty());
   EXPECT_EQ(f.server->objectName(), QStringLiteral("Tovra4000"));
+}
+
+// The effect units' utility (87 kEffect, 53 kEffectUtility) follows the DSP each unit has at the
+// sampling rate: at 88.2 and 96 kHz units 2 and 3 have none. It follows a rate the editor writes
+// and one the device sends, and the change reaches the unit's observers without going to the
+// device.
+TEST(ParamAccess, TheEffectUnitsUtilityFollowsTheSamplingRate)
+{
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  auto utilities = [&] {
+    std::vector<long> u;
+    for (int unit = 0; unit < 4; ++unit)
+      u.push_back(server.getIndParam(87, 53, unit));
+    return u;
+  };
+  const std::vector<long> high{1, 1, 0, 0};
+  const std::vector<long> low{1, 1, 1, 1};
+  EXPECT_EQ(utilities(), high) << "a new server starts at 96 kHz";
+  EXPECT_TRUE(f.settle());
+  BoundObject bound;
+  server.registerObserver(&bound, TServerValues::buildUniqueKey(87, 53, 2));
+
+  server.setIndParam(291, 0, 0, 1L, TServerValues::dirtyAllWOkarvFlags(), kPostNone);  // 48 kHz
+  EXPECT_EQ(utilities(), low);
+  EXPECT_TRUE(pumpUntil([&] { return bound.onGui.load() > 0; }));
+  server.setIndParamAndDirty(291, 0, 0, 2, TServerValues::dirtyAllFlags());  // 88.2 kHz, from the device
+  EXPECT_EQ(utilities(), high);
+  server.setIndParamAndDirty(291, 0, 0, 0, TServerValues::dirtyAllFlags());  // 44.1 kHz
+  EXPECT_EQ(utilities(), low);
+  EXPECT_TRUE(f.settle());
+  EXPECT_EQ(f.transport->count(), 0);
+  EXPECT_EQ(server.getIndParamDirty(87, 53, 2, TServerValues::karvFlags(), 0), 0);
 }
 
 TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
