@@ -303,23 +303,18 @@ short RevLine::GetDecayParam(float pos)
     return d < 0 ? 0 : (d > 63 ? 63 : d);
 }
 
-float RevLine::GetHighRatioParam_Float(float pos)
+float RevLine::ratioAt(float pos, float highest) const
 {
     const float t = pos - mInitialDelay;
     if (!(t > 0))
         return 1.0f;
     const float r = (t / actualReverbTimeMs()) * 10;
-    return r < 1 ? 1.0f : (r > 10 ? 10.0f : r);
+    return r < 1 ? 1.0f : (r > highest ? highest : r);
 }
 
-float RevLine::GetLowRatioParam_Float(float pos)
-{
-    const float t = pos - mInitialDelay;
-    if (!(t > 0))
-        return 1.0f;
-    const float r = (t / actualReverbTimeMs()) * 10;
-    return r < 1 ? 1.0f : (r > 14 ? 14.0f : r);
-}
+float RevLine::GetHighRatioParam_Float(float pos) { return ratioAt(pos, 10.0f); }
+
+float RevLine::GetLowRatioParam_Float(float pos) { return ratioAt(pos, 14.0f); }
 
 short RevLine::GetHighRatioParam(float pos)
 {

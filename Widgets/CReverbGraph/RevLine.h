@@ -90,5 +90,7 @@ public:
 
 private:
     float actualReverbTimeMs() const; // rt of the current setting
+    // The ratio (in tenths of the reverb time, 1 to highest) a point pos ms along the line stands for.
+    float ratioAt(float pos, float highest) const;
     float envelopeAt(qint32 i) const; // e[i], an index past the table reading its last entry
 };

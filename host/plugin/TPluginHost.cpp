@@ -1,5 +1,6 @@
 #include "TPluginHost.h"
 
+#include "BundleFactories.h"
 #include "THostMidiDelivery.h"
 #include "HostMidiPorts.h"
 #include "THostAsyncOutput.h"
@@ -16,23 +17,10 @@
 
 namespace {
 
-// A session file is the plug-in's blob: a 4-byte count and at most 16 MiB of document.
+// An interface identifier as the bundle's description writes it.
 QString uuidText(const CFUUIDBytes& bytes)
 {
   return uuidFromBytes(bytes).toString(QUuid::WithoutBraces).toUpper();
-}
-
-// The first factory the bundle lists for the type.
-QString factoryForType(__CFBundle* bundle, const CFUUIDBytes& type)
-{
-  const QVariantMap types = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInTypes")).toMap();
-  for (auto it = types.constBegin(); it != types.constEnd(); ++it)
-    if (QUuid(it.key()) == uuidFromBytes(type)) {
-      const QVariantList factories = it.value().toList();
-      if (!factories.isEmpty())
-        return factories.first().toString();
-    }
-  return QString();
 }
 
 }  // namespace
@@ -74,11 +62,7 @@ bool TPluginHost::load(const QString& bundlePath, QString* error)
     *error = QStringLiteral("the bundle offers no factory for %1").arg(uuidText(IID_IMPInitialise));
     return false;
   }
-  CFUUIDRef factoryId = CFUUIDCreateFromString(kCFAllocatorDefault, factory);
-  CFUUIDRef typeId = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);
-  auto* unknown = static_cast<IUnknown*>(CFPlugInInstanceCreate(kCFAllocatorDefault, factoryId, typeId));
-  CFRelease(typeId);
-  CFRelease(factoryId);
+  IUnknown* unknown = createInstanceOfType(factory, IID_IMPInitialise);
   if (!unknown) {
     *error = QStringLiteral("the factory %1 made no component").arg(factory);
     return false;

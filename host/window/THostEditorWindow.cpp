@@ -1,6 +1,7 @@
 #include "THostEditorWindow.h"
 
 #include "THostWindowSize.h"
+#include "plugin/BundleFactories.h"
 #include "plugin/TPluginHost.h"
 #include "session/HostResultTexts.h"
 
@@ -21,18 +22,6 @@ namespace {
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
 
-QString factoryForPage(__CFBundle* bundle)
-{
-  const QVariantMap types = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInTypes")).toMap();
-  for (auto it = types.constBegin(); it != types.constEnd(); ++it)
-    if (QUuid(it.key()) == uuidFromBytes(IID_IPropertyPage)) {
-      const QVariantList factories = it.value().toList();
-      if (!factories.isEmpty())
-        return factories.first().toString();
-    }
-  return QString();
-}
-
 void setTitle(WindowRef window, const QString& title)
 {
   CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()),
@@ -52,16 +41,12 @@ THostEditorWindow::~THostEditorWindow()
 
 IPropertyPage* THostEditorWindow::createPage(QString* error) const
 {
-  const QString factory = m_plugin.bundle() ? factoryForPage(m_plugin.bundle()) : QString();
+  const QString factory = m_plugin.bundle() ? factoryForType(m_plugin.bundle(), IID_IPropertyPage) : QString();
   if (factory.isEmpty()) {
     *error = QStringLiteral("the bundle offers no editor page");
     return nullptr;
   }
-  CFUUIDRef factoryId = CFUUIDCreateFromString(kCFAllocatorDefault, factory);
-  CFUUIDRef typeId = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IPropertyPage);
-  auto* unknown = static_cast<IUnknown*>(CFPlugInInstanceCreate(kCFAllocatorDefault, factoryId, typeId));
-  CFRelease(typeId);
-  CFRelease(factoryId);
+  IUnknown* unknown = createInstanceOfType(factory, IID_IPropertyPage);
   IPropertyPage* page = nullptr;
   if (unknown) {
     if (FAILED(unknown->QueryInterface(IID_IPropertyPage, reinterpret_cast<void**>(&page))))

@@ -22,6 +22,18 @@ TGetSetDataInterface* accessorOf(TMemAPI& server, unsigned char letter)
   return info ? info->accessor() : nullptr;
 }
 
+// The accessor's current image, read whole as the synchronisation reads it; empty when the
+// accessor has none or refuses it.
+std::vector<unsigned char> currentImage(TGetSetDataInterface& accessor)
+{
+  const unsigned long size = accessor.getDataInfo(true, 0, 0);
+  std::vector<unsigned char> image(size);
+  unsigned long inOut = size;
+  if (size == 0 || accessor.getData(true, 0, 0, image.data(), inOut, 256, true) != 0 || inOut != size)
+    return {};
+  return image;
+}
+
 }  // namespace
 
 TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
@@ -29,11 +41,8 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   ServerFixture f;
   TGetSetDataInterface* effect = accessorOf(*f.server, 'E');
   ASSERT_NE(effect, nullptr);
-  const unsigned long size = effect->getDataInfo(true, 0, 0);
-  ASSERT_GT(size, 0u);
-  std::vector<unsigned char> image(size);
-  unsigned long inOut = size;
-  ASSERT_EQ(effect->getData(true, 0, 0, image.data(), inOut, 256, true), 0);
+  std::vector<unsigned char> image = currentImage(*effect);
+  ASSERT_FALSE(image.empty());
 
   const long before = f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0);
   const long lo = f.server->getIndParamMin(Elem::kEffect, kEffectTitleFirst, 0);
@@ -45,7 +54,7 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   ASSERT_TRUE(f.settle());
   f.transport->clear();
 
-  ASSERT_EQ(effect->setData(true, 0, 0, image.data(), size, true), 0);
+  ASSERT_EQ(effect->setData(true, 0, 0, image.data(), image.size(), true), 0);
   EXPECT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), before);
   ASSERT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0) << "data from the device was sent back to it";
@@ -102,12 +111,9 @@ TEST(BulkAccessors, SetupCollectionRoundTrip)
   ServerFixture f;
   TGetSetDataInterface* setup = accessorOf(*f.server, 'S');
   ASSERT_NE(setup, nullptr);
-  const unsigned long size = setup->getDataInfo(true, 0, 0);
-  ASSERT_GT(size, 0u);
-  std::vector<unsigned char> image(size);
-  unsigned long inOut = size;
-  ASSERT_EQ(setup->getData(true, 0, 0, image.data(), inOut, 256, true), 0);
-  EXPECT_EQ(setup->setData(true, 0, 0, image.data(), size, true), 0);
+  std::vector<unsigned char> image = currentImage(*setup);
+  ASSERT_FALSE(image.empty());
+  EXPECT_EQ(setup->setData(true, 0, 0, image.data(), image.size(), true), 0);
   ASSERT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0);
   unsigned long none = 0;

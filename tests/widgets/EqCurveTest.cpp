@@ -172,18 +172,35 @@ TEST(EqCurve, PressSelectsTheNearestBandAndATieTheLower)
   }
 }
 
-TEST(EqCurve, BoundDragWritesFrequencyThenGainOfTheBand)
-{
+// An equaliser curve on the EQ of input channel ch, in a window of its own, with the server's
+// writes and reads of that channel's EQ.
+struct BoundEqCurve {
+  explicit BoundEqCurve(int channel) : ch(channel), w(new CEqCurve(&window, "eq"))
+  {
+    w->resize(128, 100);
+    w->setNamedAddress(QStringLiteral("FEkInputEQ"));
+  }
+  void bind() { f.s().assignServerChannel(&window, ch); }
+  void set(int param, long v)
+  {
+    f.s().setIndParam(kElInputEQ, param, ch, v, TServerValues::dirtyAllFlags(), kPostToDevice);
+  }
+  long get(int param) { return f.s().getIndParam(kElInputEQ, param, ch, 0); }
+
   ProxyFixture f;
   QWidget window;
-  auto* w = new CEqCurve(&window, "eq");
-  w->resize(128, 100);
-  w->setNamedAddress(QStringLiteral("FEkInputEQ"));
+  const int ch;
+  CEqCurve* w;
+};
+
+TEST(EqCurve, BoundDragWritesFrequencyThenGainOfTheBand)
+{
+  BoundEqCurve t(5);
+  ProxyFixture& f = t.f;
+  CEqCurve* w = t.w;
   constexpr int ch = 5;
-  const auto set = [&](int param, long v) {
-    f.s().setIndParam(kElInputEQ, param, ch, v, TServerValues::dirtyAllFlags(), kPostToDevice);
-  };
-  const auto get = [&](int param) { return f.s().getIndParam(kElInputEQ, param, ch, 0); };
+  const auto set = [&](int param, long v) { t.set(param, v); };
+  const auto get = [&](int param) { return t.get(param); };
   for (int b = 0; b < 4; ++b) {
     set(CEqCurve::kTypeParam[b], 0);
     set(CEqCurve::kFrequencyParam[b], 20 * (b + 1));
@@ -192,7 +209,7 @@ TEST(EqCurve, BoundDragWritesFrequencyThenGainOfTheBand)
   set(CEqCurve::kEQMode, 0);
   set(CEqCurve::kEQHPFOn, 0);
   set(CEqCurve::kEQLPFOn, 0);
-  f.s().assignServerChannel(&window, ch);
+  t.bind();
   ASSERT_TRUE(w->connected());
   EXPECT_TRUE(runUntil([&] { return !w->updatePosted() && w->bandFrequency[3] == 80; }));
   ASSERT_EQ(w->frequencyMax, f.s().getIndParamMax(kElInputEQ, 2, ch));
@@ -233,17 +250,13 @@ TEST(EqCurve, ManyChangesOneRecalculation)
 
 TEST(EqCurve, DefaultCopyAndPasteOfAllFifteen)
 {
-  ProxyFixture f;
-  QWidget window;
-  auto* w = new CEqCurve(&window, "eq");
-  w->resize(128, 100);
-  w->setNamedAddress(QStringLiteral("FEkInputEQ"));
+  BoundEqCurve t(2);
+  ProxyFixture& f = t.f;
+  CEqCurve* w = t.w;
   constexpr int ch = 2;
-  f.s().assignServerChannel(&window, ch);
-  const auto set = [&](int param, long v) {
-    f.s().setIndParam(kElInputEQ, param, ch, v, TServerValues::dirtyAllFlags(), kPostToDevice);
-  };
-  const auto get = [&](int param) { return f.s().getIndParam(kElInputEQ, param, ch, 0); };
+  t.bind();
+  const auto set = [&](int param, long v) { t.set(param, v); };
+  const auto get = [&](int param) { return t.get(param); };
   set(3, 60);
   set(13, -90);
   QBuffer buffer;
