@@ -429,7 +429,11 @@ const EFormFault* addressFault(QObject* object, const NS_FormBuilder::TChildren&
   return nullptr;
 }
 
-QString listOf(const TFormChild& row)
+}  // namespace
+
+namespace NS_FormBuilder {
+
+QString pictureList(const TFormChild& row)
 {
   QStringList names;
   for (const char* p : row.pictures)
@@ -437,10 +441,6 @@ QString listOf(const TFormChild& row)
       names << QString::fromLatin1(p);
   return names.join(QLatin1Char(';'));
 }
-
-}  // namespace
-
-namespace NS_FormBuilder {
 
 TChildren build(QWidget* window, const TFormChild* rows, int count, TFormResult& result)
 {
@@ -503,19 +503,19 @@ TFormResult languageChange(const TChildren& children, const TFormChild* rows, in
       break;
     case kToggle: {
       auto* t = static_cast<CToggleControl*>(w);
-      t->setImageList(tr(listOf(row).toLatin1().constData()));
+      t->setImageList(tr(pictureList(row).toLatin1().constData()));
       if (row.style & kPathPrefix)
         t->setPathPrefix(prefix);
       break;
     }
     case kStateDisplay:
-      static_cast<StateDisplayWidget*>(w)->setImageList(tr(listOf(row).toLatin1().constData()));
+      static_cast<StateDisplayWidget*>(w)->setImageList(tr(pictureList(row).toLatin1().constData()));
       if (row.style & kPathPrefix)
         static_cast<StateDisplayWidget*>(w)->setPathPrefix(prefix);
       break;
     case kPixmapSwitcher: {
       auto* s = static_cast<CPixmapSwitcher*>(w);
-      s->setImageList(tr(listOf(row).toLatin1().constData()));
+      s->setImageList(tr(pictureList(row).toLatin1().constData()));
       s->setPathPrefix(tr(kPathPrefixText));
       break;
     }

@@ -25,6 +25,8 @@ bool checkBuilt(const char* form, const TFormResult& result);
 // Creates the children of the rows below the window; the created children by object name. A row
 // whose parent is not built is not built either, and goes into the result.
 TChildren build(QWidget* window, const NS_FormTable::TFormChild* rows, int count, TFormResult& result);
+// The row's pictures as one ';'-list, the image list a toggle, state display or slider takes.
+QString pictureList(const NS_FormTable::TFormChild& row);
 // The texts, lists, prefixes and addresses of the rows; context is the form's class name. An address
 // that does not parse whole (the row's object or the bound objects it makes of it) is a fault.
 TFormResult languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count, const char* context);

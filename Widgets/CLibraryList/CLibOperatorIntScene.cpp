@@ -166,10 +166,9 @@ void CLibOperatorIntScene::setLibIndexTable(const unsigned short* table)
     postIndexTable();
 }
 
-qint16 CLibOperatorIntScene::executeSwap(CLibOperatorBasic* src, int srcNo, int dstNo)
+template <typename Edit>
+qint16 CLibOperatorIntScene::reorderScenes(Edit edit)
 {
-  if (src != this)
-    return CLibOperatorIntGen::executeSwap(src, srcNo, dstNo);
   CSceneMemory* scn = memScene();
   if (!SYS_ASSERT(scn != nullptr, "scn"))
     return 0;
@@ -177,25 +176,22 @@ qint16 CLibOperatorIntScene::executeSwap(CLibOperatorBasic* src, int srcNo, int 
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = scn->SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kAllDirty);
+    r = edit(*scn);
   }
   if (r == 0)
     postIndexTable();
   return r;
 }
 
+qint16 CLibOperatorIntScene::executeSwap(CLibOperatorBasic* src, int srcNo, int dstNo)
+{
+  if (src != this)
+    return CLibOperatorIntGen::executeSwap(src, srcNo, dstNo);
+  return reorderScenes([&](CSceneMemory& scn) { return scn.SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kAllDirty); });
+}
+
 qint16 CLibOperatorIntScene::executeInsert(int from, int to, int count)
 {
-  CSceneMemory* scn = memScene();
-  if (!SYS_ASSERT(scn != nullptr, "scn"))
-    return 0;
-  pushUndo(new InternalLibTableUndoObject(this));
-  qint16 r = 0;
-  {
-    TLibServerLock lock(memAPI());
-    r = scn->InsertLibrary(quint16(from), quint16(to), quint16(count), kAllDirty);
-  }
-  if (r == 0)
-    postIndexTable();
-  return r;
+  return reorderScenes(
+      [&](CSceneMemory& scn) { return scn.InsertLibrary(quint16(from), quint16(to), quint16(count), kAllDirty); });
 }

@@ -27,4 +27,8 @@ public:
 private:
   qint16 setPatchLink(unsigned short libNo, unsigned char link, bool input);
   void postIndexTable();
+  // A reordering of the scene table (swap, insert): undoable, made under the server lock, and the
+  // new index table posted once it is made; the scene memory's result.
+  template <typename Edit>
+  qint16 reorderScenes(Edit edit);
 };

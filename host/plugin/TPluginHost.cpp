@@ -1,11 +1,11 @@
 #include "TPluginHost.h"
 
 #include "BundleFactories.h"
+#include "SessionBytes.h"
 #include "THostMidiDelivery.h"
 #include "HostMidiPorts.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
-#include "THostMemoryStream.h"
 #include "platform/cf/CFPlugIn.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/com/PluginInterfaces.h"
@@ -106,37 +106,14 @@ bool TPluginHost::connect(QString* error)
   return true;
 }
 
-IPersistStream* TPluginHost::persistence() const
-{
-  IPersistStream* persist = nullptr;
-  if (m_component && SUCCEEDED(m_component->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
-    return persist;
-  return nullptr;
-}
-
 HRESULT TPluginHost::loadSessionBytes(const QByteArray& bytes)
 {
-  IPersistStream* persist = persistence();
-  if (!persist)
-    return E_NOINTERFACE;
-  auto* stream = new THostMemoryStream(bytes);
-  const HRESULT hr = persist->Load(stream);
-  stream->Release();
-  persist->Release();
-  return hr;
+  return ::loadSessionBytes(m_component, bytes);
 }
 
 HRESULT TPluginHost::saveSessionBytes(QByteArray* bytes)
 {
-  IPersistStream* persist = persistence();
-  if (!persist)
-    return E_NOINTERFACE;
-  auto* stream = new THostMemoryStream;
-  const HRESULT hr = persist->Save(stream, true);
-  *bytes = stream->bytes();
-  stream->Release();
-  persist->Release();
-  return hr;
+  return ::saveSessionBytes(m_component, bytes);
 }
 
 void TPluginHost::disconnect()

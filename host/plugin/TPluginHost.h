@@ -11,7 +11,6 @@
 class THostMidiDelivery;
 class HostMidiPorts;
 class IMPInitialise;
-class IPersistStream;
 class THostAsyncOutput;
 class THostClient;
 struct __CFBundle;
@@ -43,8 +42,6 @@ public:
   bool connected() const { return m_connected; }
 
 private:
-  IPersistStream* persistence() const;
-
   HostMidiPorts* m_ports;
   __CFBundle* m_bundle = nullptr;
   IMPInitialise* m_component = nullptr;

@@ -5,38 +5,13 @@
 
 #include "LoopbackPortPair.h"
 #include "KernelLayer/SystemPreferences.h"
-#include "THostMemoryStream.h"
-#include "platform/com/PluginInterfaces.h"
 #include "support/ActivePage.h"
+#include "SessionBytes.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray saveSession(HostWithSimulator& host)
-{
-  IPersistStream* persist = nullptr;
-  host.outer()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist));
-  EXPECT_NE(persist, nullptr);
-  auto* stream = new THostMemoryStream;
-  EXPECT_EQ(persist->Save(stream, true), S_OK);
-  const QByteArray bytes = stream->bytes();
-  stream->Release();
-  persist->Release();
-  return bytes;
-}
-
-void loadSession(HostWithSimulator& host, const QByteArray& bytes)
-{
-  IPersistStream* persist = nullptr;
-  host.outer()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist));
-  ASSERT_NE(persist, nullptr);
-  auto* stream = new THostMemoryStream(bytes);
-  EXPECT_EQ(persist->Load(stream), S_OK);
-  stream->Release();
-  persist->Release();
-}
 
 const HostWithSimulator::Choice kSimulator{SimulatorPortSource::inputId(), SimulatorPortSource::outputId()};
 const HostWithSimulator::Choice kLoopback{LoopbackPortPair::inputId(), LoopbackPortPair::outputId()};
@@ -77,11 +52,11 @@ TEST(FirstRun, ASessionsPortsWin)
     ASSERT_TRUE(first.connected());
     ActivePage page(first);
     ASSERT_TRUE(runUntil([&] { return first.ports().isOpen(LoopbackPortPair::inputId(), false); }));
-    session = saveSession(first);
+    ASSERT_EQ(saveSessionBytes(first.outer(), &session), S_OK);
   }
   HostWithSimulator host(50, &kSimulator);
   ASSERT_TRUE(host.connected());
-  loadSession(host, session);
+  EXPECT_EQ(loadSessionBytes(host.outer(), session), S_OK);
   ActivePage page(host);
   ASSERT_TRUE(page.activated());
   ASSERT_TRUE(runUntil([&] { return host.ports().isOpen(LoopbackPortPair::inputId(), false); }));

@@ -2,9 +2,8 @@
 // bytes, online with the device simulator at either of its sampling-rate classes.
 #include "online/OnlineFixtures.h"
 
-#include "THostMemoryStream.h"
-#include "platform/com/PluginInterfaces.h"
 #include "support/ActivePage.h"
+#include "SessionBytes.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
@@ -15,32 +14,6 @@ const HostWithSimulator::Choice kSimulator{SimulatorPortSource::inputId(), Simul
 // kBackupCurrentFs / kCurrentFs at the device: library base 4, element index 35.
 const TovraSimulator::Address kDeviceSampleRate{4, 35, 0, 0};
 
-QByteArray saveSession(HostWithSimulator& host)
-{
-  IPersistStream* persist = nullptr;
-  host.outer()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist));
-  EXPECT_NE(persist, nullptr);
-  if (!persist)
-    return {};
-  auto* stream = new THostMemoryStream;
-  EXPECT_EQ(persist->Save(stream, true), S_OK);
-  const QByteArray bytes = stream->bytes();
-  stream->Release();
-  persist->Release();
-  return bytes;
-}
-
-void loadSession(HostWithSimulator& host, const QByteArray& bytes)
-{
-  IPersistStream* persist = nullptr;
-  host.outer()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist));
-  ASSERT_NE(persist, nullptr);
-  auto* stream = new THostMemoryStream(bytes);
-  EXPECT_EQ(persist->Load(stream), S_OK);
-  stream->Release();
-  persist->Release();
-}
-
 // One run of the host: the session loaded (none for a first run), the page opened, online with a
 // device at the given rate code once the start-up values are in, and the session saved at the end.
 QByteArray runAndSave(const QByteArray& session, qint32 deviceRate)
@@ -48,14 +21,17 @@ QByteArray runAndSave(const QByteArray& session, qint32 deviceRate)
   HostWithSimulator host(50, &kSimulator);
   EXPECT_TRUE(host.connected());
   host.device().setValue(kDeviceSampleRate, deviceRate);
-  if (!session.isEmpty())
-    loadSession(host, session);
+  if (!session.isEmpty()) {
+    EXPECT_EQ(loadSessionBytes(host.outer(), session), S_OK);
+  }
   ActivePage page(host);
   EXPECT_TRUE(page.activated());
   EXPECT_TRUE(runUntil([&] { return host.server()->isOnlineState(); }));
   EXPECT_TRUE(runUntil([&] { return host.device().requestsAnswered() >= 5; }));
   EXPECT_TRUE(runUntil([&] { return host.server()->getIndParam(291, 0, 0) == deviceRate; }));
-  return saveSession(host);
+  QByteArray saved;
+  EXPECT_EQ(saveSessionBytes(host.outer(), &saved), S_OK);
+  return saved;
 }
 
 // The first byte where two sessions part, or -1.

@@ -10,15 +10,14 @@
 #include "THostLoop.h"
 #include "appserver/ModalWindows.h"
 #include "SysExPacer.h"
-#include "THostMemoryStream.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/COnOffButton.h"
 #include "forms/CColComboBox.h"
 #include "forms/ChannelStrip.h"
 #include "forms/Library.h"
-#include "platform/com/PluginInterfaces.h"
 #include "support/ActivePage.h"
+#include "SessionBytes.h"
 #include "support/HostWithSimulator.h"
 
 #include <QAbstractButton>
@@ -189,16 +188,8 @@ protected:
   // The session as the host saves it at quit.
   static QByteArray savedSession()
   {
-    IPersistStream* persist = nullptr;
-    s_host->outer()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist));
-    if (!persist)
-      return {};
-    auto* stream = new THostMemoryStream;
-    const HRESULT hr = persist->Save(stream, true);
-    const QByteArray bytes = SUCCEEDED(hr) ? stream->bytes() : QByteArray();
-    stream->Release();
-    persist->Release();
-    return bytes;
+    QByteArray bytes;
+    return SUCCEEDED(saveSessionBytes(s_host->outer(), &bytes)) ? bytes : QByteArray();
   }
 
   static std::vector<ModalWindow> modalWindows();

@@ -4,6 +4,7 @@
 #include "RegistryFixtures.h"
 
 #include "Widgets/CDial.h"
+#include "forms/FormBuilder.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapMeter.h"
@@ -77,16 +78,6 @@ private:
   QtMessageHandler m_previous;
 };
 
-// A row's pictures as one ';'-list.
-QString listOf(const TFormChild& row)
-{
-  QStringList names;
-  for (const char* p : row.pictures)
-    if (p)
-      names << QString::fromLatin1(p);
-  return names.join(QLatin1Char(';'));
-}
-
 class AddOnForms : public ::testing::TestWithParam<int> {
 protected:
   RegistryFixture f;
@@ -149,10 +140,10 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
         EXPECT_EQ(toggle->outStateNum(), 3) << row.name;
       }
       EXPECT_EQ(toggle->nImageCategories(), name == "MakeUpToggle" ? 4 : 1) << row.name;
-      EXPECT_EQ(toggle->imageList(), listOf(row)) << row.name;
+      EXPECT_EQ(toggle->imageList(), NS_FormBuilder::pictureList(row)) << row.name;
     }
     if (auto* display = qobject_cast<StateDisplayWidget*>(c)) {
-      EXPECT_EQ(display->imageList(), listOf(row)) << row.name;
+      EXPECT_EQ(display->imageList(), NS_FormBuilder::pictureList(row)) << row.name;
       EXPECT_EQ(display->lineWidth(), 0) << row.name;
     }
     if (auto* label = qobject_cast<CLabelDisplay*>(c)) {
