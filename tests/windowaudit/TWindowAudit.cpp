@@ -1,5 +1,6 @@
 #include "TWindowAudit.h"
 
+#include "Widgets/CMeter.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 
@@ -9,10 +10,13 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QMutex>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace NS_WindowAudit {
 namespace {
@@ -20,6 +24,8 @@ namespace {
 // Text positions are fractional: a letter may reach a quarter pixel past an edge, which shows as
 // a faint seam, not as a cut.
 constexpr qreal kSlack = 0.25;
+// A lit segment has a colour channel of at least this; an unlit one stays far below it.
+constexpr int kLitChannel = 128;
 // The panel fonts are drawn from a pixel font seven dots high: below seven screen pixels for its
 // capitals its dots are smaller than a pixel, run together and lose rows, and the letters cannot
 // be read ("p" shows as "r", "g" as "9").
@@ -162,6 +168,32 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 }  // namespace
 
+// The brightest colour channel of a picture, 0 to 255.
+int brightestChannel(const QPixmap& picture)
+{
+  const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  int brightest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) > 0)
+        brightest = std::max({brightest, qRed(line[x]), qGreen(line[x]), qBlue(line[x])});
+  }
+  return brightest;
+}
+
+// A meter draws its level with its meter picture: an unlit picture would show a level as dark
+// segments nobody can read.
+void auditMeter(const QWidget* child, const QString& where, QStringList& failures)
+{
+  auto* meter = qobject_cast<const CMeter*>(child);
+  if (!meter || meter->meterImage().isNull())
+    return;
+  const int brightest = brightestChannel(meter->meterImage());
+  if (brightest < kLitChannel)
+    failures << QStringLiteral("%1: the meter's level picture is unlit (brightest channel %2 of 255)").arg(where).arg(brightest);
+}
+
 QStringList audit(const QWidget* window, const QString& windowName)
 {
   QStringList failures;
@@ -186,6 +218,7 @@ QStringList audit(const QWidget* window, const QString& windowName)
     }
     failures << auditTexts(child, window, windowName);
     auditPopups(child, where, failures);
+    auditMeter(child, where, failures);
   }
   return failures;
 }
