@@ -6,14 +6,10 @@
 #include "session/HostResultTexts.h"
 
 #include "platform/cf/CFBundle.h"
-#include "platform/cf/CFPlugIn.h"
 #include "platform/cf/CFString.h"
-#include "platform/cf/CFUUID.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/com/PluginInterfaces.h"
-
-#include <QUuid>
 
 #include <cstdio>
 
