@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +21,15 @@ const QRegularExpression& temporaryName()
 {
   static const QRegularExpression name(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
   return name;
+}
+
+// Whether the written bytes reached the disk; a file system that cannot sync says nothing against it.
+bool syncedToDisk(int handle, QString* failure)
+{
+  if (handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+    return true;
+  *failure = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
 }
 
 bool present(const QString& path)
@@ -44,7 +54,21 @@ bool TWholeFileSave::open()
 
 bool TWholeFileSave::commit()
 {
-  return m_file.commit();
+  // The toolkit's commit answers true when its last flush of buffered bytes failed (no space, a
+  // file-size limit): the bytes are flushed and synced here, and the file's error checked, before
+  // the rename.
+  if (m_file.error() == QFileDevice::NoError && m_file.flush() && m_file.error() == QFileDevice::NoError
+      && syncedToDisk(m_file.handle(), &m_failure))
+    return m_file.commit();
+  if (m_failure.isEmpty())
+    m_failure = m_file.errorString();
+  cancel();
+  return false;
+}
+
+QString TWholeFileSave::errorString() const
+{
+  return m_failure.isEmpty() ? m_file.errorString() : m_failure;
 }
 
 void TWholeFileSave::cancel()

@@ -24,11 +24,14 @@ public:
   // Clears the folder's unfinished saves, then opens the temporary file; false with errorString().
   bool open();
   QIODevice* device() { return &m_file; }
-  // Renames the whole temporary file over the old one; false with errorString().
+  // Renames the whole temporary file over the old one once every byte reached it; false with
+  // errorString() when a write, the flush or the sync failed, the temporary file then dropped and the
+  // old file left as it was.
   bool commit();
   // Drops the temporary file; the old file stays.
   void cancel();
-  QString errorString() const { return m_file.errorString(); }
+  // The system's reason for the last failure.
+  QString errorString() const;
   QString fileName() const { return m_file.fileName(); }
 
   // The earlier saves into the folder of the path whose process was killed, handled as above; the
@@ -44,4 +47,5 @@ public:
 private:
   QSaveFile m_file;
   OwnName m_ownName;
+  QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
 };
