@@ -3,6 +3,7 @@
 // copy there is), while a save still under way and the files of others are left alone.
 #include "platform/files/WholeFileSave.h"
 
+#include "support/FullDisk.h"
 #include "support/KilledSave.h"
 #include "support/TestFiles.h"
 
@@ -109,4 +110,39 @@ TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
   EXPECT_EQ(removed.size(), 1);
   EXPECT_EQ(folderFiles(dir.path()),
             (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("notes.txt.abc123"), QStringLiteral("take.wav")}));
+}
+
+// A disk that cannot take the save whole: the save fails with the system's reason, the old file
+// stays byte for byte and no temporary file is left.
+TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
+{
+  const QByteArray big(64 * 1024, 'n');
+  {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.VKQ"));
+    put(good, kOld);
+    QString error;
+    bool saved = true;
+    {
+      const TFileSizeLimit limit(4096);
+      saved = TWholeFileSave::writeWhole(good, big, libraryName, &error);
+    }
+    EXPECT_FALSE(saved) << "a file cut at the size limit is no save";
+    EXPECT_TRUE(error.contains(QStringLiteral("large"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_EQ(contents(good), kOld);
+    EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("good.VKQ")});
+  }
+  TFullFolder full;
+  if (!full.available())
+    GTEST_SKIP() << full.why().toStdString();
+  const QString good = full.filePath(QStringLiteral("good.VKQ"));
+  put(good, kOld);
+  full.fill();
+  for (const QByteArray& bytes : {QByteArray("small"), big}) {
+    QString error;
+    EXPECT_FALSE(TWholeFileSave::writeWhole(good, bytes, libraryName, &error)) << bytes.size();
+    EXPECT_TRUE(error.contains(QStringLiteral("space"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_EQ(contents(good), kOld);
+    EXPECT_EQ(full.files(), QStringList{QStringLiteral("good.VKQ")});
+  }
 }
