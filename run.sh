@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_TESTS=OFF -DTOVRA_FUZZ=OFF >/dev/null
-cmake --build build
+tools/run-tree.sh build
 exec build/bin/tovra4k-host "$@"

@@ -48,7 +48,8 @@ target_link_libraries(tovra_editor INTERFACE ${TOVRA_EDITOR_LIBRARIES})
 add_dependencies(tovra_kernel tovra_panel_fonts)
 
 set(editor_anchor ${CMAKE_BINARY_DIR}/generated/editor_anchor.cpp)
-file(WRITE ${editor_anchor} "// The editor library is never empty.\nnamespace { [[maybe_unused]] int tovraEditorAnchor = 0; }\n")
+# Written only when its text changes, so that a configure alone rebuilds nothing.
+file(CONFIGURE OUTPUT ${editor_anchor} CONTENT "// The editor library is never empty.\nnamespace { [[maybe_unused]] int tovraEditorAnchor = 0; }\n")
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)

@@ -77,8 +77,7 @@ title="Mixorra 2 - Tovra4000"
 tools/install-deps.sh
 
 if [ ! -x "$build/bin/tovra4k-host" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_TESTS=OFF -DTOVRA_FUZZ=OFF >/dev/null
-  cmake --build "$build"
+  tools/run-tree.sh "$build"
 fi
 
 # The virtual X server (tools/xvfb-session.sh) on a free display.

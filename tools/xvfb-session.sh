@@ -1,5 +1,5 @@
-# Sourced by the screenshot scripts: a virtual X server on a free display for the one program a
-# script starts there, both ended when the script ends.
+# Sourced by the screenshot scripts: a virtual X server on a display of its own for the one program
+# a script starts there, both ended when the script ends.
 #
 #   xvfb_start NAME SIZE    starts the server at SIZE (e.g. 1440x900) and waits until it answers;
 #                           sets display and log (a temporary file for the program's output). NAME
@@ -38,16 +38,21 @@ poll() {
 
 xvfb_start() {
   local name=$1 size=$2
-  # A free display number.
-  local number=91
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-    number=$((number + 1))
-  done
-  display=":$number"
+  # The server takes the first display that no other server holds (it claims the display's lock
+  # itself, so two runs at once never share one) and says which on a descriptor of ours.
   log=$(mktemp)
   trap xvfb_cleanup EXIT
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
+  if ! poll 100 grep -q '^[0-9][0-9]*$' "$number_file"; then
+    rm -f "$number_file"
+    echo "$name: Xvfb did not start" >&2
+    exit 1
+  fi
+  display=":$(head -n1 "$number_file")"
+  rm -f "$number_file"
   poll 100 xdpyinfo -display "$display" || { echo "$name: Xvfb did not start" >&2; exit 1; }
 }
 
