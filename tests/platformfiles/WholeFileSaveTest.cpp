@@ -158,7 +158,7 @@ TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
         saved = save(writing, good, bytes, &error);
       }
       EXPECT_FALSE(saved) << writing.what << ": a file cut at the size limit is no save";
-      EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << writing.what;
+      EXPECT_EQ(error.toStdString(), std::strerror(EFBIG)) << writing.what;
       EXPECT_EQ(contents(good), kOld);
       EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("good.VKQ")});
     }
@@ -181,7 +181,7 @@ TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
           continue;
         QString error;
         EXPECT_FALSE(save(writing, good, bytes, &error)) << room.what << ", " << writing.what << ", " << bytes.size();
-        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC))) << room.what << ", " << writing.what;
+        EXPECT_EQ(error.toStdString(), std::strerror(ENOSPC)) << room.what << ", " << writing.what;
         EXPECT_EQ(contents(good), kOld);
         EXPECT_EQ(full.files(), QStringList{QStringLiteral("good.VKQ")});
       }
