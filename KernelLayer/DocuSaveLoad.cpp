@@ -59,6 +59,15 @@ QString fileErrorText(const TWholeFileSave& file)
   return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
 }
 
+// A save the file did not take whole: the document's name and the system's reason.
+QString notWrittenText(const QString& name, const QString& reason)
+{
+  QString because = reason.trimmed();
+  while (because.endsWith(QLatin1Char('.')))
+    because.chop(1);
+  return QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.").arg(name, because);
+}
+
 }  // namespace
 
 TDocuSaveLoad::TDocuSaveLoad() = default;
@@ -251,13 +260,19 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
     if (result == S_OK && stream.status() != QDataStream::Ok)
       result = E_FAIL;
   }
+  // Nothing is saved unless every byte reached the file (no space, a file-size limit and an
+  // input/output error all stop it): the old file and the dirty state stay, no temporary file is left,
+  // and the user reads the system's reason.
   if (result != S_OK) {
+    const bool notWritten = file.writeFailed();
+    const QString reason = fileErrorText(file);
     file.cancel();
+    if (notWritten)
+      userDialogs().critical(parent, makeDialogCaption(parent, kind), notWrittenText(name, reason));
     return result;
   }
   if (!file.commit()) {
-    userDialogs().critical(parent, makeDialogCaption(parent, kind),
-                           QStringLiteral("Document \"%1\" not saved.").arg(name));
+    userDialogs().critical(parent, makeDialogCaption(parent, kind), notWrittenText(name, fileErrorText(file)));
     return E_FAIL;
   }
   if (isRefusedFile(name))

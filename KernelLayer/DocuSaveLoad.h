@@ -21,6 +21,9 @@ public:
 
   virtual QString moduleName() const = 0;
   virtual void newSession() = 0;
+  // Saves the document to its file (asking for one when it has none) as a whole: a file the disk
+  // cannot take whole is refused in words that name it and give the system's reason, the old file
+  // and the dirty and saved state then stay as they were.
   virtual HRESULT save(QWidget* parent, int kind);
   virtual HRESULT load(QWidget* parent, int kind);
   virtual HRESULT saveAs(QWidget* parent, int kind);

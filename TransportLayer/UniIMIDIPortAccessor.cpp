@@ -2,6 +2,7 @@
 
 #include "platform/com/ComUtilities.h"
 #include "platform/files/RegularFileRead.h"
+#include "platform/files/SettingsFileChange.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -120,8 +121,16 @@ void UniIMIDIPortAccessor::recordNewPorts(bool output) const
         names << it.value();
         ids << idText;
     }
-    settings.setValue(namesKey(output), names);
-    settings.setValue(idsKey(output), ids);
+    // Saved as a whole: a disk that cannot take the preferences leaves them as they were.
+    const QString file = settings.fileName();
+    QString why;
+    if (!changeSettingsFile(file,
+                            [&](QSettings& changed) {
+                                changed.setValue(namesKey(output), names);
+                                changed.setValue(idsKey(output), ids);
+                            },
+                            &why))
+        qWarning("The preferences are not saved: writing %s failed: %s.", qPrintable(file), qPrintable(why));
 }
 
 void UniIMIDIPortAccessor::Release()

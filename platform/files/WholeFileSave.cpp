@@ -45,34 +45,49 @@ TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName) : m_file(pa
 bool TWholeFileSave::open()
 {
   clearUnfinishedSaves(m_file.fileName(), m_ownName);
+  m_failure.clear();
   if (!m_file.open(QIODevice::WriteOnly))
     return false;
   // Held until the file is whole: a save into the same folder by another run leaves it alone.
   ::flock(m_file.handle(), LOCK_EX | LOCK_NB);
+  m_writer.attach(m_file.handle());
   return true;
 }
 
 bool TWholeFileSave::commit()
 {
-  // The toolkit's commit answers true when its last flush of buffered bytes failed (no space, a
-  // file-size limit): the bytes are flushed and synced here, and the file's error checked, before
-  // the rename.
-  if (m_file.error() == QFileDevice::NoError && m_file.flush() && m_file.error() == QFileDevice::NoError
-      && syncedToDisk(m_file.handle(), &m_failure))
-    return m_file.commit();
-  if (m_failure.isEmpty())
+  // The toolkit's file buffers what it is given and its commit answers true when the last flush of
+  // that buffer failed (no space, a file-size limit): the bytes go through a device of this save's
+  // own instead (device()), whose first refused write fails the save here, as does a failed sync,
+  // before the rename.
+  if (!m_writer.drain())
+    m_failure = m_writer.failure();
+  else if (m_file.error() != QFileDevice::NoError || !m_file.flush())
     m_failure = m_file.errorString();
-  cancel();
+  else
+    syncedToDisk(m_file.handle(), &m_failure);
+  if (!m_failure.isEmpty()) {
+    cancel();
+    return false;
+  }
+  m_writer.attach(-1);
+  if (m_file.commit())
+    return true;
+  // The rename failed; the toolkit has dropped the temporary file.
+  m_failure = m_file.errorString();
   return false;
 }
 
 QString TWholeFileSave::errorString() const
 {
-  return m_failure.isEmpty() ? m_file.errorString() : m_failure;
+  if (!m_failure.isEmpty())
+    return m_failure;
+  return m_writer.failed() ? m_writer.failure() : m_file.errorString();
 }
 
 void TWholeFileSave::cancel()
 {
+  m_writer.attach(-1);
   m_file.cancelWriting();
   m_file.commit();
 }
@@ -129,7 +144,13 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
 bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error)
 {
   TWholeFileSave out(path, ownName);
-  if (!out.open() || out.device()->write(bytes) != bytes.size() || !out.commit()) {
+  if (!out.open()) {
+    *error = out.errorString();
+    return false;
+  }
+  // A refused write fails the commit, which drops the temporary file.
+  out.device()->write(bytes);
+  if (!out.commit()) {
     *error = out.errorString();
     return false;
   }

@@ -5,6 +5,8 @@
 // when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is.
 #pragma once
 
+#include "platform/files/DescriptorWriteDevice.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -23,11 +25,15 @@ public:
 
   // Clears the folder's unfinished saves, then opens the temporary file; false with errorString().
   bool open();
-  QIODevice* device() { return &m_file; }
+  // Where the bytes are written, into the temporary file; the first write the system refuses or
+  // takes in part fails there or at the commit, with its reason.
+  QIODevice* device() { return &m_writer; }
   // Renames the whole temporary file over the old one once every byte reached it; false with
-  // errorString() when a write, the flush or the sync failed, the temporary file then dropped and the
-  // old file left as it was.
+  // errorString() when a write, the sync or the rename failed, the temporary file then dropped and
+  // the old file left as it was.
   bool commit();
+  // Whether a write into the temporary file was refused (the save can then only fail).
+  bool writeFailed() const { return m_writer.failed(); }
   // Drops the temporary file; the old file stays.
   void cancel();
   // The system's reason for the last failure.
@@ -46,6 +52,7 @@ public:
 
 private:
   QSaveFile m_file;
+  TDescriptorWriteDevice m_writer;
   OwnName m_ownName;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
 };

@@ -11,7 +11,9 @@
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
+#include "support/FullDisk.h"
 #include "support/PrintedLines.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -22,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -478,6 +483,59 @@ TEST(DocumentCommands, AFailedSaveLeavesTheOldFileAndTheDirtyState)
   EXPECT_TRUE(server->documentDirty());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("session.Tovra")});
   server->requestTermination();
+}
+
+// A disk that cannot take the session document whole (a file-size limit, a full file system): the
+// save fails with the sentence that names the file and the system's reason, the old file stays
+// byte for byte, no temporary file is left and the document stays dirty under its name.
+TEST(DocumentCommands, ASaveTheDiskCannotTakeWholeIsRefusedInWords)
+{
+  FakeDialogs dialogs;
+  ServerFixture f;
+  TMemAPI& server = *f.server;
+  TFullFolder full(8 * 1024 * 1024);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Disk {
+    const char* what;
+    QString folder;
+    int reason;
+  };
+  std::vector<Disk> disks{{"under a file-size limit", dir.path(), EFBIG}};
+  if (full.available())
+    disks.push_back({"on a full file system", full.path(), ENOSPC});
+  for (const Disk& disk : disks) {
+    SCOPED_TRACE(disk.what);
+    const QString path = QDir(disk.folder).filePath(QStringLiteral("session.Tovra"));
+    QString name = path;
+    server.updateDocumentStatus(name);
+    server.saveSession();
+    ASSERT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    const QByteArray old = contents(path);
+    ASSERT_GT(old.size(), 4096);
+    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+    server.setDocumentDirty(true);
+    {
+      std::optional<TFileSizeLimit> limit;
+      if (disk.reason == EFBIG)
+        limit.emplace(4096);
+      else
+        full.fill();
+      server.saveSession();
+    }
+    EXPECT_EQ(dialogs.criticals, QStringList{QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.")
+                                                 .arg(path, QString::fromLocal8Bit(std::strerror(disk.reason)))});
+    EXPECT_EQ(contents(path), old) << "the old file stays byte for byte";
+    QStringList files = QDir(disk.folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral(".filler"));
+    EXPECT_EQ(files, QStringList{QStringLiteral("session.Tovra")}) << "no temporary file is left";
+    EXPECT_TRUE(server.documentDirty());
+    EXPECT_EQ(server.fileName(), path);
+    full.makeRoom();
+    dialogs.criticals.clear();
+  }
+  if (!full.available())
+    GTEST_SKIP() << full.why().toStdString();
 }
 
 TEST(DocumentCommands, OpenReadsTheFileThatWasPicked)

@@ -3,7 +3,9 @@
 #include "KernelLayer/DocuSaveLoad.h"
 #include "FakeDialogs.h"
 
+#include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -12,6 +14,10 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 using NS_Utilities::TDocuSaveLoad;
 using NS_Utilities::TUserDialogs;
@@ -409,4 +415,74 @@ TEST_F(DocuSaveLoad, RemoveFileAsksBeforeRemoving)
   EXPECT_TRUE(QFile::exists(path("x.Tovra")));
   EXPECT_TRUE(doc.removeFile(path("x.Tovra"), nullptr, 0));
   EXPECT_FALSE(QFile::exists(path("x.Tovra")));
+}
+
+// A disk that cannot take the document whole: the save fails with the sentence that names the file
+// and the system's reason, the old file stays byte for byte, no temporary file is left and the
+// document keeps its name and its dirty and saved state. A small document fails when its buffered
+// bytes go out at the end, a large one in the middle of its stream.
+struct RefusedSave {
+  const char* what;
+  qsizetype characters;  // of the document's contents
+};
+const RefusedSave kRefusedSaves[] = {{"a small document", 100}, {"a large document", 200 * 1024}};
+
+class DocuSaveLoadOnAFullDisk : public DocuSaveLoad {
+protected:
+  // Saves the document over the file it was saved to before and checks what the failure leaves.
+  void expectRefused(const RefusedSave& refused, const QString& file, const QStringList& folderFiles,
+                     int reason, const std::function<QStringList()>& filesNow, const std::function<HRESULT()>& save)
+  {
+    SCOPED_TRACE(refused.what);
+    const QByteArray old = contents(file);
+    doc.setFileName(file);
+    doc.setDocumentSaved(true);
+    doc.setDocumentDirty(true);
+    doc.contents = QString(refused.characters, QLatin1Char('n'));
+    dialogs.criticals.clear();
+    dialogs.captions.clear();
+    EXPECT_EQ(quint32(save()), quint32(E_FAIL));
+    EXPECT_EQ(dialogs.criticals,
+              QStringList{QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.")
+                              .arg(file, QString::fromLocal8Bit(std::strerror(reason)))});
+    EXPECT_EQ(dialogs.captions, QStringList{QStringLiteral("Tovra4000")});
+    EXPECT_EQ(contents(file), old) << "the old file stays byte for byte";
+    EXPECT_EQ(filesNow(), folderFiles) << "no temporary file is left";
+    EXPECT_EQ(doc.fileName(), file);
+    EXPECT_TRUE(doc.documentDirty());
+    EXPECT_TRUE(doc.documentSaved());
+  }
+};
+
+TEST_F(DocuSaveLoadOnAFullDisk, UnderAFileSizeLimit)
+{
+  const QString file = path("mix.Tovra");
+  dialogs.fileAnswers << file;
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  for (const RefusedSave& refused : kRefusedSaves)
+    expectRefused(refused, file, {QStringLiteral("mix.Tovra")}, EFBIG,
+                  [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); },
+                  [&] {
+                    const TFileSizeLimit limit(64);
+                    return doc.save(nullptr, 0);
+                  });
+}
+
+TEST_F(DocuSaveLoadOnAFullDisk, OnAFullFileSystem)
+{
+  // Room for the large document once the filler is gone.
+  TFullFolder full(2 * 1024 * 1024);
+  if (!full.available())
+    GTEST_SKIP() << full.why().toStdString();
+  const QString file = full.filePath(QStringLiteral("mix.Tovra"));
+  dialogs.fileAnswers << file;
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  full.fill();
+  for (const RefusedSave& refused : kRefusedSaves)
+    expectRefused(refused, file, {QStringLiteral("mix.Tovra")}, ENOSPC, [&] { return full.files(); },
+                  [&] { return doc.save(nullptr, 0); });
+  // With room again the same save goes through.
+  full.makeRoom();
+  EXPECT_EQ(doc.save(nullptr, 0), S_OK);
+  EXPECT_EQ(readDocument(file), doc.contents);
 }

@@ -7,6 +7,7 @@
 #include "KernelLayer/VariantStream.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 
+#include "support/FullDisk.h"
 #include "support/KilledSave.h"
 #include "support/SpecialFiles.h"
 
@@ -15,6 +16,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -390,6 +395,60 @@ TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)
     }
   }
   EXPECT_EQ(fileList()->fileName(), path);
+}
+
+// A disk that cannot take a library file whole (a file-size limit, a full file system): Save fails
+// with the sentence that names the file and the system's reason, the old file stays byte for byte,
+// no temporary file is left, and the list shows what it showed, still changed, under its file.
+TEST_F(LibraryBadFiles, ASaveTheDiskCannotTakeWholeIsRefusedInWords)
+{
+  ASSERT_TRUE(dir.isValid());
+  TFullFolder full;
+  struct Disk {
+    const char* what;
+    QString folder;
+    int reason;
+  };
+  QList<Disk> disks{{"under a file-size limit", dir.path(), EFBIG}};
+  if (full.available())
+    disks.append({"on a full file system", full.path(), ENOSPC});
+  for (const Disk& disk : disks) {
+    SCOPED_TRACE(disk.what);
+    const QString path = QDir(disk.folder).filePath(QStringLiteral("Demo.VKQ"));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(dataFile("Demo.VKQ"));
+    }
+    open(path, kOwnFilter);
+    ASSERT_EQ(fileList()->fileName(), path);
+    setFileEntry(9, effectRecord(9, "NEW WORK"));
+    fileList()->setDocumentDirty(true);
+    const QStringList before = shown();
+    dialogs.messages.clear();
+    const int asked = dialogs.saveDialogs;
+    {
+      std::optional<TFileSizeLimit> limit;
+      if (disk.reason == EFBIG)
+        limit.emplace(512);
+      else
+        full.fill();
+      window->cOnOffButton23->click();
+    }
+    EXPECT_EQ(dialogs.saveDialogs, asked) << "the list's own file is saved without a question";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.")
+                                                .arg(path, QString::fromLocal8Bit(std::strerror(disk.reason)))});
+    EXPECT_EQ(contents(path), dataFile("Demo.VKQ")) << "the old file stays byte for byte";
+    QStringList files = QDir(disk.folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral(".filler"));
+    EXPECT_EQ(files, QStringList{QStringLiteral("Demo.VKQ")}) << "no temporary file is left";
+    EXPECT_EQ(shown(), before) << "the rows, the name and the dirty and saved state stay";
+    full.makeRoom();
+    // The next disk's file opens without a question about this one.
+    fileList()->setDocumentDirty(false);
+  }
+  if (!full.available())
+    GTEST_SKIP() << full.why().toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 bool libraryName(const QString& name)
@@ -112,37 +115,81 @@ TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
             (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("notes.txt.abc123"), QStringLiteral("take.wav")}));
 }
 
-// A disk that cannot take the save whole: the save fails with the system's reason, the old file
-// stays byte for byte and no temporary file is left.
+// A save written in one piece (writeWhole) or in many small ones, as a document's stream writes.
+struct Writing {
+  const char* what;
+  qsizetype piece;  // 0: one piece
+};
+const Writing kWritings[] = {{"in one piece", 0}, {"in small pieces", 100}};
+
+bool save(const Writing& writing, const QString& path, const QByteArray& bytes, QString* error)
+{
+  if (writing.piece == 0)
+    return TWholeFileSave::writeWhole(path, bytes, libraryName, error);
+  TWholeFileSave out(path, libraryName);
+  if (!out.open()) {
+    *error = out.errorString();
+    return false;
+  }
+  for (qsizetype at = 0; at < bytes.size(); at += writing.piece)
+    out.device()->write(bytes.mid(at, writing.piece));
+  if (!out.commit()) {
+    *error = out.errorString();
+    return false;
+  }
+  return true;
+}
+
+// A disk that cannot take the save whole (a file-size limit; a full disk, or one with room for a
+// part only): the save fails with the system's reason, the old file stays byte for byte and no
+// temporary file is left.
 TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
 {
-  const QByteArray big(64 * 1024, 'n');
-  {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("good.VKQ"));
-    put(good, kOld);
-    QString error;
-    bool saved = true;
-    {
-      const TFileSizeLimit limit(4096);
-      saved = TWholeFileSave::writeWhole(good, big, libraryName, &error);
+  const QByteArray big(256 * 1024, 'n');
+  for (const Writing& writing : kWritings) {
+    for (const QByteArray& bytes : {QByteArray(5000, 'n'), big}) {
+      QTemporaryDir dir;
+      const QString good = dir.filePath(QStringLiteral("good.VKQ"));
+      put(good, kOld);
+      QString error;
+      bool saved = true;
+      {
+        const TFileSizeLimit limit(4096);
+        saved = save(writing, good, bytes, &error);
+      }
+      EXPECT_FALSE(saved) << writing.what << ": a file cut at the size limit is no save";
+      EXPECT_EQ(error.toStdString(), std::strerror(EFBIG)) << writing.what;
+      EXPECT_EQ(contents(good), kOld);
+      EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("good.VKQ")});
     }
-    EXPECT_FALSE(saved) << "a file cut at the size limit is no save";
-    EXPECT_TRUE(error.contains(QStringLiteral("large"), Qt::CaseInsensitive)) << error.toStdString();
-    EXPECT_EQ(contents(good), kOld);
-    EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("good.VKQ")});
   }
-  TFullFolder full;
+  TFullFolder full(1024 * 1024);
   if (!full.available())
     GTEST_SKIP() << full.why().toStdString();
   const QString good = full.filePath(QStringLiteral("good.VKQ"));
   put(good, kOld);
-  full.fill();
-  for (const QByteArray& bytes : {QByteArray("small"), big}) {
-    QString error;
-    EXPECT_FALSE(TWholeFileSave::writeWhole(good, bytes, libraryName, &error)) << bytes.size();
-    EXPECT_TRUE(error.contains(QStringLiteral("space"), Qt::CaseInsensitive)) << error.toStdString();
-    EXPECT_EQ(contents(good), kOld);
-    EXPECT_EQ(full.files(), QStringList{QStringLiteral("good.VKQ")});
+  struct Room {
+    const char* what;
+    qint64 free;
+  };
+  for (const Room room : {Room{"no room", 0}, Room{"room for a part", 64 * 1024}}) {
+    full.makeRoom();
+    full.fill(room.free);
+    for (const Writing& writing : kWritings) {
+      for (const QByteArray& bytes : {QByteArray("small"), big}) {
+        if (room.free > bytes.size())
+          continue;
+        QString error;
+        EXPECT_FALSE(save(writing, good, bytes, &error)) << room.what << ", " << writing.what << ", " << bytes.size();
+        EXPECT_EQ(error.toStdString(), std::strerror(ENOSPC)) << room.what << ", " << writing.what;
+        EXPECT_EQ(contents(good), kOld);
+        EXPECT_EQ(full.files(), QStringList{QStringLiteral("good.VKQ")});
+      }
+    }
   }
+  // Given the room, the same save goes through.
+  full.makeRoom();
+  QString error;
+  EXPECT_TRUE(save(kWritings[1], good, big, &error)) << error.toStdString();
+  EXPECT_EQ(contents(good), big);
 }

@@ -74,8 +74,9 @@ public:
   QString path() const { return m_dir.path(); }
   QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
-  // Writes a filler file until the file system takes no more byte.
-  void fill()
+  // Writes a filler file until the file system takes no more byte, then gives back about
+  // leaveFree bytes of it (whole pages): a save that needs more is taken in part.
+  void fill(qint64 leaveFree = 0)
   {
     const QByteArray filler = QFile::encodeName(filePath(QStringLiteral(".filler")));
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -86,6 +87,10 @@ public:
     }
     // The last partial block.
     while (::write(fd, block.constData(), 1) > 0) {
+    }
+    if (leaveFree > 0) {
+      const off_t size = ::lseek(fd, 0, SEEK_END);
+      (void)::ftruncate(fd, size > leaveFree ? size - leaveFree : 0);
     }
     ::close(fd);
   }

@@ -2,15 +2,23 @@
 
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
+#include "support/FullDisk.h"
+#include "support/PrintedLines.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -146,6 +154,57 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("3;Desk"), QStringLiteral("9;Gone"), QStringLiteral("1;Synth")},
                     {QStringLiteral("ID1")}}),
     [](const ::testing::TestParamInfo<StoredLists>& info) { return std::string(info.param.name); });
+
+// A disk that cannot take the preferences whole (a file-size limit, a full file system): the new
+// ports are not recorded, the file stays byte for byte as it was with no temporary file beside it,
+// and a warning names the file and the system's reason.
+TEST_F(PortAccessorTest, PreferencesTheDiskCannotTakeWholeStayAsTheyWere)
+{
+    TFullFolder full;
+    struct Disk {
+        const char* what;
+        QString folder;
+        int reason;
+    };
+    QList<Disk> disks{{"under a file-size limit", m_dir.path(), EFBIG}};
+    if (full.available())
+        disks.append({"on a full file system", full.path(), ENOSPC});
+    for (const Disk& disk : disks) {
+        SCOPED_TRACE(disk.what);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.folder);
+        const QString file = settings().fileName();
+        auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+        first->init();
+        first->Release();
+        const QByteArray before = contents(file);
+        ASSERT_FALSE(before.isEmpty());
+
+        // The next start finds more ports.
+        PrintedLines printed;
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (disk.reason == EFBIG)
+                limit.emplace(rlim_t(before.size()));
+            else
+                full.fill();
+            auto* next = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")},
+                                              {QStringLiteral("Out"), QStringLiteral("Monitors")});
+            next->init();
+            next->Release();
+        }
+        EXPECT_EQ(contents(file), before) << "the preferences stay byte for byte";
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(file).fileName()})
+            << "no temporary file is left";
+        const QString warning = QStringLiteral("The preferences are not saved: writing %1 failed: %2.")
+                                    .arg(file, QString::fromLocal8Bit(std::strerror(disk.reason)));
+        EXPECT_EQ(printed.count(warning), 2) << "one for the inputs, one for the outputs\n" << printed.summary();
+        full.makeRoom();
+    }
+    if (!full.available())
+        GTEST_SKIP() << full.why().toStdString();
+}
 
 }  // namespace
 

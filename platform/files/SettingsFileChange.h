@@ -1,0 +1,16 @@
+// How a settings file of the toolkit's own form (the user's preferences) is changed: the toolkit's
+// settings say only that a save failed, never why, and write through the toolkit's save file, whose
+// commit can answer true when its last flush failed. So the change is made to a copy in a folder of
+// its own, the copy read back whole, and its bytes then saved over the file as a whole
+// (TWholeFileSave), which gives the system's reason when the disk cannot take them. A change that
+// cannot be saved whole leaves the file byte for byte as it was.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+
+// Makes the change to the settings of the file at the path (created, with its folder, when there
+// is none); false with the system's reason in *error.
+bool changeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error);
