@@ -86,9 +86,10 @@ TEST(HostKeepsItsSession, OnAFullDiskTheSessionAndItsBackupStayAndTheRunSaysWher
     const char* what;
     Place place;
   } cases[] = {
+      // First, as it runs where no file system can be mounted (the rest is skipped there).
+      {"a file-size limit", FileSizeLimit},
       {"a full folder, the state folder elsewhere", FullFolder},
       {"a full folder with the state folder in it", FullFolderAndStateFolder},
-      {"a file-size limit", FileSizeLimit},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

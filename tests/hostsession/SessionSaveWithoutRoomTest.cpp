@@ -21,6 +21,8 @@
 
 namespace {
 
+// The cases under a limit come first: they run where no file system can be mounted (the rest is
+// skipped there).
 enum class Shortage { FullDisk, FileSizeLimit };
 
 const char* named(Shortage shortage)
@@ -85,7 +87,7 @@ TEST(HostSessionSave, ASessionThatFindsNoRoomLeavesTheFileAndItsBackupAsTheyWere
   const struct {
     Shortage shortage;
     bool stateFolderHasRoom;  // the state folder is on another disk, not under the process's limit
-  } cases[] = {{Shortage::FullDisk, true}, {Shortage::FileSizeLimit, false}};
+  } cases[] = {{Shortage::FileSizeLimit, false}, {Shortage::FullDisk, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(named(c.shortage));
     StateHome state;
@@ -127,7 +129,7 @@ TEST(HostSessionSave, ASessionThatFindsNoRoomLeavesTheFileAndItsBackupAsTheyWere
 
 TEST(HostSessionSave, ABackupThatFindsNoRoomKeepsTheFileAndTheSessionGoesBeside)
 {
-  for (Shortage shortage : {Shortage::FullDisk, Shortage::FileSizeLimit}) {
+  for (Shortage shortage : {Shortage::FileSizeLimit, Shortage::FullDisk}) {
     SCOPED_TRACE(named(shortage));
     StateHome state;
     ShortOfRoom disk(shortage, 4096);
@@ -163,7 +165,7 @@ TEST(HostSessionSave, ABackupThatFindsNoRoomKeepsTheFileAndTheSessionGoesBeside)
 
 TEST(HostSessionSave, AWindowSizeThatFindsNoRoomLeavesTheOldOne)
 {
-  for (Shortage shortage : {Shortage::FullDisk, Shortage::FileSizeLimit}) {
+  for (Shortage shortage : {Shortage::FileSizeLimit, Shortage::FullDisk}) {
     SCOPED_TRACE(named(shortage));
     ShortOfRoom disk(shortage, 4);
     if (!disk.available())
