@@ -78,11 +78,13 @@ int runHost(int argc, char** argv)
     int code = loop.run();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
     loop.holdSignalledQuit();
-    if (!THostWindowSize::save(pluginOptions.sessionFile, window.size(), &error))
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    const QSize lastSize = window.size();
     window.close();
+    // A session saved nowhere ends the run with a failure; the window size goes where the session went.
     if (!session.saveAtQuit(plugin))
         code = 1;
+    if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     plugin.release();
     return code;
 }

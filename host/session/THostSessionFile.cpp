@@ -1,13 +1,21 @@
 #include "THostSessionFile.h"
 
 #include "HostResultTexts.h"
+#include "HostWholeFileWrite.h"
 
 #include "platform/files/RegularFileRead.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -66,16 +74,61 @@ QString freeName(const QString& name)
   return taken(name) ? freeNameBeside(name) : name;
 }
 
+QByteArray digest(const QByteArray& bytes)
+{
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// An absolute folder that is not the root of the file system, cleaned; empty otherwise.
+QString properFolder(const QString& path)
+{
+  if (path.isEmpty() || QDir::isRelativePath(path))
+    return QString();
+  const QString clean = QDir::cleanPath(path);
+  return clean == QDir::rootPath() ? QString() : clean;
+}
+
+// The user's home folder: HOME, else the user's entry in the system's user database; empty when
+// neither names one (a home at the root of the file system is none).
+QString homeFolder()
+{
+  const QString home = properFolder(qEnvironmentVariable("HOME"));
+  if (!home.isEmpty())
+    return home;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size_t(size > 0 ? size : 16384));
+  passwd entry {};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return QString();
+  return properFolder(QFile::decodeName(found->pw_dir));
+}
+
+// What stands in for the state folder in a sentence that says it takes no file either.
+QString stateFolderTakesNone(const QString& why)
+{
+  const QString state = THostSessionFile::stateFolder();
+  if (state.isEmpty())
+    return QStringLiteral("there is no state folder either (%1)").arg(why);
+  return QStringLiteral("the state folder %1 takes none either (%2)").arg(state, why);
+}
+
+QString notWritten(const QString& path, const QString& error)
+{
+  return QStringLiteral("%1 could not be written (%2)").arg(path, error);
+}
+
 }  // namespace
 
 THostSessionFile::THostSessionFile(const QString& file) : m_file(file), m_target(file) {}
 
 QString THostSessionFile::stateFolder()
 {
-  QString base = qEnvironmentVariable("XDG_STATE_HOME");
-  if (base.isEmpty() || QDir::isRelativePath(base))
-    base = QDir::homePath() + QStringLiteral("/.local/state");
-  return base + QStringLiteral("/tovra4k");
+  const QString state = properFolder(qEnvironmentVariable("XDG_STATE_HOME"));
+  if (!state.isEmpty())
+    return state + QStringLiteral("/tovra4k");
+  const QString home = homeFolder();
+  return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/tovra4k");
 }
 
 TWholeFileSave::OwnName THostSessionFile::ownNames(const QString& file)
@@ -85,15 +138,18 @@ TWholeFileSave::OwnName THostSessionFile::ownNames(const QString& file)
     if (!name.startsWith(base))
       return false;
     const QString rest = name.mid(base.size());
-    static const QRegularExpression numbered(QStringLiteral("^\\.[0-9]+$"));
-    return rest.isEmpty() || rest == QStringLiteral("~") || rest == QStringLiteral(".window")
-           || numbered.match(rest).hasMatch();
+    static const QRegularExpression numbered(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
+    return rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || numbered.match(rest).hasMatch();
   };
 }
 
 QString THostSessionFile::placeInStateFolder(QString* why) const
 {
   const QString state = stateFolder();
+  if (state.isEmpty()) {
+    *why = QStringLiteral("the user has no home folder");
+    return QString();
+  }
   QDir().mkpath(state);
   *why = folderProblem(state);
   if (!why->isEmpty())
@@ -108,6 +164,19 @@ QString THostSessionFile::placeElsewhere(QString* why) const
   return placeInStateFolder(why);
 }
 
+bool THostSessionFile::inStateFolder(const QString& path) const
+{
+  const QString state = stateFolder();
+  return !state.isEmpty() && QFileInfo(path).absolutePath() == QDir(state).absolutePath();
+}
+
+QString THostSessionFile::nextFreeName(const QString& target) const
+{
+  if (inStateFolder(target) && !inStateFolder(m_file))
+    return freeName(stateFolder() + QLatin1Char('/') + QFileInfo(m_file).fileName());
+  return freeNameBeside(m_file);
+}
+
 bool THostSessionFile::checkWritable(QString* problem)
 {
   // A folder that takes nothing says most: the session can then not go beside the file either.
@@ -115,16 +184,23 @@ bool THostSessionFile::checkWritable(QString* problem)
   if (why.isEmpty())
     why = fileProblem(m_file);
   if (why.isEmpty()) {
+    // Another run that holds the session saves it at its quit; this run's goes beside it.
+    if (m_lock.take(m_file) == THostSessionLock::Taking::InUse) {
+      m_target = freeNameBeside(m_file);
+      *problem = QStringLiteral("The session %1 is in use by another run of the host: this run loads it, and its "
+                                "session will be saved as %2.")
+                     .arg(m_file, m_target);
+      return false;
+    }
     m_target = m_file;
     return true;
   }
   QString elsewhereWhy;
   m_target = placeElsewhere(&elsewhereWhy);
   if (m_target.isEmpty())
-    *problem = QStringLiteral("The session %1 cannot be saved: %2, and the state folder %3 takes none either (%4). "
-                              "The work of this run will not be kept in a session unless that is mended before the "
-                              "host quits.")
-                   .arg(m_file, why, stateFolder(), elsewhereWhy);
+    *problem = QStringLiteral("The session %1 cannot be saved: %2, and %3. The work of this run will not be kept in a "
+                              "session unless that is mended before the host quits.")
+                   .arg(m_file, why, stateFolderTakesNone(elsewhereWhy));
   else
     *problem = QStringLiteral("The session %1 cannot be saved there: %2. The session of this run will be saved as %3.")
                    .arg(m_file, why, m_target);
@@ -160,6 +236,7 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
   }
   if (why.isEmpty()) {
     m_loaded = true;
+    m_loadedDigest = digest(read.bytes);
     return true;
   }
   refuse();
@@ -171,11 +248,50 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
 
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error) const
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error);
+  return saveWholeFile(path, bytes, ownNames(m_file), error);
 }
 
-bool THostSessionFile::save(const QByteArray& bytes, QString* problem)
+THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
 {
+  if (!m_loaded) {
+    // A file that was not loaded in this run (it came there meanwhile) is never written over.
+    *reason = QStringLiteral("%1 came there after this run started").arg(m_file);
+    return Replacing::KeptFile;
+  }
+  const FileRead previous = readRegularFile(m_file, kMaxBytes);
+  if (!previous.ok()) {
+    *reason = QStringLiteral("%1 can no longer be read (%2)").arg(m_file, previous.reason());
+    return Replacing::KeptFile;
+  }
+  if (digest(previous.bytes) != m_loadedDigest) {
+    // Another run or program saved it meanwhile: its session is kept.
+    *reason = QStringLiteral("%1 was changed after this run loaded it").arg(m_file);
+    return Replacing::KeptFile;
+  }
+  // The new session is whole in its temporary file before the backup is touched, and the backup is
+  // whole before the file is replaced: a save that fails leaves both as they were.
+  TWholeFileSave out(m_file, ownNames(m_file));
+  if (!out.open() || !writeEveryByte(out, bytes)) {
+    *reason = notWritten(m_file, out.errorString());
+    out.cancel();
+    return Replacing::Failed;
+  }
+  QString error;
+  if (!writeWhole(backupName(m_file), previous.bytes, &error)) {
+    *reason = QStringLiteral("the backup %1 could not be written (%2)").arg(backupName(m_file), error);
+    out.cancel();
+    return Replacing::KeptFile;
+  }
+  if (!out.commit()) {
+    *reason = notWritten(m_file, out.errorString());
+    return Replacing::Failed;
+  }
+  return Replacing::Done;
+}
+
+bool THostSessionFile::save(const QByteArray& bytes, QString* said)
+{
+  said->clear();
   QString error;
   if (m_target.isEmpty()) {
     // Nowhere to go at start: the place is looked for once more (it may have been mended).
@@ -184,36 +300,60 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* problem)
     else
       m_target = placeElsewhere(&error);
     if (m_target.isEmpty()) {
-      *problem = QStringLiteral("The session could not be saved: %1 takes no file, and the state folder %2 takes none "
-                                "either (%3).")
-                     .arg(m_file, stateFolder(), error);
+      *said = QStringLiteral("The session could not be saved: %1 takes no file, and %2.")
+                  .arg(m_file, stateFolderTakesNone(error));
       return false;
     }
   }
-  if (taken(m_target)) {
-    if (m_target == m_file && m_loaded) {
-      // The good session that is about to be replaced stays as the backup; without its backup it is
-      // not replaced: the session of this run goes beside it.
-      const FileRead previous = readRegularFile(m_file, kMaxBytes);
-      if (!previous.ok() || !writeWhole(backupName(m_file), previous.bytes, &error))
+  // Why the session is not where it was to go, in the order met.
+  QStringList reasons;
+  bool written = false;
+  if (m_target == m_file && taken(m_file)) {
+    QString reason;
+    const Replacing replaced = replaceFile(bytes, &reason);
+    written = replaced == Replacing::Done;
+    if (!written) {
+      reasons << reason;
+      // A file kept as it is has the session beside it; one that takes nothing, in the state folder.
+      if (replaced == Replacing::KeptFile) {
         m_target = freeNameBeside(m_file);
-    } else {
-      // A file that was not loaded in this run (it came there meanwhile) is never written over.
-      m_target = freeNameBeside(m_target);
+      } else {
+        m_target = placeInStateFolder(&error);
+        if (m_target.isEmpty())
+          reasons << stateFolderTakesNone(error);
+      }
     }
+  } else if (m_target != m_file && taken(m_target)) {
+    // A file that came there meanwhile is never written over.
+    m_target = nextFreeName(m_target);
   }
-  if (!writeWhole(m_target, bytes, &error)) {
+  while (!written && !m_target.isEmpty()) {
+    written = writeWhole(m_target, bytes, &error);
+    if (written)
+      break;
+    reasons << notWritten(m_target, error);
     // Where the place chosen takes nothing after all, the state folder is the last resort.
-    QString why;
-    const bool inState = QFileInfo(m_target).absolutePath() == QDir(stateFolder()).absolutePath();
-    const QString fallback = inState ? QString() : placeInStateFolder(&why);
-    if (fallback.isEmpty() || !writeWhole(fallback, bytes, &why)) {
-      *problem = QStringLiteral("The session could not be saved as %1: %2.").arg(m_target, error);
-      return false;
+    if (inStateFolder(m_target)) {
+      m_target.clear();
+    } else {
+      m_target = placeInStateFolder(&error);
+      if (m_target.isEmpty())
+        reasons << stateFolderTakesNone(error);
     }
-    m_target = fallback;
   }
-  if (m_target == m_file)
+  if (!written) {
+    *said = QStringLiteral("The session of this run could be saved nowhere: %1. %2 was left as it is.")
+                .arg(reasons.join(QStringLiteral("; ")), m_file);
+    return false;
+  }
+  if (m_target == m_file) {
     m_loaded = true;
+    m_loadedDigest = digest(bytes);
+  } else if (reasons.isEmpty()) {
+    *said = QStringLiteral("The session of this run was saved as %1; %2 was left as it is.").arg(m_target, m_file);
+  } else {
+    *said = QStringLiteral("The session of this run was saved as %1; %2 was left as it is: %3.")
+                .arg(m_target, m_file, reasons.join(QStringLiteral("; ")));
+  }
   return true;
 }

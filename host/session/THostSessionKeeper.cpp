@@ -39,9 +39,9 @@ bool THostSessionKeeper::saveAtQuit(TPluginHost& plugin)
                              "it is.")
                   .arg(hostResultText(hr), m_file->file());
   } else if (m_file->save(bytes, &problem)) {
-    if (m_file->target() != m_file->file())
-      m_notices.say(QStringLiteral("The session of this run was saved as %1; %2 was left as it is.")
-                           .arg(m_file->target(), m_file->file()));
+    m_savedAs = m_file->target();
+    if (!problem.isEmpty())
+      m_notices.say(problem);
     return true;
   }
   m_notices.say(problem);

@@ -1,5 +1,6 @@
 // The host window's size: its first size fills the screen's available area, and the session keeps
-// the last size in a small file beside the session file ("<session>.window", one line "W H").
+// the last size in a small file beside the file the session was saved as ("<session>.window", one
+// line "W H"): beside the session file, the name beside it or in the state folder.
 #pragma once
 
 #include "platform/carbon/NativeWindow.h"
@@ -16,8 +17,9 @@ public:
   // The size the session kept; an invalid size when the session names no file, has kept none, or
   // its record is unreadable or out of range.
   static QSize load(const QString& sessionFile);
-  // Keeps the size with the session (a written temporary file renamed over the old one); nothing
-  // to do without a session file. Reports a failure in *error.
+  // Keeps the size with the session saved as that file (a written temporary file renamed over the
+  // old one once every byte reached it); nothing to do without a session file. Reports a failure,
+  // naming the file and the system's reason, in *error.
   static bool save(const QString& sessionFile, const QSize& size, QString* error);
 
   static QString fileFor(const QString& sessionFile) { return sessionFile + QStringLiteral(".window"); }

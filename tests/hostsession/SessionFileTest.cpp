@@ -5,6 +5,8 @@
 #include "session/THostNotices.h"
 #include "session/THostSessionFile.h"
 
+#include "hostsession/SessionTestSupport.h"
+
 #include "support/KilledSave.h"
 #include "support/SpecialFiles.h"
 #include "support/TestFiles.h"
@@ -17,71 +19,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace {
-
-// The plug-in's side: takes what begins with "GOOD", refuses the rest as the editor does.
-HRESULT editor(const QByteArray& bytes)
-{
-  return bytes.startsWith("GOOD") ? S_OK : E_FAIL;
-}
-
-bool runningAsRoot()
-{
-  return geteuid() == 0;
-}
-
-// The user's state folder of the test, in place of the real one while it lives.
-struct StateHome {
-  StateHome() : previous(qgetenv("XDG_STATE_HOME")) { qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path())); }
-  ~StateHome() { qputenv("XDG_STATE_HOME", previous); }
-  QString folder() const { return dir.filePath(QStringLiteral("tovra4k")); }
-  QTemporaryDir dir;
-  QByteArray previous;
-};
-
-// Runs the body as a user without root's rights (root itself passes every permission check) and
-// gives back what it answered. The folders it works in must be open to that user.
-QString asPlainUser(const std::function<QString()>& body)
-{
-  if (!runningAsRoot())
-    return body();
-  int answer[2];
-  if (::pipe(answer) != 0)
-    return QStringLiteral("(no pipe)");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(answer[0]);
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-      ::_exit(2);
-    const QByteArray text = body().toUtf8();
-    (void)::write(answer[1], text.constData(), size_t(text.size()));
-    ::_exit(0);
-  }
-  ::close(answer[1]);
-  QByteArray text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(answer[0], buffer, sizeof(buffer))) > 0;)
-    text.append(buffer, n);
-  ::close(answer[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return QStringLiteral("(the body did not end well)");
-  return QString::fromUtf8(text);
-}
-
-void openToAll(const QString& path)
-{
-  QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
-}
-
-}  // namespace
 
 TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
 {
@@ -263,11 +200,13 @@ TEST(HostSessionFile, ASessionWhoseFolderTakesNothingGoesIntoTheStateFolder)
   EXPECT_EQ(contents(dir.path() + QStringLiteral(".1")), QByteArray("GOOD run"));
   QFile::remove(dir.path() + QStringLiteral(".1"));
 
-  THostSessionFile good(dir.filePath(QStringLiteral("studio.session")));
-  EXPECT_TRUE(good.checkWritable(&problem)) << problem.toStdString();
-  EXPECT_EQ(good.target(), good.file());
+  {
+    THostSessionFile good(dir.filePath(QStringLiteral("studio.session")));
+    EXPECT_TRUE(good.checkWritable(&problem)) << problem.toStdString();
+    EXPECT_EQ(good.target(), good.file());
+  }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plain")})
-      << "the check leaves nothing behind";
+      << "the check leaves nothing behind once the run is over";
 }
 
 TEST(HostSessionFile, AFolderThatGoesDuringTheRunGivesWayToTheStateFolder)
