@@ -1,7 +1,6 @@
 #include "THostSessionFile.h"
 
 #include "HostResultTexts.h"
-#include "HostWholeFileWrite.h"
 
 #include "platform/files/RegularFileRead.h"
 
@@ -248,7 +247,7 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
 
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error) const
 {
-  return saveWholeFile(path, bytes, ownNames(m_file), error);
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error);
 }
 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
@@ -271,7 +270,7 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
   // The new session is whole in its temporary file before the backup is touched, and the backup is
   // whole before the file is replaced: a save that fails leaves both as they were.
   TWholeFileSave out(m_file, ownNames(m_file));
-  if (!out.open() || !writeEveryByte(out, bytes)) {
+  if (!out.open() || !out.writeNow(bytes)) {
     *reason = notWritten(m_file, out.errorString());
     out.cancel();
     return Replacing::Failed;

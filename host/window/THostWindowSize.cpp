@@ -1,6 +1,5 @@
 #include "THostWindowSize.h"
 
-#include "session/HostWholeFileWrite.h"
 #include "session/THostSessionFile.h"
 
 #include "platform/files/RegularFileRead.h"
@@ -55,7 +54,7 @@ bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QStrin
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
   QString why;
-  if (!saveWholeFile(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why)) {
+  if (!TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why)) {
     *error = QStringLiteral("cannot keep the window size in %1: %2").arg(fileFor(sessionFile), why);
     return false;
   }

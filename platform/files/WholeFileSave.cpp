@@ -78,6 +78,12 @@ bool TWholeFileSave::commit()
   return false;
 }
 
+bool TWholeFileSave::writeNow(const QByteArray& bytes)
+{
+  m_writer.write(bytes);
+  return m_writer.drain();
+}
+
 QString TWholeFileSave::errorString() const
 {
   if (!m_failure.isEmpty())

@@ -34,6 +34,10 @@ public:
   bool commit();
   // Whether a write into the temporary file was refused (the save can then only fail).
   bool writeFailed() const { return m_writer.failed(); }
+  // Writes the bytes and hands them to the system at once, before the commit (for a save that must
+  // know the new file whole before it touches another); false with errorString() when not every
+  // byte reached the temporary file.
+  bool writeNow(const QByteArray& bytes);
   // Drops the temporary file; the old file stays.
   void cancel();
   // The system's reason for the last failure.
