@@ -48,6 +48,7 @@ QList<TTextRecorder::TText> labelsOf(const QList<TTextRecorder::TText>& drawn)
         if (labels[i].ink.adjusted(-1, -1, 1, 1).intersects(labels[j].ink)) {
           labels[i].text += QLatin1Char(' ') + labels[j].text;
           labels[i].ink = labels[i].ink.united(labels[j].ink);
+          labels[i].order = qMax(labels[i].order, labels[j].order);
           labels.removeAt(j);
           joined = true;
         }

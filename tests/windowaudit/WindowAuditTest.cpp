@@ -561,7 +561,7 @@ TEST(WindowAudit, KnowsWhereAPictureCarriesItsTexts)
 }
 
 // Two texts drawn over each other fail, named, whether each is a label's or a picture's; texts
-// that only touch pass, and so do the lines of one label.
+// that only touch pass, and so does a text an opaque picture drawn after it covers.
 TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
 {
   OnlineEditor& editor = OnlineEditor::instance();
@@ -617,7 +617,13 @@ TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
   EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REC\" (recordCaption in"))) << failures[0].toStdString();
   EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"REC\" (recordKey on its picture RvdkrecordOff.png)"))) << failures[0].toStdString();
 
+  // Covered whole by the key drawn over it, the caption no longer shows.
+  key->raise();
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
+
   // Beside the key it passes.
+  key->lower();
   caption->move(50, 61);
   settle(&window);
   EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
