@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QScreen>
 #include <QTextItem>
 #include <QTransform>
@@ -46,24 +47,93 @@ public:
   {
     if (state.state() & QPaintEngine::DirtyTransform)
       m_transform = state.transform();
+    if (state.state() & QPaintEngine::DirtyBrush)
+      m_brush = state.brush();
+    if (state.state() & QPaintEngine::DirtyBrushOrigin)
+      m_brushOrigin = state.brushOrigin();
   }
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawPath(const QPainterPath&) override {}
+  void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
+  {
+    if (pm.isNull() || sr.isEmpty() || r.isEmpty())
+      return;
+    const QTransform toArea = QTransform::fromTranslate(-sr.x(), -sr.y()) *
+                              QTransform::fromScale(r.width() / sr.width(), r.height() / sr.height()) *
+                              QTransform::fromTranslate(r.x(), r.y());
+    add(pm, toArea, r);
+  }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { addTiles(pm, r.topLeft() - s, r); }
+  void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
+  {
+    drawPixmap(r, QPixmap::fromImage(image), sr);
+  }
+  // Shapes draw nothing here but a picture they are filled with.
+  void drawRects(const QRectF* rects, int count) override
+  {
+    for (int i = 0; i < count; ++i)
+      fill(rects[i]);
+  }
+  void drawRects(const QRect* rects, int count) override
+  {
+    for (int i = 0; i < count; ++i)
+      fill(QRectF(rects[i]));
+  }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+  {
+    if (mode != PolylineMode)
+      fill(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+  }
+  void drawPath(const QPainterPath& path) override { fill(path.boundingRect()); }
   void drawTextItem(const QPointF& p, const QTextItem& item) override
   {
-    QRectF clip;
-    if (painter() && painter()->hasClipping())
-      clip = painter()->transform().mapRect(painter()->clipBoundingRect());
-    m_texts.append({item.text(), item.font(), TTextRecorder::litPixels(item.text(), item.font(), p, m_transform, m_dpi), clip});
+    m_texts.append({item.text(), item.font(), TTextRecorder::litPixels(item.text(), item.font(), p, m_transform, m_dpi), clip(),
+                    m_drawn++});
   }
   Type type() const override { return QPaintEngine::User; }
 
   QList<TTextRecorder::TText> m_texts;
+  QList<TTextRecorder::TPicture> m_pictures;
 
 private:
+  // Where the painter lets it draw, in the device's coordinates; null: anywhere.
+  QRectF clip() const
+  {
+    if (painter() && painter()->hasClipping())
+      return painter()->transform().mapRect(painter()->clipBoundingRect());
+    return {};
+  }
+  void add(const QPixmap& pm, const QTransform& toArea, const QRectF& area)
+  {
+    QRectF shown = m_transform.mapRect(area);
+    if (const QRectF c = clip(); !c.isNull())
+      shown = shown.intersected(c);
+    if (!shown.isEmpty())
+      m_pictures.append({pm, toArea * m_transform, shown, m_drawn++});
+  }
+  // The picture laid from the origin over and over, each copy that meets the area.
+  void addTiles(const QPixmap& pm, const QPointF& origin, const QRectF& area)
+  {
+    if (pm.isNull() || area.isEmpty())
+      return;
+    const qreal w = pm.width(), h = pm.height();
+    const int firstX = int(std::floor((area.left() - origin.x()) / w));
+    const int firstY = int(std::floor((area.top() - origin.y()) / h));
+    for (int ky = firstY; origin.y() + ky * h < area.bottom(); ++ky)
+      for (int kx = firstX; origin.x() + kx * w < area.right(); ++kx) {
+        const QRectF tile(origin.x() + kx * w, origin.y() + ky * h, w, h);
+        add(pm, QTransform::fromTranslate(tile.x(), tile.y()), tile.intersected(area));
+      }
+  }
+  void fill(const QRectF& area)
+  {
+    if (m_brush.style() == Qt::TexturePattern)
+      addTiles(m_brush.texture(), m_brushOrigin, area);
+  }
+
   QTransform m_transform;
+  QBrush m_brush;
+  QPointF m_brushOrigin;
   int m_dpi;
+  int m_drawn = 0;
 };
 
 TTextRecorder::TTextRecorder(const QSize& size) : m_size(size), m_engine(std::make_unique<TTextRecorderEngine>(screenDpi()))
@@ -80,6 +150,11 @@ QPaintEngine* TTextRecorder::paintEngine() const
 const QList<TTextRecorder::TText>& TTextRecorder::texts() const
 {
   return m_engine->m_texts;
+}
+
+const QList<TTextRecorder::TPicture>& TTextRecorder::pictures() const
+{
+  return m_engine->m_pictures;
 }
 
 QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QPointF& baseline,

@@ -1,14 +1,17 @@
 // A paint device that draws nothing and keeps every text drawn on it: its font, the pixels its
 // letters light when the toolkit's raster engine draws it there (in the device's coordinates, the
-// tails of g, j, p, q and y included) and where the painter let it draw.
+// tails of g, j, p, q and y included) and where the painter let it draw. It keeps every picture
+// drawn on it too (drawn, tiled or filled with as a brush), with where its pixels land.
 #pragma once
 
 #include <QFont>
 #include <QList>
 #include <QPaintDevice>
+#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <memory>
 
@@ -21,6 +24,13 @@ public:
     QFont font;
     QRectF ink;   // the pixels the text lights, in the device's coordinates; null when it lights none
     QRectF clip;  // where the painter let it draw (a text drawn into a box is clipped to the box); null: anywhere
+    int order = 0;  // how many texts and pictures were drawn before it
+  };
+  struct TPicture {
+    QPixmap picture;
+    QTransform toDevice;  // from the picture's pixels to the device's coordinates
+    QRectF shown;         // the part of the device it was drawn on, the painter's clip applied
+    int order = 0;        // how many texts and pictures were drawn before it
   };
 
   explicit TTextRecorder(const QSize& size);
@@ -28,6 +38,7 @@ public:
 
   QPaintEngine* paintEngine() const override;
   const QList<TText>& texts() const;
+  const QList<TPicture>& pictures() const;
 
   // The pixels the text lights when drawn with the font at the baseline point through the
   // transform, on a device of the resolution; null when it lights none.

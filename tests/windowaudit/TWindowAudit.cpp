@@ -2,9 +2,11 @@
 
 #include "Widgets/CMeter.h"
 #include "Widgets/CPopup.h"
-#include "Widgets/base/CWidgetPaintBase.h"
 
+#include "TAuditWording.h"
+#include "TTextOverlaps.h"
 #include "TTextRecorder.h"
+#include "TWidgetDrawing.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QMutex>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -31,26 +32,6 @@ constexpr int kLitChannel = 128;
 // be read ("p" shows as "r", "g" as "9").
 constexpr qreal kDotRows = 7;
 const char* const kDotFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
-
-QString pathOf(const QWidget* child, const QWidget* window)
-{
-  QStringList names;
-  for (const QWidget* w = child; w && w != window; w = w->parentWidget())
-    names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-  return names.isEmpty() ? QStringLiteral("(window)") : names.join(QLatin1Char('/'));
-}
-
-QString rectText(const QRectF& r)
-{
-  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1)
-      .arg(r.height(), 0, 'f', 1);
-}
-
-QString fontText(const QFont& f)
-{
-  return QStringLiteral("%1 %2").arg(f.family(), f.pointSize() > 0 ? QStringLiteral("%1 pt").arg(f.pointSize())
-                                                                      : QStringLiteral("%1 px").arg(f.pixelSize()));
-}
 
 bool insideScrollViewport(const QWidget* w, const QWidget* window)
 {
@@ -88,24 +69,6 @@ bool isDotFont(const QFont& font)
     if (font.family() == QLatin1String(family))
       return true;
   return false;
-}
-
-// The texts the child draws itself (its children not included).
-QList<TTextRecorder::TText> textsOf(const QWidget* child)
-{
-  TTextRecorder recorder(child->size().expandedTo(QSize(1, 1)));
-  auto* w = const_cast<QWidget*>(child);
-  if (auto* base = dynamic_cast<CWidgetPaintBase*>(w)) {
-    // A look that is a picture draws no text.
-    if (base->lookupPixmapInCache().isNull()) {
-      QPainter painter(&recorder);
-      painter.setFont(child->font());
-      base->repaintScreenPrimitive(painter, nullptr);
-    }
-  } else {
-    w->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-  }
-  return recorder.texts();
 }
 
 QRectF contentsOf(const QWidget* child)
@@ -197,13 +160,8 @@ void auditMeter(const QWidget* child, const QString& where, QStringList& failure
 QStringList audit(const QWidget* window, const QString& windowName)
 {
   QStringList failures;
-  QList<const QWidget*> children{window};
-  for (const QWidget* w : window->findChildren<QWidget*>())
-    children << w;
   const QRect bounds = window->rect();
-  for (const QWidget* child : children) {
-    if (child != window && (child->isWindow() || !child->isVisibleTo(window)))
-      continue;
+  for (const QWidget* child : shownChildren(window)) {
     const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
     if (child != window && !insideScrollViewport(child, window)) {
       const QRect r(child->mapTo(window, QPoint(0, 0)), child->size());
@@ -220,6 +178,7 @@ QStringList audit(const QWidget* window, const QString& windowName)
     auditPopups(child, where, failures);
     auditMeter(child, where, failures);
   }
+  failures << auditOverlaps(window, windowName);
   return failures;
 }
 
@@ -230,7 +189,7 @@ QStringList auditTexts(const QWidget* child, const QWidget* window, const QStrin
   const QRectF contents = contentsOf(child).adjusted(-kSlack, -kSlack, kSlack, kSlack);
   // The rows of a scrolled list run on past its lower edge: there only the width counts.
   const bool scrolled = isScrollViewport(child);
-  for (const TTextRecorder::TText& t : textsOf(child)) {
+  for (const TTextRecorder::TText& t : drawingOf(child).texts) {
     if (t.text.trimmed().isEmpty() || t.ink.isNull())
       continue;
     if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)

@@ -1,8 +1,9 @@
 // The audit of one open window as a user sees it: every visible child's texts must fit the child's
 // contents rectangle as the pixels they light when drawn in their font (the tails of g, j, p, q
 // and y included), a panel font must be drawn large enough for its dots to show, every visible
-// child must lie wholly inside its parent and the window, and every popup's entries must fit its
-// box. Each failure is one line naming the window, the child and the text.
+// child must lie wholly inside its parent and the window, every popup's entries must fit its
+// box, and no two texts may be drawn over each other (TTextOverlaps.h). Each failure is one line
+// naming the window, the child and the text.
 #pragma once
 
 #include <QString>

@@ -1,10 +1,13 @@
 // Every window the editor opens on this device, online with the simulator, read as a user reads
 // it: each editor identifier's window, the effect editor for every effect type unit 0 accepts, each
 // add-on editor on the unit that holds its type (its value labels at every value of its knobs),
-// every dialog and every kind of message box. A text
-// that does not fit its child as drawn, a panel font too small for its dots, a child cut by its
-// parent's or its window's edge or a missing picture fails, naming the window, the child and the
-// text.
+// each page of the meter window, every dialog and every kind of message box. A text that does not
+// fit its child as drawn, a text drawn over another (in a font or carried by a picture), a panel
+// font too small for its dots, a child cut by its parent's or its window's edge or a missing
+// picture fails, naming the window, the child and the text.
+#include "TAuditWording.h"
+#include "TPictureTexts.h"
+#include "TTextOverlaps.h"
 #include "TWindowAudit.h"
 
 #include "KernelLayer/ServerValues.h"
@@ -14,6 +17,7 @@
 #include "KernelLayer/ServerLock.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/Utilities.h"
 #include "Widgets/CDial.h"
 #include "platform/cf/CFBundle.h"
 #include "online/OnlineFixtures.h"
@@ -156,13 +160,32 @@ void setPairFlags(TMemAPIBasic& server, int value)
   }
 }
 
+// A page of a window with pages: its name and how the window is turned to it.
+struct TWindowPage {
+  QString name;
+  std::function<void(QWidget*)> show;
+};
+
 struct TWindowRow {
   QString name;
   int effectType;  // loaded into unit 0 first; -1 keeps what is there
   std::function<QWidget*(TMemAPIBasic&)> open;
   bool modal = false;  // a dialog the command runs modally: audited while it runs, then rejected
   bool everyValue = false;  // each knob turned through its range, the texts it shows audited, then turned back
+  QList<TWindowPage> pages = {};  // each audited in turn; none: the window as it opens
 };
+
+// The meter window's five pages, named as its tabs are, raised as a click on a tab raises them.
+QList<TWindowPage> meterPages()
+{
+  QList<TWindowPage> pages;
+  const char* const names[] = {"INPUT", "MASTER", "EFF 1-8", "EFF 1-2", "STEREO"};
+  for (int tab = 0; tab < 5; ++tab)
+    pages.append({QString::fromLatin1(names[tab]), [tab](QWidget* window) {
+                    QMetaObject::invokeMethod(window, "tabChanged", Qt::DirectConnection, Q_ARG(int, tab));
+                  }});
+  return pages;
+}
 
 QList<TWindowRow> windowTable()
 {
@@ -202,7 +225,8 @@ QList<TWindowRow> windowTable()
   rows.append({QStringLiteral("surround editor"), -1, [](TMemAPIBasic& s) { return s.editor_surround_helper(-1); }});
   rows.append({QStringLiteral("time code"), -1, [](TMemAPIBasic& s) { return s.editor_timecode_helper(-1); }});
   rows.append({QStringLiteral("graphic EQ"), -1, [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }});
-  rows.append({QStringLiteral("meter window"), -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }});
+  rows.append({QStringLiteral("meter window"), -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }, false,
+               false, meterPages()});
   const auto run = [](void (TMemAPIBasic::*command)()) {
     return [command](TMemAPIBasic& s) {
       (s.*command)();
@@ -336,7 +360,13 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
       failures << row.name + QStringLiteral(": the window did not open");
     } else {
       settle(window);
-      failures << NS_WindowAudit::audit(window, row.name);
+      if (row.pages.isEmpty())
+        failures << NS_WindowAudit::audit(window, row.name);
+      for (const TWindowPage& page : row.pages) {
+        page.show(window);
+        settle(window);
+        failures << NS_WindowAudit::audit(window, row.name + QStringLiteral(", page ") + page.name);
+      }
       if (row.everyValue)
         failures << auditEveryValue(window, row.name);
     }
@@ -483,3 +513,118 @@ TEST(WindowAudit, ThePanelFontsHaveEveryCharacterTheWindowsShow)
 }
 
 }  // namespace
+
+namespace {
+
+// The shown texts of the window that read as the text.
+QList<NS_WindowAudit::TShownText> shownAs(const QWidget* window, const QString& text)
+{
+  QList<NS_WindowAudit::TShownText> found;
+  for (const NS_WindowAudit::TShownText& t : NS_WindowAudit::shownTexts(window))
+    if (t.text == text)
+      found << t;
+  return found;
+}
+
+// Moves the widget right by the pixels that bring the left edge of its text's ink to x.
+void moveInkLeftTo(QWidget* widget, const QWidget* window, const QString& text, qreal x)
+{
+  const QList<NS_WindowAudit::TShownText> shown = shownAs(window, text);
+  ASSERT_EQ(shown.size(), 1) << text.toStdString();
+  widget->move(widget->x() + qRound(x - shown[0].ink.left()), widget->y());
+}
+
+}  // namespace
+
+// A built-in picture's texts are where their pixels are: the legend of the record key lies whole
+// inside the key, three letters of the panel pixel font wide at most.
+TEST(WindowAudit, KnowsWhereAPictureCarriesItsTexts)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  TPictureTexts& pictures = TPictureTexts::instance();
+  ASSERT_EQ(pictures.error(), QString());
+  QString name = QStringLiteral("RvdkrecordOff.png");
+  const QPixmap key = NS_Utilities::loadPixmap(name);
+  ASSERT_FALSE(key.isNull());
+  EXPECT_EQ(pictures.nameOf(key), name);
+  const QList<TPictureTexts::TText> texts = pictures.textsOf(name);
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_EQ(texts[0].text, QStringLiteral("REC"));
+  EXPECT_TRUE(key.rect().contains(texts[0].ink)) << NS_WindowAudit::rectText(texts[0].ink).toStdString();
+  EXPECT_LE(texts[0].ink.width(), 3 * 6 - 1);
+  EXPECT_LE(texts[0].ink.height(), 7);
+  // A picture of the same size that is none of the built-in ones carries none.
+  QPixmap blank(key.size());
+  blank.fill(Qt::black);
+  EXPECT_EQ(pictures.nameOf(blank), QString());
+}
+
+// Two texts drawn over each other fail, named, whether each is a label's or a picture's; texts
+// that only touch pass, and so does a text an opaque picture drawn after it covers.
+TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil(&panelFontsKnown));
+  const QFont font(QStringLiteral("Mixorra Dot Font 1"), 10);
+  QWidget window;
+  window.resize(300, 90);
+  const auto label = [&](const char* name, const QString& text, const QRect& geometry) {
+    auto* l = new QLabel(text, &window);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(geometry);
+    return l;
+  };
+  label("inCaption", QStringLiteral("IN"), QRect(10, 10, 40, 16));
+  QLabel* number = label("meterNumber", QStringLiteral("12"), QRect(100, 10, 40, 16));
+  label("twoLines", QStringLiteral("LEVEL\nGAIN"), QRect(200, 10, 60, 40));
+  window.show();
+  settle(&window);
+  const QString name = QStringLiteral("test window");
+  EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
+
+  // Its ink just touching the caption's: no pixel is drawn twice.
+  const QList<NS_WindowAudit::TShownText> in = shownAs(&window, QStringLiteral("IN"));
+  ASSERT_EQ(in.size(), 1);
+  moveInkLeftTo(number, &window, QStringLiteral("12"), in[0].ink.right());
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
+
+  // One pixel further it lies over the caption.
+  number->move(number->x() - 1, number->y());
+  settle(&window);
+  QStringList failures = NS_WindowAudit::audit(&window, name);
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"12\" (meterNumber in Mixorra Dot Font 1"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"IN\" (inCaption in"))) << failures[0].toStdString();
+
+  // A caption over the legend a key's picture carries.
+  number->move(100, 10);
+  auto* key = new QLabel(&window);
+  key->setObjectName(QStringLiteral("recordKey"));
+  QString picture = QStringLiteral("RvdkrecordOff.png");
+  key->setPixmap(NS_Utilities::loadPixmap(picture));
+  key->setGeometry(10, 60, 28, 15);
+  key->show();
+  QLabel* caption = label("recordCaption", QStringLiteral("REC"), QRect(12, 61, 40, 16));
+  caption->show();
+  settle(&window);
+  failures = NS_WindowAudit::audit(&window, name);
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REC\" (recordCaption in"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"REC\" (recordKey on its picture RvdkrecordOff.png)"))) << failures[0].toStdString();
+
+  // Covered whole by the key drawn over it, the caption no longer shows.
+  key->raise();
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
+
+  // Beside the key it passes.
+  key->lower();
+  caption->move(50, 61);
+  settle(&window);
+  EXPECT_EQ(NS_WindowAudit::audit(&window, name), QStringList());
+}

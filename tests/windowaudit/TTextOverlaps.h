@@ -1,0 +1,30 @@
+// The audit of one open window for texts drawn over each other: every text a visible child draws
+// (in a font, or carried by a built-in picture it shows) is taken as the pixels it lights, in the
+// window's coordinates, as far as the child and its ancestors let it show and no opaque picture
+// drawn after it covers it; no two texts may light the same pixel rectangle. The lines and runs one child draws as one label are one text,
+// and a picture shown through at the same place by several children counts once.
+#pragma once
+
+#include <QRectF>
+#include <QRegion>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace NS_WindowAudit {
+
+struct TShownText {
+  QString text;
+  QString owner;  // the child and what the text is drawn with (its font, or the picture's name)
+  QRectF ink;     // the pixels it lights, in the window's coordinates
+  QRegion shown;  // the part of them that shows
+  qint64 order;   // its place in the order the window is drawn in
+};
+
+// Every text the window's visible children draw.
+QList<TShownText> shownTexts(const QWidget* window);
+// One line per pair of texts whose shown pixels overlap.
+QStringList auditOverlaps(const QWidget* window, const QString& windowName);
+
+}  // namespace NS_WindowAudit
