@@ -1,6 +1,9 @@
 #include "THostLoop.h"
 
+#include "platform/carbon/NativeWindow.h"
+
 #include <csignal>
+#include <cstdio>
 
 volatile std::sig_atomic_t THostLoop::s_signalled = 0;
 
@@ -38,6 +41,12 @@ THostLoop::~THostLoop()
 int THostLoop::run()
 {
     RunApplicationEventLoop();
+    // The host window's connection broke: the way out is that of a close (the editor's windows are
+    // the toolkit's, on a connection of its own), but the run failed: it says so and ends with 1.
+    if (NativeWindowDisplayLost()) {
+        std::fprintf(stderr, "tovra4k-host: the connection to the display broke and took the host window with it\n");
+        return 1;
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The host program's main loop driver: runs the native main event loop until a quit is asked for,
-// by SIGINT or SIGTERM or by a window-close event.
+// by SIGINT or SIGTERM or by a window-close event (the host window's close box, File > Quit, and the
+// window gone from the display: destroyed by another program or lost with the display's connection).
 #pragma once
 
 #include "platform/carbon/CarbonEvents.h"
@@ -14,7 +15,8 @@ public:
     THostLoop(const THostLoop&) = delete;
     THostLoop& operator=(const THostLoop&) = delete;
 
-    // Runs the main loop until asked to quit; returns the process's exit code.
+    // Runs the main loop until asked to quit; returns the process's exit code: 0, or 1 when the
+    // connection to the display broke.
     int run();
     // Whether a signal (SIGINT, SIGTERM) has asked the loop to quit since it was made.
     bool endedBySignal() const;

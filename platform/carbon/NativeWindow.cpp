@@ -186,6 +186,12 @@ void ProcessNativeWindowEvents()
         NativeWindowBackend::Display::processEvents();
 }
 
+bool NativeWindowDisplayLost()
+{
+    // Asks nothing of a display not yet in use.
+    return NativeWindowBackend::Display::lost();
+}
+
 OSStatus GetAvailableWindowPositioningBounds(Rect* available)
 {
     if (!available)

@@ -10,6 +10,10 @@
 // the window id as the event's user data: a close request (kEventClassWindow, kEventWindowClose), a
 // change of size or place (kEventClassWindow, kEventWindowBoundsChanged) and a key press
 // (kEventClassKeyboard, kEventRawKeyDown, with the key's character, key code and modifiers).
+//
+// A window that goes from the display without the host's word (another program destroys it, or
+// the connection to the display breaks and the server takes every window with it) is told by the
+// same close request; it is gone by then, and the calls on it answer errInvalidWindowRef.
 #pragma once
 
 #include "platform/carbon/MacTypes.h"
@@ -71,6 +75,8 @@ OSStatus GetAvailableWindowPositioningBounds(Rect* available);
 // Sends the events the display has queued to the main event queue (the main loop does this by
 // itself whenever the display's connection becomes readable).
 void ProcessNativeWindowEvents();
+// Whether the connection to the display broke while the process ran (its windows went with it).
+bool NativeWindowDisplayLost();
 
 // ---- The calls on a window one is handed ----
 

@@ -30,6 +30,8 @@ bool availableBounds(Bounds* bounds);
 bool setTitle(WindowRef window, const std::u16string& title);
 bool title(WindowRef window, std::u16string* title);
 void processEvents();
+// Whether the connection broke (its windows are gone and it is used no more).
+bool lost();
 }  // namespace Display
 
 }  // namespace NativeWindowBackend

@@ -13,6 +13,8 @@
 
 #include <poll.h>
 
+#include <cstdio>
+
 #include <mutex>
 #include <set>
 
@@ -37,7 +39,9 @@ struct Connection {
     EventLoopSourceRef source = nullptr;
     EventLoopTimerRef drain = nullptr;
     int (*previousHandler)(::Display*, XErrorEvent*) = nullptr;
+    int (*previousIOHandler)(::Display*) = nullptr;
     int errors = 0;  // X errors on this connection since the last check
+    bool broken = false;  // the connection is lost: its windows went with it
 };
 
 Connection& connection()
@@ -57,6 +61,59 @@ int onXError(::Display* display, XErrorEvent* error)
     return c.previousHandler ? c.previousHandler(display, error) : 0;
 }
 
+// A broken connection of another (the toolkit's) is that one's own affair; this one's is told by
+// its exit hook, which lets the process go on.
+int onXIOError(::Display* display)
+{
+    Connection& c = connection();
+    if (display == c.display)
+        return 0;
+    if (c.previousIOHandler)
+        return c.previousIOHandler(display);
+    std::fprintf(stderr, "The connection to the X display %s broke.\n", DisplayString(display));
+    return 0;  // the connection's own exit hook ends the process
+}
+
+void postWindowEvent(UInt32 eventClass, UInt32 kind, Window window, EventRef* built = nullptr);
+
+// The server took the windows with the connection: each is told as closed, and nothing more is
+// read or asked on the connection.
+void onConnectionLost(::Display* display, void*)
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (display != c.display || c.broken)
+        return;
+    c.broken = true;
+    if (c.source)
+        RemoveEventLoopFileSource(c.source);
+    if (c.drain)
+        RemoveEventLoopTimer(c.drain);
+    c.source = nullptr;
+    c.drain = nullptr;
+    const std::set<Window> gone = std::move(c.windows);
+    c.windows.clear();
+    c.focused.clear();
+    for (const Window window : gone)
+        postWindowEvent(kEventClassWindow, kEventWindowClose, window);
+}
+
+// The error handlers are the process's, and the toolkit sets its own when it connects: whichever
+// came first, this connection's errors come here, the others' go on to the handler before.
+void takeErrorHandlers(Connection& c)
+{
+    if (const auto previous = XSetErrorHandler(&onXError); previous != &onXError)
+        c.previousHandler = previous;
+    if (const auto previous = XSetIOErrorHandler(&onXIOError); previous != &onXIOError)
+        c.previousIOHandler = previous;
+}
+
+// The connection is there and has not broken.
+bool live(const Connection& c)
+{
+    return c.display && !c.broken;
+}
+
 // Runs a request with a round trip and answers whether the server took it.
 template <class Request>
 bool checked(Connection& c, Request request)
@@ -68,7 +125,7 @@ bool checked(Connection& c, Request request)
     return ok && c.errors == 0;
 }
 
-void postWindowEvent(UInt32 eventClass, UInt32 kind, Window window, EventRef* built = nullptr)
+void postWindowEvent(UInt32 eventClass, UInt32 kind, Window window, EventRef* built)
 {
     EventRef event = nullptr;
     if (CreateEvent(eventClass, kind, &event) != noErr)
@@ -183,7 +240,8 @@ bool open()
     c.display = XOpenDisplay(nullptr);
     if (!c.display)
         return false;
-    c.previousHandler = XSetErrorHandler(&onXError);
+    takeErrorHandlers(c);
+    XSetIOErrorExitHandler(c.display, &onConnectionLost, nullptr);
     c.protocols = XInternAtom(c.display, "WM_PROTOCOLS", False);
     c.deleteWindow = XInternAtom(c.display, "WM_DELETE_WINDOW", False);
     c.netWmName = XInternAtom(c.display, "_NET_WM_NAME", False);
@@ -198,8 +256,9 @@ WindowRef create(const Bounds& content)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return 0;
+    takeErrorHandlers(c);
     const int screen = DefaultScreen(c.display);
     const Window window = XCreateSimpleWindow(c.display, RootWindow(c.display, screen), content.x, content.y,
         unsigned(content.width), unsigned(content.height), 0, BlackPixel(c.display, screen), kBackground);
@@ -225,7 +284,7 @@ bool show(WindowRef window, bool visible)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     return checked(c, [&] {
         if (visible)
@@ -240,7 +299,7 @@ bool resize(WindowRef window, int width, int height)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     return checked(c, [&] {
         XResizeWindow(c.display, Window(window), unsigned(width), unsigned(height));
@@ -252,7 +311,7 @@ bool dispose(WindowRef window)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display || !c.windows.erase(Window(window)))
+    if (!live(c) || !c.windows.erase(Window(window)))
         return false;
     c.focused.erase(Window(window));
     XDestroyWindow(c.display, Window(window));
@@ -264,7 +323,7 @@ bool takeFocus(WindowRef window)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display || !c.windows.count(Window(window)))
+    if (!live(c) || !c.windows.count(Window(window)))
         return false;
     c.focused.insert(Window(window));
     XSelectInput(c.display, Window(window), StructureNotifyMask | SubstructureNotifyMask | KeyPressMask | FocusChangeMask);
@@ -276,7 +335,7 @@ bool valid(WindowRef window)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     XWindowAttributes attributes {};
     return checked(c, [&] { return XGetWindowAttributes(c.display, Window(window), &attributes) != 0; });
@@ -286,7 +345,7 @@ bool contentBounds(WindowRef window, Bounds* bounds)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     Window root = 0, child = 0;
     int x = 0, y = 0, gx = 0, gy = 0;
@@ -305,7 +364,7 @@ bool availableBounds(Bounds* bounds)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     const int screen = DefaultScreen(c.display);
     *bounds = Bounds {0, 0, DisplayWidth(c.display, screen), DisplayHeight(c.display, screen)};
@@ -333,7 +392,7 @@ bool setTitle(WindowRef window, const std::u16string& title)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     const QString text = QString::fromUtf16(title.data(), qsizetype(title.size()));
     const QByteArray utf8 = text.toUtf8();
@@ -351,7 +410,7 @@ bool title(WindowRef window, std::u16string* title)
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return false;
     QString text;
     const bool ok = checked(c, [&] {
@@ -381,18 +440,34 @@ bool title(WindowRef window, std::u16string* title)
     return true;
 }
 
+bool lost()
+{
+    Connection& c = connection();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    return c.broken;
+}
+
 void processEvents()
 {
     Connection& c = connection();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (!c.display)
+    if (!live(c))
         return;
-    while (XPending(c.display) > 0) {
+    while (live(c) && XPending(c.display) > 0) {
         XEvent event {};
         XNextEvent(c.display, &event);
         if (!c.windows.count(event.xany.window))
             continue;
         switch (event.type) {
+        case DestroyNotify:
+            // Another program destroyed the window (this one's own are forgotten before they go):
+            // it is told as closed.
+            if (event.xdestroywindow.window == event.xdestroywindow.event) {
+                c.windows.erase(event.xdestroywindow.window);
+                c.focused.erase(event.xdestroywindow.window);
+                postWindowEvent(kEventClassWindow, kEventWindowClose, event.xdestroywindow.window);
+            }
+            break;
         case ClientMessage:
             if (Atom(event.xclient.message_type) == c.protocols && Atom(event.xclient.data.l[0]) == c.deleteWindow)
                 postWindowEvent(kEventClassWindow, kEventWindowClose, event.xany.window);

@@ -1,0 +1,105 @@
+// The display's top-level windows as a window manager would see them (the virtual server runs none),
+// and what other programs on the display may do to a window: click its close box, destroy it, kill
+// the client that made it.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <string>
+#include <vector>
+
+class DisplayWindows {
+public:
+  DisplayWindows() : m_display(XOpenDisplay(nullptr)) {}
+  ~DisplayWindows()
+  {
+    if (m_display)
+      XCloseDisplay(m_display);
+  }
+  DisplayWindows(const DisplayWindows&) = delete;
+  DisplayWindows& operator=(const DisplayWindows&) = delete;
+
+  bool open() const { return m_display != nullptr; }
+
+  // The mapped top-level window of that title; 0 when there is none.
+  Window titled(const char* title) const
+  {
+    for (Window w : mappedChildren(DefaultRootWindow(m_display), false))
+      if (nameOf(w) == title)
+        return w;
+    return 0;
+  }
+  // A mapped dialog (not a popup) whose transient parent is the window; 0 when there is none.
+  Window dialogOver(Window parent) const
+  {
+    for (Window w : mappedChildren(DefaultRootWindow(m_display), false)) {
+      Window transientFor = 0;
+      if (XGetTransientForHint(m_display, w, &transientFor) && transientFor == parent)
+        return w;
+    }
+    return 0;
+  }
+  // Whether a window embedded in the window is on screen (the editor's page in the host's window).
+  bool holdsMapped(Window window) const { return !mappedChildren(window, true).empty(); }
+  std::string nameOf(Window w) const
+  {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(m_display, w, &name) && name)
+      text = name;
+    if (name)
+      XFree(name);
+    return text;
+  }
+  // What the window manager sends when the window's close box is clicked.
+  void closeBox(Window w) const
+  {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, w, False, NoEventMask, &event);
+    XFlush(m_display);
+  }
+  // The window destroyed by this other client, with all that is embedded in it.
+  void destroy(Window w) const
+  {
+    XDestroyWindow(m_display, w);
+    XSync(m_display, False);
+  }
+  // The connection of the client that made the window closed by the server, which destroys all that
+  // client's windows.
+  void killClient(Window w) const
+  {
+    XKillClient(m_display, w);
+    XSync(m_display, False);
+  }
+
+private:
+  // The mapped children of the window; of the root only those a window manager would manage.
+  std::vector<Window> mappedChildren(Window window, bool withPopups) const
+  {
+    std::vector<Window> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+      return found;
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
+          (withPopups || !attributes.override_redirect))
+        found.push_back(children[i]);
+    }
+    if (children)
+      XFree(children);
+    return found;
+  }
+
+  Display* m_display;
+};
