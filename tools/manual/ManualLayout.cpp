@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -384,6 +385,63 @@ QString rowText(const TElement& element, int row)
   return element.table->cellAt(row, 0).firstCursorPosition().block().text().trimmed();
 }
 
+// Copies a cell's text and formats into another cell.
+void copyCell(const QTextTableCell& from, QTextTableCell to)
+{
+  QTextCursor source = from.firstCursorPosition();
+  source.setPosition(from.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  to.setFormat(from.format());
+  QTextCursor target = to.firstCursorPosition();
+  target.setBlockFormat(from.firstCursorPosition().blockFormat());
+  target.insertFragment(source.selection());
+}
+
+// The widths of a table's columns as laid out, as shares of the table's width.
+QList<QTextLength> columnWidths(const QTextTable* table)
+{
+  const QAbstractTextDocumentLayout* layout = table->document()->documentLayout();
+  const QRectF whole = layout->frameBoundingRect(const_cast<QTextTable*>(table));
+  QList<qreal> lefts;
+  for (int c = 0; c < table->columns(); ++c)
+    lefts.append(layout->blockBoundingRect(table->cellAt(0, c).firstCursorPosition().block()).left());
+  lefts.append(whole.right());
+  QList<QTextLength> widths;
+  for (int c = 0; c < table->columns(); ++c)
+    widths.append(QTextLength(QTextLength::PercentageLength, 100 * (lefts[c + 1] - lefts[c]) / whole.width()));
+  return widths;
+}
+
+// Parts a table before `row`: that row and the ones after it go to a table of their own right after
+// it, which opens with a copy of the header row and starts a new page.
+void partTable(QTextTable* table, int row)
+{
+  const QList<QTextLength> widths = columnWidths(table);
+  QTextCursor cursor = table->lastCursorPosition();
+  cursor.movePosition(QTextCursor::NextBlock);
+  // An empty paragraph between the two tables (one the layout gives no height).
+  cursor.insertBlock();
+  cursor.movePosition(QTextCursor::PreviousBlock);
+  cursor.setBlockFormat(QTextBlockFormat());
+  cursor.setBlockCharFormat(QTextCharFormat());
+  // Both parts keep the columns the whole table had.
+  QTextTableFormat format = table->format();
+  format.setColumnWidthConstraints(widths);
+  table->setFormat(format);
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  const int rows = table->rows() - row;
+  QTextTable* part = cursor.insertTable(rows + 1, table->columns(), format);
+  for (int c = 0; c < table->columns(); ++c) {
+    copyCell(table->cellAt(0, c), part->cellAt(0, c));
+    for (int r = 0; r < rows; ++r)
+      copyCell(table->cellAt(row + r, c), part->cellAt(r + 1, c));
+  }
+  table->removeRows(row, rows);
+  // One empty paragraph after the tables, as after the table before.
+  QTextBlock after = table->document()->findBlock(part->lastPosition() + 1);
+  if (after.length() == 1 && after.next().isValid() && after.next().length() == 1 && !QTextCursor(after.next()).currentTable())
+    QTextCursor(after).deleteChar();
+}
+
 // The pages that start a chapter.
 QSet<int> chapterPages(const QList<TElement>& elements)
 {
@@ -432,6 +490,10 @@ public:
       const qsizetype heading = partedHeading(m_elements, i);
       if (heading >= 0 && keepTogether(heading, i))
         return true;
+      if (partedListItem(m_elements, i) >= 0 && moveToNextPage(leadOf(i), listEnd(m_elements, i)))
+        return true;
+      if (m_elements[i].table && mendTable(i))
+        return true;
     }
     return fillPage();
   }
@@ -467,6 +529,24 @@ private:
     for (qsizetype i = first + 1; i <= last && i < m_elements.size(); ++i)
       if (m_elements[i].level != 1 && breaksBefore(m_elements[i]))
         setBreakBefore(m_elements[i], false);
+    return true;
+  }
+
+  // A table row cut at a page's foot goes whole to the next page: the rows from there on become a
+  // table of their own that starts the next page with a copy of the header row. A cut header row,
+  // or the first row under it, takes the whole table (with its heading) to the next page. A row
+  // taller than half a page stays cut.
+  bool mendTable(qsizetype index)
+  {
+    const TElement& element = m_elements[index];
+    const TCut cut = cutRow(element);
+    if (cut.row < 0)
+      return false;
+    if (cut.moves <= element.table->format().headerRowCount())
+      return moveToNextPage(leadOf(index), index);
+    if (heightOf(element.rows[cut.moves].lines) > kBodyHeight / 2)
+      return false;
+    partTable(element.table, cut.moves);
     return true;
   }
 
@@ -677,6 +757,13 @@ void setPages(QTextDocument& doc)
 void paginate(QTextDocument& doc)
 {
   setPages(doc);
+  // A table continued on a next page repeats its header row there.
+  for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()); table && table->rows() > 1) {
+      QTextTableFormat format = table->format();
+      format.setHeaderRowCount(1);
+      table->setFormat(format);
+    }
   TMender mender(doc);
   for (int round = 0; round < kRounds && mender.mendOnce(); ++round) {
   }
