@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace {
 
@@ -133,6 +135,13 @@ void CAddOnForm::addOnEnableChanged(int)
 void CAddOnForm::effectUtilityChanged(int)
 {
   effectChanged();
+}
+
+void CAddOnForm::paintEvent(QPaintEvent* event)
+{
+  QPainter painter(this);
+  for (const QRect& rect : event->region())
+    painter.fillRect(rect, palette().window());
 }
 
 bool CAddOnForm::event(QEvent* event)

@@ -68,6 +68,9 @@ public slots:
 
 protected:
   bool event(QEvent* event) override;
+  // The form's own background where its pictures leave it bare (the tape deck's background
+  // picture is narrower than the form): the form paints opaquely, so it draws every pixel itself.
+  void paintEvent(QPaintEvent* event) override;
   // Caption, texts, pictures and addresses of the children.
   virtual void languageChange();
   // The meters assigned to the effect unit at binding, in order.

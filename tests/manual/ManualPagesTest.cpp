@@ -1,6 +1,8 @@
 // The manual's pages: a heading never stands alone at a page's foot, a picture stands on its
-// heading's page, and no page but a chapter's last is more than half empty — on small chapters
-// that break each rule when laid out without it, and on the manual itself.
+// heading's page, a lead-in ("Contents:") stands with its list, a table row is never split across
+// pages, a table continued on a next page repeats its header row, and no page but a chapter's last
+// is more than half empty — on small chapters that break each rule when laid out without it, and
+// on the manual itself.
 #include "ManualLayout.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -96,32 +100,83 @@ QList<TLayoutFault> faultsWithRules(const TCase& c, int* pages)
   return NS_ManualLayout::layoutFaults(doc);
 }
 
-TCase headingAtFoot(int height)
+// A table as the chapters write it: a header row and rows whose second cell says `what` (by
+// default some lines of it).
+QString table(int rows, const QString& what = kParagraph.trimmed())
 {
-  return {"a heading at the page's foot",
-          QStringLiteral("# Chapter\n\n") + picture(0) + QStringLiteral("## Foot heading\n\n") + kParagraph + kParagraph,
-          {height},
-          "alone at the page's foot"};
+  QString text = QStringLiteral("| Message | What it means, what to do |\n|---|---|\n");
+  for (int r = 0; r < rows; ++r)
+    text += QStringLiteral("| \"Message %1\" | %2 |\n").arg(r).arg(what);
+  return text + QStringLiteral("\n");
 }
 
-// The picture's height sets where the heading after it falls: the fixture takes the first height
-// at which the layout without the rules leaves the heading alone at the page's foot.
-TEST(ManualPages, AHeadingIsKeptWithItsText)
+// A list of the chapters after its lead-in, as the introduction has it.
+QString contents(int items)
 {
-  // Somewhere between these heights the heading still fits at the foot and its text does not.
-  int found = 0;
-  for (int height = 960; height >= 840 && !found; height -= 2) {
-    QStringList errors;
-    const QList<TLayoutFault> faults = faultsWithoutRules(headingAtFoot(height), &errors);
-    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
-    if (hasFault(faults, QStringLiteral("alone at the page's foot")))
-      found = height;
+  QString text = QStringLiteral("Contents:\n\n");
+  for (int i = 1; i <= items; ++i)
+    text += QStringLiteral("%1. Chapter %1\n").arg(i);
+  return text + QStringLiteral("\n");
+}
+
+// A chapter that breaks one rule when laid out without it, at some height of the picture that
+// opens it (the picture's height sets where the text after it falls).
+struct TPlacedCase {
+  const char* name;
+  std::function<QString()> text;  // what follows the opening picture
+  int from, to;  // the picture heights searched, from the tallest down
+  const char* fault;
+  int pages;  // the pages with the rules, 0 when not fixed
+};
+
+TEST(ManualPages, EachRuleMendsTheLayoutThatBreaksIt)
+{
+  const TPlacedCase cases[] = {
+      // Somewhere between the heights the heading still fits at the foot and its text does not.
+      {"a heading at the page's foot",
+       [] { return QStringLiteral("## Foot heading\n\n") + kParagraph + kParagraph; }, 960, 840,
+       "alone at the page's foot", 2},
+      // The first row under the header: the table goes with its heading to the next page.
+      {"the first table row at the page's foot",
+       [] { return QStringLiteral("## Messages\n\n") + table(5) + kParagraph; }, 900, 600, "is cut at the foot", 0},
+      // A later row goes whole to the next page, the row above it down to the foot.
+      {"a later table row at the page's foot",
+       [] { return QStringLiteral("## Messages\n\n") + table(5) + kParagraph; }, 900, 500, "\"Message 3\"", 0},
+      // Rows of one line: the line fits above the foot, the room and the rule below it do not.
+      {"a one-line table row at the page's foot",
+       [] { return QStringLiteral("## Messages\n\n") + table(8, QStringLiteral("select one row.")) + kParagraph; },
+       900, 700, "is cut at the foot", 0},
+      {"a table longer than a page", [] { return QStringLiteral("## Messages\n\n") + table(16); }, 300, 100,
+       "without its header row", 0},
+      // The lead-in and the first items fit at the foot, the rest of the list does not.
+      {"the contents split at the page's foot",
+       [] { return kParagraph + contents(11) + QStringLiteral("## After\n\n") + kParagraph; }, 960, 600,
+       "its item \"Chapter 6\"", 2},
+      {"the contents' lead-in alone at the page's foot",
+       [] { return kParagraph + contents(11) + QStringLiteral("## After\n\n") + kParagraph; }, 960, 600,
+       "its item \"Chapter 1\"", 2},
+  };
+  for (const TPlacedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto at = [&](int height) {
+      return TCase{c.name, QStringLiteral("# Chapter\n\n") + picture(0) + c.text(), {height}, c.fault};
+    };
+    int found = 0;
+    for (int height = c.from; height >= c.to && !found; height -= 2) {
+      QStringList errors;
+      const QList<TLayoutFault> faults = faultsWithoutRules(at(height), &errors);
+      ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+      if (hasFault(faults, QLatin1String(c.fault)))
+        found = height;
+    }
+    ASSERT_GT(found, 0) << "no height of the picture shows the fault";
+    int pages = 0;
+    const QList<TLayoutFault> faults = faultsWithRules(at(found), &pages);
+    EXPECT_TRUE(faults.isEmpty()) << "picture height " << found << ":\n" << qPrintable(describe(faults));
+    if (c.pages) {
+      EXPECT_EQ(pages, c.pages) << "picture height " << found;
+    }
   }
-  ASSERT_GT(found, 0) << "no height leaves the heading alone";
-  int pages = 0;
-  const QList<TLayoutFault> faults = faultsWithRules(headingAtFoot(found), &pages);
-  EXPECT_TRUE(faults.isEmpty()) << qPrintable(describe(faults));
-  EXPECT_EQ(pages, 2);
 }
 
 TEST(ManualPages, PicturesStayWithTheirHeadingsAndPagesFill)

@@ -1,5 +1,7 @@
 #include "ManualLayout.h"
 
+#include "ManualTableParts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSet>
@@ -15,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -37,13 +41,26 @@ constexpr int kRounds = 400;
 constexpr const char* kFont = "DejaVu Sans";
 constexpr int kFontPoints = 10;
 
-// One element of the text's flow: a paragraph, a heading, a paragraph that is a picture, or a table.
+// A table row: where its cells start (their text may start lower, on the next page) and the bottom
+// of their text.
+struct TRow {
+  qreal top = 0;
+  qreal bottom = 0;
+  QList<QPair<qreal, qreal>> lines;  // its cells' lines
+  bool valid() const { return bottom > top; }
+};
+
+// One element of the text's flow: a paragraph, a list item, a heading, a paragraph that is a
+// picture, or a table.
 struct TElement {
   enum EKind { Text, Heading, Picture, Table };
   EKind kind = Text;
   int level = 0;
+  bool listItem = false;
   QTextBlock block;  // the element's block (a table's: the block of its first cell)
+  QTextTable* table = nullptr;
   QList<QPair<qreal, qreal>> lines;  // each line's (a table's: each cell line's) top and bottom
+  QList<TRow> rows;  // a table's rows
   qreal top = 0;
   qreal bottom = 0;
   qreal firstBottom = 0;  // the bottom of the first line (a table's: of its first row)
@@ -110,20 +127,31 @@ QList<TElement> elementsOf(const QTextDocument& doc)
       if (!table)
         continue;
       element.kind = TElement::Table;
+      element.table = table;
       element.block = doc.findBlock(table->firstPosition());
-      qreal firstRow = 0;
+      element.rows.resize(table->rows());
       for (QTextBlock block = element.block; block.isValid() && block.position() <= table->lastPosition();
            block = block.next()) {
-        const int before = int(element.lines.size());
+        const qsizetype before = element.lines.size();
         addLines(doc, block, &element.lines);
-        if (table->cellAt(block.position()).row() == 0)
-          for (qsizetype i = before; i < element.lines.size(); ++i)
-            firstRow = std::max(firstRow, element.lines[i].second);
+        const int row = table->cellAt(block.position()).row();
+        if (row < 0 || row >= element.rows.size() || before == element.lines.size())
+          continue;
+        TRow& extent = element.rows[row];
+        const qreal start = doc.documentLayout()->blockBoundingRect(block).top();
+        for (qsizetype i = before; i < element.lines.size(); ++i) {
+          const qreal top = std::min(start, element.lines[i].first);
+          const qreal bottom = element.lines[i].second;
+          extent.top = extent.valid() ? std::min(extent.top, top) : top;
+          extent.bottom = std::max(extent.bottom, bottom);
+          extent.lines.append(element.lines[i]);
+        }
       }
-      element.firstBottom = firstRow;
+      element.firstBottom = element.rows.isEmpty() ? 0 : element.rows.first().bottom;
     } else {
       element.block = it.currentBlock();
       element.level = element.block.blockFormat().headingLevel();
+      element.listItem = element.block.textList() != nullptr;
       element.kind = element.level > 0 ? TElement::Heading
                                        : (isPicture(element.block) ? TElement::Picture : TElement::Text);
       addLines(doc, element.block, &element.lines);
@@ -143,11 +171,11 @@ QList<TElement> elementsOf(const QTextDocument& doc)
   return elements;
 }
 
-// The height an element takes without the page breaks inside it.
-qreal heightOf(const TElement& element)
+// The height lines take without the page breaks between them.
+qreal heightOf(const QList<QPair<qreal, qreal>>& lines)
 {
   QMap<int, QPair<qreal, qreal>> pages;
-  for (const auto& line : element.lines) {
+  for (const auto& line : lines) {
     const int page = pageAt(line.first);
     auto found = pages.find(page);
     if (found == pages.end())
@@ -159,6 +187,12 @@ qreal heightOf(const TElement& element)
   for (const auto& extent : pages)
     height += extent.second - extent.first;
   return height;
+}
+
+// The height an element takes without the page breaks inside it.
+qreal heightOf(const TElement& element)
+{
+  return heightOf(element.lines);
 }
 
 qreal gapBefore(const TElement& element)
@@ -212,6 +246,25 @@ void setBreakBefore(const QTextBlock& block, bool on)
   QTextCursor(block).setBlockFormat(format);
 }
 
+// An element's page break: a table's is its frame's, the others' their block's.
+bool breaksBefore(const TElement& element)
+{
+  if (element.table)
+    return element.table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+  return breaksBefore(element.block);
+}
+
+void setBreakBefore(const TElement& element, bool on)
+{
+  if (!element.table) {
+    setBreakBefore(element.block, on);
+    return;
+  }
+  QTextTableFormat format = element.table->format();
+  format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+  element.table->setFormat(format);
+}
+
 qsizetype headingOf(const QList<TElement>& elements, qsizetype index)
 {
   for (qsizetype i = index - 1; i >= 0; --i)
@@ -234,6 +287,103 @@ qsizetype partedHeading(const QList<TElement>& elements, qsizetype index)
     return -1;
   const qsizetype heading = headingOf(elements, index);
   return heading >= 0 && pageAt(elements[heading].top) != pageAt(elements[index].top) ? heading : -1;
+}
+
+// A paragraph that leads into the list after it ("Contents:").
+bool isLeadIn(const QList<TElement>& elements, qsizetype index)
+{
+  const TElement& element = elements[index];
+  return element.kind == TElement::Text && !element.listItem &&
+         element.block.text().trimmed().endsWith(QLatin1Char(':')) && index + 1 < elements.size() &&
+         elements[index + 1].listItem;
+}
+
+// The last item of the list after a lead-in.
+qsizetype listEnd(const QList<TElement>& elements, qsizetype leadIn)
+{
+  qsizetype last = leadIn + 1;
+  while (last + 1 < elements.size() && elements[last + 1].listItem)
+    ++last;
+  return last;
+}
+
+// The item of a lead-in's list that stands on another page than the lead-in, else -1. The first
+// item is always on the lead-in's page; a list short enough to be taken in at once (the contents)
+// is there whole.
+qsizetype partedListItem(const QList<TElement>& elements, qsizetype index)
+{
+  if (!isLeadIn(elements, index))
+    return -1;
+  const qsizetype end = listEnd(elements, index);
+  const qsizetype last = stackedHeight(elements, index, end) <= kBodyHeight / 2 ? end : index + 1;
+  const int page = pageAt(elements[index].top);
+  for (qsizetype i = index + 1; i <= last; ++i)
+    if (pageAt(elements[i].bottom - 1) != page)
+      return i;
+  return -1;
+}
+
+// A table row cut at a page's foot: `row`, and the first row that must go to the next page.
+struct TCut {
+  int row = -1;
+  int moves = -1;
+};
+
+// The first row of a table cut at a page's foot: its text, or the room and rule below it, goes on
+// past the foot; or the table goes on on the next page, and the toolkit stretches the row down to
+// the foot, where its rule falls away.
+TCut cutRow(const TElement& element)
+{
+  const QTextTableFormat format = element.table->format();
+  const qreal below = format.cellPadding() + format.border();
+  for (int r = 0; r < element.rows.size(); ++r) {
+    const TRow& row = element.rows[r];
+    if (!row.valid())
+      continue;
+    if (row.bottom + below > pageFoot(pageAt(row.top)) + 0.5)
+      return {r, r};
+    if (r + 1 < element.rows.size() && element.rows[r + 1].valid() && pageAt(element.rows[r + 1].top) > pageAt(row.top))
+      return {r, r + 1};
+  }
+  return {};
+}
+
+// A table that goes on from the one right before it on a later page, without that one's header
+// row at its top.
+bool headlessPart(const QList<TElement>& elements, qsizetype index)
+{
+  if (index == 0 || !elements[index].table || !elements[index - 1].table)
+    return false;
+  const QTextTable* part = elements[index].table;
+  const QTextTable* before = elements[index - 1].table;
+  if (pageAt(elements[index].top) <= pageAt(elements[index - 1].top) || part->columns() != before->columns())
+    return false;
+  for (int c = 0; c < part->columns(); ++c)
+    if (part->cellAt(0, c).firstCursorPosition().block().text() != before->cellAt(0, c).firstCursorPosition().block().text())
+      return true;
+  return false;
+}
+
+// The first page a table goes on without its header row above the rows there, else -1.
+int headlessPage(const TElement& element)
+{
+  if (element.rows.size() < 2 || !element.rows.first().valid())
+    return -1;
+  const qreal header = element.rows.first().bottom - element.rows.first().top;
+  int page = pageAt(element.rows.first().top);
+  for (const TRow& row : element.rows) {
+    if (!row.valid() || pageAt(row.top) <= page)
+      continue;
+    page = pageAt(row.top);
+    if (row.top - pageHead(page) < header)
+      return page;
+  }
+  return -1;
+}
+
+QString rowText(const TElement& element, int row)
+{
+  return element.table->cellAt(row, 0).firstCursorPosition().block().text().trimmed();
 }
 
 // The pages that start a chapter.
@@ -284,6 +434,10 @@ public:
       const qsizetype heading = partedHeading(m_elements, i);
       if (heading >= 0 && keepTogether(heading, i))
         return true;
+      if (partedListItem(m_elements, i) >= 0 && moveToNextPage(leadOf(i), listEnd(m_elements, i)))
+        return true;
+      if (m_elements[i].table && mendTable(i))
+        return true;
     }
     return fillPage();
   }
@@ -295,13 +449,48 @@ private:
   {
     if (m_elements[heading + 1].kind == TElement::Picture && keepTogether(heading, heading + 1))
       return true;
-    qsizetype first = heading;
-    while (first > 0 && m_elements[first - 1].kind == TElement::Heading &&
-           pageAt(m_elements[first - 1].top) == pageAt(m_elements[heading].top))
+    return moveToNextPage(leadOf(heading), heading + 1);
+  }
+
+  // The first of the headings and lead-ins right above an element on its page (the element itself
+  // when there are none).
+  qsizetype leadOf(qsizetype index) const
+  {
+    qsizetype first = index;
+    while (first > 0 && (m_elements[first - 1].kind == TElement::Heading || isLeadIn(m_elements, first - 1)) &&
+           pageAt(m_elements[first - 1].top) == pageAt(m_elements[index].top))
       --first;
-    if (breaksBefore(m_elements[first].block))
+    return first;
+  }
+
+  // The elements first..last go to the next page together: a break before the first and none
+  // inside them but a chapter's. False when the first breaks already.
+  bool moveToNextPage(qsizetype first, qsizetype last)
+  {
+    if (breaksBefore(m_elements[first]))
       return false;
-    setBreakBefore(m_elements[first].block, true);
+    setBreakBefore(m_elements[first], true);
+    for (qsizetype i = first + 1; i <= last && i < m_elements.size(); ++i)
+      if (m_elements[i].level != 1 && breaksBefore(m_elements[i]))
+        setBreakBefore(m_elements[i], false);
+    return true;
+  }
+
+  // A table row cut at a page's foot goes whole to the next page: the rows from there on become a
+  // table of their own that starts the next page with a copy of the header row. A cut header row,
+  // or the first row under it, takes the whole table (with its heading) to the next page. A row
+  // taller than half a page stays cut.
+  bool mendTable(qsizetype index)
+  {
+    const TElement& element = m_elements[index];
+    const TCut cut = cutRow(element);
+    if (cut.row < 0)
+      return false;
+    if (cut.moves <= element.table->format().headerRowCount())
+      return moveToNextPage(leadOf(index), index);
+    if (heightOf(element.rows[cut.moves].lines) > kBodyHeight / 2)
+      return false;
+    partTable(element.table, cut.moves);
     return true;
   }
 
@@ -512,6 +701,13 @@ void setPages(QTextDocument& doc)
 void paginate(QTextDocument& doc)
 {
   setPages(doc);
+  // A table continued on a next page repeats its header row there.
+  for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()); table && table->rows() > 1) {
+      QTextTableFormat format = table->format();
+      format.setHeaderRowCount(1);
+      table->setFormat(format);
+    }
   TMender mender(doc);
   for (int round = 0; round < kRounds && mender.mendOnce(); ++round) {
   }
@@ -535,6 +731,24 @@ QList<TLayoutFault> layoutFaults(const QTextDocument& doc)
       faults.append({page + 1, QStringLiteral("the picture %1 is parted from its heading \"%2\" on page %3")
                                    .arg(pictureName(element), headingText(elements[heading]))
                                    .arg(pageAt(elements[heading].top) + 1)});
+    if (const qsizetype item = partedListItem(elements, i); item >= 0)
+      faults.append({page + 1, QStringLiteral("the list after \"%1\" is parted from it: its item \"%2\" stands on page %3")
+                                   .arg(headingText(element), headingText(elements[item]))
+                                   .arg(pageAt(elements[item].bottom - 1) + 1)});
+    if (!element.table)
+      continue;
+    const qsizetype heading = headingOf(elements, i);
+    const QString under = heading >= 0 ? headingText(elements[heading]) : QString();
+    if (const TCut cut = cutRow(element); cut.row >= 0)
+      faults.append({pageAt(element.rows[cut.row].top) + 1,
+                     QStringLiteral("a row of the table under \"%1\" is cut at the foot of page %2: \"%3\"")
+                         .arg(under)
+                         .arg(pageAt(element.rows[cut.row].top) + 1)
+                         .arg(rowText(element, cut.row))});
+    if (const int headless = headlessPage(element); headless >= 0)
+      faults.append({headless + 1, QStringLiteral("the table under \"%1\" goes on without its header row").arg(under)});
+    if (headlessPart(elements, i))
+      faults.append({page + 1, QStringLiteral("the table under \"%1\" goes on without its header row").arg(under)});
   }
   const QSet<int> chapters = chapterPages(elements);
   const QMap<int, qreal> bottoms = pageBottoms(elements);

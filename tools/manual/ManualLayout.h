@@ -4,7 +4,10 @@
 //
 // The rules: each chapter (a first-level heading) starts a page; a heading stands on the page of
 // the text that follows it, never alone at a page's foot; a picture stands on the page of its
-// heading (the nearest heading above it); no page but a chapter's last is more than half empty.
+// heading (the nearest heading above it); a lead-in (a paragraph ending in a colon, "Contents:")
+// stands on the page of its list's first item, and of the whole list when that takes at most half
+// a page; a table row is never split across pages, and a table continued on the next page
+// repeats its header row there; no page but a chapter's last is more than half empty.
 // Pictures are shown at their own size, narrowed to the text's width, and made smaller (down to
 // half of that) where that keeps them with their heading or fills a page.
 #pragma once

@@ -1,7 +1,9 @@
 // Takes the pictures of the user's manual from the product itself: the plug-in's editor page in a
 // host window, online with the device simulator over the host's MIDI ports, and each editor window
 // and dialog the manual shows, drawn by the toolkit under its offscreen platform and written as PNG
-// files. The build runs it, so the pictures always show the windows as they are.
+// files. Each picture is of its window alone: a window that leaves pixels inside its frame undrawn
+// (they would show what lies beneath it) fails the tool with a sentence naming the picture. The
+// build runs it, so the pictures always show the windows as they are.
 //
 //   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]
 #include "ManualPictureList.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -29,6 +32,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -134,10 +138,94 @@ QWidget* framed(QWidget* window)
   return window;
 }
 
+// The window drawn by itself, from its frame's corner, on a ground of one colour.
+QImage drawnOver(QWidget* widget, const QColor& ground)
+{
+  const qreal ratio = widget->devicePixelRatioF();
+  QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(ground);
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return image;
+}
+
+// The pixels of a window's frame that the window leaves, in part or whole, to what lies beneath
+// it: those that differ between its pictures over two grounds, all of a size.
+std::vector<char> undrawn(const QImage& black, const QImage& white)
+{
+  std::vector<char> open(size_t(black.width()) * size_t(black.height()), 0);
+  for (int y = 0; y < black.height(); ++y) {
+    const auto* lineA = reinterpret_cast<const QRgb*>(black.constScanLine(y));
+    const auto* lineB = reinterpret_cast<const QRgb*>(white.constScanLine(y));
+    for (int x = 0; x < black.width(); ++x)
+      open[size_t(y) * size_t(black.width()) + size_t(x)] = lineA[x] != lineB[x];
+  }
+  return open;
+}
+
+// The undrawn pixels inside the window's outline: those not reached from the frame's edge through
+// undrawn pixels (the rounded corners of a title bar lie outside it). Their extent, or an empty
+// rectangle.
+QRect holes(std::vector<char> open, int width, int height)
+{
+  std::vector<QPoint> reach;
+  auto enter = [&](int x, int y) {
+    char& pixel = open[size_t(y) * size_t(width) + size_t(x)];
+    if (pixel == 1) {
+      pixel = 2;
+      reach.push_back({x, y});
+    }
+  };
+  for (int x = 0; x < width; ++x) {
+    enter(x, 0);
+    enter(x, height - 1);
+  }
+  for (int y = 0; y < height; ++y) {
+    enter(0, y);
+    enter(width - 1, y);
+  }
+  while (!reach.empty()) {
+    const QPoint p = reach.back();
+    reach.pop_back();
+    if (p.x() > 0)
+      enter(p.x() - 1, p.y());
+    if (p.x() + 1 < width)
+      enter(p.x() + 1, p.y());
+    if (p.y() > 0)
+      enter(p.x(), p.y() - 1);
+    if (p.y() + 1 < height)
+      enter(p.x(), p.y() + 1);
+  }
+  QRect area;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (open[size_t(y) * size_t(width) + size_t(x)] == 1)
+        area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+// A picture of the window alone: what the window draws within its frame, and nothing else. The
+// window is drawn over a black and over a white ground: a pixel inside its outline that differs is
+// one the window leaves to whatever lies beneath it, and the picture is refused. What lies outside
+// the outline stays clear.
 bool save(QWidget* widget, const QString& path)
 {
-  const QImage image = widget->grab().toImage();
-  if (image.isNull() || !image.save(path, "PNG")) {
+  const QString name = QFileInfo(path).completeBaseName();
+  const QImage black = drawnOver(widget, Qt::black);
+  const QImage white = drawnOver(widget, Qt::white);
+  if (black.isNull() || black.size() != white.size()) {
+    std::fprintf(stderr, "tovra-manual-pictures: the window of the picture %s could not be drawn\n", qPrintable(name));
+    return false;
+  }
+  if (const QRect foreign = holes(undrawn(black, white), black.width(), black.height()); !foreign.isEmpty()) {
+    std::fprintf(stderr,
+                 "tovra-manual-pictures: the picture %s is not of its window alone: the window (%d x %d) leaves "
+                 "the pixels from (%d, %d) to (%d, %d) to what lies beneath it\n",
+                 qPrintable(name), black.width(), black.height(), foreign.left(), foreign.top(), foreign.right(),
+                 foreign.bottom());
+    return false;
+  }
+  if (!drawnOver(widget, Qt::transparent).save(path, "PNG")) {
     std::fprintf(stderr, "tovra-manual-pictures: could not write %s\n", qPrintable(path));
     return false;
   }
