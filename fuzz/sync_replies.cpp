@@ -21,11 +21,13 @@
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/com/HostInterfaces.h"
+#include "platform/threads/ProcessThreads.h"
 
 #include "AssertTrap.h"
 #include "FuzzApplication.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMdiArea>
 #include <QThread>
 
@@ -222,12 +224,26 @@ TMemAPIBasic::LibrarySelection* selection()
   return chosen;
 }
 
+// A synchronisation deletes its task once the task's thread has returned from its work, while the
+// system thread under it still runs its exit (its thread data, its event dispatcher): an input ends
+// when the process has no more threads than when it began, so that a leak check after the input
+// does not see what those exits are about to free.
+void waitForThreadExits(int threads)
+{
+  const QDeadlineTimer deadline(10000);
+  while (NS_ProcessThreads::count() > threads && !deadline.hasExpired()) {
+    QThread::yieldCurrentThread();
+    QThread::usleep(50);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   TMemAPI* s = server();
   s_server = s;
+  const int threads = NS_ProcessThreads::count();
   s_input.reset(data, size);
   const uint8_t switches = s_input.byte();
   TMemAPIBasic::LibrarySelection* chosen = selection();
@@ -250,5 +266,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   job.join();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  waitForThreadExits(threads);
   return 0;
 }

@@ -18,10 +18,17 @@ constexpr int kBeatMs = 500;
 constexpr int kBeatsPerBar = 4;
 constexpr int kClocksPerBeat = 96;
 
+// A request of the device: its header, its end byte and 7-bit data between them (a byte with bit 7,
+// as a damaged cable can leave, makes it no message of the device).
 bool isRequest(const QByteArray& m, int device, quint8 kind)
 {
-    return m.size() >= 7 && quint8(m[0]) == 0xF0 && quint8(m[1]) == 0x43 && quint8(m[2]) == (0x30 | device)
-        && quint8(m[3]) == 0x1E && quint8(m[4]) == 0x09 && quint8(m[5]) == kind && quint8(m[m.size() - 1]) == 0xF7;
+    if (m.size() < 7 || quint8(m[0]) != 0xF0 || quint8(m[1]) != 0x43 || quint8(m[2]) != (0x30 | device)
+        || quint8(m[3]) != 0x1E || quint8(m[4]) != 0x09 || quint8(m[5]) != kind || quint8(m[m.size() - 1]) != 0xF7)
+        return false;
+    for (qsizetype i = 6; i < m.size() - 1; ++i)
+        if (quint8(m[i]) & 0x80)
+            return false;
+    return true;
 }
 
 // The raw levels of a meter with nothing at its input: a level meter reads 0, below every entry of

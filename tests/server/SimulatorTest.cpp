@@ -2,6 +2,7 @@
 // it ignores, and a round trip with the server's messages.
 #include "ServerFixtures.h"
 
+#include "SimulatorMeters.h"
 #include "SimulatorPortSource.h"
 #include "TovraSimulator.h"
 
@@ -47,6 +48,37 @@ TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
     EXPECT_TRUE(device.handle(m).isEmpty()) << m.toHex(' ').constData();
   EXPECT_EQ(device.changesTaken(), 0);
   EXPECT_EQ(device.requestsAnswered(), 0);
+}
+
+// The editor's messages as the faulty cable can hand them on, cut or with a bit flipped, reach the
+// meters first and then the device, as on the simulator's port: each is ignored or answered, and
+// every answer is a whole message of 7-bit data that the editor's reader can take. A byte with bit 7
+// inside a message makes it no message of the device: nothing starts.
+TEST(Simulator, AMessageTheCableDamagedGetsOnlyWholeAnswers)
+{
+  const struct {
+    const char* what;
+    QByteArray message;
+  } cases[] = {
+      {"meter request whose group has bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x82, 0x02, 0x15, 0x00, 0x04, 0xF7})},
+      {"meter request whose index has bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x02, 0x82, 0x15, 0x00, 0x04, 0xF7})},
+      {"time-code request with bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x22, 0x80, 0xF7})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TovraSimulator device(0);
+    SimulatorMeters meters(0);
+    const QList<QByteArray> answers = meters.handle(c.message, 0) ? meters.due(0) : device.handle(c.message);
+    for (const QByteArray& answer : answers) {
+      ASSERT_GE(answer.size(), 2);
+      EXPECT_EQ(quint8(answer.front()), 0xF0);
+      EXPECT_EQ(quint8(answer.back()), 0xF7);
+      for (qsizetype i = 1; i + 1 < answer.size(); ++i)
+        EXPECT_EQ(quint8(answer.at(i)) & 0x80, 0) << answer.toHex(' ').constData();
+    }
+    EXPECT_EQ(meters.groupsRunning(), 0);
+    EXPECT_FALSE(meters.timeCodeRunning());
+  }
 }
 
 // The server's messages go to the simulator's port; its answers come back on the input.
