@@ -362,6 +362,8 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
     QList<QByteArray> replies;
     {
         QMutexLocker locker(&m_mutex);
+        if (m_received.size() >= kReceivedKept)
+            m_received.removeFirst();
         m_received.append(message);
         if (m_bulk.handle(message, replies))
             return replies;

@@ -67,6 +67,9 @@ public:
     void setIndexTable(int code, const QByteArray& table);
     void setBulkFaults(const SimulatorBulkStore::Faults& faults);
     int bulkDumpsTaken() const;
+    // The editor's latest messages, oldest first: at most kReceivedKept, so that a long run keeps no
+    // more than that.
+    static constexpr qsizetype kReceivedKept = 65536;
     QList<QByteArray> received() const;
     void clearReceived();
 

@@ -50,6 +50,19 @@ TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
   EXPECT_EQ(device.requestsAnswered(), 0);
 }
 
+// A long run keeps only the editor's latest messages, the newest last.
+TEST(Simulator, KeepsABoundedRecordOfTheEditorsMessages)
+{
+  TovraSimulator device(2);
+  const qsizetype sent = TovraSimulator::kReceivedKept + 10;
+  for (qsizetype i = 0; i < sent; ++i)
+    device.handle(bytes({0xF0, 0x43, 0x12, 0x1E, quint8(i & 0x7F), quint8((i >> 7) & 0x7F), 0xF7}));
+  const QList<QByteArray> kept = device.received();
+  ASSERT_EQ(kept.size(), TovraSimulator::kReceivedKept);
+  EXPECT_EQ(kept.last(), bytes({0xF0, 0x43, 0x12, 0x1E, quint8((sent - 1) & 0x7F), quint8(((sent - 1) >> 7) & 0x7F), 0xF7}));
+  EXPECT_EQ(kept.first(), bytes({0xF0, 0x43, 0x12, 0x1E, quint8(10 & 0x7F), 0x00, 0xF7}));
+}
+
 // The editor's messages as the faulty cable can hand them on, cut or with a bit flipped, reach the
 // meters first and then the device, as on the simulator's port: each is ignored or answered, and
 // every answer is a whole message of 7-bit data that the editor's reader can take. A byte with bit 7
