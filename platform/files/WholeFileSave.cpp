@@ -62,8 +62,6 @@ bool TWholeFileSave::commit()
   // before the rename.
   if (!m_writer.drain())
     m_failure = m_writer.failure();
-  else if (m_file.error() != QFileDevice::NoError || !m_file.flush())
-    m_failure = m_file.errorString();
   else
     syncedToDisk(m_file.handle(), &m_failure);
   if (!m_failure.isEmpty()) {
