@@ -26,6 +26,9 @@ constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
 constexpr int kKeySelectEffUnit = 5;
 constexpr int kKeySelectSelCh = 24;
+// The two values a document keeps after its device part.
+constexpr int kEffectKnobLine = 0;    // of kBackupEffectKnobLine
+constexpr int kControlChangeSel = 1;  // of kBackupLCDGeneral
 
 bool streamOk(const QDataStream& stream)
 {
@@ -220,15 +223,15 @@ bool TMemAPIBasic::reopenSavedEditorWindows()
 
 HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
 {
-  if (kind != 0 && kind != -1)
+  if (kind != kDocumentFile && kind != kSessionStream)
     return E_FAIL;
   updateUIState();
   QMutexLocker lock(&m_lock);
   NS_VariantStream::writeVariant(stream, QVariant(QString::fromLatin1(kVersionHeader) + QLatin1String(hostAppName())));
   writeUIBlock(stream, m_ui);
-  HRESULT result = saveViaStream(stream, 2);
-  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(301, 0, 0))));
-  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(334, 1, 0))));
+  HRESULT result = saveViaStream(stream, kDevicePart);
+  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(Elem::kBackupEffectKnobLine, kEffectKnobLine, 0))));
+  NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(Elem::kBackupLCDGeneral, kControlChangeSel, 0))));
   if (result == S_OK && !streamOk(stream))
     result = E_FAIL;
   return result;
@@ -236,11 +239,11 @@ HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
 
 HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
 {
-  if (kind != 0 && kind != -1)
+  if (kind != kDocumentFile && kind != kSessionStream)
     return E_FAIL;
   HRESULT result = E_FAIL;
   // A document file keeps the MIDI ports in use; the host's session brings its own.
-  const bool keepPorts = kind != -1;
+  const bool keepPorts = kind != kSessionStream;
   {
     QMutexLocker lock(&m_lock);
     QVariant header;
@@ -249,7 +252,7 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
     if (streamOk(stream) && checkFileFormat(1.0f, header) && readUIBlock(stream, block)) {
       // The whole document is read before anything of it is taken over.
       m_staging = true;
-      result = loadViaStream(stream, 2);
+      result = loadViaStream(stream, kDevicePart);
       m_staging = false;
       QVariant knobLine, controlChange;
       NS_VariantStream::readVariant(stream, knobLine);
@@ -262,10 +265,10 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = E_FAIL;
       if (result == S_OK) {
         applyUIBlock(block, keepPorts);
-        if (fitsParameter(*this, 301, 0, knobLine.toInt()))
-          setIndParam(301, 0, 0, knobLine.toInt(), dirtyAllWOsmFlags());
-        if (fitsParameter(*this, 334, 1, controlChange.toInt()))
-          setIndParam(334, 1, 0, controlChange.toInt(), dirtyAllWOsmFlags());
+        if (fitsParameter(*this, Elem::kBackupEffectKnobLine, kEffectKnobLine, knobLine.toInt()))
+          setIndParam(Elem::kBackupEffectKnobLine, kEffectKnobLine, 0, knobLine.toInt(), dirtyAllWOsmFlags(), kPostNone);
+        if (fitsParameter(*this, Elem::kBackupLCDGeneral, kControlChangeSel, controlChange.toInt()))
+          setIndParam(Elem::kBackupLCDGeneral, kControlChangeSel, 0, controlChange.toInt(), dirtyAllWOsmFlags(), kPostNone);
       }
     }
   }

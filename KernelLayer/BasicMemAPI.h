@@ -374,6 +374,14 @@ public:
   virtual long clear(int kind, unsigned short libNo, unsigned long mask) = 0;
   virtual bool hasValidData(int kind, unsigned short libNo) const = 0;
 
+  // What saveViaStream and loadViaStream write and read: their kind.
+  enum EStreamKind : int {
+    kSessionStream = -1,  // the host's session: the document, with the MIDI ports of its preferences
+    kDocumentFile = 0,    // an editor file: the document, keeping the MIDI ports in use
+    kDeviceImage = 1,     // the device memory part alone, its container's raw bytes
+    kDevicePart = 2,      // the device memory part inside a document, under its own header
+  };
+
   // TDocuSaveLoad
   QString moduleName() const override;
   const char* hostAppName() const override;
@@ -420,7 +428,7 @@ protected:
     QByteArray windowRecords;  // the saved-window stream, end record last
   };
   static bool readUIBlock(QDataStream& stream, TUIBlock& block);
-  // While a whole document is read, the device part read by loadViaStream(stream, 2) is held back
+  // While a whole document is read, the device part read by loadViaStream(stream, kDevicePart) is held back
   // and taken over (accept) or dropped once the rest of the document has been read.
   bool stagingDocument() const { return m_staging; }
   // 0, or E_FAIL when the held-back part could not be taken over (nothing of it is then kept).

@@ -10,6 +10,7 @@
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "platform/com/HostInterfaces.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -23,8 +24,8 @@ constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr long kCancelCode = 1223;
 constexpr int kStatusTextLimit = 511;
 // Elements of the device's display that show the effect edit buffer again after it was sent.
-constexpr unsigned long kBackupLCD = 256;
-constexpr unsigned long kBackupLCDPage = 257;
+using Elem::kBackupLCD;
+using Elem::kBackupLCDPage;
 // Library function bytes of the protection switch, the clear request and the index-table request.
 constexpr quint8 kFunctionByte = 0x10;
 constexpr quint8 kAttributeByte = 0x14;

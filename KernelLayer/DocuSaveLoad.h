@@ -29,15 +29,15 @@ public:
   virtual HRESULT saveAs(QWidget* parent, int kind);
   virtual bool documentDirty() const;
   virtual bool documentSaved() const;
-  // Write and read the document; 0 on success. index is the position of the file's extension
-  // among the registered ones.
-  virtual HRESULT saveViaStream(QDataStream& stream, int index) = 0;
-  virtual HRESULT loadViaStream(QDataStream& stream, int index) = 0;
+  // Write and read the document; 0 on success. The kind of a file is the position of its extension
+  // among the registered ones; a document may know other kinds of its own.
+  virtual HRESULT saveViaStream(QDataStream& stream, int kind) = 0;
+  virtual HRESULT loadViaStream(QDataStream& stream, int kind) = 0;
   // Looks at a file's whole contents before anything of the document changes. S_OK: the file is
   // loaded. S_FALSE: it is loaded in part, `problem` saying what is left out; the document is then
   // not taken for the file, so that a save asks for a name. A failure: the document stays exactly
   // as it was and `problem` says what is wrong with the file. The default takes every file.
-  virtual HRESULT checkDocument(const QByteArray& contents, int index, QString* problem);
+  virtual HRESULT checkDocument(const QByteArray& contents, int kind, QString* problem);
   virtual void eraseCurrentDocument() = 0;
   virtual void updateDocumentStatus(QString& fileName) = 0;
   virtual const char* hostAppName() const = 0;

@@ -85,7 +85,7 @@ public:
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
   long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
   long setIndParam(int element, int param, int channel, long value, unsigned long mask,
-                   EPostAction action = kPostNone) override;
+                   EPostAction action) override;
   using TMemAPIBasic::setIndParam;
   long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) override;
   long getIndParamMin(unsigned long element, unsigned long param, int channel) const override;

@@ -184,15 +184,15 @@ HRESULT TMemAPI::saveViaStream(QDataStream& stream, int kind)
 {
   // No meter replies while the document is written.
   TMeterHaltGuard halt(m_mop);
-  if (kind < 1)
+  if (kind < kDeviceImage)
     return TMemAPIBasic::saveViaStream(stream, kind);
-  if (kind > 2)
+  if (kind > kDevicePart)
     return E_FAIL;
   bool ok = false;
   const QByteArray container = encodeDeviceRecords(&ok);
   if (container.isEmpty())
     return S_OK;  // no container could be started: nothing is written
-  if (kind == 1) {
+  if (kind == kDeviceImage) {
     stream.writeRawData(container.constData(), int(container.size()));
   } else {
     NS_VariantStream::writeVariant(stream, QVariant(QString::fromLatin1(kDeviceHeader)));
@@ -208,12 +208,12 @@ HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
 {
   // No meter replies while the document is read.
   TMeterHaltGuard halt(m_mop);
-  if (kind < 1)
+  if (kind < kDeviceImage)
     return TMemAPIBasic::loadViaStream(stream, kind);
-  if (kind > 2)
+  if (kind > kDevicePart)
     return E_FAIL;
   QByteArray container;
-  if (kind == 1) {
+  if (kind == kDeviceImage) {
     QIODevice* device = stream.device();
     const qint64 available = device ? device->bytesAvailable() : 0;
     // A document without a device part leaves the device's memory as it is.
@@ -256,7 +256,7 @@ HRESULT TMemAPI::loadViaStream(QDataStream& stream, int kind)
     return S_OK;
   }
   const HRESULT result = applyDeviceRecords(records);
-  if (result == S_OK && kind == 1)
+  if (result == S_OK && kind == kDeviceImage)
     QTimer::singleShot(kMixerDelayMs, this, qOverload<>(&TMemAPIBasic::editor_mixer));
   return result;
 }

@@ -8,6 +8,7 @@
 #include "KernelLayer/EffectDisp/fx_library.h"
 
 #include "KernelLayer/Utilities.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 #include <QPixmap>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr quint32 kEffect = 87;
+using Elem::kEffect;
 constexpr quint32 kEffectType = 49;
 constexpr int kLastUnit = 3;
 constexpr int kTempoPosition = 66;

@@ -27,30 +27,30 @@ constexpr const char* kAssertSource = "KernelLayer/MemAPIParamAccess";
 
 constexpr long kOutOfRange = -1;
 constexpr long kNoEffectPosition = -108;
-constexpr unsigned long kEffect = 87;
+using Elem::kEffect;
 constexpr unsigned long kEffectParam1 = 16;
 constexpr unsigned long kEffectParam32 = 47;
 constexpr unsigned long kEffectMix = 48;
 constexpr unsigned long kEffectType = 49;
 constexpr unsigned long kEfLibrary = 272;
 constexpr unsigned long kEfLibEditFlag = 2;
-constexpr unsigned long kGEQ = 86;
+using Elem::kGEQ;
 constexpr unsigned long kGEQFirstBand = 4;
 constexpr unsigned long kGEQLastBand = 34;
 constexpr unsigned long kGEQRange = 35;
 constexpr unsigned long kKeySelect = 264;
 constexpr unsigned long kKeySelectLayer = 23;
 constexpr unsigned long kKeySelectSelCh = 24;
-constexpr unsigned long kBackupMemoryScene = 265;
+using Elem::kBackupMemoryScene;
 constexpr unsigned long kSceneEditFlag = 2;
-constexpr unsigned long kBackupEffect = 300;
+using Elem::kBackupEffect;
 constexpr unsigned long kEffectPlayFlag = 2;
 constexpr unsigned long kEffectRecFlag = 3;
 constexpr unsigned long kEffectVUAdjust = 46;
-constexpr unsigned long kMorraWindow = 412;
+using Elem::kMorraWindow;
 constexpr unsigned long kCompRatio = 8;
 constexpr unsigned long kCompType = 3;
-constexpr unsigned long kInputGate = 29;
+using Elem::kInputGate;
 constexpr unsigned long kGateType = 5;
 
 // The GEQ band range by its range selector: minimum and maximum.

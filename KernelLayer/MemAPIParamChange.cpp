@@ -12,6 +12,7 @@
 #include "KernelLayer/MidiValues.h"
 #include "KernelLayer/ParamChangeResponseHandler.h"
 #include "KernelLayer/SystemPreferences.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 
@@ -29,7 +30,7 @@ constexpr int kLongIndexOffset = 127;
 constexpr unsigned long kKeySelect = 264;
 constexpr unsigned long kKeySelectLayer = 23;
 constexpr unsigned long kKeySelectSelCh = 24;
-constexpr unsigned long kMorraWindow = 412;
+using Elem::kMorraWindow;
 
 // Kinds of the parameter header's second byte.
 bool isLibraryBase(unsigned char b)

@@ -13,6 +13,7 @@
 #include "KernelLayer/MemAPITask.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <cstring>
 
@@ -31,7 +32,7 @@ constexpr int kEffectLibrary = 6;
 
 constexpr unsigned char kUndoReply = 0x24;
 constexpr unsigned char kCompareReply = 0x44;
-constexpr unsigned long kOperationLock = 333;
+using Elem::kOperationLock;
 constexpr unsigned long kOpeLockRecalled = 2;
 
 constexpr int kTitleLength = 16;

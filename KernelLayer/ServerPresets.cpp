@@ -4,6 +4,7 @@
 #include "KernelLayer/BulkMessages.h"
 #include "KernelLayer/MemAPI.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 
@@ -12,10 +13,10 @@ namespace {
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
 // Elements of the console's patches.
-constexpr unsigned long kChannelInput = 105;
-constexpr unsigned long kSlotOutput = 109;
-constexpr unsigned long kOmniOutput = 110;
-constexpr unsigned long kDigital2trOut = 116;
+using Elem::kChannelInput;
+using Elem::kSlotOutput;
+using Elem::kOmniOutput;
+using Elem::kDigital2trOut;
 // Channels 0-31 take inputs 1-32, channels 32-39 inputs 41-48.
 constexpr int kPatchedChannels = 40;
 constexpr int kFirstBlock = 32;

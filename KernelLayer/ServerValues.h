@@ -33,8 +33,11 @@ class TMemAPIBasic;
 class TMemProxyBasic;
 class TObserverProxy;
 
-// What setIndParam does after storing: kPostToDevice marks a changed value for the device.
-enum EPostAction { kPostNone = 0, kPostToDevice = 1 };
+// What setIndParam does after storing: kPostToDevice marks a changed value for the device,
+// kPostNone leaves it in the model. A scoped type, so that no action passes for a value or a mask.
+enum class EPostAction { kPostNone = 0, kPostToDevice = 1 };
+inline constexpr EPostAction kPostNone = EPostAction::kPostNone;
+inline constexpr EPostAction kPostToDevice = EPostAction::kPostToDevice;
 
 // The sound mode of the console: stereo or surround.
 enum ESoundSelector { kSoundStereo = 0, kSoundSurround = 1 };
@@ -127,9 +130,11 @@ public:
   // absolute value.
   virtual long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
   virtual long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
+  // The element-addressed write: every caller says whether a changed value goes to the device
+  // (kPostToDevice) or stays in the model (kPostNone).
   virtual long setIndParam(int element, int param, int channel, long value, unsigned long mask,
-                           EPostAction action = kPostNone) = 0;
-  // The library-addressed write of the widgets: always marked for the device.
+                           EPostAction action) = 0;
+  // The library-addressed write of the widgets: always with kPostToDevice.
   long setIndParam(unsigned char library, int elementIndex, int param, int channel, long value, unsigned long mask);
   // A value that came from the device: never sent back.
   virtual long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) = 0;

@@ -89,7 +89,7 @@ HRESULT CompIPersistStream::Save(IStream* stream, bool clearDirty)
   {
     QDataStream data(&document, QIODevice::WriteOnly);
     data.setVersion(NS_VariantStream::kStoredVersion);
-    const HRESULT hr = server->saveViaStream(data, -1);
+    const HRESULT hr = server->saveViaStream(data, TMemAPIBasic::kSessionStream);
     if (hr != S_OK)
       return hr;
     if (data.status() != QDataStream::Ok)
@@ -129,7 +129,7 @@ HRESULT CompIPersistStream::Load(IStream* stream)
       buffer.open(QIODevice::ReadOnly);
       QDataStream data(&buffer);
       data.setVersion(NS_VariantStream::kStoredVersion);
-      hr = server->loadViaStream(data, -1);
+      hr = server->loadViaStream(data, TMemAPIBasic::kSessionStream);
       buffer.close();
     }
   }

@@ -28,6 +28,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr const char* kAssertSource = "ChannelStrip.ui.h";
@@ -37,6 +40,35 @@ constexpr int kGroupShortTable = 40;
 constexpr int kGroupLongTable = 41;
 constexpr int kLastConsoleChannel = 57;
 constexpr int kStripWidth = 37;
+// The console channels of the strip from the buses on: buses 40-47, AUX sends 48-55.
+constexpr int kFirstBusChannel = 40;
+constexpr int kFirstAuxChannel = 48;
+
+// The remote targets (kSetupRemoteTarget) the strip tells apart: the user-defined remote, whose
+// channels take their names from its banks; the user-assignable layer, whose positions show the
+// console channels assigned to them; and the targets of a host program, which show "DAW".
+constexpr int kUserDefinedTarget = 1;
+constexpr int kUserAssignableTarget = 5;
+constexpr int kDawTargets[] = {2, 3, 4, 6};
+
+bool isDawTarget(int target)
+{
+  return std::find(std::begin(kDawTargets), std::end(kDawTargets), target) != std::end(kDawTargets);
+}
+
+// The values of an assigned channel of the user-assignable layer that pick a console channel: the
+// range of values and the strip channel of its first value.
+struct TAssignedRange {
+  int first;
+  int last;
+  int firstChannel;
+};
+constexpr TAssignedRange kAssignedRanges[] = {
+    {1, 32, 0},                                         // inputs 1-32
+    {97, 104, kFirstAuxChannel},                        // AUX 1-8
+    {105, 112, kFirstBusChannel},                       // buses 1-8
+    {125, 132, int(ChannelStrip::kFirstInGroupMaster)},  // the input fader-group masters
+};
 
 // The sections whose look follows the kind of channel (every one with an image list but AUX9_12).
 const char* const kKindSections[] = {"Source", "Routing", "Phase",  "Insert", "Gate",   "Comp", "EQ",
@@ -329,17 +361,12 @@ int ChannelStrip::posChannelGet(int layer, int pos, bool pair)
   if (r < 0)
     return kPastChannels + pos;
   const int remote = r * 16 + pos + kFirstRemote;
-  if (!m_userAssignInfo || m_userAssignInfo->entries[kRemoteTarget].number != 5)
+  if (!m_userAssignInfo || m_userAssignInfo->entries[kRemoteTarget].number != kUserAssignableTarget)
     return remote;
   const int a = m_userAssignInfo->entries[kAssignedChannel].number;
-  if (a >= 1 && a <= 32)
-    return a - 1;
-  if (a >= 97 && a <= 104)
-    return a - 49;
-  if (a >= 105 && a <= 112)
-    return a - 65;
-  if (a >= 125 && a <= 132)
-    return a - 51;
+  for (const TAssignedRange& range : kAssignedRanges)
+    if (a >= range.first && a <= range.last)
+      return range.firstChannel + a - range.first;
   return remote;
 }
 
@@ -357,7 +384,7 @@ void ChannelStrip::handle_SetupUserAssignLayer(int value)
     return;
   m_userAssignInfo->entries[kUserAssignBank].number = value;
   m_userAssignInfo->entries[kRemoteTarget].number = valueOf(m_userAssignInfo->entries[kRemoteTarget].notifier);
-  if (m_userAssignInfo->entries[kRemoteTarget].number == 5)
+  if (m_userAssignInfo->entries[kRemoteTarget].number == kUserAssignableTarget)
     pairModeChanged(0);
 }
 
@@ -367,7 +394,7 @@ void ChannelStrip::handle_UserAssignableLayer(int value)
     return;
   m_userAssignInfo->entries[kAssignedChannel].number = value;
   m_userAssignInfo->entries[kRemoteTarget].number = valueOf(m_userAssignInfo->entries[kRemoteTarget].notifier);
-  if (m_userAssignInfo->entries[kRemoteTarget].number == 5)
+  if (m_userAssignInfo->entries[kRemoteTarget].number == kUserAssignableTarget)
     pairModeChanged(0);
 }
 
@@ -377,7 +404,7 @@ void ChannelStrip::handle_SetupUserDefineLayer(int value)
     return;
   m_userAssignInfo->entries[kRemoteBank].number = value;
   m_userAssignInfo->entries[kRemoteTarget].number = valueOf(m_userAssignInfo->entries[kRemoteTarget].notifier);
-  if (m_userAssignInfo->entries[kRemoteTarget].number == 1)
+  if (m_userAssignInfo->entries[kRemoteTarget].number == kUserDefinedTarget)
     pairModeChanged(0);
 }
 
@@ -437,7 +464,7 @@ void ChannelStrip::setChNames()
     // The remote channels lie beyond the channel names: they show their layer position.
     if (id)
       id->setText(QString::number((c - kFirstRemote) % kPositions + 1));
-    if (target == 1) {
+    if (target == kUserDefinedTarget) {
       const int bank = m_userAssignInfo ? qMax(0, m_userAssignInfo->entries[kRemoteBank].number) : 0;
       const int index = bank * 16 + (c - kFirstRemote) % 16;
       const QString hex = QString::number(index, 16).toUpper().rightJustified(2, QLatin1Char(' '));
@@ -445,7 +472,7 @@ void ChannelStrip::setChNames()
         name->setReadOnly(false);
       makeNameObserver(QStringLiteral("%1kSetupRemoteUDFBCName/kRemoteCNameShort1").arg(hex), 0, TNameObserver::kShortAndLong);
     } else if (name) {
-      name->setText(target == 2 || target == 3 || target == 4 || target == 6 ? QStringLiteral("DAW") : QString());
+      name->setText(isDawTarget(target) ? QStringLiteral("DAW") : QString());
       name->setReadOnly(true);
     }
   } else if (c >= kPastChannels) {
@@ -498,7 +525,7 @@ void ChannelStrip::setShowHide()
   } else if (c < kFirstInGroupMaster) {
     show("solo", false);
     show("w_auto", false);
-    if (remoteTarget() != 1)
+    if (remoteTarget() != kUserDefinedTarget)
       for (const char* name : {"select", "fader", "fader_display"})
         show(name, false);
   } else {
@@ -527,7 +554,7 @@ void ChannelStrip::handle_soloStatusChanged()
     gray->setVisible(false);
     return;
   } else if (c >= kFirstRemote && c < kFirstInGroupMaster) {
-    const bool shown = remoteTarget() == 1;
+    const bool shown = remoteTarget() == kUserDefinedTarget;
     on->setVisible(shown);
     gray->setVisible(false);
     return;

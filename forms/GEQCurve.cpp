@@ -11,6 +11,7 @@
 #include "KernelLayer/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/GEQCurveForm.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ constexpr QSize kDesignedSize(699, 344);
 
 // The graphic-EQ element kGEQ: kGEQLinkType (a mask of the modules linked) and kGEQLimitType;
 // kBackupKeySelect kKeySelectGEQUnit, the device's selected module.
-constexpr unsigned long kGEQ = 86;
+using Elem::kGEQ;
 constexpr unsigned long kLinkType = 2;
 constexpr unsigned long kLimitType = 35;
 constexpr unsigned long kKeySelect = 264;

@@ -8,6 +8,7 @@
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/CToggleControl.h"
 #include "forms/data/ReelvaneForm.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CAddOnForm::TFormSpec kSpec = {"Reelvane", Reelvane::kEffectType, "Reelvan
                                      NS_ReelvaneForm::kProperties, NS_ReelvaneForm::kPropertyCount};
 
 // kBackupEffect (300): kEffectVUType (45) and kEffectVUAdjust (46) on the unit.
-constexpr unsigned long kBackupEffect = 300;
+using Elem::kBackupEffect;
 constexpr unsigned long kEffectVUType = 45;
 constexpr unsigned long kEffectVUAdjust = 46;
 

@@ -1,5 +1,5 @@
 // The device server's document as bytes, for the fuzz targets of the session and document readers:
-// kind -1 is the host's session, 0 an editor document file.
+// the kind is TMemAPIBasic::kSessionStream for the host's session, kDocumentFile for an editor file.
 #pragma once
 
 #include "KernelLayer/MemAPI.h"

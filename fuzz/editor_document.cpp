@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   // The open starts from an erased document, so the same file opened again gives the same document.
   if (dialogs.criticals != 0)
     std::abort();
-  const QByteArray first = savedDocument(s, 0);
+  const QByteArray first = savedDocument(s, TMemAPIBasic::kDocumentFile);
   pick(path, first);
-  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || savedDocument(s, 0) != first)
+  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || savedDocument(s, TMemAPIBasic::kDocumentFile) != first)
     std::abort();
   return 0;
 }

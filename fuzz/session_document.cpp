@@ -32,7 +32,7 @@ TMemAPI& server()
 // one (what the load posts to the GUI thread is delivered).
 void freshDocument(TMemAPI& s, const QByteArray& fresh)
 {
-  if (loadedDocument(s, fresh, -1) != S_OK)
+  if (loadedDocument(s, fresh, TMemAPIBasic::kSessionStream) != S_OK)
     std::abort();
   QCoreApplication::sendPostedEvents();
 }
@@ -42,14 +42,14 @@ void freshDocument(TMemAPI& s, const QByteArray& fresh)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   TMemAPI& s = server();
-  static const QByteArray fresh = savedDocument(s, -1);
+  static const QByteArray fresh = savedDocument(s, TMemAPIBasic::kSessionStream);
   const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
   // A refused document changes nothing, so only an accepted one needs the (costly) reset.
-  if (loadedDocument(s, input, -1) != S_OK)
+  if (loadedDocument(s, input, TMemAPIBasic::kSessionStream) != S_OK)
     return 0;
-  const QByteArray first = savedDocument(s, -1);
+  const QByteArray first = savedDocument(s, TMemAPIBasic::kSessionStream);
   freshDocument(s, fresh);
-  if (loadedDocument(s, first, -1) != S_OK || savedDocument(s, -1) != first)
+  if (loadedDocument(s, first, TMemAPIBasic::kSessionStream) != S_OK || savedDocument(s, TMemAPIBasic::kSessionStream) != first)
     std::abort();
   freshDocument(s, fresh);
   return 0;

@@ -3,21 +3,22 @@
 
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr quint32 kSetupDIOParam = 162;
-constexpr quint32 kSetupDIOTASCAM = 166;
-constexpr quint32 kSetupMIDIRx = 205;
-constexpr quint32 kSetupMIDITx = 206;
-constexpr quint32 kSetupMIDIThruPort = 207;
-constexpr quint32 kSetupHalveroPort = 209;
-constexpr quint32 kSetupMIDITxEnable = 212;
-constexpr quint32 kSetupMIDIRxEnable = 213;
-constexpr quint32 kSetupMIDIOmniEnable = 214;
-constexpr quint32 kSetupCntrlChangeTable = 218;
+using Elem::kSetupDIOParam;
+using Elem::kSetupDIOTASCAM;
+using Elem::kSetupMIDIRx;
+using Elem::kSetupMIDITx;
+using Elem::kSetupMIDIThruPort;
+using Elem::kSetupHalveroPort;
+using Elem::kSetupMIDITxEnable;
+using Elem::kSetupMIDIRxEnable;
+using Elem::kSetupMIDIOmniEnable;
+using Elem::kSetupCntrlChangeTable;
 
 }  // namespace
 

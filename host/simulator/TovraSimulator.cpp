@@ -3,6 +3,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 
@@ -30,7 +31,7 @@ constexpr quint8 kCompareCode = 0x44;
 constexpr int kWireEditEntry = 8192;
 
 // The effect element: its units, parameter words, type and tempo.
-constexpr quint16 kEffect = 87;
+using Elem::kEffect;
 constexpr quint8 kFirstWord = 16;
 constexpr quint8 kEffectType = 49;
 constexpr quint8 kTempo = 50;

@@ -6,11 +6,12 @@
 #include "memAPI2/MixerObjectHooks.h"
 #include "memAPI2/library/CChLibrary.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
 constexpr quint32 kBufferKind = 0xE0000000;
-constexpr quint32 kBackupMemoryScene = 265;
-constexpr quint32 kBackupKeySelect = 264;
+using Elem::kBackupMemoryScene;
+using Elem::kBackupKeySelect;
 constexpr quint32 kKeySelectSelCh = 24;
 } // namespace
 

@@ -5,9 +5,10 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "memAPI2/scene/mem_SceneRecallSafe.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
-constexpr quint32 kGlobalPasteEnable = 364;
+using Elem::kGlobalPasteEnable;
 constexpr quint32 kGlobalPasteDstMin = 2;
 constexpr quint32 kGlobalPasteDstMax = 3;
 } // namespace

@@ -4,13 +4,18 @@
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/MemElementNumbers.h"
 
 using namespace Handler;
 
 namespace {
 
-constexpr quint32 kSetupSolo = 172, kSetupSoloChOn = 173, kSetupSoloMasterOn = 174, kSetupGroupSoloChOn = 246,
-                  kSetupGroupSoloMasterOn = 247, kBackupSolo = 303;
+using Elem::kSetupSolo;
+using Elem::kSetupSoloChOn;
+using Elem::kSetupSoloMasterOn;
+using Elem::kSetupGroupSoloChOn;
+using Elem::kSetupGroupSoloMasterOn;
+using Elem::kBackupSolo;
 // kSetupSolo
 constexpr quint32 kSoloSolo = 0, kSoloSel = 1, kSoloDimmLevel = 3, kSoloStatus = 5, kSoloAUXLink = 8,
                   kSoloFaderRelease = 9;

@@ -4,11 +4,20 @@
 #include "memAPI2/scene/SceneParamClasses.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
-constexpr quint32 kInputPair = 23, kInputGate = 29, kInputComp = 30, kInputSurround = 36;
-constexpr quint32 kBusPair = 38, kBusComp = 44, kAUXPair = 51, kAUXComp = 58;
-constexpr quint32 kInputGroup = 37, kBusOutGroup = 50, kAUXOutGroup = 63;
+using Elem::kInputPair;
+using Elem::kInputGate;
+using Elem::kInputComp;
+using Elem::kInputSurround;
+using Elem::kBusPair;
+using Elem::kBusComp;
+using Elem::kAUXPair;
+using Elem::kAUXComp;
+using Elem::kInputGroup;
+using Elem::kBusOutGroup;
+using Elem::kAUXOutGroup;
 
 qint32 valueOf(CElement** elements, quint32 element, quint32 channel, quint32 param)
 {

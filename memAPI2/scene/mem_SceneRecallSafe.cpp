@@ -2,9 +2,10 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/scene/SceneParamClasses.h"
+#include "memAPI2/MemElementNumbers.h"
 
 namespace {
-constexpr quint32 kSetupPreference = 128;
+using Elem::kSetupPreference;
 constexpr quint32 kPreferenceGlobalRecallSafe = 43;
 } // namespace
 

@@ -49,7 +49,7 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   const long hi = f.server->getIndParamMax(Elem::kEffect, kEffectTitleFirst, 0);
   const long other = before == hi ? lo : before + 1;
   ASSERT_NE(other, before);
-  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   ASSERT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), other);
   ASSERT_TRUE(f.settle());
   f.transport->clear();

@@ -94,7 +94,7 @@ TEST(PrepareForBulkTransfer, SendingTheEpilogueWritesFourChanges)
 {
   PrepareFixture f;
   const long bpm = f.server->getIndParamMin(87, 50, 0) + 1;
-  f.server->setIndParam(87, 50, 0, bpm, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(87, 50, 0, bpm, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   ASSERT_EQ(f.server->prepareForBulkTransfer(true, false, false), 0);
   const QList<QByteArray> sent = f.device->messages();
   ASSERT_EQ(sent.size(), 4);
@@ -152,7 +152,7 @@ TEST(PrepareForBulkTransfer, AnUnansweredRequestEndsTheTransfer)
 TEST(PrepareForBulkTransfer, LeavesCompareModeBeforeSendingThePrologue)
 {
   PrepareFixture f;
-  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   ASSERT_TRUE(f.server->isNowComparing());
   f.settle();
   f.device->clear();

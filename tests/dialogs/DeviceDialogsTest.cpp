@@ -89,8 +89,8 @@ struct ServerWithWorkspace {
 TEST(DeviceSetup, ShowsTheDeviceValuesAndOkWritesTheCheckedIds)
 {
   DialogFixture f;
-  f.s().setIndParam(Elem::kBackupEffectKnobLine, 0, 0, 2L, TServerValues::dirtyAllFlags());
-  f.s().setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, 1L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupEffectKnobLine, 0, 0, 2L, TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, 1L, TServerValues::dirtyAllFlags(), kPostNone);
   ModalDriver<tovra4kSetup> driver([](tovra4kSetup* d) {
     EXPECT_TRUE(d->in_mode_stereo->isChecked()) << "any value but 0 is stereo";
     EXPECT_TRUE(d->in_source_digital->isChecked());
@@ -143,13 +143,13 @@ TEST(DeviceSetup, CancelWritesNothing)
 TEST(DeviceSetup, CompareModeIsRefusedBeforeAndWhileTheDialogIsOpen)
 {
   DialogFixture f;
-  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().askUser2consoleSetup();
   EXPECT_EQ(f.boxes.warnings, QStringList{"Not Available in Compare Mode!"});
 
-  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 0L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 0L, TServerValues::dirtyAllFlags(), kPostNone);
   ModalDriver<tovra4kSetup> driver([&](tovra4kSetup* d) {
-    f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TServerValues::dirtyAllFlags());
+    f.s().setIndParam(Elem::kBackupSurroundFast, 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostNone);
     d->in_mode_stereo->click();
     d->ok_item->click();
   });

@@ -71,7 +71,7 @@ TEST(HostMenus, AnActivationAddsTheFiveMenusAfterTheHostsOwn)
   // A second activation makes a new set; the rules act on the newest.
   f.s().insertMenuBarElements(f.area(), f.bar());
   EXPECT_EQ(f.bar()->actions().size(), 11);
-  f.s().setIndParam(87, 49, 0, 53L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 0, 53L, TServerValues::dirtyAllFlags(), kPostNone);
   QAction* newest = entryOf(menuOf(f.bar(), "&Windows"), "ZOLAN");
   newest->setEnabled(false);
   f.open("&Windows");
@@ -84,7 +84,7 @@ TEST(HostMenus, ZolanOnlyForAnAddOnReverbInTheFirstUnit)
   QAction* zolan = entryOf(menuOf(f.bar(), "&Windows"), "ZOLAN");
   // 12 a plain effect, 55 the type after the add-on reverbs (51 is refused by the model here).
   for (long type : {53L, 12L, 52L, 55L, 54L}) {
-    ASSERT_EQ(f.s().setIndParam(87, 49, 0, type, TServerValues::dirtyAllFlags()), 0) << type;
+    ASSERT_EQ(f.s().setIndParam(87, 49, 0, type, TServerValues::dirtyAllFlags(), kPostNone), 0) << type;
     f.open("&Windows");
     EXPECT_EQ(zolan->isEnabled(), type >= 52 && type <= 54) << type;
   }
@@ -95,10 +95,10 @@ TEST(HostMenus, UndoAndRedoFollowCompareModeAtOnce)
   MenuFixture f;
   QAction* undo = entryOf(menuOf(f.bar(), "&Edit"), "Undo");
   QAction* redo = entryOf(menuOf(f.bar(), "&Edit"), "Redo");
-  f.s().setIndParam(329, 0, 0, 1L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(329, 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(pumpUntil([&] { return !undo->isEnabled(); }));
   EXPECT_FALSE(redo->isEnabled());
-  f.s().setIndParam(329, 0, 0, 0L, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(329, 0, 0, 0L, TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(pumpUntil([&] { return undo->isEnabled() && redo->isEnabled(); }));
 }
 

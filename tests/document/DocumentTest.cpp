@@ -152,8 +152,8 @@ TEST(DocumentBody, ItemsInOrderWithTheDeviceRecords)
   ServerFixture f;
   TMemAPI& server = *f.server;
   fillEffectEntry(server, 150);
-  server.setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags());
-  server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags(), kPostNone);
+  server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray document = saveDocument(server, 0);
   const QByteArray devicePart = saveDocument(server, 2);
 
@@ -218,11 +218,11 @@ TEST(DocumentBody, VersionIsCheckedTheModelIsNot)
 {
   ServerFixture f;
   TMemAPI& server = *f.server;
-  server.setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray document = saveDocument(server, 0);
   const QByteArray header = variantBytes(QVariant(kHeader));
   const QByteArray rest = document.mid(header.size());
-  server.setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags());
+  server.setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
 
   EXPECT_EQ(quint32(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;2.00;Console;Tovra4000"))) + rest, 0)),
             quint32(E_FAIL));
@@ -240,9 +240,9 @@ TEST(DocumentBody, AChangedModelRoundTripsThePortsOnlyThroughTheSession)
     TMemAPI& server = *source.server;
     fillEffectEntry(server, 123);
     fillEffectEntry(server, 221);
-    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
-    server.setIndParam(301, 0, 0, 5, TServerValues::dirtyAllFlags());
-    server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags());
+    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
+    server.setIndParam(301, 0, 0, 5, TServerValues::dirtyAllFlags(), kPostNone);
+    server.setIndParam(334, 1, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
     server.prefs().setProperty(kPref_ConsoleId, 3);
     server.prefs().setProperty(kPref_ConfirmLibraryRecall, 1);
     server.prefs().setProperty(kPref_InputPort, input.toString());
@@ -290,7 +290,7 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
 {
   ServerFixture source;
   fillEffectEntry(*source.server, 150);
-  source.server->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  source.server->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray good = source.server->deviceImage();
   const QList<Record> list = records(good);
   ASSERT_EQ(list.size(), 5);
@@ -333,7 +333,7 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
 
   // In a whole document: a bad device part refuses the document and takes nothing of it over.
   ServerFixture g;
-  g.server->setIndParam(301, 0, 0, 2, TServerValues::dirtyAllFlags());
+  g.server->setIndParam(301, 0, 0, 2, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray document = saveDocument(*g.server, 0);
   const QByteArray container = g.server->deviceImage();
   const qsizetype at = document.indexOf(container);
@@ -356,7 +356,7 @@ TEST(DocumentCommands, EraseResetsTheModelAndStaysOfflineMeanwhile)
   server.reset2defaults();
   const QByteArray fresh = server.deviceImage();
   fillEffectEntry(server, 130);
-  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   server.setDocumentDirty(true);
   server.setDocumentSaved(true);
   QList<bool> online;
@@ -391,7 +391,7 @@ TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
   TMemAPI& server = *f.server;
   QString name = QStringLiteral("/tmp/kept.Tovra");
   server.updateDocumentStatus(name);
-  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   server.setDocumentDirty(true);
   server.setHardOnline();
   ASSERT_TRUE(server.isOnlineState());
@@ -427,7 +427,7 @@ TEST(DocumentCommands, NewAndOpenSessionOnlineOnADeviceWithoutAutomix)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString saved = dir.filePath(QStringLiteral("online.Tovra"));
-  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   dialogs.fileAnswers = {saved};
   server.saveSessionAs();
   ASSERT_TRUE(QFile::exists(saved));
@@ -452,7 +452,7 @@ TEST(DocumentCommands, ANewSessionTheUserCancelsKeepsTheDocument)
   ServerFixture f;
   FakeDialogs dialogs;
   TMemAPI& server = *f.server;
-  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   server.setDocumentDirty(true);
   dialogs.answers = {NS_Utilities::TUserDialogs::Cancel};
   EXPECT_FALSE(server.performNewSession());
@@ -513,7 +513,7 @@ TEST(DocumentCommands, ASaveTheDiskCannotTakeWholeIsRefusedInWords)
     ASSERT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(QLatin1Char('\n')).toStdString();
     const QByteArray old = contents(path);
     ASSERT_GT(old.size(), 4096);
-    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+    server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
     server.setDocumentDirty(true);
     {
       std::optional<TFileSizeLimit> limit;
@@ -546,7 +546,7 @@ TEST(DocumentCommands, OpenReadsTheFileThatWasPicked)
   const QString path = dir.filePath(QStringLiteral("picked"));
   FakeDialogs dialogs;
   ServerFixture f;
-  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags(), kPostNone);
   QString name = saved;
   f.server->updateDocumentStatus(name);
   f.server->saveSession();
@@ -573,7 +573,7 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ServerFixture f;
-  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags(), kPostNone);
   QByteArray otherVersion = saveDocument(*f.server, 0);
   const QByteArray version = variantBytes(QStringLiteral("Version;1.00;Console;Tovra4000"));
   ASSERT_TRUE(otherVersion.startsWith(version));
@@ -588,7 +588,7 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
   };
   FakeDialogs dialogs;
   ServerFixture g;
-  g.server->setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags());
+  g.server->setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags(), kPostNone);
   QString name = dir.filePath(QStringLiteral("current.Tovra"));
   g.server->updateDocumentStatus(name);
   for (const auto& c : cases) {

@@ -82,9 +82,9 @@ TEST_F(Session, BlobIsTheBigEndianCountThenTheDocument)
 
 TEST_F(Session, RoundTripRestoresTheDocument)
 {
-  server()->setIndParam(301, 0, 0, 7, TServerValues::dirtyAllFlags());
-  server()->setIndParam(334, 1, 0, 2, TServerValues::dirtyAllFlags());
-  server()->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  server()->setIndParam(301, 0, 0, 7, TServerValues::dirtyAllFlags(), kPostNone);
+  server()->setIndParam(334, 1, 0, 2, TServerValues::dirtyAllFlags(), kPostNone);
+  server()->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray blob = save();
 
   HostConnection otherHost;
@@ -136,9 +136,9 @@ TEST_F(Session, SaveIntoAFullStreamKeepsTheDocumentDirty)
 
 TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
 {
-  server()->setIndParam(301, 0, 0, 5, TServerValues::dirtyAllFlags());
+  server()->setIndParam(301, 0, 0, 5, TServerValues::dirtyAllFlags(), kPostNone);
   const QByteArray blob = save();
-  server()->setIndParam(301, 0, 0, 9, TServerValues::dirtyAllFlags());
+  server()->setIndParam(301, 0, 0, 9, TServerValues::dirtyAllFlags(), kPostNone);
 
   struct Case {
     const char* name;
@@ -156,9 +156,9 @@ TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
       {"corrupt header", bigEndian(quint32(header.size())) + header},
   };
   for (const Case& c : cases) {
-    server()->setIndParam(290, 0, 0, 1, TServerValues::dirtyAllFlags()); // the word clock of 2-track input 1 locks
-    server()->setIndParam(162, 0, 0, 7, TServerValues::dirtyAllFlags());
-    server()->setIndParam(291, 0, 0, 1, TServerValues::dirtyAllFlags());
+    server()->setIndParam(290, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone); // the word clock of 2-track input 1 locks
+    server()->setIndParam(162, 0, 0, 7, TServerValues::dirtyAllFlags(), kPostNone);
+    server()->setIndParam(291, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
     EXPECT_TRUE(FAILED(load(c.bytes))) << c.name;
     EXPECT_EQ(server()->getIndParam(301, 0, 0), 9) << c.name << ": nothing of the document was taken over";
     EXPECT_EQ(server()->getIndParam(291, 0, 0), 3) << c.name << ": the sampling rate is set up in every case";

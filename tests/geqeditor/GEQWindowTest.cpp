@@ -537,8 +537,8 @@ TEST_F(DeviceGEQTest, TheWindowIsSafeWithoutModules)
   buffer.seek(0);
   w->curveWidget()->pasteParameters(stream, 0);
   harness.s().doUndo();
-  harness.s().setIndParam(kGEQ, kFirstGain, 3, 50, TServerValues::dirtyAllFlags());
-  harness.s().setIndParam(kGEQ, kLimitType, 3, 3, TServerValues::dirtyAllFlags());
+  harness.s().setIndParam(kGEQ, kFirstGain, 3, 50, TServerValues::dirtyAllFlags(), kPostNone);
+  harness.s().setIndParam(kGEQ, kLimitType, 3, 3, TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(harness.showWritten());
   EXPECT_EQ(harness.value(kGEQ, kFirstGain, 3), harness.s().getIndParamDefault(kGEQ, kFirstGain, 3));
   EXPECT_EQ(harness.value(kGEQ, kLimitType, 3), 0);

@@ -210,7 +210,7 @@ TEST_F(GenericMoves, TargetModuleFollowsTheSelectedChannel)
     quint16 target;
   } cases[] = {{50, 1, 2}, {35, 0, 0}, {7, 0, 7}, {44, 2, 4}, {57, 4, 1}};
   for (const auto& c : cases) {
-    server->setIndParam(264, 24, 0, c.channel, TServerValues::dirtyAllFlags());
+    server->setIndParam(264, 24, 0, c.channel, TServerValues::dirtyAllFlags(), kPostNone);
     ASSERT_EQ(server->getIndParam(264, 24, 0), c.channel);
     const auto tm = gate.targetModule();
     EXPECT_EQ(tm.module, c.module) << c.channel;

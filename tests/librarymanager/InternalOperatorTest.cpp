@@ -234,9 +234,9 @@ TEST_F(InternalOperator, ARecalledAddOnReverbOpensItsEditor)
 {
   EditorWorkspace workspace{server.get()};
   // An entry holding a hall reverb, stored from unit 1.
-  server->setIndParam(87, 49, 1, 52, TServerValues::dirtyAllFlags());
+  server->setIndParam(87, 49, 1, 52, TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_EQ(op.storeLibraryFromModule({0, 1}, 140), 0);
-  server->setIndParam(87, 49, 1, 12, TServerValues::dirtyAllFlags());
+  server->setIndParam(87, 49, 1, 12, TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_EQ(op.recallLibraryToModule({0, 1}, quint16(plainPreset()), TServerValues::dirtyAllFlags()), 0);
   EXPECT_EQ(findEditor<ReverbHallHelper>(server->editors2()), nullptr);
   EXPECT_TRUE(server->editors().isEmpty()) << "a plain effect opens no editor from the library";

@@ -186,7 +186,7 @@ TEST_F(LibraryListDrag, ADropCopiesOrSwapsOntoTheRowAndInsertsAtTheTrackedRow)
   select(list, {0});
   list->setDragState(true, false);
   list->trackingTick(rowGlobal(list, 9, rowHeight(list) / 2));
-  server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags());
+  server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
   list->performDrop(list, 9);
   EXPECT_TRUE(fileEntry(9).isNull());
   EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Not Available in Compare Mode!"));

@@ -98,7 +98,7 @@ TEST_F(LibraryListEdit, TheEditorOpensOnASecondSingleClickOfTheOneSelectedNormal
   list->setPatchLinkShow(false);
 
   // In compare mode the warning comes instead of the editor.
-  server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags());
+  server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
   EXPECT_FALSE(opensAfterTwoClicks(list, 3));
   EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Not Available in Compare Mode!"));
 }

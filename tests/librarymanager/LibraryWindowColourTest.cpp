@@ -41,8 +41,8 @@ TEST_F(LibraryColour, TheBoxShowsTheLastEntryOfTheEditedEffectUnit)
 {
   setColour(kFirstUserRow + 2, 2);
   setColour(kFirstUserRow + 3, 3);
-  server->setIndParam(kEfLibrary, kEfLibLast, 0, kFirstUserRow + 2, TServerValues::dirtyAllFlags());
-  server->setIndParam(kEfLibrary, kEfLibLast, 2, kFirstUserRow + 3, TServerValues::dirtyAllFlags());
+  server->setIndParam(kEfLibrary, kEfLibLast, 0, kFirstUserRow + 2, TServerValues::dirtyAllFlags(), kPostNone);
+  server->setIndParam(kEfLibrary, kEfLibLast, 2, kFirstUserRow + 3, TServerValues::dirtyAllFlags(), kPostNone);
   const struct {
     int unit;
     int colour;

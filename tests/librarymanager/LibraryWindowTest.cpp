@@ -171,7 +171,7 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
   for (const auto& c : cases)
     for (const auto& command : commands) {
       setFileEntry(4, record);
-      server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags());
+      server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags(), kPostNone);
       if (c.target == File)
         select(fileList(), {4});
       else if (c.target == Internal)
@@ -183,7 +183,7 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
         internalList()->clearSelection();
       }
       if (c.comparing)
-        server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags());
+        server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
       dialogs.messages.clear();
       dialogs.questions.clear();
       dialogs.answer = NS_Utilities::TUserDialogs::No;
@@ -200,7 +200,7 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
       }
       EXPECT_EQ(fileEntry(4), record) << command.name << " target " << c.target;
     }
-  server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags());
+  server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllFlags(), kPostNone);
 }
 
 TEST_F(LibraryWindow, DropsCopySwapAndInsertByDirectCalls)

@@ -238,12 +238,12 @@ TEST(OnlineState, OfflineDocumentTakesItsSamplingRateFromTheWordClock)
     // A word-clock source is taken only while it reports lock: the internal clocks 0-3
     // (kBackupIntClock), the word-clock input 4 (kBackupWCIn).
     if (c.wordClock <= 3)
-      f.server->setIndParam(287, 0, int(c.wordClock), 1, TServerValues::dirtyAllWOkarvFlags());
+      f.server->setIndParam(287, 0, int(c.wordClock), 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
     else
-      f.server->setIndParam(288, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags());
-    f.server->setIndParam(162, 0, 0, c.wordClock, TServerValues::dirtyAllWOkarvFlags());
+      f.server->setIndParam(288, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+    f.server->setIndParam(162, 0, 0, c.wordClock, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
     ASSERT_EQ(f.server->getIndParam(162, 0, 0), c.wordClock);
-    f.server->setIndParam(291, 0, 0, c.code == 1 ? 2 : 1, TServerValues::dirtyAllWOkarvFlags());
+    f.server->setIndParam(291, 0, 0, c.code == 1 ? 2 : 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
     ASSERT_TRUE(f.settle());
     f.transport->clear();
     f.server->setupSampleFreq();
@@ -257,8 +257,8 @@ TEST(OnlineState, OnlineTheSamplingRateIsLeftToTheDevice)
 {
   OnlineFixture f;
   f.server->setHardOnline();
-  f.server->setIndParam(162, 0, 0, 0, TServerValues::dirtyAllWOkarvFlags());
-  f.server->setIndParam(291, 0, 0, 2, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(162, 0, 0, 0, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+  f.server->setIndParam(291, 0, 0, 2, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   f.server->setupSampleFreq();
   EXPECT_EQ(f.server->getIndParam(291, 0, 0), 2);
 }

@@ -171,9 +171,9 @@ TEST(UndoAndCompare, CompareResultAsksForTheValuesTheCompareChanged)
 TEST(UndoAndCompare, ComparingIsTheCompareState)
 {
   RequestFixture f;
-  f.server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(329, 0, 0, 0, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   EXPECT_FALSE(f.server->isNowComparing());
-  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   EXPECT_TRUE(f.server->isNowComparing());
 }
 
@@ -197,9 +197,9 @@ TEST(CompareStatus, OfflineACompareWithoutAValidEditedEntryEnds)
     ASSERT_TRUE(lib->HasValidData(150));
     ASSERT_FALSE(lib->HasValidData(170));
     const unsigned long mask = TServerValues::dirtyAllWOkarvFlags();
-    f.server->setIndParam(272, 0, 0, c.validEntry ? 150 : 170, mask);
-    f.server->setIndParam(272, 2, 0, c.edited ? 1 : 0, mask);
-    f.server->setIndParam(329, 0, 0, 1, mask);
+    f.server->setIndParam(272, 0, 0, c.validEntry ? 150 : 170, mask, kPostNone);
+    f.server->setIndParam(272, 2, 0, c.edited ? 1 : 0, mask, kPostNone);
+    f.server->setIndParam(329, 0, 0, 1, mask, kPostNone);
     ASSERT_EQ(f.server->getIndParam(272, 0, 0), c.validEntry ? 150 : 170);
     ASSERT_EQ(f.server->getIndParam(329, 0, 0), 1);
     ASSERT_TRUE(f.settle());
@@ -219,8 +219,8 @@ TEST(CompareStatus, OfflineACompareWithoutAValidEditedEntryEnds)
 TEST(CompareStatus, DirectCallLeavesAnOnlineCompareToTheDevice)
 {
   RequestFixture f;
-  f.server->setIndParam(272, 0, 0, 170, TServerValues::dirtyAllWOkarvFlags());
-  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(272, 0, 0, 170, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+  f.server->setIndParam(329, 0, 0, 1, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   f.server->setHardOnline();
   f.server->resetCompareStatus();
   EXPECT_EQ(f.server->getIndParam(329, 0, 0), 1);

@@ -71,10 +71,10 @@ TEST(WindowManager, MenusAreChildrenOfTheWorkspaceAndGoWithIt)
       windows = a->menu();
   ASSERT_NE(windows, nullptr);
   QAction* reverb = windows->actions().last();
-  c.server()->setIndParam(87, 49, 0, 53, TServerValues::dirtyAllFlags());
+  c.server()->setIndParam(87, 49, 0, 53, TServerValues::dirtyAllFlags(), kPostNone);
   emit windows->aboutToShow();
   EXPECT_TRUE(reverb->isEnabled());
-  c.server()->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags());
+  c.server()->setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
   emit windows->aboutToShow();
   EXPECT_FALSE(reverb->isEnabled());
 

@@ -226,7 +226,7 @@ TEST(ServerPreferences, DocumentWithABadPreferenceBlockIsRefusedWhole)
 {
   ServerFixture a;
   a.server->prefs().setProperty(kPref_ConsoleId, 9);
-  a.server->setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags());
+  a.server->setIndParam(301, 0, 0, 4, TServerValues::dirtyAllFlags(), kPostNone);
   QByteArray document = saveDocument(*a.server, -1);
 
   // The selector of the one stored preference becomes 15: header (variant of the version string),
@@ -241,7 +241,7 @@ TEST(ServerPreferences, DocumentWithABadPreferenceBlockIsRefusedWhole)
 
   PortServerFixture b;
   b.server->prefs().setProperty(kPref_ConsoleId, 3);
-  b.server->setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags());
+  b.server->setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
   EXPECT_TRUE(FAILED(loadDocument(*b.server, document, -1)));
   EXPECT_EQ(b.server->prefs().consoleDeviceId(), 3);
   EXPECT_EQ(b.server->prefs().getProperty(kPref_ConsoleId), QVariant(3));

@@ -60,7 +60,7 @@ TEST(FunctionReply, RecallLoadsTheEntryAndShowsItsEditor)
   // its add-on editor.
   f.readOnInputThread(functionReply(0x10, 0x04, 5, 0));
   EXPECT_EQ(f.server->getIndParam(272, 0, 0), 5);
-  f.server->setIndParam(87, 49, 0, 52, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(87, 49, 0, 52, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   f.transport->clear();
   ASSERT_TRUE(pumpUntil([&] { return findEditor<ReverbHallHelper>(f.server->editors2()) && follow.colour > 0 && follow.undoRebuilt > 0; }));
   EXPECT_EQ(findEditor<ReverbHallHelper>(f.server->editors2())->property("effectUnitId"), QVariant(0));
@@ -155,7 +155,7 @@ TEST(FunctionReply, UndoReplyUndoesTheLastStore)
 {
   ReaderFixture f;
   EditorWorkspace workspace(f.server.get());
-  f.server->setIndParam(87, 49, 0, 52, TServerValues::dirtyAllWOkarvFlags());
+  f.server->setIndParam(87, 49, 0, 52, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   CEffectLibrary* lib = f.effectLibrary();
   f.readOnInputThread(functionReply(0x10, 0x24, kUserEntry, 0));
   ASSERT_TRUE(lib->HasValidData(kUserEntry));

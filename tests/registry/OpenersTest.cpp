@@ -49,7 +49,7 @@ TEST(Openers, EffectEditorByIdentifierIsTheMainWindow)
 TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)
 {
   RegistryFixture f;
-  f.s().setIndParam(87, 49, 3, 52, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 3, 52, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().editor_open_unit6();
   auto* hall = findEditor<ReverbHallHelper>(f.s().editors2());
   ASSERT_NE(hall, nullptr);
@@ -57,15 +57,15 @@ TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)
   EXPECT_GE(hall->effectChanges(), 1) << "the family rule runs when the window comes back";
   EXPECT_EQ(hall->zoomMenu()->currentIndex(), hall->graph()->getZoom()) << "the opening auto zoom ran";
   // Add-on only: a unit without an add-on reverb opens nothing; otherwise the effect editor.
-  f.s().setIndParam(87, 49, 1, 12, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 1, 12, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().activateEffectUnitEditor(true, 1);
   EXPECT_EQ(f.s().editors().size(), 0);
   EXPECT_EQ(f.s().editors2().size(), 1);
   f.s().activateEffectUnitEditor(false, 1);
   EXPECT_NE(findEditor<genericEditor>(f.s().editors()), nullptr);
   // Room and plate by type.
-  f.s().setIndParam(87, 49, 0, 53, TServerValues::dirtyAllFlags());
-  f.s().setIndParam(87, 49, 2, 54, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 0, 53, TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(87, 49, 2, 54, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().editor_open_unit1();
   f.s().editor_open_unit3();
   EXPECT_EQ(findEditor<ReverbRoomHelper>(f.s().editors2())->property("effectUnitId"), QVariant(0));
@@ -75,7 +75,7 @@ TEST(Openers, UnitSlotsOpenTheEditorOfTheLoadedEffect)
 TEST(Openers, ActivationFromAWorkerThreadOpensLaterOnTheGuiThread)
 {
   RegistryFixture f;
-  f.s().setIndParam(87, 49, 2, 54, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 2, 54, TServerValues::dirtyAllFlags(), kPostNone);
   std::thread worker([&] { f.s().activateEffectUnitEditor(true, 2); });
   worker.join();
   EXPECT_TRUE(f.s().editors2().isEmpty()) << "nothing opens on the worker";
@@ -105,10 +105,10 @@ TEST(Openers, VintageEqualiserPerSelectedUnit)
 {
   RegistryFixture f;
   // The equaliser window stays open only on a unit that holds the equaliser.
-  f.s().setIndParam(344, 0, 84, 1, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(344, 0, 84, 1, TServerValues::dirtyAllFlags(), kPostNone);
   for (int unit : {0, 2}) {
-    f.s().setIndParam(87, 49, unit, 84, TServerValues::dirtyAllFlags());
-    f.s().setIndParam(87, 53, unit, 1, TServerValues::dirtyAllFlags());
+    f.s().setIndParam(87, 49, unit, 84, TServerValues::dirtyAllFlags(), kPostNone);
+    f.s().setIndParam(87, 53, unit, 1, TServerValues::dirtyAllFlags(), kPostNone);
   }
   f.s().editor_veq();
   f.s().editor_veq();
@@ -116,7 +116,7 @@ TEST(Openers, VintageEqualiserPerSelectedUnit)
   EXPECT_EQ(f.s().editors2().first()->property("effectUnitId"), QVariant(0));
   // Each opener's evaluation, beside those of the form's own notifiers.
   EXPECT_GE(findEditor<VeqHelper>(f.s().editors2())->effectChanges(), 2);
-  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().editor_veq();
   ASSERT_EQ(f.s().editors2().size(), 2);
   EXPECT_EQ(f.s().editors2().last()->property("effectUnitId"), QVariant(2));
@@ -142,7 +142,7 @@ TEST(Openers, EmptyOpenersAndTheDefaultWindows)
   f.s().editor_patch();
   f.s().editor_history();
   EXPECT_TRUE(f.s().editors().isEmpty());
-  f.s().setIndParam(87, 49, 0, 52, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(87, 49, 0, 52, TServerValues::dirtyAllFlags(), kPostNone);
   QWidget* effect = f.s().editor_defaultWindow();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect, findEditor<genericEditor>(f.s().editors()));

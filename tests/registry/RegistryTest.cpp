@@ -334,7 +334,7 @@ TEST(Registry, UnitSelectionAndAssertionsOfTheAlternativeUnit)
   const int clamps[][2] = {{-5, 0}, {0, 0}, {2, 2}, {3, 3}, {9, 3}};
   for (const auto& c : clamps)
     EXPECT_EQ(TServerValues::validateEffectUnitId(c[0]), c[1]);
-  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags(), kPostNone);
   EXPECT_EQ(f.s().selectedEffectUnit(), 2);
   f.s().setAlternetiveEffectUnitSelection(1);
   EXPECT_EQ(f.s().selectedEffectUnit(), 1);

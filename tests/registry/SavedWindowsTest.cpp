@@ -195,9 +195,9 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
         continue;
       const int type = id == QLatin1String("19") ? 53 : id == QLatin1String("20") ? 54 : 84;
       const int unit = record.value(3).toInt();
-      f.s().setIndParam(344, 0, type, 1, TServerValues::dirtyAllFlags());
-      f.s().setIndParam(87, 49, unit, type, TServerValues::dirtyAllFlags());
-      f.s().setIndParam(87, 53, unit, 1, TServerValues::dirtyAllFlags());
+      f.s().setIndParam(344, 0, type, 1, TServerValues::dirtyAllFlags(), kPostNone);
+      f.s().setIndParam(87, 49, unit, type, TServerValues::dirtyAllFlags(), kPostNone);
+      f.s().setIndParam(87, 53, unit, 1, TServerValues::dirtyAllFlags(), kPostNone);
     }
     QDataStream in(streamOf(row.records));
     in.setVersion(NS_VariantStream::kStoredVersion);
@@ -245,7 +245,7 @@ QByteArray uiBlock(RegistryFixture& f)
   f.s().editor_generic();
   f.s().editor_EffectLibrary();
   f.s().updateUIState();
-  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(264, 5, 0, 2, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().setCurrentChannel(7);
   QByteArray block;
   QDataStream out(&block, QIODevice::WriteOnly);
@@ -299,7 +299,7 @@ TEST(SavedWindows, TruncatedAndCorruptBlocksChangeNothing)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     RegistryFixture g;
-    g.s().setIndParam(264, 5, 0, 1, TServerValues::dirtyAllFlags());
+    g.s().setIndParam(264, 5, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
     g.s().setCurrentChannel(3);
     QDataStream in(row.bytes);
     in.setVersion(NS_VariantStream::kStoredVersion);

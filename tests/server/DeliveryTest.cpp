@@ -118,7 +118,7 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(life->pending.loadAcquire(), 0);
   // Later changes of the key reach nobody.
-  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags(), kPostNone);
   EXPECT_EQ(f.server->findObserver(TServerValues::buildUniqueKey(kFader, 0, 9))->attachedCount(), 0);
 }
 

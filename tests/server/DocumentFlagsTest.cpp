@@ -16,7 +16,7 @@ TEST(DocumentFlags, WritesOnAnotherThreadNeverLoseTheSavedBitTheHostSets)
   std::atomic<bool> stop{false};
   std::thread input([&] {
     for (long v = 0; !stop.load(); ++v)
-      f.server->setIndParam(int(kFader), 0, int(v % 8), (v / 8) % 64, TServerValues::dirtyAllFlags());
+      f.server->setIndParam(int(kFader), 0, int(v % 8), (v / 8) % 64, TServerValues::dirtyAllFlags(), kPostNone);
   });
   // The host's side: saving clears the dirty bit and marks the document saved, again and again.
   bool lost = false;
@@ -33,7 +33,7 @@ TEST(DocumentFlags, WritesOnAnotherThreadNeverLoseTheSavedBitTheHostSets)
   // A write after the last save marks the document dirty and keeps it saved.
   const long now = f.server->getIndParam(kFader, 0, 0);
   const long other = now < f.server->getIndParamMax(kFader, 0, 0) ? now + 1 : now - 1;
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 0, other, TServerValues::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 0, other, TServerValues::dirtyAllFlags(), kPostNone), 0);
   EXPECT_TRUE(f.server->documentDirty());
   EXPECT_TRUE(f.server->documentSaved());
 }

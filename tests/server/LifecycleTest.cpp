@@ -91,7 +91,7 @@ TEST(Lifecycle, ShutdownReleasesThePortsBeforeTheTransportGoes)
 TEST(Lifecycle, ResetEndsTheTaskAndMakesItAgain)
 {
   ServerFixture f;
-  f.server->setIndParam(27, 0, 0, f.server->getIndParam(27, 0, 0) + 1, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(27, 0, 0, f.server->getIndParam(27, 0, 0) + 1, TServerValues::dirtyAllFlags(), kPostNone);
   f.server->reset2defaults();
   EXPECT_TRUE(pumpUntil([&] { return f.server->memApiTaskObject() != nullptr; }));
   for (unsigned long e = 0; e < f.server->getNumElements(); ++e)

@@ -91,7 +91,7 @@ TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 TEST(ParamAccess, WriteWithoutPostActionIsNotSent)
 {
   ServerFixture f;
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TServerValues::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TServerValues::dirtyAllFlags(), kPostNone), 0);
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0);
 }
@@ -170,7 +170,7 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
   ServerFixture f;
   const long expected[4][2] = {{-150, 150}, {-120, 120}, {-60, 60}, {-240, 0}};
   for (int range = 0; range < 4; ++range) {
-    f.server->setIndParam(86, 35, 1, long(range), TServerValues::dirtyAllFlags());
+    f.server->setIndParam(86, 35, 1, long(range), TServerValues::dirtyAllFlags(), kPostNone);
     if (f.server->getIndParam(86, 35, 1) != range)
       continue;  // outside the selector's own range
     EXPECT_EQ(f.server->getIndParamMin(86, 10, 1), expected[range][0]) << range;
@@ -178,7 +178,7 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
   }
   EXPECT_EQ(f.server->getIndParamMin(86, 3, 1), 0);
   EXPECT_EQ(f.server->getIndParamMax(300, 46, 0), 20);
-  f.server->setIndParam(30, 3, 0, 0L, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(30, 3, 0, 0L, TServerValues::dirtyAllFlags(), kPostNone);
   if (f.server->getIndParam(30, 3, 0) <= 1) {
     EXPECT_EQ(f.server->getIndParamMax(30, 8, 0), 5);
   }
@@ -311,7 +311,7 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
     int fromPreset = 0;
     std::map<unsigned long, qint32> first;
     for (int type = 0; type < c.types; ++type) {
-      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TServerValues::dirtyAllWOkarvFlags()), 0);
+      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TServerValues::dirtyAllWOkarvFlags(), kPostNone), 0);
       ASSERT_EQ(s.getIndParam(c.element, c.typeParam, channel), type);
       for (unsigned long p = 0; p < s.getNumParams(c.element); ++p) {
         qint32 stored = 0;

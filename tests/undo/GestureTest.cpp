@@ -171,7 +171,7 @@ bool rightClick(TMemAPIBasic& server, QWidget& w)
 TEST(ChannelMenu, CaptionsByChannelAndPairMode)
 {
   UndoFixture f;
-  f.s().setIndParam(4, 0, 0, 1, TServerValues::dirtyAllFlags());  // pair mode of channels 0-31
+  f.s().setIndParam(4, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);  // pair mode of channels 0-31
   struct Case {
     int channel;
     const char* open;

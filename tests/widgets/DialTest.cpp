@@ -181,7 +181,7 @@ TEST(Dial, BoundKnobTranslatesStepsInTimeAndClickGivesOff)
   dial->resize(40, 40);
   dial->setTblLookup(1);
   dial->setNamedAddress(QStringLiteral("FEkInputFader"));
-  f.s().setIndParam(kElInputFader, 0, 0, 44, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(kElInputFader, 0, 0, 44, TServerValues::dirtyAllFlags(), kPostNone);
   f.s().assignServerChannel(&window, 0);
   ASSERT_TRUE(dial->connected());
   EXPECT_EQ(dial->maximum(), 42);
@@ -204,7 +204,7 @@ TEST(Dial, BoundKnobTranslatesStepsInTimeAndClickGivesOff)
   delete dial;
 
   // A click without a move toggles the on/off parameter; off shows "Off".
-  f.s().setIndParam(25, 0, 0, 1, TServerValues::dirtyAllFlags());
+  f.s().setIndParam(25, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
   dial = new CDial(&window, "gain");
   dial->resize(40, 40);
   dial->setAltNamedAddress(QStringLiteral("FEkInputChannelOn"));

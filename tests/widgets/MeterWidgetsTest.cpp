@@ -299,8 +299,8 @@ TEST(ThresholdMeter, BoundToTableStateAndThresholdParameters)
   lamp->setStateNamedAddress("FEkInputChannelOn");
   lamp->setThresholdNamedAddress("FEkInputGate/kGateKeyIn");
   lamp->setNamedAddress("FEkMeterInputRaw/kMeterGateOut");
-  f.server->setIndParam(25, 0, 2, 1, TServerValues::dirtyAllFlags());
-  f.server->setIndParam(29, 2, 2, 3, TServerValues::dirtyAllFlags());
+  f.server->setIndParam(25, 0, 2, 1, TServerValues::dirtyAllFlags(), kPostNone);
+  f.server->setIndParam(29, 2, 2, 3, TServerValues::dirtyAllFlags(), kPostNone);
   f.server->assignServerChannel(lamp, 2);
   ASSERT_TRUE(lamp->connected());
   EXPECT_EQ(f.server->meterRequestCount(), 1) << "a connected lamp asks for its meter";

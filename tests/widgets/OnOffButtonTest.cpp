@@ -151,10 +151,10 @@ TEST(OnOffButtonFunctions, GetCurrentChannelFollowsTheLayerAndTheRemoteTarget)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer * 1000 + c.remoteTarget * 100 + c.selected);
     const unsigned long mask = TServerValues::dirtyAllFlags();
-    s.setIndParam(150, 0, 0, c.remoteTarget, mask);
-    s.setIndParam(264, 24, 0, c.selected, mask);
-    s.setIndParam(264, 25, 0, c.remoteStrip, mask);
-    s.setIndParam(264, 23, 0, c.layer, mask);
+    s.setIndParam(150, 0, 0, c.remoteTarget, mask, kPostNone);
+    s.setIndParam(264, 24, 0, c.selected, mask, kPostNone);
+    s.setIndParam(264, 25, 0, c.remoteStrip, mask, kPostNone);
+    s.setIndParam(264, 23, 0, c.layer, mask, kPostNone);
     ASSERT_EQ(s.getIndParam(264, 23, 0), c.layer);
     ASSERT_EQ(s.getIndParam(150, 0, 0), c.remoteTarget);
     EXPECT_EQ(getCurrentChannel(s), c.expected);
