@@ -11,6 +11,9 @@
 
 namespace {
 
+// The messages under way in every transport (messagesUnderWay).
+std::atomic<int> s_messagesUnderWay{0};
+
 constexpr quint32 kNoEvent = 1;
 constexpr quint32 kSysExF0 = 0x10000;
 constexpr quint32 kSysExF7 = 0x20000;
@@ -172,6 +175,11 @@ void TMIDITransport::deliverToReaders(tagMPEVENT& event)
     }
 }
 
+int TMIDITransport::messagesUnderWay()
+{
+    return s_messagesUnderWay.load();
+}
+
 bool TMIDITransport::sysExUnderWay() const
 {
     return m_current.dwKind == kSysExF0 || m_current.dwKind == kSysExF7;
@@ -260,11 +268,13 @@ int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
         m_current.dwChannel = 0;
         m_current.dwLength = 0;
         m_current.data.pData = new QByteArray;
+        s_messagesUnderWay.fetch_add(1);
     }
     auto* message = static_cast<QByteArray*>(m_current.data.pData);
     if (message && message->size() + taken > kMaxSysExBytes) {
         // Too long: the rest of the message up to its end is swallowed without an array.
         delete message;
+        s_messagesUnderWay.fetch_sub(1);
         message = nullptr;
         m_current.data.pData = nullptr;
         m_refusals.refuse(NS_RawInput::kSysExTooLong);
@@ -286,6 +296,8 @@ void TMIDITransport::deliver()
 {
     if (m_pushThread && m_pushThread->pushEvent(&m_current)) {
         // The queued copy owns the message bytes now.
+        if (sysExUnderWay() && m_current.data.pData)
+            s_messagesUnderWay.fetch_sub(1);
         m_current.data.pData = nullptr;
         m_current.dwKind = kNoEvent;
         return;
@@ -297,8 +309,10 @@ void TMIDITransport::deliver()
 
 void TMIDITransport::dropCurrent()
 {
-    if (sysExUnderWay())
+    if (sysExUnderWay() && m_current.data.pData) {
         delete static_cast<QByteArray*>(m_current.data.pData);
+        s_messagesUnderWay.fetch_sub(1);
+    }
     m_current.data.pData = nullptr;
     m_current.dwKind = kNoEvent;
 }

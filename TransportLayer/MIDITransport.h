@@ -71,6 +71,10 @@ public:
     // Called by the push thread for every event it takes.
     void deliverToReaders(tagMPEVENT& event);
 
+    // The System Exclusive messages that transports are collecting at this moment: arrays not yet
+    // handed to a push thread nor freed.
+    static int messagesUnderWay();
+
 private:
     bool sysExUnderWay() const;
     int collect(const quint8* bytes, int count, bool startsMessage);

@@ -4,6 +4,9 @@
 
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
+#include "support/PrintedLines.h"
+
+#include <QPointer>
 
 #include <atomic>
 #include <thread>
@@ -115,9 +118,22 @@ TEST_F(Marshall, SynchronousBlockWithoutItsTargetIsStillDone)
 
 TEST_F(Marshall, BridgeOfAnotherObjectRunsNothing)
 {
-  QObject other;
-  IMPInitialise_MPDisconnect_params::marshall(&other);
+  // A block of another call, a plain object and none: the bridge reports each, runs no call and
+  // marks nothing done; nothing is deleted.
+  auto* otherBlock = new IPropertyPage_Show_params(page, 2);
+  QObject plain;
+  QPointer<QObject> plainAlive(&plain);
+  PrintedLines printed;
+  IMPInitialise_MPDisconnect_params::marshall(otherBlock);
+  IMPInitialise_MPDisconnect_params::marshall(&plain);
   IMPInitialise_MPDisconnect_params::marshall(nullptr);
   TSimpleMarshaller::deleteLater_bridge(nullptr);
-  SUCCEED();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(printed.count(QStringLiteral("xThis")), 3) << printed.summary();
+  EXPECT_FALSE(otherBlock->done()) << "the other block's call is not run for it";
+  EXPECT_EQ(pageCount(), 2) << "the other block still holds its page";
+  EXPECT_FALSE(plainAlive.isNull());
+  EXPECT_EQ(TSimpleMarshaller::liveBlocks(), 1);
+  delete otherBlock;
+  EXPECT_EQ(pageCount(), 1);
 }

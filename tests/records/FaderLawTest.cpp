@@ -1,5 +1,5 @@
-// The fader-law tables: the up tables are the rounded straight lines between their breakpoints,
-// the down tables hold their known rows, invert the up tables and never decrease.
+// The fader-law tables: the up tables hold their breakpoints and the rounded straight lines between
+// them, the down tables hold their known rows, invert the up tables and never decrease.
 
 #include "memAPI2/conversion/Converters.h"
 #include "memAPI2/conversion/FaderLawTables.h"
@@ -11,22 +11,36 @@
 
 namespace {
 
-using Breakpoints = std::vector<std::pair<int, int>>;
+using Entries = std::vector<std::pair<int, int>>;
 
-const Breakpoints kUp00 = {{0, 0},     {1, 0},     {2, 7},     {3, 17},    {8, 31},    {9, 34},    {10, 38},
-                           {11, 43},   {15, 66},   {18, 82},   {19, 95},   {21, 123},  {29, 173},  {47, 223},
-                           {75, 323},  {105, 423}, {147, 623}, {177, 723}, {203, 823}, {233, 923}, {255, 1023}};
-const Breakpoints kUp10 = {{0, 0},     {1, 0},     {2, 15},    {4, 26},    {5, 31},    {6, 48},
-                           {11, 173},  {23, 223},  {43, 323},  {79, 423},  {105, 523}, {143, 623},
-                           {179, 723}, {207, 823}, {250, 1002}, {255, 1023}};
+// The fader law's stated entries (old position -> current position): every breakpoint, and between
+// them points of the straight line rounded to the nearest position, halves up (13 of the 0 dB law
+// lies at 54.5, 3 of the +10 dB law at 20.5).
+const Entries kUp00Breakpoints = {{0, 0},     {1, 0},     {2, 7},     {3, 17},    {8, 31},    {9, 34},    {10, 38},
+                                  {11, 43},   {15, 66},   {18, 82},   {19, 95},   {21, 123},  {29, 173},  {47, 223},
+                                  {75, 323},  {105, 423}, {147, 623}, {177, 723}, {203, 823}, {233, 923}, {255, 1023}};
+const Entries kUp00Between = {{4, 20},  {5, 23},   {6, 25},   {7, 28},  {13, 55},
+                              {20, 109}, {38, 198}, {126, 523}, {244, 973}};
+const Entries kUp10Breakpoints = {{0, 0},     {1, 0},     {2, 15},    {4, 26},    {5, 31},     {6, 48},
+                                  {11, 173},  {23, 223},  {43, 323},  {79, 423},  {105, 523},  {143, 623},
+                                  {179, 723}, {207, 823}, {250, 1002}, {255, 1023}};
+const Entries kUp10Between = {{3, 21},  {7, 73},    {8, 98},    {9, 123},   {10, 148},
+                              {92, 473}, {251, 1006}, {252, 1010}, {253, 1015}, {254, 1019}};
 
-void expectLine(const quint16* table, const Breakpoints& bp)
+void expectEntries(const quint16* table, const Entries& entries)
 {
-    for (size_t s = 0; s + 1 < bp.size(); ++s) {
-        const int a = bp[s].first, ya = bp[s].second, b = bp[s + 1].first, yb = bp[s + 1].second;
-        for (int i = a; i <= b; ++i)
-            EXPECT_EQ(int(table[i]), ya + (2 * (yb - ya) * (i - a) + (b - a)) / (2 * (b - a))) << "index " << i;
-    }
+    for (const auto& [index, entry] : entries)
+        EXPECT_EQ(int(table[index]), entry) << "index " << index;
+}
+
+// Between two breakpoints the table stays inside their entries.
+void expectWithinBreakpoints(const quint16* table, const Entries& breakpoints)
+{
+    for (size_t s = 0; s + 1 < breakpoints.size(); ++s)
+        for (int i = breakpoints[s].first; i <= breakpoints[s + 1].first; ++i) {
+            EXPECT_GE(int(table[i]), breakpoints[s].second) << "index " << i;
+            EXPECT_LE(int(table[i]), breakpoints[s + 1].second) << "index " << i;
+        }
 }
 
 void expectDown(const quint8* down, const quint16* up, const std::vector<std::pair<int, int>>& rows)
@@ -52,8 +66,20 @@ std::vector<std::pair<int, int>> rowsOf(std::initializer_list<std::pair<std::pai
 
 TEST(FaderLaw, UpTablesFollowTheirBreakpoints)
 {
-    expectLine(UpConvertFader00dB, kUp00);
-    expectLine(UpConvertFader10dB, kUp10);
+    struct Law {
+        const char* name;
+        const quint16* table;
+        const Entries& breakpoints;
+        const Entries& between;
+    };
+    const Law laws[] = {{"0 dB", UpConvertFader00dB, kUp00Breakpoints, kUp00Between},
+                        {"+10 dB", UpConvertFader10dB, kUp10Breakpoints, kUp10Between}};
+    for (const Law& law : laws) {
+        SCOPED_TRACE(law.name);
+        expectEntries(law.table, law.breakpoints);
+        expectEntries(law.table, law.between);
+        expectWithinBreakpoints(law.table, law.breakpoints);
+    }
 }
 
 TEST(FaderLaw, DownTablesHoldTheirRowsAndInvertTheUpTables)

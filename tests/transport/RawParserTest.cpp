@@ -133,11 +133,15 @@ INSTANTIATE_TEST_SUITE_P(Streams, RawParserTest, ::testing::ValuesIn(kStreams),
 
 TEST(RawTransport, UnfinishedMessageIsFreedWithTheTransport)
 {
-    // Run under the address sanitizer: the array of the message under way must not leak.
-    TMIDITransport transport(nullptr);
-    transport.startPusherThread();
-    const QByteArray start = bytes({0xF0, 0x43, 0x10});
-    transport.read(static_cast<int>(start.size()), start.constData());
+    const int before = TMIDITransport::messagesUnderWay();
+    {
+        TMIDITransport transport(nullptr);
+        transport.startPusherThread();
+        const QByteArray start = bytes({0xF0, 0x43, 0x10});
+        transport.read(static_cast<int>(start.size()), start.constData());
+        EXPECT_EQ(TMIDITransport::messagesUnderWay(), before + 1) << "the message waits for its end";
+    }
+    EXPECT_EQ(TMIDITransport::messagesUnderWay(), before) << "the transport's end frees its array";
 }
 
 TEST(RawTransport, WithoutPushThreadEventsAreDroppedAndFreed)

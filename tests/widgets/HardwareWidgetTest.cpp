@@ -198,13 +198,21 @@ TEST_F(HardwareWidgetTest, CallsFromAnotherThreadAreCarriedOver)
 TEST_F(HardwareWidgetTest, ASelectorDeletedBeforeItsPostRunsIsLeftAlone)
 {
   auto* hw = makeSelector(&window);
-  onWorker([hw] {
-    hw->changeChannel(5);
-    hw->setMixerOnline();
+  CHardwareWidget* kept = makeSelector(&window);
+  QSignalSpy keptMoves(kept, &CHardwareWidget::channelChanged);
+  MarshallEventCounter posts;
+  onWorker([hw, kept] {
+    for (CHardwareWidget* selector : {hw, kept}) {
+      selector->changeChannel(5);
+      selector->setMixerOnline();
+    }
   });
   delete hw;
+  EXPECT_TRUE(ConsoleHarness::showsWhen([&] { return keptMoves.count() == 1 && kept->isOnline(); }));
   deliver();
-  SUCCEED();
+  // The calls for the deleted selector went with it: only the two of the selector still there ran.
+  EXPECT_EQ(posts.to("CHardwareWidget"), 2);
+  EXPECT_EQ(kept->ownChannel(), 5);
 }
 
 TEST_F(HardwareWidgetTest, ASurroundEditorIsReboundOncePerMoveAndNotAtTheBindingRefresh)
