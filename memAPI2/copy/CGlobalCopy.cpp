@@ -45,10 +45,11 @@ quint8 CGlobalCopy::DstIsScene() { return 1; }
 
 void CGlobalCopy::DestinationRange(quint16* first, quint16* last)
 {
+    // Channel 0 also where the element has no channels: a read past its channels gives the
+    // parameter's default.
     CElement* e = owner ? owner->GetElement(kGlobalPasteEnable) : nullptr;
-    const bool has = e && e->GetNumChannels() > 0;
-    *first = has ? quint16(e->GetIndParam(0, kGlobalPasteDstMin)) : 0;
-    *last = has ? quint16(e->GetIndParam(0, kGlobalPasteDstMax)) : 0;
+    *first = e ? quint16(e->GetIndParam(0, kGlobalPasteDstMin)) : 0;
+    *last = e ? quint16(e->GetIndParam(0, kGlobalPasteDstMax)) : 0;
 }
 
 qint16 CGlobalCopy::CheckDstSceneStatus(quint16 scene)

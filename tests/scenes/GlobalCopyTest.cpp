@@ -1,8 +1,11 @@
-// The global copy into scenes: what it answers without a paste selection, the backups of stored
-// scenes and their undo, and the discarding of the backups when stored scenes change.
+// The global copy into scenes: what it answers without a paste selection, its destination range,
+// the backups of stored scenes and their undo, and the discarding of the backups when stored scenes
+// change.
 
 #include "SceneFixture.h"
 
+#include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/copy/CGlobalCopy.h"
 
 using GlobalCopy = SceneModel;
@@ -78,4 +81,23 @@ TEST_F(GlobalCopy, ChannelPasteIntoASceneDiscardsTheBackups)
     setState(SceneState::kNow, 5);
     ASSERT_EQ(root.GetChCopy()->ChannelPaste(3, 1, 4095), kMemNoError);
     EXPECT_EQ(copy->HasValidUndo(), 0);
+}
+
+TEST_F(GlobalCopy, TheDestinationRangeIsReadPastThePasteElementsChannels)
+{
+    // The paste element has no channels: its bounds read as their defaults, scenes 2 to 2, and scene
+    // 0, the undo memory, is no destination even when it holds a scene.
+    CGlobalCopy* copy = root.GetGlobalCopy();
+    CElement* paste = el(Elem::kGlobalPasteEnable);
+    ASSERT_EQ(paste->GetNumChannels(), 0u);
+    ASSERT_EQ(paste->GetIndParam(0, 2), 2);
+    ASSERT_EQ(paste->GetIndParam(0, 3), 2);
+    std::vector<quint8> record = currentRecord();
+    ASSERT_EQ(scenes->CopyToUndoMemory(record.data()), kMemNoError);
+    ASSERT_TRUE(scenes->HasValidData(0));
+    EXPECT_EQ(copy->CheckDstSceneStatus(), kMemNotAvailable) << "scene 2 holds nothing";
+    store(2);
+    EXPECT_EQ(copy->CheckDstSceneStatus(), kMemNoError);
+    ASSERT_EQ(scenes->SetProtect(2, 1, 0), kMemNoError);
+    EXPECT_EQ(copy->CheckDstSceneStatus(), kMemNotAvailable) << "scene 2 is protected";
 }
