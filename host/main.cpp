@@ -23,9 +23,10 @@ int runHost(int argc, char** argv)
     const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
     const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
     const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
-    for (const QString& error : midiOptions.errors + presets.errors + pluginOptions.errors)
+    const QStringList refused = presets.refusals();
+    for (const QString& error : midiOptions.errors + presets.errors + refused + pluginOptions.errors)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !pluginOptions.errors.isEmpty())
+    if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !refused.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
     // A session that could not be saved where it is to go is told before any work is done.
     THostSessionKeeper session(pluginOptions.sessionFile);

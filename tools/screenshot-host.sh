@@ -9,8 +9,13 @@
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
 # reopen it) once the editor page is active, for the screenshot of one window. --effect-type TYPE
-# presets the simulator's effect unit 0 to that effect type, with its add-on enabled and its utility
-# on (the add-on editors show only the unit that holds their type). --dialog COMMAND runs
+# gives the simulator's effect unit 0 that effect type as the device takes it, with its utility on
+# (the add-on editors show only the unit that holds their type; the device has every add-on
+# installed from power-on): the
+# unit loads the type's own starting words, those of the type's factory program (what a recall of
+# that program gives), as the device does on a type change. A type the device cannot run in the
+# unit (the surround types 43 to 48, 50 and 51) it refuses as a change and as a recall, so no user
+# sees it there: the host says so and the script fails without a picture. --dialog COMMAND runs
 # the dialog of that server command (askUser2systemSetup, askUser2consoleSetup, askUser2sync,
 # doAbout, doPairingDialog) over the host window; doNewSession makes a new session once the
 # editor is online. --library-file FILE opens that library file in the file list of the Library
@@ -44,7 +49,7 @@ while [ $# -gt 0 ]; do
       case "$type" in
         ''|*[!0-9]*) echo "screenshot-host: --effect-type takes a decimal effect type" >&2; exit 2 ;;
       esac
-      presets=(--sim-value "87,49,0=$type" --sim-value "344,0,$type=1" --sim-value "87,53,0=1")
+      presets=(--sim-value "87,49,0=$type" --sim-value "87,53,0=1")
       shift 2 ;;
     --library-file)
       libfile=${2:?"--library-file needs a library file"}

@@ -2,6 +2,8 @@
 
 #include "SimulatorPortSource.h"
 
+#include "memAPI2/effects/data/FxTypeData.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -57,6 +59,29 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
         result.presets << p;
     }
     return result;
+}
+
+QStringList SimulatorPresets::refusals() const
+{
+    TovraSimulator device;
+    QStringList sentences;
+    for (const Preset& p : presets) {
+        if (!device.changeAtDevice(p.address, p.value).isEmpty())
+            continue;
+        const TovraSimulator::Address& a = p.address;
+        const QString name = p.value >= 0 && p.value < kFxNumTypes
+            ? QStringLiteral(" (%1)").arg(QString::fromLatin1(fx_type[p.value].name).trimmed())
+            : QString();
+        sentences << QStringLiteral("%1 %2,%3,%4=%5: the device does not take effect type %5%6 in effect unit %4; "
+                                    "it cannot run there, and the device refuses it as a change and as a recall.")
+                         .arg(QLatin1String(kOption))
+                         .arg(a.element)
+                         .arg(a.value)
+                         .arg(a.channel)
+                         .arg(p.value)
+                         .arg(name);
+    }
+    return sentences;
 }
 
 QList<TovraSimulator::Address> SimulatorPresets::apply(SimulatorPortSource& simulator) const

@@ -26,6 +26,9 @@ struct SimulatorPresets {
     QStringList errors;
 
     static SimulatorPresets parse(const QStringList& arguments);
+    // A sentence for each preset the device refuses (an effect type its unit cannot take), tried in
+    // order on a device fresh from power-on; none when the device takes them all.
+    QStringList refusals() const;
     // Stores every preset in the device and sends it to the editor, with every value it changed
     // (a preset effect type brings its words); switches the test signal on. The addresses sent.
     QList<TovraSimulator::Address> apply(SimulatorPortSource& simulator) const;

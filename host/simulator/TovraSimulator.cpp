@@ -1,6 +1,7 @@
 #include "TovraSimulator.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "memAPI2/effects/fx_typePlacement.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -74,7 +75,16 @@ void TovraSimulator::loadPowerOnImage()
     }
 }
 
-void TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
+bool TovraSimulator::takesType(int unit, int type) const
+{
+    Address installed = kAddOnInstalled;
+    installed.channel = quint8(type);
+    const bool addOn = m_memory.value(key(installed), 0) != 0;
+    const FxPlacement placement = fx_typePlacement(unit, type, addOn);
+    return placement == FxPlacement::Anywhere || placement == FxPlacement::WhereUnitRuns;
+}
+
+bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
 {
     const auto put = [&](const Address& at, qint32 v) {
         const quint64 k = key(at);
@@ -85,24 +95,29 @@ void TovraSimulator::store(const Address& a, qint32 value, QList<Address>* chang
     };
     const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits
         && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
+    // A type that cannot run in the unit is refused, and the unit keeps its type and words.
+    if (typeChange && !takesType(a.channel, value & 0xFF))
+        return false;
     put(a, value);
     if (!typeChange)
-        return;
+        return true;
     quint16 words[kFxNumWords] = {};
     const int type = value & 0xFF;
     if (!FxTypeStart::words(type, words))
-        return;
+        return true;
     for (int w = 0; w < kFxNumWords; ++w)
         put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, FxTables::wordValue(type, w, words[w]));
     const Address tempo{1, kEffect, kTempo, a.channel};
     put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
+    return true;
 }
 
 QList<TovraSimulator::Address> TovraSimulator::changeAtDevice(const Address& address, qint32 value)
 {
     QMutexLocker locker(&m_mutex);
     QList<Address> changed;
-    store(address, value, &changed);
+    if (!store(address, value, &changed))
+        return {};
     // The address itself is reported also when its value stays.
     if (changed.isEmpty() || key(changed.first()) != key(address))
         changed.prepend(address);

@@ -11,7 +11,9 @@
 // current-data image as the parameter model's power-on reset gives them (SimulatorPowerOnImage),
 // its effect unit holding the factory program the model recalls there, its meters at silence. A unit
 // that takes another effect type holds the new type's starting words, as the device does, so that
-// no word it sends back lies outside the new type's ranges. An effect parameter whose range reaches
+// no word it sends back lies outside the new type's ranges; a type that cannot run in the unit (a
+// surround type, types 18 and 41 in units 2 and 3, an add-on not installed) it refuses, as the
+// device refuses it both as a change and as a recall: the unit keeps its type and words. An effect parameter whose range reaches
 // below 0 it holds as its value, which goes on the wire as a 28-bit two's complement. Thread-safe.
 
 #include "SimulatorBulkStore.h"
@@ -43,6 +45,7 @@ public:
     void setValue(const Address& address, qint32 value);
     // A value changed at the device: stored with the device's own rules (a new effect type brings
     // its starting words and tempo); every address whose value changed with it, the address first.
+    // None when the device refuses the value (an effect type the unit cannot take).
     QList<Address> changeAtDevice(const Address& address, qint32 value);
     int changesTaken() const;
     int requestsAnswered() const;
@@ -57,6 +60,8 @@ public:
     static constexpr Address kRecalledEntry{4, 16, 0, 0};
     static constexpr Address kEditFlag{4, 16, 2, 0};
     static constexpr Address kCompareState{4, 73, 0, 0};
+    // Whether the add-on of an effect type is installed (kAddOnEnable), the type as its channel.
+    static constexpr Address kAddOnInstalled{4, 88, 0, 0};
     int deviceNumber() const { return m_device; }
 
     // The bulk side: images by category letter and wire index, index tables, injected faults, and
@@ -81,8 +86,10 @@ public:
 private:
     static quint64 key(const Address& address);
     // Stores a value with the device's rules, adding to `changed` (when given) every address whose
-    // value changed; under the lock.
-    void store(const Address& address, qint32 value, QList<Address>* changed = nullptr);
+    // value changed; false, and nothing stored, when the device refuses it. Under the lock.
+    bool store(const Address& address, qint32 value, QList<Address>* changed = nullptr);
+    // Whether the effect unit takes the effect type, as the device judges it; under the lock.
+    bool takesType(int unit, int type) const;
     void loadPowerOnImage();
     // A library function, undo or compare message of this device: true, with the reply (or none).
     bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);

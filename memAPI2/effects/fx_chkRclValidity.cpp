@@ -1,4 +1,5 @@
 #include "memAPI2/effects/fx_chkRclValidity.h"
+#include "memAPI2/effects/fx_typePlacement.h"
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -23,28 +24,19 @@ bool addOnEnabled(quint8 type, CElement** elements)
     return addOn && addOn->GetIndParam(type, 0) != 0;
 }
 
-bool isOrdinaryType(quint8 type)
-{
-    return type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49
-        || (type >= 52 && type <= 54);
-}
-
 } // namespace
 
 qint32 fx_chkRclValidity(quint8 unit, quint8 type, quint8, quint8, CElement** elements)
 {
-    if (type > kFxLastType || unit > kFxLastUnit)
+    switch (fx_typePlacement(unit, type, type >= 80 && unit <= kFxLastUnit && type <= kFxLastType && addOnEnabled(type, elements))) {
+    case FxPlacement::Refused:
         return kEffNotAvailable;
-    if (type >= 55 && type <= 79)
+    case FxPlacement::AddOnMissing:
+        return kEffAddOnMissing;
+    case FxPlacement::Anywhere:
         return kMemNoError;
-    if (type == 18 || type == 41) {
-        if (unit > 1)
-            return kEffNotAvailable;
-    } else if (type >= 80) {
-        if (!addOnEnabled(type, elements))
-            return kEffAddOnMissing;
-    } else if (!isOrdinaryType(type)) {
-        return kEffNotAvailable;
+    case FxPlacement::WhereUnitRuns:
+        break;
     }
     return unitUsableAtCurrentRate(unit, elements) ? kMemNoError : kEffUnitUnusable;
 }

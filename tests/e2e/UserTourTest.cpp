@@ -1,5 +1,5 @@
 // A user's tour of the editor in the stand-in host, online with the device simulator: every
-// window opened, every effect type loaded with its editor, a knob turned in each window, the
+// window opened, every effect type the device runs loaded with its editor, a knob turned in each window, the
 // session saved, a new session made and the saved one opened again, everything closed and the page
 // closed. Nothing may be printed meanwhile: no assertion report, no warning, no trace line.
 #include "online/OnlineFixtures.h"
@@ -23,13 +23,15 @@
 
 namespace {
 
-// kEffect / kEffectType and the add-on switch kBackupEffectAddOn (344, one value per effect type)
-// and the utility switch kEffectUtility at the device.
+// kEffect / kEffectType, the add-on switch kAddOnEnable (one value per effect type) and the
+// utility switch kEffectUtility at the device.
 const TovraSimulator::Address kDeviceEffectType{1, 87, 49, 0};
 const TovraSimulator::Address kDeviceUtility{1, 87, 53, 0};
 TovraSimulator::Address deviceAddOn(int type)
 {
-  return TovraSimulator::Address{1, 344, 0, quint8(type)};
+  TovraSimulator::Address a = TovraSimulator::kAddOnInstalled;
+  a.channel = quint8(type);
+  return a;
 }
 
 class UserTour {
@@ -115,12 +117,17 @@ public:
     return turnAKnob(window(identifier), what);
   }
 
-  // The device loads the effect type into unit 0 with its add-on and utility on.
-  bool loadEffectType(int type)
+  // The device loads the effect type into unit 0 with its add-on and utility on. A type that
+  // cannot run there it refuses (*refused), and the editor keeps the type the unit holds.
+  bool loadEffectType(int type, bool* refused = nullptr)
   {
     m_host.simulator().changeValue(deviceAddOn(type), 1);
     m_host.simulator().changeValue(kDeviceUtility, 1);
-    m_host.simulator().changeValue(kDeviceEffectType, type);
+    const bool taken = !m_host.simulator().changeValue(kDeviceEffectType, type).isEmpty();
+    if (refused)
+      *refused = !taken;
+    if (!taken)
+      return m_server.getIndParam(87, 49, 0) != type;
     return runUntil([&] { return m_server.getIndParam(87, 49, 0) == type; }, 20.0);
   }
 
@@ -190,9 +197,14 @@ TEST(UserTour, EveryWindowAndEffectTypeOnlineWithoutASingleReport)
     EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorGEQ, [&] { server.editor_geq(); }, "the graphic EQ"));
     EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorMeterWindow, [&] { server.editor_meterWindow(); }, "the meters"));
 
-    // Every effect type in unit 0, shown by the effect editor; the add-on types in their own window.
+    // Every effect type unit 0 runs, shown by the effect editor; the add-on types in their own
+    // window. The surround types run in no unit of this device: the device refuses them.
     for (int type = 0; type < kFxNumTypes; ++type) {
-      ASSERT_TRUE(tour.loadEffectType(type)) << "type " << type;
+      bool refused = false;
+      ASSERT_TRUE(tour.loadEffectType(type, &refused)) << "type " << type;
+      EXPECT_EQ(refused, (type >= 43 && type <= 48) || type == 50 || type == 51) << "type " << type;
+      if (refused)
+        continue;
       tour.settle();
       EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorGeneric, [&] { server.editor_generic(); },
                                    qPrintable(QStringLiteral("the effect editor with type %1").arg(type))));

@@ -1,15 +1,19 @@
 // The manual's pages: a heading never stands alone at a page's foot, a picture stands on its
 // heading's page, a lead-in ("Contents:") stands with its list, a table row is never split across
-// pages, a table continued on a next page repeats its header row, and no page but a chapter's last
-// is more than half empty — on small chapters that break each rule when laid out without it, and
-// on the manual itself.
+// pages, a table continued on a next page repeats its header row, no page but a chapter's last
+// is more than half empty, a heading stands on one line, no line holds only a punctuation mark and
+// the contents give each chapter's page — on small chapters that break each rule when laid out
+// without it, and on the manual itself.
 #include "ManualLayout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +100,8 @@ QList<TLayoutFault> faultsWithRules(const TCase& c, int* pages)
   if (!fixture.load(doc, &errors))
     return {{0, errors.join(QLatin1Char(' '))}};
   NS_ManualLayout::paginate(doc);
-  *pages = NS_ManualLayout::pageCount(doc);
+  if (pages)
+    *pages = NS_ManualLayout::pageCount(doc);
   return NS_ManualLayout::layoutFaults(doc);
 }
 
@@ -216,6 +221,90 @@ TEST(ManualPages, PicturesStayWithTheirHeadingsAndPagesFill)
     const QList<TLayoutFault> after = faultsWithRules(c, &pages);
     EXPECT_TRUE(after.isEmpty()) << qPrintable(describe(after));
   }
+}
+
+// A heading too long for one line is a fault of the text, which no layout mends: it is reported
+// with the rules as without them; a short one is not.
+TEST(ManualPages, AHeadingBrokenAcrossLinesIsReported)
+{
+  const TCase cases[] = {
+      {"a long heading",
+       QStringLiteral("# Chapter\n\n## File > New Session, Open Session..., Save Session, Save Session As...\n\n") + kParagraph,
+       {},
+       "is broken across"},
+      {"a short heading", QStringLiteral("# Chapter\n\n## Session files\n\n") + kParagraph, {}, nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList errors;
+    const QList<TLayoutFault> before = faultsWithoutRules(c, &errors);
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    int pages = 0;
+    const QList<TLayoutFault> after = faultsWithRules(c, &pages);
+    if (c.fault) {
+      EXPECT_TRUE(hasFault(before, QLatin1String(c.fault))) << qPrintable(describe(before));
+      EXPECT_TRUE(hasFault(after, QLatin1String(c.fault))) << qPrintable(describe(after));
+    } else {
+      EXPECT_TRUE(before.isEmpty()) << qPrintable(describe(before));
+      EXPECT_TRUE(after.isEmpty()) << qPrintable(describe(after));
+    }
+  }
+}
+
+// The editor's own "Storing anyway ?" has a space before its mark: laid out as it stands in a
+// table's cell, some width of the words before it leaves the mark alone on a line; the manual
+// keeps the mark with its word.
+TEST(ManualPages, AMarkNeverStandsAloneOnALine)
+{
+  int found = 0;
+  QString text;
+  for (int filler = 1; filler < 120 && !found; ++filler) {
+    text = QStringLiteral("# Chapter\n\n| Message | What it means |\n|---|---|\n| \"%1 - Storing anyway ?\" | Yes stores. |\n")
+               .arg(QString(filler, QLatin1Char('m')));
+    QTextDocument raw;
+    raw.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    raw.setUseDesignMetrics(true);
+    raw.setMarkdown(text);
+    NS_ManualLayout::setPages(raw);
+    if (hasFault(NS_ManualLayout::layoutFaults(raw), QStringLiteral("a line holds only \"?")))
+      found = filler;
+  }
+  ASSERT_GT(found, 0) << "no width of the words leaves the mark alone";
+  int pages = 0;
+  const QList<TLayoutFault> faults = faultsWithRules(TCase{"the mark", text, {}, nullptr}, &pages);
+  EXPECT_TRUE(faults.isEmpty()) << "filler " << found << ":\n" << qPrintable(describe(faults));
+}
+
+// The contents give the page each chapter starts on: without the rules they give none; with them
+// each item ends with its chapter's page; an item that names no chapter is reported.
+TEST(ManualPages, TheContentsGiveEachChaptersPage)
+{
+  const QString chapters = QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Two\n3. Three\n\n# 1. One\n\n") + picture(0) +
+                           kParagraph + QStringLiteral("# 2. Two\n\n") + kParagraph + QStringLiteral("# 3. Three\n\n") + kParagraph;
+  const TCase numbered{"the contents", chapters, {700}, "gives no page number"};
+  QStringList errors;
+  const QList<TLayoutFault> before = faultsWithoutRules(numbered, &errors);
+  ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+  EXPECT_TRUE(hasFault(before, QLatin1String(numbered.fault))) << qPrintable(describe(before));
+
+  Fixture fixture(numbered.text, numbered.heights);
+  QTextDocument doc;
+  ASSERT_TRUE(fixture.load(doc, &errors)) << qPrintable(errors.join(QLatin1Char('\n')));
+  NS_ManualLayout::paginate(doc);
+  const QList<TLayoutFault> after = NS_ManualLayout::layoutFaults(doc);
+  EXPECT_TRUE(after.isEmpty()) << qPrintable(describe(after));
+  // The chapters start on pages 2, 3 and 4; the items say so at their right ends.
+  QStringList given;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    if (block.textList())
+      given << block.text().section(QLatin1Char('\t'), 1);
+  EXPECT_EQ(given, (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+
+  const TCase stray{"an item that names no chapter",
+                    QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Elsewhere\n\n# 1. One\n\n") + kParagraph, {},
+                    "\"Elsewhere\" names no chapter"};
+  const QList<TLayoutFault> strayFaults = faultsWithRules(stray, nullptr);
+  EXPECT_TRUE(hasFault(strayFaults, QLatin1String(stray.fault))) << qPrintable(describe(strayFaults));
 }
 
 TEST(ManualPages, TheManualKeepsTheLayoutRules)

@@ -104,7 +104,13 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
 {
   TovraSimulator device(0);
   for (int type = kFxNumTypes - 1; type >= 0; --type) {
+    const int held = device.value({1, kEffect, kType, 0});
     device.handle(device.changeMessage({1, kEffect, kType, 0}, type));
+    // The surround types run in no unit of this device: refused, the unit keeps the type it held.
+    if ((type >= 43 && type <= 48) || type == 50 || type == 51) {
+      ASSERT_EQ(device.value({1, kEffect, kType, 0}), held) << type;
+      continue;
+    }
     ASSERT_EQ(device.value({1, kEffect, kType, 0}), type);
     quint16 words[kFxNumWords] = {};
     ASSERT_TRUE(FxTypeStart::words(type, words));

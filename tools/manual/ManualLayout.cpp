@@ -1,5 +1,7 @@
 #include "ManualLayout.h"
 
+#include "ManualContents.h"
+#include "ManualLines.h"
 #include "ManualTableParts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -680,7 +682,7 @@ bool loadManual(QTextDocument& doc, const QString& chapters, const QString& pict
     return false;
   doc.setDefaultFont(QFont(QLatin1String(kFont), kFontPoints));
   doc.setUseDesignMetrics(true);
-  doc.setMarkdown(text);
+  doc.setMarkdown(gluePunctuation(text));
   QSet<QString> used;
   placePictures(doc, pictures, &used, errors);
   for (const QString& taken : QDir(pictures).entryList({QStringLiteral("*.png")}, QDir::Files))
@@ -708,9 +710,19 @@ void paginate(QTextDocument& doc)
       format.setHeaderRowCount(1);
       table->setFormat(format);
     }
-  TMender mender(doc);
-  for (int round = 0; round < kRounds && mender.mendOnce(); ++round) {
+  // The contents' page numbers, once the pages are laid out; numbers that move a page break are
+  // mended and written again.
+  for (int pass = 0; pass < 2; ++pass) {
+    TMender mender(doc);
+    for (int round = 0; round < kRounds && mender.mendOnce(); ++round) {
+    }
+    numberContents(doc);
   }
+}
+
+int pageAtY(qreal y)
+{
+  return pageAt(y);
 }
 
 int pageCount(const QTextDocument& doc)
@@ -756,6 +768,8 @@ QList<TLayoutFault> layoutFaults(const QTextDocument& doc)
   for (int page = 0; page + 1 < pages; ++page)
     if (needlesslyEmpty(chapters, bottoms, pages, page))
       faults.append({page + 1, QStringLiteral("the page is more than half empty, and not a chapter's last")});
+  faults += lineFaults(doc);
+  faults += contentsFaults(doc);
   std::stable_sort(faults.begin(), faults.end(), [](const TLayoutFault& a, const TLayoutFault& b) { return a.page < b.page; });
   return faults;
 }

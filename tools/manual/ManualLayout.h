@@ -7,7 +7,9 @@
 // heading (the nearest heading above it); a lead-in (a paragraph ending in a colon, "Contents:")
 // stands on the page of its list's first item, and of the whole list when that takes at most half
 // a page; a table row is never split across pages, and a table continued on the next page
-// repeats its header row there; no page but a chapter's last is more than half empty.
+// repeats its header row there; no page but a chapter's last is more than half empty; a heading
+// stands on one line and no line holds only a punctuation mark (ManualLines.h); the contents give
+// each chapter's page (ManualContents.h).
 // Pictures are shown at their own size, narrowed to the text's width, and made smaller (down to
 // half of that) where that keeps them with their heading or fills a page.
 #pragma once
@@ -43,6 +45,8 @@ void setPages(QTextDocument& doc);
 void paginate(QTextDocument& doc);
 
 int pageCount(const QTextDocument& doc);
+// The page (from 0) a place of the laid-out document lies on.
+int pageAtY(qreal y);
 
 // A place where the laid-out document breaks a rule; pages count from 1.
 struct TLayoutFault {

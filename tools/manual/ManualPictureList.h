@@ -7,7 +7,7 @@ namespace NS_ManualPictures {
 enum class EShows {
   Page,         // the editor page in the host's window with its menus and default windows
   Window,       // an editor window, by the server's opener
-  AddOnWindow,  // the editor of the add-on effect type `type` in effect unit 1
+  AddOnWindow,  // the editor of the add-on effect type `type` in the first effect unit (unit 0)
   Dialog,       // a modal dialog, by the server's command
 };
 

@@ -291,14 +291,16 @@ private:
     return nullptr;
   }
 
-  // The device's effect unit 1 holds the add-on type, installed and switched on, as the device
-  // itself reports it.
+  // The device's effect unit 0 takes the add-on type as the device does on a type change (with the
+  // type's own starting words; every add-on is installed from power-on) and is switched on, as the
+  // device itself reports it. A type the device refuses is said in its sentence.
   bool loadAddOn(int type)
   {
     const QString t = QString::number(type);
     const SimulatorPresets presets = SimulatorPresets::parse(
-        {QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t, QStringLiteral("--sim-value"),
-         QStringLiteral("344,0,") + t + QStringLiteral("=1"), QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
+        {QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t, QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
+    for (const QString& refused : presets.refusals())
+      std::fprintf(stderr, "tovra-manual-pictures: %s\n", qPrintable(refused));
     presets.apply(m_host.simulator());
     return pumpUntil(
         [&] {
