@@ -15,6 +15,7 @@ namespace {
 sem_t g_wake;
 std::atomic<int> g_signals {0};
 std::atomic<bool> g_answered {false};
+std::atomic<bool> g_loopRunning {false};
 std::atomic<bool> g_stopping {false};
 std::atomic<bool> g_installed {false};
 std::mutex g_stepsMutex;
@@ -66,6 +67,7 @@ THostQuitWatchdog::THostQuitWatchdog(Bounds bounds) : m_bounds(bounds)
   ::sem_init(&g_wake, 0, 0);
   g_signals = 0;
   g_answered = false;
+  g_loopRunning = false;
   g_stopping = false;
   g_installed = true;
   m_thread = std::thread([this] { watch(); });
@@ -99,6 +101,12 @@ void THostQuitWatchdog::setLastSteps(LastSteps steps)
   g_lastSteps = std::move(steps);
 }
 
+void THostQuitWatchdog::loopStarts()
+{
+  g_loopRunning = true;
+  ::sem_post(&g_wake);
+}
+
 void THostQuitWatchdog::answered()
 {
   g_answered = true;
@@ -121,7 +129,11 @@ void THostQuitWatchdog::watch()
     ::sem_wait(&g_wake);
   if (g_stopping)
     return;
-  timespec deadline = deadlineAfter(m_bounds.answerMs);
+  // A signal during the start is answered once the loop runs: the start has the longer bound, and
+  // the loop the short one from when it runs.
+  const bool startsRunning = g_loopRunning;
+  timespec deadline = deadlineAfter(startsRunning ? m_bounds.answerMs : m_bounds.quitMs);
+  bool running = startsRunning;
   bool longer = false;
   for (;;) {
     if (g_stopping)
@@ -131,9 +143,15 @@ void THostQuitWatchdog::watch()
     if (g_answered && !longer) {
       longer = true;
       deadline = deadlineAfter(m_bounds.quitMs);
+    } else if (g_loopRunning && !running && !longer) {
+      running = true;
+      deadline = deadlineAfter(m_bounds.answerMs);
     }
-    if (!wakeBefore(deadline))
-      end(longer ? "the host did not get through its quit in time" : "the main loop did not answer the quit in time");
+    if (!wakeBefore(deadline)) {
+      if (longer)
+        end("the host did not get through its quit in time");
+      end(running ? "the main loop did not answer the quit in time" : "the host did not get through its start in time");
+    }
   }
 }
 
@@ -145,7 +163,7 @@ void THostQuitWatchdog::end(const char* why)
     if (g_lastSteps)
       lost = g_lastSteps();
   }
-  const int bound = g_answered ? m_bounds.quitMs : m_bounds.answerMs;
+  const int bound = g_answered || !g_loopRunning ? m_bounds.quitMs : m_bounds.answerMs;
   QString sentence = g_signals >= 2 ? QStringLiteral("tovra4k-host: %1").arg(QLatin1String(why))
                                     : QStringLiteral("tovra4k-host: %1 (within %2 seconds)")
                                           .arg(QLatin1String(why), QString::number(bound / 1000.0, 'g', 3));

@@ -1,6 +1,7 @@
 // The host's guard that a quit asked for by signal always ends the process. The signal handler only
 // marks the quit (notice()); a thread of the watchdog's own then gives the main loop a few seconds
-// to answer it and the rest of the quit a longer bound. When the main thread does not get through in
+// to answer it (a quit asked for during the start, the start's longer bound) and the rest of the
+// quit a longer bound. When the main thread does not get through in
 // time (a toolkit wait that never returns, a thread the system refused), or when a second signal
 // comes, the watchdog takes the run's last steps that need no other thread (letting the session's
 // lock go), says in a sentence why the host ends and what is lost, and ends the process with 1.
@@ -33,6 +34,9 @@ public:
   static Bounds boundsFromEnvironment();
 
   void setLastSteps(LastSteps steps);
+  // The main loop starts to run: a quit asked for during the start (which has the longer bound)
+  // must be answered within the short one from now.
+  void loopStarts();
   // The main loop has answered the quit: the rest of the quit has the longer bound.
   void answered();
   // Async-signal-safe: a SIGINT or SIGTERM came.

@@ -116,6 +116,7 @@ int runHost(int argc, char** argv)
     // the words it brought) reach its model.
     SimulatorPresets::report(simulator, preset);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
+    watchdog.loopStarts();
     holdTheLoopForATest();
     int code = loop.run();
     watchdog.answered();

@@ -1,8 +1,10 @@
 // The host program checks at start what it needs from the system before the toolkit could abort
-// or wait for ever: under a hard limit of open files too low for a run, and with a display that
+// or wait for ever: under a hard limit of open files or of processes too low for a run, and with a display that
 // does not answer, it ends at once with 1 and its own sentence, takes no lock and writes nothing;
 // a soft limit below the hard one it raises and runs. A command line that names no session file
 // is refused like any other bad one.
+#include "hostsession/SessionTestSupport.h"
+
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
 
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,23 +28,15 @@ struct Ended {
   QString output;
 };
 
-// Runs the host to its end on a session of the folder (it must end by itself); the limit of open
-// files set in the child before it starts (a soft one below the hard, or both).
-Ended runToEnd(const QStringList& arguments, const QProcessEnvironment& environment, rlim_t softFiles = 0,
-               rlim_t hardFiles = 0)
+// Runs the host to its end (it must end by itself); the modifier is run in the child before the
+// host starts (limits set, another user become).
+Ended runToEnd(const QStringList& arguments, const QProcessEnvironment& environment,
+               const std::function<void()>& inChild = [] {})
 {
   QProcess host;
   host.setProcessEnvironment(environment);
   host.setProcessChannelMode(QProcess::MergedChannels);
-  host.setChildProcessModifier([softFiles, hardFiles] {
-    rlimit limit {};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    if (hardFiles)
-      limit.rlim_max = hardFiles;
-    if (softFiles)
-      limit.rlim_cur = softFiles;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-  });
+  host.setChildProcessModifier(inChild);
   host.start(hostProgram(), arguments);
   Ended ended;
   if (!host.waitForStarted(30000) || !host.waitForFinished(120000)) {
@@ -52,6 +49,13 @@ Ended runToEnd(const QStringList& arguments, const QProcessEnvironment& environm
   ended.code = host.exitCode();
   ended.output = QString::fromLocal8Bit(host.readAll());
   return ended;
+}
+
+// Sets both limits of the resource (in the child: no allocation, no output).
+void limitTo(int resource, rlim_t most)
+{
+  const rlimit limit {most, most};
+  ::setrlimit(resource, &limit);
 }
 
 QProcessEnvironment environmentOf(const QString& stateHome)
@@ -68,20 +72,41 @@ QStringList filesIn(const QString& folder)
 
 }  // namespace
 
-TEST(HostStartChecks, AHardLimitOfOpenFilesTooLowEndsTheRunAtOnceInASentence)
+TEST(HostStartChecks, AHardLimitTooLowForARunEndsItAtOnceInASentence)
 {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("studio.session"));
-  put(file, "a session of an earlier run");
-  const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), 23, 23);
-  EXPECT_TRUE(ended.normalExit) << "no abort, no core dump: " << ended.output.toStdString();
-  EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
-  EXPECT_EQ(ended.output.toStdString(),
-            "tovra4k-host: The host needs 64 open files and this user may have only 23 (the hard limit of open "
-            "files): raise it (as root, ulimit -Hn 64, or a nofile line in /etc/security/limits.conf) and start the "
-            "host again.\n");
-  EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("studio.session")}) << "no lock taken, nothing written";
-  EXPECT_EQ(contents(file), QByteArray("a session of an earlier run"));
+  const struct {
+    const char* what;
+    std::function<void()> inChild;
+    const char* said;
+  } cases[] = {
+      {"open files", [] { limitTo(RLIMIT_NOFILE, 23); },
+       "tovra4k-host: The host needs 64 open files and this user may have only 23 (the hard limit of open files): "
+       "raise it (as root, ulimit -Hn 64, or a nofile line in /etc/security/limits.conf) and start the host again.\n"},
+      // The limit of processes binds no one as root: the run is a plain user's.
+      {"processes and threads",
+       [] {
+         limitTo(RLIMIT_NPROC, 12);
+         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+           ::_exit(3);
+       },
+       "tovra4k-host: The host needs 40 threads and this user may have only 12 processes and threads in all (the hard "
+       "limit of processes): raise it (as root, ulimit -Hu with more than 40, or an nproc line in "
+       "/etc/security/limits.conf) and start the host again.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    openToAll(dir.path());
+    const QString file = dir.filePath(QStringLiteral("studio.session"));
+    put(file, "a session of an earlier run");
+    openToAll(file);
+    const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), c.inChild);
+    EXPECT_TRUE(ended.normalExit) << "no abort, no core dump: " << ended.output.toStdString();
+    EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
+    EXPECT_EQ(ended.output.toStdString(), c.said);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("studio.session")}) << "no lock taken, nothing written";
+    EXPECT_EQ(contents(file), QByteArray("a session of an earlier run"));
+  }
 }
 
 TEST(HostStartChecks, ASoftLimitOfOpenFilesIsRaisedToTheHardOneAndTheRunGoesOn)
