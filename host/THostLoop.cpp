@@ -6,6 +6,7 @@
 #include <cstdio>
 
 volatile std::sig_atomic_t THostLoop::s_signalled = 0;
+std::atomic<void (*)(int)> THostLoop::s_notice {nullptr};
 
 THostLoop::THostLoop()
 {
@@ -76,11 +77,18 @@ void THostLoop::postWindowClosed(void* window)
     ReleaseEvent(event);
 }
 
-void THostLoop::onSignal(int)
+void THostLoop::setSignalNotice(void (*notice)(int))
 {
-    // Async-signal-safe: stores and a write to the loop's wake-up descriptor.
+    s_notice = notice;
+}
+
+void THostLoop::onSignal(int signalNumber)
+{
+    // Async-signal-safe: stores, a write to the loop's wake-up descriptor and the notice's own.
     s_signalled = 1;
     QuitApplicationEventLoop();
+    if (void (*notice)(int) = s_notice.load())
+        notice(signalNumber);
 }
 
 OSStatus THostLoop::onWindowClose(EventHandlerCallRef, EventRef, void*)

@@ -5,6 +5,7 @@
 
 #include "platform/carbon/CarbonEvents.h"
 
+#include <atomic>
 #include <csignal>
 
 class THostLoop
@@ -28,6 +29,9 @@ public:
 
     // Asks the loop to quit. Safe from any thread.
     static void requestQuit();
+    // Who else hears of each SIGINT and SIGTERM, from the signal handler (async-signal-safe work
+    // only): the quit's watchdog. None by default.
+    static void setSignalNotice(void (*notice)(int signalNumber));
 
     // The hook by which a host window ends the program: posts the window-close event
     // (kEventClassWindow, kEventWindowClose) that the driver's handler answers with a quit.
@@ -38,6 +42,7 @@ private:
     static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
 
     static volatile std::sig_atomic_t s_signalled;
+    static std::atomic<void (*)(int)> s_notice;
 
     EventHandlerUPP m_closeUPP = nullptr;
     EventHandlerRef m_closeHandler = nullptr;

@@ -1,6 +1,7 @@
 // The stand-in host program: runs the native main event loop until Ctrl-C, SIGTERM or its window
-// closes.
+// closes. It first checks what it needs from the system, and a quit by signal always ends it.
 #include "THostLoop.h"
+#include "THostQuitWatchdog.h"
 
 #include "midi/HostMidiCommandLine.h"
 #include "midi/HostMidiPorts.h"
@@ -9,6 +10,7 @@
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
+#include "start/HostStartChecks.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
 
@@ -16,7 +18,33 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
+
+// The watchdog hears of the signals while it lives.
+struct SignalNotice {
+    SignalNotice() { THostLoop::setSignalNotice(&THostQuitWatchdog::notice); }
+    ~SignalNotice() { THostLoop::setSignalNotice(nullptr); }
+    SignalNotice(const SignalNotice&) = delete;
+    SignalNotice& operator=(const SignalNotice&) = delete;
+};
+
+// A test's stand-in for a toolkit wait that never returns: with TOVRA4K_HOST_TEST_HOLD_LOOP set,
+// the main loop's first timer never comes back.
+void holdTheLoopForATest()
+{
+    if (qEnvironmentVariableIsEmpty("TOVRA4K_HOST_TEST_HOLD_LOOP"))
+        return;
+    static EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
+        [](EventLoopTimerRef, void*) {
+            std::fprintf(stderr, "tovra4k-host: the main loop is held\n");
+            for (;;)
+                ::pause();
+        },
+        nullptr, &timer);
+}
 
 int runHost(int argc, char** argv)
 {
@@ -28,6 +56,14 @@ int runHost(int argc, char** argv)
         std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
     if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !refused.isEmpty() || !pluginOptions.errors.isEmpty())
         return 2;
+    // What the toolkit would abort on, or wait on for ever, is refused before any lock is taken or
+    // any file written.
+    QString shortOf;
+    if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf)
+        || !HostStartChecks::display(&shortOf)) {
+        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(shortOf));
+        return 1;
+    }
     // A session that could not be saved where it is to go is told before any work is done.
     THostSessionKeeper session(pluginOptions.sessionFile);
     session.checkAtStart();
@@ -53,6 +89,11 @@ int runHost(int argc, char** argv)
     }
 
     THostLoop loop;
+    // A quit asked for by signal always ends the process, by the watchdog's hand when the main
+    // thread does not get through it.
+    THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
+    watchdog.setLastSteps([&session] { return session.abandon(); });
+    const SignalNotice notice;
     // The plug-in is created, connected and released on this thread, the one that runs the loop.
     TPluginHost plugin(&midiPorts);
     QString error;
@@ -76,7 +117,10 @@ int runHost(int argc, char** argv)
     // the words it brought) reach its model.
     SimulatorPresets::report(simulator, preset);
     std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
+    watchdog.loopStarts();
+    holdTheLoopForATest();
     int code = loop.run();
+    watchdog.answered();
     std::fprintf(stderr, "tovra4k-host: main loop ended\n");
     loop.holdSignalledQuit();
     const QSize lastSize = window.size();

@@ -11,16 +11,22 @@ THostPluginOptions THostPluginOptions::parse(const QStringList& arguments)
     bool matched = false;
     for (const auto& [option, target] : {std::pair{QStringLiteral("--session"), &options.sessionFile},
                                          std::pair{QStringLiteral("--bundle"), &options.bundlePath}}) {
+      QString value;
       if (arg == option) {
         matched = true;
         if (i + 1 < arguments.size())
-          *target = arguments.at(++i);
-        else
-          options.errors << QStringLiteral("%1 needs a value").arg(option);
+          value = arguments.at(++i);
       } else if (arg.startsWith(option + QLatin1Char('='))) {
         matched = true;
-        *target = arg.mid(option.size() + 1);
+        value = arg.mid(option.size() + 1);
+      } else {
+        continue;
       }
+      // An empty value names nothing: refused as a missing one, never taken as no file at all.
+      if (value.isEmpty())
+        options.errors << QStringLiteral("%1 needs a value").arg(option);
+      else
+        *target = value;
     }
     if (!matched)
       options.errors << QStringLiteral("unknown argument \"%1\"").arg(arg);

@@ -2,6 +2,7 @@
 
 #include "HostResultTexts.h"
 
+#include "platform/files/NewFile.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,10 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <cerrno>
+
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -19,8 +23,23 @@
 namespace {
 
 // Why the folder takes no new file (empty when it takes one).
+// Whether the file system refuses the path for the length of a name in it.
+bool nameTooLong(const QString& path)
+{
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENAMETOOLONG;
+}
+
+bool danglingLink(const QString& path)
+{
+  const QFileInfo info(path);
+  return info.isSymLink() && !info.exists();
+}
+
 QString folderProblem(const QString& folder)
 {
+  if (nameTooLong(folder))
+    return QStringLiteral("the folder %1 has a name too long for the file system").arg(folder);
   const QFileInfo dir(folder);
   if (!dir.exists()) {
     // The nearest part of the path that is there says what is wrong.
@@ -44,9 +63,13 @@ QString folderProblem(const QString& folder)
 // user of the run, as the save would get it.
 QString fileProblem(const QString& file)
 {
+  if (nameTooLong(file))
+    return QStringLiteral("its name is too long for the file system");
   const QFileInfo info(file);
   if (info.isDir())
     return QStringLiteral("it is a folder");
+  if (danglingLink(file))
+    return QStringLiteral("it is a link to a file that does not exist");
   if (info.exists() && !info.isWritable())
     return QStringLiteral("the file is not writable");
   return QString();
@@ -169,11 +192,35 @@ bool THostSessionFile::inStateFolder(const QString& path) const
   return !state.isEmpty() && QFileInfo(path).absolutePath() == QDir(state).absolutePath();
 }
 
-QString THostSessionFile::nextFreeName(const QString& target) const
+QString THostSessionFile::nextInFamily(const QString& name) const
 {
-  if (inStateFolder(target) && !inStateFolder(m_file))
-    return freeName(stateFolder() + QLatin1Char('/') + QFileInfo(m_file).fileName());
-  return freeNameBeside(m_file);
+  const QString root = inStateFolder(name) && !inStateFolder(m_file)
+                           ? stateFolder() + QLatin1Char('/') + QFileInfo(m_file).fileName()
+                           : m_file;
+  bool numbered = false;
+  const qulonglong n = name.startsWith(root + QLatin1Char('.')) ? name.mid(root.size() + 1).toULongLong(&numbered) : 0;
+  return root + QLatin1Char('.') + QString::number(numbered ? n + 1 : 1);
+}
+
+bool THostSessionFile::writeAsNew(const QByteArray& bytes, QString* error)
+{
+  // Another run may have found the same name free at the same moment: the name is this run's only
+  // once this run has made the file, and the next one of the family is tried when it is taken.
+  for (;;) {
+    switch (makeNewFile(m_target, error)) {
+    case NewFileMaking::Taken:
+      m_target = nextInFamily(m_target);
+      continue;
+    case NewFileMaking::Failed:
+      return false;
+    case NewFileMaking::Made:
+      break;
+    }
+    if (writeWhole(m_target, bytes, error))
+      return true;
+    dropNewFile(m_target);
+    return false;
+  }
 }
 
 bool THostSessionFile::checkWritable(QString* problem)
@@ -218,6 +265,9 @@ void THostSessionFile::refuse()
 
 bool THostSessionFile::load(const Loader& loader, QString* problem)
 {
+  // Nothing can be there under a name the file system refuses (said at start, once).
+  if (nameTooLong(m_file))
+    return true;
   const FileRead read = readRegularFile(m_file, kMaxBytes);
   if (read.result == FileReadResult::Missing)
     return true;
@@ -253,8 +303,10 @@ bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
 {
   if (!m_loaded) {
-    // A file that was not loaded in this run (it came there meanwhile) is never written over.
-    *reason = QStringLiteral("%1 came there after this run started").arg(m_file);
+    // A file that was not loaded in this run (it came there meanwhile, or it is a link that leads
+    // nowhere) is never written over.
+    *reason = danglingLink(m_file) ? QStringLiteral("%1 is a link to a file that does not exist").arg(m_file)
+                                   : QStringLiteral("%1 came there after this run started").arg(m_file);
     return Replacing::KeptFile;
   }
   const FileRead previous = readRegularFile(m_file, kMaxBytes);
@@ -322,12 +374,9 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* said)
           reasons << stateFolderTakesNone(error);
       }
     }
-  } else if (m_target != m_file && taken(m_target)) {
-    // A file that came there meanwhile is never written over.
-    m_target = nextFreeName(m_target);
   }
   while (!written && !m_target.isEmpty()) {
-    written = writeWhole(m_target, bytes, &error);
+    written = m_target == m_file ? writeWhole(m_target, bytes, &error) : writeAsNew(bytes, &error);
     if (written)
       break;
     reasons << notWritten(m_target, error);

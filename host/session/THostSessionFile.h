@@ -1,6 +1,7 @@
 // The file in which the host keeps its plug-in's session between runs. A file that cannot be read
 // or that the plug-in refuses is never written over: the session of the run is then saved beside it
-// under the first free name "<file>.1", "<file>.2", ... The same holds for a file that cannot be
+// under the first free name "<file>.1", "<file>.2", ... (a name is taken by making the file, so that
+// runs that quit at the same moment never share one). The same holds for a file that cannot be
 // written, for one that another run holds ("<file>.lock") and for one that changed after this run
 // loaded it; where its folder takes no file, the session goes into the user's state folder
 // ($XDG_STATE_HOME/tovra4k, else <home>/.local/state/tovra4k, the home taken from the user's entry
@@ -59,6 +60,8 @@ public:
   // says where and why in *said when that is not the file; false with the sentence that says it
   // could be saved nowhere and why.
   bool save(const QByteArray& bytes, QString* said);
+  // Lets the session's lock go (a run that ends without saving).
+  void releaseLock() { m_lock.release(); }
 
 private:
   enum class Replacing { Done, KeptFile, Failed };
@@ -68,8 +71,11 @@ private:
   QString placeElsewhere(QString* why) const;
   // A free name for the session in the state folder, or empty with *why.
   QString placeInStateFolder(QString* why) const;
-  // The next free name of the family of the target (beside the file or in the state folder).
-  QString nextFreeName(const QString& target) const;
+  // The name after this one in its family ("<file>.N", beside the file or in the state folder).
+  QString nextInFamily(const QString& name) const;
+  // Writes the bytes as a new file at the target, made by this run alone: a name another run has
+  // taken meanwhile moves the target to the next name of its family. False with the system's words.
+  bool writeAsNew(const QByteArray& bytes, QString* error);
   bool inStateFolder(const QString& path) const;
   // Replaces the loaded good session at the file, keeping it as the backup; *reason says why not.
   Replacing replaceFile(const QByteArray& bytes, QString* reason);

@@ -40,10 +40,22 @@ bool THostSessionKeeper::saveAtQuit(TPluginHost& plugin)
                   .arg(hostResultText(hr), m_file->file());
   } else if (m_file->save(bytes, &problem)) {
     m_savedAs = m_file->target();
+    m_saveDone = true;
     if (!problem.isEmpty())
       m_notices.say(problem);
     return true;
   }
   m_notices.say(problem);
   return false;
+}
+
+QString THostSessionKeeper::abandon()
+{
+  if (!m_file)
+    return QStringLiteral("the run kept no session");
+  m_file->releaseLock();
+  if (m_saveDone)
+    return QStringLiteral("the session of this run was saved as %1, its window size is not kept").arg(m_savedAs);
+  return QStringLiteral("the session of this run is not saved (%1 is left as it is) nor is its window size")
+      .arg(m_file->file());
 }

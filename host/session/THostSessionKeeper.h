@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 class TPluginHost;
@@ -28,10 +29,15 @@ public:
   // session or when it could be saved nowhere. The files that go with the session go beside it.
   const QString& savedAs() const { return m_savedAs; }
 
+  // The run ends without the main thread (stuck): the session's lock is let go, and the answer
+  // says what the run loses. Safe from another thread while the main one does not get through.
+  QString abandon();
+
   const THostNotices& notices() const { return m_notices; }
 
 private:
   std::optional<THostSessionFile> m_file;
   THostNotices m_notices;
   QString m_savedAs;
+  std::atomic<bool> m_saveDone {false};  // m_savedAs holds where the session went
 };

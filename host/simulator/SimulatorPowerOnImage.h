@@ -1,7 +1,7 @@
 #pragma once
 // The device simulator's power-on image: every nonzero value of the parameter model after its
 // power-on reset, by its address on the wire, and the current-data images of the synchronised
-// libraries by category letter and wire index. The data is made at build time by tovra-simimage
+// libraries by category letter and wire index, and the channels and range of every parameter. The data is made at build time by tovra-simimage
 // (tools/simimage) from the model itself.
 
 #include <QtGlobal>
@@ -16,6 +16,17 @@ struct Value {
     qint32 value;
 };
 
+// Every parameter the device's messages can name, by element number (the element index of the first
+// library base, whose first element is element 0) and value index: the channels it has there (at
+// most the 128 a message can name) and the range its element description gives the value.
+struct Param {
+    quint16 element;
+    quint8 param;
+    quint8 channels;
+    qint32 minimum;
+    qint32 maximum;
+};
+
 struct Image {
     char letter;
     int index;
@@ -25,6 +36,8 @@ struct Image {
 
 extern const Value kValues[];
 extern const int kValueCount;
+extern const Param kParams[];
+extern const int kParamCount;
 extern const Image kImages[];
 extern const int kImageCount;
 

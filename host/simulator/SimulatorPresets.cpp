@@ -1,6 +1,9 @@
 #include "SimulatorPresets.h"
 
 #include "SimulatorPortSource.h"
+#include "SimulatorPowerOnImage.h"
+
+#include <QHash>
 
 #include "memAPI2/effects/data/FxTypeData.h"
 
@@ -11,6 +14,52 @@ namespace {
 constexpr const char* kOption = "--sim-value";
 constexpr const char* kSignalOption = "--sim-signal";
 constexpr const char* kFaultsOption = "--sim-faults";
+
+// The parameters of the power-on image by element, then by value index.
+const QHash<int, QHash<int, const SimulatorPowerOnImage::Param*>>& parameters()
+{
+    static const QHash<int, QHash<int, const SimulatorPowerOnImage::Param*>> table = [] {
+        QHash<int, QHash<int, const SimulatorPowerOnImage::Param*>> byElement;
+        for (int i = 0; i < SimulatorPowerOnImage::kParamCount; ++i) {
+            const SimulatorPowerOnImage::Param& p = SimulatorPowerOnImage::kParams[i];
+            byElement[p.element][p.param] = &p;
+        }
+        return byElement;
+    }();
+    return table;
+}
+
+// Whether the device has the element, its parameter and the channel, and the value is in the
+// parameter's range; otherwise the sentence that says what it lacks.
+bool deviceHolds(int element, int param, int channel, qlonglong value, QString* refusal)
+{
+    const auto found = parameters().constFind(element);
+    if (found == parameters().constEnd()) {
+        *refusal = QStringLiteral("the device has no element %1").arg(element);
+        return false;
+    }
+    const SimulatorPowerOnImage::Param* p = found->value(param);
+    if (!p) {
+        *refusal = QStringLiteral("element %1 of the device has no parameter %2").arg(element).arg(param);
+        return false;
+    }
+    if (channel >= p->channels) {
+        *refusal = p->channels == 1 ? QStringLiteral("element %1 of the device has only channel 0").arg(element)
+                                    : QStringLiteral("element %1 of the device has only channels 0 to %2")
+                                          .arg(element)
+                                          .arg(p->channels - 1);
+        return false;
+    }
+    if (value < p->minimum || value > p->maximum) {
+        *refusal = QStringLiteral("parameter %1 of element %2 takes %3 to %4")
+                       .arg(param)
+                       .arg(element)
+                       .arg(p->minimum)
+                       .arg(p->maximum);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -51,6 +100,11 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
         if (!m.hasMatch() || !valueOk || value < INT32_MIN || value > INT32_MAX || element > 0xFFFF || param > 0xFF
             || channel > 0xFF) {
             result.errors << QStringLiteral("%1: not ELEMENT,PARAM,CHANNEL=VALUE: %2").arg(QLatin1String(kOption), text);
+            continue;
+        }
+        QString refusal;
+        if (!deviceHolds(element, param, channel, value, &refusal)) {
+            result.errors << QStringLiteral("%1 %2: %3").arg(QLatin1String(kOption), text, refusal);
             continue;
         }
         Preset p;

@@ -2,7 +2,9 @@
 // Values the simulator holds from the start, given on the host's command line as
 //   --sim-value ELEMENT,PARAM,CHANNEL=VALUE     (decimal; repeatable)
 // for example the effect type of unit 0 ("--sim-value 87,49,0=80") when one editor window is to be
-// looked at. The presets are stored in the device and sent to the editor as parameter changes.
+// looked at. The presets are stored in the device and sent to the editor as parameter changes. An
+// element, parameter or channel the device does not have, and a value outside the range the
+// parameter's description gives, are refused in a sentence.
 //   --sim-signal                                 a moving test signal at every meter (silence without)
 //   --sim-faults SPEC                            a faulty cable to the simulator (SimulatorCableFaults)
 

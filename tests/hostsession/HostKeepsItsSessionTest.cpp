@@ -12,14 +12,18 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,11 +48,17 @@ public:
   int quit()
   {
     m_process.terminate();
+    return ended();
+  }
+  // Waits for the run to end (asked to by a signal from elsewhere); its exit status as quit()'s.
+  int ended()
+  {
     if (!m_process.waitForFinished(60000))
       return -1;
     m_output += m_process.readAll();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
   }
+  qint64 pid() const { return m_process.processId(); }
   QString output() const { return QString::fromLocal8Bit(m_output); }
 
 private:
@@ -181,5 +191,50 @@ TEST(HostKeepsItsSession, TwoHostsOnOneSessionKeepBothSessionsThroughAThirdRun)
   EXPECT_EQ(third.quit(), 0) << third.output().toStdString();
   EXPECT_EQ(contents(THostSessionFile::backupName(file)), ofTheFirst) << "the first run's session is the backup";
   EXPECT_EQ(contents(file + QStringLiteral(".1")), ofTheSecond) << "the second run's session is kept";
+  EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".lock")));
+}
+
+TEST(HostKeepsItsSession, RunsEndedByOneSignalEachKeepTheirSessionUnderANameOfTheirOwn)
+{
+  // A logout ends every run with SIGTERM at the same moment: the three runs beside the one that
+  // holds the session each find the same first free name; each must still keep its own.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, hostSession());
+  ASSERT_GT(contents(file).size(), 100);
+  HostRun holder(file, dir.path());
+  ASSERT_TRUE(holder.running()) << holder.output().toStdString();
+  static const QRegularExpression savedAs(QStringLiteral("The session of this run was saved as (.+); .+ was left as it "
+                                                         "is\\.\n"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<HostRun>> runs;
+    for (int r = 0; r < 3; ++r) {
+      runs.push_back(std::make_unique<HostRun>(file, dir.path()));
+      ASSERT_TRUE(runs.back()->running()) << runs.back()->output().toStdString();
+    }
+    for (const auto& run : runs)
+      ::kill(pid_t(run->pid()), SIGTERM);
+    QSet<QString> names;
+    for (const auto& run : runs) {
+      EXPECT_EQ(run->ended(), 0) << run->output().toStdString();
+      const QRegularExpressionMatch said = savedAs.match(run->output());
+      ASSERT_TRUE(said.hasMatch()) << run->output().toStdString();
+      const QString name = said.captured(1);
+      EXPECT_TRUE(name.startsWith(file + QLatin1Char('.'))) << name.toStdString();
+      EXPECT_GT(contents(name).size(), 100) << name.toStdString();
+      EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral(".window"))) << "the window size beside its own session "
+                                                                        << name.toStdString();
+      names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 3) << "each run names a file of its own";
+    const QStringList sessions = QDir(dir.path()).entryList({QStringLiteral("studio.session.*")}, QDir::Files);
+    EXPECT_EQ(sessions.filter(QRegularExpression(QStringLiteral("^studio\\.session\\.[0-9]+$"))).size(), 3 * (round + 1))
+        << sessions.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sessions.filter(QRegularExpression(QStringLiteral("^studio\\.session\\.[0-9]+\\.window$"))).size(),
+              3 * (round + 1))
+        << sessions.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_EQ(holder.quit(), 0) << holder.output().toStdString();
   EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".lock")));
 }

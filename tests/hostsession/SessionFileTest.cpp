@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -224,6 +225,59 @@ TEST(HostSessionFile, AFolderThatGoesDuringTheRunGivesWayToTheStateFolder)
   EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
   EXPECT_EQ(session.target(), state.folder() + QStringLiteral("/studio.session"));
   EXPECT_EQ(contents(session.target()), QByteArray("GOOD run"));
+}
+
+TEST(HostSessionFile, TheStartAndQuitSentencesSayTheTrueReason)
+{
+  StateHome state;
+  QTemporaryDir dir;
+  const QString dangling = dir.filePath(QStringLiteral("dangle"));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dangling));
+  const QString longFolder = dir.filePath(QString(300, QLatin1Char('n')));
+  const QString inLongFolder = longFolder + QStringLiteral("/studio.session");
+  const QString inState = state.folder() + QStringLiteral("/studio.session");
+  const struct {
+    const char* what;
+    QString file;
+    bool checked;  // as the host does at start, or only loaded and saved
+    QString atStart;
+    QString atQuit;
+    QString savedAs;
+  } cases[] = {
+      {"a link to no file, at start", dangling, true,
+       QStringLiteral("The session %1 cannot be saved there: it is a link to a file that does not exist. The session "
+                      "of this run will be saved as %1.1.")
+           .arg(dangling),
+       QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(dangling),
+       dangling + QStringLiteral(".1")},
+      {"a link to no file, at quit", dangling, false, QString(),
+       QStringLiteral("The session of this run was saved as %1.2; %1 was left as it is: %1 is a link to a file that "
+                      "does not exist.")
+           .arg(dangling),
+       dangling + QStringLiteral(".2")},
+      {"a folder name too long", inLongFolder, true,
+       QStringLiteral("The session %1 cannot be saved there: the folder %2 has a name too long for the file system. "
+                      "The session of this run will be saved as %3.")
+           .arg(inLongFolder, longFolder, inState),
+       QStringLiteral("The session of this run was saved as %1; %2 was left as it is.").arg(inState, inLongFolder),
+       inState},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    THostSessionFile session(c.file);
+    QString problem;
+    if (c.checked) {
+      EXPECT_FALSE(session.checkWritable(&problem));
+      EXPECT_EQ(problem.toStdString(), c.atStart.toStdString());
+    }
+    QString loadProblem;
+    EXPECT_TRUE(session.load(editor, &loadProblem)) << "nothing there to load, said once: " << loadProblem.toStdString();
+    EXPECT_TRUE(session.save("GOOD run", &problem));
+    EXPECT_EQ(problem.toStdString(), c.atQuit.toStdString());
+    EXPECT_EQ(contents(c.savedAs), QByteArray("GOOD run"));
+  }
+  EXPECT_TRUE(QFileInfo(dangling).isSymLink()) << "the link is left as it is";
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
 }
 
 TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)

@@ -1,7 +1,8 @@
 // Writes the device simulator's power-on image: a parameter model is made and reset to its
 // power-on defaults, exactly as the editor's is, and every value it holds (each parameter of each
 // element on each channel the device's messages can name, with its address on the wire) and the
-// current-data images of the synchronised libraries go into a C++ source for the simulator. So
+// current-data images of the synchronised libraries go into a C++ source for the simulator, with
+// every parameter the device's messages can name: its channels and the range its description gives. So
 // the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
@@ -10,6 +11,9 @@
 #include "KernelLayer/MemAPI.h"
 #include "KernelLayer/Utilities.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/CElementDescParser.h"
+#include "memAPI2/ElementDesc.h"
+#include "memAPI2/ElementDescTables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +22,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -30,6 +35,13 @@ constexpr int kCurrentDataIndex = 256;  // the wire index of current (edit) data
 struct Value {
   int base, element, param, channel;
   long value;
+};
+
+// A parameter of an element the device's messages can name: the element's channels there and the
+// range its element description gives the value.
+struct Param {
+  int element, param, channels;
+  long minimum, maximum;
 };
 
 struct Image {
@@ -72,6 +84,8 @@ int main(int argc, char** argv)
   NS_Utilities::setGuiThread(QThread::currentThread());
   std::vector<Value> values;
   std::vector<Image> images;
+  std::vector<Param> held;
+  const CElementDescParser descriptions(gElementDescData);
   {
     std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
     pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
@@ -82,6 +96,15 @@ int main(int argc, char** argv)
         NS_LookupUtility::element_s address{};
         if (!server->getLibBaseInfo(e, p, address))
           continue;
+        // By element number: the device's messages name an element by its index from the first
+        // library base, whose first element is element 0.
+        if (e < descriptions.GetNumElementDesc()) {
+          const quint8* desc = descriptions.GetIndElementDescPtr(quint32(e));
+          if (p < ElementDescParams(desc)) {
+            const ParamDesc& range = gParamDesc[ElementDescRecordOf(desc, quint32(p))];
+            held.push_back({int(e), int(p), int(channels), range.minimum, range.maximum});
+          }
+        }
         for (unsigned long c = 0; c < channels; ++c) {
           const long v = server->getIndParamDirectMemAPI(e, p, int(c));
           if (v != 0)
@@ -128,6 +151,12 @@ int main(int argc, char** argv)
   for (const Value& v : values)
     out << "    {" << v.base << ", " << v.element << ", " << v.param << ", " << v.channel << ", " << v.value << "},\n";
   out << "};\nconst int kValueCount = " << values.size() << ";\n\n";
+  out << "const Param kParams[] = {\n";
+  for (const Param& p : held)
+    out << "    {" << p.element << ", " << p.param << ", " << p.channels << ", " << p.minimum << ", " << p.maximum << "},\n";
+  if (held.empty())
+    out << "    {0, 0, 0, 0, 0},\n";
+  out << "};\nconst int kParamCount = " << held.size() << ";\n\n";
   out << "const Image kImages[] = {\n";
   for (const Image& i : images)
     out << "    {'" << i.letter << "', " << i.index << ", " << i.bytes.size() << "," << bytesLiteral(i.bytes) << "},\n";

@@ -1,0 +1,67 @@
+// A quit asked for by signal always ends the host program: when its main loop does not answer (held
+// here by the host's test hook, as a toolkit wait that never returns holds it), the host says so in
+// a sentence within its bound and ends with 1, its session's lock let go; a second signal ends it
+// at once.
+#include "support/HostProgram.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
+{
+  const struct {
+    const char* what;
+    int signalCount;
+    const char* boundMs;  // the bound the main loop has to answer
+    const char* said;
+  } cases[] = {
+      {"one SIGTERM", 1, "2000",
+       "tovra4k-host: the main loop did not answer the quit in time (within 2 seconds), and it ends now: the session "
+       "of this run is not saved (%1 is left as it is) nor is its window size.\n"},
+      // A bound far longer than the test waits: only the second signal can end it.
+      {"a SIGINT after the SIGTERM", 2, "60000",
+       "tovra4k-host: a second signal asked the host to end at once, and it ends now: the session of this run is not "
+       "saved (%1 is left as it is) nor is its window size.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("studio.session"));
+    put(file, "a session of an earlier run");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), dir.path());
+    environment.insert(QStringLiteral("TOVRA4K_HOST_TEST_HOLD_LOOP"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TOVRA4K_HOST_QUIT_BOUND_MS"), QLatin1String(c.boundMs));
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(hostProgram(), {QStringLiteral("--session"), file});
+    ASSERT_TRUE(host.waitForStarted(30000));
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(host, output, "the main loop is held")) << output.toStdString();
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".lock"))) << "the run holds its session";
+    // Two signals of one kind may reach the process as one: the second is an interrupt.
+    ::kill(pid_t(host.processId()), SIGTERM);
+    if (c.signalCount > 1)
+      ::kill(pid_t(host.processId()), SIGINT);
+    if (!host.waitForFinished(45000)) {
+      host.kill();
+      host.waitForFinished(30000);
+      FAIL() << "the host did not end";
+    }
+    output += host.readAll();
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(host.exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.endsWith(QString::fromLatin1(c.said).arg(file).toLocal8Bit())) << output.toStdString();
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock"))) << "the ending process let the lock go";
+    EXPECT_EQ(contents(file), QByteArray("a session of an earlier run"));
+  }
+}
