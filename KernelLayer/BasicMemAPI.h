@@ -26,7 +26,6 @@ class Library;
 class QAction;
 class QContextMenuEvent;
 class QDataStream;
-class QMdiArea;
 class QMenu;
 class QMenuBar;
 class QRect;
@@ -75,7 +74,7 @@ public:
   void change_editor_mixer_size(const QSize& size);
   QSize editor_mixer_size() const;
 
-  // ---- Editor window registry (WindowManager.cpp; the window manager's WindowRegistry.h) ----
+  // ---- Editor window registry (ServerWorkspace.cpp; the window manager's WindowRegistry.h) ----
   // The kinds of editor window; the number is part of every window's name and saved record.
   enum EEditorIdentifier : int {
     kEditorSetup = 0,
@@ -112,9 +111,10 @@ public:
   using TEditorList = QList<QPointer<QWidget>>;
   TEditorList& editors() { return m_editors; }
   TEditorList& editors2() { return m_editors2; }
-  // The workspace that becomes the parent of every editor window the server opens.
-  void assignContext(QMdiArea* workspace);
-  // A new window enters its list (the second for an extra window) and is named by baptise.
+  // The workspace (a QMdiArea) that becomes the parent of every editor window the server opens.
+  void assignContext(QWidget* workspace);
+  // A new window enters its list (the second for an extra window) and is named by baptise; the
+  // window manager does it.
   void justBornHelper(QWidget* window, bool extra);
   void baptise(QWidget* window, QObject* parent, bool extra) const;
   // The place where the server's event filter of the editor windows and their bound widgets is
@@ -122,17 +122,15 @@ public:
   void installEditorEventFilter(QWidget* window);
   // Writes the window's state (0 hidden, 1 shown, 2 active) through its window notifier.
   void reportEditorWindowState(QWidget* window, int state);
-  // Shows, restores and activates a window (in its workspace frame or its dock window).
-  void showEditorWindow(QWidget* window);
-  // Closes a window through its workspace frame or dock window; with alsoDelete it is deleted once
-  // closed. False when the window refused to close.
+  // Closes a window through its workspace frame or dock window (the window manager does it); with
+  // alsoDelete it is deleted once closed. False when the window refused to close.
   bool closeEditorWindow(QWidget* window, bool alsoDelete);
   // The first channel selector at any depth below the widget.
   static CHardwareWidget* Server(QWidget* widget);
   void closeAllEditors();
   void window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete);
 
-  // ---- Editor openers (EditorOpeners.cpp) ----
+  // ---- Editor openers (EditorOpenerCalls.cpp; the window manager's EditorOpeners.cpp) ----
   QWidget* editor_SceneLibrary_helper(int command);
   QWidget* editor_ChannelLibrary_helper(int command);
   QWidget* editor_GateLibrary_helper(int command);
@@ -164,7 +162,8 @@ public:
   QWidget* editor_meterWindow_helper(int command);
   QWidget* editor_patch_helper(int command);
   QWidget* editor_history_helper(int command);
-  // Opens or raises the window of an identifier (1 to 20) and places its frame; the window or null.
+  // Opens or raises the window of an identifier (1 to 20) and places its frame (the window manager
+  // does it); the window or null.
   QWidget* open_any_editor(EEditorIdentifier identifier, const QRect* frame, int unit);
   // Opens the editor that fits the effect loaded in a unit (a negative unit: the selected one); from
   // another thread the call is carried to the GUI thread.

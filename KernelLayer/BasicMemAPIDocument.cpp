@@ -5,17 +5,13 @@
 #include "appserver/CAppServer.h"
 #include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/PanelFonts.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/Utilities.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <atomic>
@@ -23,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 constexpr int kGenericEditorDelayMs = 50;
 constexpr int kReverbEditorDelayMs = 100;
 
@@ -46,19 +41,15 @@ void preloadResources_bridge(QObject* object)
 
 QWidget* TMemAPIBasic::activeWindowOrMain() const
 {
-  if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))
-    if (QMdiSubWindow* active = workspace->activeSubWindow())
-      return active;
-  return m_mainWidget.data();
+  QWidget* active = NS_EditorWindows::windows().activeWindow(m_mainWidget.data());
+  return active ? active : m_mainWidget.data();
 }
 
 bool TMemAPIBasic::actionPossible() const
 {
   if (!automixPlaybackRunning())
     return true;
-  QWidget* parent = nullptr;
-  if (auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data()))
-    parent = workspace->activeSubWindow();
+  QWidget* parent = NS_EditorWindows::windows().activeWindow(m_mainWidget.data());
   NS_Utilities::userDialogs().warning(parent, componentName(),
                         tr("This operation is not allowed during Automix Playback.\n\n"
                            "Please wait until the Automix is done."));
@@ -72,11 +63,7 @@ Library* TMemAPIBasic::libraryWindow() const
 
 void TMemAPIBasic::resetScrollPos()
 {
-  auto* workspace = qobject_cast<QMdiArea*>(m_mainWidget.data());
-  if (!SYS_ASSERT(workspace, "ws != NULL"))
-    return;
-  workspace->horizontalScrollBar()->setValue(0);
-  workspace->verticalScrollBar()->setValue(0);
+  NS_EditorWindows::windows().resetScrollPos(m_mainWidget.data());
 }
 
 void TMemAPIBasic::eraseCurrentDocument()

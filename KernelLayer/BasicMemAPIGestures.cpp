@@ -4,7 +4,6 @@
 #include "KernelLayer/BasicMemAPI.h"
 
 #include "KernelLayer/EditorWindows.h"
-#include "KernelLayer/EmbeddedWindows.h"
 #include "KernelLayer/MemProxy.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "KernelLayer/UserDialogs.h"
@@ -13,7 +12,6 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>

@@ -3,21 +3,13 @@
 #include "KernelLayer/BasicMemAPI.h"
 
 #include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/EditorWindows.h"
 #include "KernelLayer/Utilities.h"
-#include "KernelLayer/WindowPlacement.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMutexLocker>
 
 namespace {
-
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
 
 // The effect element, its effect-type parameter and the add-on reverb types.
 constexpr int kEffectTypeParam = 49;
@@ -25,8 +17,8 @@ constexpr long kHallReverbType = 52;
 constexpr long kRoomReverbType = 53;
 constexpr long kPlateReverbType = 54;
 
-QWidget* openEditor(TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int command, int* request = nullptr,
-                    int unit = -1)
+QWidget* openEditor(TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int command,
+                    int* request = nullptr, int unit = -1)
 {
   return NS_EditorWindows::windows().openEditor(server, identifier, command, request, unit);
 }
@@ -197,50 +189,7 @@ QWidget* TMemAPIBasic::editor_history_helper(int)
 
 QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier identifier, const QRect* frame, int unit)
 {
-  using LibraryOpener = QWidget* (TMemAPIBasic::*)(int);
-  using UnitOpener = QWidget* (TMemAPIBasic::*)(int, int);
-  static constexpr LibraryOpener kLibraries[] = {
-      &TMemAPIBasic::editor_SceneLibrary_helper,   &TMemAPIBasic::editor_ChannelLibrary_helper,
-      &TMemAPIBasic::editor_GateLibrary_helper,    &TMemAPIBasic::editor_CompLibrary_helper,
-      &TMemAPIBasic::editor_EqLibrary_helper,      &TMemAPIBasic::editor_InPatchLibrary_helper,
-      &TMemAPIBasic::editor_OutPatchLibrary_helper, &TMemAPIBasic::editor_EffectLibrary_helper,
-      &TMemAPIBasic::editor_GEQLibrary_helper,     &TMemAPIBasic::editor_AutomixLibrary_helper};
-  static constexpr UnitOpener kUnitEditors[] = {
-      &TMemAPIBasic::editor_reel_vane_helper,  &TMemAPIBasic::editor_veq_helper,
-      &TMemAPIBasic::editor_tolk60_helper,     &TMemAPIBasic::editor_tolk60s_helper,
-      &TMemAPIBasic::editor_sscomp_helper,     &TMemAPIBasic::editor_sscomps_helper,
-      &TMemAPIBasic::editor_reverb_hall_helper, &TMemAPIBasic::editor_reverb_room_helper,
-      &TMemAPIBasic::editor_reverb_plate_helper};
-
-  unit = validateEffectUnitId(unit);
-  const int id = int(identifier);
-  // Guarded: the window may be deleted while pending events are processed.
-  QPointer<QWidget> window;
-  if (id >= kEditorSceneLibrary && id <= kEditorAutomixLibrary)
-    window = (this->*kLibraries[id - kEditorSceneLibrary])(-1);
-  else if (id == kEditorGeneric)
-    window = editor_generic_helper(-1, unit);
-  else if (id >= kEditorReelvane && id <= kEditorReverbPlate)
-    window = (this->*kUnitEditors[id - kEditorReelvane])(-1, unit);
-  // The new window is laid out before it is placed.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (window && frame) {
-    window->updateGeometry();
-    if (id != kEditorStereo) {
-      QWidget* pw = window->parentWidget();
-      if (SYS_ASSERT(pw, "pw")) {
-        if (id != kEditorVeq && id != kEditorSelectedChannel && id != kEditorTimecode)
-          pw->resize(frame->size());
-        // A saved place lies inside the visible workspace, which may be smaller than it was.
-        auto* workspace = qobject_cast<QMdiArea*>(mainWidget());
-        const QRect saved(frame->topLeft(), pw->size());
-        pw->move(workspace && qobject_cast<QMdiSubWindow*>(pw)
-                     ? NS_WindowPlacement::keepInside(NS_WindowPlacement::visibleArea(*workspace), saved).topLeft()
-                     : frame->topLeft());
-      }
-    }
-  }
-  return window.data();
+  return NS_EditorWindows::windows().openPlacedEditor(*this, identifier, frame, unit);
 }
 
 void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)

@@ -3,7 +3,6 @@
 #include "KernelLayer/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/PersistPrivateData.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
 #include "KernelLayer/VariantStream.h"
@@ -12,9 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDockWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMutexLocker>
 
 namespace {
@@ -56,16 +52,6 @@ void convertRecord(QVariant (&values)[kRecordValues])
   bool ok = false;
   const int unit = values[3].toInt(&ok);
   values[3] = values[3].isValid() && ok ? QVariant(unit) : QVariant();
-}
-
-// Hidden windows are not saved: a window that is hidden itself, or whose frame is.
-bool hiddenWindow(QWidget* window)
-{
-  if (window->isHidden())
-    return true;
-  QWidget* parent = window->parentWidget();
-  const bool framed = qobject_cast<QMdiSubWindow*>(parent) || qobject_cast<QDockWidget*>(parent);
-  return framed && parent->isHidden();
 }
 
 // The server lock held to the end of a scope, when there is a server.
@@ -129,45 +115,9 @@ void TEditorUIState::updateUIState()
     return;
   QDataStream out(&m_stateBuffer);
   prepare(out);
-  if (auto* workspace = qobject_cast<QMdiArea*>(m_docServer->mainWidget())) {
-    // Bottom-most first, topmost last.
-    for (QMdiSubWindow* frame : workspace->subWindowList(QMdiArea::StackingOrder))
-      saveEditorWindowInfo(frame->widget(), out);
-    saveEditorWindowInfo(NS_EditorWindows::stereoPanel(m_docServer->editors()), out);
-  }
+  NS_EditorWindows::windows().writeOpenWindowRecords(*m_docServer, out);
   writeEndRecord(out);
   m_stateBuffer.close();
-}
-
-void TEditorUIState::saveEditorWindowInfo(QWidget* window, QDataStream& stream) const
-{
-  if (!window || hiddenWindow(window))
-    return;
-  QString name = window->objectName();
-  if (!SYS_ASSERT(!name.isEmpty(), "w->name()"))
-    name = QStringLiteral("how bizare;0");
-  const int semicolon = name.indexOf(QLatin1Char(';'));
-  const QString identifier = semicolon < 0 ? name : name.mid(semicolon + 1);
-  QWidget* parent = window->parentWidget();
-  QRect frame = parent ? parent->geometry() : window->geometry();
-  if (NS_EditorWindows::windows().isStereoPanel(window)) {
-    const int place = NS_EditorWindows::windows().dockedWidth(window);
-    // Without its dock window the stereo tool keeps its own rectangle.
-    if (SYS_ASSERT(place >= 0, "dw"))
-      frame.setWidth(place);
-  }
-  QVariant data;
-  if (auto* persist = dynamic_cast<IPersistPrivateData*>(window))
-    persist->ppd_save(data);
-  if (!NS_VariantStream::storable(data))
-    data = QVariant();
-  QVariant unit = window->property("effectUnitId");
-  if (!NS_VariantStream::storable(unit))
-    unit = QVariant();
-  NS_VariantStream::writeVariant(stream, QVariant(identifier));
-  NS_VariantStream::writeVariant(stream, QVariant(frame));
-  NS_VariantStream::writeVariant(stream, data);
-  NS_VariantStream::writeVariant(stream, unit);
 }
 
 int TEditorUIState::saveViaStream(QDataStream& stream)
@@ -298,21 +248,7 @@ void TEditorUIState::openPendingEditorWindows()
     TDocLock hold(m_docServer);
     pending.swap(m_pendingValues);
   }
-  if (!m_docServer->mainWidget())
-    return;
-  // In saved order: the topmost window of the snapshot opens last and ends on top.
-  for (qsizetype at = 0; at + kRecordValues <= pending.size(); at += kRecordValues) {
-    bool number = false;
-    const int identifier = pending[at].toString().toInt(&number, 10);
-    const QVariant& frameValue = pending[at + 1];
-    const QRect frame = frameValue.toRect();
-    const QVariant& data = pending[at + 2];
-    const int unit = pending[at + 3].isNull() ? -1 : pending[at + 3].toInt();
-    QWidget* window = m_docServer->open_any_editor(TMemAPIBasic::EEditorIdentifier(number ? identifier : 0),
-                                                   frameValue.typeId() == QMetaType::QRect ? &frame : nullptr, unit);
-    if (auto* persist = dynamic_cast<IPersistPrivateData*>(window))
-      persist->ppd_load(data);
-  }
+  NS_EditorWindows::windows().reopenWindows(*m_docServer, pending);
 }
 
 void TEditorUIState::openPendingEditorWindows_bridge(QObject* target)

@@ -23,10 +23,8 @@ public:
   void setDocServer(TMemAPIBasic* server);
   // The end record alone; false when the buffer cannot be opened.
   bool initUIState();
-  // A new snapshot of the open windows.
+  // A new snapshot of the open windows (the window manager writes their records).
   void updateUIState();
-  // One record of the window; nothing for a null or hidden window.
-  void saveEditorWindowInfo(QWidget* window, QDataStream& stream) const;
   // The records of the last snapshot (or of the last load) and the end record into the document.
   int saveViaStream(QDataStream& stream);
   // The records of a document; 0 or E_FAIL.
@@ -44,7 +42,7 @@ public:
   bool isEmpty() const;
   // Moves the saved records into the pending list and posts their opening to the GUI thread.
   void openEditorWindows();
-  // Opens the pending windows (GUI thread).
+  // Opens the pending windows (GUI thread), through the window manager.
   void openPendingEditorWindows();
   static void openPendingEditorWindows_bridge(QObject* target);
 

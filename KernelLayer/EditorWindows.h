@@ -6,14 +6,18 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
+#include <QVariant>
 
 class CHardwareWidget;
 class ChannelGroup;
 class Library;
 class QContextMenuEvent;
+class QDataStream;
 class QMenu;
 class QMenuBar;
 class QObject;
+class QRect;
 class QWidget;
 class TMemAPIBasic;
 
@@ -22,11 +26,38 @@ public:
   virtual ~IEditorWindows() = default;
 
   // Opens, raises or closes the window of an identifier (TMemAPIBasic::EEditorIdentifier) as the
-  // command asks (-1 opens or raises; any other is a window-control value). request: null for the
+  // command asks (NS_EditorWindows::kOpenOrRaise; any other is a window-control value). request: null for the
   // main window, else as the window registry reads it (a channel to select, or -v-1 for an extra
   // window of unit or channel v); unit: the effect unit of a unit editor (negative: the selected
   // one). The window, or null.
   virtual QWidget* openEditor(TMemAPIBasic& server, int identifier, int command, int* request, int unit) = 0;
+
+  // Opens or raises the window of an identifier (1 to 20) and places its frame (null: where it
+  // opens); the window or null.
+  virtual QWidget* openPlacedEditor(TMemAPIBasic& server, int identifier, const QRect* frame, int unit) = 0;
+
+  // What is done to the windows the registry made: a new window enters the server's list (the second
+  // for an extra window) and has its state followed; showing, restoring and activating a window in
+  // its workspace frame or dock window; closing one (with alsoDelete deleted once closed; false when
+  // it refused), the active one, or all of them (keepLibrary: all but the library window).
+  virtual void windowBorn(TMemAPIBasic& server, QWidget* window, bool extra) = 0;
+  virtual void showEditorWindow(QWidget* window) = 0;
+  virtual bool closeEditorWindow(QWidget* window, bool alsoDelete) = 0;
+  virtual void closeActiveWindow(TMemAPIBasic& server) = 0;
+  virtual void closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete) = 0;
+  // The workspace's active window, or null; its scroll position back to the start.
+  virtual QWidget* activeWindow(QWidget* workspace) const = 0;
+  virtual void resetScrollPos(QWidget* workspace) = 0;
+
+  // The saved windows: a record of every shown window into the stream, bottom-most first; and the
+  // windows of records read back (four values a record) opened in that order.
+  virtual void writeOpenWindowRecords(TMemAPIBasic& server, QDataStream& stream) = 0;
+  virtual void reopenWindows(TMemAPIBasic& server, const QList<QVariant>& values) = 0;
+
+  // The title of the host window around the workspace (empty without one), and the automix note
+  // put into it (running) or taken out; savedTitle keeps the title without the note.
+  virtual QString hostWindowTitle(QWidget* workspace) const = 0;
+  virtual void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) = 0;
 
   // The kinds of window the server treats apart: the stereo panel (docked outside the workspace)
   // and the library window.
@@ -77,6 +108,18 @@ public:
 class TNoEditorWindows : public IEditorWindows {
 public:
   QWidget* openEditor(TMemAPIBasic&, int, int, int*, int) override { return nullptr; }
+  QWidget* openPlacedEditor(TMemAPIBasic&, int, const QRect*, int) override { return nullptr; }
+  void windowBorn(TMemAPIBasic&, QWidget*, bool) override {}
+  void showEditorWindow(QWidget*) override {}
+  bool closeEditorWindow(QWidget*, bool) override { return false; }
+  void closeActiveWindow(TMemAPIBasic&) override {}
+  void closeAllWindows(TMemAPIBasic&, bool, bool) override {}
+  QWidget* activeWindow(QWidget*) const override { return nullptr; }
+  void resetScrollPos(QWidget*) override {}
+  void writeOpenWindowRecords(TMemAPIBasic&, QDataStream&) override {}
+  void reopenWindows(TMemAPIBasic&, const QList<QVariant>&) override {}
+  QString hostWindowTitle(QWidget*) const override { return {}; }
+  void showAutomixNote(QWidget*, bool, QString&) override {}
   bool isStereoPanel(const QWidget*) const override { return false; }
   bool isLibraryWindow(const QWidget*) const override { return false; }
   Library* libraryWindow(QWidget*) const override { return nullptr; }
@@ -104,6 +147,11 @@ public:
 };
 
 namespace NS_EditorWindows {
+
+// The command of an opener: open the window, or raise it when it is open. Any other command is the
+// value of a window-control parameter, which the window's state turns into an open, a raise or a
+// close.
+constexpr int kOpenOrRaise = -1;
 
 // The name of a window's notifier, the child that binds its window-control parameter.
 constexpr const char* kNotifierName = "Morra Notifier Object";

@@ -3,7 +3,7 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/EmbeddedWindows.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/Utilities.h"

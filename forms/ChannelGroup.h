@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KernelLayer/ServerValues.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // menu of the device server finds the strip above a bound widget.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/MemProxy.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 
 #include "KernelLayer/ServerValues.h"
 #include "forms/ChannelGroup.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/PersistPrivateData.h"
 
 #include <QScrollArea>

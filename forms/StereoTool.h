@@ -5,7 +5,7 @@
 #pragma once
 
 #include "KernelLayer/ServerValues.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/PersistPrivateData.h"
 #include "forms/StereoPanel.h"
 

@@ -5,7 +5,7 @@
 // A fault names the form and the row (the builder's report) or the object and its address.
 #include "RegistryFixtures.h"
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/MemProxy.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "forms/AddOnForms.h"

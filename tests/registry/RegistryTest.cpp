@@ -2,7 +2,7 @@
 // fonts, the close operations and the window states written back.
 #include "RegistryFixtures.h"
 
-#include "KernelLayer/EditorWindowState.h"
+#include "WindowManager/EditorWindowState.h"
 #include "KernelLayer/SimpleNotifier.h"
 #include "support/PrintedLines.h"
 

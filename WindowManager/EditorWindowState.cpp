@@ -1,4 +1,4 @@
-#include "KernelLayer/EditorWindowState.h"
+#include "WindowManager/EditorWindowState.h"
 
 #include "KernelLayer/BasicMemAPI.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/HostWindowTitle.h"
+#include "WindowManager/HostWindowTitle.h"
 
 #include <QWidget>
 

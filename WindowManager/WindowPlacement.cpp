@@ -1,4 +1,4 @@
-#include "KernelLayer/WindowPlacement.h"
+#include "WindowManager/WindowPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,8 +1,6 @@
 // The window flags of the editor windows, in the system's own numbering (the flag words its forms
-// are constructed with), and their toolkit form.
+// are constructed with); their toolkit form is the window manager's (WindowManager/WindowFrames.h).
 #pragma once
-
-#include <Qt>
 
 using WFlags = unsigned int;
 
@@ -16,8 +14,5 @@ constexpr WFlags kMainWindow = 0x790;
 constexpr WFlags kExtraWindow = kMainWindow | kDestructiveClose;
 // A dialog with title, system menu and dialog border.
 constexpr WFlags kDialog = 0x1d2;
-
-// The toolkit's hints of a workspace window of these flags (the destructive close is an attribute).
-Qt::WindowFlags subWindowFlags(WFlags flags);
 
 }  // namespace NS_EditorWindowFlags
