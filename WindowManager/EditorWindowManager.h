@@ -4,7 +4,7 @@
 // The device server reaches it through IEditorWindows alone; install() puts it in place.
 #pragma once
 
-#include "KernelLayer/EditorWindows.h"
+#include "KernelLayer/server/EditorWindows.h"
 
 class TEditorWindowManager final : public IEditorWindows {
 public:

@@ -1,6 +1,6 @@
 #include "WindowManager/EditorWindowState.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 
 #include <QDockWidget>
 #include <QEvent>

@@ -3,9 +3,9 @@
 // the windows of records read back, each opened and placed where it was.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/PersistPrivateData.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/document/PersistPrivateData.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "WindowManager/WindowPlacement.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -4,8 +4,8 @@
 // position; the title of the host window around the workspace.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/HostWindowTitle.h"
 #include "WindowManager/WindowFrames.h"

@@ -5,7 +5,7 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "WindowManager/EditorWindowState.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CHardwareWidget.h"
 #include "forms/HelperWindows.h"
 #include "forms/Library.h"

@@ -7,14 +7,14 @@
 // window for effect unit or console channel -v-1.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/WindowFrames.h"
-#include "KernelLayer/EditorWindows.h"
-#include "KernelLayer/ServerLock.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/ServerLock.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include "forms/ConsoleForms.h"
 #include "forms/MainMixerLayerWindow.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "forms/EditorWindowFlags.h"
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 
 #include <QList>
 #include <QWidget>

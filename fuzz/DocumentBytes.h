@@ -2,8 +2,8 @@
 // kind -1 is the host's session, 0 an editor document file.
 #pragma once
 
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QBuffer>
 #include <QByteArray>

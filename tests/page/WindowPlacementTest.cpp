@@ -2,7 +2,7 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "KernelLayer/EditorWindows.h"
+#include "KernelLayer/server/EditorWindows.h"
 #include "WindowManager/WindowPlacement.h"
 
 #include <QMdiArea>

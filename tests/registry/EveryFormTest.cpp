@@ -6,7 +6,7 @@
 #include "RegistryFixtures.h"
 
 #include "forms/EditorWindowFlags.h"
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "forms/AddOnForms.h"
 #include "forms/ChannelStrip.h"

@@ -3,7 +3,7 @@
 #include "RegistryFixtures.h"
 
 #include "WindowManager/EditorWindowState.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "support/PrintedLines.h"
 
 #include <QDialog>
