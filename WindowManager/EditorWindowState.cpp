@@ -1,9 +1,12 @@
 #include "WindowManager/EditorWindowState.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -18,6 +21,21 @@ QWidget* frameOf(QWidget* window)
 }
 
 }  // namespace
+
+int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace)
+{
+  using namespace NS_WindowFrames;
+  if (command == NS_EditorWindows::kOpenOrRaise)
+    return NS_EditorWindows::kOpenOrRaise;
+  if (!window)
+    return kNoWindow;
+  auto* area = qobject_cast<QMdiArea*>(workspace);
+  if (area && !NS_EditorWindows::windows().isStereoPanel(window)) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    return frame && frame->isVisible() && area->activeSubWindow() == frame ? kActive : kShown;
+  }
+  return window->isActiveWindow() ? kActive : kShown;
+}
 
 TEditorWindowStateWatcher::TEditorWindowStateWatcher(TMemAPIBasic* server, QWidget* window)
     : QObject(window), m_server(server), m_window(window)

@@ -1,7 +1,7 @@
 // What the window manager does to the editor windows the registry made: a new window enters the
 // server's lists; showing, closing and activating a window through its workspace frame or dock
-// window; the window commands of a window's state; the workspace's active window and scroll
-// position; the title of the host window around the workspace.
+// window; the workspace's active window and scroll position; the title of the host window around
+// the workspace.
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
@@ -46,21 +46,6 @@ Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)
 {
   return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-}
-
-int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace)
-{
-  using namespace NS_WindowFrames;
-  if (command == NS_EditorWindows::kOpenOrRaise)
-    return NS_EditorWindows::kOpenOrRaise;
-  if (!window)
-    return kNoWindow;
-  auto* area = qobject_cast<QMdiArea*>(workspace);
-  if (area && !NS_EditorWindows::windows().isStereoPanel(window)) {
-    QMdiSubWindow* frame = workspaceFrame(window);
-    return frame && frame->isVisible() && area->activeSubWindow() == frame ? kActive : kShown;
-  }
-  return window->isActiveWindow() ? kActive : kShown;
 }
 
 void TEditorWindowManager::windowBorn(TMemAPIBasic& server, QWidget* window, bool extra)
