@@ -9,7 +9,7 @@
 // that window and keeps neither a native window nor a frame.
 #pragma once
 
-#include "KernelLayer/HostWindowTitle.h"
+#include "WindowManager/HostWindowTitle.h"
 #include "platform/carbon/NativeWindow.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "WindowManager/EditorWindowManager.h"
 #include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
@@ -13,7 +13,7 @@
 #include "PlixPluginWrapper/InputOutput.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/com/InterfaceIds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "PlixPluginWrapper/InputOutput.h"
 #include "appserver/TMarshallEvent.h"
 #include "PlixPluginWrapper/TObjWrapper.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/threads/PostedEvents.h"
 

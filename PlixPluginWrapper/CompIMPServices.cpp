@@ -1,9 +1,9 @@
 #include "PlixPluginWrapper/CompIMPServices.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QFileInfo>
 #include <QUrl>

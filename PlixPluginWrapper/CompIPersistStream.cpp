@@ -1,10 +1,10 @@
 #include "PlixPluginWrapper/CompIPersistStream.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "platform/com/IStream.h"
 
 #include <QBuffer>

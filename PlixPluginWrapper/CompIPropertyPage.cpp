@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "appserver/CMarshallDispatcher.h"
@@ -14,7 +14,7 @@
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include "forms/Library.h"
 

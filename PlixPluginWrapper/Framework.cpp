@@ -4,7 +4,7 @@
 #include "appserver/CAppServer.h"
 #include "imagelibrary/CImageServer.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 namespace {

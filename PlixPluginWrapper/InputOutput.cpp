@@ -1,10 +1,10 @@
 #include "PlixPluginWrapper/InputOutput.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "platform/com/ComUtilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/com/InterfaceIds.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "TransportLayer/MIDIInterfaces.h"
-#include "KernelLayer/MIDIProxyInOut.h"
+#include "KernelLayer/device/MIDIProxyInOut.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "platform/com/HostRecords.h"
 

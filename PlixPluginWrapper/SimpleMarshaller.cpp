@@ -6,7 +6,7 @@
 #include "platform/diagnostics/SystemAssert.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // the value's display text or picture, for a label nearby to show in place of its own.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"

@@ -1,11 +1,11 @@
 // A send-level bar of the composite aux strip.
 #include "Widgets/CAuxChild.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeAux.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/ObserverKeys.h"
 
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // paints it and hands it its mouse events in the strip's coordinates.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,10 +1,10 @@
 // The dynamics curve widget.
 #include "Widgets/CCompCurve.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGateCurve.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/ObserverKeys.h"
 #include "Widgets/base/ChangeValueHelper.h"
 

@@ -4,7 +4,7 @@
 // Dragging on a bar sets the level; a click in the zone left of a bar switches the send on or off.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

@@ -1,12 +1,12 @@
 // The composite bus-assign strip.
 #include "Widgets/CCompositeRouter.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CRouterChild.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/data/RouterSurroundMaps.h"
 
 #include <QMouseEvent>

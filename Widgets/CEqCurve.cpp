@@ -1,13 +1,13 @@
 // The EQ curve widget.
 #include "Widgets/CEqCurve.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/CGateCurve.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/data/EqCurveTables.h"
 
 #include <QCoreApplication>

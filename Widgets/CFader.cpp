@@ -1,6 +1,6 @@
 #include "Widgets/CFader.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Widgets/CSlider.h"
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 
 #include <QPixmap>
 

@@ -2,8 +2,8 @@
 
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/ObserverKeys.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 // presence replies and relays the user names of its window's channel.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "Widgets/CMenuObject.h"
-#include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 
 #include <QAction>
 #include <QApplication>

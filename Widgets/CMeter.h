@@ -5,7 +5,7 @@
 // meter.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"

@@ -1,11 +1,11 @@
 #include "Widgets/COnOffButton.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/data/OnOffButtonData.h"
 
 #include <QMouseEvent>

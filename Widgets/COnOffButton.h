@@ -6,7 +6,7 @@
 // blinks while the other half of its pair is).
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TClickDelay.h"
 #include "Widgets/base/TPaintedWidget.h"

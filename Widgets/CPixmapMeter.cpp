@@ -1,8 +1,8 @@
 #include "Widgets/CPixmapMeter.h"
 
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/MeterLevelIndex.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 

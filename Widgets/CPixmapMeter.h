@@ -6,7 +6,7 @@
 // Display only: it writes nothing, takes no part in undo and is never reset to a default.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

@@ -1,6 +1,6 @@
 #include "Widgets/CPixmapSwitcher.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -6,7 +6,7 @@
 // server. Entries can be removed; the remaining ones keep their values.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

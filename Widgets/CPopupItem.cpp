@@ -1,9 +1,9 @@
 #include "Widgets/CPopupItem.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupLabel.h"
-#include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "Widgets/CHardwareWidget.h"
 #include "platform/diagnostics/SystemAssert.h"
 

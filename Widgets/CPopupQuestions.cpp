@@ -1,15 +1,15 @@
 // The questions a choice popup asks before a choice is applied, by its confirmation identifier:
 // patch changes (the channel's insert out and the effect outputs name what is patched already),
 // the surround mode, or none.
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/PatchPointNames.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/SystemPreferences.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "Widgets/CPullDownMenu.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMenuObject.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QAction>
 #include <QMouseEvent>

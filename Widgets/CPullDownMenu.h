@@ -4,7 +4,7 @@
 // stacked top to bottom (strip mode). incMenu and decMenu step the choice without wrapping.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

@@ -1,8 +1,8 @@
 #include "Widgets/CRadioButton.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

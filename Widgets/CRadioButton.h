@@ -5,7 +5,7 @@
 // for a short delay after a release.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TClickDelay.h"
 #include "Widgets/base/TPaintedWidget.h"

@@ -4,7 +4,7 @@
 // it its mouse events in the strip's coordinates.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/TClickDelay.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Widgets/CSlider.h"
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"

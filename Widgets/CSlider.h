@@ -6,7 +6,7 @@
 // on a click beside the thumb nor snaps back when dragged far outside.
 #pragma once
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"

@@ -1,10 +1,10 @@
 #include "Widgets/CSurround.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QDataStream>
 #include <QImage>

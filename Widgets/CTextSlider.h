@@ -6,7 +6,7 @@
 // millisecond.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"

@@ -1,9 +1,9 @@
 #include "Widgets/CThresholdMeter.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/MeterConnection.h"
 
 #include <QEvent>

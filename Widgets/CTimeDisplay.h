@@ -6,7 +6,7 @@
 // update the server delivers on the GUI thread) with updateIfNeeded().
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "platform/threads/TMutex.h"
 #include "Widgets/base/TPaintedWidget.h"

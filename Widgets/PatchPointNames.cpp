@@ -1,6 +1,6 @@
 #include "Widgets/PatchPointNames.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/EffectPortTables.h"
 

@@ -3,7 +3,7 @@
 // only reports clicks. A state without a picture shows the placeholder "pello.png".
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

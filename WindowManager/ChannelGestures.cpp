@@ -2,9 +2,9 @@
 // menu of a right click.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EmbeddedWindows.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"

@@ -3,9 +3,9 @@
 // server's openers reach them by identifier.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "WindowManager/WindowRegistry.h"
 
 #include "forms/HelperWindows.h"

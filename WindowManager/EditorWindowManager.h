@@ -1,13 +1,27 @@
-// The window manager: opens the editor windows through the window registry, fills the host window's
+// The window manager: opens the editor windows through the window registry, shows, places and
+// closes them, saves and reopens them with the session, keeps the host window's title, fills its
 // menus, asks the user the server's questions and answers the gestures over the console's windows.
 // The device server reaches it through IEditorWindows alone; install() puts it in place.
 #pragma once
 
-#include "KernelLayer/EditorWindows.h"
+#include "KernelLayer/server/EditorWindows.h"
 
 class TEditorWindowManager final : public IEditorWindows {
 public:
   QWidget* openEditor(TMemAPIBasic& server, int identifier, int command, int* request, int unit) override;
+  QWidget* openPlacedEditor(TMemAPIBasic& server, int identifier, const QRect* frame, int unit) override;
+
+  void windowBorn(TMemAPIBasic& server, QWidget* window, bool extra) override;
+  void showEditorWindow(QWidget* window) override;
+  bool closeEditorWindow(QWidget* window, bool alsoDelete) override;
+  void closeActiveWindow(TMemAPIBasic& server) override;
+  void closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete) override;
+  QWidget* activeWindow(QWidget* workspace) const override;
+  void resetScrollPos(QWidget* workspace) override;
+  void writeOpenWindowRecords(TMemAPIBasic& server, QDataStream& stream) override;
+  void reopenWindows(TMemAPIBasic& server, const QList<QVariant>& values) override;
+  QString hostWindowTitle(QWidget* workspace) const override;
+  void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
 
   bool isStereoPanel(const QWidget* window) const override;
   bool isLibraryWindow(const QWidget* window) const override;

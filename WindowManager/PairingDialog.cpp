@@ -2,15 +2,15 @@
 // dialog for two single channels.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 
 #include "forms/SelectedEffectUnit.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 
 // The pair flag of every console channel, spread over the pair elements of the inputs, buses, AUX
 // sends, matrix and stereo outputs. 1 paired, 0 not.

@@ -2,11 +2,11 @@
 
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EditorWindowFlags.h"
-#include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "forms/EditorWindowFlags.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "forms/synchronization.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // scope, and the texts with which a failed synchronisation is reported.
 #pragma once
 
-#include "KernelLayer/SyncFailureText.h"
+#include "KernelLayer/sync/SyncFailureText.h"
 
 #include <functional>
 

@@ -1,18 +1,18 @@
 // The menus the device server puts into the host window's menu bar, and their commands.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 
 #include "forms/About.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/ServerLock.h"
+#include "KernelLayer/server/ServerLock.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
-#include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "WindowManager/WindowRegistry.h"
 #include "forms/synchronization.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 
 constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;

@@ -4,8 +4,8 @@
 
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/EditorWindowState.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "WindowManager/EditorWindowState.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CHardwareWidget.h"
 #include "forms/HelperWindows.h"
 #include "forms/Library.h"
@@ -58,13 +58,14 @@ void twidget_hack::bridge_clearWFlags(QWidget* window)
 
 int translateMorraWindowCommand(int state)
 {
+  using namespace NS_WindowFrames;
   switch (state) {
-  case 0:
-    return 1;
-  case 1:
-    return 2;
-  case 2:
-    return 0;
+  case kNoWindow:
+    return kOpen;
+  case kShown:
+    return kRaise;
+  case kActive:
+    return kClose;
   default:
     return state;
   }

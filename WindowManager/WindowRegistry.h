@@ -7,14 +7,14 @@
 // window for effect unit or console channel -v-1.
 #pragma once
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
-#include "KernelLayer/EditorWindowFlags.h"
-#include "KernelLayer/EditorWindowState.h"
-#include "KernelLayer/EditorWindows.h"
-#include "KernelLayer/ServerLock.h"
+#include "WindowManager/EditorWindowState.h"
+#include "WindowManager/WindowFrames.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/ServerLock.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include "forms/ConsoleForms.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -31,7 +31,7 @@
 
 namespace NS_WindowRegistry {
 
-constexpr const char* kAssertSource = "KernelLayer/BasicMemAPI";
+constexpr const char* kAssertSource = "WindowManager/WindowRegistry";
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
 
 // The window's object name: the model name, a semicolon and the identifier.
@@ -52,7 +52,8 @@ namespace twidget_hack {
 void bridge_clearWFlags(QWidget* window);
 }
 
-// 0 (no window) becomes 1 (open), 1 (shown) becomes 2 (raise), 2 (active) becomes 0 (close).
+// The command of a window's state (NS_WindowFrames): no window opens one, a shown window is raised,
+// the active window is closed; kOpenOrRaise stays as it is.
 int translateMorraWindowCommand(int state);
 
 template <class T>
@@ -64,19 +65,61 @@ T* findEditor(const TMemAPIBasic::TEditorList& list)
   return nullptr;
 }
 
-// The parent, else the workspace; (QWidget*)-1 for a top-level window. A window form inside a
-// workspace gets a workspace frame of its own (deleted on close for an extra window).
+namespace NS_WindowRegistry {
+
+// What the registry does apart for a class of window, known from the class itself.
+template <class T>
+constexpr bool kStereoPanel = std::is_base_of_v<StereoPanel, T>;
+template <class T>
+constexpr bool kMixer = std::is_base_of_v<MainMixerLayerWindow, T>;
+template <class T>
+constexpr bool kEffectEditor = std::is_base_of_v<genericEditor, T>;
+template <class T>
+constexpr bool kSelectedChannel = std::is_base_of_v<SelectedChannel, T>;
+template <class T>
+constexpr bool kDialog = std::is_base_of_v<QDialog, T>;
+
+// The window request of an opener or of a window-control value, for the window's state:
+// kOpenOrRaise, or one of NS_WindowFrames::EWindowCommand. The stereo panel is closed where another
+// window would be raised.
+template <class T>
+int windowCommand(int command, T* window, QWidget* workspace)
+{
+  const int request = translateMorraWindowCommand(morraCommandFromEditorState(command, window, workspace));
+  if constexpr (kStereoPanel<T>)
+    if (window && request == NS_WindowFrames::kRaise)
+      return NS_WindowFrames::kClose;
+  return request;
+}
+
+// The window of the class that shows the effect unit or channel, in either list; null when none.
+template <class T>
+T* findUnitWindow(TMemAPIBasic& server, int unit)
+{
+  for (const TMemAPIBasic::TEditorList* list : {&server.editors(), &server.editors2()}) {
+    for (const QPointer<QWidget>& entry : *list) {
+      T* candidate = dynamic_cast<T*>(entry.data());
+      const QVariant value = candidate ? candidate->property("effectUnitId") : QVariant();
+      if (value.isValid() && value.toInt() == unit)
+        return candidate;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace NS_WindowRegistry
+
+// The parent, else the workspace. A window form inside a workspace gets a workspace frame of its
+// own (deleted on close for an extra window).
 template <class T>
 T* createEditor(int*, TMemAPIBasic* server, QWidget* parent, bool extra)
 {
   using namespace NS_EditorWindowFlags;
   QWidget* p = parent ? parent : server->mainWidget();
-  if (p == reinterpret_cast<QWidget*>(-1))
-    p = nullptr;
   const WFlags flags = extra ? kExtraWindow : kMainWindow;
   T* window = nullptr;
   auto* workspace = qobject_cast<QMdiArea*>(p);
-  if constexpr (std::is_base_of_v<StereoPanel, T>) {
+  if constexpr (NS_WindowRegistry::kStereoPanel<T>) {
     // The stereo tool lives in a dock window of the main window, outside the workspace.
     window = new T(p, nullptr, flags);
   } else if (workspace) {
@@ -98,16 +141,61 @@ template <class T>
 T* createEditor(QDialog*, TMemAPIBasic* server, QWidget* parent, bool)
 {
   QWidget* p = parent ? parent : server->mainWidget();
-  if (p == reinterpret_cast<QWidget*>(-1))
-    p = nullptr;
   return new T(p, nullptr, true, NS_EditorWindowFlags::kDialog);
 }
 
+namespace NS_WindowRegistry {
+
+// A window the registry has just made: bound to the server on its unit or channel (value),
+// initialised, entered in the server's lists with its event filter and name. The window, or null
+// when it was given up for the system's limit.
+template <class T>
+T* welcomeWindow(T* window, TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int value,
+                 bool explicitUnit)
+{
+  twidget_hack::bridge_clearWFlags(window);
+  const bool other = findEditor<T>(server.editors()) != nullptr;
+  if constexpr (kMixer<T>) {
+    if (other || explicitUnit)
+      window->setSlaveWindow(true);
+  } else {
+    bindWindow(server, window, value);
+  }
+  if constexpr (kEffectEditor<T>)
+    if (explicitUnit)
+      window->setSlaveWindow(true);
+  {
+    TServerLock<TMemAPIBasic> again(server);
+    if (explicitUnit)
+      server.setAlternetiveEffectUnitSelection(value);
+    window->postInitialize(server);
+    if (explicitUnit)
+      server.setAlternetiveEffectUnitSelection(-1);
+    NS_Utilities::changeFontPointSize(8, 10, window);
+    NS_Utilities::changeFontPointSize(14, 20, window);
+  }
+  if constexpr (kEffectEditor<T>)
+    if (explicitUnit)
+      window->handle_unitChange(value);
+  NS_EditorWindows::windows().windowBorn(server, window, explicitUnit || other);
+  server.installEditorEventFilter(window);
+  window->setObjectName(windowName(identifier));
+  const QByteArray caption = server.componentName().toUtf8();
+  window = dynamic_cast<T*>(NS_Utilities::checkForSystemLimit(window, caption.constData()));
+  announceSoundMode(server);
+  return window;
+}
+
+}  // namespace NS_WindowRegistry
+
+// Opens, raises or closes the window of class T as the command asks (see the top of this file); Arg
+// is int for a window, QDialog for a dialog. The window, or null.
 template <class T, class Arg>
 T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier, int command, TMemAPIBasic* server,
                              QWidget* parent, const QString* controlAddress, const char* slotSignature, bool noShow)
 {
   using namespace NS_WindowRegistry;
+  using namespace NS_WindowFrames;
   if (!server)
     return nullptr;
   SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()");
@@ -118,31 +206,17 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
 
   const bool explicitUnit = id && *id < 0;
   T* window = explicitUnit ? nullptr : findEditor<T>(server->editors());
-  command = translateMorraWindowCommand(morraCommandFromEditorState(command, window, workspace));
-  if (window && dynamic_cast<StereoPanel*>(window) && command == 2)
-    command = 0;
+  command = windowCommand<T>(command, window, workspace);
 
   bool existing = window != nullptr;
-  if (command == 0) {
+  if (command == kClose) {
     if (window && NS_Utilities::cancelPopupWidgets())
-      server->closeEditorWindow(window, false);
+      NS_EditorWindows::windows().closeEditorWindow(window, false);
     return nullptr;
   }
-  if (command == 1 || command == -1) {
+  if (command == kOpen || command == NS_EditorWindows::kOpenOrRaise) {
     if (!window && explicitUnit) {
-      const int unit = -*id - 1;
-      for (const TMemAPIBasic::TEditorList* list : {&server->editors(), &server->editors2()}) {
-        for (const QPointer<QWidget>& entry : *list) {
-          T* candidate = dynamic_cast<T*>(entry.data());
-          const QVariant value = candidate ? candidate->property("effectUnitId") : QVariant();
-          if (value.isValid() && value.toInt() == unit) {
-            window = candidate;
-            break;
-          }
-        }
-        if (window)
-          break;
-      }
+      window = findUnitWindow<T>(*server, -*id - 1);
       existing = window != nullptr;
     }
     if (!window) {
@@ -156,48 +230,23 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
   }
 
   if (window && !existing) {
-    twidget_hack::bridge_clearWFlags(window);
-    const bool other = findEditor<T>(server->editors()) != nullptr;
     int value = id ? *id : 0;
     if (value < 0)
       value = -value - 1;
-    auto* mixer = dynamic_cast<MainMixerLayerWindow*>(window);
-    auto* effectEditor = dynamic_cast<genericEditor*>(window);
-    if (!mixer)
-      bindWindow(*server, window, value);
-    else if (other || explicitUnit)
-      mixer->setSlaveWindow(true);
-    if (effectEditor && explicitUnit)
-      effectEditor->setSlaveWindow(true);
-    {
-      TServerLock<TMemAPIBasic> again(*server);
-      if (explicitUnit)
-        server->setAlternetiveEffectUnitSelection(value);
-      window->postInitialize(*server);
-      if (explicitUnit)
-        server->setAlternetiveEffectUnitSelection(-1);
-      NS_Utilities::changeFontPointSize(8, 10, window);
-      NS_Utilities::changeFontPointSize(14, 20, window);
-    }
-    if (effectEditor && explicitUnit)
-      effectEditor->handle_unitChange(value);
-    server->justBornHelper(window, explicitUnit || other);
-    server->installEditorEventFilter(window);
-    window->setObjectName(windowName(identifier));
-    const QByteArray caption = server->componentName().toUtf8();
-    window = dynamic_cast<T*>(NS_Utilities::checkForSystemLimit(window, caption.constData()));
-    announceSoundMode(*server);
+    window = welcomeWindow<T>(window, *server, identifier, value, explicitUnit);
   }
   if (!window)
     return nullptr;
 
-  if (id && *id >= 0)
-    if (dynamic_cast<SelectedChannel*>(window))
+  if constexpr (kSelectedChannel<T>)
+    if (id && *id >= 0)
       server->setCurrentChannel(*id);
-  if (auto* mixer = dynamic_cast<MainMixerLayerWindow*>(window); mixer && mixer->isSlaveWindow())
-    mixer->setLayer(int(server->getIndParam(264, 23, 0)));
-  if (!noShow && !dynamic_cast<QDialog*>(window))
-    server->showEditorWindow(window);
+  if constexpr (kMixer<T>)
+    if (window->isSlaveWindow())
+      window->setLayer(int(server->getIndParam(264, 23, 0)));
+  if constexpr (!kDialog<T>)
+    if (!noShow)
+      NS_EditorWindows::windows().showEditorWindow(window);
   if (controlAddress) {
     SYS_ASSERT(slotSignature, "slotSignature");
     if (slotSignature)

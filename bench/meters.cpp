@@ -6,8 +6,8 @@
 #include "support/BenchSetup.h"
 
 #include "Widgets/CMeter.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemProxyBasic.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>

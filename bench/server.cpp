@@ -4,9 +4,9 @@
 #include "LoopbackPortPair.h"
 #include "support/BenchSetup.h"
 
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemProxyBasic.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // interval after each dump, 10 ms after each protection switch, 50 ms for the display page), and
 // the ratio of the elapsed time to their sum (the target is at most 1.05).
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "memAPI2/library/CEffectLibrary.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QImage>
 #include <QPainter>

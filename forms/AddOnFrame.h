@@ -5,7 +5,7 @@
 // thread come back as event 1500.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/EffectUnitWindow.h"
 #include "forms/FormBuilder.h"
 

@@ -1,13 +1,13 @@
 #include "forms/BRASK9KMeterWindow.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "forms/FormBuilder.h"
 #include "forms/NS_MeterCommon.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/MeterWindowForm.h"
 

@@ -4,7 +4,7 @@
 // an input block changes; each meter asks the server for its own meter data.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "forms/CColComboBox.h"
 
-#include "KernelLayer/EmbeddedWindows.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

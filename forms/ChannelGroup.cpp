@@ -2,9 +2,9 @@
 
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QLayout>
 

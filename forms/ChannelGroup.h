@@ -2,8 +2,8 @@
 // collapsible sections (layers) of the strips that the View menus show and hide.
 #pragma once
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QString>
 #include <QWidget>

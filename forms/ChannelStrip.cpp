@@ -1,6 +1,6 @@
 #include "forms/ChannelStrip.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/CDial.h"
@@ -13,8 +13,8 @@
 #include "Widgets/CSurround.h"
 #include "Widgets/CTextSlider.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/NameObserver.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Widgets/CHardwareWidget.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/GEQCurve.h"
 
 #include <QPointer>

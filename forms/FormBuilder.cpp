@@ -31,7 +31,7 @@
 #include "Widgets/CSurround.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/DialLooks.h"
 

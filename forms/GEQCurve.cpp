@@ -1,6 +1,6 @@
 #include "forms/GEQCurve.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/COnOffButton.h"
@@ -8,7 +8,7 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/GEQCurveForm.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -5,7 +5,7 @@
 // itself to each module chosen there.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/FormBuilder.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "forms/ConsoleForms.h"
 #include "forms/Library.h"
 #include "forms/MeterWindowHelper.h"
-#include "KernelLayer/PersistPrivateData.h"
+#include "KernelLayer/document/PersistPrivateData.h"
 #include "forms/ReverbForms.h"
 
 // The library window: its current tab.

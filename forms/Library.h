@@ -4,7 +4,7 @@
 // compare mode and wakes the device server after every change; the lists carry the commands out.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/SystemPreferences.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QHBoxLayout>
 #include <QMdiArea>

@@ -3,10 +3,10 @@
 // follows the console's layer selection both ways; a slave window keeps a layer of its own.
 #pragma once
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "forms/ChannelGroup.h"
-#include "KernelLayer/EditorWindowFlags.h"
-#include "KernelLayer/PersistPrivateData.h"
+#include "forms/EditorWindowFlags.h"
+#include "KernelLayer/document/PersistPrivateData.h"
 
 #include <QScrollArea>
 #include <QWidget>

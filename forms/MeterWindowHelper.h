@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/BRASK9KMeterWindow.h"
-#include "KernelLayer/PersistPrivateData.h"
+#include "KernelLayer/document/PersistPrivateData.h"
 
 class MeterWindowHelper : public BRASK9KMeterWindow, public IPersistPrivateData {
   Q_OBJECT

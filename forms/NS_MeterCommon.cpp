@@ -1,6 +1,6 @@
 #include "forms/NS_MeterCommon.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "platform/diagnostics/SystemAssert.h"
 

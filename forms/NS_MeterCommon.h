@@ -4,7 +4,7 @@
 // bound to its own channel or, for the effect rows, its own meter value.
 #pragma once
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 class CMeter;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "forms/ReverbFormsFrame.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
@@ -8,7 +8,7 @@
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // server, following the console's (or its own selector's) channel and the channel name.
 #include "forms/SelectedChannel.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/CDial.h"
@@ -13,12 +13,12 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/NameObserver.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "forms/data/SelectedChannelForm.h"
 
 #include <QCoreApplication>

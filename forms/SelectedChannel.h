@@ -12,7 +12,7 @@
 // SelectedChannelGroups.cpp (group undo, pairs, pair mode and solo).
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/FormBuildResult.h"
 
 #include <QColor>

@@ -3,12 +3,12 @@
 // follow the console's sampling frequency.
 #include "forms/SelectedChannel.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelForm.h"

@@ -6,10 +6,10 @@
 #include "forms/SelectedChannel.h"
 #include "forms/SelectedChannelRules.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 

@@ -7,12 +7,12 @@
 #include "forms/SelectedChannel.h"
 #include "forms/SelectedChannelRules.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QCoreApplication>

@@ -4,15 +4,15 @@
 // the aux buses' types and pair flags, whichever window or the console changes them.
 #include "forms/SelectedChannel.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 // copied to the right one, the right one's to the left one, or both reset).
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 // order. The stereo tool derives from it and docks it in the main window.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QWidget>
 

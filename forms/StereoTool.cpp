@@ -1,6 +1,6 @@
 #include "forms/StereoTool.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "Widgets/COnOffButton.h"

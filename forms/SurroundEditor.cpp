@@ -1,6 +1,6 @@
 #include "forms/SurroundEditor.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
@@ -8,8 +8,8 @@
 #include "Widgets/CSurround.h"
 #include "Widgets/CSurroundPanel.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/NameObserver.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SurroundEditorForm.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Widgets/CHardwareWidget.h"
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "forms/SystemSetup.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/MIDIProxyInOut.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/device/MIDIProxyInOut.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "TransportLayer/MIDITransport.h"
 

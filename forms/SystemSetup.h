@@ -3,7 +3,7 @@
 // MIDI port object every time, and writes them only on OK.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
 
 #include <QDialog>

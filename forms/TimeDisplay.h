@@ -3,7 +3,7 @@
 // cannot be resized.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "forms/VeQ.h"
 
-#include "KernelLayer/ServerUndo.h"
+#include "KernelLayer/undo/ServerUndo.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHotspotLabel.h"
 #include "Widgets/CLabelDisplay.h"

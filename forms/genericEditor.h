@@ -9,7 +9,7 @@
 // "effectUnitId".
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/EffectUnitWindow.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 // indicator, and the refreshes on a new sample rate and on the room size of the branded reverbs.
 #include "forms/genericEditor.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"
@@ -14,13 +14,13 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/MIDIProxyInOut.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/device/MIDIProxyInOut.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/proxies/NameObserver.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QButtonGroup>

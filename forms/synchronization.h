@@ -3,7 +3,7 @@
 // the choice from its widgets.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
 
 #include <QDialog>

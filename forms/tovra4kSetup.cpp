@@ -1,7 +1,7 @@
 #include "forms/tovra4kSetup.h"
 
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // mode (mono or stereo), shown as they were when the dialog was bound and written on OK.
 #pragma once
 
-#include "KernelLayer/EditorWindowFlags.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 // server is built once, inside an application as in the host and with the editor's workspace.
 #include "DocumentBytes.h"
 #include "FuzzApplication.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "WindowManager/EditorWindowManager.h"
 
 #include <QApplication>

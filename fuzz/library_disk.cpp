@@ -6,7 +6,7 @@
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "support/NullTransport.h"

@@ -6,8 +6,8 @@
 #include "Widgets/CMeter.h"
 #include "Widgets/CThresholdMeter.h"
 #include "Widgets/CTimeDisplay.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/observers/MemAPITask.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 

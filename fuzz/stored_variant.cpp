@@ -1,5 +1,5 @@
 // Fuzz target of the stored-variant reader: one value after another until the stream fails.
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QByteArray>
 #include <QDataStream>

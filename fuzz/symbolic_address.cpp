@@ -1,8 +1,8 @@
 // Fuzz target of the symbolic address parser and of the parameter record reader: any text parses
 // into at most nine ranges without reading past its end, parsing it again gives the same table,
 // and a record is read only from twelve bytes or more.
-#include "KernelLayer/MemProxy.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/proxies/MemProxy.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>

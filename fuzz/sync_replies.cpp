@@ -13,11 +13,11 @@
 // entry of a size read from the input. A reply's payload (values, dump data, a table) is read from
 // the input too. The replies are read at once inside the write, as the device simulator of the
 // tests answers.
-#include "KernelLayer/BulkMessages.h"
-#include "KernelLayer/BulkTaskThread.h"
-#include "KernelLayer/LibraryInfo.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/com/HostInterfaces.h"

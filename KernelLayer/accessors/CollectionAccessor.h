@@ -2,7 +2,7 @@
 // collection, reached by record number; edit and channel do not matter.
 #pragma once
 
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"

@@ -4,7 +4,7 @@
 // came from the device is not sent back to it.
 #pragma once
 
-#include "KernelLayer/ServerLock.h"
+#include "KernelLayer/server/ServerLock.h"
 
 class TMemAPI;
 

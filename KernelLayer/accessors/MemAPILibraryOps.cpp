@@ -1,9 +1,9 @@
 // The model's library and collection arrays, the synchronisation table and the direct library
 // operations by library kind.
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/MemTypes.h"
 #include "KernelLayer/accessors/CollectionAccessor.h"
 #include "KernelLayer/accessors/NCAccessor.h"

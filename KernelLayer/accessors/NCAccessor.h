@@ -2,7 +2,7 @@
 // number, current data by unit (the channel argument).
 #pragma once
 
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"

@@ -1,7 +1,7 @@
 #include "KernelLayer/accessors/SceneMemoryAccessor.h"
 
 #include "KernelLayer/accessors/LibraryImageSize.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"

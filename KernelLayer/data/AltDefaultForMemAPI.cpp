@@ -1,5 +1,5 @@
 // The alternative defaults (the 0 dB position of the faders and sends): 37 rows.
-#include "KernelLayer/AltDefaultTable.h"
+#include "KernelLayer/values/AltDefaultTable.h"
 #include "memAPI2/MemElementNumbers.h"
 
 using namespace Elem;

@@ -1,7 +1,7 @@
 // Library function code bytes: the effect library (kind 6) answers recall, store, title and clear
 // (codes 0x04, 0x24, 0x44, 0x64) and protect and display colour (0x04, 0x64); no other kind has a
 // function code on this device.
-#include "KernelLayer/LibFunctionMapper.h"
+#include "KernelLayer/device/LibFunctionMapper.h"
 
 const qint32 s_libFunctionMapper[kLibFunctionRows][kLibFunctionColumns] = {
     {

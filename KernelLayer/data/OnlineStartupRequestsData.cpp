@@ -1,6 +1,6 @@
 // What the editor needs of the device first: the sampling rate, the recalled effect-library entry
 // and its edit flag, the compare state and the effect meter point.
-#include "KernelLayer/OnlineStartupRequests.h"
+#include "KernelLayer/device/OnlineStartupRequests.h"
 #include "memAPI2/MemElementNumbers.h"
 
 using namespace Elem;

@@ -1,8 +1,8 @@
 // The server's side of meters and time code: meter widgets take part in the meter relay's
 // requests, a time-code display asks the device for its counter.
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 
-#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/device/DeviceMessages.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/meters/MeterChannelData.h"

@@ -1,7 +1,7 @@
 #include "KernelLayer/meters/MeterObserverElement.h"
 
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QMutexLocker>
 

@@ -5,7 +5,7 @@
 // then low 7 bits. Values arrive on the reading thread; the hand-over runs on the GUI thread.
 #pragma once
 
-#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/observers/ObserverProxy.h"
 #include "platform/threads/TMutex.h"
 #include "platform/threads/TRecursiveMutex.h"
 

@@ -5,7 +5,7 @@
 // The relay, its notifiers and its timers belong to the GUI thread.
 #pragma once
 
-#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/observers/ObserverProxy.h"
 #include "platform/threads/TRecursiveMutex.h"
 
 #include <QAtomicInt>

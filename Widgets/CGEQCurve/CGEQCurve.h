@@ -6,7 +6,7 @@
 // window reloads it when the limit type changes.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 #include "Widgets/base/TPaintedWidget.h"

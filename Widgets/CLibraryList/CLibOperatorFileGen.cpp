@@ -4,7 +4,7 @@
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"

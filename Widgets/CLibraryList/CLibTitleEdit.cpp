@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/container/CSmtDataDecoder.h"

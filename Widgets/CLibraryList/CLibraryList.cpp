@@ -1,7 +1,7 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/LoggingCategories.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/support/LoggingCategories.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
 #include "Widgets/CPopup.h"
@@ -12,8 +12,8 @@
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QDataStream>
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -7,7 +7,7 @@
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QDrag>
 #include <QMimeData>

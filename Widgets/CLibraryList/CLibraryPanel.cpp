@@ -1,11 +1,11 @@
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/LibItemData.h"
-#include "KernelLayer/MemAPITask.h"
+#include "KernelLayer/observers/MemAPITask.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"

@@ -5,7 +5,7 @@
 // hand its address and channel to its knobs; it ignores every update itself.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

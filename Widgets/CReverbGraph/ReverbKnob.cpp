@@ -2,14 +2,14 @@
 
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QBitmap>
 #include <QDataStream>

@@ -4,7 +4,7 @@
 // it through DrawPrimitive, and gets every value change the server reports through SetParameter.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 
 #include <QObject>
 #include <QPixmap>

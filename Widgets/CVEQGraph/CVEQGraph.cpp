@@ -2,17 +2,17 @@
 
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/LinearVEQParam.h"
 #include "Widgets/CVEQGraph/VEQParam.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QDataStream>
 

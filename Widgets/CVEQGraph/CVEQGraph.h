@@ -8,7 +8,7 @@
 // GUI thread only; an update that arrives elsewhere is posted back as one observer event.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 

@@ -1,6 +1,6 @@
 #include "Widgets/base/CWidgetPaintBase.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 
 #include <QBrush>
 #include <QEvent>

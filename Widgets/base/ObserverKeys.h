@@ -2,8 +2,8 @@
 // observed under a raised silent count, and every key no longer observed when the control goes.
 #pragma once
 
-#include "KernelLayer/MemProxy.h"
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/proxies/MemProxy.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QtGlobal>
 

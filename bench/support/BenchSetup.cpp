@@ -1,7 +1,7 @@
 #include "BenchSetup.h"
 
-#include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/support/Utilities.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The data accessors of the synchronisation and the server's direct library operations.
 #include "BulkFixtures.h"
 
-#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemTypes.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"

@@ -2,7 +2,7 @@
 // the checks of an incoming dump.
 #include "BulkFixtures.h"
 
-#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/sync/BulkMessages.h"
 
 #include "memAPI2/scene/CSceneMemory.h"
 

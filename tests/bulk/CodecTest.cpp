@@ -1,6 +1,6 @@
 // 8-to-7 packing, 7-to-8 unpacking (plain, in place and bounded) and the 7-bit checksum.
-#include "KernelLayer/BasicMemAPI.h"
-#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/sync/BulkMessages.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 // the release by a terminated bulk task.
 #include "BulkFixtures.h"
 
-#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
 #include <gtest/gtest.h>
 

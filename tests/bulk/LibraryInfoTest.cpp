@@ -1,7 +1,7 @@
 // The library descriptors, their index conversions and the synchronisation table.
 #include "BulkFixtures.h"
 
-#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <gtest/gtest.h>

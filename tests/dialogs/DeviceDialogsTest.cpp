@@ -3,7 +3,7 @@
 
 #include "forms/About.h"
 #include "forms/SelectedEffectUnit.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "forms/synchronization.h"
 #include "forms/tovra4kSetup.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -6,7 +6,7 @@
 #include "registry/RegistryFixtures.h"
 
 #include "TransportLayer/MIDIInterfaces.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QApplication>
 #include <QPointer>

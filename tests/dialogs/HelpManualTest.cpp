@@ -3,8 +3,8 @@
 // or, without a viewer, says where the file is.
 #include "DialogFixtures.h"
 
-#include "KernelLayer/DesktopViewer.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/dialogs/DesktopViewer.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CFBundle.h"
 
 #include <QDir>

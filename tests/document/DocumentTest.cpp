@@ -5,9 +5,9 @@
 
 #include "frame/FakeDialogs.h"
 
-#include "KernelLayer/LibraryInfo.h"
-#include "KernelLayer/SystemPreferences.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"

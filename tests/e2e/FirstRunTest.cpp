@@ -4,7 +4,7 @@
 #include "online/OnlineFixtures.h"
 
 #include "LoopbackPortPair.h"
-#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "support/ActivePage.h"
 #include "SessionBytes.h"
 #include "support/HostWithSimulator.h"

@@ -1,7 +1,7 @@
 // Dialogs for the tests: answers given in advance, every question and box recorded.
 #pragma once
 
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 // The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
 #include "FrameFixtures.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/SystemPreferences.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "support/PrintedLines.h"
 
 #include <QDataStream>

@@ -2,7 +2,7 @@
 // greying out a window, pixmaps, the bundle's resources and help documents.
 #include "FakeDialogs.h"
 #include "FrameFixtures.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CFBundle.h"
 
 #include "support/PrintedLines.h"

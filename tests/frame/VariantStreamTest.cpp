@@ -1,6 +1,6 @@
 // Variants on the stored toolkit streams: the types the layout knows, their bytes, and the values
 // and inputs that are refused.
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QColor>
 #include <QDate>

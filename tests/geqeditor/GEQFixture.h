@@ -7,7 +7,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/MemAPIModelTables.h"
+#include "KernelLayer/server/MemAPIModelTables.h"
 #include "support/ConsoleFixtureTables.h"
 #include "support/ConsoleHarness.h"
 

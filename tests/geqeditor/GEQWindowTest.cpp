@@ -4,7 +4,7 @@
 // graphic-EQ element has no channels.
 #include "GEQFixture.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/COnOffButton.h"
@@ -13,10 +13,10 @@
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
 #include "forms/GEQCurve.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/UserDialogs.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QBuffer>

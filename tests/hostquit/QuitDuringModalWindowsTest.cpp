@@ -5,8 +5,8 @@
 #include "support/CloseOpenWindows.h"
 #include "support/HostQuitKinds.h"
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "THostLoop.h"
 #include "appserver/ModalWindows.h"
 #include "SysExPacer.h"

@@ -7,7 +7,7 @@
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "memAPI2/CMixerMemory.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "memAPI2/library/CEffectLibrary.h"

@@ -4,7 +4,7 @@
 #include "LibraryWindowFixture.h"
 
 #include "Widgets/COnOffButton.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 
 #include "support/FullDisk.h"

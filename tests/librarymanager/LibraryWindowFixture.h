@@ -6,7 +6,7 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "forms/HelperWindows.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -12,7 +12,7 @@
 #include "Widgets/COnOffButton.h"
 #include "forms/HelperWindows.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QApplication>
 #include <QImage>

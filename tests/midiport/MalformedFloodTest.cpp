@@ -8,7 +8,7 @@
 
 #include "HostMidiPorts.h"
 #include "THostMidiDelivery.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"
 #include "support/PrintedLines.h"

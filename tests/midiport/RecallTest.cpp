@@ -4,7 +4,7 @@
 #include "PortFixtures.h"
 
 #include "PlixPluginWrapper/CompIMPServices.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "platform/threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "frame/FrameFixtures.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "PlixPluginWrapper/SimpleMarshaller.h"

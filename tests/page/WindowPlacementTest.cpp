@@ -2,7 +2,8 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "KernelLayer/WindowPlacement.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "WindowManager/WindowPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,7 +93,7 @@ TEST(WindowPlacement, EditorWindowsOpenInsideTheWorkspaceAndNotOverEachOther)
   c.server()->closeEditorWindow(library, false);
   window.resize(first->width() + 40, first->height() + 40);
   QCoreApplication::processEvents();
-  c.server()->showEditorWindow(library);
+  NS_EditorWindows::windows().showEditorWindow(library);
   const QRect smaller = NS_WindowPlacement::visibleArea(*workspace);
   if (second->width() <= smaller.width() && second->height() <= smaller.height()) {
     EXPECT_TRUE(smaller.contains(second->geometry())) << "shown again inside the smaller workspace";

@@ -1,9 +1,9 @@
 // The preference object on its own: defaults, stored values and their mirrors, the stream form and
 // the streams a load refuses.
-#include "KernelLayer/LoggingCategories.h"
-#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/support/LoggingCategories.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "support/PrintedLines.h"
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -3,7 +3,7 @@
 // MIDI ports they select.
 #include "server/ServerFixtures.h"
 
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>

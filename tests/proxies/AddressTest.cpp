@@ -2,7 +2,7 @@
 // object takes, whether it is connected and registered, and whether its widget shows.
 #include "ProxyFixtures.h"
 
-#include "KernelLayer/ObserverProxy.h"
+#include "KernelLayer/observers/ObserverProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // queued or a direct relay delivers.
 #include "ProxyFixtures.h"
 
-#include "KernelLayer/ObserverProxy.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include <QBuffer>
 #include <QDataStream>

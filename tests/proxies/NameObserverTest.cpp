@@ -2,7 +2,7 @@
 // written character by character with spaces past the text.
 #include "ProxyFixtures.h"
 
-#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/proxies/NameObserver.h"
 
 #include <QSignalSpy>
 

@@ -2,9 +2,9 @@
 // server's own notifiers and the signal emitters.
 #include "ProxyFixtures.h"
 
-#include "KernelLayer/ObserverProxy.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include <QDataStream>
 #include <QMdiArea>

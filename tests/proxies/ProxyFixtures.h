@@ -4,7 +4,7 @@
 
 #include "server/ServerFixtures.h"
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QWidget>

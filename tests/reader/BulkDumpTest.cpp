@@ -2,10 +2,10 @@
 // and what releases a waiting synchronisation.
 #include "ReaderFixtures.h"
 
-#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/sync/BulkMessages.h"
 #include "bulk/BulkFixtures.h"
-#include "KernelLayer/LibraryInfo.h"
-#include "KernelLayer/ParamChangeResponseHandler.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The value readers shared by the reader and the synchronisation.
-#include "KernelLayer/MidiValues.h"
+#include "KernelLayer/device/MidiValues.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "server/ServerFixtures.h"
 
-#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/sync/BulkMessages.h"
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"

@@ -2,7 +2,7 @@
 // messages that do not fit their own bytes, which are dropped without changing anything.
 #include "ReaderFixtures.h"
 
-#include "KernelLayer/BulkMessages.h"
+#include "KernelLayer/sync/BulkMessages.h"
 
 #include <vector>
 

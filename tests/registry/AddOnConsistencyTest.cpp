@@ -19,7 +19,7 @@
 #include "Widgets/CToggleControl.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "forms/genericEditor.h"
 #include "online/OnlineFixtures.h"
 

@@ -13,7 +13,7 @@
 #include "Widgets/CToggleControl.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/data/GenericEditorForm.h"
 #include "memAPI2/library/CLibraryBase.h"

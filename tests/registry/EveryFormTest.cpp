@@ -5,8 +5,8 @@
 // A fault names the form and the row (the builder's report) or the object and its address.
 #include "RegistryFixtures.h"
 
-#include "KernelLayer/EditorWindowFlags.h"
-#include "KernelLayer/MemProxy.h"
+#include "forms/EditorWindowFlags.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "forms/AddOnForms.h"
 #include "forms/ChannelStrip.h"

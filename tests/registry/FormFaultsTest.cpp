@@ -4,7 +4,7 @@
 // faulty row; reported, it is one assertion report naming the form and the rows.
 #include "forms/FormBuilder.h"
 
-#include "KernelLayer/MemProxy.h"
+#include "KernelLayer/proxies/MemProxy.h"
 #include "support/PrintedLines.h"
 
 #include <QWidget>

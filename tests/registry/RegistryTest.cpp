@@ -2,8 +2,8 @@
 // fonts, the close operations and the window states written back.
 #include "RegistryFixtures.h"
 
-#include "KernelLayer/EditorWindowState.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "WindowManager/EditorWindowState.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "support/PrintedLines.h"
 
 #include <QDialog>

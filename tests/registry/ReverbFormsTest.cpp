@@ -14,8 +14,8 @@
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "online/OnlineFixtures.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // private view data, and blocks that are truncated or corrupt.
 #include "RegistryFixtures.h"
 
-#include "KernelLayer/VariantStream.h"
+#include "KernelLayer/document/VariantStream.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -12,7 +12,7 @@
 #include "Widgets/CPopupLabel.h"
 #include "Widgets/CSurround.h"
 #include "Widgets/CSurroundPanel.h"
-#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/proxies/NameObserver.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "Widgets/CNameEditor.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/proxies/NameObserver.h"
 
 #include <QRect>
 

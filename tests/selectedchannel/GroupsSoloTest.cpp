@@ -4,10 +4,10 @@
 #include "SectionFixtures.h"
 
 #include "Widgets/COnOffButton.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "forms/SelectedChannelRules.h"
 #include "forms/SelectedEffectUnit.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "dialogs/DialogFixtures.h"
 

@@ -3,9 +3,9 @@
 // the window's own events.
 #pragma once
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "forms/SelectedChannel.h"
 #include "WindowManager/WindowRegistry.h"
 #include "server/ServerFixtures.h"

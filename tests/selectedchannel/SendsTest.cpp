@@ -7,7 +7,7 @@
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 

@@ -2,7 +2,7 @@
 // thread, bursts of writes from several threads, suspension, and objects that go away.
 #include "ServerFixtures.h"
 
-#include "KernelLayer/ObserverEvent.h"
+#include "KernelLayer/observers/ObserverEvent.h"
 
 #include <QSemaphore>
 

@@ -2,7 +2,7 @@
 // alternative defaults, channel maps and the console's channel selection.
 #include "ServerFixtures.h"
 
-#include "KernelLayer/DynamicsPresets.h"
+#include "KernelLayer/presets/DynamicsPresets.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 

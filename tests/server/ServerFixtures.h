@@ -3,13 +3,13 @@
 // GUI thread's delivery of posted events.
 #pragma once
 
-#include "KernelLayer/ServerValues.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/MemAPITask.h"
-#include "KernelLayer/MemProxyBasic.h"
-#include "KernelLayer/ObserverProxy.h"
-#include "KernelLayer/ServerLock.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
+#include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/threads/TMutex.h"
 
 #include <QCoreApplication>

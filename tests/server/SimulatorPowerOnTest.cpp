@@ -6,7 +6,7 @@
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/effects/fx_typeStart.h"
-#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "TovraSimulator.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 

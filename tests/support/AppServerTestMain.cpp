@@ -3,7 +3,7 @@
 // the element lookup table while the tests run, as the plug-in's start does for the symbolic
 // addresses of the window notifiers.
 #include "appserver/CAppServer.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/ProcessThreads.h"
 

@@ -2,7 +2,7 @@
 
 #include "appserver/TMarshallEvent.h"
 
-#include "KernelLayer/DeviceMessages.h"
+#include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QApplication>

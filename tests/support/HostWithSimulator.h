@@ -6,7 +6,7 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "HostMidiPorts.h"
 #include "PlixPluginWrapper/InputOutput.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "PlixPluginWrapper/PluginFactory.h"
 #include "SimulatorPortSource.h"
 #include "THostAsyncOutput.h"

@@ -2,7 +2,7 @@
 // of a benchmark or a fuzz target talks to no device.
 #pragma once
 
-#include "KernelLayer/MIDIProxyInOut.h"
+#include "KernelLayer/device/MIDIProxyInOut.h"
 
 class TNullTransport : public TMIDIProxyInOut {
 public:

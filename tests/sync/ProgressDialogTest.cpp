@@ -2,8 +2,8 @@
 // it: what the dialog shows of the reports, reports from a worker thread, the job's end closing it.
 #include "SyncFixtures.h"
 
-#include "KernelLayer/BulkTaskThread.h"
-#include "KernelLayer/PrivateIMPClientProgressHandler.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"
 

@@ -4,9 +4,9 @@
 
 #include "bulk/BulkFixtures.h"
 
-#include "KernelLayer/LibraryInfo.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/library/CEffectLibrary.h"
 #include "TovraSimulator.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"

@@ -3,7 +3,7 @@
 #include "SyncFixtures.h"
 
 #include "WindowManager/SyncPrompt.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "forms/synchronization.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // in which order, the selective form, and how time-outs, lost or damaged blocks and a cancel end it.
 #include "SyncFixtures.h"
 
-#include "KernelLayer/BulkTaskThread.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
 
 #include <gtest/gtest.h>
 

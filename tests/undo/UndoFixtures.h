@@ -4,9 +4,9 @@
 
 #include "server/ServerFixtures.h"
 
-#include "KernelLayer/MemProxy.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/proxies/MemProxy.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QBuffer>

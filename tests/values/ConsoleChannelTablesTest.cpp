@@ -1,7 +1,7 @@
 // The console channel's string tables: the channel names per pair state, the key-in sources, the
 // gain, time, ratio and EQ texts. Structural facts over whole tables, and the entries the windows
 // rely on.
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/values/ValueTables.h"
 
 #include <QSet>

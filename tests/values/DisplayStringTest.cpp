@@ -1,6 +1,6 @@
 #include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/PanTableData.h"
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QSet>
 

@@ -5,8 +5,8 @@
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/support/Utilities.h"
 #include "server/ServerFixtures.h"
 
 #include <QBuffer>

@@ -10,8 +10,8 @@
 #include "Widgets/CToggleControl.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/SimpleNotifier.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "forms/data/VeQForm.h"
 #include "online/OnlineFixtures.h"
 

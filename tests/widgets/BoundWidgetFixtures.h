@@ -4,7 +4,7 @@
 
 #include "WidgetFixtures.h"
 
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "server/ServerFixtures.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"

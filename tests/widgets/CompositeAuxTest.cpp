@@ -4,8 +4,8 @@
 #include "Widgets/CAuxChild.h"
 #include "Widgets/CCompositeAux.h"
 
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

@@ -4,8 +4,8 @@
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CRouterChild.h"
 
-#include "KernelLayer/ParamInfo.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/support/Utilities.h"
 #include "WidgetFixtures.h"
 #include "gallery/TBusAssignStrip.h"
 #include "proxies/ProxyFixtures.h"

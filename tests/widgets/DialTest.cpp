@@ -4,7 +4,7 @@
 #include "Widgets/CDial.h"
 
 #include "Widgets/CTextSlider.h"
-#include "KernelLayer/SimpleNotifier.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "WidgetFixtures.h"
 #include "Widgets/data/EqKnobTables.h"
 #include "proxies/ProxyFixtures.h"

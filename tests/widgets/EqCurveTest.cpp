@@ -4,7 +4,7 @@
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "DrawnLook.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"

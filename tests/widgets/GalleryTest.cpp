@@ -9,7 +9,7 @@
 #include "Widgets/CRadioButton.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "WidgetFixtures.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QMovie>

@@ -2,7 +2,7 @@
 // other threads, the surround editor's re-binding, the presence watchdog and the name relay.
 #include "Widgets/CHardwareWidget.h"
 #include "forms/SurroundEditor.h"
-#include "KernelLayer/NameObserver.h"
+#include "KernelLayer/proxies/NameObserver.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"

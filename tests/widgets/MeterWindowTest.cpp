@@ -6,7 +6,7 @@
 
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"

@@ -4,7 +4,7 @@
 #include "Widgets/COnOffButton.h"
 
 #include "BoundWidgetFixtures.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
 #include "forms/ConsoleForms.h"
-#include "KernelLayer/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 
 #include "BoundWidgetFixtures.h"
 #include "memAPI2/MemElementNumbers.h"

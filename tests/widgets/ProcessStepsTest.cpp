@@ -6,8 +6,8 @@
 #include "Widgets/CTextSlider.h"
 
 #include "BoundWidgetFixtures.h"
-#include "KernelLayer/MemOperation.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/proxies/MemOperation.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QByteArray>

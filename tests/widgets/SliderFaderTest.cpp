@@ -5,7 +5,7 @@
 #include "Widgets/CFader.h"
 
 #include "WidgetFixtures.h"
-#include "KernelLayer/ParamInfo.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QBuffer>

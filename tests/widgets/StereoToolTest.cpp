@@ -9,7 +9,7 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/MemAPI.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"

@@ -8,7 +8,7 @@
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CRouterChild.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

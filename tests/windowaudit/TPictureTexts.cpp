@@ -1,6 +1,6 @@
 #include "TPictureTexts.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "TImagePainter.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The device server reaches the window manager through IEditorWindows alone: every opener asks for
 // its window by identifier, the questions go to the window manager on the GUI thread, and without a
 // window manager nothing opens and nothing is asked.
-#include "KernelLayer/EditorWindows.h"
+#include "KernelLayer/server/EditorWindows.h"
 #include "WindowManager/EditorWindowManager.h"
 #include "server/ServerFixtures.h"
 

@@ -4,9 +4,9 @@
 // and as modal as before, and nothing is printed meanwhile, nor when the page and the host close.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
-#include "KernelLayer/UserDialogs.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 #include "support/PrintedLines.h"

@@ -12,7 +12,7 @@
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "forms/Library.h"
 #include "SimulatorPresets.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/carbon/NativeWindow.h"
 #include "platform/cf/CFBundle.h"
 #include "platform/com/PluginInterfaces.h"

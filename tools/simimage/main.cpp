@@ -7,9 +7,9 @@
 //
 //   tovra-simimage OUTPUT.cpp
 #include "appserver/CAppServer.h"
-#include "KernelLayer/LibraryInfo.h"
-#include "KernelLayer/MemAPI.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/CElementDescParser.h"
 #include "memAPI2/ElementDesc.h"

@@ -1,12 +1,12 @@
 #include "TMeterGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CThresholdMeter.h"
 #include "Widgets/CTimeDisplay.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 

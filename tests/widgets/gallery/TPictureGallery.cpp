@@ -1,14 +1,14 @@
 #include "TPictureGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/CPullDownMenu.h"
 #include "Widgets/CSurroundPanel.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 

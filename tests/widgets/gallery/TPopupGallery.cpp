@@ -1,12 +1,12 @@
 #include "TPopupGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "forms/ConsoleForms.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 
 using namespace NS_GalleryPage;

@@ -1,14 +1,14 @@
 #include "TWidgetGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/BasicMemAPI.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 

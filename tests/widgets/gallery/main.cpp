@@ -10,7 +10,7 @@
 
 #include "appserver/CAppServer.h"
 #include "forms/genericEditor.h"
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>

@@ -1,6 +1,0 @@
-#include "KernelLayer/LoggingCategories.h"
-
-// Debug and info lines are off by default; warnings stay on.
-Q_LOGGING_CATEGORY(lcTovraPreferences, "tovra.prefs", QtWarningMsg)
-Q_LOGGING_CATEGORY(lcTovraLibraryList, "tovra.librarylist", QtWarningMsg)
-Q_LOGGING_CATEGORY(lcTovraAddress, "tovra.address", QtWarningMsg)

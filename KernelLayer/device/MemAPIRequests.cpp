@@ -1,0 +1,204 @@
+// Library functions the device performs itself (recall an entry into a unit, store a unit into an
+// entry, title, clear, protect, display colour), the device's undo and compare, the values a
+// compare changed, and the end of a compare the device can no longer report.
+#include "KernelLayer/server/MemAPI.h"
+
+#include "KernelLayer/device/DeviceMessages.h"
+#include "KernelLayer/device/LibFunctionMapper.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "memAPI2/library/CLibraryBase.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+using namespace NS_DeviceMessage;
+using namespace NS_LibFunction;
+
+constexpr const char* kAssertSource = "KernelLayer/device/MemAPIRequests";
+
+
+
+// The undo and compare requests: function byte and code.
+constexpr quint8 kUndoCompareFunction = 0x11;
+constexpr quint8 kUndoCode = 0x24;
+constexpr quint8 kCompareCode = 0x44;
+
+constexpr int kEffectLibrary = 6;
+// kBackupMemoryEfLibrary: the recalled effect-library entry (0) and its edit flag (2).
+constexpr int kRecalledEntryParam = 0;
+constexpr int kEditFlagParam = 2;
+// kBackupSurroundFast / kSurroundFast: 1 while the device compares.
+constexpr int kCompareParam = 0;
+// The values a compare changes: kOperationLock and kEffect / kEffectBypass.
+constexpr int kEffectBypassParam = 52;
+
+// The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
+constexpr unsigned char kEffectLetter = 'E';
+constexpr int kEditBulkIndex = 256;
+constexpr int kCompareBulkBufferSize = 32;
+
+// The longest request: header, function, code, index, 16 title characters, end.
+constexpr int kRequestBufferSize = 5 + 2 + 2 + int(CLibraryBase::kTitleLength) + 1;
+
+// The library of the kind when it holds the entry the request names, else null.
+CLibraryBase* withEntry(CLibraryBase* library, unsigned short index)
+{
+  return library && index < library->GetNumLibrary() ? library : nullptr;
+}
+
+
+}  // namespace
+
+int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                 unsigned short identifier) const
+{
+  switch (identifier) {
+  case kRecall:
+  case kStore:
+  case kTitle:
+  case kClear:
+  case kProtect:
+  case kColour:
+    break;
+  default:
+    return 0;  // no message of this device (the scene patch link among them)
+  }
+  // Only a library kind has codes: the table's "none" entries are not a kind.
+  if (kind < 0 || kind >= kNoLibraryFunction)
+    return 0;
+  const int code = libFunctionCode(kind, identifier);
+  if (code < 0)
+    return 0;
+  const quint16 wireIndex = convertIndexToParamChng(kind, index);
+  const quint16 wireChannel = convertChToParamChng(kind, bank, channel);
+
+  quint8 buffer[kRequestBufferSize];
+  quint8* wp = writeHeader(buffer, kChangeStatus, midiCommunicationChannel());
+  *wp++ = quint8((identifier >> 8) & 0x7F);
+  *wp++ = quint8(code & 0x7F);
+  wp = write14(wp, wireIndex);
+
+  QMutexLocker lock(&m_lock);
+  switch (identifier) {
+  case kRecall:
+  case kStore:
+    wp = write14(wp, wireChannel);
+    break;
+  case kTitle: {
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
+    quint8 title[CLibraryBase::kTitleBufferSize] = {};
+    if (!library || library->GetTitle(index, title) != 0)
+      return 0;
+    // The device takes 7-bit characters only: the top bit would end the message.
+    for (quint32 i = 0; i < CLibraryBase::kTitleLength; ++i)
+      *wp++ = quint8(title[i] & 0x7F);
+    break;
+  }
+  case kClear:
+    break;
+  case kProtect: {
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
+    if (!library)
+      return 0;
+    *wp++ = 0x00;
+    *wp++ = library->GetProtect(index) ? 0x01 : 0x00;
+    break;
+  }
+  case kColour: {
+    CLibraryBase* library = withEntry(libraryAt(kind), index);
+    if (!library)
+      return 0;
+    wp = write14(wp, library->GetTovraLcdBack(index));
+    break;
+  }
+  default:
+    return 0;
+  }
+  *wp++ = kEndOfExclusive;
+  SYS_ASSERT((wp - buffer) <= kRequestBufferSize, "( wp - buffer ) <= kBUFFER_SIZE");
+  if (TMIDIProxyInOut* port = transport())
+    port->write(int(wp - buffer), buffer);
+  return 0;
+}
+
+namespace {
+
+int postUndoOrCompare(const TMemAPI& server, quint8 code)
+{
+  quint8 buffer[12];
+  quint8* wp = writeHeader(buffer, kChangeStatus, server.midiCommunicationChannel());
+  *wp++ = kUndoCompareFunction;
+  *wp++ = code;
+  for (int i = 0; i < 4; ++i)
+    *wp++ = 0x00;
+  *wp++ = kEndOfExclusive;
+  server.lock();
+  if (TMIDIProxyInOut* port = server.transport())
+    port->write(int(wp - buffer), buffer);
+  server.unlock();
+  return 0;
+}
+
+}  // namespace
+
+int TMemAPI::postUndoRequest() const
+{
+  return postUndoOrCompare(*this, kUndoCode);
+}
+
+int TMemAPI::postCompareRequest() const
+{
+  return postUndoOrCompare(*this, kCompareCode);
+}
+
+int TMemAPI::postCompareResultRequest() const
+{
+  {
+    QMutexLocker lock(&m_lock);
+    if (CLibraryBase* effects = libraryAt(kEffectLibrary))
+      effects->ComparePreProc(0, 0);
+  }
+  postParamRequestMIDImsg(Elem::kBackupSurroundFast, kCompareParam, 0);
+  postParamRequestMIDImsg(Elem::kOperationLock, 0, 0);
+  postParamRequestMIDImsg(Elem::kEffect, kEffectBypassParam, 0);
+  // And the edit buffer of the effect library as a whole.
+  unsigned char buffer[kCompareBulkBufferSize];
+  const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
+  if (SYS_ASSERT(length > 0 && length <= kCompareBulkBufferSize, "length <= kFinalLimit")) {
+    QMutexLocker lock(&m_lock);
+    if (TMIDIProxyInOut* port = transport())
+      port->write(length, buffer);
+  }
+  return 0;
+}
+
+bool TMemAPI::isNowComparing() const
+{
+  return getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) == 1;
+}
+
+void TMemAPI::resetCompareStatus()
+{
+  // Online, the device reports its own compare state.
+  if (isOnlineState())
+    return;
+  QMutexLocker lock(&m_lock);
+  const bool edited = getIndParam(Elem::kBackupMemoryEfLibrary, kEditFlagParam, 0) != 0;
+  const long recalled = getIndParam(Elem::kBackupMemoryEfLibrary, kRecalledEntryParam, 0);
+  bool valid = false;
+  if (CLibraryBase* effects = libraryAt(kEffectLibrary))
+    valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
+  const bool comparing = getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) != 0;
+  if (valid && edited)
+    return;
+  if (comparing)
+    setIndParam(Elem::kBackupSurroundFast, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
+}
+
+void TMemAPI::broadcastOnlineStateTransition()
+{
+  TServerValues::broadcastOnlineStateTransition();
+  resetCompareStatus();
+}

@@ -1,0 +1,113 @@
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace NS_Utilities {
+namespace {
+
+// Follows a detached window each time it is shown: a window that the toolkit made anew since (a
+// dialog's window is given up when it closes) takes the host's window as transient parent again,
+// and a dialog is placed as the toolkit places a dialog over its parent: centred over the parent's
+// window and kept inside the screen's available area, at the size it has when it appears (a dialog
+// may still size itself while it is being shown). A dialog that its own code moves before it is
+// first shown keeps that place.
+class TDetachedWindow final : public QObject {
+public:
+  TDetachedWindow(QWidget* window, QWidget* parent, QWindow* host)
+      : QObject(window), m_parent(parent), m_host(host), m_dialog(qobject_cast<QDialog*>(window) != nullptr)
+  {
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+      if (event->spontaneous())
+        break;
+      if (QWindow* handle = window->windowHandle(); handle && m_host && handle->transientParent() != m_host)
+        handle->setTransientParent(m_host);
+      if (!m_dialog)
+        break;
+      if (!m_shownBefore && window->testAttribute(Qt::WA_Moved))
+        m_ownPlace = true;
+      m_shownBefore = true;
+      m_showing = true;
+      place(window);
+      break;
+    case QEvent::Resize:
+      if (m_showing)
+        place(window);
+      break;
+    case QEvent::ShowToParent:
+      m_showing = false;
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+
+private:
+  void place(QWidget* dialog)
+  {
+    QWidget* over = m_parent ? m_parent->window() : nullptr;
+    if (m_ownPlace || !over)
+      return;
+    const QPoint centre = over->mapToGlobal(over->rect().center());
+    QPoint place(centre.x() - dialog->width() / 2, centre.y() - dialog->height() / 2);
+    if (QScreen* screen = over->screen()) {
+      const QRect area = screen->availableGeometry();
+      place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - dialog->width())));
+      place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - dialog->height())));
+    }
+    dialog->move(place);
+  }
+
+  QPointer<QWidget> m_parent;
+  QPointer<QWindow> m_host;
+  bool m_dialog;
+  bool m_shownBefore = false;
+  bool m_showing = false;
+  bool m_ownPlace = false;
+};
+
+}  // namespace
+
+QWindow* embeddingHostWindow(const QWidget* widget)
+{
+  // The window the toolkit would take: that of the nearest native ancestor (the widget included).
+  const QWidget* native = widget;
+  while (native && !native->internalWinId())
+    native = native->parentWidget();
+  QWindow* window = native ? native->windowHandle() : nullptr;
+  if (!window || window->isTopLevel())
+    return nullptr;
+  while (QWindow* parent = window->parent())
+    window = parent;
+  return window;
+}
+
+void detachFromEmbeddedFrame(QWidget* window)
+{
+  QWidget* parent = window ? window->parentWidget() : nullptr;
+  if (!parent || !window->isWindow() || window->testAttribute(Qt::WA_WState_Created))
+    return;
+  QWindow* host = embeddingHostWindow(parent);
+  if (!host)
+    return;
+  window->setParent(nullptr, window->windowFlags());
+  window->winId();
+  window->windowHandle()->setTransientParent(host);
+  QObject::connect(parent, &QObject::destroyed, window, [window] { delete window; });
+  window->installEventFilter(new TDetachedWindow(window, parent, host));
+}
+
+}  // namespace NS_Utilities

@@ -1,0 +1,38 @@
+// The part of the server's construction that must run on the GUI thread: the notifiers it keeps for
+// itself. A server built on another thread posts this part over.
+
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/support/Utilities.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/server/MemAPI";
+
+void TMemAPI_threadedConstructor_bridge(QObject* target)
+{
+  if (auto* server = qobject_cast<TMemAPI*>(target))
+    server->threadedConstructor();
+}
+
+}  // namespace
+
+void TMemAPI::threadedConstructor()
+{
+  if (!mainThreadRunning()) {
+    postToGuiThread(new TMarshallEvent(this, &TMemAPI_threadedConstructor_bridge));
+    return;
+  }
+  QMutexLocker lock(&m_lock);
+  CSimpleNotifier* layer = layerNotifier();
+  if (SYS_ASSERT(layer, "notifier")) {
+    connect(layer, &CSimpleNotifier::valueChanged, this, &TMemAPI::setInternalLayer, Qt::UniqueConnection);
+    setInternalLayer(layer->getValue());
+  }
+  fsNotifier();
+  compareNotifier();
+}

@@ -1,0 +1,138 @@
+// The server's menu commands, questions and dialogs: each is the window manager's to show, reached
+// through IEditorWindows; what the server decides itself (the thread a question is asked on, the
+// words of a failed synchronisation) stays here.
+#include "KernelLayer/values/ServerValues.h"
+
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/sync/SyncFailureText.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/Utilities.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kTypeNameLength = 16;
+constexpr HRESULT kCancelCode = 1223;
+constexpr HRESULT kNoAutomixMemory = -15;
+
+IEditorWindows& windows()
+{
+  return NS_EditorWindows::windows();
+}
+
+}  // namespace
+
+QString effectMenuHelper(TMemAPIBasic* server, int unit)
+{
+  signed char name[kTypeNameLength + 1] = {};
+  if (auto* memapi = dynamic_cast<TMemAPI*>(server))
+    fx_getTypeName2(memapi->elements(), unit, name);
+  const QString type = QString::fromLatin1(reinterpret_cast<const char*>(name)).simplified();
+  return QStringLiteral("%1 - %2").arg(unit + 1).arg(type);
+}
+
+void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
+{
+  windows().insertMenuBarElements(*this, workspace, menuBar);
+}
+
+void TMemAPIBasic::windowsMenuActivated()
+{
+  windows().windowsMenuActivated(*this);
+}
+
+void TMemAPIBasic::syncMenuActivated()
+{
+  windows().syncMenuActivated(*this);
+}
+
+void TMemAPIBasic::setEditMenuEnabled()
+{
+  windows().setEditMenuEnabled(*this);
+}
+
+void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
+{
+  windows().populateViewMenu(*this, group, menu);
+}
+
+void TMemAPIBasic::changeLayer(int section)
+{
+  windows().changeLayer(*this, section);
+}
+
+void TMemAPIBasic::viewMenuActivated()
+{
+  windows().viewMenuActivated(*this);
+}
+
+void TMemAPIBasic::effectMenuActivated()
+{
+  windows().effectMenuActivated(*this);
+}
+
+void TMemAPIBasic::askUser2systemSetup()
+{
+  windows().askUser2systemSetup(*this);
+}
+
+void TMemAPIBasic::askUser2consoleSetup()
+{
+  windows().askUser2consoleSetup(*this);
+}
+
+void TMemAPIBasic::doHelp()
+{
+  windows().doHelp(*this);
+}
+
+void TMemAPIBasic::doAbout()
+{
+  windows().doAbout(*this);
+}
+
+void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
+{
+  windows().doPairingDialog(*this, channel, parent);
+}
+
+void TMemAPIBasic::askUser2sync()
+{
+  if (!NS_Utilities::mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::askUser2sync_bridge));
+    return;
+  }
+  windows().askUser2sync(*this);
+}
+
+QString NS_SyncPrompt::failureText(HRESULT result)
+{
+  if (result == S_OK || result == kCancelCode)
+    return {};
+  if (result == kNoAutomixMemory)
+    return QCoreApplication::translate(
+        "TMemAPIBasic", "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease "
+                        "clear some Automix data in the Library window and try again.");
+  return QCoreApplication::translate("TMemAPIBasic", "Synchronization failed.\n\nPlease ensure that your cables are connected.");
+}
+
+void TMemAPIBasic::reportSyncFailure(HRESULT result)
+{
+  const QString text = NS_SyncPrompt::failureText(result);
+  if (text.isEmpty() || closingDown())
+    return;
+  QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
+  NS_Utilities::userDialogs().warning(parent, componentName() + QStringLiteral(" - Synchronization"), text);
+}
+
+void TMemAPIBasic::askUser2sync_bridge(QObject* object)
+{
+  if (auto* server = qobject_cast<TMemAPIBasic*>(object))
+    server->askUser2sync();
+}
+

@@ -1,0 +1,340 @@
+#include "KernelLayer/support/Utilities.h"
+
+#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/dialogs/DesktopViewer.h"
+#include "imagelibrary/TMimeSourceFactory.h"
+#include "platform/cf/CFBundle.h"
+#include "platform/files/RegularFileRead.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmapCache>
+#include <QThread>
+#include <QTransform>
+#include <QUrl>
+#include <QWidget>
+
+#include <atomic>
+
+namespace NS_Utilities {
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/support/Utilities";
+
+std::atomic<QThread*> s_guiThreadAtomic{nullptr};
+
+TDocumentOpener& documentOpener()
+{
+  static TDocumentOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+QThread* s_guiThread = nullptr;
+const char* const kDisabledCoverName = "1976_disabled_widget_name_1965";
+const char* const kFallbackImageFolder = "./images/";
+const char* const kPluginBundleIdentifier = "com.corvane.mixorra2.tovra4kplixeditor";
+
+void setGuiThread(QThread* thread)
+{
+  s_guiThread = thread;
+  s_guiThreadAtomic.store(thread);
+}
+
+bool mainThreadRunning()
+{
+  QThread* gui = s_guiThreadAtomic.load();
+  return gui && QThread::currentThread() == gui;
+}
+
+void milisecondDelay(long ms)
+{
+  if (ms > 0)
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void changeFontPointSize(int oldSize, int newSize, QWidget* w)
+{
+  if (!SYS_ASSERT(w && newSize > 0, "w && newSize > 0"))
+    return;
+  const QList<QWidget*> children = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children)
+    changeFontPointSize(oldSize, newSize, child);
+  if (w->testAttribute(Qt::WA_SetFont)) {
+    QFont font = w->font();
+    if (oldSize == 0 || font.pointSize() == oldSize) {
+      font.setPointSize(newSize);
+      w->setFont(font);
+    }
+  }
+}
+
+bool cancelPopupWidgets()
+{
+  if (!qApp)
+    return true;
+  if (mainThreadRunning() || QThread::currentThread() == qApp->thread()) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      popup->close();
+  }
+  return QApplication::activePopupWidget() == nullptr;
+}
+
+int numberOfWidgets(QWidget* widget)
+{
+  if (!widget)
+    return int(QApplication::allWidgets().size());
+  return int(widget->findChildren<QWidget*>().size());
+}
+
+QWidget* checkForSystemLimit(QWidget* widget, const char*)
+{
+  SYS_ASSERT(widget, "widget");
+  return widget;
+}
+
+void dumpStatistics(QWidget*) {}
+
+QRgb adjustPixelLevels(QRgb pixel, float saturationFactor, float valueFactor)
+{
+  int h = 0, s = 0, v = 0;
+  QColor(pixel).getHsv(&h, &s, &v);
+  s = s - int(float(s) * saturationFactor);
+  v = v + int(float(255 - v) * valueFactor);
+  s = clip(s, 0, 255);
+  v = clip(v, 0, 255);
+  return QColor::fromHsv(h, s, v).rgb() | 0xFF000000u;
+}
+
+void adjustImageLevels(QPixmap& source, QPixmap& target, float saturationFactor, float valueFactor)
+{
+  QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = adjustPixelLevels(line[x], saturationFactor, valueFactor);
+  }
+  target = QPixmap::fromImage(image);
+}
+
+void createDisabledImage(QWidget* widget, QPixmap* out)
+{
+  if (!widget || !out)
+    return;
+  QPixmap grab = widget->grab();
+  adjustImageLevels(grab, *out, kDisabledSaturationFactor, kDisabledValueFactor);
+}
+
+void hideShowWidgets(bool disable, QWidget* window, bool final)
+{
+  if (!window)
+    return;
+  QWidget* cover = window->findChild<QWidget*>(QLatin1String(kDisabledCoverName));
+  if (final && cover) {
+    delete cover;
+    cover = nullptr;
+  }
+  const QList<QWidget*> children = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!disable) {
+    if (final) {
+      window->show();
+      return;
+    }
+    if (cover)
+      cover->hide();
+    for (QWidget* child : children)
+      if (child != cover)
+        child->show();
+    return;
+  }
+  if (final) {
+    window->deleteLater();
+    return;
+  }
+  if (!cover) {
+    cover = new QWidget(window);
+    cover->setObjectName(QLatin1String(kDisabledCoverName));
+  }
+  if (cover->isVisible())
+    return;
+  QPixmap snapshot;
+  createDisabledImage(window, &snapshot);
+  cover->setGeometry(0, 0, window->width(), window->height());
+  QPalette palette = cover->palette();
+  palette.setBrush(QPalette::Window, QBrush(snapshot));
+  cover->setPalette(palette);
+  cover->setAutoFillBackground(true);
+  cover->show();
+  cover->raise();
+  for (QWidget* child : children)
+    if (child != cover)
+      child->hide();
+}
+
+int modifierStateFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+  int state = 0;
+  if (modifiers & Qt::ShiftModifier)
+    state |= 0x100;
+  if ((modifiers & Qt::ControlModifier) || (buttons & Qt::RightButton))
+    state |= 0x200;
+  if (modifiers & Qt::AltModifier)
+    state |= 0x400;
+  return state;
+}
+
+int modifierState()
+{
+  return modifierStateFrom(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+QPixmap loadPixmap(QString& name, const QString* folder)
+{
+  QPixmap pixmap;
+  const QImage builtIn = TMimeSourceFactory::defaultFactory()->data(name);
+  if (!builtIn.isNull())
+    pixmap = QPixmap::fromImage(builtIn);
+  if (pixmap.isNull()) {
+    // A picture of the folder is read as any outside file: only a regular file, to its bound.
+    constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
+    const QString path = (folder ? *folder : QString::fromLatin1(kFallbackImageFolder)) + name;
+    const FileRead read = readRegularFile(path, kMaxPictureBytes);
+    if (read.ok())
+      pixmap.loadFromData(read.bytes);
+    else if (read.result != FileReadResult::Missing)
+      qWarning("%s.", qPrintable(read.sentence(path)));
+  }
+  if (pixmap.isNull() && !name.isEmpty())
+    qWarning("The picture \"%s\" is missing.", qPrintable(name));
+  return pixmap;
+}
+
+bool getPixmapRef(QPixmap& pixmap, const QString& key)
+{
+  return QPixmapCache::find(key, &pixmap);
+}
+
+void convertOnFly(QPixmap& out, const QPixmap& reference, const QPixmap& source, const QString& key)
+{
+  if (reference.size() == source.size()) {
+    out = source;
+    return;
+  }
+  if (getPixmapRef(out, key))
+    return;
+  float sx = 1.0f, sy = 1.0f;
+  if (!reference.isNull() && source.width() > 0 && source.height() > 0) {
+    sx = float(reference.width()) / float(source.width());
+    sy = float(reference.height()) / float(source.height());
+  }
+  out = source.transformed(QTransform::fromScale(double(sx), double(sy)), Qt::SmoothTransformation);
+  QPixmapCache::insert(key, out);
+}
+
+QString moduleLocation(QString* bundleId)
+{
+  CFBundleRef bundle = nullptr;
+  if (bundleId && !bundleId->isEmpty())
+    bundle = CFBundleGetBundleWithIdentifier(QString::fromLatin1(bundleId->toLatin1()));
+  if (!bundle)
+    bundle = CFBundleGetMainBundle();
+  if (!SYS_ASSERT(bundle, "bundle"))
+    return QString();
+  const QString path = CFBundleCopyResourcesDirectoryPath(bundle);
+  if (!SYS_ASSERT(!path.isEmpty(), "resPathCFString"))
+    return QString();
+  return path;
+}
+
+bool isPanther()
+{
+  SInt32 version = 0;
+  if (Gestalt(gestaltSystemVersion, &version) != noErr)
+    version = 0;
+  return version >= 0x1030;
+}
+
+OSErr FinderLaunch(long count, FSRef* refs)
+{
+  if (count == 0 || !refs)
+    return paramErr;
+  for (long i = 0; i < count; ++i) {
+    // The desktop's viewer for the document's type; no viewer, no open.
+    const QFileInfo file(refs[i].path);
+    if (refs[i].path.isEmpty() || !file.exists())
+      return fnfErr;
+    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    const TDocumentOpener& opener = documentOpener();
+    if (!(opener ? opener(url) : NS_DesktopViewer::openDocument(url)))
+      return OSErr(kLSApplicationNotFoundErr);
+  }
+  return noErr;
+}
+
+void setDocumentOpener(TDocumentOpener opener)
+{
+  documentOpener() = std::move(opener);
+}
+
+namespace {
+
+// Opens the help document at the URL: noErr when it was handed to a viewer, or when the URL was
+// refused and the box said so; fnfErr when the document is not there; kLSApplicationNotFoundErr
+// when no program takes it.
+OSErr openHelpDocument(const QString& text)
+{
+  const QUrl url(text);
+  bool usable = SYS_ASSERT(url.isValid() && !text.isEmpty(), "sysUrl");
+  if (usable && !isPanther() && text.contains(QLatin1Char(' ')))
+    usable = false;
+  if (!usable) {
+    userDialogs().critical(nullptr, QStringLiteral("Tovra4000"),
+                           QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time."));
+    return noErr;
+  }
+  OSErr status = fnfErr;
+  if (url.isLocalFile()) {
+    FSRef ref{url.toLocalFile()};
+    status = FinderLaunch(1, &ref);
+  }
+  return status;
+}
+
+}  // namespace
+
+bool LaunchHelpSystem(const QString& text, QWidget*)
+{
+  return openHelpDocument(text) == noErr;
+}
+
+void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bundleId)
+{
+  QString resources = moduleLocation(isPanther() ? bundleId : nullptr);
+  // The resources location names a folder: the document is a file in it.
+  if (!resources.isEmpty() && !resources.endsWith(QLatin1Char('/')))
+    resources += QLatin1Char('/');
+  const QString url = QUrl::fromLocalFile(resources + document).toString();
+  const OSErr status = openHelpDocument(url);
+  if (status == noErr)
+    return;
+  // The document is there but nothing can show it: the box says where it is.
+  if (status == OSErr(kLSApplicationNotFoundErr))
+    userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
+                          QStringLiteral("No program to show PDF files was found.\n\nThe manual is the file \"%1\": "
+                                         "open it with a PDF viewer, or install one.\n")
+                              .arg(QUrl(url).toLocalFile()));
+  else
+    userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
+                          QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
+}
+
+const char* trueOrFalse(bool value)
+{
+  return value ? " TRUE" : "FALSE";
+}
+
+}  // namespace NS_Utilities

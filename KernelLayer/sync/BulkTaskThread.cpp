@@ -1,0 +1,468 @@
+#include "KernelLayer/sync/BulkTaskThread.h"
+
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/device/DeviceMessages.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/device/MidiValues.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "platform/com/HostInterfaces.h"
+#include "memAPI2/MemElementNumbers.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+constexpr long kCancelCode = 1223;
+constexpr int kStatusTextLimit = 511;
+// Elements of the device's display that show the effect edit buffer again after it was sent.
+using Elem::kBackupLCD;
+using Elem::kBackupLCDPage;
+// Library function bytes of the protection switch, the clear request and the index-table request.
+constexpr quint8 kFunctionByte = 0x10;
+constexpr quint8 kAttributeByte = 0x14;
+constexpr quint8 kIndexTableByte = 0x13;
+constexpr quint8 kClearCodeOffset = 0x60;
+constexpr quint8 kRequestStatus = 0x30;
+
+bool protectedLetter(unsigned char letter)
+{
+  return letter == 'a' || letter == 'E' || letter == 'm';
+}
+
+bool hasFlags(const TIndexRange& range, int flags)
+{
+  return (range.m_flags & flags) == flags;
+}
+
+}  // namespace
+
+TBulkTaskThread::TBulkTaskThread(Selection* selection, bool fetch, Libraries& libs, TMemAPI& memapi,
+                                 IMPClientProgressHandler* progress, bool allLibs)
+    : m_selection(selection), m_fetch(fetch), m_allLibs(allLibs), m_libs(libs), m_memapi(memapi), m_iProgress(progress)
+{
+}
+
+TBulkTaskThread::~TBulkTaskThread()
+{
+  terminate(0);
+  wait();
+  delete m_selection;
+}
+
+QString TBulkTaskThread::prologueText()
+{
+  return QCoreApplication::translate("TBulkTaskThread", "Configuring Tovra4000: Prologue");
+}
+
+QString TBulkTaskThread::epilogueText()
+{
+  return QCoreApplication::translate("TBulkTaskThread", "Configuring Tovra4000: Epilogue");
+}
+
+QString TBulkTaskThread::selectiveText()
+{
+  return QCoreApplication::translate("TBulkTaskThread", "Library Synchronization...");
+}
+
+void TBulkTaskThread::terminate(long code)
+{
+  if (code == kCancelCode)
+    m_stop = true;
+  else if (code != 0)
+    setError(code);
+  m_terminate = true;
+  QMutexLocker lock(&m_pauseMutex);
+  m_pauseWake.wakeAll();
+}
+
+bool TBulkTaskThread::willTerminate() const
+{
+  return m_stop.load() || m_terminate.load() || m_error.load() != 0;
+}
+
+long TBulkTaskThread::errorFlaged() const
+{
+  return m_error.load();
+}
+
+void TBulkTaskThread::setError(long code)
+{
+  long expected = 0;
+  m_error.compare_exchange_strong(expected, code);
+}
+
+bool TBulkTaskThread::stopped() const
+{
+  return m_stop.load() || m_terminate.load();
+}
+
+void TBulkTaskThread::incProgressTotal(int amount)
+{
+  QMutexLocker lock(&m_mutex);
+  m_progressTotal += amount;
+}
+
+void TBulkTaskThread::incProgressValue(int amount)
+{
+  QMutexLocker lock(&m_mutex);
+  m_progressValue += amount;
+  if (m_iProgress)
+    updateTimer();
+}
+
+int TBulkTaskThread::progressTotal() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_progressTotal;
+}
+
+int TBulkTaskThread::progressValue() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_progressValue;
+}
+
+void TBulkTaskThread::setStatus(const QString* text)
+{
+  QMutexLocker lock(&m_mutex);
+  m_hasStatus = text != nullptr;
+  m_statusText = text ? *text : QString();
+}
+
+void TBulkTaskThread::updateTimer()
+{
+  if (!SYS_ASSERT(m_iProgress, "m_iProgress") || stopped())
+    return;
+  QMutexLocker lock(&m_mutex);
+  unsigned short text[kStatusTextLimit + 1] = {};
+  if (m_hasStatus) {
+    const int n = std::min<int>(int(m_statusText.size()), kStatusTextLimit);
+    for (int i = 0; i < n; ++i)
+      text[i] = m_statusText.at(i).unicode();
+  }
+  m_iProgress->MPProgress(nullptr, m_progressValue, m_progressTotal, text);
+}
+
+void TBulkTaskThread::pause(int milliseconds)
+{
+  if (milliseconds <= 0)
+    return;
+  QDeadlineTimer deadline(milliseconds);
+  QMutexLocker lock(&m_pauseMutex);
+  while (!m_terminate.load() && !deadline.hasExpired())
+    m_pauseWake.wait(&m_pauseMutex, deadline);
+}
+
+void TBulkTaskThread::abortWith(long code)
+{
+  setError(code);
+  if (m_iProgress)
+    m_iProgress->MPAbort(nullptr, std::int32_t(code));
+}
+
+bool TBulkTaskThread::send(const quint8* message, int length)
+{
+  TServerLock<TMemAPI> lock(m_memapi);
+  TMIDIProxyInOut* out = m_memapi.transport();
+  if (out && out->write(length, message) > 0)
+    return true;
+  setError(E_FAIL);
+  return false;
+}
+
+void TBulkTaskThread::run()
+{
+  // No meter data crosses the transfer: the meters stop for its whole run, whatever its outcome.
+  TMeterHaltGuard haltMeters(m_memapi.meterRelay());
+  const bool full = m_selection == nullptr;
+  // The synchronisation's libraries in their order.
+  std::vector<const TLibraryInfo*> work;
+  {
+    QMutexLocker lock(&m_mutex);
+    m_progressValue = 0;
+    m_progressTotal = 0;
+    for (const TLibraryInfo* info : std::as_const(m_libs))
+      if (info)
+        work.push_back(info);
+    std::sort(work.begin(), work.end(),
+              [](const TLibraryInfo* a, const TLibraryInfo* b) { return a->order() < b->order(); });
+    for (const TLibraryInfo* info : work)
+      for (const TIndexRange* r = info->m_editRangeVector; r && r->m_start >= 0; ++r)
+        if (r->m_end >= 0)
+          m_progressTotal += r->m_end - r->m_start + 1;
+  }
+  m_stop = false;
+  const QString prologue = prologueText();
+  setStatus(&prologue);
+  const QString selective = selectiveText();
+  if (full) {
+    const long lists = m_memapi.prepareForBulkTransfer(!m_fetch, true, true) +
+                       m_memapi.prepareForBulkTransfer(!m_fetch, false, true);
+    incProgressTotal(int(std::max(0L, lists)));
+    const long prologueResult = m_memapi.prepareForBulkTransfer(!m_fetch, true, false);
+    if (prologueResult != 0 && !m_stop.load())
+      abortWith(prologueResult);
+  } else {
+    setStatus(&selective);
+  }
+  const int limit = m_fetch ? NS_Bulk::kFinalLimitFetch : NS_Bulk::kFinalLimitSend;
+  m_dataBuffer.fill(0, limit);
+  m_messageBuffer.fill(0, limit);
+  incProgressTotal(1);
+
+  for (int pass = 0; pass < 2 && !willTerminate(); ++pass) {
+    if (pass == 0 && !full)
+      continue;
+    for (const TLibraryInfo* info : work) {
+      if (willTerminate())
+        break;
+      bool firstRange = true;
+      for (const TIndexRange* range = info->m_editRangeVector; range && !stopped() && range->m_start >= 0;
+           ++range, firstRange = false) {
+        if (pass == 1 && full && range->m_end == -1)
+          break;
+        int first = range->m_start;
+        int last = range->m_end;
+        if (pass == 0) {
+          if (range->m_start != TIndexRange::kAlternativeStart)
+            continue;
+          last = first;
+        }
+        for (int index = first; index <= last && !stopped(); ++index) {
+          if (m_error.load() != 0) {
+            m_stop = true;
+            break;
+          }
+          bool skip = false;
+          if (full)
+            skip = (range->m_flags & TIndexRange::kFlagNeverFull) || !(range->m_flags & TIndexRange::kFlagFull) ||
+                   !(range->m_flags & TIndexRange::kFlagFullToo);
+          else
+            skip = !m_selection->value(QChar(info->libraryIdentifier())).value(index, false);
+          incProgressValue(1);
+          const bool moves =
+              m_allLibs || hasFlags(*range, TIndexRange::kFlagFull | TIndexRange::kFlagAlways | TIndexRange::kFlagFullToo);
+          if (skip || m_stop.load() || !moves)
+            continue;
+          if (!moveEntry(*info, *range, index, pass, full && firstRange && index == first))
+            break;
+        }
+      }
+    }
+  }
+
+  const QString epilogue = epilogueText();
+  setStatus(&epilogue);
+  if (full && m_error.load() == 0)
+    m_memapi.prepareForBulkTransfer(!m_fetch, false, false);
+  setStatus(nullptr);
+  if (m_error.load() == 0) {
+    QMutexLocker lock(&m_mutex);
+    m_progressValue = m_progressTotal;
+    if (m_iProgress)
+      updateTimer();
+  }
+}
+
+bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int pass,
+                                bool firstOfDescriptor)
+{
+  const unsigned char letter = info.libraryIdentifier();
+  const int wireIndex = index < NS_Bulk::kCurrentDataIndex ? index - bulkLibIndexTranspose(QChar(letter)) : index;
+  const int paramIndex = m_memapi.convertIndexToParamChng(info.libKind(), quint16(index));
+  setStatus(&info.name());
+
+  if (firstOfDescriptor && (letter == 'm' || letter == 'a')) {
+    if (m_fetch) {
+      if (!requestIndexTable(info))
+        return false;
+    } else if (pass == 1) {
+      m_memapi.postSetLibIndexTable(info.libKind());
+      pause(m_memapi.afterFunctionPause());
+    }
+  }
+  if (m_fetch || pass == 0)
+    return fetchEntry(info, wireIndex);
+  return sendEntry(info, range, index, wireIndex, paramIndex);
+}
+
+bool TBulkTaskThread::requestIndexTable(const TLibraryInfo& info)
+{
+  const quint8 code = quint8(info.functionCode() & 0x7F);
+  const quint8 message[] = {0xF0, NS_DeviceMessage::kMaker, quint8(kRequestStatus | m_memapi.midiCommunicationChannel()),
+                            0x1E, 0x09, kIndexTableByte, code, 0xF7};
+  auto* handler = new TParamChangeResponeHandler(m_memapi, kIndexTableByte, code, 0,
+                                                 TParamChangeResponeHandler::kIndexTable);
+  if (stopped()) {
+    handler->msgReceived(kCancelCode);
+    handler->wait(nullptr, 0, 0);
+    return false;
+  }
+  const long result = handler->wait(message, int(sizeof message), info.timeout());
+  if (result == 0)
+    return true;
+  if (!m_stop.load())
+    abortWith(result);
+  return false;
+}
+
+long TBulkTaskThread::requestEntry(const TLibraryInfo& info, int wireIndex)
+{
+  {
+    TServerLock<TMemAPI> lock(m_memapi);
+    info.reset();
+  }
+  const int length = m_memapi.buildBulkRequestMsg(reinterpret_cast<unsigned char*>(m_messageBuffer.data()),
+                                                  info.libraryIdentifier(), wireIndex);
+  auto* handler = new TParamChangeResponeHandler(m_memapi, info.libraryIdentifier(), wireIndex, 0,
+                                                 TParamChangeResponeHandler::kBulkDump);
+  // A cancel that came before the handler was pending has no handler to release: it is seen here
+  // (the handler holds the server lock, which the cancel takes for its release).
+  if (stopped()) {
+    handler->msgReceived(kCancelCode);
+    handler->wait(nullptr, 0, 0);
+    return kCancelCode;
+  }
+  return handler->wait(reinterpret_cast<const unsigned char*>(m_messageBuffer.constData()), length, info.timeout());
+}
+
+bool TBulkTaskThread::fetchEntry(const TLibraryInfo& info, int wireIndex)
+{
+  const long result = requestEntry(info, wireIndex);
+  if (result == 0)
+    return true;
+  // A cancel ends the synchronisation quietly; everything else is a failure.
+  if (result == kCancelCode || m_stop.load())
+    return false;
+  abortWith(result);
+  return false;
+}
+
+bool TBulkTaskThread::checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy)
+{
+  QMutexLocker lock(&m_mutex);
+  if (!m_sentCheck.pending || m_sentCheck.letter != letter || m_sentCheck.wireIndex != wireIndex)
+    return false;
+  m_sentCheck.pending = false;
+  m_sentCheck.arrived = true;
+  m_sentCheck.equal = copy == m_sentCheck.image;
+  return true;
+}
+
+bool TBulkTaskThread::confirmSent(const TLibraryInfo& info, int wireIndex, const QByteArray& image)
+{
+  {
+    QMutexLocker lock(&m_mutex);
+    m_sentCheck = SentCheck{true, info.libraryIdentifier(), wireIndex, image, false, false};
+  }
+  const long result = requestEntry(info, wireIndex);
+  bool equal = false;
+  {
+    QMutexLocker lock(&m_mutex);
+    equal = m_sentCheck.arrived && m_sentCheck.equal;
+    m_sentCheck = SentCheck();
+  }
+  if (result == 0 && equal)
+    return true;
+  if (result == kCancelCode || m_stop.load())
+    return false;
+  // No copy within the time-out, or a copy that is not what was sent: the entry did not arrive.
+  abortWith(result != 0 ? result : E_FAIL);
+  return false;
+}
+
+bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int wireIndex,
+                                int paramIndex)
+{
+  const unsigned char letter = info.libraryIdentifier();
+  const bool edit = !info.setDataCase(range);
+  TGetSetDataInterface* accessor = info.accessor();
+  if (!accessor) {
+    setError(E_FAIL);
+    return false;
+  }
+  const auto libNo = quint16(info.normalize(index));
+  unsigned long size = accessor->getDataInfo(edit, libNo, quint16(range.m_start));
+  if (size > 0) {
+    if (size > static_cast<unsigned long>(NS_Bulk::kMaxCodecBytes) * 8) {
+      setError(E_FAIL);
+      return false;
+    }
+    if (qsizetype(size) > m_dataBuffer.size())
+      m_dataBuffer.resize(qsizetype(size));
+    const long r = accessor->getData(edit, libNo, quint16(info.moduleIndex(index)), m_dataBuffer.data(), size,
+                                     quint16(range.m_start), true);
+    if (r < 0)
+      setError(r);
+    size = std::min<unsigned long>(size, static_cast<unsigned long>(m_dataBuffer.size()));
+  }
+  const quint8 device = quint8(m_memapi.midiCommunicationChannel());
+  const quint8 code = quint8(info.functionCode() & 0x7F);
+  const quint8 hi = quint8((paramIndex >> 7) & 0x7F);
+  const quint8 lo = quint8(paramIndex & 0x7F);
+  if (protectedLetter(letter) && wireIndex < NS_Bulk::kCurrentDataIndex) {
+    const quint8 protectOff[] = {0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kAttributeByte,
+                                 code, hi, lo, 0x00, 0x00, 0xF7};
+    if (m_error.load() == 0)
+      send(protectOff, int(sizeof protectOff));
+    pause(m_memapi.afterFunctionPause());
+  }
+  if (m_error.load() != 0)
+    return false;
+  if (size == 0) {
+    if (info.functionCode() < 0)
+      return true;
+    const quint8 clearRequest[] = {0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kFunctionByte,
+                                   quint8((code + kClearCodeOffset) & 0x7F), hi, lo, 0xF7};
+    if (!send(clearRequest, int(sizeof clearRequest)))
+      return false;
+    pause(m_memapi.afterFunctionPause());
+    return true;
+  }
+
+  const int lastBlock = int((size + NS_Bulk::kDataBlockSize - 1) / NS_Bulk::kDataBlockSize) - 1;
+  incProgressTotal(lastBlock + 1);
+  std::vector<unsigned char> message(size_t(NS_Bulk::kFinalLimitSend), 0);
+  for (int b = 0; b <= lastBlock; ++b) {
+    if (stopped())
+      return false;
+    const unsigned long offset = static_cast<unsigned long>(b) * NS_Bulk::kDataBlockSize;
+    const int count8 = int(std::min<unsigned long>(NS_Bulk::kDataBlockSize, size - offset));
+    const int h = m_memapi.buildBulkSendMsg(message.data(), letter, wireIndex, b, lastBlock, 0);
+    if (size_t(h + TMemAPIBasic::packedSize(count8) + 2) > message.size())
+      message.resize(size_t(h + TMemAPIBasic::packedSize(count8) + 2));
+    const int packed = TMemAPIBasic::convert8to7(
+        reinterpret_cast<const unsigned char*>(m_dataBuffer.constData()) + offset, count8, message.data() + h);
+    const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
+    m_memapi.buildBulkSendMsg(message.data(), letter, wireIndex, b, lastBlock, count);
+    message[size_t(h + packed)] = m_memapi.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
+    message[size_t(h + packed + 1)] = 0xF7;
+    if (m_error.load() == 0)
+      send(message.data(), h + packed + 2);
+    if (m_error.load() != 0)
+      return false;
+    incProgressValue(1);
+    pause(m_memapi.sysexInterval());
+  }
+  // The device does not answer a dump: a library entry counts as sent once its copy at the device
+  // has been read back and found equal.
+  if (!edit && wireIndex < NS_Bulk::kCurrentDataIndex &&
+      !confirmSent(info, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
+    return false;
+  if (edit && letter == 'E') {
+    m_memapi.postParamChangeMIDImsg(kBackupLCD, 0, 0, 0);
+    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 1);
+    pause(m_memapi.lcdPagePause());
+    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 0);
+  }
+  return true;
+}

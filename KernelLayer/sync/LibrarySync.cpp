@@ -1,0 +1,94 @@
+// Library synchronisation from the server's side: one synchronisation at a time, run to its end on
+// the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
+// cancel until it has been withdrawn under its guard.
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/support/Utilities.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+
+}  // namespace
+
+HRESULT TMemAPIBasic::syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+{
+  return sync(false, allEntries, progress, selection);
+}
+
+HRESULT TMemAPIBasic::syncPcWithConsole(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+{
+  killUndo(0);
+  const HRESULT hr = sync(true, allEntries, progress, selection);
+  if (SYS_ASSERT(mainWidget(), "mainWidget()"))
+    TMemAPI::ForceRecursiveUpdate(static_cast<TMemAPI&>(*this), nullptr);
+  emitInternalLibChanged();
+  return hr;
+}
+
+TBulkTaskThread* TMemAPIBasic::makeBulkTask(LibrarySelection* selection, bool, IMPClientProgressHandler*, bool)
+{
+  delete selection;
+  return nullptr;
+}
+
+TBulkTaskThread* TMemAPI::makeBulkTask(LibrarySelection* selection, bool fetch, IMPClientProgressHandler* progress,
+                                       bool allLibs)
+{
+  return new TBulkTaskThread(selection, fetch, libMapper(true), *this, progress, allLibs);
+}
+
+HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+{
+  QMutexLocker serial(&m_bulkTaskLock);
+  SYS_ASSERT(!NS_Utilities::mainThreadRunning(), "mainThreadRunning() == false");
+  {
+    QMutexLocker lock(&m_bulkJobMutex);
+    SYS_ASSERT(m_bulkTask == nullptr, "m_bulkTask == NULL");
+  }
+  if (!transport()) {
+    delete selection;
+    return E_UNEXPECTED;
+  }
+  TBulkTaskThread* task = makeBulkTask(selection, fromDevice, progress, allEntries);
+  if (!task)
+    return E_FAIL;
+  {
+    QMutexLocker lock(&m_bulkJobMutex);
+    m_bulkTask = task;
+  }
+  task->start(QThread::NormalPriority);
+  task->wait();
+  const long result = task->errorFlaged();
+  // Withdrawn under its guard: the input thread and a cancel reach it only through the guard.
+  {
+    QMutexLocker lock(&m_bulkJobMutex);
+    m_bulkTask = nullptr;
+  }
+  delete task;
+  return HRESULT(result);
+}
+
+void TMemAPIBasic::cancelSyncrohnization()
+{
+  terminateBulkTask(1223);
+}
+
+void TMemAPIBasic::terminateBulkTask(long code)
+{
+  {
+    QMutexLocker lock(&m_bulkJobMutex);
+    if (!m_bulkTask || m_bulkTask->willTerminate())
+      return;
+    m_bulkTask->terminate(code);
+  }
+  // A reply the task waits for is answered with the code.
+  QMutexLocker lock(&m_lock);
+  if (m_paramChangeHandler)
+    m_paramChangeHandler->msgReceived(code);
+}

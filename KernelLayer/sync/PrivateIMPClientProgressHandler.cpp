@@ -1,0 +1,143 @@
+#include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
+
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/support/Utilities.h"
+#include "platform/threads/PostedEvents.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QPointer>
+
+namespace {
+
+constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
+constexpr int kMinimumWidth = 360;
+constexpr long kCancelCode = 1223;
+
+QString textOf(const unsigned short* text)
+{
+  QString out;
+  for (int i = 0; text && text[i]; ++i)
+    out.append(QChar(text[i]));
+  return out;
+}
+
+}  // namespace
+
+TProgressParams::TProgressParams(const unsigned short* text, int value, int maximum) : m_value(value), m_maximum(maximum)
+{
+  if (text) {
+    int n = 0;
+    while (text[n])
+      ++n;
+    m_text = new unsigned short[size_t(n) + 1];
+    for (int i = 0; i <= n; ++i)
+      m_text[i] = text[i];
+  }
+}
+
+TProgressParams::~TProgressParams()
+{
+  delete[] m_text;
+}
+
+PrivateIMPClientProgressHandler::PrivateIMPClientProgressHandler(TMemAPIBasic* server, QWidget* parent)
+    : QProgressDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint), m_server(server)
+{
+  setModal(true);
+  if (m_server)
+    connect(this, &QProgressDialog::canceled, m_server, &TMemAPIBasic::cancelSyncrohnization);
+  setWindowTitle((m_server ? m_server->componentName() : QString()) + tr(" - Synchronization..."));
+  setMinimumWidth(kMinimumWidth);
+  setMinimumHeight(height());
+}
+
+PrivateIMPClientProgressHandler::~PrivateIMPClientProgressHandler()
+{
+  QMutexLocker lock(&m_mutex);
+  m_pending.reset();
+}
+
+HRESULT PrivateIMPClientProgressHandler::QueryInterface(REFIID, void** object)
+{
+  if (object)
+    *object = nullptr;
+  return E_NOINTERFACE;
+}
+
+HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int value, int maximum, unsigned short* text)
+{
+  QMutexLocker lock(&m_mutex);
+  if (NS_Utilities::mainThreadRunning()) {
+    m_eventPosted = false;
+    if (text) {
+      const QString label = textOf(text);
+      if (label != m_label) {
+        m_label = label;
+        setLabelText(label);
+      }
+    }
+    if (value <= maximum && value != m_lastValue) {
+      m_lastValue = value;
+      m_lastMaximum = maximum;
+      setMaximum(maximum);
+      setValue(value);
+      ++m_updates;
+    }
+    if (wasCanceled()) {
+      if (m_server)
+        m_server->terminateBulkTask(kCancelCode);
+    } else if (value == maximum) {
+      m_cancelText = tr("Done");
+      setCancelButtonText(m_cancelText);
+    }
+    return S_OK;
+  }
+  m_pending = std::make_unique<TProgressParams>(text, value, maximum);
+  if (!m_eventPosted) {
+    m_eventPosted = true;
+    QObject* receiver = CAppServer::MS();
+    NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(this),
+                                new TMarshallEvent(this, &PrivateIMPClientProgressHandler::doMPProgress_bridge));
+  }
+  return S_OK;
+}
+
+HRESULT PrivateIMPClientProgressHandler::MPAbort(IUnknown*, std::int32_t reason)
+{
+  SYS_ASSERT(reason != S_OK, "reason != S_OK");
+  if (m_server)
+    m_server->terminateBulkTask(reason);
+  return S_OK;
+}
+
+void PrivateIMPClientProgressHandler::doMPProgress_bridge(QObject* handler)
+{
+  if (auto* h = qobject_cast<PrivateIMPClientProgressHandler*>(handler))
+    h->doMPProgress();
+}
+
+void PrivateIMPClientProgressHandler::doMPProgress()
+{
+  QMutexLocker lock(&m_mutex);
+  if (!m_pending)
+    return;
+  const std::unique_ptr<TProgressParams> params = std::move(m_pending);
+  MPProgress(nullptr, params->value(), params->maximum(), const_cast<unsigned short*>(params->text()));
+}
+
+QString PrivateIMPClientProgressHandler::shownLabel() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_label;
+}
+
+int PrivateIMPClientProgressHandler::shownUpdates() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_updates;
+}

@@ -1,0 +1,154 @@
+// The device server as event filter of every bound widget and editor window: modifier clicks set
+// defaults, every gesture that changes a value leaves one undo step, and a right click on a console
+// channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
+#include "KernelLayer/server/BasicMemAPI.h"
+
+#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/proxies/MemProxy.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+// The bound object of an event: none for state displays and for objects whose address is not
+// ready or empty; composites answer the child under the mouse.
+TMemProxy* boundObjectOf(QObject* object, QEvent* event)
+{
+  if (!object || object->inherits("StateDisplayWidget"))
+    return nullptr;
+  auto* proxy = dynamic_cast<TMemProxy*>(object);
+  if (!proxy)
+    return nullptr;
+  if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+    proxy = proxy->realMemoryProxy(mouse);
+  if (!proxy || !proxy->memAPIReady() || proxy->namedAddress().isEmpty())
+    return nullptr;
+  return proxy;
+}
+
+bool sameBytes(const QBuffer* a, const QBuffer* b)
+{
+  return a->data() == b->data();
+}
+
+}  // namespace
+
+bool TMemAPIBasic::eventFilter(QObject* watched, QEvent* event)
+{
+  return doEventFilter(watched, event, 0);
+}
+
+bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long flags)
+{
+  if (!event)
+    return false;
+  if (event->type() == QEvent::ContextMenu)
+    return runChannelContextMenu(object, static_cast<QContextMenuEvent*>(event));
+
+  TMemProxy* bound = boundObjectOf(object, event);
+  const QEvent::Type type = event->type();
+  if (bound) {
+    if (type == QEvent::MouseButtonDblClick)
+      return false;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+      if (bound->disabledUI())
+        return false;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton)
+        return false;
+      const bool recording = bound->isUndoEnable() && !isNowComparing();
+      if ((mouse->modifiers() & Qt::ControlModifier) && isDefaultEffectiveObject(bound)) {
+        if (type != QEvent::MouseButtonPress)
+          return false;
+        if (recording)
+          pushUndoObject(save4undo(bound, flags), true, true, false);
+        if ((mouse->modifiers() & Qt::ShiftModifier) && isAltDefaultEffectiveObject(bound))
+          bound->reset2AltDefaults(0);
+        else
+          bound->reset2defaults(0);
+        return true;
+      }
+      if (type == QEvent::MouseButtonPress && recording)
+        pushUndoObject(save4undo(bound, flags), true, true, false);
+      return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::Wheel)
+      return false;
+    if (bound->disabledUI())
+      return false;
+    const bool sameGesture = m_lastUndoObject == bound && m_lastUndoObjectGuard;
+    if (sameGesture) {
+      // The gesture goes on: its undo step stays open until the timer runs out.
+      if (!m_undoTimer) {
+        m_undoTimer = new QTimer(this);
+        m_undoTimer->setSingleShot(true);
+        m_undoTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_undoTimer, &QTimer::timeout, this, &TServerUndo::newUndoAction);
+      }
+      m_undoTimer->stop();
+      m_undoTimer->start(QApplication::cursorFlashTime() / 2 + 1);
+      return false;
+    }
+    m_lastUndoObject = bound;
+    m_lastUndoObjectGuard = dynamic_cast<QObject*>(bound);
+    QBuffer* first = save4undo(bound, flags);
+    // The bound object may be a composite's child: the event goes to the widget that received it.
+    const bool handled = object->event(event);
+    if (!handled) {
+      delete first;
+      return false;
+    }
+    QBuffer* second = save4undo(bound, flags);
+    if (sameBytes(first, second)) {
+      delete first;
+      first = nullptr;
+    }
+    delete second;
+    if (first && bound->isUndoEnable() && !isNowComparing())
+      pushUndoObject(first, true, true, false);
+    else
+      delete first;
+    return handled;
+  }
+
+  // An editor window, or a widget without a usable address: its window state for the notifier of
+  // that name.
+  int state = -1;
+  switch (type) {
+  case QEvent::FocusOut:
+  case QEvent::Show:
+    state = 1;
+    break;
+  case QEvent::FocusIn:
+    state = 2;
+    break;
+  case QEvent::Hide:
+    state = 0;
+    break;
+  default:
+    break;
+  }
+  if (state >= 0)
+    if (auto* window = qobject_cast<QWidget*>(object))
+      reportEditorWindowState(window, state);
+  return false;
+}
+
+ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* object)
+{
+  return NS_EditorWindows::windows().findChannelGroup(object);
+}
+
+bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* event)
+{
+  return NS_EditorWindows::windows().runChannelContextMenu(*this, object, event);
+}

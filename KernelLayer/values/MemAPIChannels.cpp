@@ -1,0 +1,197 @@
+// Channel maps, the console's channel and layer selection, device addresses of elements and the
+// channel and index conversions of library messages.
+#include "KernelLayer/server/MemAPI.h"
+
+#include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/values/LibraryBases.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr const char* kAssertSource = "KernelLayer/values/MemAPIChannels";
+
+constexpr unsigned long kKeySelectSelCh = 24;
+constexpr unsigned long kKeySelectSelRmt1 = 25;
+constexpr unsigned long kKeySelectSelStereo = 33;
+constexpr int kFirstRemoteLayer = 3;
+constexpr int kLastRemoteLayer = 6;  // kKeySelectSelRmt4 = 22 + 6
+constexpr int kChannelMapSize = 110;
+constexpr int kSerialChannels = 74;
+
+int validateCh(int channel, int size)
+{
+  return channel < 0 ? 0 : channel >= size ? size - 1 : channel;
+}
+
+}  // namespace
+
+int TMemAPI::translateChannel(int channel) const
+{
+  const int c = validateCh(channel, kChannelMapSize);
+  if (c <= 55)
+    return c;
+  if (c <= 71)
+    return c - 16;
+  if (c <= 97)
+    return c - 16;
+  return c + 56;
+}
+
+int TMemAPI::normalizeCh(int channel) const
+{
+  const int c = validateCh(channel, kChannelMapSize);
+  if (c <= 55)
+    return c;
+  if (c <= 63)
+    return c - 56;
+  if (c <= 71)
+    return c - 64;
+  if (c <= 73)
+    return c - 72;
+  if (c <= 97)
+    return c - 74;
+  if (c <= 105)
+    return c - 98;
+  return c - 106;
+}
+
+int TMemAPI::currentChannel() const
+{
+  return int(getIndParam(Elem::kBackupKeySelect, kKeySelectSelCh, 0, 0));
+}
+
+int TMemAPI::internalLayer() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_internalLayer;
+}
+
+void TMemAPI::setInternalLayer(int layer)
+{
+  QMutexLocker lock(&m_lock);
+  m_internalLayer = layer;
+}
+
+void TMemAPI::setCurrentChannel(int channel) const
+{
+  auto* self = const_cast<TMemAPI*>(this);
+  if (channel == 56 || channel == 57)
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(), kPostToDevice);
+  if (currentChannel() == channel)
+    return;
+  if (channel > 57) {
+    const int c = channel - 58;
+    // Only the four remote layers have a selection parameter: a channel past them selects on the
+    // last one rather than writing into an unrelated parameter.
+    int layer = c / 16 + kFirstRemoteLayer;
+    if (layer > kLastRemoteLayer)
+      layer = kLastRemoteLayer;
+    {
+      QMutexLocker lock(&m_lock);
+      m_internalLayer = layer;
+    }
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelRmt1) + layer - kFirstRemoteLayer, 0, long(c % 16), dirtyAllFlags(), kPostToDevice);
+    return;
+  }
+  {
+    QMutexLocker lock(&m_lock);
+    m_internalLayer = channel < 0 ? 0 : qMin(channel / 16, 2);
+  }
+  self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelCh), 0, long(channel), dirtyAllFlags(), kPostToDevice);
+  emit self->channelChanged(currentChannel());
+}
+
+void TMemAPI::nextChannel() const
+{
+  const int current = currentChannel();
+  setCurrentChannel(current == -3 ? 0 : (current + 1) % kSerialChannels);
+}
+
+void TMemAPI::prevChannel() const
+{
+  const int current = currentChannel();
+  if (current == -3)
+    setCurrentChannel(0);
+  else
+    setCurrentChannel(current > 0 ? current - 1 : kSerialChannels - 1);
+}
+
+void TMemAPI::resolveSerialChannelNumber(int serial, unsigned short& kind, unsigned short& index) const
+{
+  kind = 0;
+  index = 0;
+  if (serial >= 0 && serial <= 31) {
+    index = quint16(serial);
+  } else if (serial >= 48 && serial <= 55) {
+    kind = 1;
+    index = quint16(serial - 48);
+  } else if (serial >= 40 && serial <= 47) {
+    kind = 2;
+    index = quint16(serial - 40);
+  } else if (serial == 56 || serial == 57) {
+    kind = 4;
+    index = quint16(serial - 56);
+  } else {
+    SYS_ASSERT(false, "0");
+  }
+}
+
+bool TMemAPI::getLibBaseInfo(unsigned long number, unsigned long index, NS_LookupUtility::element_s& address) const
+{
+  if (number >= getNumElements())
+    return false;
+  return NS_ValueTables::getLibBaseInfo(number, index, address);
+}
+
+int TMemAPI::translateElementIndex(unsigned char library, int elementIndex) const
+{
+  return NS_ValueTables::translateElementIndex(library, elementIndex);
+}
+
+quint16 TMemAPI::convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const
+{
+  if (kind == 0 || (kind >= 7 && kind <= 11))
+    return 256;
+  if (kind >= 1 && kind <= 4)
+    return bank < 5 ? quint16(channel + bank * 128) : channel;
+  return channel;
+}
+
+bool TMemAPI::convertChFromParamChng(int kind, unsigned short* bank, unsigned short* channel) const
+{
+  if (!bank || !channel)
+    return false;
+  *bank = 0;
+  if (kind == 0 || (kind >= 7 && kind <= 11)) {
+    *channel = 256;
+    return true;
+  }
+  if (kind >= 1 && kind <= 4) {
+    *bank = quint16(*channel >> 7);
+    *channel = quint16(*channel & 0x7F);
+    return true;
+  }
+  return kind == 5 || kind == 6;
+}
+
+quint16 TMemAPI::convertIndexToParamChng(int kind, unsigned short index) const
+{
+  if (kind == 11)
+    return index;
+  if (index == 0)
+    return 8192;
+  const bool kept = kind == 2 || kind == 3 || kind == 4 || kind == 6;
+  return kept ? index : quint16(index - 1);
+}
+
+quint16 TMemAPI::convertIndexFromParamChng(int kind, unsigned short value) const
+{
+  if (kind == 11)
+    return value;
+  if (value == 8192)
+    return 0;
+  const bool kept = kind == 2 || kind == 3 || kind == 4 || kind == 6;
+  return kept ? value : quint16(value + 1);
+}

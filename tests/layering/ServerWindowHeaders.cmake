@@ -1,0 +1,26 @@
+# The device server shows no window of its own but the toolkit's boxes and a synchronisation's
+# progress dialog: no other source of ROOT/KernelLayer includes a window header of the toolkit
+# (workspace, workspace frame, dock window, menu, menu bar, main window). Each such include is named
+# by file and line.
+cmake_minimum_required(VERSION 3.25)
+set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow")
+set(allowed KernelLayer/dialogs/UserDialogs.cpp KernelLayer/sync/PrivateIMPClientProgressHandler.cpp)
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/KernelLayer/*.cpp ${ROOT}/KernelLayer/*.h)
+set(found 0)
+foreach(source IN LISTS sources)
+  if(source IN_LIST allowed)
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${source} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(${window_headers})>")
+      message("${source}:${number}: the server includes the window header <${CMAKE_MATCH_1}>")
+      math(EXPR found "${found} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} window header(s) included by the device server")
+endif()
