@@ -1,5 +1,6 @@
 #include "KernelLayer/UserDialogs.h"
 #include "KernelLayer/EmbeddedWindows.h"
+#include "KernelLayer/PanelLook.h"
 
 #include <QAtomicPointer>
 #include <QFileDialog>
@@ -13,6 +14,7 @@ namespace {
 int runBox(QMessageBox& box)
 {
   detachFromEmbeddedFrame(&box);
+  NS_PanelLook::applyToDialog(&box);
   return box.exec();
 }
 

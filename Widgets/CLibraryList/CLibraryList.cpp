@@ -1,5 +1,7 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 
+#include "KernelLayer/PanelLook.h"
+
 #include "KernelLayer/ServerValues.h"
 #include "KernelLayer/LoggingCategories.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
@@ -62,12 +64,15 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
     m_extensions.insert(k, QString());
   m_extensions.insert(kEffectKind, QStringLiteral("VKQ"));
+  const NS_PanelLook::TPanelColours& look = NS_PanelLook::colours();
   QPalette p = palette();
-  p.setColor(QPalette::Base, QColor(29, 26, 43));
-  p.setColor(QPalette::Text, QColor(165, 207, 211));
-  p.setColor(QPalette::Highlight, QColor(165, 207, 211));
-  p.setColor(QPalette::HighlightedText, QColor(29, 26, 43));
-  p.setColor(QPalette::Window, Qt::black);
+  p.setColor(QPalette::Base, QColor::fromRgb(look.well));
+  p.setColor(QPalette::Text, QColor::fromRgb(look.text));
+  p.setColor(QPalette::Highlight, QColor::fromRgb(look.accent));
+  p.setColor(QPalette::HighlightedText, QColor::fromRgb(look.onAccent));
+  p.setColor(QPalette::Window, QColor::fromRgb(look.panel));
+  // The list's one-pixel frame in the panel's edge colour.
+  p.setColor(QPalette::WindowText, QColor::fromRgb(look.edge));
   for (QPalette::ColorGroup g : {QPalette::Disabled, QPalette::Inactive})
     for (int r = 0; r < QPalette::NColorRoles; ++r)
       p.setColor(g, QPalette::ColorRole(r), p.color(QPalette::Active, QPalette::ColorRole(r)));
@@ -78,6 +83,7 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   viewport()->setAcceptDrops(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  NS_PanelLook::applyToScrollBars(this);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);
   setItemDelegate(new CLibListItemDelegate(this));
@@ -91,12 +97,12 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   m_patchPopup->hide();
   m_patchPopup->setFlat(true);
   QPalette pp = m_patchPopup->palette();
-  pp.setColor(QPalette::Window, QColor(165, 207, 211));
-  pp.setColor(QPalette::Button, QColor(165, 207, 211));
-  pp.setColor(QPalette::WindowText, QColor(29, 26, 43));
-  pp.setColor(QPalette::ButtonText, QColor(29, 26, 43));
+  pp.setColor(QPalette::Window, QColor::fromRgb(look.accent));
+  pp.setColor(QPalette::Button, QColor::fromRgb(look.accent));
+  pp.setColor(QPalette::WindowText, QColor::fromRgb(look.onAccent));
+  pp.setColor(QPalette::ButtonText, QColor::fromRgb(look.onAccent));
   m_patchPopup->setPalette(pp);
-  m_patchPopup->setButtonTextColor(QColor(29, 26, 43));
+  m_patchPopup->setButtonTextColor(QColor::fromRgb(look.onAccent));
   m_patchPopup->setLabels(QString::fromLatin1(kPatchLabels));
   m_patchPopup->setColumnsCount(kPatchColumns);
   m_patchPopup->setLabelSize(QSize(kPatchLabelWidth, kPatchLabelHeight));

@@ -570,6 +570,13 @@ TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
   const QFont font(QStringLiteral("Mixorra Dot Font 1"), 10);
   QWidget window;
   window.resize(300, 90);
+  // Light legends on the dark panel, as in the editor's windows: each text stands out from what
+  // lies round it, and only where they are drawn over each other do they fail.
+  QPalette panel = window.palette();
+  panel.setColor(QPalette::Window, QColor(0x1c, 0x1f, 0x24));
+  panel.setColor(QPalette::WindowText, QColor(0xd8, 0xdc, 0xe2));
+  window.setPalette(panel);
+  window.setAutoFillBackground(true);
   const auto label = [&](const char* name, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, &window);
     l->setObjectName(QString::fromLatin1(name));

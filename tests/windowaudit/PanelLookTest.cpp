@@ -1,0 +1,69 @@
+// The editor's one look on the windows built of the toolkit's own widgets: the Library window's
+// face and scroll bars in the panel colours, and the pairing dialog's text at the dialogs' size.
+#include "KernelLayer/PanelLook.h"
+#include "forms/Library.h"
+#include "forms/SelectedEffectUnit.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
+}
+
+// The pixels of the picture brighter than the panel's text in every channel: the toolkit's white
+// and light grey, which no part of the panel look shows in a large field.
+int lightPixels(const QImage& picture)
+{
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const QRgb text = NS_PanelLook::colours().text;
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      if (qRed(c) > qRed(text) && qGreen(c) > qGreen(text) && qBlue(c) > qBlue(text))
+        ++count;
+    }
+  return count;
+}
+
+}  // namespace
+
+TEST(PanelLook, TheLibraryWindowHasThePanelFaceAndFlatDarkScrollBars)
+{
+  Library library(nullptr, "Library", 0);
+  library.show();
+  settle();
+  EXPECT_EQ(library.palette().color(QPalette::Window).rgb() & 0xFFFFFF, NS_PanelLook::colours().panel);
+  const QImage window = library.grab().toImage();
+  EXPECT_EQ(lightPixels(window), 0);
+  const QList<CLibraryList*> lists = library.findChildren<CLibraryList*>();
+  ASSERT_EQ(lists.size(), 2) << "the file list and the list of the internal data";
+  for (CLibraryList* list : lists) {
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(lightPixels(bar->grab().toImage()), 0);
+    // The groove is the panel's face.
+    const QImage groove = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(groove.pixel(groove.width() / 2, groove.height() - 3) & 0xFFFFFF, NS_PanelLook::colours().panel);
+  }
+}
+
+TEST(PanelLook, ThePairingDialogWritesInTheDialogsFont)
+{
+  SelectedEffectUnit dialog(nullptr, nullptr, false, 0);
+  EXPECT_EQ(dialog.font().family(), QApplication::font().family());
+  EXPECT_EQ(dialog.font().pointSize(), QApplication::font().pointSize());
+  EXPECT_EQ(dialog.left2right_button->font().pointSize(), QApplication::font().pointSize());
+}
