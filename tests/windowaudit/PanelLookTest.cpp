@@ -1,5 +1,7 @@
 // The editor's one look on the windows built of the toolkit's own widgets: the Library window's
 // face and scroll bars in the panel colours, and the pairing dialog's text at the dialogs' size.
+#include "TOnlineEditor.h"
+
 #include "KernelLayer/PanelLook.h"
 #include "forms/Library.h"
 #include "forms/SelectedEffectUnit.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -40,11 +43,20 @@ int lightPixels(const QImage& picture)
 
 }  // namespace
 
+// The Library window as the editor opens it, online.
 TEST(PanelLook, TheLibraryWindowHasThePanelFaceAndFlatDarkScrollBars)
 {
-  Library library(nullptr, "Library", 0);
-  library.show();
+  NS_WindowAudit::OnlineEditor& editor = NS_WindowAudit::OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  TMemAPI& server = *editor.server();
+  QPointer<QWidget> opened = server.open_any_editor(TMemAPIBasic::kEditorEffectLibrary, nullptr, 0);
+  ASSERT_TRUE(opened);
   settle();
+  Library* found = qobject_cast<Library*>(opened.data());
+  if (!found)
+    found = opened->findChild<Library*>();
+  ASSERT_TRUE(found);
+  Library& library = *found;
   EXPECT_EQ(library.palette().color(QPalette::Window).rgb() & 0xFFFFFF, NS_PanelLook::colours().panel);
   const QImage window = library.grab().toImage();
   EXPECT_EQ(lightPixels(window), 0);
@@ -58,6 +70,8 @@ TEST(PanelLook, TheLibraryWindowHasThePanelFaceAndFlatDarkScrollBars)
     const QImage groove = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(groove.pixel(groove.width() / 2, groove.height() - 3) & 0xFFFFFF, NS_PanelLook::colours().panel);
   }
+  server.window_closeAll(0);
+  EditorWorkspace::flushDeletes();
 }
 
 TEST(PanelLook, ThePairingDialogWritesInTheDialogsFont)
