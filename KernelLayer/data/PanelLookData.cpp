@@ -8,13 +8,15 @@ const TPanelColours kPanelColours = {0x1c1f24, 0x2a2e35, 0x3c424b, 0x111317, 0xd
 
 // Only the toolkit's own classes (".Q..." leaves out the editor's widgets derived from them, which
 // draw themselves through the paint base), and the plain labels of dialogs and message boxes. Push
-// buttons keep the toolkit's own drawing in the panel palette: a style sheet's button lays its
-// text into a box exactly as wide as the text's advance, and a letter that reaches past its
-// advance is cut.
+// buttons take only the colours, and keep the toolkit's own frame and sizes: a style sheet's button
+// with a border and padding of its own lays its text into a box exactly as wide as the text's
+// advance, and a letter that reaches past its advance is cut.
 const char* const kWidgetSheet =
     ".QMessageBox { background: %1; }"
     "QLabel { color: %5; }"
     "QLabel:disabled { color: %6; }"
+    ".QPushButton { color: %5; background-color: %2; }"
+    ".QPushButton:disabled { color: %6; }"
     ".QCheckBox, .QRadioButton { color: %5; spacing: 6px; }"
     ".QCheckBox:disabled, .QRadioButton:disabled { color: %6; }"
     ".QCheckBox::indicator, .QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid %6; background: %4; }"

@@ -68,8 +68,8 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
     const int top = selected ? 0 : 4;
     const int fill = selected ? 18 : 13;
     const QColor text = selected ? m_owner->enblFontColor() : m_owner->disablFontColor();
-    // The chosen tab on the face of the pages below it, the others on the window's face.
-    const QColor back = selected ? CKarvTabWidget::bgColor() : QColor::fromRgb(NS_PanelLook::colours().panel);
+    // The chosen tab on the face of the pages below it, the others sunk.
+    const QColor back = selected ? CKarvTabWidget::bgColor() : QColor::fromRgb(NS_PanelLook::colours().well);
     const QRect body(r.left() + 4, top + 2, r.width() - 8, fill);
     p.fillRect(body, back);
     p.setPen(text);

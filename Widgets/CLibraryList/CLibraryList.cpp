@@ -64,14 +64,10 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
     m_extensions.insert(k, QString());
   m_extensions.insert(kEffectKind, QStringLiteral("VKQ"));
+  // Light titles on a well, the chosen rows lit in the accent, the one-pixel frame in the edge
+  // colour; the same whether the list has the focus or not.
   const NS_PanelLook::TPanelColours& look = NS_PanelLook::colours();
-  QPalette p = palette();
-  p.setColor(QPalette::Base, QColor::fromRgb(look.well));
-  p.setColor(QPalette::Text, QColor::fromRgb(look.text));
-  p.setColor(QPalette::Highlight, QColor::fromRgb(look.accent));
-  p.setColor(QPalette::HighlightedText, QColor::fromRgb(look.onAccent));
-  p.setColor(QPalette::Window, QColor::fromRgb(look.panel));
-  // The list's one-pixel frame in the panel's edge colour.
+  QPalette p = NS_PanelLook::palette();
   p.setColor(QPalette::WindowText, QColor::fromRgb(look.edge));
   for (QPalette::ColorGroup g : {QPalette::Disabled, QPalette::Inactive})
     for (int r = 0; r < QPalette::NColorRoles; ++r)

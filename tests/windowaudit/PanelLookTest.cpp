@@ -74,10 +74,22 @@ TEST(PanelLook, TheLibraryWindowHasThePanelFaceAndFlatDarkScrollBars)
   EditorWorkspace::flushDeletes();
 }
 
-TEST(PanelLook, ThePairingDialogWritesInTheDialogsFont)
+// The pairing dialog in the dialogs' font and size, its group and buttons on the panel's face: no
+// toolkit white or light grey anywhere in it.
+TEST(PanelLook, ThePairingDialogWritesInTheDialogsFontOnThePanelFace)
 {
   SelectedEffectUnit dialog(nullptr, nullptr, false, 0);
   EXPECT_EQ(dialog.font().family(), QApplication::font().family());
   EXPECT_EQ(dialog.font().pointSize(), QApplication::font().pointSize());
   EXPECT_EQ(dialog.left2right_button->font().pointSize(), QApplication::font().pointSize());
+  dialog.show();
+  settle();
+  EXPECT_EQ(lightPixels(dialog.grab().toImage()), 0);
+  // The face of a button: the raised colour as the toolkit shades it, a little lighter at most.
+  const QImage button = dialog.cancel_button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb face = button.pixel(4, button.height() / 2);
+  const QRgb raised = NS_PanelLook::colours().raised;
+  constexpr int kShade = 0x20;
+  for (const int shift : {16, 8, 0})
+    EXPECT_LE(qAbs(int((face >> shift) & 0xFF) - int((raised >> shift) & 0xFF)), kShade) << std::hex << face;
 }
