@@ -1,27 +1,20 @@
 #include "Widgets/CMenuObject.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/support/PanelLook.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-namespace {
-// The flat studio panel: dark face, one-pixel edge, the entry under the pointer raised.
-constexpr const char* kMenuStyle =
-    "QMenu { background: #2a2e35; color: #d8dce2; border: 1px solid #3c424b; padding: 2px; }"
-    "QMenu::item { padding: 3px 18px 3px 22px; }"
-    "QMenu::item:selected { background: #3c424b; color: #f0a030; }"
-    "QMenu::indicator { width: 10px; height: 10px; left: 6px; }"
-    "QMenu::indicator:checked { background: #f0a030; border: 1px solid #1c1f24; }";
-}  // namespace
 
 CMenuObject::CMenuObject(QWidget* parent, const char* name) : QMenu(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
   setMouseTracking(true);
-  setStyleSheet(QString::fromLatin1(kMenuStyle));
+  // A menu opens on its own, over whatever window: it carries the panel look's menu part itself.
+  setStyleSheet(NS_PanelLook::menuStyleSheet());
 }
 
 void CMenuObject::popup(QWidget* owner)

@@ -1,5 +1,7 @@
 #include "forms/DialogBuilder.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -10,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kBoxMargin = 11;
 constexpr int kBoxSpacing = 6;
-
-// The panel colours of the editor's dialogs.
-constexpr QRgb kPanel = 0x2b2e33;
-constexpr QRgb kRaised = 0x3a3e45;
-constexpr QRgb kWell = 0x1c1e22;
-constexpr QRgb kText = 0xe4e6e8;
-constexpr QRgb kDimText = 0x7d828a;
-constexpr QRgb kAccent = 0x3fa7d6;
 
 QWidget* makeChild(const TChild& row, QWidget* parent)
 {
@@ -63,13 +56,6 @@ QWidget* makeChild(const TChild& row, QWidget* parent)
 
 void applySettings(const TChild& row, QWidget* child)
 {
-  // The marks of radio buttons and check boxes light up in the accent colour.
-  if (row.kind == EKind::RadioButton || row.kind == EKind::CheckBox) {
-    QPalette palette = child->palette();
-    palette.setColor(QPalette::Active, QPalette::Text, QColor(kAccent).lighter(130));
-    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(kAccent).lighter(130));
-    child->setPalette(palette);
-  }
   if (auto* button = qobject_cast<QAbstractButton*>(child); button && (row.flags & kChecked)) {
     button->setCheckable(true);
     button->setChecked(true);
@@ -110,27 +96,7 @@ void applySettings(const TChild& row, QWidget* child)
 
 void applyPanelLook(QWidget* form)
 {
-  QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, QColor(kPanel));
-  palette.setColor(QPalette::WindowText, QColor(kText));
-  palette.setColor(QPalette::Base, QColor(kWell));
-  palette.setColor(QPalette::AlternateBase, QColor(kPanel));
-  palette.setColor(QPalette::Text, QColor(kText));
-  palette.setColor(QPalette::Button, QColor(kRaised));
-  palette.setColor(QPalette::ButtonText, QColor(kText));
-  palette.setColor(QPalette::Light, QColor(kRaised).lighter(130));
-  palette.setColor(QPalette::Midlight, QColor(kRaised));
-  palette.setColor(QPalette::Mid, QColor(kWell).lighter(150));
-  palette.setColor(QPalette::Dark, QColor(kWell));
-  palette.setColor(QPalette::Shadow, QColor(Qt::black));
-  palette.setColor(QPalette::Highlight, QColor(kAccent));
-  palette.setColor(QPalette::HighlightedText, QColor(Qt::white));
-  palette.setColor(QPalette::ToolTipBase, QColor(kWell));
-  palette.setColor(QPalette::ToolTipText, QColor(kText));
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(QPalette::Disabled, role, QColor(kDimText));
-  form->setPalette(palette);
-  form->setAutoFillBackground(true);
+  NS_PanelLook::applyToDialog(form);
 }
 
 TForm build(QWidget* form, const TChild* rows, int count, QGridLayout* grid, QBoxLayout* formBox)

@@ -66,8 +66,8 @@ private:
 // form's own children into box (either may be null when the table has none). Margins and spacing
 // of the inner boxes of groups: 11 and 6.
 TForm build(QWidget* form, const TChild* rows, int count, QGridLayout* grid, QBoxLayout* box = nullptr);
-// Gives a dialog form the editor's panel look: a dark, flat palette with light legible text, the
-// same for every dialog of the editor.
+// Gives a dialog form the editor's panel look (KernelLayer/support/PanelLook.h): its palette and the style
+// of its toolkit widgets, the same for every dialog of the editor.
 void applyPanelLook(QWidget* form);
 // Sets the texts of the table's children (and nothing else), translated in the context.
 void applyTexts(const TForm& built, const TChild* rows, int count, const char* context);

@@ -1,6 +1,7 @@
 #include "forms/Library.h"
 
 #include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "forms/CColComboBox.h"
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
@@ -79,9 +80,7 @@ void Library::buildForm()
 {
   setMinimumSize(kWindowWidth, 310);
   setMaximumSize(kWindowWidth, 5000);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(170, 170, 170));
-  setPalette(p);
+  setPalette(NS_PanelLook::palette());
   QFont f = font();
   f.setFamily(QString::fromLatin1(kWindowFont));
   setFont(f);
@@ -142,9 +141,10 @@ void Library::buildForm()
   cOnOffButton23 = child<COnOffButton>(file, "cOnOffButton23");
   cOnOffButton24 = child<COnOffButton>(file, "cOnOffButton24");
   textLabel1_7 = child<QLabel>(file, "textLabel1_7");
+  // The name of the open file, in a sunk field as the other windows show their names.
   QPalette lp = textLabel1_7->palette();
-  lp.setColor(QPalette::Window, QColor(222, 223, 222));
-  lp.setColor(QPalette::WindowText, Qt::black);
+  lp.setColor(QPalette::Window, QColor::fromRgb(NS_PanelLook::colours().well));
+  lp.setColor(QPalette::WindowText, QColor::fromRgb(NS_PanelLook::colours().text));
   textLabel1_7->setPalette(lp);
   textLabel1_7->setAutoFillBackground(true);
 

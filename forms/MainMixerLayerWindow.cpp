@@ -1,5 +1,7 @@
 #include "forms/MainMixerLayerWindow.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
@@ -50,6 +52,7 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   mainLayout->setSizeConstraint(QLayout::SetFixedSize);
   setWidget(main);
   setWidgetResizable(false);
+  NS_PanelLook::applyToScrollBars(this);
   setFrameShape(QFrame::NoFrame);
   auto* group = new ChannelGroup(this, kMixerChannelType, main, ChannelGroup::kUniqueName, 0);
   mainLayout->addWidget(group);

@@ -19,10 +19,6 @@ const TChild kChildren[] = {
 
 constexpr int kFirstWidth = 287;
 constexpr int kFirstHeight = 137;
-// The panel font at the size the editor windows show their 8-point fonts at (10 points): there a
-// dot of the font is a screen pixel; at 8 points the dots run together and lose their lowest rows.
-constexpr const char* kFontFamily = "Mixorra Dot Font 3";
-constexpr int kFontPoints = 10;
 
 }  // namespace
 
@@ -31,10 +27,7 @@ SelectedEffectUnit::SelectedEffectUnit(QWidget* parent, const char* name, bool m
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("SelectedEffectUnit"));
   setModal(modal);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  QFont dotFont = font();
-  dotFont.setFamily(QString::fromLatin1(kFontFamily));
-  dotFont.setPointSize(kFontPoints);
-  setFont(dotFont);
+  // The text in the dialogs' own font and size, as in every other dialog of the editor.
   SelectedEffectUnitLayout = new QGridLayout(this);
   SelectedEffectUnitLayout->setObjectName(QStringLiteral("SelectedEffectUnitLayout"));
   SelectedEffectUnitLayout->setContentsMargins(11, 11, 11, 11);

@@ -1,5 +1,6 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/support/PanelLook.h"
 
 #include <QAtomicPointer>
 #include <QFileDialog>
@@ -13,6 +14,7 @@ namespace {
 int runBox(QMessageBox& box)
 {
   detachFromEmbeddedFrame(&box);
+  NS_PanelLook::applyToDialog(&box);
   return box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include "Widgets/CLibraryList/data/DecorationPictures.h"
 
 #include <QEvent>
@@ -185,9 +187,9 @@ void CDecorationPanel::repaintScreenPrimitive(QPainter& p, const QRect*)
     p.fillRect(0, 0, W, H, m_area1);
   p.drawTiledPixmap(0, 0, W, uh, upperPix());
   p.drawTiledPixmap(QRect(0, H - lh, W, lh), lowerPix(), QPoint(0, 0));
-  p.setPen(QColor(0x42, 0x38, 0x29));
+  const QColor edge = QColor::fromRgb(NS_PanelLook::colours().edge);
+  p.setPen(edge);
   p.drawLine(0, 0, 0, H);
-  p.setPen(Qt::black);
   const int border = m_area2Visible ? s - 1 : W - 1;
   p.drawLine(border, 0, border, H);
   if (!m_area2Visible)
@@ -195,14 +197,9 @@ void CDecorationPanel::repaintScreenPrimitive(QPainter& p, const QRect*)
   p.fillRect(s, uh, kStripWidth, H - uh - lh, m_area2);
   p.drawPixmap(s, 0, upperBound());
   p.drawPixmap(s, H - lh, lowerBound());
-  p.setPen(QColor(0x21, 0x24, 0x21));
+  p.setPen(edge);
   p.drawLine(s, uh, s, H - lh);
-  p.drawLine(s + 1, uh, s + 1, H - lh);
-  p.setPen(QColor(0xC6, 0xC3, 0xCE));
-  p.drawLine(s + 2, uh, s + 2, H - lh);
-  p.setPen(Qt::black);
   p.drawLine(W - 1, 0, W - 1, H);
-  p.drawLine(W - 2, 0, W - 2, H);
   const QColor corner = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
   p.setPen(corner);
   p.drawPoint(W - 1, 0);

@@ -80,8 +80,9 @@ private:
   void redraw();
 
   bool m_alignClient = false;
-  QColor m_area1{0x52, 0x5D, 0x73};
-  QColor m_area2{0x7B, 0x79, 0x7B};
+  // Both areas on the panel face of the editor's look.
+  QColor m_area1{0x1C, 0x1F, 0x24};
+  QColor m_area2{0x1C, 0x1F, 0x24};
   bool m_area2Visible = true;
   bool m_storeSwVisible = true;
   bool m_undoSwVisible = true;

@@ -1,5 +1,7 @@
 #include "Widgets/CLibraryList/CKarvTabBar.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
 
 #include <QPainter>
@@ -56,7 +58,7 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
   QFont f = p.font();
   f.setPixelSize(kTitlePixels);
   p.setFont(f);
-  p.setPen(palette().color(QPalette::WindowText));
+  p.setPen(QColor::fromRgb(NS_PanelLook::colours().edge));
   p.drawLine(0, 18, width(), 18);
   p.drawLine(0, 19, width(), 19);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -66,7 +68,8 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
     const int top = selected ? 0 : 4;
     const int fill = selected ? 18 : 13;
     const QColor text = selected ? m_owner->enblFontColor() : m_owner->disablFontColor();
-    const QColor back = selected ? m_owner->palette().color(QPalette::Window) : QColor(49, 48, 49);
+    // The chosen tab on the face of the pages below it, the others sunk.
+    const QColor back = selected ? CKarvTabWidget::bgColor() : QColor::fromRgb(NS_PanelLook::colours().well);
     const QRect body(r.left() + 4, top + 2, r.width() - 8, fill);
     p.fillRect(body, back);
     p.setPen(text);
@@ -74,7 +77,7 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
     const int left = r.left();
     const int right = r.left() + r.width() - 1;
     const int bottom = 19;
-    QPen pen(Qt::black, 2);
+    QPen pen(QColor::fromRgb(NS_PanelLook::colours().edge), 2);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
     const QPoint outline[] = {{left + 3, bottom}, {left + 3, top + 4}, {left + 6, top + 1},

@@ -22,8 +22,8 @@ CKarvTabWidget::CKarvTabWidget(QWidget* parent, const char* name) : TPaintedWidg
     parent->installEventFilter(m_eater);
   m_bar = new CKarvTabBar(this);
   m_bar->setGeometry(5, 0, width(), 20);
-  m_enblFont = palette().color(QPalette::WindowText);
-  m_disablFont = palette().color(QPalette::Window);
+  m_enblFont = QColor::fromRgb(NS_PanelLook::colours().accent);
+  m_disablFont = QColor::fromRgb(NS_PanelLook::colours().dimText);
   setTitleString(QStringLiteral("INPUT;OUTPUT;INSERT;EFFECT;DIRECT OUT"));
   connect(m_bar, &QTabBar::tabBarClicked, this, &CKarvTabWidget::changeTabWithInternalId);
   connect(m_bar, &QTabBar::currentChanged, this, &CKarvTabWidget::changeTabWithInternalId);

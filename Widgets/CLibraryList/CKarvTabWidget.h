@@ -6,6 +6,8 @@
 #include "Widgets/base/TPaintedWidget.h"
 
 #include <QColor>
+
+#include "KernelLayer/support/PanelLook.h"
 #include <QObject>
 #include <QWidget>
 
@@ -30,7 +32,7 @@ class CKarvTabWidget : public TPaintedWidget<QWidget> {
 
 public:
   // The dark blue-grey behind the tabs.
-  static QColor bgColor() { return QColor(82, 93, 115); }
+  static QColor bgColor() { return QColor::fromRgb(NS_PanelLook::colours().raised); }
 
   explicit CKarvTabWidget(QWidget* parent, const char* name = nullptr);
   ~CKarvTabWidget() override;

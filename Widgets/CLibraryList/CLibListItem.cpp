@@ -1,5 +1,7 @@
 #include "Widgets/CLibraryList/CLibListItem.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/data/LibraryMarks.h"
 
@@ -98,7 +100,7 @@ void CLibListItem::paintDropMark(QPainter& p, int row, int h) const
   const int w = m_list->indexWidth();
   const int L = m_list->width();
   const int drop = m_list->dropRow();
-  p.setPen(QColor(165, 207, 211));
+  p.setPen(QColor::fromRgb(NS_PanelLook::colours().accent));
   if (m_list->insertMode()) {
     // A line between the drop row and the row above it, with an arrow head at the number column.
     if (row == drop) {

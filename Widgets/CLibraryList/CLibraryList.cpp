@@ -2,6 +2,7 @@
 
 #include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/support/LoggingCategories.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
 #include "Widgets/CPopup.h"
@@ -62,12 +63,11 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
     m_extensions.insert(k, QString());
   m_extensions.insert(kEffectKind, QStringLiteral("VKQ"));
-  QPalette p = palette();
-  p.setColor(QPalette::Base, QColor(29, 26, 43));
-  p.setColor(QPalette::Text, QColor(165, 207, 211));
-  p.setColor(QPalette::Highlight, QColor(165, 207, 211));
-  p.setColor(QPalette::HighlightedText, QColor(29, 26, 43));
-  p.setColor(QPalette::Window, Qt::black);
+  // Light titles on a well, the chosen rows lit in the accent, the one-pixel frame in the edge
+  // colour; the same whether the list has the focus or not.
+  const NS_PanelLook::TPanelColours& look = NS_PanelLook::colours();
+  QPalette p = NS_PanelLook::palette();
+  p.setColor(QPalette::WindowText, QColor::fromRgb(look.edge));
   for (QPalette::ColorGroup g : {QPalette::Disabled, QPalette::Inactive})
     for (int r = 0; r < QPalette::NColorRoles; ++r)
       p.setColor(g, QPalette::ColorRole(r), p.color(QPalette::Active, QPalette::ColorRole(r)));
@@ -78,6 +78,7 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   viewport()->setAcceptDrops(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  NS_PanelLook::applyToScrollBars(this);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);
   setItemDelegate(new CLibListItemDelegate(this));
@@ -91,12 +92,12 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   m_patchPopup->hide();
   m_patchPopup->setFlat(true);
   QPalette pp = m_patchPopup->palette();
-  pp.setColor(QPalette::Window, QColor(165, 207, 211));
-  pp.setColor(QPalette::Button, QColor(165, 207, 211));
-  pp.setColor(QPalette::WindowText, QColor(29, 26, 43));
-  pp.setColor(QPalette::ButtonText, QColor(29, 26, 43));
+  pp.setColor(QPalette::Window, QColor::fromRgb(look.accent));
+  pp.setColor(QPalette::Button, QColor::fromRgb(look.accent));
+  pp.setColor(QPalette::WindowText, QColor::fromRgb(look.onAccent));
+  pp.setColor(QPalette::ButtonText, QColor::fromRgb(look.onAccent));
   m_patchPopup->setPalette(pp);
-  m_patchPopup->setButtonTextColor(QColor(29, 26, 43));
+  m_patchPopup->setButtonTextColor(QColor::fromRgb(look.onAccent));
   m_patchPopup->setLabels(QString::fromLatin1(kPatchLabels));
   m_patchPopup->setColumnsCount(kPatchColumns);
   m_patchPopup->setLabelSize(QSize(kPatchLabelWidth, kPatchLabelHeight));

@@ -1,6 +1,7 @@
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 
 #include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "KernelLayer/server/MemAPI.h"
@@ -18,19 +19,20 @@ namespace {
 
 constexpr int kEffectTypeParam = 49;
 
-const QColor kFrameOuter(0xB5, 0xB2, 0xB5);
-const QColor kFrameInner(0x6B, 0x75, 0x94);
-const QColor kCornerMark(0x52, 0x5D, 0x73);
-const QColor kInfoFrame(0x52, 0x4D, 0x4A);
+QColor lookColour(QRgb NS_PanelLook::TPanelColours::*which)
+{
+  return QColor::fromRgb(NS_PanelLook::colours().*which);
+}
 
-// The 3 x 12 bevel beside a small button: dark on the left, light on the right.
+// The 3 x 12 mark beside a small button: the panel face, its one-pixel edge at the middle.
 QPixmap buttonFrame()
 {
   QImage image(3, 12, QImage::Format_RGB32);
-  const QRgb columns[3] = {qRgb(0x21, 0x24, 0x21), qRgb(0x5A, 0x59, 0x5A), qRgb(0x9C, 0x9A, 0x9C)};
+  const QRgb face = 0xFF000000u | NS_PanelLook::colours().panel;
+  const QRgb edge = 0xFF000000u | NS_PanelLook::colours().edge;
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 3; ++x)
-      image.setPixel(x, y, (y == 0) ? qRgb(0x10, 0x14, 0x10) : (y == 11 ? qRgb(0xC6, 0xC3, 0xCE) : columns[x]));
+      image.setPixel(x, y, x == 1 ? edge : face);
   return QPixmap::fromImage(image);
 }
 
@@ -163,36 +165,26 @@ void CLibraryPanel::repaintScreenPrimitive(QPainter& p, const QRect*)
 {
   const int W = width();
   const int H = height();
-  p.setPen(kFrameOuter);
+  const QColor edge = lookColour(&NS_PanelLook::TPanelColours::edge);
+  const QColor text = lookColour(&NS_PanelLook::TPanelColours::text);
+  p.setPen(edge);
   p.drawRect(0, 0, W - 1, H - 1);
   p.setPen(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::black);
   p.drawPoint(0, 0);
   p.drawPoint(W - 1, 0);
   p.drawPoint(0, H - 1);
   p.drawPoint(W - 1, H - 1);
-  p.setPen(kFrameInner);
-  p.drawRect(1, 1, W - 3, H - 3);
-  p.fillRect(2, 2, W - 4, H - 4, Qt::black);
-  p.setPen(kCornerMark);
-  p.drawPoint(2, 2);
-  p.drawPoint(2, H - 3);
-  p.drawPoint(W - 3, 2);
+  p.fillRect(1, 1, W - 2, H - 2, lookColour(&NS_PanelLook::TPanelColours::panel));
   p.setFont(font());
-  p.setPen(Qt::white);
+  p.setPen(text);
   for (const THeading& h : headings())
     p.drawText(h.rect, Qt::AlignCenter, QString::fromLatin1(h.text));
   if (m_buttonFrame.isNull())
     m_buttonFrame = buttonFrame();
   if (m_fileInfoShow) {
-    p.setPen(kInfoFrame);
+    p.setPen(edge);
     p.drawRect(4, 4, 201, 41);
-    p.setPen(Qt::white);
-    p.drawPoint(4, 4);
-    p.setPen(Qt::black);
-    p.drawPoint(4, 45);
-    p.drawPoint(205, 4);
-    p.drawPoint(205, 45);
-    p.fillRect(8, 9, 193, 14, Qt::white);
+    p.fillRect(8, 9, 193, 14, lookColour(&NS_PanelLook::TPanelColours::well));
     for (int x : {8, 51, 57, 100, 106, 149, 155, 198})
       p.drawPixmap(x, 28, m_buttonFrame);
   } else {
@@ -200,7 +192,7 @@ void CLibraryPanel::repaintScreenPrimitive(QPainter& p, const QRect*)
       for (int x : {144, 187})
         p.drawPixmap(x, y, m_buttonFrame);
   }
-  p.setPen(Qt::white);
+  p.setPen(text);
   const int bottom = m_list->y() + m_list->height();
   p.drawText(QRect(2, bottom, W, H - bottom), Qt::AlignCenter, m_title);
 }

@@ -2,6 +2,7 @@
 // tracking ticks with their drop marks and auto-scroll, and drops under the busy guard.
 #include "LibraryWindowFixture.h"
 
+#include "KernelLayer/support/PanelLook.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,8 @@
 
 namespace {
 
-const QColor kMarkColour(165, 207, 211);
+// The drop mark is lit in the panel look's accent.
+const QColor kMarkColour = QColor::fromRgb(NS_PanelLook::colours().accent);
 
 struct LibraryListDrag : LibraryWindow {
   LibraryListDrag()

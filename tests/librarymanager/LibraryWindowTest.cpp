@@ -3,6 +3,8 @@
 // decoration panel's painting and the tab widget's one tab.
 #include "LibraryWindowFixture.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
 #include "forms/CColComboBox.h"
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabBar.h"
@@ -352,12 +354,15 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   EXPECT_EQ(panel.size(), QSize(534, 624));
   const auto image = [&] { return panel.grab().toImage(); };
   QImage i = image();
-  EXPECT_EQ(i.pixelColor(478, 60), QColor(0x21, 0x24, 0x21));
-  EXPECT_EQ(i.pixelColor(479, 60), QColor(0x21, 0x24, 0x21));
-  EXPECT_EQ(i.pixelColor(480, 60), QColor(0xC6, 0xC3, 0xCE));
-  EXPECT_EQ(i.pixelColor(477, 60), QColor(Qt::black));
-  // Frame tops: the store frame at y 83 goes with setStoreSwHidden, the clear frame stays.
-  const QColor top(0x10, 0x14, 0x10);
+  // Flat, in the panel look: one edge line each side of the strip, the strip on the panel face.
+  const QColor edge = QColor::fromRgb(NS_PanelLook::colours().edge);
+  EXPECT_EQ(i.pixelColor(478, 60), edge);
+  EXPECT_EQ(i.pixelColor(479, 60), panel.area2BGColor());
+  EXPECT_EQ(i.pixelColor(480, 60), panel.area2BGColor());
+  EXPECT_EQ(i.pixelColor(477, 60), edge);
+  // Frame tops (an edge line over the strip's face): the store frame at y 83 goes with
+  // setStoreSwHidden, the clear frame stays.
+  const QColor top = edge;
   EXPECT_EQ(i.pixelColor(500, 83), top);
   EXPECT_EQ(i.pixelColor(500, 171), top);
   panel.setStoreSwHidden(true);
@@ -373,7 +378,7 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   i = image();
   for (int y : {83, 115, 171, 204, 248})
     EXPECT_NE(i.pixelColor(500, y), top) << y;
-  EXPECT_EQ(i.pixelColor(533, 60), QColor(Qt::black));
+  EXPECT_EQ(i.pixelColor(533, 60), edge);
   EXPECT_EQ(i.pixelColor(477, 60), panel.area1BGColor());
   // Only a left press on the panel is reported.
   QSignalSpy pressed(&panel, &CDecorationPanel::mousePressed);
@@ -428,12 +433,15 @@ TEST_F(LibraryWindow, TheOneEffectTabIsDrawnSelectedAcrossItsSeventyEightPixels)
   ASSERT_EQ(bar->count(), 1);
   EXPECT_EQ(bar->currentIndex(), 0);
   const QImage look = bar->grab().toImage();
-  const QColor tabFill = window->cKarvTabWidget2->palette().color(QPalette::Window);
-  // The selected tab is filled from its top (y 2) in the widget's colour; beyond it the bar colour.
-  EXPECT_EQ(look.pixelColor(10, 3), tabFill);
-  EXPECT_EQ(look.pixelColor(70, 3), tabFill);
-  EXPECT_EQ(look.pixelColor(90, 3), CKarvTabWidget::bgColor());
-  EXPECT_EQ(look.pixelColor(90, 18), bar->palette().color(QPalette::WindowText));
+  // The selected tab is filled from its top (y 2) in the colour of the pages below it, its outline
+  // along its top in the edge colour; beyond it the bar colour, over the edge line under the tabs.
+  const QColor edge = QColor::fromRgb(NS_PanelLook::colours().edge);
+  EXPECT_EQ(look.pixelColor(10, 3), CKarvTabWidget::bgColor());
+  EXPECT_EQ(look.pixelColor(70, 3), CKarvTabWidget::bgColor());
+  EXPECT_EQ(look.pixelColor(10, 1), edge);
+  EXPECT_EQ(look.pixelColor(70, 1), edge);
+  EXPECT_EQ(look.pixelColor(90, 1), CKarvTabWidget::bgColor());
+  EXPECT_EQ(look.pixelColor(90, 18), edge);
 }
 
 TEST_F(LibraryWindow, ProtectedAndReadOnlyRowsCarryTheirMarkPictures)

@@ -60,7 +60,7 @@ const TReverbKind kKinds[] = {
      {"InitialDelay", "Diffusion", "HPF", "LPF", "HiRatio", "LowRatio", "LowFreq", "ReverbTime", "Decay", "RoomSize"},
      [](TMemAPIBasic& s, int unit) { return dynamic_cast<CReverbForm*>(s.editor_reverb_room_helper(-1, unit)); },
      [] { return new reverbRoomEffect; }},
-    {"reverbPlateEffect", 54, "ZOLAN Plate", "plate1", "ZolnPlate", "Plate", QColor(255, 0, 0), 3, 4, "DecZoomTgl",
+    {"reverbPlateEffect", 54, "ZOLAN Plate", "plate1", "ZolnPlate", "Plate", QColor(0xFF, 0x73, 0x66), 3, 4, "DecZoomTgl",
      {"ReverbDial1.png", "ReverbDial6.png"},
      {"InitialDelay", "Diffusion", "HPF", "LPF", "HiRatio", "LowRatio", "LowFreq", "ReverbTime", "Decay", "RoomSize"},
      [](TMemAPIBasic& s, int unit) { return dynamic_cast<CReverbForm*>(s.editor_reverb_plate_helper(-1, unit)); },

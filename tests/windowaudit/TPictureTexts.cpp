@@ -103,6 +103,21 @@ QList<QRect> differing(const QImage& a, const QImage& b)
   return bands;
 }
 
+// Where within the band the two pictures differ: 255 there, 0 elsewhere.
+QImage differenceIn(const QImage& a, const QImage& b, const QRect& band)
+{
+  QImage mask(band.size(), QImage::Format_Alpha8);
+  mask.fill(0);
+  for (int y = 0; y < band.height(); ++y) {
+    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(band.top() + y)) + band.left();
+    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(band.top() + y)) + band.left();
+    uchar* out = mask.scanLine(y);
+    for (int x = 0; x < band.width(); ++x)
+      out[x] = la[x] != lb[x] ? 255 : 0;
+  }
+  return mask;
+}
+
 QImage comparable(const QImage& image)
 {
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -174,15 +189,15 @@ const QList<TPictureTexts::TText>& TPictureTexts::textsOf(const QString& name)
     if (spec.name != name || spec.duplicate)
       continue;
     QString error;
-    const QImage whole = TImagePainter::paint(spec, &error);
+    const QImage whole = comparable(TImagePainter::paint(spec, &error));
     if (whole.isNull())
       break;
     for (const TSlot& slot : slotsOf(spec)) {
-      const QImage without = TImagePainter::paint(slot.without, &error);
+      const QImage without = comparable(TImagePainter::paint(slot.without, &error));
       if (without.size() != whole.size())
         continue;
       for (const QRect& ink : differing(whole, without))
-        texts.append({slot.text, ink});
+        texts.append({slot.text, ink, differenceIn(whole, without, ink)});
     }
     break;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMultiHash>
 #include <QPixmap>
@@ -18,6 +19,7 @@ public:
   struct TText {
     QString text;
     QRect ink;  // the pixels it lights in one band of rows (once per cell of a strip), in the picture's coordinates
+    QImage coverage;  // ink's size: 255 where the text sets the pixel, 0 where the picture shows round it
   };
 
   // The manifest of the source tree (TOVRA_SOURCE_DIR); loaded on first use.

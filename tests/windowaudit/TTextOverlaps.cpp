@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace NS_WindowAudit {
 namespace {
 
@@ -27,31 +29,60 @@ QRectF visibleRect(const QWidget* child, const QWidget* window)
   return r.intersected(QRectF(window->rect()));
 }
 
+// A text the child draws in a font, with where its coverage lies in the child.
+struct TLabel {
+  TTextRecorder::TText text;
+  QPoint coverageAt;
+};
+
+// The coverage of two texts over the rectangle that holds both, the larger where they meet.
+QImage joinedCoverage(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, QPoint* at)
+{
+  const QRect area = QRect(atA, a.size()).united(QRect(atB, b.size()));
+  QImage joined(area.size(), QImage::Format_Alpha8);
+  joined.fill(0);
+  for (const auto& [part, from] : {std::pair{&a, atA}, std::pair{&b, atB}})
+    for (int y = 0; y < part->height(); ++y) {
+      const uchar* in = part->constScanLine(y);
+      uchar* out = joined.scanLine(from.y() - area.top() + y) + (from.x() - area.left());
+      for (int x = 0; x < part->width(); ++x)
+        out[x] = qMax(out[x], in[x]);
+    }
+  *at = area.topLeft();
+  return joined;
+}
+
 // The texts the child draws in a font, those that meet or touch joined: the lines and runs of one
 // label.
-QList<TTextRecorder::TText> labelsOf(const QList<TTextRecorder::TText>& drawn)
+QList<TLabel> labelsOf(const QList<TTextRecorder::TText>& drawn)
 {
-  QList<TTextRecorder::TText> labels;
+  QList<TLabel> labels;
   for (TTextRecorder::TText t : drawn) {
     if (t.text.trimmed().isEmpty() || t.ink.isNull())
       continue;
+    const QPoint at = t.ink.topLeft().toPoint();
     if (!t.clip.isNull())
       t.ink = t.ink.intersected(t.clip);
     if (t.ink.isEmpty())
       continue;
-    labels.append(t);
+    labels.append({t, at});
   }
   for (bool joined = true; joined;) {
     joined = false;
     for (int i = 0; i < labels.size() && !joined; ++i)
-      for (int j = i + 1; j < labels.size() && !joined; ++j)
-        if (labels[i].ink.adjusted(-1, -1, 1, 1).intersects(labels[j].ink)) {
-          labels[i].text += QLatin1Char(' ') + labels[j].text;
-          labels[i].ink = labels[i].ink.united(labels[j].ink);
-          labels[i].order = qMax(labels[i].order, labels[j].order);
+      for (int j = i + 1; j < labels.size() && !joined; ++j) {
+        TTextRecorder::TText& a = labels[i].text;
+        const TTextRecorder::TText& b = labels[j].text;
+        if (a.ink.adjusted(-1, -1, 1, 1).intersects(b.ink)) {
+          a.text += QLatin1Char(' ') + b.text;
+          a.ink = a.ink.united(b.ink);
+          a.order = qMax(a.order, b.order);
+          a.coverage = joinedCoverage(a.coverage, labels[i].coverageAt, b.coverage, labels[j].coverageAt,
+                                      &labels[i].coverageAt);
           labels.removeAt(j);
           joined = true;
         }
+      }
   }
   return labels;
 }
@@ -102,10 +133,11 @@ QList<TShownText> shownTexts(const QWidget* window)
     const QRectF view = visibleRect(child, window);
     const QString path = pathOf(child, window);
     const TWidgetDrawing drawing = drawingOf(child);
-    for (const TTextRecorder::TText& label : labelsOf(drawing.texts)) {
-      const QRectF ink = label.ink.translated(offset);
-      addShown(texts, {label.text, path + QStringLiteral(" in ") + fontText(label.font), ink, shownPart(ink, view),
-                       orderOf(index, label.order)});
+    for (const TLabel& label : labelsOf(drawing.texts)) {
+      const TTextRecorder::TText& t = label.text;
+      const QRectF ink = t.ink.translated(offset);
+      addShown(texts, {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
+                       orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint()});
     }
     for (const TTextRecorder::TPicture& picture : drawing.pictures) {
       const QRectF area = picture.shown.translated(offset).intersected(view);
@@ -116,8 +148,11 @@ QList<TShownText> shownTexts(const QWidget* window)
         continue;
       for (const TPictureTexts::TText& t : pictures.textsOf(name)) {
         const QRectF ink = picture.toDevice.mapRect(QRectF(t.ink)).translated(offset);
+        // A picture drawn larger or smaller carries its text's pixels with it.
+        const QRect placed = ink.toAlignedRect();
+        const QImage coverage = placed.size() == t.coverage.size() ? t.coverage : t.coverage.scaled(placed.size());
         addShown(texts, {t.text, path + QStringLiteral(" on its picture ") + name, ink, shownPart(ink, area),
-                         orderOf(index, picture.order)});
+                         orderOf(index, picture.order), coverage, placed.topLeft()});
       }
     }
   }
@@ -131,10 +166,14 @@ QList<TShownText> shownTexts(const QWidget* window)
 
 QStringList auditOverlaps(const QWidget* window, const QString& windowName)
 {
-  QStringList failures;
   if (const QString& error = TPictureTexts::instance().error(); !error.isEmpty())
     return {windowName + QStringLiteral(": the texts of the pictures are not known: ") + error};
-  const QList<TShownText> texts = shownTexts(window);
+  return auditOverlaps(shownTexts(window), windowName);
+}
+
+QStringList auditOverlaps(const QList<TShownText>& texts, const QString& windowName)
+{
+  QStringList failures;
   for (int i = 0; i < texts.size(); ++i)
     for (int j = i + 1; j < texts.size(); ++j)
       // Whole pixels: texts that only touch share none.

@@ -5,6 +5,8 @@
 // and a picture shown through at the same place by several children counts once.
 #pragma once
 
+#include <QImage>
+#include <QPoint>
 #include <QRectF>
 #include <QRegion>
 #include <QString>
@@ -20,11 +22,14 @@ struct TShownText {
   QRectF ink;     // the pixels it lights, in the window's coordinates
   QRegion shown;  // the part of them that shows
   qint64 order;   // its place in the order the window is drawn in
+  QImage coverage;    // how much of each pixel the text covers (alpha 0 to 255) ...
+  QPoint coverageAt;  // ... from this pixel of the window on
 };
 
 // Every text the window's visible children draw.
 QList<TShownText> shownTexts(const QWidget* window);
 // One line per pair of texts whose shown pixels overlap.
 QStringList auditOverlaps(const QWidget* window, const QString& windowName);
+QStringList auditOverlaps(const QList<TShownText>& texts, const QString& windowName);
 
 }  // namespace NS_WindowAudit

@@ -85,8 +85,9 @@ public:
   void drawPath(const QPainterPath& path) override { fill(path.boundingRect()); }
   void drawTextItem(const QPointF& p, const QTextItem& item) override
   {
-    m_texts.append({item.text(), item.font(), TTextRecorder::litPixels(item.text(), item.font(), p, m_transform, m_dpi), clip(),
-                    m_drawn++});
+    QImage coverage;
+    const QRectF ink = TTextRecorder::litPixels(item.text(), item.font(), p, m_transform, m_dpi, &coverage);
+    m_texts.append({item.text(), item.font(), ink, coverage, clip(), m_drawn++});
   }
   Type type() const override { return QPaintEngine::User; }
 
@@ -158,7 +159,7 @@ const QList<TTextRecorder::TPicture>& TTextRecorder::pictures() const
 }
 
 QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QPointF& baseline,
-                                const QTransform& transform, int dpi)
+                                const QTransform& transform, int dpi, QImage* coverage)
 {
   // The text is drawn alone on an image round its outline, with room for letters that reach past
   // the outline, as the raster engine draws it on the screen: the pixels it lights are what the
@@ -190,6 +191,8 @@ QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QP
   }
   if (right < 0)
     return {};
+  if (coverage)
+    *coverage = image.copy(left, top, right - left + 1, bottom - top + 1).convertToFormat(QImage::Format_Alpha8);
   return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPaintDevice>
 #include <QPixmap>
@@ -23,6 +24,7 @@ public:
     QString text;
     QFont font;
     QRectF ink;   // the pixels the text lights, in the device's coordinates; null when it lights none
+    QImage coverage;  // how much of each pixel of ink the text covers (alpha 0 to 255), ink's size
     QRectF clip;  // where the painter let it draw (a text drawn into a box is clipped to the box); null: anywhere
     int order = 0;  // how many texts and pictures were drawn before it
   };
@@ -41,9 +43,10 @@ public:
   const QList<TPicture>& pictures() const;
 
   // The pixels the text lights when drawn with the font at the baseline point through the
-  // transform, on a device of the resolution; null when it lights none.
+  // transform, on a device of the resolution; null when it lights none. With coverage, also how
+  // much of each of those pixels it covers.
   static QRectF litPixels(const QString& text, const QFont& font, const QPointF& baseline, const QTransform& transform,
-                          int dpi);
+                          int dpi, QImage* coverage = nullptr);
 
 protected:
   int metric(PaintDeviceMetric metric) const override;

@@ -4,7 +4,9 @@
 #include "Widgets/CPopup.h"
 
 #include "TAuditWording.h"
+#include "TPictureTexts.h"
 #include "TTextOverlaps.h"
+#include "TTextContrast.h"
 #include "TTextRecorder.h"
 #include "TWidgetDrawing.h"
 
@@ -178,7 +180,11 @@ QStringList audit(const QWidget* window, const QString& windowName)
     auditPopups(child, where, failures);
     auditMeter(child, where, failures);
   }
-  failures << auditOverlaps(window, windowName);
+  if (const QString& error = TPictureTexts::instance().error(); !error.isEmpty())
+    return failures << windowName + QStringLiteral(": the texts of the pictures are not known: ") + error;
+  const QList<TShownText> texts = shownTexts(window);
+  failures << auditOverlaps(texts, windowName);
+  failures << auditContrast(window, windowName, texts);
   return failures;
 }
 

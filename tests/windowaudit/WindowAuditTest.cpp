@@ -8,6 +8,7 @@
 #include "TAuditWording.h"
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
+#include "TOnlineEditor.h"
 #include "TWindowAudit.h"
 
 #include "KernelLayer/values/ServerValues.h"
@@ -41,9 +42,8 @@
 namespace {
 
 using EId = TMemAPIBasic::EEditorIdentifier;
-constexpr int kEffectTypeParam = 49;
-constexpr int kFirstAddOnType = 80;
-constexpr int kLastEffectType = 85;
+using NS_WindowAudit::OnlineEditor;
+constexpr int kLastEffectType = NS_WindowAudit::kLastEffectType;
 constexpr int kHallType = 52;
 constexpr int kRoomType = 53;
 constexpr int kPlateType = 54;
@@ -51,59 +51,6 @@ const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3"
 // The pair flag of every console channel (the pairing operation's address).
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
-
-// The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
-// loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
-// whole program (going online is the slow part), taken down when the tests end.
-struct OnlineEditor {
-  CFBundleRef bundle = nullptr;
-  std::unique_ptr<HostWithSimulator> host;
-  std::unique_ptr<EditorWorkspace> workspace;
-
-  static OnlineEditor*& current()
-  {
-    static OnlineEditor* editor = nullptr;
-    return editor;
-  }
-  static OnlineEditor& instance()
-  {
-    OnlineEditor*& e = current();
-    if (!e) {
-      e = new OnlineEditor;
-      e->bundle = CFBundleCreate(kCFAllocatorDefault, qEnvironmentVariable("TOVRA_BUNDLE_DIR"));
-      e->host = std::make_unique<HostWithSimulator>(200);
-      if (e->host->connected()) {
-        e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
-        // Every add-on present, as on a fully equipped device.
-        for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
-          e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
-      }
-    }
-    return *e;
-  }
-  static void release()
-  {
-    OnlineEditor*& e = current();
-    if (!e)
-      return;
-    e->workspace.reset();
-    e->host.reset();
-    if (e->bundle)
-      CFRelease(e->bundle);
-    delete e;
-    e = nullptr;
-  }
-  TMemAPI* server() const { return host->server(); }
-  void loadEffectType(int type) const
-  {
-    server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(type), TServerValues::dirtyAllFlags(), kPostToDevice);
-  }
-  bool unitZeroAccepts(int type) const
-  {
-    TServerLock<TMemAPI> lock(*server());
-    return fx_chkRclValidity(0, quint8(type), 0, 0, server()->elements()) == 0;
-  }
-};
 
 class OnlineEditorEnvironment : public ::testing::Environment {
 public:
@@ -570,6 +517,13 @@ TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
   const QFont font(QStringLiteral("Mixorra Dot Font 1"), 10);
   QWidget window;
   window.resize(300, 90);
+  // Light legends on the dark panel, as in the editor's windows: each text stands out from what
+  // lies round it, and only where they are drawn over each other do they fail.
+  QPalette panel = window.palette();
+  panel.setColor(QPalette::Window, QColor(0x1c, 0x1f, 0x24));
+  panel.setColor(QPalette::WindowText, QColor(0xd8, 0xdc, 0xe2));
+  window.setPalette(panel);
+  window.setAutoFillBackground(true);
   const auto label = [&](const char* name, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, &window);
     l->setObjectName(QString::fromLatin1(name));

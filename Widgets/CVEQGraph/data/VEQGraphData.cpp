@@ -23,5 +23,5 @@ extern const VEQBandTags kVEQBandTags[kVEQGraphBands] = {
 
 extern const qint32 VEQGraphIndex[kVEQGraphIndexCount] = {17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38};
 
-extern const QColor kVEQScaleColour(103, 119, 132);
+extern const QColor kVEQScaleColour(147, 156, 168);
 extern const char* const kVEQScaleFontFamily = "Mixorra Dot Font 1";

@@ -14,7 +14,7 @@ namespace NS_GalleryPage {
 
 inline const QColor kPanel(0x1c, 0x1f, 0x24);
 inline const QColor kText(0xd8, 0xdc, 0xe2);
-inline const QColor kDimText(0x7c, 0x84, 0x8f);
+inline const QColor kDimText(0x93, 0x9c, 0xa8);
 inline const QColor kAccent(0xf0, 0xa0, 0x30);
 
 // A built-in picture by name.

@@ -1,0 +1,60 @@
+#include "KernelLayer/data/PanelLookData.h"
+
+namespace NS_PanelLook {
+
+// The colours of the image generator's pictures: %1 panel, %2 raised, %3 edge, %4 well, %5 text,
+// %6 dim text, %7 accent, %8 text on the accent.
+const TPanelColours kPanelColours = {0x1c1f24, 0x2a2e35, 0x3c424b, 0x111317, 0xd8dce2, 0x939ca8, 0xf0a030, 0x1c1f24};
+
+// Only the toolkit's own classes (".Q..." leaves out the editor's widgets derived from them, which
+// draw themselves through the paint base), and the plain labels of dialogs and message boxes. Push
+// buttons take only the colours, and keep the toolkit's own frame and sizes: a style sheet's button
+// with a border and padding of its own lays its text into a box exactly as wide as the text's
+// advance, and a letter that reaches past its advance is cut.
+const char* const kWidgetSheet =
+    ".QMessageBox { background: %1; }"
+    "QLabel { color: %5; }"
+    "QLabel:disabled { color: %6; }"
+    ".QPushButton { color: %5; background-color: %2; }"
+    ".QPushButton:disabled { color: %6; }"
+    ".QCheckBox, .QRadioButton { color: %5; spacing: 6px; }"
+    ".QCheckBox:disabled, .QRadioButton:disabled { color: %6; }"
+    ".QCheckBox::indicator, .QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid %6; background: %4; }"
+    ".QRadioButton::indicator { border-radius: 6px; }"
+    ".QCheckBox::indicator:checked, .QRadioButton::indicator:checked { background: %7; border-color: %7; }"
+    ".QComboBox { background: %2; color: %5; border: 1px solid %3; border-radius: 2px; padding: 2px 6px; }"
+    ".QComboBox:on { border-color: %7; }"
+    ".QComboBox QAbstractItemView { background: %2; color: %5; border: 1px solid %3;"
+    " selection-background-color: %3; selection-color: %7; outline: 0; }"
+    ".QLineEdit { background: %4; color: %5; border: 1px solid %3; padding: 1px 3px;"
+    " selection-background-color: %7; selection-color: %8; }"
+    ".QGroupBox { color: %5; border: 1px solid %3; border-radius: 2px; margin-top: 8px; padding-top: 6px; }"
+    ".QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+    ".QTabWidget::pane { border: 1px solid %3; background: %1; }"
+    ".QTabBar::tab { background: %2; color: %6; border: 1px solid %3; border-bottom: none; padding: 3px 10px; }"
+    ".QTabBar::tab:selected { background: %1; color: %7; }"
+    ".QListView, .QListWidget, .QTreeView, .QTreeWidget, .QTableView { background: %4; color: %5; border: 1px solid %3;"
+    " selection-background-color: %7; selection-color: %8; }"
+    "QToolTip { background: %2; color: %5; border: 1px solid %3; }";
+
+// The scroll bars: a flat groove on the face, its handle an edge-coloured bar, no arrow buttons.
+const char* const kScrollBarSheet =
+    "QScrollBar:vertical { background: %1; width: 14px; margin: 0; border: 1px solid %3; }"
+    "QScrollBar:horizontal { background: %1; height: 14px; margin: 0; border: 1px solid %3; }"
+    "QScrollBar::handle:vertical { background: %3; min-height: 24px; margin: 1px; }"
+    "QScrollBar::handle:horizontal { background: %3; min-width: 24px; margin: 1px; }"
+    "QScrollBar::handle:hover { background: %6; }"
+    "QScrollBar::handle:pressed { background: %7; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+
+// The menus: the face raised, a one-pixel edge, the entry under the pointer raised further and lit.
+const char* const kMenuSheet =
+    "QMenu { background: %2; color: %5; border: 1px solid %3; padding: 2px; }"
+    "QMenu::item { padding: 3px 18px 3px 22px; }"
+    "QMenu::item:selected { background: %3; color: %7; }"
+    "QMenu::item:disabled { color: %6; }"
+    "QMenu::indicator { width: 10px; height: 10px; left: 6px; }"
+    "QMenu::indicator:checked { background: %7; border: 1px solid %1; }";
+
+}  // namespace NS_PanelLook

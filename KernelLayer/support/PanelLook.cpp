@@ -1,0 +1,92 @@
+#include "KernelLayer/support/PanelLook.h"
+
+#include "KernelLayer/data/PanelLookData.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <iterator>
+
+namespace NS_PanelLook {
+namespace {
+
+QString withColours(const char* sheet)
+{
+  const TPanelColours& c = kPanelColours;
+  QString text = QString::fromLatin1(sheet);
+  const QRgb order[] = {c.panel, c.raised, c.edge, c.well, c.text, c.dimText, c.accent, c.onAccent};
+  // From the last place down, so that %1 does not take the front of %10 and up.
+  for (int i = int(std::size(order)); i >= 1; --i)
+    text.replace(QStringLiteral("%%1").arg(i), QColor::fromRgb(order[i - 1]).name());
+  return text;
+}
+
+}  // namespace
+
+const TPanelColours& colours()
+{
+  return kPanelColours;
+}
+
+QPalette palette()
+{
+  const TPanelColours& c = kPanelColours;
+  QPalette p;
+  p.setColor(QPalette::Window, QColor::fromRgb(c.panel));
+  p.setColor(QPalette::WindowText, QColor::fromRgb(c.text));
+  p.setColor(QPalette::Base, QColor::fromRgb(c.well));
+  p.setColor(QPalette::AlternateBase, QColor::fromRgb(c.panel));
+  p.setColor(QPalette::Text, QColor::fromRgb(c.text));
+  p.setColor(QPalette::Button, QColor::fromRgb(c.raised));
+  p.setColor(QPalette::ButtonText, QColor::fromRgb(c.text));
+  p.setColor(QPalette::BrightText, QColor::fromRgb(c.accent));
+  p.setColor(QPalette::Light, QColor::fromRgb(c.edge));
+  p.setColor(QPalette::Midlight, QColor::fromRgb(c.raised));
+  p.setColor(QPalette::Mid, QColor::fromRgb(c.edge));
+  p.setColor(QPalette::Dark, QColor::fromRgb(c.well));
+  p.setColor(QPalette::Shadow, Qt::black);
+  p.setColor(QPalette::Highlight, QColor::fromRgb(c.accent));
+  p.setColor(QPalette::HighlightedText, QColor::fromRgb(c.onAccent));
+  p.setColor(QPalette::ToolTipBase, QColor::fromRgb(c.raised));
+  p.setColor(QPalette::ToolTipText, QColor::fromRgb(c.text));
+  p.setColor(QPalette::PlaceholderText, QColor::fromRgb(c.dimText));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor::fromRgb(c.dimText));
+  return p;
+}
+
+QString styleSheet()
+{
+  return withColours(kWidgetSheet) + scrollBarStyleSheet() + menuStyleSheet();
+}
+
+QString menuStyleSheet()
+{
+  return withColours(kMenuSheet);
+}
+
+QString scrollBarStyleSheet()
+{
+  return withColours(kScrollBarSheet);
+}
+
+void applyToDialog(QWidget* dialog)
+{
+  if (!dialog)
+    return;
+  dialog->setPalette(palette());
+  dialog->setAutoFillBackground(true);
+  dialog->setStyleSheet(styleSheet());
+}
+
+void applyToScrollBars(QAbstractScrollArea* area)
+{
+  if (!area)
+    return;
+  const QString sheet = scrollBarStyleSheet();
+  area->verticalScrollBar()->setStyleSheet(sheet);
+  area->horizontalScrollBar()->setStyleSheet(sheet);
+}
+
+}  // namespace NS_PanelLook

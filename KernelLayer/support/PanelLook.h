@@ -1,0 +1,47 @@
+// The one look of the editor's windows: the dark, flat studio panel of its pictures (Widgets/ and
+// the image library draw theirs in the same colours), given to the toolkit's own widgets as well
+// (push buttons, check and radio buttons, combo boxes, line edits, group boxes, tabs, list views,
+// scroll bars, menus, tool tips, message boxes). The colours and the style sheet are defined here
+// only (data/PanelLookData.cpp); every dialog and message box takes them when it is built, every
+// toolkit scroll area of a window its scroll bars, every menu its menu part.
+//
+// A style sheet is never set over the editor windows themselves: the toolkit's style sheet style
+// resolves every child's font against its parent's again, and the panel fonts the windows set
+// child by child would lose their sizes.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+class QAbstractScrollArea;
+class QWidget;
+
+namespace NS_PanelLook {
+
+struct TPanelColours {
+  QRgb panel;       // the face of windows and dialogs
+  QRgb raised;      // buttons, fields, wells on the face
+  QRgb edge;        // one-pixel edges
+  QRgb well;        // sunk fields: lists, line edits, list and value wells
+  QRgb text;        // legends and values
+  QRgb dimText;     // captions and disabled legends, still legible
+  QRgb accent;      // what is lit, chosen or default
+  QRgb onAccent;    // text on the accent
+};
+
+const TPanelColours& colours();
+// The palette of a dialog or window face in the panel colours.
+QPalette palette();
+// The style sheet of the toolkit's own widgets in the panel colours.
+QString styleSheet();
+// The menus' part of it, for a menu that opens on its own.
+QString menuStyleSheet();
+// The scroll bars' part of it.
+QString scrollBarStyleSheet();
+// Gives a dialog or message box, built of the toolkit's widgets, the panel look whole.
+void applyToDialog(QWidget* dialog);
+// Gives the scroll bars of a window's toolkit scroll area (a list, a scrolled view) the flat look.
+void applyToScrollBars(QAbstractScrollArea* area);
+
+}  // namespace NS_PanelLook

@@ -1,0 +1,75 @@
+// The plug-in in the stand-in host, online with the simulator, for the tests of the window audit:
+// one for the whole program, taken down when the tests end (WindowAuditTest.cpp registers that).
+#pragma once
+
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
+#include "platform/cf/CFBundle.h"
+#include "support/EditorWorkspace.h"
+#include "support/HostWithSimulator.h"
+
+#include <memory>
+
+namespace NS_WindowAudit {
+
+constexpr int kEffectTypeParam = 49;
+constexpr int kFirstAddOnType = 80;
+constexpr int kLastEffectType = 85;
+
+// The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
+// loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
+// whole program (going online is the slow part), taken down when the tests end.
+struct OnlineEditor {
+  CFBundleRef bundle = nullptr;
+  std::unique_ptr<HostWithSimulator> host;
+  std::unique_ptr<EditorWorkspace> workspace;
+
+  static OnlineEditor*& current()
+  {
+    static OnlineEditor* editor = nullptr;
+    return editor;
+  }
+  static OnlineEditor& instance()
+  {
+    OnlineEditor*& e = current();
+    if (!e) {
+      e = new OnlineEditor;
+      e->bundle = CFBundleCreate(kCFAllocatorDefault, qEnvironmentVariable("TOVRA_BUNDLE_DIR"));
+      e->host = std::make_unique<HostWithSimulator>(200);
+      if (e->host->connected()) {
+        e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
+        // Every add-on present, as on a fully equipped device.
+        for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
+          e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
+      }
+    }
+    return *e;
+  }
+  static void release()
+  {
+    OnlineEditor*& e = current();
+    if (!e)
+      return;
+    e->workspace.reset();
+    e->host.reset();
+    if (e->bundle)
+      CFRelease(e->bundle);
+    delete e;
+    e = nullptr;
+  }
+  TMemAPI* server() const { return host->server(); }
+  void loadEffectType(int type) const
+  {
+    server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(type), TServerValues::dirtyAllFlags(), kPostToDevice);
+  }
+  bool unitZeroAccepts(int type) const
+  {
+    TServerLock<TMemAPI> lock(*server());
+    return fx_chkRclValidity(0, quint8(type), 0, 0, server()->elements()) == 0;
+  }
+};
+
+}  // namespace NS_WindowAudit
