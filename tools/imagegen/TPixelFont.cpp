@@ -52,4 +52,58 @@ void drawCentred(QPainter& painter, int cx, int cy, const QString& text, int sca
     const int h = kGlyphHeight * scale;
     draw(painter, cx - w / 2, cy - h / 2, text, scale, color);
 }
+namespace {
+// The columns of a glyph in the narrow setting: [first, last] of its lit columns.
+void narrowColumns(QChar c, const Glyph* g, int* first, int* last)
+{
+    *first = 0;
+    *last = 2;
+    if (c == QLatin1Char('-')) {
+        *first = 1;
+        *last = 3;
+        return;
+    }
+    if (!g)
+        return;
+    int lo = kGlyphWidth, hi = -1;
+    for (int row = 0; row < kGlyphHeight; ++row)
+        for (int col = 0; col < kGlyphWidth; ++col)
+            if (g->rows[row][col] == '#') {
+                lo = std::min(lo, col);
+                hi = std::max(hi, col);
+            }
+    if (hi >= lo) {
+        *first = lo;
+        *last = hi;
+    }
+}
+} // namespace
+
+int narrowWidth(const QString& text)
+{
+    int width = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        int first = 0, last = 0;
+        narrowColumns(text[i], find(text[i]), &first, &last);
+        width += last - first + 1 + (i > 0 ? 1 : 0);
+    }
+    return width;
+}
+
+void drawNarrowCentred(QPainter& painter, int cx, int cy, const QString& text, const QColor& color)
+{
+    int x = cx - narrowWidth(text) / 2;
+    const int y = cy - kGlyphHeight / 2;
+    for (int i = 0; i < text.size(); ++i) {
+        const Glyph* g = find(text[i]);
+        int first = 0, last = 0;
+        narrowColumns(text[i], g, &first, &last);
+        if (g)
+            for (int row = 0; row < kGlyphHeight; ++row)
+                for (int col = first; col <= last; ++col)
+                    if (g->rows[row][col] == '#')
+                        painter.fillRect(x + col - first, y + row, 1, 1, color);
+        x += last - first + 2;
+    }
+}
 } // namespace TPixelFont
