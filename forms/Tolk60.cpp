@@ -3,6 +3,7 @@
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int kKneeStates = 3;
 
 Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
+  // The LINK and KNEE keys are drawn clear over the legends their panel prints.
+  NS_CompressorPanel::lendPanelsToForm(this);
   makeConnections();
   init();
 }

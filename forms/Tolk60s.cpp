@@ -3,6 +3,7 @@
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
 
 namespace {
@@ -15,6 +16,8 @@ const CAddOnForm::TFormSpec kSpec = {"Tolk60s", Tolk60s::kEffectType, "Dynra77s"
 
 Tolk60s::Tolk60s(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
+  // The LINK and KNEE keys are drawn clear over the legends their panel prints.
+  NS_CompressorPanel::lendPanelsToForm(this);
   makeConnections();
   init();
 }

@@ -79,7 +79,7 @@ QList<TDesigned> designedPanelChildren()
   d.append({kLabelNames[11], "QLabel", {}, labelGeometry(12)});
   d.append({kLabelNames[13], "QLabel", {}, labelGeometry(14)});
   // The note of a device without modules, over the response graph (hidden where there are modules).
-  d.append({"noModuleNote", "QLabel", {}, {47, 70, 571, 81}});
+  d.append({"noModuleNote", "QLabel", {}, {162, 79, 340, 19}});
   return d;
 }
 
@@ -581,6 +581,13 @@ TEST_F(DeviceGEQTest, TheWindowSaysTheDeviceHasNoModuleAndShowsItsControlsDisabl
     EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << "the sentence fits";
     const QList<QWidget*> siblings = note->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_GT(siblings.indexOf(note), siblings.indexOf(w->curveWidget())) << "drawn after the graph";
+    // The window as drawn shows the sentence's ink there.
+    const QImage shot = w->grab().toImage();
+    int ink = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y)
+      for (int x = at.left(); x <= at.right(); ++x)
+        ink += shot.pixelColor(x, y) == QColor(165, 207, 211) ? 1 : 0;
+    EXPECT_GT(ink, 30) << "the sentence is drawn";
 
     QList<QWidget*> controls = {w->curveWidget(), w->onButton(), w->insertionPopup(), w->flatButton()};
     for (int k = 1; k <= 4; ++k)

@@ -280,8 +280,8 @@ void paintLed(Context& c, const QColor& colour)
 
 // One bar meter in the cell: its segments up to `lit` (0..1 of the bar) lit, the rest unlit.
 // segments=N (here or in the entry's options) lays N slots of length / N pixels each (the slots a
-// bar meter lights, so that they meet its segment size), else segments about a third of the
-// meter's thickness long, spread over its whole length; a colour lights every segment in it (a
+// bar meter lights, so that they meet its segment size), else slots of slot=N pixels (about a third
+// of the meter's thickness without) spread over its whole length; a colour lights every segment in it (a
 // gain-reduction meter), else green, amber and red by height.
 void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* colour, int segments)
 {
@@ -299,7 +299,11 @@ void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* col
         for (int i = 0; i < segments; ++i)
             places.append({i * slot, slot});
     } else {
-        const int count = std::max(1, (length - 1) / (std::max(2, thickness / 3) + 1));
+        // slot=N sets the slot's length; a third of the thickness (and its gap) without.
+        bool given = false;
+        const int asked = c.spec.option("slot").toInt(&given);
+        const int slot = given && asked >= 2 ? asked : std::max(2, thickness / 3) + 1;
+        const int count = std::max(1, (length - 1) / slot);
         // Spread evenly from the first pixel to the last but one: the meter fills its frame.
         for (int i = 0; i < count; ++i) {
             const int from = 1 + (length - 1) * i / count;

@@ -19,7 +19,8 @@
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or unlit segments: an
 //           unlit segment shows its colour faintly); segments=N lays N slots of length / N pixels
-//           (counted from the bottom or the left), else slots spread over the whole length;
+//           (counted from the bottom or the left), else slots of slot=N pixels (a third of the
+//           thickness without) spread over the whole length;
 //           color=... lights every segment in that colour (green, amber, red by height without)
 //           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1);
 //           reduction=yes (a gain-reduction meter) frame k lit to 1 - k / (N - 1)
