@@ -1,5 +1,6 @@
 #include "TPixelFont.h"
 
+#include <QtCore/QList>
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
 
@@ -79,31 +80,57 @@ void narrowColumns(QChar c, const Glyph* g, int* first, int* last)
 }
 } // namespace
 
-int narrowWidth(const QString& text)
+namespace {
+// Whether the glyph lights its first narrow column next to a minus (rows 2 to 4).
+bool touchesMinus(const Glyph* g, int first)
 {
-    int width = 0;
+    if (!g)
+        return false;
+    for (int row = 2; row <= 4; ++row)
+        if (g->rows[row][first] == '#')
+            return true;
+    return false;
+}
+
+// Where each glyph of the text starts in the narrow setting, and the width of the whole: one
+// column between glyphs, none after a minus where the next glyph would not touch it.
+int narrowLayout(const QString& text, QList<int>* starts)
+{
+    int x = 0;
     for (int i = 0; i < text.size(); ++i) {
         int first = 0, last = 0;
-        narrowColumns(text[i], find(text[i]), &first, &last);
-        width += last - first + 1 + (i > 0 ? 1 : 0);
+        const Glyph* g = find(text[i]);
+        narrowColumns(text[i], g, &first, &last);
+        if (i > 0 && !(text[i - 1] == QLatin1Char('-') && !touchesMinus(g, first)))
+            x += 1;
+        if (starts)
+            starts->append(x);
+        x += last - first + 1;
     }
-    return width;
+    return x;
+}
+} // namespace
+
+int narrowWidth(const QString& text)
+{
+    return narrowLayout(text, nullptr);
 }
 
 void drawNarrowCentred(QPainter& painter, int cx, int cy, const QString& text, const QColor& color)
 {
-    int x = cx - narrowWidth(text) / 2;
+    QList<int> starts;
+    const int x0 = cx - narrowLayout(text, &starts) / 2;
     const int y = cy - kGlyphHeight / 2;
     for (int i = 0; i < text.size(); ++i) {
         const Glyph* g = find(text[i]);
+        if (!g)
+            continue;
         int first = 0, last = 0;
         narrowColumns(text[i], g, &first, &last);
-        if (g)
-            for (int row = 0; row < kGlyphHeight; ++row)
-                for (int col = first; col <= last; ++col)
-                    if (g->rows[row][col] == '#')
-                        painter.fillRect(x + col - first, y + row, 1, 1, color);
-        x += last - first + 2;
+        for (int row = 0; row < kGlyphHeight; ++row)
+            for (int col = first; col <= last; ++col)
+                if (g->rows[row][col] == '#')
+                    painter.fillRect(x0 + starts[i] + col - first, y + row, 1, 1, color);
     }
 }
 } // namespace TPixelFont

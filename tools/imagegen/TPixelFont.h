@@ -39,7 +39,7 @@ void drawCentred(QPainter& painter, int cx, int cy, const QString& text, int sca
 
 // The narrow setting of the same glyphs, for a scale's numbers in a slot too small for the even
 // setting: each glyph takes only its lit columns (a blank three), a minus three, one column
-// between glyphs. Pixels of `text` at scale 1, and the text drawn centred on (cx, cy) at scale 1.
+// between glyphs (none after a minus that the next glyph would not touch). Pixels of `text` at scale 1, and the text drawn centred on (cx, cy) at scale 1.
 int narrowWidth(const QString& text);
 void drawNarrowCentred(QPainter& painter, int cx, int cy, const QString& text, const QColor& color);
 } // namespace TPixelFont
