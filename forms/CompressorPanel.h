@@ -1,15 +1,14 @@
-// The panels of a licensed compressor form are pictures of label children beside its controls, not
-// behind them. So that a control drawn partly clear (a key whose legend the panel prints, shared by
-// keys of different legends) shows the panel under it, the form takes the panels' pictures, each at
-// its place, as its own background picture, which its children show through.
+// The licensed compressor forms' LINK and KNEE keys share one pair of pictures, which can carry no
+// legend of either: each key gets its legend as a label of its own, laid over its face, that lets
+// every click through to the key and shows and hides with it.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace NS_CompressorPanel {
 
-// Gives the form a background picture made of the pictures of its direct children that carry one,
-// with the plates of its value labels in their colours.
-void lendPanelsToForm(QWidget* form);
+// Lays the legend (already translated) over the key's face; nothing without a key.
+void labelKey(QWidget* key, const QString& legend);
 
 }  // namespace NS_CompressorPanel

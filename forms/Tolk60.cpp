@@ -6,6 +6,8 @@
 #include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const CAddOnForm::TFormSpec kSpec = {"Tolk60", Tolk60::kEffectType, "Dynra77", QSize(530, 120),
@@ -18,8 +20,11 @@ constexpr int kKneeStates = 3;
 
 Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
-  // The LINK and KNEE keys are drawn clear over the legends their panel prints.
-  NS_CompressorPanel::lendPanelsToForm(this);
+  // The keys share pictures without a legend: each carries its own.
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swLinkButton_1"), QCoreApplication::translate("Tolk60", "LINK"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swLinkButton_2"), QCoreApplication::translate("Tolk60", "LINK"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton_1"), QCoreApplication::translate("Tolk60", "KNEE"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton_2"), QCoreApplication::translate("Tolk60", "KNEE"));
   makeConnections();
   init();
 }

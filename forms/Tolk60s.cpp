@@ -6,6 +6,8 @@
 #include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const CAddOnForm::TFormSpec kSpec = {"Tolk60s", Tolk60s::kEffectType, "Dynra77s", QSize(530, 60),
@@ -16,8 +18,8 @@ const CAddOnForm::TFormSpec kSpec = {"Tolk60s", Tolk60s::kEffectType, "Dynra77s"
 
 Tolk60s::Tolk60s(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
-  // The LINK and KNEE keys are drawn clear over the legends their panel prints.
-  NS_CompressorPanel::lendPanelsToForm(this);
+  // The keys share pictures without a legend: each carries its own.
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton"), QCoreApplication::translate("Tolk60s", "KNEE"));
   makeConnections();
   init();
 }

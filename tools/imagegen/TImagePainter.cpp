@@ -240,19 +240,12 @@ void paintButton(Context& c, const QColor& colour)
     const QString state = c.spec.option("state", "off");
     const bool lit = state == "on";
     const bool pressed = state == "pressed";
-    // face=clear (with alpha) draws the rim only and leaves the face clear, or in the pressed
-    // picture a veil: the panel under the key shows through, the key's legend printed on it (keys
-    // that share one picture for different legends).
-    const bool clear = c.spec.alpha && c.spec.option("face") == QLatin1String("clear");
-    c.p.fillRect(0, 0, c.w, c.h, clear ? QColor(Qt::transparent) : kBackground);
+    c.p.fillRect(0, 0, c.w, c.h, kBackground);
     c.p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(0.5, 0.5, c.w - 1.0, c.h - 1.0);
     const double round = std::min(c.w, c.h) / 6.0;
     c.p.setPen(lit || pressed ? colour : kEdge);
-    QColor face = lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised;
-    if (clear)
-        face = pressed ? QColor(0, 0, 0, 96) : QColor(Qt::transparent);
-    c.p.setBrush(face);
+    c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
     c.p.drawRoundedRect(r, round, round);
     c.p.setRenderHint(QPainter::Antialiasing, false);
     // The legend stands in the middle of the face, lit or not: a lit key shows it by its face.

@@ -13,9 +13,7 @@
 //           stop to the right one, the columns colour it (the looks a knob chooses from);
 //           state=disabled draws one sunk, dim face without pointer (a disabled knob's picture)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber);
-//           legend=tight gives the legend the whole face (keys too small for a margin round it);
-//           face=clear (with alpha) draws the rim only, so that the legend printed on the panel
-//           under it shows (keys that share one picture for different legends)
+//           legend=tight gives the legend the whole face (keys too small for a margin round it)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or unlit segments: an
 //           unlit segment shows its colour faintly); segments=N lays N slots of length / N pixels
