@@ -182,6 +182,8 @@ void GEQCurve::showWithoutModules()
       continue;
     control->show();
     control->setEnabled(false);
+    // Drawn see-through (dimmed, or inside a dimmed control): what is under it must be drawn.
+    control->setAttribute(Qt::WA_OpaquePaintEvent, false);
     // A disabled control of a fader's background is dimmed with it.
     const bool dimmedByParent = qobject_cast<CFader*>(control) || qobject_cast<CRadioButton*>(control);
     if (!dimmedByParent && !control->graphicsEffect()) {

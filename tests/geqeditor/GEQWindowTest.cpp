@@ -612,6 +612,22 @@ TEST_F(DeviceGEQTest, TheWindowSaysTheDeviceHasNoModuleAndShowsItsControlsDisabl
       EXPECT_NEAR(f->sliderStart(), f->available() / 2, 1) << "the cap in the middle: " << band;
     }
     EXPECT_TRUE(w->libraryButton()->isEnabled()) << "the library of graphic-EQ entries stays at hand";
+    // Dimmed over the panel, never over what lies beneath the window: drawn over black and over
+    // white, the window is the same.
+    const auto drawnOver = [&](const QColor& ground) {
+      QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(ground);
+      w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      return image;
+    };
+    const QImage overBlack = drawnOver(Qt::black), overWhite = drawnOver(Qt::white);
+    QRect through;
+    for (int y = 0; y < overBlack.height(); ++y)
+      for (int x = 0; x < overBlack.width(); ++x)
+        if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
+          through |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(through.isEmpty()) << "a dimmed control lets the ground through at " << through.x() << "," << through.y()
+                                   << " " << through.width() << "x" << through.height();
     w->modulePopup()->setSelection(2);
     ASSERT_TRUE(harness.showWritten());
   }
