@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 namespace {
@@ -35,6 +36,9 @@ constexpr unsigned long kKeySelectGEQUnit = 6;
 constexpr int kLinkMask = 0x3F;
 // The limit type whose gains run from -24 to 0 dB, drawn from the top.
 constexpr int kTopDownLimitType = 3;
+
+// How much of a disabled control shows over the panel.
+constexpr qreal kDisabledOpacity = 0.45;
 
 constexpr const char* kLimitNotifier = "FEkGEQ/kGEQLimitType";
 constexpr const char* kLinkNotifier = "kGEQ/kGEQLinkType";
@@ -71,6 +75,8 @@ GEQCurve::GEQCurve(QWidget* parent, const char* name, WFlags) : QWidget(parent)
   resize(kDesignedSize.expandedTo(minimumSizeHint()));
   built += NS_FormBuilder::connectAll(this, m_children, kConnections, kConnectionCount);
   NS_FormBuilder::checkBuilt(kClassName, built);
+  if (QLabel* note = noModuleNote())
+    note->hide();
   init();
 }
 
@@ -111,6 +117,12 @@ QLabel* GEQCurve::graphScale(bool right) const
 CToggleControl* GEQCurve::flatButton() const { return child<CToggleControl>(QStringLiteral("link_01_2")); }
 COnOffButton* GEQCurve::onButton() const { return child<COnOffButton>(QStringLiteral("on")); }
 COnOffButton* GEQCurve::libraryButton() const { return child<COnOffButton>(QStringLiteral("geq_libraryButton")); }
+QLabel* GEQCurve::noModuleNote() const { return child<QLabel>(QStringLiteral("noModuleNote")); }
+
+bool GEQCurve::hasModules() const
+{
+  return m_memapi && m_memapi->getNumChannels(kGEQ) > 0;
+}
 
 void GEQCurve::postInitialize(TMemAPIBasic& server)
 {
@@ -142,8 +154,49 @@ void GEQCurve::changeModule(int nModule)
   if (!m_memapi)
     return;
   m_memapi->assignServerChannel(this, nModule);
-  clearUnboundValues();
   changeLimitType(int(m_memapi->getIndParam(kGEQ, kLimitType, nModule, 0)));
+  if (!hasModules())
+    showWithoutModules();
+  clearUnboundValues();
+}
+
+void GEQCurve::showWithoutModules()
+{
+  // The binding hid every control it found no channel for; the window shows them as they stand on
+  // a module at rest, disabled, so that the window reads as a graphic EQ that is not there.
+  QList<QWidget*> controls = {curveWidget(), onButton(), insertionPopup(), child<QWidget>(QStringLiteral("Limit_Group"))};
+  for (int k = 1; k <= kModules; ++k)
+    controls.append(linkButton(k));
+  for (int k = 1; k <= 4; ++k)
+    controls.append(limitButton(k));
+  for (int band = 1; band <= kBands; ++band) {
+    CFader* f = fader(band);
+    if (!f)
+      continue;
+    f->setValue((f->minValue() + f->maxValue()) / 2);
+    controls.append(f);
+    controls.append(faderBackground(band));
+  }
+  controls.append(flatButton());
+  for (QWidget* control : controls) {
+    if (!control)
+      continue;
+    control->show();
+    control->setEnabled(false);
+    // Drawn see-through (dimmed, or inside a dimmed control): what is under it must be drawn.
+    control->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A disabled control of a fader's background is dimmed with it.
+    const bool dimmedByParent = qobject_cast<CFader*>(control) || qobject_cast<CRadioButton*>(control);
+    if (!dimmedByParent && !control->graphicsEffect()) {
+      auto* dim = new QGraphicsOpacityEffect(control);
+      dim->setOpacity(kDisabledOpacity);
+      control->setGraphicsEffect(dim);
+    }
+  }
+  if (QLabel* note = noModuleNote()) {
+    note->show();
+    note->raise();
+  }
 }
 
 void GEQCurve::clearUnboundValues()

@@ -2,7 +2,8 @@
 // faders and their value texts, the response curve, the on switch, the insertion point, the limit
 // type, the link buttons, flat and the library. The module on screen is the device's selected
 // graphic-EQ unit: the module pop-up writes and follows that selection, and the window rebinds
-// itself to each module chosen there.
+// itself to each module chosen there. On a device whose model holds no graphic-EQ module the window
+// says so over its graph and shows the module's controls disabled.
 #pragma once
 
 #include "forms/EditorWindowFlags.h"
@@ -51,6 +52,10 @@ public:
   CToggleControl* flatButton() const;
   COnOffButton* onButton() const;
   COnOffButton* libraryButton() const;
+  // The sentence a device without graphic-EQ modules shows over the response graph.
+  QLabel* noModuleNote() const;
+  // The model holds graphic-EQ modules (element kGEQ has channels); false without a server.
+  bool hasModules() const;
 
 public slots:
   // Rebinds the window's controls to the module and shows its limit type.
@@ -80,6 +85,9 @@ protected slots:
 private:
   // Clears the value label of every band whose fader is not bound.
   void clearUnboundValues();
+  // On a device without modules: the note shown, the module's controls shown disabled and dimmed,
+  // the faders' caps at their middle (0 dB), where a flat module's stand.
+  void showWithoutModules();
 
   template <class T>
   T* child(const QString& name) const

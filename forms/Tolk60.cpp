@@ -3,7 +3,10 @@
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,6 +20,11 @@ constexpr int kKneeStates = 3;
 
 Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
+  // The keys share pictures without a legend: each carries its own.
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swLinkButton_1"), QCoreApplication::translate("Tolk60", "LINK"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swLinkButton_2"), QCoreApplication::translate("Tolk60", "LINK"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton_1"), QCoreApplication::translate("Tolk60", "KNEE"));
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton_2"), QCoreApplication::translate("Tolk60", "KNEE"));
   makeConnections();
   init();
 }

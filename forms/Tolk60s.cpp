@@ -3,7 +3,10 @@
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/CompressorPanel.h"
 #include "forms/data/CompressorForms.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,6 +18,8 @@ const CAddOnForm::TFormSpec kSpec = {"Tolk60s", Tolk60s::kEffectType, "Dynra77s"
 
 Tolk60s::Tolk60s(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
 {
+  // The keys share pictures without a legend: each carries its own.
+  NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton"), QCoreApplication::translate("Tolk60s", "KNEE"));
   makeConnections();
   init();
 }

@@ -1,5 +1,6 @@
 // The graphic-EQ editor's form: its children in creation order (the fader backgrounds and faders
-// alternating, the value labels of bands 12 and 14 after the module pop-up), their settings and
+// alternating, the value labels of bands 12 and 14 after the module pop-up, last the note a device
+// without graphic-EQ modules shows), their settings and
 // the form's fixed connections, in order.
 #include "forms/data/GEQCurveForm.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kValueText = 0xA5CFD3;  // the value texts and pop-up texts
 constexpr int kValueBack = 0x313277;  // the pop-ups' face
 constexpr int kBarColour = 0x95BBF4;  // the response curve's bars
+constexpr int kGraphFace = 0x2A2E35;  // the response graph's face, under the note's text
 }  // namespace
 
 const TFormChild kChildren[] = {
@@ -129,6 +131,9 @@ const TFormChild kChildren[] = {
     {kPopup, "module_popup", "frame3", {23, 33, 43, 12}, nullptr, kValueDisplay, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, "00kBackupKeySelect/kKeySelectGEQUnit", "GEQ1", 0, 0, 0},
     {kLabel, "textLabel1_17_4_3", "frame3", {238, 296, 33, 16}, nullptr, kAlignCenter, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "24.0dB", 0, 0, 0},
     {kLabel, "textLabel1_17_4_3_2", "frame3", {276, 296, 33, 16}, nullptr, kAlignCenter, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "24.0dB", 0, 0, 0},
+    // A plate over the response graph's upper band, shown only on a device whose model holds no
+    // graphic-EQ module.
+    {kLabel, "noModuleNote", "frame3", {162, 79, 340, 19}, nullptr, kAlignCenter, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "This device has no graphic EQ module.", 0, 0, 0},
 };
 const int kChildCount = int(sizeof(kChildren) / sizeof(kChildren[0]));
 
@@ -253,6 +258,9 @@ const TFormProperty kProperties[] = {
     {"limit_03", "undoEnable", kPropBool, 0, 0, nullptr},
     {"limit_04", "undoEnable", kPropBool, 0, 0, nullptr},
     {"GEQCurveWidget", nullptr, kPropForeground, kBarColour, 0, nullptr},
+    {"noModuleNote", nullptr, kPropForeground, kValueText, 0, nullptr},
+    {"noModuleNote", nullptr, kPropBackground, kGraphFace, 0, nullptr},
+    {"noModuleNote", "textFormat", kPropInt, 0, 0, nullptr},
     {"textLabel1", nullptr, kPropForeground, kValueText, 0, nullptr},
     {"textLabel1", "textFormat", kPropInt, 0, 0, nullptr},
     {"textLabel1_17", nullptr, kPropForeground, kValueText, 0, nullptr},

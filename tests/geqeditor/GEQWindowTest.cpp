@@ -78,6 +78,8 @@ QList<TDesigned> designedPanelChildren()
   d.append({"module_popup", "CPopup", {}, {23, 33, 43, 12}});
   d.append({kLabelNames[11], "QLabel", {}, labelGeometry(12)});
   d.append({kLabelNames[13], "QLabel", {}, labelGeometry(14)});
+  // The note of a device without modules, over the response graph (hidden where there are modules).
+  d.append({"noModuleNote", "QLabel", {}, {162, 79, 340, 19}});
   return d;
 }
 
@@ -276,6 +278,12 @@ TEST_F(GEQWindow, OpensOnTheDevicesSelectedModule)
   GEQCurve* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->memapi(), &harness.s());
+  EXPECT_TRUE(w->hasModules());
+  EXPECT_FALSE(w->noModuleNote()->isVisibleTo(w)) << "a device with modules needs no note";
+  for (QWidget* c : std::initializer_list<QWidget*>{w->curveWidget(), w->fader(1), w->onButton(), w->limitButton(1)}) {
+    EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(c->graphicsEffect(), nullptr) << c->objectName().toStdString();
+  }
   EXPECT_TRUE(showsModule(w, 2));
   EXPECT_EQ(w->modulePopup()->mem_channel(), 0) << "the selection lives on channel 0";
   EXPECT_EQ(w->modulePopup()->currentSelection(), 2);
@@ -516,9 +524,12 @@ TEST_F(DeviceGEQTest, TheWindowIsSafeWithoutModules)
   EXPECT_EQ(harness.value(kKeySelect, kKeySelectGEQUnit, 0), 3) << "the selection itself lives elsewhere";
   EXPECT_EQ(w->modulePopup()->currentSelection(), 3);
   EXPECT_TRUE(w->modulePopup()->isVisibleTo(w));
+  // Nothing is bound, and nothing can be used: the controls stand disabled.
   for (QWidget* c : std::initializer_list<QWidget*>{w->curveWidget(), w->fader(1), w->onButton(), w->limitButton(1),
-                                                    w->insertionPopup()})
-    EXPECT_FALSE(c->isVisibleTo(w)) << c->objectName().toStdString();
+                                                    w->insertionPopup()}) {
+    EXPECT_TRUE(c->isVisibleTo(w)) << c->objectName().toStdString();
+    EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+  }
   // The link buttons' visibility is the window's own rule; unbound, they write nothing.
   EXPECT_FALSE(w->linkButton(1)->memAPIReady());
   EXPECT_FALSE(w->curveWidget()->memAPIReady());
@@ -545,6 +556,81 @@ TEST_F(DeviceGEQTest, TheWindowIsSafeWithoutModules)
   w->showHideGEQLinkButton(3);
   w->changeLimitType(3);
   EXPECT_TRUE(w->graphScale(false)->isVisibleTo(w));
+}
+
+// On this device the window says at once, over its graph, that there is no graphic-EQ module, and
+// shows the module's controls disabled and dimmed, the faders' caps in the middle of their travel
+// (0 dB, where a flat module's stand); choosing another module changes none of it.
+TEST_F(DeviceGEQTest, TheWindowSaysTheDeviceHasNoModuleAndShowsItsControlsDisabled)
+{
+  auto* w = harness.openEditor<GEQCurve>(TMemAPIBasic::kEditorGEQ);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(harness.showWritten());
+  EXPECT_FALSE(w->hasModules());
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "as opened" : "after another module is chosen");
+    QLabel* note = w->noModuleNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(w));
+    EXPECT_EQ(note->text(), QStringLiteral("This device has no graphic EQ module."));
+    // Over the response graph, whole inside the window, above the graph.
+    const QRect graph(w->curveWidget()->mapTo(w, QPoint(0, 0)), w->curveWidget()->size());
+    const QRect at(note->mapTo(w, QPoint(0, 0)), note->size());
+    EXPECT_TRUE(graph.contains(at.center())) << "the note stands over the graph";
+    EXPECT_TRUE(w->rect().contains(at));
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << "the sentence fits";
+    const QList<QWidget*> siblings = note->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_GT(siblings.indexOf(note), siblings.indexOf(w->curveWidget())) << "drawn after the graph";
+    // The window as drawn shows the sentence's ink there.
+    const QImage shot = w->grab().toImage();
+    int ink = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y)
+      for (int x = at.left(); x <= at.right(); ++x)
+        ink += shot.pixelColor(x, y) == QColor(165, 207, 211) ? 1 : 0;
+    EXPECT_GT(ink, 30) << "the sentence is drawn";
+
+    QList<QWidget*> controls = {w->curveWidget(), w->onButton(), w->insertionPopup(), w->flatButton()};
+    for (int k = 1; k <= 4; ++k)
+      controls.append(w->limitButton(k));
+    for (int k = 1; k <= kModules; ++k)
+      controls.append(w->linkButton(k));
+    for (int band = 1; band <= kBands; ++band)
+      controls.append(w->fader(band));
+    for (QWidget* c : controls) {
+      ASSERT_NE(c, nullptr);
+      EXPECT_TRUE(c->isVisibleTo(w)) << c->objectName().toStdString();
+      EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+      // Drawn dimmed: by an opacity of its own or of the picture it stands on.
+      bool dimmed = false;
+      for (QWidget* up = c; up && up != w; up = up->parentWidget())
+        dimmed = dimmed || up->graphicsEffect() != nullptr;
+      EXPECT_TRUE(dimmed) << c->objectName().toStdString();
+    }
+    for (int band = 1; band <= kBands; ++band) {
+      CFader* f = w->fader(band);
+      EXPECT_EQ(f->value(), (f->minValue() + f->maxValue()) / 2) << band;
+      EXPECT_NEAR(f->sliderStart(), f->available() / 2, 1) << "the cap in the middle: " << band;
+    }
+    EXPECT_TRUE(w->libraryButton()->isEnabled()) << "the library of graphic-EQ entries stays at hand";
+    // Dimmed over the panel, never over what lies beneath the window: drawn over black and over
+    // white, the window is the same.
+    const auto drawnOver = [&](const QColor& ground) {
+      QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(ground);
+      w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      return image;
+    };
+    const QImage overBlack = drawnOver(Qt::black), overWhite = drawnOver(Qt::white);
+    QRect through;
+    for (int y = 0; y < overBlack.height(); ++y)
+      for (int x = 0; x < overBlack.width(); ++x)
+        if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
+          through |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(through.isEmpty()) << "a dimmed control lets the ground through at " << through.x() << "," << through.y()
+                                   << " " << through.width() << "x" << through.height();
+    w->modulePopup()->setSelection(2);
+    ASSERT_TRUE(harness.showWritten());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "TImagePainter.h"
 #include "TManifest.h"
 #include "TNameCheck.h"
+#include "TPixelFont.h"
 #include "TTableWriter.h"
 
 #include <QtCore/QBuffer>
@@ -142,6 +143,101 @@ TEST(Painter, AReductionMeterStripIsDarkAtItsLastFrame)
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(frame(b, k), frame(a, 4 - k)) << k;
     EXPECT_NE(frame(b, 0), frame(b, 4));
+}
+
+namespace {
+TImageSpec specOf(const char* kind, int w, int h, std::initializer_list<std::pair<const char*, const char*>> options)
+{
+    TImageSpec spec;
+    spec.name = "x.png";
+    spec.width = w;
+    spec.height = h;
+    spec.kind = kind;
+    for (const auto& [key, value] : options)
+        spec.options.insert(key, value);
+    return spec;
+}
+
+QImage painted(const TImageSpec& spec)
+{
+    QString error;
+    const QImage image = TImagePainter::paint(spec, &error);
+    EXPECT_FALSE(image.isNull()) << error.toStdString();
+    return image;
+}
+} // namespace
+
+// A lit key shows that it is on by its face: the rows between its rim and its legend are all face,
+// with no bar of the lamp's colour over the legend (read as an overline).
+TEST(Painter, ALitKeyHasNothingAboveItsLegend)
+{
+    for (const auto& size : {QSize(46, 14), QSize(38, 14), QSize(64, 29), QSize(29, 29)}) {
+        SCOPED_TRACE(size.width());
+        const QImage key = painted(specOf("button", size.width(), size.height(),
+            {{"label", "ON"}, {"state", "on"}, {"color", "green"}, {"scale", "1"}}));
+        const QColor face = key.pixelColor(size.width() / 2, 2);
+        int legendTop = -1;
+        for (int y = 2; y < size.height() - 2 && legendTop < 0; ++y)
+            for (int x = 3; x < size.width() - 3; ++x)
+                if (key.pixelColor(x, y) != face) {
+                    legendTop = y;
+                    break;
+                }
+        ASSERT_GT(legendTop, 2) << "a legend below the rim";
+        // The legend stands in the middle of the face.
+        int legendBottom = legendTop;
+        for (int y = legendTop; y < size.height() - 2; ++y)
+            for (int x = 3; x < size.width() - 3; ++x)
+                if (key.pixelColor(x, y) != face)
+                    legendBottom = y;
+        EXPECT_LE(std::abs((legendTop - 2) - (size.height() - 3 - legendBottom)), 2) << legendTop << ".." << legendBottom;
+    }
+}
+
+// The numbers of a scale in a slot 14 pixels wide: the narrow setting keeps "-15" and "-24" whole
+// (the even setting needs 17), the minus three pixels long.
+TEST(Painter, NarrowCaptionsKeepASignedScaleWhole)
+{
+    EXPECT_EQ(TPixelFont::narrowWidth("-15"), 12);
+    EXPECT_EQ(TPixelFont::narrowWidth("-24"), 14);
+    EXPECT_EQ(TPixelFont::narrowWidth("-6"), 9) << "a glyph that would touch the minus keeps its column";
+    EXPECT_GT(TPixelFont::textWidth("-15"), 14);
+    const QImage blank = painted(specOf("panel", 14, 76, {{"captions", "7,71,"}, {"narrow", "yes"}}));
+    for (const char* text : {"-15", "-24"}) {
+        const QImage scale = painted(specOf("panel", 14, 76, {{"captions", (QString("7,71,") + text).toLatin1().constData()}, {"narrow", "yes"}}));
+        int left = 14, right = -1;
+        for (int y = 60; y < 76; ++y)
+            for (int x = 0; x < 14; ++x)
+                if (scale.pixel(x, y) != blank.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_EQ(right - left + 1, TPixelFont::narrowWidth(text)) << text << ": whole, not cut by the edge";
+    }
+}
+
+// The meters a panel holds are drawn as a meter picture of that size draws them at rest, so that a
+// meter widget lighting its picture over the panel meets its unlit segments exactly.
+TEST(Painter, APanelsMetersAreTheMeterPictureUnlit)
+{
+    struct Case {
+        const char* meters;
+        QRect at;
+        std::initializer_list<std::pair<const char*, const char*>> picture;
+    };
+    const Case cases[] = {
+        {"5,4,7,72,12", {5, 4, 7, 72}, {{"segments", "12"}, {"state", "off"}}},
+        {"3,2,8,85,12,amber", {3, 2, 8, 85}, {{"segments", "12"}, {"state", "off"}, {"color", "amber"}}},
+        {"1,90,40,7,32", {1, 90, 40, 7}, {{"segments", "32"}, {"state", "off"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meters);
+        const QImage panel = painted(specOf("panel", 50, 100, {{"meters", c.meters}}));
+        const QImage meter = painted(specOf("meter", c.at.width(), c.at.height(), c.picture));
+        EXPECT_EQ(panel.copy(c.at), meter);
+        const QImage lit = painted(specOf("meter", c.at.width(), c.at.height(), {{"segments", c.picture.begin()[0].second}, {"state", "on"}}));
+        EXPECT_NE(meter, lit);
+    }
 }
 
 namespace {

@@ -72,6 +72,16 @@ void drawLabel(Context& c, const QRect& box, const QColor& colour, int maxScale 
 }
 
 void paintTrack(Context& c, const QRect& area);
+void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* colour, int segments);
+
+// A segment that is not lit: its colour faintly, so that a meter at silence still shows its slots.
+QColor unlitColour(const QColor& lit)
+{
+    const double share = 0.3;
+    return QColor::fromRgbF(float(kBackground.redF() * (1 - share) + lit.redF() * share),
+        float(kBackground.greenF() * (1 - share) + lit.greenF() * share),
+        float(kBackground.blueF() * (1 - share) + lit.blueF() * share));
+}
 
 void paintPanel(Context& c)
 {
@@ -99,15 +109,32 @@ void paintPanel(Context& c)
         c.p.setPen(kEdge);
         c.p.drawRect(r.adjusted(0, 0, -1, -1));
     }
+    // The meters that stand on the panel, unlit: "x,y,w,h[,N[,COLOUR]]|...", each as a meter
+    // picture of that size with N segments (N 0 or left out: the meter's own slots) draws it at rest,
+    // so that a meter widget, which lights its segments over the panel, shows them dark at silence.
+    for (const QString& meter : c.spec.option("meters").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QStringList f = meter.split(QLatin1Char(','));
+        if (f.size() < 4)
+            continue;
+        QColor colour;
+        const bool coloured = f.size() > 5 && namedColour(f[5], &colour);
+        paintMeterCell(c, QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()), 0.0,
+            coloured ? &colour : nullptr, f.size() > 4 ? f[4].toInt() : 0);
+    }
     // Captions printed on the panel: "cx,cy,TEXT|...", each centred on its point; a fourth field
-    // "a" prints it in the accent colour, a fifth the scale.
+    // "a" prints it in the accent colour, a fifth the scale. narrow=yes sets them narrow (a scale's
+    // numbers in a slot too small for the even setting).
+    const bool narrow = c.spec.option("narrow") == QLatin1String("yes");
     for (const QString& caption : c.spec.option("captions").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const QStringList f = caption.split(QLatin1Char(','));
         if (f.size() < 3)
             continue;
         const QColor colour = f.size() > 3 && f[3] == QLatin1String("a") ? kAccent : kDimText;
         const int scale = f.size() > 4 ? std::clamp(f[4].toInt(), 1, 4) : 1;
-        TPixelFont::drawCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], scale, colour);
+        if (narrow)
+            TPixelFont::drawNarrowCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], colour);
+        else
+            TPixelFont::drawCentred(c.p, f[0].toInt(), f[1].toInt(), f[2], scale, colour);
     }
     // Fader tracks: "x,y,w,h|...", each where a fader lies on the panel.
     for (const QString& track : c.spec.option("tracks").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
@@ -220,18 +247,11 @@ void paintButton(Context& c, const QColor& colour)
     c.p.setPen(lit || pressed ? colour : kEdge);
     c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
     c.p.drawRoundedRect(r, round, round);
-    // A key of 11 pixels or less, or one marked legend=tight, has room for its legend only: its lit
-    // face shows that it is on, and the legend takes the whole face.
-    const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
-    if (lit && !tight) {
-        // The lamp line of a lit key.
-        c.p.setPen(Qt::NoPen);
-        c.p.setBrush(colour);
-        c.p.drawRoundedRect(QRectF(c.w * 0.3, 2.5, c.w * 0.4, std::max(1.5, c.h / 10.0)), 1, 1);
-    }
     c.p.setRenderHint(QPainter::Antialiasing, false);
-    const int top = lit ? std::max(3, c.h / 6) : 2;
-    const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, top, c.w - 4, c.h - top - 2);
+    // The legend stands in the middle of the face, lit or not: a lit key shows it by its face.
+    // A key of 11 pixels or less, or one marked legend=tight, gives it the whole face.
+    const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
+    const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, 2, c.w - 4, c.h - 4);
     drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
 }
 
@@ -251,27 +271,40 @@ void paintLed(Context& c, const QColor& colour)
     }
 }
 
-// One bar meter in the cell: its segments up to `lit` (0..1 of the bar) lit, the rest dark.
-// segments=N lays N slots of length / N pixels each (the slots a bar meter lights), else segments
-// about a third of the meter's thickness long; a colour lights every segment in it (a
+// One bar meter in the cell: its segments up to `lit` (0..1 of the bar) lit, the rest unlit.
+// segments=N (here or in the entry's options) lays N slots of length / N pixels each (the slots a
+// bar meter lights, so that they meet its segment size), else slots of slot=N pixels (about a third
+// of the meter's thickness without) spread over its whole length; a colour lights every segment in it (a
 // gain-reduction meter), else green, amber and red by height.
-void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* colour)
+void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* colour, int segments)
 {
     c.p.fillRect(cell, kBackground);
     const bool vertical = cell.height() >= cell.width();
     const int length = vertical ? cell.height() : cell.width();
     const int thickness = vertical ? cell.width() : cell.height();
-    bool given = false;
-    const int segments = c.spec.option("segments").toInt(&given);
-    int slot = std::max(2, thickness / 3) + 1;
-    int count = std::max(1, (length - 2) / slot);
-    int start = 1;
-    if (given && segments >= 1 && length / segments >= 2) {
-        count = segments;
-        slot = length / segments;
-        start = 0;
+    if (segments <= 0)
+        segments = c.spec.option("segments").toInt();
+    // The places as [offset, offset + size) along the meter, counted from its bottom or left;
+    // each slot's last pixel is its gap.
+    QList<QPair<int, int>> places;
+    if (segments >= 1 && length / segments >= 2) {
+        const int slot = length / segments;
+        for (int i = 0; i < segments; ++i)
+            places.append({i * slot, slot});
+    } else {
+        // slot=N sets the slot's length; a third of the thickness (and its gap) without.
+        bool given = false;
+        const int asked = c.spec.option("slot").toInt(&given);
+        const int slot = given && asked >= 2 ? asked : std::max(2, thickness / 3) + 1;
+        const int count = std::max(1, (length - 1) / slot);
+        // Spread evenly from the first pixel to the last but one: the meter fills its frame.
+        for (int i = 0; i < count; ++i) {
+            const int from = 1 + (length - 1) * i / count;
+            const int to = 1 + (length - 1) * (i + 1) / count;
+            places.append({from, to - from});
+        }
     }
-    const int litLength = std::max(1, slot - 1);
+    const int count = int(places.size());
     const int litCount = int(std::lround(lit * count));
     for (int i = 0; i < count; ++i) {
         const double share = double(i) / count;
@@ -280,14 +313,14 @@ void paintMeterCell(Context& c, const QRect& cell, double lit, const QColor* col
                                : share < 0.9 ? kAccent
                                              : QColor(0xe0, 0x48, 0x48);
         if (i >= litCount)
-            segmentColour = segmentColour.darker(450);
-        const int offset = start + i * slot;
+            segmentColour = unlitColour(segmentColour);
+        const int offset = places[i].first;
+        const int size = std::max(1, places[i].second - 1);
         // A slot's gap is at its top (vertical) or its right (horizontal).
         if (vertical)
-            c.p.fillRect(cell.x() + 1, start ? cell.bottom() + 1 - offset - litLength : cell.bottom() + 1 - offset - slot + 1,
-                         cell.width() - 2, litLength, segmentColour);
+            c.p.fillRect(cell.x() + 1, cell.bottom() - offset - size + 1, cell.width() - 2, size, segmentColour);
         else
-            c.p.fillRect(cell.x() + offset, cell.y() + 1, litLength, cell.height() - 2, segmentColour);
+            c.p.fillRect(cell.x() + offset, cell.y() + 1, size, cell.height() - 2, segmentColour);
     }
 }
 
@@ -346,7 +379,7 @@ void paintMeter(Context& c, const QColor* colour)
         if (needle)
             paintNeedleCell(c, inner, lit, colour);
         else
-            paintMeterCell(c, inner, lit, colour);
+            paintMeterCell(c, inner, lit, colour, 0);
     };
     if (frames == 1) {
         cell(QRect(0, 0, c.w, c.h), c.on() ? 1.0 : 0.0);

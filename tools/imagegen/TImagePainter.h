@@ -4,17 +4,21 @@
 // pixel letters):
 //   panel   a window or section background; header=yes adds a title band; captions="cx,cy,TEXT[,a[,S]]|..."
 //           prints centred captions (a: accent colour, S: scale); wells="x,y,w,h|..." sunken fields;
-//           tracks="x,y,w,h|..." fader tracks with their scales
+//           tracks="x,y,w,h|..." fader tracks with their scales; meters="x,y,w,h[,N[,COLOUR]]|..." the
+//           meters that stand on it, unlit (as a meter picture of that size with N segments draws
+//           them at rest); narrow=yes sets the captions narrow (a scale's numbers in a small slot)
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are clear;
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
 //           stop to the right one, the columns colour it (the looks a knob chooses from);
 //           state=disabled draws one sunk, dim face without pointer (a disabled knob's picture)
 //   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber);
-//           legend=tight gives the legend the whole face (keys too low for a lamp line above it)
+//           legend=tight gives the legend the whole face (keys too small for a margin round it)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
-//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or dark segments);
-//           segments=N lays N slots of length / N pixels (counted from the bottom or the left);
+//   meter   a bar meter, vertical when taller than wide; state=on|off (lit or unlit segments: an
+//           unlit segment shows its colour faintly); segments=N lays N slots of length / N pixels
+//           (counted from the bottom or the left), else slots of slot=N pixels (a third of the
+//           thickness without) spread over the whole length;
 //           color=... lights every segment in that colour (green, amber, red by height without)
 //           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1);
 //           reduction=yes (a gain-reduction meter) frame k lit to 1 - k / (N - 1)

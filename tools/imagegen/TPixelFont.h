@@ -36,4 +36,10 @@ int fitScale(const QString& text, int boxWidth, int boxHeight, int maxScale);
 void draw(QPainter& painter, int x, int y, const QString& text, int scale, const QColor& color);
 // Draws the text centred on (cx, cy).
 void drawCentred(QPainter& painter, int cx, int cy, const QString& text, int scale, const QColor& color);
+
+// The narrow setting of the same glyphs, for a scale's numbers in a slot too small for the even
+// setting: each glyph takes only its lit columns (a blank three), a minus three, one column
+// between glyphs (none after a minus that the next glyph would not touch). Pixels of `text` at scale 1, and the text drawn centred on (cx, cy) at scale 1.
+int narrowWidth(const QString& text);
+void drawNarrowCentred(QPainter& painter, int cx, int cy, const QString& text, const QColor& color);
 } // namespace TPixelFont
