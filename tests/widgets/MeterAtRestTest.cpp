@@ -4,7 +4,7 @@
 // the add-on editors' meter strips; a strip's segments reach to its frame's end.
 #include "forms/MeterWindowHelper.h"
 
-#include "KernelLayer/Utilities.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "support/ConsoleHarness.h"
