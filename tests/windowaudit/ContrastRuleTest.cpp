@@ -21,6 +21,7 @@ struct TContrastCase {
   QRgb background;
   const char* family;  // null: the toolkit's own face, antialiased
   bool fails;
+  bool disabled = false;  // the label is a control that cannot be used
 };
 
 const TContrastCase kContrastCases[] = {
@@ -30,6 +31,7 @@ const TContrastCase kContrastCases[] = {
     {"pure red values on the raised panel grey (3.41:1)", 0xFF0000, 0x2A2E35, "Mixorra Dot Font 1", true},
     {"dim grey in the toolkit's face on the panel", 0x5A616B, 0x1C1F24, nullptr, true},
     {"black in the toolkit's face on white", 0x000000, 0xFFFFFF, nullptr, false},
+    {"a disabled control's dimmed legend (2.12:1)", 0x595F68, 0x2A2E35, "Mixorra Dot Font 1", false, true},
 };
 
 void settle()
@@ -67,6 +69,7 @@ TEST(WindowAuditContrast, ReadsTheColoursOfEachTextAndFailsBelowTheBound)
     colours.setColor(QPalette::WindowText, QColor::fromRgb(c.text));
     label->setPalette(colours);
     label->setGeometry(10, 8, 200, 24);
+    label->setEnabled(!c.disabled);
     window.show();
     settle();
 

@@ -98,6 +98,10 @@ QStringList auditContrast(const QWidget* window, const QString& windowName, cons
     return failures;
   const QImage shot = shotOf(window);
   for (const TShownText& text : texts) {
+    // A control that cannot be used shows its legend dimmed on purpose: the least contrast is for
+    // the texts a user reads and acts on.
+    if (text.inactive)
+      continue;
     const TTextColours colours = coloursOf(shot, text);
     if (!colours.measured)
       continue;

@@ -137,7 +137,7 @@ QList<TShownText> shownTexts(const QWidget* window)
       const TTextRecorder::TText& t = label.text;
       const QRectF ink = t.ink.translated(offset);
       addShown(texts, {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
-                       orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint()});
+                       orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint(), !child->isEnabled()});
     }
     for (const TTextRecorder::TPicture& picture : drawing.pictures) {
       const QRectF area = picture.shown.translated(offset).intersected(view);
@@ -152,7 +152,7 @@ QList<TShownText> shownTexts(const QWidget* window)
         const QRect placed = ink.toAlignedRect();
         const QImage coverage = placed.size() == t.coverage.size() ? t.coverage : t.coverage.scaled(placed.size());
         addShown(texts, {t.text, path + QStringLiteral(" on its picture ") + name, ink, shownPart(ink, area),
-                         orderOf(index, picture.order), coverage, placed.topLeft()});
+                         orderOf(index, picture.order), coverage, placed.topLeft(), !child->isEnabled()});
       }
     }
   }

@@ -24,6 +24,7 @@ struct TShownText {
   qint64 order;   // its place in the order the window is drawn in
   QImage coverage;    // how much of each pixel the text covers (alpha 0 to 255) ...
   QPoint coverageAt;  // ... from this pixel of the window on
+  bool inactive = false;  // drawn by a disabled control, which shows its text dimmed
 };
 
 // Every text the window's visible children draw.
