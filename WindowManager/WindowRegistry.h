@@ -15,6 +15,7 @@
 #include "KernelLayer/server/ServerLock.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include "forms/ConsoleForms.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -33,6 +34,8 @@ namespace NS_WindowRegistry {
 
 constexpr const char* kAssertSource = "WindowManager/WindowRegistry";
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
+// The console keys' element: its parameter 23 holds the layer the mixer shows.
+constexpr unsigned long kKeySelectLayer = 23;
 
 // The window's object name: the model name, a semicolon and the identifier.
 QString windowName(TMemAPIBasic::EEditorIdentifier identifier);
@@ -243,7 +246,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       server->setCurrentChannel(*id);
   if constexpr (kMixer<T>)
     if (window->isSlaveWindow())
-      window->setLayer(int(server->getIndParam(264, 23, 0)));
+      window->setLayer(int(server->getIndParam(Elem::kBackupKeySelect, kKeySelectLayer, 0)));
   if constexpr (!kDialog<T>)
     if (!noShow)
       NS_EditorWindows::windows().showEditorWindow(window);
