@@ -67,6 +67,8 @@ endif()
 # The folders' object libraries linked directly: their objects go into the library (and no further),
 # what they link reaches whoever links the editor.
 target_link_libraries(tovra_editor PUBLIC ${TOVRA_EDITOR_LIBRARIES})
+# Its one source of its own declares no object of the toolkit.
+set_target_properties(tovra_editor PROPERTIES AUTOMOC OFF)
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)
