@@ -43,7 +43,7 @@ steps() {
       }
     }' "$tree/.ninja_log" 2>"$tree/.ninja_steps"
   echo "  the slowest ten:"
-  sort -rn "$tree/.ninja_steps" | head -n 10 | awk -F '\t' '{ printf "  %7.1f s  %-7s %s\n", $1 / 1000, $2, $3 }'
+  sort -rn "$tree/.ninja_steps" | awk -F '\t' 'NR <= 10 { printf "  %7.1f s  %-7s %s\n", $1 / 1000, $2, $3 }'
   rm -f "$tree/.ninja_steps"
 }
 
@@ -63,7 +63,13 @@ set +e
 status=$?
 set -e
 grep -E '^ci: ' "$log" || true
-[ "$status" -eq 0 ] || tail -n 40 "$log"
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$log"
+  # The whole output is kept, since the clone goes: the failed tests' own output is in it.
+  kept="$(mktemp "${TMPDIR:-/tmp}/ci-time.XXXXXX.log")"
+  cp "$log" "$kept"
+  echo "ci-time: the run's whole output is kept in $kept"
+fi
 for tree in build-test build-tsan; do
   [ -d "$work/clone/$tree" ] && steps "$work/clone/$tree"
 done
