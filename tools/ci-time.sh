@@ -56,6 +56,9 @@ fi
 cpus="${1:-0,1}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A checkout is open to the other users, as a CI machine's is: run as root, the tests start the host as
+# an unprivileged user too (HostProgram.AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt), who must reach the build.
+chmod 0755 "$work"
 git clone -q --no-hardlinks . "$work/clone"
 log="$work/ci.log"
 set +e
