@@ -1,4 +1,4 @@
-# The editor's own code: one static library for each folder of the system, each linking the folders
+# The editor's own code: one object library for each folder of the system, each linking the folders
 # it may use (doc/architecture.md). A folder's headers are reached only through the folders a target
 # links (tovra_folder_headers), so an include that runs the wrong way fails to build.
 #   tovra_model      memAPI2            the parameter model, its files and conversions
@@ -8,12 +8,14 @@
 #   tovra_forms      forms              the windows
 #   tovra_windows    WindowManager      the window manager: registry, openers, menus, dialogs
 #   tovra_frame      PlixPluginWrapper  the plug-in frame the host loads
-# tovra_editor is all of them, as the bundle, the tools and the tests link it.
+# tovra_editor holds all their objects, and the tools and the tests link it: in the sanitizers' test
+# builds (TOVRA_EDITOR_SHARED) a shared library linked once, else a static library as the bundle's
+# own link sees the objects.
 set(TOVRA_EDITOR_FOLDERS memAPI2 TransportLayer KernelLayer Widgets forms WindowManager PlixPluginWrapper)
 set(TOVRA_EDITOR_LIBRARIES tovra_model tovra_transport tovra_kernel tovra_widgets tovra_forms tovra_windows tovra_frame)
 foreach(folder target IN ZIP_LISTS TOVRA_EDITOR_FOLDERS TOVRA_EDITOR_LIBRARIES)
   tovra_folder_headers(${folder})
-  tovra_folder_library(${target} STATIC ${folder})
+  tovra_folder_library(${target} OBJECT ${folder})
   target_link_libraries(${target} PUBLIC tovra_headers_${folder})
   # moc needs none of the other folders built first.
   set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
@@ -43,13 +45,30 @@ target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
 target_link_libraries(tovra_windows PUBLIC tovra_forms tovra_widgets tovra_kernel)
 target_link_libraries(tovra_frame PUBLIC tovra_windows tovra_forms tovra_kernel)
 
-add_library(tovra_editor INTERFACE)
-target_link_libraries(tovra_editor INTERFACE ${TOVRA_EDITOR_LIBRARIES})
 add_dependencies(tovra_kernel tovra_panel_fonts)
 
 set(editor_anchor ${CMAKE_BINARY_DIR}/generated/editor_anchor.cpp)
 # Written only when its text changes, so that a configure alone rebuilds nothing.
 file(CONFIGURE OUTPUT ${editor_anchor} CONTENT "// The editor library is never empty.\nnamespace { [[maybe_unused]] int tovraEditorAnchor = 0; }\n")
+
+# Each of the test build's many programs would otherwise link the whole editor, instrumented by the
+# sanitizers, on its own: there it is linked once, as a shared library beside the deliverables.
+if(TOVRA_SANITIZE OR TOVRA_TSAN)
+  set(editor_shared_default ON)
+else()
+  set(editor_shared_default OFF)
+endif()
+option(TOVRA_EDITOR_SHARED "Link the editor's folders for the tests and tools as one shared library" ${editor_shared_default})
+if(TOVRA_EDITOR_SHARED)
+  add_library(tovra_editor SHARED ${editor_anchor})
+else()
+  add_library(tovra_editor STATIC ${editor_anchor})
+endif()
+# The folders' object libraries linked directly: their objects go into the library (and no further),
+# what they link reaches whoever links the editor.
+target_link_libraries(tovra_editor PUBLIC ${TOVRA_EDITOR_LIBRARIES})
+# Its one source of its own declares no object of the toolkit.
+set_target_properties(tovra_editor PROPERTIES AUTOMOC OFF)
 
 # The plug-in bundle: a folder with the loadable module, its description and its resources folder.
 set(TOVRA_BUNDLE_DIR ${CMAKE_BINARY_DIR}/tovra4kplixeditor.bundle)

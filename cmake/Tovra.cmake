@@ -27,6 +27,15 @@ function(tovra_toolkit_pch target)
   target_precompile_headers(${target} PRIVATE ${TOVRA_TOOLKIT_PCH_HEADERS} ${ARGN})
 endfunction()
 
+# The same for a target that uses the toolkit's core alone (it has no widget flags): its own header.
+set(TOVRA_CORE_PCH_HEADERS
+  <QObject> <QString> <QStringList> <QList> <QMap> <QHash> <QVariant> <QByteArray> <QDataStream>
+  <QPointer> <QMutex> <QMutexLocker> <QCoreApplication> <QEvent> <QTimer>
+  <algorithm> <atomic> <cmath> <cstring> <memory> <vector>)
+function(tovra_core_pch target)
+  target_precompile_headers(${target} PRIVATE ${TOVRA_CORE_PCH_HEADERS} ${ARGN})
+endfunction()
+
 # A library of one folder; a folder that has no sources yet still yields a target.
 function(tovra_folder_library target kind)
   tovra_glob_sources(srcs ${ARGN})
@@ -52,3 +61,4 @@ function(tovra_folder_headers folder)
   add_library(tovra_headers_${folder} INTERFACE)
   target_include_directories(tovra_headers_${folder} INTERFACE ${dir})
 endfunction()
+

@@ -78,7 +78,11 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   QTemporaryDir dir;
   const QString session = dir.filePath(QStringLiteral("studio.session"));
   const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
-  const HostRun first = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+  // The point is what each run loaded and saved: the simulator's cable loses every message, so that
+  // no answer of the device reaches the model before the quit, however fast or slow the run.
+  const QStringList arguments{QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session,
+                              QStringLiteral("--sim-faults"), QStringLiteral("drop=1")};
+  const HostRun first = runHost(arguments);
   EXPECT_EQ(first.status, QProcess::NormalExit) << first.errors.toStdString();
   EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
   EXPECT_TRUE(first.errors.contains("loaded and connected")) << first.errors.toStdString();
@@ -98,7 +102,7 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   EXPECT_TRUE(blob.contains(utf16)) << "the document's version header";
 
   // The next start loads it, and saves what it loaded.
-  const HostRun second = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+  const HostRun second = runHost(arguments);
   EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
   EXPECT_FALSE(second.errors.contains("refused")) << second.errors.toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -107,7 +111,7 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   EXPECT_EQ(reloaded.size(), blob.size());
   // Loading the effect's current data marks the effect in the scene's current data, so from the
   // second start on the session is saved as it was loaded.
-  const HostRun third = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session});
+  const HostRun third = runHost(arguments);
   EXPECT_EQ(third.exitCode, 0) << third.errors.toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), reloaded);
