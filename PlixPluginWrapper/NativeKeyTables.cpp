@@ -1,6 +1,7 @@
 // Native modifiers, characters and key codes with their toolkit values.
 #include "PlixPluginWrapper/NativeKeyTables.h"
 
+// clang-format off
 const TKeySymPair modifier_syms[] = {
     {0x0200, 0x0100},   // shift -> Shift
     {0x2000, 0x0100},   // right shift -> Shift
@@ -52,3 +53,4 @@ const TKeySymPair keyscan_syms[] = {
     {111, 0x103B},  // F12
     {0, 0},
 };
+// clang-format on

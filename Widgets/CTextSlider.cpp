@@ -197,11 +197,13 @@ void CTextSlider::wheelEvent(QWheelEvent* event)
 
 void CTextSlider::keyPressEvent(QKeyEvent* event)
 {
+  // clang-format off
   static constexpr TKeyStepRow kKeys[] = {
       {Qt::Key_Home, TKeyStep::ToMinimum},  {Qt::Key_End, TKeyStep::ToMaximum},
       {Qt::Key_Up, TKeyStep::AddLine},      {Qt::Key_Down, TKeyStep::SubtractLine},
       {Qt::Key_PageUp, TKeyStep::AddPage},  {Qt::Key_PageDown, TKeyStep::SubtractPage},
   };
+  // clang-format on
   if (!stepByKey(*this, event, kKeys))
     event->ignore();
 }

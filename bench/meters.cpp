@@ -155,10 +155,12 @@ void BM_MeterWidgetsHandOver64(benchmark::State& state)
   for (auto _ : state) {
     state.PauseTiming();
     level = (level + 331) % 4096;
+    // clang-format off
     const QByteArray replies[] = {reply(0, 1, 0, 16, level),      reply(0, 1, 16, 16, 4095 - level),
                                   reply(1, 1, 0, 8, level),       reply(2, 1, 0, 8, level / 2 + 2048),
                                   reply(6, 0, 0, 4, level),       reply(6, 1, 0, 4, 4095 - level),
                                   reply(6, 2, 0, 4, level),       reply(6, 3, 0, 4, level)};
+    // clang-format on
     for (const QByteArray& m : replies)
       rig.server->read(int(m.size()), m.constData());
     state.ResumeTiming();

@@ -63,12 +63,14 @@ struct TAssignedRange {
   int last;
   int firstChannel;
 };
+// clang-format off
 constexpr TAssignedRange kAssignedRanges[] = {
     {1, 32, 0},                                         // inputs 1-32
     {97, 104, kFirstAuxChannel},                        // AUX 1-8
     {105, 112, kFirstBusChannel},                       // buses 1-8
     {125, 132, int(ChannelStrip::kFirstInGroupMaster)},  // the input fader-group masters
 };
+// clang-format on
 
 // The sections whose look follows the kind of channel (every one with an image list but AUX9_12).
 const char* const kKindSections[] = {"Source", "Routing", "Phase",  "Insert", "Gate",   "Comp", "EQ",

@@ -43,6 +43,7 @@ constexpr qreal kDisabledOpacity = 0.45;
 constexpr const char* kLimitNotifier = "FEkGEQ/kGEQLimitType";
 constexpr const char* kLinkNotifier = "kGEQ/kGEQLinkType";
 
+// clang-format off
 const char* const kValueLabels[GEQCurve::kBands] = {
     "textLabel1",    "textLabel1_17",           "textLabel1_2",           "textLabel1_17_2",
     "textLabel1_3",  "textLabel1_17_3",         "textLabel1_4",           "textLabel1_17_4",
@@ -52,6 +53,7 @@ const char* const kValueLabels[GEQCurve::kBands] = {
     "textLabel1_11", "textLabel1_17_4_3_3_3_2", "textLabel1_12",          "textLabel1_17_4_3_3_3_3",
     "textLabel1_13", "textLabel1_17_4_3_3_3_4", "textLabel1_14",          "textLabel1_17_4_3_3_3_5",
     "textLabel1_15", "textLabel1_17_4_3_3_3_5_2", "textLabel1_16"};
+// clang-format on
 
 QString numbered(const char* format, int n)
 {

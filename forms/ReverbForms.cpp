@@ -9,6 +9,7 @@ constexpr const char* kAssertSource = "forms/ReverbForms";
 
 using namespace NS_ReverbForms;
 
+// clang-format off
 const CReverbForm::TReverbSpec kHall = {
     {"reverbEffect", reverbEffect::kEffectType, "ZOLAN Hall", QSize(530, 450), kHallChildren, kHallChildCount,
      kHallConnections, kHallConnectionCount},
@@ -21,6 +22,7 @@ const CReverbForm::TReverbSpec kPlate = {
     {"reverbPlateEffect", reverbPlateEffect::kEffectType, "ZOLAN Plate", QSize(530, 450), kPlateChildren,
      kPlateChildCount, kPlateConnections, kPlateConnectionCount},
     "plate1", "ZolnPlate", "Plate", "DecZoomTgl", kPlateProperties, kPlatePropertyCount, 3};
+// clang-format on
 
 }  // namespace
 

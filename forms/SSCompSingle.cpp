@@ -7,10 +7,12 @@
 
 namespace {
 
+// clang-format off
 const CAddOnForm::TFormSpec kSpec = {
     "SSCompSingle", SSCompSingle::kEffectType, "Dynra84s", QSize(530, 200),
     NS_CompressorForms::kSSCompSingleChildren, NS_CompressorForms::kSSCompSingleChildCount,
     NS_CompressorForms::kSSCompSingleConnections, NS_CompressorForms::kSSCompSingleConnectionCount};
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace {
 
 using namespace NS_DialogBuilder;
 
+// clang-format off
 const TChild kChildren[] = {
     {EKind::GroupBox, "groupBox1", nullptr, EPlace::Grid, 0, 0, 1, 1, "Choose a pairing mode", -1, kInnerGrid | kTopAligned},
     {EKind::PushButton, "left2right_button", "groupBox1", EPlace::Grid, 0, 0, 1, 1, "%1 -> %2", -1, kFixedSize},
@@ -16,6 +17,7 @@ const TChild kChildren[] = {
     {EKind::PushButton, "resetBoth_button", "groupBox1", EPlace::Grid, 2, 0, 1, 1, "Reset Both", -1, 0},
     {EKind::PushButton, "cancel_button", "groupBox1", EPlace::Grid, 2, 2, 1, 1, "Cancel", -1, kFixedSize},
 };
+// clang-format on
 
 constexpr int kFirstWidth = 287;
 constexpr int kFirstHeight = 137;

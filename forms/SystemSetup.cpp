@@ -24,6 +24,7 @@ constexpr const char* kAssertSource = "systemsetup";
 
 using namespace NS_DialogBuilder;
 
+// clang-format off
 const TChild kChildren[] = {
     {EKind::Label, "textLabel2", nullptr, EPlace::Grid, 0, 0, 1, 2, "Input port", -1, 0},
     {EKind::ComboBox, "combobox_inp_item", nullptr, EPlace::Grid, 0, 2, 1, 3, nullptr, -1, 0},
@@ -45,6 +46,7 @@ const TChild kChildren[] = {
     {EKind::PushButton, "buttonOk", nullptr, EPlace::Box, 0, 0, 0, 0, "&OK", -1, kAutoDefault | kDefault},
     {EKind::PushButton, "buttonCancel", nullptr, EPlace::Box, 0, 0, 0, 0, "&Cancel", -1, kAutoDefault},
 };
+// clang-format on
 
 constexpr int kFirstWidth = 491;
 constexpr int kFirstHeight = 254;

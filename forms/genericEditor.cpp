@@ -564,6 +564,7 @@ void genericEditor::buildUI(int unit)
     QObject* object;
     bool byType;
   };
+  // clang-format off
   const TBinding bindings[] = {
       {bypassButton, false}, {tempoMIDIClockButton, false}, {soloGroup, false},          {GR_51, false},
       {radioInOutMeterGroup, false}, {plyRecGroup, false},  {smallMeter_2, false},       {m_utilityNotifier, false},
@@ -571,6 +572,7 @@ void genericEditor::buildUI(int unit)
       {m_recTimerNotifier, false},   {m_meterPosNotifier, false},   {EQ448Group, false}, {FlatButton, false},
       {posSurround, false},          {erSurround, false},           {revSurround, false},
   };
+  // clang-format on
   for (const TBinding& b : bindings) {
     if (!b.object)
       continue;

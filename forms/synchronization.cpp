@@ -12,6 +12,7 @@ namespace {
 
 using namespace NS_DialogBuilder;
 
+// clang-format off
 const TChild kChildren[] = {
     {EKind::Frame, "frame4", nullptr, EPlace::Grid, 0, 0, 1, 2, nullptr, -1, kHorizontalBox},
     {EKind::CheckBox, "allLibs_item", "frame4", EPlace::Box, 0, 0, 0, 0, "All Libs", -1, kChecked},
@@ -21,6 +22,7 @@ const TChild kChildren[] = {
     {EKind::PushButton, "ok_item", nullptr, EPlace::Grid, 1, 0, 1, 1, "OK", -1, kDefault},
     {EKind::PushButton, "cancel_item", nullptr, EPlace::Grid, 1, 1, 1, 1, "Cancel", -1, 0},
 };
+// clang-format on
 
 constexpr int kFirstWidth = 313;
 constexpr int kFirstHeight = 114;

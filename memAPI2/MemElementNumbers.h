@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 // X(number, name) for every element, in element-number order without gaps.
+// clang-format off
 #define TOVRA_MEM_ELEMENTS(X) \
     X(0, kSceneTitle) \
     X(1, kSceneVersion) \
@@ -419,6 +420,7 @@
     X(410, kDawOpPanSurround) \
     X(411, kMCSPanner) \
     X(412, kMorraWindow)
+// clang-format on
 
 namespace Elem {
 enum : quint32 {
@@ -448,11 +450,13 @@ static_assert(detail::listedInOrder(), "the element list runs from 0 to the last
 // The first element of each library base by which the device addresses an element (the base and
 // the element's index within it): bases 1 to 4, the last running to the last element.
 inline constexpr quint32 kLibraryBaseFirst[] = {kSceneTitle, kChannelInput, kSetupPreference, kBackupLCD};
+// clang-format off
 }  // namespace Elem
 
 // The elements the memory engine refers to by name.
 namespace MemElem {
 using Elem::kSceneTitle;
+// clang-format on
 using Elem::kSceneVersion;
 using Elem::kNumModules;
 using Elem::kScenePanLink;
@@ -529,6 +533,7 @@ using Elem::kAUXChannelDSPOn;
 using Elem::kMatrixChannelDSPOn;
 using Elem::kStereoChannelDSPOn;
 using Elem::kTouchSenseSel;
+// clang-format off
 }  // namespace MemElem
 
 // Parameters named by the engine.
@@ -548,4 +553,5 @@ enum : quint32 {
     kInGroupLevel = 24,      // element 37
     kOutGroupLevel = 16,     // elements 50, 63, 73, 85
 };
+// clang-format on
 }

@@ -2,11 +2,12 @@
 # Installs what the build, the tests and the stand-in host need on Debian 12.
 set -euo pipefail
 # xdg-utils: the desktop's opener, through which Help > Manual hands the manual to the PDF viewer.
+# clang-format: lays out the sources (tools/format.sh) and checks the layout in CI.
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-fonttools
   xvfb xauth x11-utils imagemagick ccache
-  xdg-utils)
+  xdg-utils clang-format)
 # One question to the package database for all of them: a package it does not list as installed
 # is missing.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)

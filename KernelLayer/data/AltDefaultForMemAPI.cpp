@@ -4,6 +4,7 @@
 
 using namespace Elem;
 
+// clang-format off
 const TAltDefaultRow altDefaultForMemAPI[] = {
     {kInputFader, 0, 823},
     {kInputAUX, 2, 823},
@@ -43,5 +44,6 @@ const TAltDefaultRow altDefaultForMemAPI[] = {
     {kStereoToMatrix, 13, 823},
     {kStereoToMatrix, 15, 823},
 };
+// clang-format on
 
 const int altDefaultForMemAPICount = int(sizeof(altDefaultForMemAPI) / sizeof(altDefaultForMemAPI[0]));

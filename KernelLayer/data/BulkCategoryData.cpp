@@ -3,6 +3,7 @@
 
 namespace NS_Bulk {
 
+// clang-format off
 const unsigned char s_bulkCategoryLetters[kNumBulkCategoryKinds] = {
     'm',  // 0 scene memory
     'H',  // 1 channel
@@ -17,5 +18,6 @@ const unsigned char s_bulkCategoryLetters[kNumBulkCategoryKinds] = {
     'K',  // 10
     'a',  // 11 automix
 };
+// clang-format on
 
 }  // namespace NS_Bulk

@@ -6,6 +6,7 @@ namespace NS_Bulk {
 
 using namespace Elem;
 
+// clang-format off
 const TParamJob s_getJobList[kNumGetJobs + 1] = {
     {kBackupCurrentFs, 0, 0},        // kCurrentFs
     {kBackupCurrentFs, 1, 0},        // kLockStatus
@@ -55,5 +56,6 @@ const TParamJob s_getSetJobList[kNumGetSetJobs + 1] = {
     {kEffect, 52, 0},               // kEffectBypass
     {-1, -1, -1},
 };
+// clang-format on
 
 }  // namespace NS_Bulk

@@ -3,6 +3,7 @@
 // function code on this device.
 #include "KernelLayer/device/LibFunctionMapper.h"
 
+// clang-format off
 const qint32 s_libFunctionMapper[kLibFunctionRows][kLibFunctionColumns] = {
     {
         99, 99, 99, 99, 6, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
@@ -27,3 +28,4 @@ const qint32 s_libFunctionMapper[kLibFunctionRows][kLibFunctionColumns] = {
         -1,
     },
 };
+// clang-format on

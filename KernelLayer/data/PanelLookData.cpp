@@ -11,6 +11,7 @@ const TPanelColours kPanelColours = {0x1c1f24, 0x2a2e35, 0x3c424b, 0x111317, 0xd
 // buttons take only the colours, and keep the toolkit's own frame and sizes: a style sheet's button
 // with a border and padding of its own lays its text into a box exactly as wide as the text's
 // advance, and a letter that reaches past its advance is cut.
+// clang-format off
 const char* const kWidgetSheet =
     ".QMessageBox { background: %1; }"
     "QLabel { color: %5; }"
@@ -36,6 +37,7 @@ const char* const kWidgetSheet =
     ".QListView, .QListWidget, .QTreeView, .QTreeWidget, .QTableView { background: %4; color: %5; border: 1px solid %3;"
     " selection-background-color: %7; selection-color: %8; }"
     "QToolTip { background: %2; color: %5; border: 1px solid %3; }";
+// clang-format on
 
 // The scroll bars: a flat groove on the face, its handle an edge-coloured bar, no arrow buttons.
 const char* const kScrollBarSheet =
@@ -49,6 +51,7 @@ const char* const kScrollBarSheet =
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
 
 // The menus: the face raised, a one-pixel edge, the entry under the pointer raised further and lit.
+// clang-format off
 const char* const kMenuSheet =
     "QMenu { background: %2; color: %5; border: 1px solid %3; padding: 2px; }"
     "QMenu::item { padding: 3px 18px 3px 22px; }"
@@ -56,5 +59,6 @@ const char* const kMenuSheet =
     "QMenu::item:disabled { color: %6; }"
     "QMenu::indicator { width: 10px; height: 10px; left: 6px; }"
     "QMenu::indicator:checked { background: %7; border: 1px solid %1; }";
+// clang-format on
 
 }  // namespace NS_PanelLook

@@ -18,4 +18,6 @@ const TSystemPreferenceDefault s_systemPreferenceDefaults[] = {
     {kPref_OutputPortName, TSystemPreferenceDefault::kNone, 0},
 };
 
+// clang-format off
 const int s_systemPreferenceDefaultCount = int(sizeof(s_systemPreferenceDefaults) / sizeof(s_systemPreferenceDefaults[0]));
+// clang-format on

@@ -4,6 +4,7 @@
 
 namespace NS_Utilities {
 
+// clang-format off
 constexpr const char* kDocuKindSuffixes[] = {
     "",                    // 0
     " - Library",          // 1
@@ -20,6 +21,7 @@ constexpr const char* kDocuKindSuffixes[] = {
     " - Surround Monitor", // 12
     " - Automix",          // 13
 };
+// clang-format on
 
 constexpr int kDocuKindCount = int(sizeof(kDocuKindSuffixes) / sizeof(kDocuKindSuffixes[0]));
 

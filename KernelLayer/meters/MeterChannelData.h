@@ -19,6 +19,7 @@ struct TMeterElementRow {
   int channelSpan;
 };
 
+// clang-format off
 constexpr TMeterElementRow kMeterElements[] = {
     {367, 6, 40, 0, 0, 40},    // kMeterInputRaw
     {370, 4, 8, 240, 1, 8},    // kMeterBusRaw
@@ -28,6 +29,7 @@ constexpr TMeterElementRow kMeterElements[] = {
     {393, 1, 0, 312, -1, 80},  // kMeterMonitorRaw
     {384, 20, 4, 312, 6, 4},   // kMeterEffectRaw
 };
+// clang-format on
 
 // Reply layout by group byte: channels per index and the first meter channel.
 constexpr int kGroupChannelsPerIndex[kNumMeterGroups] = {40, 8, 8, 0, 2, 0, 4};

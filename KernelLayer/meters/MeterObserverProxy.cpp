@@ -283,10 +283,12 @@ void TMeterObserverProxy::sendGroupRequest(quint32 key)
   if (!serverValid())
     return;
   const quint8 n = quint8(m_server->midiCommunicationChannel() & 0x0F);
+  // clang-format off
   const quint8 message[kMeterMessageLength] = {
       kSysEx, kMaker, quint8(kRequestStatus | n), kModel, kSubModel, kMeterMessage,
       quint8((key >> 24) & 0x7F), quint8((key >> 16) & 0x7F), quint8((key >> 8) & 0x7F), 0x00,
       quint8(key & 0x7F), kEndOfExclusive};
+  // clang-format on
   m_server->writeToDevice(message, kMeterMessageLength);
 }
 

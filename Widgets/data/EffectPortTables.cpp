@@ -2,6 +2,7 @@
 // 7, ports 0 and 1 each.
 #include "Widgets/data/EffectPortTables.h"
 
+// clang-format off
 const qint8 table_effectId[kNumEffectPortRows] = {
     0, 0, 0, 0, 0, 0, 0, 0,
     1, 1, 1, 1, 1, 1, 1, 1,
@@ -13,3 +14,4 @@ const qint8 table_effectPortNo[kNumEffectPortRows] = {
     0, 1, 2, 3, 4, 5, 6, 7,
     0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1,
 };
+// clang-format on

@@ -30,15 +30,19 @@ const qint16 kBpfBellRow0[] = {512, 383, 190, 89, 39, 14, 4, 1, 1};
 const qint16 kBpfBellRow40[] = {512, 510, 506, 498, 488, 470, 120, 8, 7};
 const EqBellKeyRow kBpfBellKeys[] = {{0, kBpfBellRow0}, {40, kBpfBellRow40}};
 
+// clang-format off
 const EqBellFamily kEqBells = {kEqBellSteps, int(std::size(kEqBellSteps)), kEqBellKeys,
                                int(std::size(kEqBellKeys)), kBellWidths, int(std::size(kBellWidths))};
 const EqBellFamily kBpfBells = {kBpfBellSteps, int(std::size(kBpfBellSteps)), kBpfBellKeys,
                                 int(std::size(kBpfBellKeys)), kBellWidths, int(std::size(kBellWidths))};
+// clang-format on
 
 const EqLogisticCurve kLowShelf = {511, 127, 428, 158, 121};
 
+// clang-format off
 const EqCurvePoint kLowPass[] = {{0, 0},      {106, 0},    {107, -1},     {127, -85},
                                  {142, -431}, {158, -884}, {190, -1798},  {255, -1798}};
+// clang-format on
 
 struct EqCurveRows
 {

@@ -7,6 +7,7 @@ using namespace NS_FormTable;
 
 namespace NS_ChannelStripForm {
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kFrame, "wholeStrip", nullptr, {0, 0, 37, 620}, nullptr, kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kStateDisplay, "HiLight", "wholeStrip", {0, 0, 38, 1}, "CS_HiLight.png", kNoFrame | kLineWidthZero | kFixedSize, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -59,6 +60,7 @@ const TFormChild kChildren[] = {
     {kOnOffButton, "solo", "Fader", {1, 268, 36, 10}, nullptr, kFixedSize, {"CS_SoloOff.png", "CS_Solotrack.png", "CS_SoloOn.png", nullptr, nullptr}, nullptr, "FEkSetupSoloChOn/kSoloChOn;1CFEkSetupSoloMasterOn;02FE;60FE;08FEkSetupGroupSoloChOn/kSoloChOn;04FEkSetupGroupSoloMasterOn/kSoloMasterOn", nullptr, 0, 0, 0},
     {kOnOffButton, "select", "Fader", {1, 278, 36, 10}, nullptr, kFixedSize, {"CS_SelectOff.png", "CS_Selecttrack.png", "CS_SelectOn.png", nullptr, nullptr}, nullptr, "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;0CFEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh;18FEkBackupKeySelect/kKeySelectSelRmt1;18FEkBackupKeySelect/kKeySelectSelRmt2;18FEkBackupKeySelect/kKeySelectSelRmt3;18FEkBackupKeySelect/kKeySelectSelRmt4", nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
@@ -66,6 +68,7 @@ constexpr int kCyan = 0xA5CFD3;
 constexpr int kBlue = 0x313277;
 }  // namespace
 
+// clang-format off
 const TFormProperty kProperties[] = {
     {"sourcePopup", "flat", kPropBool, 1, 0, nullptr},
     {"sourcePopup", "columnsCount", kPropInt, 13, 0, nullptr},
@@ -156,6 +159,7 @@ const TFormProperty kProperties[] = {
     {"display_common", nullptr, kPropForeground, kCyan, 0, nullptr},
     {"display_common", nullptr, kPropBackground, kBlue, 0, nullptr},
 };
+// clang-format on
 const int kPropertyCount = int(sizeof kProperties / sizeof kProperties[0]);
 
 const char* const kAutoStatusImages =

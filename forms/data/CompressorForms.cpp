@@ -5,6 +5,7 @@ using namespace NS_FormTable;
 
 namespace NS_CompressorForms {
 
+// clang-format off
 const TFormChild kSSCompSingleChildren[] = {
     {kLabel, "background", nullptr, {0, 0, 530, 200}, "SSCompback_stereo.png", 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kButtonGroup, "buttonGroup", nullptr, {478, 52, 29, 116}, nullptr, kNoFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "buttonGroup3", 0, 0, 0},
@@ -30,6 +31,7 @@ const TFormChild kSSCompSingleChildren[] = {
     {kPixmapMeter, "sscmp_GRMeter_L", nullptr, {329, 44, 127, 43}, nullptr, 0, {"sscmp_VU_gr.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterGR1", nullptr, 41, 0, 1100},
     {kPixmapMeter, "sscmp_GRMeter_R", nullptr, {329, 118, 127, 43}, nullptr, 0, {"sscmp_VU_gr.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterGR2", nullptr, 41, 0, 1100},
 };
+// clang-format on
 const int kSSCompSingleChildCount = int(sizeof(kSSCompSingleChildren) / sizeof(kSSCompSingleChildren[0]));
 const TFormConnection kSSCompSingleConnections[] = {
     {"sscmp_inputDial", "textualValueChange(const QString&)", "sscmp_inputLabel", "setTextNoUnit(const QString&)"},
@@ -43,6 +45,7 @@ const TFormConnection kSSCompSingleConnections[] = {
 };
 const int kSSCompSingleConnectionCount = int(sizeof(kSSCompSingleConnections) / sizeof(kSSCompSingleConnections[0]));
 
+// clang-format off
 const TFormChild kSSCompChildren[] = {
     {kLabel, "background", nullptr, {0, 0, 530, 200}, "SSCompback_mono.png", 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kButtonGroup, "buttonGroup", nullptr, {478, 52, 29, 116}, nullptr, kNoFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "buttonGroup3", 0, 0, 0},
@@ -85,7 +88,9 @@ const TFormChild kSSCompChildren[] = {
     {kPixmapMeter, "sscmp_GRMeter_1", nullptr, {329, 75, 127, 43}, nullptr, 0, {"sscmp_VU_gr.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterGR1", nullptr, 41, 0, 1100},
     {kPixmapMeter, "sscmp_GRMeter_2", nullptr, {329, 275, 127, 43}, nullptr, 0, {"sscmp_VU_gr.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterGR2", nullptr, 41, 0, 1100},
 };
+// clang-format on
 const int kSSCompChildCount = int(sizeof(kSSCompChildren) / sizeof(kSSCompChildren[0]));
+// clang-format off
 const TFormConnection kSSCompConnections[] = {
     {"sscmp_inputDial_1", "textualValueChange(const QString&)", "sscmp_inputLabel_1", "setTextNoUnit(const QString&)"},
     {"sscmp_outputDial_1", "textualValueChange(const QString&)", "sscmp_outputLabel_1", "setTextNoUnit(const QString&)"},
@@ -104,8 +109,10 @@ const TFormConnection kSSCompConnections[] = {
     {"sscmp_GRRadio_2", "toggled(bool)", nullptr, "VUGRMeter2Changed()"},
     {"sscmp_OffRadio_2", "toggled(bool)", nullptr, "VUMeter2Off()"},
 };
+// clang-format on
 const int kSSCompConnectionCount = int(sizeof(kSSCompConnections) / sizeof(kSSCompConnections[0]));
 
+// clang-format off
 const TFormChild kTolk60Children[] = {
     {kLabel, "background_2", nullptr, {0, 60, 530, 60}, "Tolk60Back.png", 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabel, "background", nullptr, {0, 0, 530, 60}, "Tolk60Back.png", 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -142,7 +149,9 @@ const TFormChild kTolk60Children[] = {
     {kStateDisplay, "stateDisplayWidget1", nullptr, {141, 18, 9, 21}, nullptr, kLineWidthZero | kPathPrefix, {"tolk_kneeyellow.png", "tolk_kneered.png", "tolk_kneenone.png", nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam2", nullptr, 0, 0, 0},
     {kStateDisplay, "stateDisplayWidget2", nullptr, {141, 78, 9, 21}, nullptr, kLineWidthZero | kPathPrefix, {"tolk_kneeyellow.png", "tolk_kneered.png", "tolk_kneenone.png", nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam8", nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kTolk60ChildCount = int(sizeof(kTolk60Children) / sizeof(kTolk60Children[0]));
+// clang-format off
 const TFormConnection kTolk60Connections[] = {
     {"tolk_thresholdDial_1", "textualValueChange(const QString&)", "tolk_thresholdLabel_1", "setTextNoUnit(const QString&)"},
     {"tolk_attackDial_1", "textualValueChange(const QString&)", "tolk_attackLabel_1", "setTextNoUnit(const QString&)"},
@@ -156,8 +165,10 @@ const TFormConnection kTolk60Connections[] = {
     {"tolk_ratioDial_2", "textualValueChange(const QString&)", "tolk_ratioLabel_2", "setText(const QString&)"},
     {"tolk_swLinkButton_1", "toggled(bool)", nullptr, "linkButtonPushed()"},
 };
+// clang-format on
 const int kTolk60ConnectionCount = int(sizeof(kTolk60Connections) / sizeof(kTolk60Connections[0]));
 
+// clang-format off
 const TFormChild kTolk60sChildren[] = {
     {kLabel, "background", nullptr, {0, 0, 530, 60}, "TOLK_background2.png", 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "tolk_ratioLabel", nullptr, {287, 47, 25, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -176,7 +187,9 @@ const TFormChild kTolk60sChildren[] = {
     {kStateDisplay, "stateDisplayWidget", nullptr, {141, 18, 9, 21}, nullptr, kLineWidthZero | kPathPrefix, {"tolk_kneeyellow.png", "tolk_kneered.png", "tolk_kneenone.png", nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam2", nullptr, 0, 0, 0},
     {kDial, "tolk_attackDial", nullptr, {176, 15, 39, 32}, nullptr, kStripDial, {"Tolk60Vo_Attack.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam3", nullptr, 51, 0, -103},
 };
+// clang-format on
 const int kTolk60sChildCount = int(sizeof(kTolk60sChildren) / sizeof(kTolk60sChildren[0]));
+// clang-format off
 const TFormConnection kTolk60sConnections[] = {
     {"tolk_thresholdDial", "textualValueChange(const QString&)", "tolk_thresholdLabel", "setTextNoUnit(const QString&)"},
     {"tolk_attackDial", "textualValueChange(const QString&)", "tolk_attackLabel", "setTextNoUnit(const QString&)"},
@@ -184,6 +197,7 @@ const TFormConnection kTolk60sConnections[] = {
     {"tolk_outputDial", "textualValueChange(const QString&)", "tolk_outputLabel", "setTextNoUnit(const QString&)"},
     {"tolk_ratioDial", "textualValueChange(const QString&)", "tolk_ratioLabel", "setText(const QString&)"},
 };
+// clang-format on
 const int kTolk60sConnectionCount = int(sizeof(kTolk60sConnections) / sizeof(kTolk60sConnections[0]));
 
 }  // namespace NS_CompressorForms

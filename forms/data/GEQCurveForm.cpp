@@ -15,6 +15,7 @@ constexpr int kBarColour = 0x95BBF4;  // the response curve's bars
 constexpr int kGraphFace = 0x2A2E35;  // the response graph's face, under the note's text
 }  // namespace
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kFrame, "frame3", nullptr, {0, 0, 699, 344}, "13300_GE_0.png", kPanelFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "link_01", "frame3", {206, 34, 9, 9}, nullptr, 0, {"2110_OVc_2-1.png", "2111_OVc_2-2.png", "2112_OVc_2-3.png", nullptr, nullptr}, nullptr, "FEkGEQ/kGEQLinkType", "", 0, 0, 0},
@@ -135,8 +136,10 @@ const TFormChild kChildren[] = {
     // graphic-EQ module.
     {kLabel, "noModuleNote", "frame3", {162, 79, 340, 19}, nullptr, kAlignCenter, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, "This device has no graphic EQ module.", 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof(kChildren) / sizeof(kChildren[0]));
 
+// clang-format off
 const TFormProperty kProperties[] = {
     {"link_01", "bitMask", kPropInt, 1, 0, nullptr},
     {"link_01", "undoEnable", kPropBool, 0, 0, nullptr},
@@ -333,6 +336,7 @@ const TFormProperty kProperties[] = {
     {"textLabel1_17_4_3_2", nullptr, kPropForeground, kValueText, 0, nullptr},
     {"textLabel1_17_4_3_2", "textFormat", kPropInt, 0, 0, nullptr},
 };
+// clang-format on
 const int kPropertyCount = int(sizeof(kProperties) / sizeof(kProperties[0]));
 
 const TFormConnection kConnections[] = {

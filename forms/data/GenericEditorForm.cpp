@@ -10,6 +10,7 @@ using namespace NS_FormTable;
 
 namespace NS_GenericEditorForm {
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kFrame, "soloGroup", nullptr, {556, 286, 118, 52}, "15058_EE_108.png", kPanelFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kToggle, "lowToggle", "soloGroup", {11, 27, 25, 14}, nullptr, kPictureButton | kPathPrefix, {"7410_EE_28-1.png", "7412_EE_28-3.png", nullptr, nullptr, nullptr}, "7411_EE_28-2.png", "FEkEffect/kEffectParam30", nullptr, 0, CToggleControl::Simple, 0},
@@ -243,6 +244,7 @@ const TFormChild kChildren[] = {
     {kMeter, "effect_small_meter_1_2", "smallMeter_2", {54, 19, 8, 84}, nullptr, 0, {"Tovra_Meter_effect.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut1", nullptr, 0, 0, 0},
     {kMeter, "effect_small_meter_2_2", "smallMeter_2", {70, 19, 8, 84}, nullptr, 0, {"Tovra_Meter_effect.png", "Meter_SampleGreen.png", nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut2", nullptr, 0, 0, 0},
 };
+// clang-format on
 
 const TFormConnection kConnections[] = {
     {"cDial1", "textualValueChange(const QString&)", "valueLabel_1", "setText(const QString&)"},

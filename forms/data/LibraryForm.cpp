@@ -7,6 +7,7 @@ using namespace NS_FormTable;
 
 namespace NS_LibraryForm {
 
+// clang-format off
 #define BUTTON(name, x, y, w, h, style, pic) \
   {kOnOffButton, name, nullptr, {x, y, w, h}, nullptr, style, {pic "_off.png", pic "_tracking.png", pic "_on.png", nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0}
 
@@ -17,6 +18,7 @@ const TFormChild kFilePanelChildren[] = {
     BUTTON("cOnOffButton24", 158, 27, 40, 14, kNotToggle | kNoFocus, "Lib_SaveAs"),
     {kLabel, "textLabel1_7", nullptr, {8, 9, 193, 14}, nullptr, 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kFilePanelChildCount = int(sizeof(kFilePanelChildren) / sizeof(kFilePanelChildren[0]));
 
 const TFormChild kInternalPanelChildren[] = {
@@ -26,6 +28,7 @@ const TFormChild kInternalPanelChildren[] = {
 };
 const int kInternalPanelChildCount = int(sizeof(kInternalPanelChildren) / sizeof(kInternalPanelChildren[0]));
 
+// clang-format off
 const TFormChild kCommandChildren[] = {
     BUTTON("store_button", 487, 85, 38, 18, kNotToggle | kNoFocus, "Lib_Store"),
     BUTTON("recall_button", 487, 117, 38, 18, kNotToggle | kNoFocus, "Lib_Recall"),
@@ -33,6 +36,7 @@ const TFormChild kCommandChildren[] = {
     BUTTON("undo_button", 487, 206, 38, 18, kNotToggle | kNoFocus, "Lib_Undo"),
     {kOnOffButton, "protect_button", nullptr, {480, 270, 53, 21}, nullptr, kNoFocus, {"Lib_Protect_off.png", "Lib_Protect_tracking.png", "Lib_Protect_on.png", nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kCommandChildCount = int(sizeof(kCommandChildren) / sizeof(kCommandChildren[0]));
 
 #undef BUTTON

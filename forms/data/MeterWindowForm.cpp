@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kPeakHoldAddress = "FEkSetupMeterSetup/kMeterSetupPeakHold";
 }  // namespace
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kPixmapSwitcher, "tabSwitcher", nullptr, {0, 0, 422, 41}, nullptr, kFixedSize, {"MeterBRASK9KInputCH_tab.png", "MeterBRASK9KMaster_tab.png", "MeterBRASK9KEffect1-8_tab.png", "MeterBRASK9KEffect1-2_tab.png", "MeterBRASK9KStereo_tab.png"}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kWidgetStack, "meterWidgetStack", nullptr, {0, 41, 422, 564}, nullptr, 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -73,6 +74,7 @@ const TFormChild kChildren[] = {
     {kMeter, "stereo_meterL", "frame5", {50, 100, 320, 7}, nullptr, 0, {"Meter_Horiz.png", nullptr, nullptr, nullptr, nullptr}, nullptr, kLevelAddress, nullptr, 0, 0, 0},
     {kMeter, "stereo_meterR", "frame5", {50, 113, 320, 7}, nullptr, 0, {"Meter_Horiz.png", nullptr, nullptr, nullptr, nullptr}, nullptr, kLevelAddress, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {

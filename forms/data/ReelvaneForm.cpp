@@ -9,6 +9,7 @@ namespace NS_ReelvaneForm {
 
 const char* const kTapeTypes[4] = {"Swiss 70", "Swiss 78", "Swiss 85", "America 70"};
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kLabel, "Background", nullptr, {0, 0, 530, 270}, nullptr, 0, {"RvdkBack.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kPixmapSwitcher, "leftPixmapSwitcher", nullptr, {24, 23, 318, 177}, nullptr, kPathPrefix, {"RvdkSwiss70_nr_left.png;RvdkSwiss78_nr_left.png;RvdkSwiss85_nr_left.png;RvdkAmerica70_nr_left.png;RvdkSwiss70_r_left.png;RvdkSwiss78_r_left.png;RvdkSwiss85_r_left.png;RvdkAmerica70_r_left.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -40,6 +41,7 @@ const TFormChild kChildren[] = {
     {kPixmapMeter, "VuMeter2", nullptr, {206, 134, 118, 59}, nullptr, 0, {"RvdkVuMeter2_1.png;RvdkVuMeter2_2.png;RvdkVuMeter2_3.png;RvdkVuMeter2_4.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterVU2", nullptr, 60, 0, 1121},
     {kPullDownMenu, "leftPullDownMenu", nullptr, {113, 6, 68, 12}, nullptr, kPathPrefix, {"RvdkPDMenuSwiss70.png;RvdkPDMenuSwiss78.png;RvdkPDMenuSwiss85.png;RvdkPDMenuAmerica70.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkEffect/kEffectParam1", "Swiss 70;Swiss 78;Swiss 85;America 70", 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof(kChildren) / sizeof(kChildren[0]));
 
 // The dials have four image categories, one per tape type, and draw without double buffering; so

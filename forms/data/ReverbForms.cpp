@@ -12,6 +12,7 @@ namespace {
 constexpr int kMixTable = -(101 + 64);
 }  // namespace
 
+// clang-format off
 const TFormChild kHallChildren[] = {
     {kFrame, "largeHallPage", nullptr, {0, 0, 530, 450}, nullptr, 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "largeHallBG", "largeHallPage", {0, 0, 530, 450}, "ReverbBack_Hall.png", kNoFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -41,6 +42,7 @@ const TFormChild kHallChildren[] = {
     {kPixmapMeter, "ZolnHallMeter_R", "largeHallPage", {102, 435, 156, 5}, "ZolnMeter.png", 0, {"ZolnMeter.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut2", nullptr, 51, 0, 1140},
     {kLabel, "ZolnHallInput", "largeHallPage", {2, 420, 77, 22}, "ZolnHall_MeterInput.png", 0, {"ZolnHall_MeterInput.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kHallChildCount = int(sizeof(kHallChildren) / sizeof(kHallChildren[0]));
 const TFormConnection kHallConnections[] = {
     {"largeHallZoomPDMenu", "valueChanged(int)", "largeHallGraph", "setCurrentImage(int)"},
@@ -117,6 +119,7 @@ const TFormProperty kHallProperties[] = {
 };
 const int kHallPropertyCount = int(sizeof(kHallProperties) / sizeof(kHallProperties[0]));
 
+// clang-format off
 const TFormChild kRoomChildren[] = {
     {kFrame, "warmRoomPage", nullptr, {0, 0, 530, 450}, nullptr, 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "warmRoomBG", "warmRoomPage", {0, 0, 530, 450}, "ReverbBack_Room.png", kNoFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -146,6 +149,7 @@ const TFormChild kRoomChildren[] = {
     {kPixmapMeter, "ZolnRoomMeter_R", "warmRoomPage", {102, 435, 156, 5}, "ZolnMeter.png", 0, {"ZolnMeter.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut2", nullptr, 51, 0, 1140},
     {kLabel, "ZolnRoomInput", "warmRoomPage", {2, 420, 77, 22}, "ZolnRoom_MeterInput.png", 0, {"ZolnRoom_MeterInput.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kRoomChildCount = int(sizeof(kRoomChildren) / sizeof(kRoomChildren[0]));
 const TFormConnection kRoomConnections[] = {
     {"warmRoomZoomPDMenu", "valueChanged(int)", "warmRoomGraph", "setCurrentImage(int)"},
@@ -222,6 +226,7 @@ const TFormProperty kRoomProperties[] = {
 };
 const int kRoomPropertyCount = int(sizeof(kRoomProperties) / sizeof(kRoomProperties[0]));
 
+// clang-format off
 const TFormChild kPlateChildren[] = {
     {kFrame, "plate1Page", nullptr, {0, 0, 530, 450}, nullptr, 0, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kFrame, "plate1BG", "plate1Page", {0, 0, 530, 450}, "ReverbBack_Plate.png", kNoFrame, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -251,6 +256,7 @@ const TFormChild kPlateChildren[] = {
     {kPixmapMeter, "ZolnPlateMeter_R", "plate1Page", {102, 435, 156, 5}, "ZolnMeter.png", 0, {"ZolnMeter.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkMeterEffectRaw/kMeterOut2", nullptr, 51, 0, 1140},
     {kLabel, "ZolnPlateInput", "plate1Page", {2, 420, 77, 22}, "ZolnPlate_MeterInput.png", 0, {"ZolnPlate_MeterInput.png", nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kPlateChildCount = int(sizeof(kPlateChildren) / sizeof(kPlateChildren[0]));
 const TFormConnection kPlateConnections[] = {
     {"plate1ZoomPDMenu", "valueChanged(int)", "plate1Graph", "setCurrentImage(int)"},

@@ -9,12 +9,14 @@ using namespace NS_FormTable;
 namespace {
 
 // The five-range address of one parameter of a group: input, bus, AUX, matrix and stereo.
+// clang-format off
 #define FIVE(group, param)                                                                                  \
   "FEkInput" group "/" param ";08FEkBus" group "/" param ";0CFEkAUX" group "/" param ";08FEkMatrix" group \
   "/" param ";02FEkStereo" group "/" param
 #define NO_PICTURES {nullptr, nullptr, nullptr, nullptr, nullptr}
 #define PICTURES3(a, b, c) {a, b, c, nullptr, nullptr}
 #define PICTURE(a) {a, nullptr, nullptr, nullptr, nullptr}
+// clang-format on
 
 // Style of the plain section frames: no frame line, line width 0.
 constexpr quint32 kSection = kNoFrame | kLineWidthZero;
@@ -28,6 +30,7 @@ constexpr quint32 kChoice = kValueDisplay | kTitleFamily;
 const char* const kChannelOnAddress =
     "FEkInputChannelOn;08FEkBusChannelOn;0CFEkAUXChannelOn;08FEkMatrixChannelOn;02FEkStereoChannelOn";
 
+// clang-format off
 }  // namespace
 
 namespace NS_SelectedChannelForm {
@@ -173,6 +176,7 @@ const TFormChild kChildren[] = {
     {kOnOffButton, "onButton_Gray", "faderPanel", {18, 280, 38, 14}, nullptr, 0, PICTURES3("4310_CH_22-1.png", "4311_CH_22-2.png", "4314_CH_22-5.png"), nullptr, kChannelOnAddress, nullptr, 0, 0, 0},
     {kStateDisplay, "w_auto", "faderPanel", {18, 240, 38, 14}, "CH_20-4.png", kNoFrame | kLineWidthZero, NO_PICTURES, nullptr, "FEkInputAutoStatus/kAutoStatus;08FEkBusAutoStatus/kAutoStatus;0CFEkAUXAutoStatus/kAutoStatus;08FEkMatrixAutoStatus/kAutoStatus;02FEkStereoAutoStatus/kAutoStatus", nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
@@ -188,11 +192,13 @@ constexpr int kCurveLine = 0xFF0000;
 
 // Every choice popup of the sections: flat, label size 44 x 15 (the order popup's 50 x 15), cell
 // margin 2, cell spacing 1, value text colour.
+// clang-format off
 #define CHOICE(name, columns, labelWidth)                                      \
   {name, "flat", kPropBool, 1, 0, nullptr}, {name, "columnsCount", kPropInt, columns, 0, nullptr}, \
       {name, "labelSize", kPropSize, labelWidth, 15, nullptr}, {name, "cellMargin", kPropInt, 2, 0, nullptr}, \
       {name, "cellSpacing", kPropInt, 1, 0, nullptr}, {name, "buttonTextColor", kPropColour, kCyan, 0, nullptr}, \
       {name, nullptr, kPropForeground, kCyan, 0, nullptr}, {name, nullptr, kPropBackground, kBlue, 0, nullptr}
+// clang-format on
 
 const TFormProperty kProperties[] = {
     // header
@@ -297,6 +303,7 @@ const TFormConnection kConnections[] = {
 const int kConnectionCount = int(sizeof kConnections / sizeof kConnections[0]);
 
 const char* const kAutoStatusImages = "CH_20-1.png;CH_20-4.png;CH_20-5.png;CH_20-3.png;CH_20-2.png;CH_20-8.png";
+// clang-format off
 const char* const kAttenuatorImageNames[kAttenuatorImages] = {
     "4720_CHeq_31-1ATT.png",
     "4721_CHeq_31-2ATT.png",
@@ -333,13 +340,18 @@ const char* const kAttenuatorImageNames[kAttenuatorImages] = {
 
 const char* const kChannelPopups[] = {"popupMenu",     "popupMenu_2",   "popupMenu_2_2", "popupMenu_2_2_2", "popupMenu_2_3",
                                       "popupMenu_2_4", "popupMenu_2_5", "cPopup7",       "sourcePopup_2"};
+// clang-format on
 const int kChannelPopupCount = int(sizeof kChannelPopups / sizeof kChannelPopups[0]);
 
+// clang-format off
 const char* const kSampleRateDials[] = {"inut_delay_time", "gate_attack", "gate_decay", "gate_hold", "comp_attack", "comp_release"};
+// clang-format on
 const int kSampleRateDialCount = int(sizeof kSampleRateDials / sizeof kSampleRateDials[0]);
 
+// clang-format off
 const char* const kLibraryButtons[] = {"gate_libraryButton", "eq_libraryButton", "comp_libraryButton", "cs_libraryButton"};
 const char* const kLibraryButtonLabels[] = {"gate_libraryButtonDisable", "eq_libraryButtonDisable", "comp_libraryButtonDisable",
                                             "cs_libraryButtonDisable"};
+// clang-format on
 
 }  // namespace NS_SelectedChannelForm

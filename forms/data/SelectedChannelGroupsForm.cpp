@@ -8,6 +8,7 @@ using namespace NS_FormTable;
 
 namespace {
 
+// clang-format off
 #define NO_PICTURES {nullptr, nullptr, nullptr, nullptr, nullptr}
 #define PICTURES2(a, b) {a, b, nullptr, nullptr, nullptr}
 #define PICTURES3(a, b, c) {a, b, c, nullptr, nullptr}
@@ -16,11 +17,13 @@ namespace {
 #define OUT_GROUP(p)                                                                                            \
   "FEkInputGroup/kInGroup" p ";08FEkBusOutGroup/kBusGroup" p ";0CFEkAUXOutGroup/kBusGroup" p                   \
   ";08FEkMatrixOutGroup/kBusGroup" p ";02FEkStereoOutGroup/kBusGroup" p
+// clang-format on
 
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 
 // The input panel: pair mark, fader groups A-D over E-H, mute groups I-L over M-P to their right.
+// clang-format off
 const TFormChild kInputGroupRows[] = {
     {kStateDisplay, "sc_pair_item01", nullptr, {8, 24, 26, 24}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4761_CHpg_1-2.png", "4760_CHpg_1-1.png"), nullptr, kPairAddress, nullptr, 0, 0, 0},
     {kOnOffButton, "radioA", nullptr, {50, 22, 13, 12}, nullptr, kFixedSize, PICTURES3("5010_CHpg_2-1.png", "5011_CHpg_2-2.png", "5012_CHpg_2-3.png"), nullptr, "FEkInputGroup/kInGroupFader1", nullptr, 0, 0, 0},
@@ -63,6 +66,7 @@ const TFormChild kSoloRows[] = {
     {kOnOffButton, "soloButton", nullptr, {8, 3, 38, 14}, nullptr, 0, PICTURES3("4290_CH_21-1.png", "4291_CH_21-2.png", "4292_CH_21-3.png"), nullptr,
      "FEkSetupSoloChOn/kSoloChOn;1CFEkSetupSoloMasterOn", nullptr, 0, 0, 0},
 };
+// clang-format on
 
 const NS_SelectedChannelSections::TSectionRows kGroupSections[] = {
     {"inputGroupA_P", kInputGroupRows, int(sizeof kInputGroupRows / sizeof kInputGroupRows[0])},

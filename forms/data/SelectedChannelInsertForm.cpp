@@ -7,8 +7,10 @@ using namespace NS_FormTable;
 
 namespace {
 
+// clang-format off
 #define NO_PICTURES {nullptr, nullptr, nullptr, nullptr, nullptr}
 #define PICTURES3(a, b, c) {a, b, c, nullptr, nullptr}
+// clang-format on
 
 // A patch popup: value colours, the display family, fixed size.
 constexpr quint32 kPatchPopup = kValueDisplay | kTitleFamily | kFixedSize;
@@ -47,6 +49,7 @@ const char* const kInputPatchEntries =
     "2TA1R;2TA2L;2TA2R;BUS1;BUS2;BUS3;BUS4;BUS5;BUS6;BUS7;BUS8;AUX1;AUX2;AUX3;AUX4;AUX5;AUX6;AUX7;"
     "AUX8;AUX9;AUX10;AUX11;AUX12";
 
+// clang-format off
 const TFormChild kInsertRows[] = {
     {kOnOffButton, "cOnOffButton4_2_2", nullptr, {10, 32, 38, 14}, nullptr, 0, PICTURES3("4310_CH_22-1.png", "SC_WhiteDown.png", "SC_WhiteOn.png"), nullptr,
      "FEkInputInsert/kInsertOn;08FEkBusInsert/kInsertOn;0CFEkAUXInsert/kInsertOn;08FEkMatrixInsert/kInsertOn;02FEkStereoInsert/kInsertOn", nullptr, 0, 0, 0},
@@ -61,6 +64,7 @@ const TFormChild kInsertRows[] = {
 const TFormChild kInputPatchRows[] = {
     {kPopup, "popupMenu", nullptr, {7, 14, 44, 13}, nullptr, kPatchPopup, NO_PICTURES, nullptr, "FEkChannelInput/kChannelIn", "NONE", 0, 0, 0},
 };
+// clang-format on
 
 const NS_SelectedChannelSections::TSectionRows kInsertSections[] = {
     {"insert_out_in", kInsertRows, int(sizeof kInsertRows / sizeof kInsertRows[0])},
@@ -71,11 +75,13 @@ constexpr int kCyan = 0xA5CFD3;
 constexpr int kBlue = 0x313277;
 
 // Every popup of the section: flat, label size 44 x 15, cell margin 2, cell spacing 1, value colours.
+// clang-format off
 #define PATCH_POPUP(name, columns)                                                                       \
   {name, "flat", kPropBool, 1, 0, nullptr}, {name, "columnsCount", kPropInt, columns, 0, nullptr},          \
       {name, "labelSize", kPropSize, 44, 15, nullptr}, {name, "cellMargin", kPropInt, 2, 0, nullptr},        \
       {name, "cellSpacing", kPropInt, 1, 0, nullptr}, {name, "buttonTextColor", kPropColour, kCyan, 0, nullptr}, \
       {name, nullptr, kPropForeground, kCyan, 0, nullptr}, {name, nullptr, kPropBackground, kBlue, 0, nullptr}
+// clang-format on
 
 const TFormProperty kInsertProperties[] = {
     PATCH_POPUP("popupMenu_2_3", 12),
@@ -95,6 +101,7 @@ const TFormConnection kInsertConnections[] = {
     {"popupMenu_2_5", "selectionChanged(int)", nullptr, "updateOrderPopup()"},
 };
 
+// clang-format off
 }  // namespace
 
 namespace NS_SelectedChannelSections {
@@ -117,5 +124,6 @@ const char* const kInsertOutWatchAddresses[kInsertOutWatchCount] = {
     "FEkEffectInput/kEffectIn1", "FEkEffectInput/kEffectIn2", "FEkEffectInput/kEffectIn3", "FEkEffectInput/kEffectIn4",
     "FEkEffectInput/kEffectIn5", "FEkEffectInput/kEffectIn6", "FEkEffectInput/kEffectIn7", "FEkEffectInput/kEffectIn8",
 };
+// clang-format on
 
 }  // namespace NS_SelectedChannelSections

@@ -31,10 +31,12 @@ extern const TSectionForm kInsertForm;
 
 // The insert out's ports: one row per selection number 1 to 138 is given by the port elements.
 constexpr int kSlotPorts = 96, kOmniPorts = 8, kDigital2trPorts = 6, kEffectPorts = 28;
+// clang-format off
 constexpr int kFirstOmniSelection = 1 + kSlotPorts;                         // 97
 constexpr int kFirstDigital2trSelection = kFirstOmniSelection + kOmniPorts; // 105
 constexpr int kFirstEffectSelection = kFirstDigital2trSelection + kDigital2trPorts; // 111
 constexpr int kLastSelection = kFirstEffectSelection + kEffectPorts - 1;    // 138
+// clang-format on
 // The effect unit (from 0) and its input (from 0) of each effect-input selection, from 111 on.
 extern const int table_effectId[kEffectPorts];
 extern const int table_effectPortNo[kEffectPorts];

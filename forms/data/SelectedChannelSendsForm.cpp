@@ -9,10 +9,12 @@ using namespace NS_FormTable;
 
 namespace {
 
+// clang-format off
 #define NO_PICTURES {nullptr, nullptr, nullptr, nullptr, nullptr}
 #define PICTURES2(a, b) {a, b, nullptr, nullptr, nullptr}
 #define PICTURES3(a, b, c) {a, b, c, nullptr, nullptr}
 #define PICTURE(a) {a, nullptr, nullptr, nullptr, nullptr}
+// clang-format on
 
 // A value display: value colours, the display family, no frame line.
 constexpr quint32 kDisplay = kValueDisplay | kTitleFamily | kLineWidthZero;
@@ -22,6 +24,7 @@ constexpr quint32 kStripKnob = kKnob | kPathPrefix;
 constexpr quint32 kInlay = kNoFrame | kLineWidthZero | kAncestorOrigin;
 
 // Sends 1-8 in two columns of four rows, and the routing column, in the fader panel.
+// clang-format off
 const TFormChild kFaderPanelRows[] = {
     {kLabelDisplay, "auxDisplay1", nullptr, {80, 24, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial1", nullptr, {84, 35, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX1Level", nullptr, 0, 0, 5},
@@ -95,9 +98,11 @@ const TFormChild kBalanceRows[] = {
     {kLabelDisplay, "matrixBalanceLabel", "dialGroup_9_4", {1, 15, 44, 13}, nullptr, kDisplay, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "matrixBalanceDial", "dialGroup_9_4", {4, 32, 37, 37}, nullptr, kStripKnob, PICTURE("CH_19_strip.png"), nullptr, "FE;08FE;0CFE;08FEkMatrixBalance/kBalance;02FEkStereoBalance/kBalance", nullptr, 0, 0, 4},
 };
+// clang-format on
 
 // The matrix sends: aux buses 1-12 in four columns on the left, the stereo sides below them, the
 // buses in two columns on the right; each source a pan knob above a level knob.
+// clang-format off
 const TFormChild kMatrixRows[] = {
     {kLabelDisplay, "auxDisplay1_2", nullptr, {6, 40, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial1_2", nullptr, {10, 51, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("SC_matrixPanDial.png"), nullptr, "FE;08FE;0CFE;0800=kAUXToMatrixPan", nullptr, 0, 0, 4},
@@ -198,6 +203,7 @@ const TFormChild kMatrixRows[] = {
     {kStateDisplay, "sc_busMtxPair5", nullptr, {282, 362, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "05kBusPair", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_busMtxPair7", nullptr, {282, 492, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "07kBusPair", nullptr, 0, 0, 0},
 };
+// clang-format on
 
 const NS_SelectedChannelSections::TSectionRows kSendsSections[] = {
     {"faderPanel", kFaderPanelRows, int(sizeof kFaderPanelRows / sizeof kFaderPanelRows[0])},
@@ -210,6 +216,7 @@ const NS_SelectedChannelSections::TSectionRows kSendsSections[] = {
 constexpr int kCyan = 0xA5CFD3;
 constexpr int kBlue = 0x313277;
 
+// clang-format off
 const TFormProperty kSendsProperties[] = {
     {"sc_auxPair1", "booleanLogic", kPropBool, 1, 0, nullptr},
     {"auxDial1", "altNamedAddress", kPropText, 0, 0, "FEkInputAUX/kAUX1On"},
@@ -335,6 +342,7 @@ const TFormProperty kSendsProperties[] = {
     {"sc_busMtxPair5", "booleanLogic", kPropBool, 1, 0, nullptr},
     {"sc_busMtxPair7", "booleanLogic", kPropBool, 1, 0, nullptr},
 };
+// clang-format on
 
 const TFormConnection kSendsConnections[] = {
     {"auxDial1", "textualValueChange(QString)", "auxDisplay1", "setText(QString)"},
@@ -422,7 +430,9 @@ const char* const s_mem_auxPan[kDynamicSends] = {"FEkInputAUXPan/kAUX0102Pan", "
                                                  "FEkInputAUXPan/kAUX0708Pan", "FEkInputAUXPan/kAUX0708Pan"};
 const char* const s_name_auxPanLabel[kDynamicSends] = {"auxPanLabel1", "auxPanLabel2", "auxPanLabel3", "auxPanLabel4",
                                                        "auxPanLabel5", "auxPanLabel6", "auxPanLabel7", "auxPanLabel8"};
+// clang-format off
 const char* const s_name_auxOnBtn[kDynamicSends] = {"auxOn1", "auxOn2", "auxOn3", "auxOn4", "auxOn5", "auxOn6", "auxOn7", "auxOn8"};
+// clang-format on
 const char* const s_mem_auxOn[kDynamicSends] = {"FEkInputAUX/kAUX1On", "FEkInputAUX/kAUX2On", "FEkInputAUX/kAUX3On",
                                                 "FEkInputAUX/kAUX4On", "FEkInputAUX/kAUX5On", "FEkInputAUX/kAUX6On",
                                                 "FEkInputAUX/kAUX7On", "FEkInputAUX/kAUX8On"};

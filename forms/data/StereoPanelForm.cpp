@@ -10,6 +10,7 @@ using namespace NS_FormTable;
 
 namespace NS_StereoPanelForm {
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kFrame, "m_container", nullptr, {0, 0, 77, 650}, "9000-master.png", kNoFrame | kLineWidthZero, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "master_online_indicator", "m_container", {6, 4, 64, 14}, nullptr, kFixedSize, {"1710_OVm_20-1.png", "OVm_20-2_down.png", "1711_OVm_20-2.png", nullptr, nullptr}, nullptr, nullptr, "", 0, 0, 0},
@@ -58,6 +59,7 @@ const TFormChild kChildren[] = {
     {kFader, "master_stereo_fader", "m_container", {28, 446, 20, 186}, nullptr, kFixedSize, {"12071_OVc_45-2.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkInputFader;08FEkBusFader;0CFEkAUXFader;08FEkMatrixFader;02FEkStereoFader", nullptr, 0, 0, 0},
     {kLabelDisplay, "fader_display", "m_container", {6, 638, 65, 11}, nullptr, kValueDisplay | kAlignCenter, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
@@ -115,6 +117,7 @@ const char* const kBusMeterAddress[8] = {
     "06kMeterBusRaw/kMeterChannel", "07kMeterBusRaw/kMeterChannel",
 };
 
+// clang-format off
 const TSurroundPage kSurroundPages[3] = {
     {"StSurrMeter2", 0, 4, {{"meter_3_1_L", 0}, {"meter_3_1_C", 2}, {"meter_3_1_R", 1}, {"meter_3_1_S", 3}}, 4},
     {"StSurrMeter3", 1, 6,
@@ -126,5 +129,6 @@ const TSurroundPage kSurroundPages[3] = {
       {"meter_6_1_RS", 3}, {"meter_6_1_LFE", 6}},
      7},
 };
+// clang-format on
 
 }  // namespace NS_StereoPanelForm

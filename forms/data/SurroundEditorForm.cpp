@@ -11,6 +11,7 @@ constexpr const char* kPanel = "se_surroundPanel";
 constexpr quint32 kKey = kFixedSize | kNotToggle;
 }  // namespace
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kSurroundPanel, "se_surroundPanel", nullptr, {1, 1, 430, 482}, "13201_St.png", kFixedSize, {"13201_St.png", "13202_31.png", "13203_51.png", "13204_61.png", nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kOnOffButton, "se_channel_prev", kPanel, {25, 21, 19, 34}, nullptr, kKey, {"4110_CH_2-1.png", "4111_CH_2-2.png", nullptr, nullptr, nullptr}, nullptr, nullptr, "", 0, 0, 0},
@@ -42,6 +43,7 @@ const TFormChild kChildren[] = {
     {kDial, "se_divr_dial", kPanel, {365, 376, 37, 37}, nullptr, kStripDial | kPathPrefix, {"CH_19_strip.png", nullptr, nullptr, nullptr, nullptr}, nullptr, "FEkInputSurround/kSurroundDivRear", nullptr, 31, 0, 0},
     {kOnOffButton, "se_div_link", kPanel, {365, 429, 38, 14}, nullptr, kFixedSize | kUndoOff, {"SurroundDivLinkOff.png", "SurroundDivLinkPush.png", "SurroundDivLinkOn.png", nullptr, nullptr}, nullptr, "FEkInputSurround/kSurroundDivLink", "", 0, 0, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {

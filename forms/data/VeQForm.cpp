@@ -8,6 +8,7 @@ using namespace NS_FormTable;
 
 namespace NS_VeQForm {
 
+// clang-format off
 const TFormChild kChildren[] = {
     {kFrame, "backGround", nullptr, {0, 0, 530, 400}, "EQBack.png", kStyledPlain, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
     {kLabelDisplay, "F6_Label", "backGround", {466, 98, 33, 8}, nullptr, kPlateLabel, {nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, 0, 0, 0},
@@ -64,6 +65,7 @@ const TFormChild kChildren[] = {
     {kToggle, "zoomOutButton", nullptr, {466, 203, 21, 11}, nullptr, kPathPrefix, {"VEQZoomOutOff.png", "VEQZoomOutTracking.png", nullptr, nullptr, nullptr}, "VEQZoomOutTracking.png", nullptr, nullptr, 0, 3, 0},
     {kToggle, "zoomInButton", nullptr, {490, 203, 21, 11}, nullptr, kPathPrefix, {"VEQZoomInOff.png", "VEQZoomInTracking.png", nullptr, nullptr, nullptr}, "VEQZoomInTracking.png", nullptr, nullptr, 0, 3, 0},
 };
+// clang-format on
 const int kChildCount = int(sizeof(kChildren) / sizeof(kChildren[0]));
 
 // Every gain dial shows one disabled picture; the outer gain dials draw without double buffering.
@@ -178,19 +180,25 @@ const TFormConnection kConnections[] = {
 };
 const int kConnectionCount = int(sizeof(kConnections) / sizeof(kConnections[0]));
 
+// clang-format off
 const char* const kNoBackground[] = {"volumeDialG1", "volumeDialG6", "sw1Toggle", "sw2Toggle", "sw3Toggle",
                                      "sw4Toggle", "sw5Toggle", "sw6Toggle", "driveCleanToggle", "typeToggle",
                                      "flatToggle", "VEQGraphBG"};
+// clang-format on
 const int kNoBackgroundCount = int(sizeof(kNoBackground) / sizeof(kNoBackground[0]));
 
+// clang-format off
 const char* const kInitiallyOff[] = {"typeToggle", "driveCleanToggle", "sw1Toggle", "sw2Toggle",
                                      "sw3Toggle", "sw4Toggle", "sw5Toggle", "sw6Toggle"};
+// clang-format on
 const int kInitiallyOffCount = int(sizeof(kInitiallyOff) / sizeof(kInitiallyOff[0]));
 
+// clang-format off
 const char* const kFlatUndo[kFlatUndoCount] = {
     "volumeDialLC", "volumeDialQ1", "volumeDialQ2", "volumeDialQ3", "volumeDialQ4", "volumeDialHC",
     "sw1Toggle", "sw2Toggle", "sw3Toggle", "sw4Toggle", "sw5Toggle", "sw6Toggle",
     "volumeDialL", "volumeDialR", "typeToggle", "VEQGraphBG"};
+// clang-format on
 
 const QRect kCloseBarHotSpot(200, 0, 128, 20);
 

@@ -12,12 +12,14 @@ struct RateName {
     double SimulatorCableFaults::*rate;
 };
 
+// clang-format off
 const RateName kRates[] = {
     {"drop", &SimulatorCableFaults::drop},           {"corrupt", &SimulatorCableFaults::corrupt},
     {"duplicate", &SimulatorCableFaults::duplicate}, {"delay", &SimulatorCableFaults::delay},
     {"cut", &SimulatorCableFaults::cut},             {"reorder", &SimulatorCableFaults::reorder},
     {"silence", &SimulatorCableFaults::silence},
 };
+// clang-format on
 
 struct TimeName {
     const char* name;

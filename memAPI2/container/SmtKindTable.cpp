@@ -3,6 +3,7 @@
 
 namespace smt {
 
+// clang-format off
 const KindEntry kKindTable[] = {
     {0x10, KeyRule::UpTo256},   // scene library
     {0x20, KeyRule::UpTo256},   // automix library
@@ -25,6 +26,7 @@ const KindEntry kKindTable[] = {
     {0x70, KeyRule::NoIndex},
     {0xF0, KeyRule::Unchanged},
 };
+// clang-format on
 
 const int kKindTableSize = static_cast<int>(sizeof kKindTable / sizeof kKindTable[0]);
 

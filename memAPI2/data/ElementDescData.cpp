@@ -10,10 +10,13 @@ using namespace Elem;
 
 #define DESC_U32(v) quint8(quint32(v) >> 24), quint8(quint32(v) >> 16), quint8(quint32(v) >> 8), quint8(v)
 #define DESC_U16(v) quint8(quint32(v) >> 8), quint8(v)
+// clang-format off
 #define ELEMENT(flags, nameId, channels, groups, params) \
     DESC_U32(flags), DESC_U16(nameId), DESC_U16(channels), DESC_U16(groups), DESC_U16(params)
+// clang-format on
 #define PARAM(group, record) DESC_U16(group), DESC_U16(record)
 
+// clang-format off
 alignas(4) extern constexpr quint8 gElementDescData[] = {
     DESC_U32(kElementCount),
     ELEMENT(0x00000028, kSceneTitle, 1, 1, 16),
@@ -1211,6 +1214,7 @@ alignas(4) extern constexpr quint8 gElementDescData[] = {
         PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962),
         PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962), PARAM(0, 962),
 };
+// clang-format on
 
 extern const quint32 gElementDescDataSize = sizeof(gElementDescData);
 static_assert(sizeof(gElementDescData) == kElementDescDataBytes, "element description table size");

@@ -14,7 +14,9 @@
 
 namespace {
 
+// clang-format off
 constexpr qint16 kFirstLevel = -13800; // position 1
+// clang-format on
 
 struct LevelRun
 {

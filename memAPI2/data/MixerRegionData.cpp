@@ -1,5 +1,6 @@
 #include "memAPI2/MixerRegions.h"
 
+// clang-format off
 const MixerRegionDesc gMixerRegions[kMixerRegionCount] = {
     {0, 6976, 0},   // 0: scene image (memory category 0)
     {0, 1536, 0},   // 1: input patch (category 1)
@@ -18,3 +19,4 @@ const MixerRegionDesc gMixerRegions[kMixerRegionCount] = {
     {1, 74752, 0},  // 14: work buffers
     {1, 13952, 0},  // 15: dirty sets and edit flags
 };
+// clang-format on

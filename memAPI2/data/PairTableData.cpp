@@ -58,6 +58,7 @@ const quint8 kBusPairBytes[] = {
     ROW(kGlobalPasteBus, 0, 0, 0),
 };
 
+// clang-format off
 const quint8 kAUXPairBytes[] = {
     W(15),
     ROW(kAUXOutGroup, 0, 16, 1),
@@ -77,6 +78,7 @@ const quint8 kAUXPairBytes[] = {
     ROW(kGlobalPasteAUX, 0, 0, 0),
     0, 0,               // unused
 };
+// clang-format on
 
 } // namespace
 

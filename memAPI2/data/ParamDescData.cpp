@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+// clang-format off
 extern const ParamDesc gParamDesc[kNumParamDesc] = {
     // kind, minimum, maximum, default, reserved, name id
     {kParamKindU8, 0, 255, 0, 0, 0}, // 0 kSceneAttribute/kAttribute
@@ -1015,3 +1016,4 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindS32, INT32_MIN, INT32_MAX, 0, 0, 998}, // 998 spare
     {kParamKindS32, INT32_MIN, INT32_MAX, 0, 0, 999}, // 999 spare
 };
+// clang-format on

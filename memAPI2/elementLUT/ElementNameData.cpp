@@ -16,9 +16,11 @@ using namespace Elem;
 namespace {
 
 // The memory state values of a library, named after it.
+// clang-format off
 #define LIBRARY_MEMORY_NAMES(lib)                                                                    \
     {"kMem" #lib "LibNow", "kMem" #lib "LibLast", "kMem" #lib "LibEditFlag", "kMem" #lib "LibUndoStatus", \
      "kMem" #lib "LibUndoKind", "kMem" #lib "LibUndoNum"}
+// clang-format on
 
 constexpr int kNumLibraryBases = int(std::size(kLibraryBaseFirst));
 
@@ -36,17 +38,21 @@ consteval std::array<valentry, N + 1> values(const char* const (&names)[N])
     return table;
 }
 
+// clang-format off
 constexpr const char* kSceneTitleValueNames[] = {
     "kTitle1", "kTitle2", "kTitle3", "kTitle4", "kTitle5", "kTitle6", "kTitle7", "kTitle8", "kTitle9",
     "kTitle10", "kTitle11", "kTitle12", "kTitle13", "kTitle14", "kTitle15", "kTitle16",
 };
+// clang-format on
 constexpr auto v_kSceneTitle = values<kSceneTitle>(kSceneTitleValueNames);
 constexpr auto v_kSceneVersion = values<kSceneVersion>({"kVersion"});
 constexpr auto v_kSceneAttribute = values<kSceneAttribute>({"kAttribute"});
+// clang-format off
 constexpr auto v_kNumModules = values<kNumModules>({
     "kInputModuleNum", "kBusModuleNum", "kAUXModuleNum", "kMatrixModuleNum", "kStereoModuleNum",
     "kGEQModuleNum", "kEffectModuleNum", "kPlugInModuleNum", "kRemoteModuleNum", "kMirt816ModuleNum",
 });
+// clang-format on
 constexpr auto v_kScenePairMode = values<kScenePairMode>({"kPairMode"});
 constexpr auto v_kSceneDirectOutPre = values<kSceneDirectOutPre>({"kDirectOutPre"});
 constexpr auto v_kSceneMatrixSend = values<kSceneMatrixSend>({"kMatrixSendPre"});
@@ -58,10 +64,13 @@ constexpr auto v_kSceneRecallSafeMatrix = values<kSceneRecallSafeMatrix>(kSceneR
 constexpr auto v_kSceneRecallSafeStereo = values<kSceneRecallSafeStereo>(kSceneRecallSafeInValueNames);
 constexpr auto v_kSceneRecallSafeEffect = values<kSceneRecallSafeEffect>(kSceneRecallSafeInValueNames);
 constexpr auto v_kSceneRecallSafeGEQ = values<kSceneRecallSafeGEQ>(kSceneRecallSafeInValueNames);
+// clang-format off
 constexpr const char* kSceneRecallSafeEnableValueNames[] = {
     "kRecallSafeEnable", "kRecallSafeMode", "kRecallSafeIndMode",
 };
+// clang-format on
 constexpr auto v_kSceneRecallSafeEnable = values<kSceneRecallSafeEnable>(kSceneRecallSafeEnableValueNames);
+// clang-format off
 constexpr auto v_kScenePatchLink = values<kScenePatchLink>({
     "kInPatchLinkOn", "kOutPatchLinkOn", "kInPatchLinkNo", "kOutPatchLinkNo",
 });
@@ -73,8 +82,10 @@ constexpr auto v_kScenePanLink = values<kScenePanLink>({
     "kPanLinkAUX0102", "kPanLinkAUX0304", "kPanLinkAUX0506", "kPanLinkAUX0708", "kPanLinkAUX0910",
     "kPanLinkAUX1112",
 });
+// clang-format on
 constexpr auto v_kSceneDelayMode = values<kSceneDelayMode>({"kDelayMode"});
 constexpr auto v_kSceneSurroundMode = values<kSceneSurroundMode>({"kSurroundMode"});
+// clang-format off
 constexpr auto v_kSceneInputGroup = values<kSceneInputGroup>({
     "kInFaderGroup1", "kInFaderGroup2", "kInFaderGroup3", "kInFaderGroup4", "kInFaderGroup5",
     "kInFaderGroup6", "kInFaderGroup7", "kInFaderGroup8", "kInMuteGroup1", "kInMuteGroup2", "kInMuteGroup3",
@@ -88,6 +99,7 @@ constexpr auto v_kSceneOutputGroup = values<kSceneOutputGroup>({
     "kOutDynamicsGroup3", "kOutDynamicsGroup4", "kOutEQGroup1", "kOutEQGroup2", "kOutEQGroup3",
     "kOutEQGroup4", "kOutGroupLevel", "kOutFaderGrpMasterEnable", "kOutMuteGrpMasterEnable",
 });
+// clang-format on
 constexpr auto v_kInputPhase = values<kInputPhase>({"kPhase"});
 constexpr auto v_kInputPair = values<kInputPair>({"kPair", "kPairMS"});
 constexpr const char* kInputInsertValueNames[] = {"kInsertOn", "kInsertLocInsertFirst", "kInsertLocInsert"};
@@ -99,6 +111,7 @@ constexpr const char* kInputFaderValueNames[] = {"kFader", "kFadeTime"};
 constexpr auto v_kInputFader = values<kInputFader>(kInputFaderValueNames);
 constexpr const char* kInputAttenuatorValueNames[] = {"kAtt", "kAttBitShift"};
 constexpr auto v_kInputAttenuator = values<kInputAttenuator>(kInputAttenuatorValueNames);
+// clang-format off
 constexpr auto v_kInputGate = values<kInputGate>({
     "kGateOn", "kGateLink", "kGateKeyIn", "kGateKeyAUX", "kGateKeyCh", "kGateType", "kGateAttack",
     "kGateRange", "kGateHold", "kGateDecay", "kGateThreshold",
@@ -107,12 +120,16 @@ constexpr const char* kInputCompValueNames[] = {
     "kCompLocComp", "kCompOn", "kCompLink", "kCompType", "kCompAttack", "kCompRelease", "kCompRatio",
     "kCompGain", "kCompKnee", "kCompThreshold",
 };
+// clang-format on
 constexpr auto v_kInputComp = values<kInputComp>(kInputCompValueNames);
+// clang-format off
 constexpr const char* kInputEQValueNames[] = {
     "kEQMode", "kEQLowQ", "kEQLowF", "kEQLowG", "kEQHPFOn", "kEQLowMidQ", "kEQLowMidF", "kEQLowMidG",
     "kEQHiMidQ", "kEQHiMidF", "kEQHiMidG", "kEQHiQ", "kEQHiF", "kEQHiG", "kEQLPFOn", "kEQOn",
 };
+// clang-format on
 constexpr auto v_kInputEQ = values<kInputEQ>(kInputEQValueNames);
+// clang-format off
 constexpr auto v_kInputDelay = values<kInputDelay>({
     "kInDelayOn", "kInDelayMix", "kInDelayFBGain", "kInDelayTime",
 });
@@ -142,6 +159,7 @@ constexpr auto v_kInputGroup = values<kInputGroup>({
     "kInGroupDynamics2", "kInGroupDynamics3", "kInGroupDynamics4", "kInGroupEQ1", "kInGroupEQ2",
     "kInGroupEQ3", "kInGroupEQ4", "kInGroupLevel", "kInMasterFaderAsgn", "kInMasterMuteAsgn",
 });
+// clang-format on
 constexpr const char* kBusPairValueNames[] = {"kPair"};
 constexpr auto v_kBusPair = values<kBusPair>(kBusPairValueNames);
 constexpr auto v_kBusInsert = values<kBusInsert>(kInputInsertValueNames);
@@ -154,17 +172,22 @@ constexpr auto v_kBusComp = values<kBusComp>(kInputCompValueNames);
 constexpr auto v_kBusEQ = values<kBusEQ>(kInputEQValueNames);
 constexpr const char* kBusDelayValueNames[] = {"kOutDelayOn", "kOutDelayTime"};
 constexpr auto v_kBusDelay = values<kBusDelay>(kBusDelayValueNames);
+// clang-format off
 constexpr const char* kBusToMatrixValueNames[] = {
     "kBusToMatrix1On", "kBusToMatrix1Level", "kBusToMatrix2On", "kBusToMatrix2Level", "kBusToMatrix3On",
     "kBusToMatrix3Level", "kBusToMatrix4On", "kBusToMatrix4Level", "kBusToMatrix5On", "kBusToMatrix5Level",
     "kBusToMatrix6On", "kBusToMatrix6Level", "kBusToMatrix7On", "kBusToMatrix7Level", "kBusToMatrix8On",
     "kBusToMatrix8Level",
 };
+// clang-format on
 constexpr auto v_kBusToMatrix = values<kBusToMatrix>(kBusToMatrixValueNames);
+// clang-format off
 constexpr const char* kBusToMatrixPanValueNames[] = {
     "kBusToMatrixPan0102", "kBusToMatrixPan0304", "kBusToMatrixPan0506", "kBusToMatrixPan0708",
 };
+// clang-format on
 constexpr auto v_kBusToMatrixPan = values<kBusToMatrixPan>(kBusToMatrixPanValueNames);
+// clang-format off
 constexpr auto v_kBusToStereo = values<kBusToStereo>({
     "kBusToStereoOn", "kBusToStereoLevel", "kBusToStereoPan",
 });
@@ -174,6 +197,7 @@ constexpr const char* kBusOutGroupValueNames[] = {
     "kBusGroupDynamics3", "kBusGroupDynamics4", "kBusGroupEQ1", "kBusGroupEQ2", "kBusGroupEQ3",
     "kBusGroupEQ4", "kBusGroupLevel", "kOutMasterFaderAsgn", "kOutMasterMuteAsgn",
 };
+// clang-format on
 constexpr auto v_kBusOutGroup = values<kBusOutGroup>(kBusOutGroupValueNames);
 constexpr auto v_kAUXPair = values<kAUXPair>({"kPair", "kPairFS"});
 constexpr auto v_kAUXInsert = values<kAUXInsert>(kInputInsertValueNames);
@@ -210,6 +234,7 @@ constexpr auto v_kStereoDelay = values<kStereoDelay>(kBusDelayValueNames);
 constexpr auto v_kStereoToMatrix = values<kStereoToMatrix>(kBusToMatrixValueNames);
 constexpr auto v_kStereoToMatrixPan = values<kStereoToMatrixPan>(kBusToMatrixPanValueNames);
 constexpr auto v_kStereoOutGroup = values<kStereoOutGroup>(kBusOutGroupValueNames);
+// clang-format off
 constexpr auto v_kGEQ = values<kGEQ>({
     "kGEQOn", "kGEQLinkOn", "kGEQLinkType", "kGEQFlat", "kGEQGain1", "kGEQGain2", "kGEQGain3", "kGEQGain4",
     "kGEQGain5", "kGEQGain6", "kGEQGain7", "kGEQGain8", "kGEQGain9", "kGEQGain10", "kGEQGain11", "kGEQGain12",
@@ -266,6 +291,7 @@ constexpr auto v_kRemote = values<kRemote>({
     "kRemoteEncoder21", "kRemoteEncoder22", "kRemoteEncoder23", "kRemoteEncoder24", "kRemoteTarget",
     "kRemoteBank",
 });
+// clang-format on
 constexpr const char* kInFaderGrpMasterValueNames[] = {"kFader", "kFadeTime", "kMasterOn"};
 constexpr auto v_kInFaderGrpMaster = values<kInFaderGrpMaster>(kInFaderGrpMasterValueNames);
 constexpr const char* kInMuteGrpMasterValueNames[] = {"kMasterMute"};
@@ -284,6 +310,7 @@ constexpr auto v_kSceneReserved = values<kSceneReserved>({"kSceneReservedIndex"}
 constexpr auto v_kSceneCheckSum = values<kSceneCheckSum>({"kSceneCheckSumIndex"});
 constexpr auto v_kChannelInput = values<kChannelInput>({"kChannelIn"});
 constexpr auto v_kChannelInsertInput = values<kChannelInsertInput>({"kChannelInsert"});
+// clang-format off
 constexpr auto v_kEffectInput = values<kEffectInput>({
     "kEffectIn1", "kEffectIn2", "kEffectIn3", "kEffectIn4", "kEffectIn5", "kEffectIn6", "kEffectIn7",
     "kEffectIn8",
@@ -295,12 +322,15 @@ constexpr const char* kInputChannelNameValueNames[] = {
     "kChannelNameLong11", "kChannelNameLong12", "kChannelNameLong13", "kChannelNameLong14",
     "kChannelNameLong15", "kChannelNameLong16",
 };
+// clang-format on
 constexpr auto v_kInputChannelName = values<kInputChannelName>(kInputChannelNameValueNames);
+// clang-format off
 constexpr auto v_kSlotOutput = values<kSlotOutput>({
     "kSlotOut1", "kSlotOut2", "kSlotOut3", "kSlotOut4", "kSlotOut5", "kSlotOut6", "kSlotOut7", "kSlotOut8",
     "kSlotOut9", "kSlotOut10", "kSlotOut11", "kSlotOut12", "kSlotOut13", "kSlotOut14", "kSlotOut15",
     "kSlotOut16",
 });
+// clang-format on
 constexpr auto v_kOmniOutput = values<kOmniOutput>({"kOmniOut"});
 constexpr auto v_kBusInsertInput = values<kBusInsertInput>({"kBusInsertIn"});
 constexpr auto v_kAUXInsertInput = values<kAUXInsertInput>({"kAUXInsertIn"});
@@ -311,11 +341,13 @@ constexpr auto v_kDigital2trOut = values<kDigital2trOut>({"kDigital2trOutIndex"}
 constexpr auto v_kStereoOut = values<kStereoOut>({"kStereoOutIndex"});
 constexpr auto v_kGEQInsertion = values<kGEQInsertion>({"kGEQInsert"});
 // The value names of a name element: four short names, then sixteen long ones.
+// clang-format off
 #define SHORT_LONG_NAMES(prefix)                                                                       \
   prefix "Short1", prefix "Short2", prefix "Short3", prefix "Short4", prefix "Long1", prefix "Long2",    \
       prefix "Long3", prefix "Long4", prefix "Long5", prefix "Long6", prefix "Long7", prefix "Long8",   \
       prefix "Long9", prefix "Long10", prefix "Long11", prefix "Long12", prefix "Long13", prefix "Long14", \
       prefix "Long15", prefix "Long16"
+// clang-format on
 constexpr auto v_kBusModuleName = values<kBusModuleName>({SHORT_LONG_NAMES("kBusModuleName")});
 constexpr auto v_kAUXModuleName = values<kAUXModuleName>({SHORT_LONG_NAMES("kAUXModuleName")});
 constexpr auto v_kMatrixModuleName = values<kMatrixModuleName>({SHORT_LONG_NAMES("kMatrixModuleName")});
@@ -327,12 +359,15 @@ constexpr auto v_kStereoCascadeInput = values<kStereoCascadeInput>(kBusCascadeIn
 constexpr auto v_kSoloCascadeInput = values<kSoloCascadeInput>(kBusCascadeInputValueNames);
 constexpr auto v_kStereoInChannelName = values<kStereoInChannelName>(kInputChannelNameValueNames);
 constexpr auto v_kSetupPreference = values<kSetupPreference>({"kPreference"});
+// clang-format off
 constexpr auto v_kSetupDelayFunc = values<kSetupDelayFunc>({
     "kDelayFuncUnit", "kDelayFuncNote", "kDelayFuncTempo",
 });
+// clang-format on
 constexpr const char* kSetupGPIFuncValueNames[] = {"kGPIFunc", "kGPILogic"};
 constexpr auto v_kSetupGPIFunc = values<kSetupGPIFunc>(kSetupGPIFuncValueNames);
 constexpr auto v_kSetupEncoderFunc = values<kSetupEncoderFunc>({"kEncoderFunc"});
+// clang-format off
 constexpr auto v_kSetupUserDefine = values<kSetupUserDefine>({
     "kUserDefineBankCh1", "kUserDefineBankCh2", "kUserDefineBankCh3", "kUserDefineBankCh4",
     "kUserDefineBankCh5", "kUserDefineBankCh6", "kUserDefineBankCh7", "kUserDefineBankCh8",
@@ -347,13 +382,17 @@ constexpr auto v_kSetupUserDefine = values<kSetupUserDefine>({
     "kUserDefineBankName9", "kUserDefineBankName10", "kUserDefineBankName11", "kUserDefineBankName12",
     "kUserDefineBankName13", "kUserDefineBankName14", "kUserDefineBankName15", "kUserDefineBankName16",
 });
+// clang-format on
 constexpr auto v_kSetupUserDefineBank = values<kSetupUserDefineBank>({"kUserDefineBankSel"});
+// clang-format off
 constexpr auto v_kSetupMirt816 = values<kSetupMirt816>({
     "kSetupMirt816Port", "kSetupMirt816Phantom1", "kSetupMirt816Phantom2", "kSetupMirt816Phantom3",
     "kSetupMirt816Phantom4", "kSetupMirt816Phantom5", "kSetupMirt816Phantom6", "kSetupMirt816Phantom7",
     "kSetupMirt816Phantom8", "kSetupMirt816PortValidity", "kSetupMirt816HADevice",
 });
+// clang-format on
 constexpr auto v_kSetupRemoteFunc = values<kSetupRemoteFunc>({"kRemoteFunction"});
+// clang-format off
 constexpr auto v_kSetupTalkback = values<kSetupTalkback>({
     "kTalkbackADOn", "kTalkbackADCh", "kTalkbackNeverLatch", "kTalkbackDimmLevel", "kTalkbackStdMon",
 });
@@ -423,7 +462,9 @@ constexpr auto v_kSetupMachineConfig = values<kSetupMachineConfig>({
     "kMachineConfigType", "kMachineConfigID", "kMachineConfigMaxTrack", "kMachineConfigTransport",
     "kMachineConfigChase", "kMachineConfigPortTerminal", "kMachineConfigPortPortNum", "kMachineConfigMTR",
 });
+// clang-format on
 constexpr auto v_kSetupTrackConfig = values<kSetupTrackConfig>({"kTrackConfigMachine", "kTrackConfigTrack"});
+// clang-format off
 constexpr auto v_kSetupMasterConfig = values<kSetupMasterConfig>({
     "kMasterConfigMachine", "kMasterConfigTrack",
 });
@@ -457,7 +498,9 @@ constexpr auto v_kSetupRemoteUDFBank = values<kSetupRemoteUDFBank>({
     "kRemoteUDFBTitle11", "kRemoteUDFBTitle12", "kRemoteUDFBTitle13", "kRemoteUDFBTitle14",
     "kRemoteUDFBTitle15", "kRemoteUDFBTitle16", "kRemoteSwOnLatch",
 });
+// clang-format on
 constexpr auto v_kSetupRemoteUDFBCName = values<kSetupRemoteUDFBCName>({SHORT_LONG_NAMES("kRemoteCName")});
+// clang-format off
 constexpr auto v_kSetupRemoteUDFBDForm = values<kSetupRemoteUDFBDForm>({
     "kRemoteDFormOnFormat1", "kRemoteDFormOnFormat2", "kRemoteDFormOnFormat3", "kRemoteDFormOnFormat4",
     "kRemoteDFormOnFormat5", "kRemoteDFormOnFormat6", "kRemoteDFormOnFormat7", "kRemoteDFormOnFormat8",
@@ -481,6 +524,7 @@ constexpr auto v_kSetupRemoteFreeChAss = values<kSetupRemoteFreeChAss>({
     "kRemoteFreeChAssign17", "kRemoteFreeChAssign18", "kRemoteFreeChAssign19", "kRemoteFreeChAssign20",
     "kRemoteFreeChAssign21", "kRemoteFreeChAssign22", "kRemoteFreeChAssign23", "kRemoteFreeChAssign24",
 });
+// clang-format on
 constexpr auto v_kSetupPortNameAD = values<kSetupPortNameAD>({SHORT_LONG_NAMES("kNameAD")});
 constexpr auto v_kSetupPortNameSlotIn = values<kSetupPortNameSlotIn>({SHORT_LONG_NAMES("kNameSlotIn")});
 constexpr auto v_kSetupPortNameD2TrIn = values<kSetupPortNameD2TrIn>({SHORT_LONG_NAMES("kNameD2TrIn")});
@@ -488,6 +532,7 @@ constexpr auto v_kSetupPortNameA2Tr = values<kSetupPortNameA2Tr>({SHORT_LONG_NAM
 constexpr auto v_kSetupPortNameSlotOut = values<kSetupPortNameSlotOut>({SHORT_LONG_NAMES("kNameSlotOut")});
 constexpr auto v_kSetupPortNameOmniOut = values<kSetupPortNameOmniOut>({SHORT_LONG_NAMES("kNameOmniOut")});
 constexpr auto v_kSetupPortNameD2TrOut = values<kSetupPortNameD2TrOut>({SHORT_LONG_NAMES("kNameD2TrOut")});
+// clang-format off
 constexpr auto v_kSetupDIOParam = values<kSetupDIOParam>({
     "kDIOWcMaster", "kDIOSRC2TrD1In", "kDIOSRC2TrD2In", "kDIOSRC2TrD3In", "kDIOSRC2TrD1Out",
     "kDIOSRC2TrD2Out", "kDIOSRC2TrD3Out", "kDIOFs2TrD1Out", "kDIOFs2TrD2Out", "kDIOFs2TrD3Out",
@@ -525,17 +570,21 @@ constexpr auto v_kSetupDIOCascade = values<kSetupDIOCascade>({
     "kDIOCascadeAttAUX12", "kDIOCascadeAttSolo", "kDIOCascadeAttStereo", "kDIOCascadeQuilloMode",
     "kDIOCascadeMode", "kDIOCascadeMaster",
 });
+// clang-format on
 constexpr auto v_kSetupDIOTASCAM = values<kSetupDIOTASCAM>({"kDIOTASCAM"});
 constexpr auto v_kSoloSafeInput = values<kSoloSafeInput>({"kSoloSafeInputIndex"});
 constexpr auto v_kSoloSafeBus = values<kSoloSafeBus>({"kSoloSafeBusIndex"});
 constexpr auto v_kSoloSafeAUX = values<kSoloSafeAUX>({"kSoloSafeAUXIndex"});
 constexpr auto v_kSoloSafeMatrix = values<kSoloSafeMatrix>({"kSoloSafeMatrixIndex"});
 constexpr auto v_kSoloSafeStereo = values<kSoloSafeStereo>({"kSoloSafeStereoIndex"});
+// clang-format off
 constexpr auto v_kSetupSolo = values<kSetupSolo>({
     "kSoloSolo", "kSoloSel", "kSoloListen", "kSoloDimmLevel", "kSoloSoloLevel", "kSoloStatus", "kSoloInOut",
     "kSoloFollowPan", "kSoloAUXLink", "kSoloFaderRelease",
 });
+// clang-format on
 constexpr auto v_kSetupSoloChOn = values<kSetupSoloChOn>({"kSoloChOn", "kSoloChSafe", "kSoloChTotalOn"});
+// clang-format off
 constexpr auto v_kSetupSoloMasterOn = values<kSetupSoloMasterOn>({
     "kSoloMasterOn", "kSoloMasterOnBK", "kSoloMasterTotalOn",
 });
@@ -553,7 +602,9 @@ constexpr auto v_kSetupSurrMonitor = values<kSetupSurrMonitor>({
     "kMonitorMatrix8ATT5", "kMonitorMatrix8ATT6", "kBassManageHPF2", "kBassManageHPF3", "kBassManageATT2",
     "kSnapToSPL85",
 });
+// clang-format on
 constexpr auto v_kSetupSurrMoniAssign = values<kSetupSurrMoniAssign>({"kMonitorAssign1", "kMonitorAssign2"});
+// clang-format off
 constexpr auto v_kSetupSurrMoniBus = values<kSetupSurrMoniBus>({
     "kSurrMonitorAtt", "kSurrMonitorDly", "kMonitorBusOn", "kMonitorBusOnBK", "kSpeakerOscBus",
     "kSpeakerOscBusBK",
@@ -569,11 +620,13 @@ constexpr auto v_kSetupSurrMonitorPatch = values<kSetupSurrMonitorPatch>({
     "kSurr61MonitorPatchCh4", "kSurr61MonitorPatchCh5", "kSurr61MonitorPatchCh6", "kSurr61MonitorPatchCh7",
     "kSurr61MonitorPatchCh8",
 });
+// clang-format on
 constexpr auto v_kMuteSafeInput = values<kMuteSafeInput>({"kMuteSafeInputIndex"});
 constexpr auto v_kMuteSafeBus = values<kMuteSafeBus>({"kMuteSafeBusIndex"});
 constexpr auto v_kMuteSafeAUX = values<kMuteSafeAUX>({"kMuteSafeAUXIndex"});
 constexpr auto v_kMuteSafeMatrix = values<kMuteSafeMatrix>({"kMuteSafeMatrixIndex"});
 constexpr auto v_kMuteSafeStereo = values<kMuteSafeStereo>({"kMuteSafeStereoIndex"});
+// clang-format off
 constexpr auto v_kSetupAutomixSetup = values<kSetupAutomixSetup>({
     "kAutomixTimRef", "kAutomixMotorOff", "kAutomixTimReturn", "kAutomixGen", "kAutomixOffset",
     "kAutomixAmixEnable", "kAutomixWriteToEnd", "kAutomixFdReturn", "kAutomixRelative", "kAutomixTouchOut",
@@ -582,6 +635,7 @@ constexpr auto v_kSetupAutomixSetup = values<kSetupAutomixSetup>({
     "kAutomixSyncDropMTC", "kAutomixSyncLockSMPTE", "kAutomixSyncLockMTC", "kAutomixSyncJumpSMPTE",
     "kAutomixSyncJumpMTC", "kAutomixInsertTimeLink",
 });
+// clang-format on
 constexpr auto v_kAutomixEditInput = values<kAutomixEditInput>({"kEditInput"});
 constexpr auto v_kAutomixEditBus = values<kAutomixEditBus>({"kEditBus"});
 constexpr auto v_kAutomixEditAUX = values<kAutomixEditAUX>({"kEditAUX"});
@@ -590,6 +644,7 @@ constexpr auto v_kAutomixEditStereo = values<kAutomixEditStereo>({"kEditStereo"}
 constexpr auto v_kAutomixEditEffect = values<kAutomixEditEffect>({"kEditEff"});
 constexpr auto v_kAutomixEditPlugIn = values<kAutomixEditPlugIn>({"kEditPlug"});
 constexpr auto v_kAutomixEditRemote = values<kAutomixEditRemote>({"kEditRemo"});
+// clang-format off
 constexpr auto v_kAutomixEditParameter = values<kAutomixEditParameter>({
     "kEditFader", "kEditChOn", "kEditPan", "kEditSurr", "kEditEQ", "kEditEffect", "kEditPlugIn", "kEditAUX1",
     "kEditAUX2", "kEditAUX3", "kEditAUX4", "kEditAUX5", "kEditAUX6", "kEditAUX7", "kEditAUX8", "kEditAUX9",
@@ -605,6 +660,7 @@ constexpr auto v_kAutomixEdit = values<kAutomixEdit>({
     "kEditStatus", "kEditCpToTime", "kEditCpToCh", "kEditSelectedCh", "kEditEventType", "kEditSurrType",
     "kEditEQType",
 });
+// clang-format on
 constexpr auto v_kAutomixSafeInput = values<kAutomixSafeInput>({"kSafeInput"});
 constexpr auto v_kAutomixSafeBus = values<kAutomixSafeBus>({"kSafeBus"});
 constexpr auto v_kAutomixSafeAUX = values<kAutomixSafeAUX>({"kSafeAUX"});
@@ -613,13 +669,16 @@ constexpr auto v_kAutomixSafeStereo = values<kAutomixSafeStereo>({"kSafeStereo"}
 constexpr auto v_kAutomixSafeEffect = values<kAutomixSafeEffect>({"kSafeEffect"});
 constexpr auto v_kAutomixSafePlugIn = values<kAutomixSafePlugIn>({"kSafePlugIn"});
 constexpr auto v_kAutomixSafeRemote = values<kAutomixSafeRemote>({"kSafeRemote"});
+// clang-format off
 constexpr auto v_kSetupNameAutoCopy = values<kSetupNameAutoCopy>({
     "kNameInputAutoCopy", "kNameOutputAutoCopy", "kChNameInputAutoCopy", "kChNameOutputAutoCopy",
 });
+// clang-format on
 constexpr auto v_kSetupToHostSerial = values<kSetupToHostSerial>({"kToHostSerial"});
 constexpr auto v_kSetupMIDIRx = values<kSetupMIDIRx>({"kMIDIRxTerminal", "kMIDIRxPortNum", "kMIDIRxMidiCh"});
 constexpr auto v_kSetupMIDITx = values<kSetupMIDITx>({"kMIDITxTerminal", "kMIDITxPortNum", "kMIDITxMidiCh"});
 constexpr auto v_kSetupMIDIThruPort = values<kSetupMIDIThruPort>({"kMIDIThruTerminal", "kMIDIThruPortNum"});
+// clang-format off
 constexpr auto v_kSetupProToolsPort = values<kSetupProToolsPort>({
     "kMIDIProToolsTerminal", "kMIDIProToolsPortNum",
 });
@@ -648,6 +707,7 @@ constexpr auto v_kSetupMIDIEchoEnable = values<kSetupMIDIEchoEnable>({
     "kEchoEnablePgmChange", "kEchoEnableCtlChange", "kEchoEnablePrmChange", "kEchoEnableBulk",
     "kEchoEnableMTC", "kEchoEnableOthers",
 });
+// clang-format on
 constexpr auto v_kSetupMIDIControl = values<kSetupMIDIControl>({"kMIDIControlMode"});
 constexpr auto v_kSetupPGMChangeTable = values<kSetupPGMChangeTable>({"kPGMChangeTable"});
 constexpr auto v_kSetupCntrlChangeTable = values<kSetupCntrlChangeTable>({
@@ -664,11 +724,14 @@ constexpr auto v_kSetupCntrlChangeTable = values<kSetupCntrlChangeTable>({
     "kCntrlChangeTableD_2", "kCntrlChangeTableD_3", "kCntrlChangeTableE_1", "kCntrlChangeTableE_2",
     "kCntrlChangeTableE_3", "kCntrlChangeTableF_1", "kCntrlChangeTableF_2", "kCntrlChangeTableF_3",
 });
+// clang-format off
 constexpr auto v_kSetupSurrBusAssign = values<kSetupSurrBusAssign>({
     "kSurr31BusAssign", "kSurr51BusAssign", "kSurr61BusAssign",
 });
+// clang-format on
 constexpr auto v_kSetupGPIInFunc = values<kSetupGPIInFunc>(kSetupGPIFuncValueNames);
 constexpr auto v_kSetupMIDISetup = values<kSetupMIDISetup>({"kFaderResolution"});
+// clang-format off
 constexpr auto v_kUserAssignableLayer = values<kUserAssignableLayer>({
     "kAssignedChannel1", "kAssignedChannel2", "kAssignedChannel3", "kAssignedChannel4", "kAssignedChannel5",
     "kAssignedChannel6", "kAssignedChannel7", "kAssignedChannel8", "kAssignedChannel9", "kAssignedChannel10",
@@ -677,6 +740,7 @@ constexpr auto v_kUserAssignableLayer = values<kUserAssignableLayer>({
     "kAssignedChannel19", "kAssignedChannel20", "kAssignedChannel21", "kAssignedChannel22",
     "kAssignedChannel23", "kAssignedChannel24",
 });
+// clang-format on
 constexpr auto v_kSetupUserAssignLayer = values<kSetupUserAssignLayer>({"kSetupUserAssignBank"});
 constexpr auto v_kSetupMIDICasLink = values<kSetupMIDICasLink>({"kMIDICasLinkTerminal", "kMIDICasLinkPort"});
 constexpr auto v_kSetupSurrLRtoSTOut = values<kSetupSurrLRtoSTOut>({"kSurrLRtoST"});
@@ -705,20 +769,26 @@ constexpr const char* kAutomixSafeInputGroupValueNames[] = {"kSafeGroup"};
 constexpr auto v_kAutomixSafeInputGroup = values<kAutomixSafeInputGroup>(kAutomixSafeInputGroupValueNames);
 constexpr auto v_kAutomixSafeOutputGroup = values<kAutomixSafeOutputGroup>(kAutomixSafeInputGroupValueNames);
 constexpr auto v_kSetupGroupSoloChOn = values<kSetupGroupSoloChOn>({"kSoloChOn"});
+// clang-format off
 constexpr auto v_kSetupGroupSoloMasterOn = values<kSetupGroupSoloMasterOn>({
     "kSoloMasterOn", "kSoloMasterOnBK",
 });
+// clang-format on
 constexpr auto v_kGlobalRecallSafeRemote = values<kGlobalRecallSafeRemote>(kSceneRecallSafeInValueNames);
 constexpr auto v_kGlobalRecallSafePlugIn = values<kGlobalRecallSafePlugIn>(kSceneRecallSafeInValueNames);
 constexpr auto v_kGlobalRecallSafeMirt816 = values<kGlobalRecallSafeMirt816>(kSceneRecallSafeInValueNames);
 constexpr auto v_kGlobalRecallSafeInMasterFader = values<kGlobalRecallSafeInMasterFader>(kSceneRecallSafeInValueNames);
 constexpr auto v_kGlobalRecallSafeInMasterMute = values<kGlobalRecallSafeInMasterMute>(kSceneRecallSafeInValueNames);
+// clang-format off
 constexpr auto v_kGlobalRecallSafeOutMasterFader = values<kGlobalRecallSafeOutMasterFader>(kSceneRecallSafeInValueNames);
+// clang-format on
 constexpr auto v_kGlobalRecallSafeOutMasterMute = values<kGlobalRecallSafeOutMasterMute>(kSceneRecallSafeInValueNames);
 constexpr auto v_kSetupCheckSum = values<kSetupCheckSum>({"kSetupCheckSumIndex"});
+// clang-format off
 constexpr auto v_kBackupLCD = values<kBackupLCD>({
     "kLCDNo", "kLCDLastNo", "kLCDLastPage", "kLCDRedraw", "kLCDTab", "kLCDPageFlag",
 });
+// clang-format on
 constexpr auto v_kBackupLCDPage = values<kBackupLCDPage>({"kLCDPage"});
 constexpr auto v_kBackupLCDCursorPos = values<kBackupLCDCursorPos>({"kLCDCp"});
 constexpr auto v_kBackupGEQCursorPos = values<kBackupGEQCursorPos>({"kCursorPosGEQ"});
@@ -726,6 +796,7 @@ constexpr auto v_kBackupEffectCursorPos = values<kBackupEffectCursorPos>({"kCurs
 constexpr auto v_kBackupPluginCursorPos = values<kBackupPluginCursorPos>({"kCursorPosPlugin"});
 constexpr auto v_kBackupLCDHistory = values<kBackupLCDHistory>({"kLCDCHistoryNo", "kLCDCHistoryPage"});
 constexpr auto v_kBackupSurrLCDPage = values<kBackupSurrLCDPage>({"kSurrLCDPage"});
+// clang-format off
 constexpr auto v_kBackupKeySelect = values<kBackupKeySelect>({
     "kKeySelectEncMode", "kKeySelectFaderMode", "kKeySelectAUX", "kKeySelectMtrx", "kKeySelectEff",
     "kKeySelectEffUnit", "kKeySelectGEQUnit", "kKeySelectPlgInUnit", "kKeySelectGrab", "kKeySelectPanLink",
@@ -750,6 +821,7 @@ constexpr auto v_kBackupMemoryOutPatch = values<kBackupMemoryOutPatch>({
     "kMemOutPatchNow", "kMemOutPatchLast", "kMemOutPatchEditFlag", "kMemOutPatchUndoStatus",
     "kMemOutPatchUndoKind", "kMemOutPatchUndoNum",
 });
+// clang-format on
 constexpr auto v_kBackupMemoryChLibrary = values<kBackupMemoryChLibrary>(LIBRARY_MEMORY_NAMES(Ch));
 constexpr auto v_kBackupMemoryEQLibrary = values<kBackupMemoryEQLibrary>(LIBRARY_MEMORY_NAMES(EQ));
 constexpr auto v_kBackupMemoryGtLibrary = values<kBackupMemoryGtLibrary>(LIBRARY_MEMORY_NAMES(Gt));
@@ -758,6 +830,7 @@ constexpr auto v_kBackupMemoryEfLibrary = values<kBackupMemoryEfLibrary>(LIBRARY
 constexpr auto v_kBackupMemoryGEQLibrary = values<kBackupMemoryGEQLibrary>(LIBRARY_MEMORY_NAMES(GEQ));
 constexpr auto v_kBackupMemoryB2SLibrary = values<kBackupMemoryB2SLibrary>(LIBRARY_MEMORY_NAMES(B2S));
 constexpr auto v_kBackupMemoryMonLibrary = values<kBackupMemoryMonLibrary>(LIBRARY_MEMORY_NAMES(Mon));
+// clang-format off
 constexpr auto v_kBackupMonitor = values<kBackupMonitor>({
     "kMonitorStdStOut", "kMonitorStdCr", "kMonitorStdAUX11", "kMonitorStdAUX12", "kMonitorAssign1L",
     "kMonitorAssign1R", "kMonitorAssign2L", "kMonitorAssign2R", "kMonitorCrMoni", "kMonitorCrStereo",
@@ -766,17 +839,21 @@ constexpr auto v_kBackupMonitor = values<kBackupMonitor>({
     "kMonitorSoloInterrupt", "kMonitorTrimLevel", "kMonitor2TrFlip1", "kMonitor2TrFlip2",
     "kMonitorStdStOutBak", "kMonitorStdAUX11Bak", "kMonitorStdAUX12Bak",
 });
+// clang-format on
 constexpr auto v_kBackupOscAsignAUX = values<kBackupOscAsignAUX>({"kOscAsignAUX"});
 constexpr auto v_kBackupOscAsignMatrix = values<kBackupOscAsignMatrix>({"kOscAsignMatrix"});
 constexpr auto v_kBackupOscAsignBus = values<kBackupOscAsignBus>({"kOscAsignBus"});
 constexpr auto v_kBackupOscAsignStereo = values<kBackupOscAsignStereo>({"kOscAsignStereo"});
+// clang-format off
 constexpr auto v_kBackupOscSetting = values<kBackupOscSetting>({
     "kOscSettingOn", "kOscSettingForm", "kOscSettingLevel",
 });
+// clang-format on
 constexpr auto v_kBackupAutomix = values<kBackupAutomix>({"kAutomixMem", "kAutomixChr"});
 constexpr auto v_kBackupCascade = values<kBackupCascade>({"kCascadeID", "kCascadeDelay", "kCascadeOutDelay"});
 constexpr auto v_kBackupFadCalibFlag = values<kBackupFadCalibFlag>({"kFadCalibFlag"});
 constexpr auto v_kBackupFadCalibFdRank = values<kBackupFadCalibFdRank>({"kFadCalibFdRank"});
+// clang-format off
 constexpr auto v_kBackupDIOSlot = values<kBackupDIOSlot>({
     "kSlotCardID", "kSlotNumInput", "kSlotNumOutput", "kSlotStatus0102", "kSlotStatus0304", "kSlotStatus0506",
     "kSlotStatus0708", "kSlotStatus0910", "kSlotStatus1112", "kSlotStatus1314", "kSlotStatus1516",
@@ -793,14 +870,18 @@ constexpr auto v_kBackupDIOSlot = values<kBackupDIOSlot>({
     "kSlotCopy0102Flg", "kSlotCopy0304Flg", "kSlotCopy0506Flg", "kSlotCopy0708Flg", "kSlotCopy0910Flg",
     "kSlotCopy1112Flg", "kSlotCopy1314Flg", "kSlotCopy1516Flg", "kSlotChChoiceSw",
 });
+// clang-format on
 constexpr auto v_kBackupIntClock = values<kBackupIntClock>({"kInternalStatus"});
 constexpr auto v_kBackupWCIn = values<kBackupWCIn>({"kWCInStatus"});
 constexpr auto v_kBackupCascadeIn = values<kBackupCascadeIn>({"kCascadeInStatus"});
+// clang-format off
 constexpr auto v_kBackupD2TrIn = values<kBackupD2TrIn>({
     "kD2TrInStatus", "kD2TrInFs", "kD2TrInEmphasis", "kD2TrInCategory", "kD2TrInCopy", "kD2TrInMeasuredFs",
     "kD2TrInEmphasisFlg", "kD2TrInCategoryFlg", "kD2TrInCopyFlg",
 });
+// clang-format on
 constexpr auto v_kBackupCurrentFs = values<kBackupCurrentFs>({"kCurrentFs", "kLockStatus"});
+// clang-format off
 constexpr auto v_kBackupBLUKCategory = values<kBackupBLUKCategory>({
     "kBLUKCategory", "kSceneSelection", "kAutomixSelection", "kBULKLibraryType", "kEQLibSelection",
     "kGateLibSelection", "kCompLibSelection", "kChLibSelection", "kEffectLibSelection", "kBus2StLibSelection",
@@ -824,8 +905,10 @@ constexpr auto v_kBackupMachine = values<kBackupMachine>({
     "kMachineFF", "kMachineStop", "kMachinePlay", "kMachineRec", "kMachineAudition", "kMachineQuickPunch",
     "kMachineLoop", "kMachineOnline", "kMachineRehearsal", "kMachineSet", "kMachineShuttle", "kMachineScrub",
 });
+// clang-format on
 constexpr auto v_kBackupTrackMaster = values<kBackupTrackMaster>({"kTrackMaster"});
 constexpr auto v_kBackupLocateMaster = values<kBackupLocateMaster>({"kLocateMaster"});
+// clang-format off
 constexpr auto v_kHuiChannel = values<kHuiChannel>({
     "kHuiChannelTouch", "kHuiChannelSelect", "kHuiChannelMute", "kHuiChannelSolo", "kHuiChannelAuto",
     "kHuiChannelVSel", "kHuiChannelInsert", "kHuiChannelRecRdy", "kHuiChannelFader", "kHuiChannelName1",
@@ -901,10 +984,13 @@ constexpr auto v_kBackupEffect = values<kBackupEffect>({
 constexpr auto v_kBackupEffectKnobLine = values<kBackupEffectKnobLine>({
     "kEffectKnobLine", "kPluginKnobSelect",
 });
+// clang-format on
 constexpr auto v_kBackupJoyStick = values<kBackupJoyStick>({"kJoyStickX", "kJoyStickY"});
+// clang-format off
 constexpr auto v_kBackupSolo = values<kBackupSolo>({
     "kSoloLocal", "kSoloGlobal", "kSoloInOutLocal", "kSoloInOutGlobal", "kSoloInOutGlobalBK",
 });
+// clang-format on
 constexpr auto v_kBackupInPatchTitle = values<kBackupInPatchTitle>(kSceneTitleValueNames);
 constexpr auto v_kBackupOutPatchTitle = values<kBackupOutPatchTitle>(kSceneTitleValueNames);
 constexpr auto v_kBackupChLibraryTitle = values<kBackupChLibraryTitle>(kSceneTitleValueNames);
@@ -919,9 +1005,11 @@ constexpr auto v_kBackupPanelPrefs = values<kBackupPanelPrefs>({"kBrightness", "
 constexpr auto v_kAutomixScene = values<kAutomixScene>({"kAutomixSceneLast"});
 constexpr auto v_kAutomixInPatchLib = values<kAutomixInPatchLib>({"kAutomixInPatchLast"});
 constexpr auto v_kAutomixOutPatchLib = values<kAutomixOutPatchLib>({"kAutomixOutPatchLast"});
+// clang-format off
 constexpr const char* kAutomixInputLibValueNames[] = {
     "kAutomixChLibLast", "kAutomixEQLibLast", "kAutomixGtLibLast", "kAutomixCoLibLast",
 };
+// clang-format on
 constexpr auto v_kAutomixInputLib = values<kAutomixInputLib>(kAutomixInputLibValueNames);
 constexpr auto v_kAutomixBusLib = values<kAutomixBusLib>(kAutomixInputLibValueNames);
 constexpr auto v_kAutomixAUXLib = values<kAutomixAUXLib>(kAutomixInputLibValueNames);
@@ -937,6 +1025,7 @@ constexpr auto v_kBackupSurroundFast = values<kBackupSurroundFast>({"kSurroundFa
 constexpr auto v_kBackupDimmBack = values<kBackupDimmBack>({"kDimmBack"});
 constexpr auto v_kEQBand = values<kEQBand>({"kEQBandIndex"});
 constexpr auto v_kSetupMachineDaw = values<kSetupMachineDaw>({"kMachineDaw"});
+// clang-format off
 constexpr auto v_kOperationLock = values<kOperationLock>({
     "kOpeLockPassword1", "kOpeLockPassword2", "kOpeLockPassword3", "kOpeLockPassword4", "kOpeLockStatus",
     "kLockSafeChFader", "kLockSafeChOn", "kLockSafeChSolo", "kLockSafeChSel", "kLockSafeSceneMemory",
@@ -948,12 +1037,14 @@ constexpr auto v_kBackupLCDGeneral = values<kBackupLCDGeneral>({
     "kCCTargetChannel", "kControlChangeSel", "kProgramChangeSel", "kProToolsTabSel", "kOutputAttPortSel",
     "kSlotChoiceSw",
 });
+// clang-format on
 constexpr const char* kInputAutoStatusValueNames[] = {"kAutoStatus"};
 constexpr auto v_kInputAutoStatus = values<kInputAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kBusAutoStatus = values<kBusAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kAUXAutoStatus = values<kAUXAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kMatrixAutoStatus = values<kMatrixAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kStereoAutoStatus = values<kStereoAutoStatus>(kInputAutoStatusValueNames);
+// clang-format off
 constexpr auto v_kRemoteAutoStatus = values<kRemoteAutoStatus>({
     "kRemoteAutoStatus1", "kRemoteAutoStatus2", "kRemoteAutoStatus3", "kRemoteAutoStatus4",
     "kRemoteAutoStatus5", "kRemoteAutoStatus6", "kRemoteAutoStatus7", "kRemoteAutoStatus8",
@@ -965,6 +1056,7 @@ constexpr auto v_kRemoteAutoStatus = values<kRemoteAutoStatus>({
 constexpr auto v_kAutomixInfo = values<kAutomixInfo>({
     "kAutomixSeqStatus", "kAutomixCurrentSize", "kAutomixFreeSize", "kAutomixTotalSize",
 });
+// clang-format on
 constexpr auto v_kInGrpMasterAutoStatus = values<kInGrpMasterAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kOutGrpMasterAutoStatus = values<kOutGrpMasterAutoStatus>(kInputAutoStatusValueNames);
 constexpr auto v_kEffectAddOnEnable = values<kEffectAddOnEnable>({"kAddOnEnable"});
@@ -988,9 +1080,11 @@ constexpr auto v_kGlobalPasteInMasterFader = values<kGlobalPasteInMasterFader>(k
 constexpr auto v_kGlobalPasteInMasterMute = values<kGlobalPasteInMasterMute>(kGlobalPasteInValueNames);
 constexpr auto v_kGlobalPasteOutMasterFader = values<kGlobalPasteOutMasterFader>(kGlobalPasteInValueNames);
 constexpr auto v_kGlobalPasteOutMasterMute = values<kGlobalPasteOutMasterMute>(kGlobalPasteInValueNames);
+// clang-format off
 constexpr auto v_kGlobalPasteEnable = values<kGlobalPasteEnable>({
     "kGlobalPasteMode", "kGlobalPasteIndMode", "kGlobalPasteDstMin", "kGlobalPasteDstMax",
 });
+// clang-format on
 constexpr auto v_kCardFiler = values<kCardFiler>({"kCardFilerEnable"});
 constexpr auto v_kTouchSenseSel = values<kTouchSenseSel>({"kTouchSenseSelMask"});
 constexpr const char* kMeterInputRawValueNames[] = {
@@ -998,12 +1092,14 @@ constexpr const char* kMeterInputRawValueNames[] = {
 };
 constexpr auto v_kMeterInputRaw = values<kMeterInputRaw>(kMeterInputRawValueNames);
 constexpr auto v_kMeterInput12P = values<kMeterInput12P>(kMeterInputRawValueNames);
+// clang-format off
 constexpr auto v_kMeterInput12H = values<kMeterInput12H>({
     "kMeterChannelH", "kMeterEQOutH", "kMeterCompOutH", "kMeterGateOutH",
 });
 constexpr const char* kMeterBusRawValueNames[] = {
     "kMeterChannel", "kMeterEQOut", "kMeterCompOut", "kMeterCompGR",
 };
+// clang-format on
 constexpr auto v_kMeterBusRaw = values<kMeterBusRaw>(kMeterBusRawValueNames);
 constexpr auto v_kMeterBus12P = values<kMeterBus12P>(kMeterBusRawValueNames);
 constexpr const char* kMeterBus12HValueNames[] = {"kMeterChannelH", "kMeterEQOutH", "kMeterCompOutH"};
@@ -1019,6 +1115,7 @@ constexpr auto v_kMeterStereo12P = values<kMeterStereo12P>(kMeterBusRawValueName
 constexpr auto v_kMeterStereo12H = values<kMeterStereo12H>(kMeterBus12HValueNames);
 constexpr auto v_kMeterStereo32P = values<kMeterStereo32P>(kMeterBusRawValueNames);
 constexpr auto v_kMeterStereo32H = values<kMeterStereo32H>(kMeterBus12HValueNames);
+// clang-format off
 constexpr const char* kMeterEffectRawValueNames[] = {
     "kMeterOut1", "kMeterOut2", "kMeterOut3", "kMeterOut4", "kMeterOut5", "kMeterOut6", "kMeterOut7",
     "kMeterOut8", "kMeterIn1", "kMeterIn2", "kMeterIn3", "kMeterIn4", "kMeterIn5", "kMeterIn6", "kMeterIn7",
@@ -1026,12 +1123,15 @@ constexpr const char* kMeterEffectRawValueNames[] = {
     "kMeterGR8", "kMeterVU1", "kMeterVU2", "kMeterVU3", "kMeterVU4", "kMeterVU5", "kMeterVU6", "kMeterVU7",
     "kMeterVU8",
 };
+// clang-format on
 constexpr auto v_kMeterEffectRaw = values<kMeterEffectRaw>(kMeterEffectRawValueNames);
 constexpr auto v_kMeterEffect12P = values<kMeterEffect12P>(kMeterEffectRawValueNames);
+// clang-format off
 constexpr auto v_kMeterEffect12H = values<kMeterEffect12H>({
     "kMeterOut1", "kMeterOut2", "kMeterOut3", "kMeterOut4", "kMeterOut5", "kMeterOut6", "kMeterOut7",
     "kMeterOut8", "kMeterIn1", "kMeterIn2", "kMeterIn3", "kMeterIn4", "kMeterIn5", "kMeterIn6", "kMeterIn7",
 });
+// clang-format on
 constexpr const char* kMeterGEQRawValueNames[] = {"kMeterInput", "kMeterOutput"};
 constexpr auto v_kMeterGEQRaw = values<kMeterGEQRaw>(kMeterGEQRawValueNames);
 constexpr auto v_kMeterGEQ12P = values<kMeterGEQ12P>(kMeterGEQRawValueNames);
@@ -1050,6 +1150,7 @@ constexpr auto v_kMeterOsc12H = values<kMeterOsc12H>(kMeterOscRawValueNames);
 constexpr auto v_kFaderTouchSens = values<kFaderTouchSens>({"kFaderTouch"});
 constexpr auto v_kDawOpPhase = values<kDawOpPhase>({"kDawPhaseOn"});
 constexpr auto v_kDawOpInsert = values<kDawOpInsert>({"kDawInsertOn"});
+// clang-format off
 constexpr auto v_kDawOpDelay = values<kDawOpDelay>({
     "kDawDelayOn", "kDawDelayTime", "kDawDelayFBGain", "kDawDelayMixBalance",
 });
@@ -1069,14 +1170,18 @@ constexpr auto v_kDawOpGate = values<kDawOpGate>({
 constexpr auto v_kDawOpComp = values<kDawOpComp>({
     "kDawCompOn", "kDawCompThreshold", "kDawCompRatio", "kDawCompAttack", "kDawCompRelease", "kDawCompGain",
 });
+// clang-format on
 constexpr auto v_kDawOpAtt = values<kDawOpAtt>({"kDawAtt"});
 constexpr auto v_kDawOpAllEq = values<kDawOpAllEq>({"kDawAllEqOn"});
+// clang-format off
 constexpr auto v_kDawOpEq = values<kDawOpEq>({
     "kDawEqOn", "kDawEqQ", "kDawEqQDisp1", "kDawEqQDisp2", "kDawEqQDisp3", "kDawEqQDispScale", "kDawEqF",
     "kDawEqFDisp1", "kDawEqFDisp2", "kDawEqFDisp3", "kDawEqFDispScale", "kDawEqG", "kDawEqGDisp1",
     "kDawEqGDisp2", "kDawEqGDisp3", "kDawEqGDispScale",
 });
+// clang-format on
 constexpr auto v_kDawOpSend = values<kDawOpSend>({"kDawSendOn", "kDawSendPrePost", "kDawSendLevel"});
+// clang-format off
 constexpr auto v_kDawOpPanSurround = values<kDawOpPanSurround>({
     "kDawPan", "kDawSurroundX", "kDawSurroundY", "kDawPanSurL", "kDawPanSurR", "kDawPanSurLink",
     "kDawPanSurEffect",
@@ -1090,6 +1195,7 @@ constexpr auto v_kMorraWindow = values<kMorraWindow>({
     "kMorraWinEffect", "kMorraWinGEQ", "kMorraWinMeter", "kMorraWinLayer", "kMorraWinMasterSection",
     "kMorraWinClose", "kMorraWinCloseAll",
 });
+// clang-format on
 
 #undef LIBRARY_MEMORY_NAMES
 #undef SHORT_LONG_NAMES

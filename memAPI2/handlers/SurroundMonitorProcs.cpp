@@ -89,11 +89,13 @@ quint8 BassManageProc(void** elements, ElementParams* params, quint32 mask)
     const struct {
         quint32 param;
         qint32 value;
+    // clang-format off
     } writes[] = {
         {kBassManageHPF, row.hpf},   {kBassManageHPF2, row.hpf}, {kBassManageHPF3, row.hpf},
         {kBassManageLPF1, row.lpf1}, {kBassManageLPF2, row.lpf2}, {kBassManageATT, row.att},
         {kBassManageATT2, row.att},  {kBassManageAMP, row.amp},
     };
+    // clang-format on
     for (const auto& w : writes)
         related(elements, kSetupSurrMonitor, channel, w.param, w.value, mask);
     return 1;

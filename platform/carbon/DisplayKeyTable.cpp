@@ -3,6 +3,7 @@
 
 #include <X11/keysym.h>
 
+// clang-format off
 const DisplayKeyRow kDisplayKeyRows[] = {
     // Function keys: character 16, the function keys' own codes.
     {XK_F1, 16, 122, false}, {XK_F2, 16, 120, false}, {XK_F3, 16, 99, false}, {XK_F4, 16, 118, false},
@@ -20,5 +21,6 @@ const DisplayKeyRow kDisplayKeyRows[] = {
     {XK_KP_Add, '+', 69, true}, {XK_KP_Subtract, '-', 78, true}, {XK_KP_Divide, '/', 75, true},
     {XK_KP_Equal, '=', 81, true}, {XK_KP_Enter, 3, 76, true}, {XK_Clear, 27, 71, true}, {XK_KP_Begin, 27, 71, true},
 };
+// clang-format on
 
 const int kDisplayKeyRowCount = int(sizeof(kDisplayKeyRows) / sizeof(kDisplayKeyRows[0]));

@@ -35,11 +35,13 @@ using REFIID = CFUUIDBytes;
 constexpr CFUUIDBytes makeUUIDBytes(std::uint32_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d,
                                     std::uint64_t e)
 {
+  // clang-format off
   return CFUUIDBytes{
       std::uint8_t(a >> 24), std::uint8_t(a >> 16), std::uint8_t(a >> 8), std::uint8_t(a),
       std::uint8_t(b >> 8),  std::uint8_t(b),       std::uint8_t(c >> 8), std::uint8_t(c),
       std::uint8_t(d >> 8),  std::uint8_t(d),       std::uint8_t(e >> 40), std::uint8_t(e >> 32),
       std::uint8_t(e >> 24), std::uint8_t(e >> 16), std::uint8_t(e >> 8), std::uint8_t(e)};
+  // clang-format on
 }
 
 constexpr bool operator==(const CFUUIDBytes& a, const CFUUIDBytes& b)

@@ -86,11 +86,13 @@ TEST(BulkBuild, IndexOfCurrentData)
     bool alternative;
     int index;
   };
+  // clang-format off
   const Case cases[] = {
       {2, 1, 5, false, 389}, {2, 1, 5, true, 8581}, {0, 0, 0, true, 8448}, {0, 3, 9, false, 256},
       {7, 0, 0, true, 8448}, {1, 4, 127, false, 895}, {3, 5, 2, false, 258}, {6, 0, 3, false, 259},
       {5, 0, 1, true, 8449}, {11, 2, 2, true, 256}, {42, 0, 0, true, 8448},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(TMemAPI::getIndexForCurrentDataBulk(c.kind, c.bank, c.channel, c.alternative), c.index) << c.kind;
 }
@@ -151,6 +153,7 @@ TEST(BulkBuild, MalformedDumpsAreRefused)
   wrongStatus[2] = 0x10;
   QByteArray highCount = good;
   highCount[4] = char(0x81);
+  // clang-format off
   const Case cases[] = {
       {"truncated", good.left(good.size() - 3)},
       {"header only", good.left(18)},
@@ -161,6 +164,7 @@ TEST(BulkBuild, MalformedDumpsAreRefused)
       {"count byte above 7 bits", highCount},
       {"empty", QByteArray()},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_FALSE(NS_Bulk::parseBulkDump(reinterpret_cast<const quint8*>(c.message.constData()), int(c.message.size()),
                                         fields))

@@ -17,11 +17,13 @@ TEST(LibraryInfo, EffectLibraryIndexConversions)
     int normalize;
     int moduleIndex;
   };
+  // clang-format off
   const Case cases[] = {
       {150, true, 150, 150}, {123, true, 123, 123}, {221, true, 221, 221}, {256, false, 0, 0},
       // Outside every range: unchanged.
       {50, true, 50, 50},     {222, true, 222, 222}, {257, true, 257, 257},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(info->setDataCase(c.index), c.setDataCase) << c.index;
     EXPECT_EQ(info->normalize(c.index), c.normalize) << c.index;

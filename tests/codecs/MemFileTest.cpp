@@ -293,11 +293,13 @@ TEST_F(MemFileTest, AccessorsCheckTheFileThenTheirAnswer)
         quint16 file;
         bool withAnswer;
         qint16 result; // kOk: the accessor's own result for a known, closed file
+    // clang-format off
     } cases[] = {
         {&uninitialised, 6, false, kNotInitialized}, {&uninitialised, 6, true, kNotInitialized},
         {&store, 201, false, kOutOfRange},           {&store, 201, true, kOutOfRange},
         {&store, 6, false, kOutOfRange},             {&store, 6, true, kOk},
     };
+    // clang-format on
     for (const Accessor& a : kAccessors)
         for (const auto& c : cases) {
             quint32 got = 0;

@@ -65,6 +65,7 @@ TEST(SmtContainer, WorkedExampleIsWrittenByteForByte)
 {
     const Bytes a = filled(88, 0x10), b = filled(88, 0x80);
     const Bytes stream = encode(0, {{0x34, 5, a}, {0x34, 6, b}});
+    // clang-format off
     Bytes expected = {
         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, //
         0x01, 0x00, 0x00, 0x80, 0x00, 0x01, 0x03, 0x00, //
@@ -77,6 +78,7 @@ TEST(SmtContainer, WorkedExampleIsWrittenByteForByte)
         0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA8, //
         0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x58,
     };
+    // clang-format on
     expected.insert(expected.end(), a.begin(), a.end());
     const Bytes second = {0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x58};
     expected.insert(expected.end(), second.begin(), second.end());
@@ -92,6 +94,7 @@ TEST(SmtContainer, WorkedExampleIsWrittenByteForByte)
 
 TEST(SmtContainer, RootWithSeveralCategoriesRoundTrips)
 {
+    // clang-format off
     const std::vector<Record> records = {
         {0x50, 256, filled(1200, 1)},    // setup memory
         {0x10, 0, filled(5354, 2)},      // scene library, undo entry
@@ -105,6 +108,7 @@ TEST(SmtContainer, RootWithSeveralCategoriesRoundTrips)
         {0x43, 40000, filled(1, 10)},
         {0xF0, 7, filled(2, 11)},
     };
+    // clang-format on
     const Bytes stream = encode(0, records);
     EXPECT_EQ(decode(stream), records);
     // Eight categories: the root takes 24 + 8 x 8, each category 24, each record its table entry,
@@ -137,6 +141,7 @@ TEST(SmtContainer, IndexMappingOfEveryKind)
         uint16_t key;
         uint16_t readBack;
     };
+    // clang-format off
     const Case cases[] = {
         {0x10, 0, true, 0, 0}, {0x10, 255, true, 255, 255}, {0x10, 256, true, 0xFFFE, 256}, {0x10, 257, false, 0, 0},
         {0x20, 256, true, 0xFFFE, 256}, {0x34, 256, true, 0xFFFE, 256}, {0x37, 100, true, 100, 100},
@@ -149,6 +154,7 @@ TEST(SmtContainer, IndexMappingOfEveryKind)
         {0xF0, 1234, true, 1234, 1234},
         {0x00, 1, false, 0, 0}, {0x30, 1, false, 0, 0}, {0x45, 1, false, 0, 0}, {0xFF, 1, false, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CSmtDataEncoder enc;
         ASSERT_EQ(enc.Start(0x0300, 0), 1);

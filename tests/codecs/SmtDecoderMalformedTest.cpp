@@ -89,6 +89,7 @@ TEST(SmtDecoderMalformed, BadHeadersAreRefusedAtStartOrAtTheirRecord)
         int started;
         size_t records;
     };
+    // clang-format off
     const Case cases[] = {
         {"unchanged", [](Bytes&) {}, 1, 2},
         {"root version above 0x0100", [](Bytes& b) { put16(b, 0x08, 0x0101); }, 0, 0},
@@ -120,6 +121,7 @@ TEST(SmtDecoderMalformed, BadHeadersAreRefusedAtStartOrAtTheirRecord)
         {"odd record length", [](Bytes& b) { put32(b, 0xAC, 0x57); }, 1, 1},
         {"padded empty record", [](Bytes& b) { put32(b, 0x4C, 0); b[0x49] = 1; }, 1, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Bytes b = workedExample();
         ASSERT_EQ(b.size(), 264u);
@@ -134,12 +136,14 @@ TEST(SmtDecoderMalformed, RootInsideARootIsRefused)
 {
     // A root whose table points at a second root, which in turn holds a valid category.
     const Bytes inner = workedExample();
+    // clang-format off
     Bytes outer = {
         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, //
         0x01, 0x00, 0x00, 0x80, 0x00, 0x01, 0x03, 0x00, //
         0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, //
         0x00, 0x34, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, //
     };
+    // clang-format on
     // The inner root's offsets count from the start of the whole buffer.
     Bytes moved = inner;
     put32(moved, 0x1C, 0x20 + 0x20);

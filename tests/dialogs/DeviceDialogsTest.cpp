@@ -211,6 +211,7 @@ TEST(Synchronization, ResultsAreToldApart)
     HRESULT result;
     const char* warning;
   };
+  // clang-format off
   const Case cases[] = {
       {-15, "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease clear some Automix data "
             "in the Library window and try again."},
@@ -218,6 +219,7 @@ TEST(Synchronization, ResultsAreToldApart)
       {0, nullptr},
       {1223, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ServerWithWorkspace f;
     f.server->result = c.result;

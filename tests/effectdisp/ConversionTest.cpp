@@ -32,6 +32,7 @@ TEST(EffectConversion, PositionsToAddresses)
     const struct {
         int type, position;
         quint32 result, element, param;
+    // clang-format off
     } cases[] = {
         {7, 0, 1, 87, 16},    // the mono delay's two-word delay starts at offset 0
         {0, 10, 0, 87, 54},   // nothing at position 10 of the reverbs
@@ -57,6 +58,7 @@ TEST(EffectConversion, PositionsToAddresses)
         {80, 91, 256, 87, 54},
         {0, 92, 0, 87, 54},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << "/" << c.position);
         const Address a = toAddress(c.type, c.position);
@@ -72,6 +74,7 @@ TEST(EffectConversion, AddressesToPositions)
         int type;
         quint32 element, param, result;
         quint8 pos, pos2;
+    // clang-format off
     } cases[] = {
         {7, 87, 17, 1, 0, 255},   // low word of the delay shows at the delay
         {41, 87, 22, 1, 5, 9},    // low word of the freeze start: ms and sample count
@@ -91,6 +94,7 @@ TEST(EffectConversion, AddressesToPositions)
         {0, 87, 54, 0, 255, 255},
         {0, 27, 0, 0, 255, 255},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " {" << c.element << ", " << c.param << "}");
         const auto [result, pos] = toPosition(c.type, c.element, c.param);

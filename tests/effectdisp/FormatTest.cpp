@@ -70,6 +70,7 @@ TEST_F(Formats, TellingTexts)
     const struct {
         int record, stored;
         const char* text;
+    // clang-format off
     } cases[] = {
         {10, 0, "   OFF  "},  {10, 1, "-   60dB"}, {10, 61, "     0dB"},
         {8, 0, "  Thru  "},   {8, 1, " 21.2 Hz"},  {9, 101, "  Thru  "},
@@ -85,6 +86,7 @@ TEST_F(Formats, TellingTexts)
         {216, 0, " THRU   "}, {217, 22, " THRU   "},
         {285, 60, " 16.00  "}, {285, 0, "  0.50  "},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto [status, text] = show(c.record, c.stored);
         EXPECT_EQ(status, 1u) << c.record << "/" << c.stored;

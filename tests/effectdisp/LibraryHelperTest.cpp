@@ -20,10 +20,12 @@ TEST_F(EffectLibraryHelpers, UsableAndHugeTypes)
         quint8 unit, type;
         int usable, huge;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 7, 0, 0}, {3, 7, 0, 0}, {2, 18, 2, 0}, {1, 41, 0, 0}, {0, 43, 1, 1}, {0, 60, 1, 1},
         {0, 80, 3, 1}, {4, 7, 1, 1}, {0, 86, 1, 1}, {0, 49, 0, 0}, {0, 50, 1, 1},
     };
+    // clang-format on
     el(344)->SetIndParamCore(80, 0, 0);  // the add-on of type 80 not installed
     for (const Case& c : cases) {
         EXPECT_EQ(fx_chkUsableFxType(c.unit, c.type, elements()), c.usable) << int(c.unit) << "/" << int(c.type);

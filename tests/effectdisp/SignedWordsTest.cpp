@@ -60,11 +60,13 @@ TEST_F(SignedWords, AWrittenValueIsHeldInTheWordAndReadsBackWithItsSign)
         qint32 value;  // what the engine reads
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {-30, 0x3FE2, -30, "-  3.0dB"},   {-1, 0x3FFF, -1, "-  0.1dB"},   {-180, 0x3F4C, -180, "- 18.0dB"},
         {-500, 0x3F4C, -180, "- 18.0dB"}, {180, 180, 180, "+ 18.0dB"},    {999, 180, 180, "+ 18.0dB"},
         {0, 0, 0, "   0.0dB"},            {75, 75, 75, "+  7.5dB"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         EXPECT_EQ(engine->SetParam(0, positionOf(kVintageEq, kLowGain), c.written, kDisplay), 1u);

@@ -86,12 +86,14 @@ TEST_F(EffectWrite, FreezeOrderingAndLimits)
         int value;
         qint32 start, end, loop;
     };
+    // clang-format off
     const Step steps[] = {
         {7, 60000, 1000, 50000, 50000},    // the loop stays at or below the end
         {6, 20000, 1000, 20000, 20000},    // a shorter end pulls the loop in
         {5, 200000, 131000, 20000, 20000}, // the start is limited at 48 kHz
         {7, 10000, 131000, 20000, 20000},  // start above end: the loop stays in [end, start]
     };
+    // clang-format on
     for (const Step& s : steps) {
         EXPECT_EQ(set(s.position, s.value), 1u) << s.position;
         EXPECT_EQ(two(5), s.start) << s.position << " " << s.value;

@@ -43,6 +43,7 @@ TEST(ElementImageLayout, SceneImageMatchesTheSceneRecordRows)
         quint32 element;
         quint32 offset;
     };
+    // clang-format off
     const Row rows[] = {
         {0, 0},     {1, 16},    {2, 18},    {3, 20},    {4, 40},    {5, 41},    {7, 42},    {14, 51},
         {20, 73},   {21, 100},  {51, 118},  {54, 120},  {37, 121},  {22, 322},  {23, 327},  {24, 337},
@@ -54,6 +55,7 @@ TEST(ElementImageLayout, SceneImageMatchesTheSceneRecordRows)
         // offset, as the allocator raises its used count before every 16-bit request.
         {89, 5137}, {90, 5138}, {103, 5212},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(layout.ParamOffset(row.element, 0), row.offset) << "element " << row.element;
 }

@@ -48,11 +48,13 @@ TEST_F(ElementDescTable, IndexAtOrBeyondCountGivesRecordZero)
 TEST_F(ElementDescTable, ParserOverASmallTable)
 {
     // Two records: one with two parameters, one with none.
+    // clang-format off
     const quint8 table[] = {
         0, 0, 0, 2,
         0x30, 0, 0, 0x2C, 0, 7, 0, 3, 0, 2, 0, 2, 0, 1, 0, 9, 0, 1, 0, 8,
         0xA0, 0, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0,
     };
+    // clang-format on
     CElementDescParser small(table);
     ASSERT_EQ(small.GetNumElementDesc(), 2u);
     EXPECT_EQ(small.GetTableBytes(), sizeof(table));
@@ -231,10 +233,12 @@ TEST(ElemSeqTable, IsAPermutationInItsRuns)
         ASSERT_EQ(sorted[n], n);
 
     // Rebuild the order from its runs.
+    // clang-format off
     const std::pair<quint32, quint32> runs[] = {
         {0, 13},  {96, 102}, {14, 21}, {51, 51}, {54, 54}, {37, 37}, {22, 36}, {50, 50},   {38, 49},
         {63, 63}, {52, 53},  {55, 62}, {73, 73}, {64, 72}, {85, 85}, {74, 84}, {86, 95},  {103, 412},
     };
+    // clang-format on
     std::vector<quint32> expected;
     for (auto [a, b] : runs)
         for (quint32 n = a; n <= b; ++n)

@@ -47,6 +47,7 @@ struct ResultCase {
 ULONG g_flags = 0;
 tagRECT g_rect{0, 0, 10, 10};
 
+// clang-format off
 const ResultCase kCases[] = {
     {"MPConnect without client", [](Components& c) { return c.outer->MPConnect(nullptr, nullptr, MPINIT_NORMAL, 0, &g_flags); }, E_INVALIDARG},
     {"MPConnect without flags", [](Components& c) {
@@ -91,6 +92,7 @@ const ResultCase kCases[] = {
     {"Apply", [](Components& c) { return c.page->Apply(); }, S_OK},
     {"SetObjects of two", [](Components& c) { return c.page->SetObjects(2, nullptr); }, S_OK},
 };
+// clang-format on
 
 class ResultCodes : public ::testing::TestWithParam<ResultCase> {};
 

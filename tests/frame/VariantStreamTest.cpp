@@ -49,6 +49,7 @@ struct StoredCase {
 
 TEST(VariantStream, StoredTypesKeepTheirBytesAndComeBack)
 {
+  // clang-format off
   const StoredCase cases[] = {
       {"invalid", QVariant(), "00000000ffffffff"},
       {"int", QVariant(-2), "00000010fffffffe"},
@@ -64,6 +65,7 @@ TEST(VariantStream, StoredTypesKeepTheirBytesAndComeBack)
       {"list", QVariant(QVariantList{1}), "00000002000000010000001000000001"},
       {"map", QVariant(QVariantMap{{QStringLiteral("k"), 1}}), "0000000100000001000000020" "06b0000001000000001"},
   };
+  // clang-format on
   for (const StoredCase& c : cases) {
     bool ok = false;
     const QByteArray bytes = written(c.value, &ok);

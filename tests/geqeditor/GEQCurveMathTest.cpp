@@ -84,6 +84,7 @@ struct TGainCase {
 
 TEST(GEQShapes, AGainChoosesItsShape)
 {
+  // clang-format off
   const TGainCase cases[] = {
       {10, 7, 0},    // +1.0 dB: Q 4.5, the 1 dB peak
       {15, 6, 0},    // +1.5 dB: the same peak, Q 5.0
@@ -94,6 +95,7 @@ TEST(GEQShapes, AGainChoosesItsShape)
       {181, 0, 17},  // +18.1 dB: Q 10
       {240, 0, 23},  {-240, 0, 23}, {1, 7, 0},
   };
+  // clang-format on
   for (const TGainCase& c : cases) {
     EXPECT_EQ(lcd_GEQConvrtGainToQ(c.gain), c.row) << c.gain;
     EXPECT_EQ(geqShapeColumn(c.gain), c.column) << c.gain;

@@ -36,6 +36,7 @@ struct TDesigned {
   QRect geometry;
 };
 
+// clang-format off
 const char* const kLabelNames[kBands] = {
     "textLabel1",    "textLabel1_17",           "textLabel1_2",            "textLabel1_17_2",
     "textLabel1_3",  "textLabel1_17_3",         "textLabel1_4",            "textLabel1_17_4",
@@ -45,6 +46,7 @@ const char* const kLabelNames[kBands] = {
     "textLabel1_11", "textLabel1_17_4_3_3_3_2", "textLabel1_12",           "textLabel1_17_4_3_3_3_3",
     "textLabel1_13", "textLabel1_17_4_3_3_3_4", "textLabel1_14",           "textLabel1_17_4_3_3_3_5",
     "textLabel1_15", "textLabel1_17_4_3_3_3_5_2", "textLabel1_16"};
+// clang-format on
 
 QRect labelGeometry(int band)
 {

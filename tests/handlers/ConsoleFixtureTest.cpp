@@ -45,6 +45,7 @@ TEST_F(FixtureLayout, WidenedElementsTakeWrites)
 {
     struct Case {
         quint32 element, channels, params;
+    // clang-format off
     } cases[] = {
         {20, 1, 27}, {21, 1, 19}, {37, 40, 27}, {50, 8, 19}, {63, 8, 19}, {73, 8, 19}, {85, 2, 19},
         {64, 8, 1},  {66, 8, 1},  {68, 8, 2},   {70, 8, 10}, {71, 8, 16}, {91, 8, 3},  {92, 8, 1},
@@ -52,6 +53,7 @@ TEST_F(FixtureLayout, WidenedElementsTakeWrites)
         {172, 1, 10}, {173, 40, 3}, {174, 16, 3}, {175, 1, 50}, {177, 8, 6}, {246, 8, 1}, {247, 4, 2},
         {303, 1, 5}, {47, 8, 16}, {61, 8, 16}, {83, 2, 16},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(el(c.element)->GetNumChannels(), c.channels) << c.element;
         EXPECT_EQ(el(c.element)->GetNumParams(), c.params) << c.element;

@@ -33,6 +33,7 @@ struct Decision {
 
 TEST_F(CopyFilter, DecisionsPerPreference)
 {
+    // clang-format off
     const Decision cases[] = {
         // Nothing chosen: nothing pasted.
         {{}, 27, 0, 0}, {{}, 25, 0, 0}, {{}, 31, 5, 0}, {{}, 34, 1, 0},
@@ -60,6 +61,7 @@ TEST_F(CopyFilter, DecisionsPerPreference)
         // Several at once.
         {{24, 25, 26, 27, 28, 29, 30}, 29, 0, 0}, {{24, 25, 26, 27, 28, 29, 30}, 34, 0, 1},
     };
+    // clang-format on
     for (const Decision& d : cases) {
         options(d.options);
         EXPECT_EQ(filter(d.element, d.param), d.paste) << "element " << d.element << " param " << d.param;

@@ -138,6 +138,7 @@ TEST_F(Dispatch, RedirectOutsideTheTargetIsRefused)
 {
     struct Case {
         quint32 element, channel, param;
+    // clang-format off
     } cases[] = {
         {kPan, 40, 0},   // channel past the end
         {kPan, 0, 1},    // parameter past the end
@@ -145,6 +146,7 @@ TEST_F(Dispatch, RedirectOutsideTheTargetIsRefused)
         {0xFFFFFFFFu, 0, 0},
         {MemElem::kGEQ, 0, 0}, // an element without channels
     };
+    // clang-format on
     for (const Case& c : cases) {
         script.redirect = true;
         script.toElement = c.element;

@@ -37,12 +37,14 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
         quint32 unit;
         qint32 type;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {0, 18, true},  {1, 18, true},  {2, 18, false}, {3, 18, false},
         {0, 41, true},  {1, 41, true},  {2, 41, false}, {3, 41, false},
         {0, 43, false}, {2, 43, false}, // a number that names no effect type
         {0, 0, true},   {3, 1, true},   {2, 53, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const qint32 before = get(kEffect, c.unit, kType);
         const qint16 r = el(kEffect)->SetIndParam(c.unit, kType, c.type, 4095);

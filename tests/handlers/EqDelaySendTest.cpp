@@ -159,6 +159,7 @@ TEST_P(EqDelaySend, PairedDelaysKeepTheirDifference)
         struct Case {
             qint32 first, second, write, firstAfter, secondAfter;
             qint16 result;
+        // clang-format off
         } cases[] = {
             {100, 400, 300, 300, 600, kMemNoError},
             {100, 400, max, max - 300, max, kMemNoError}, // the partner reaches its maximum first
@@ -166,6 +167,7 @@ TEST_P(EqDelaySend, PairedDelaysKeepTheirDifference)
             {100, max, 200, 100, max, kMemSameParam},      // the partner is at its maximum
             {300, 0, 100, 300, 0, kMemSameParam},          // or at its minimum
         };
+        // clang-format on
         for (const Case& c : cases) {
             reset();
             if (m.pairElement != kStereoPair)
@@ -251,11 +253,13 @@ TEST_F(EqDelaySendFixture, MatrixSendsToAMatrixPair)
         quint32 element, channel, param;
         qint16 result;
         quint32 other; // the same send to the other matrix of the pair
+    // clang-format off
     } cases[] = {
         {kAUXToMatrix, 4, 5, kMemNoError, 7},    {kAUXToMatrix, 4, 6, kMemNoError, 4},
         {kAUXToMatrix, 4, 0, kMemNoError, 2},    {kAUXToMatrix, 4, 15, kMemNoError, 13},
         {kStereoToMatrix, 1, 9, kMemNoError, 11}, {kBusToMatrix, 2, 5, kMemSameParam, 7},
     };
+    // clang-format on
     for (const Case& c : cases) {
         reset();
         put(kAUXPair, 4, 0, 0);

@@ -61,16 +61,19 @@ TEST(FaderLaw, SearchAndMemberLevel)
     struct Search {
         qint32 level;
         quint16 position;
+    // clang-format off
     } searches[] = {
         {0, 823},       {1005, 1023}, {30000, 1023}, {-13800, 1}, {-32768, 0}, {-40000, 0},
         {-23284, 1},    {-23285, 0},  {-23283, 1},   // midway between entries 0 and 1 goes to 1
         {-3995, 224},   {-3994, 224}, {-3996, 223},  // ties go up
     };
+    // clang-format on
     for (const Search& s : searches)
         EXPECT_EQ(mem_SerachFromFaderTable(s.level, fad_p10dB), s.position) << s.level;
 
     struct Calc {
         quint16 newLevel, oldLevel, member, result;
+    // clang-format off
     } calcs[] = {
         {900, 823, 700, 777}, // -6.15 dB + 3.85 dB = -2.30 dB
         {500, 500, 321, 321}, // unchanged
@@ -81,6 +84,7 @@ TEST(FaderLaw, SearchAndMemberLevel)
         {900, 823, 0, 0},     // member reference 0
         {1023, 823, 1000, 1023},
     };
+    // clang-format on
     for (const Calc& c : calcs)
         EXPECT_EQ(CalcGroupFaderLevel(c.newLevel, c.oldLevel, c.member, fad_p10dB), c.result)
             << c.newLevel << "/" << c.oldLevel << "/" << c.member;

@@ -159,6 +159,7 @@ namespace {
 struct BalanceCase {
     qint32 first, second, write, firstAfter, secondAfter;
 };
+// clang-format off
 const BalanceCase kBalanceCases[] = {
     {10, -10, 20, 20, -20},
     {10, -60, 20, 13, -63},  // shortened at the partner's minimum
@@ -166,6 +167,7 @@ const BalanceCase kBalanceCases[] = {
     {10, -63, 20, 10, -63},  // nothing is left, and the write still answers success
     {0, 0, -63, -63, 63},
 };
+// clang-format on
 
 } // namespace
 

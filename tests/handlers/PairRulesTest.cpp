@@ -77,6 +77,7 @@ TEST_P(PairRules, PairCopyFollowsThePairSwitchOfTheWrittenChannel)
     struct Case {
         quint32 pairElement, element, channel, param;
         qint32 value, other;
+    // clang-format off
     } cases[] = {
         {kInputPair, kInputInsert, 5, 0, 1, 0},
         {kInputPair, kGlobalInputFadeTime, 9, 0, 17, 18},
@@ -87,6 +88,7 @@ TEST_P(PairRules, PairCopyFollowsThePairSwitchOfTheWrittenChannel)
         {kStereoPair, kStereoAttenuator, 1, 0, -100, -99},
         {kStereoPair, kStereoFader, 0, 1, 60, 61},
     };
+    // clang-format on
     for (const Case& c : cases) {
         reset();
         const quint32 other = c.channel ^ 1;

@@ -19,6 +19,7 @@ TEST_P(PanRules, PairedPansMoveTogether)
         qint32 mode, partnerBefore, write;
         qint16 result;
         qint32 channel, partner;
+    // clang-format off
     } cases[] = {
         {1, 60, 10, kMemNoError, 3, 63},   // cut to what the partner can take
         {2, -60, 10, kMemNoError, 3, -63}, // the other way
@@ -26,6 +27,7 @@ TEST_P(PanRules, PairedPansMoveTogether)
         {1, 63, -10, kMemNoError, -10, 53},
         {0, 20, 10, kMemNoError, 10, 20}, // independent
     };
+    // clang-format on
     for (const Case& c : cases) {
         reset();
         SCOPED_TRACE(c.mode * 100 + c.write);

@@ -38,6 +38,7 @@ TEST_P(SurroundPan, LinkedPositionsByPattern)
         qint32 pattern;
         quint32 mover;
         qint32 x, y, partnerX, partnerY;
+    // clang-format off
     } cases[] = {
         {2, 2, 20, -10, -20, -10},
         {6, 2, 20, -10, -10, -20},
@@ -45,6 +46,7 @@ TEST_P(SurroundPan, LinkedPositionsByPattern)
         {3, 2, 20, -10, -10, 20},
         {7, 2, 20, -10, 10, 20},
     };
+    // clang-format on
     for (const Case& c : cases) {
         reset();
         SCOPED_TRACE(c.pattern * 10 + c.mover);
@@ -218,6 +220,7 @@ TEST_P(SurroundPan, DescriptionRangesAsTheRulesUseThem)
     struct Range {
         quint32 element, param;
         qint32 minimum, maximum, defaultValue;
+    // clang-format off
     } ranges[] = {
         {kSurround, kDirection, 0, 6, 6}, {kSurround, kLink, 0, 1, 0},      {kSurround, kPattern, 0, 7, 0},
         {kSurround, 3, 0, 255, 0},         {kSurround, kDiv, 0, 100, 100},   {kSurround, kX, -63, 63, 0},
@@ -229,6 +232,7 @@ TEST_P(SurroundPan, DescriptionRangesAsTheRulesUseThem)
         {303, 2, 0, 4, 2}, {303, 3, 0, 4, 1}, // solo kinds
         {172, 0, 0, 1, 0}, {172, 1, 0, 1, 0}, {172, 5, 0, 1, 0}, {173, 0, 0, 1, 0}, {174, 0, 0, 1, 0},
     };
+    // clang-format on
     EXPECT_EQ(el(kSurround)->GetNumParams(), 13u);
     for (const Range& r : ranges) {
         EXPECT_EQ(el(r.element)->GetIndParamMin(r.param), r.minimum) << r.element << "/" << r.param;

@@ -25,6 +25,7 @@ struct AssemblyCase {
     bool collectingAfter;
 };
 
+// clang-format off
 const std::vector<AssemblyCase> kCases = {
     {"whole message", {bytes({0xF0, 0x43, 0x10, 0xF7})}, {bytes({0xF0, 0x43, 0x10, 0xF7})}, 0, false},
     {"three fragments",
@@ -47,6 +48,7 @@ const std::vector<AssemblyCase> kCases = {
     {"a message never finished stays open", {bytes({0xF0, 0x01, 0x02})}, {}, 0, true},
     {"an empty message", {bytes({0xF0, 0xF7})}, {bytes({0xF0, 0xF7})}, 0, false},
 };
+// clang-format on
 
 class SysExAssemblyTest : public ::testing::TestWithParam<AssemblyCase> {
 };

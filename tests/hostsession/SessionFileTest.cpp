@@ -30,12 +30,14 @@ TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
     const char* what;
     QByteArray bytes;
     const char* why;
+  // clang-format off
   } cases[] = {
       {"garbage", QByteArray::fromHex("00000100ffff17c3"), "the editor cannot read it; it is damaged, cut short or of another version"},
       {"refused", QByteArray("these are no session bytes"), "the editor cannot read it"},
       {"empty", QByteArray(), "it is empty"},
       {"too large", large, "it is larger than 16777220 bytes"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
@@ -314,6 +316,7 @@ TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
     return said.join(QLatin1Char('\n'));
   });
   const QString locked = lockedFolder + QStringLiteral("/studio.session");
+  // clang-format off
   const QStringList expected = {
       QStringLiteral("The session %1 cannot be saved there: the file is not writable. The session of this run will be "
                      "saved as %1.1.")
@@ -334,6 +337,7 @@ TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
                      "folder %2 takes no new file (Permission denied)).")
           .arg(locked, state.folder()),
   };
+  // clang-format on
   EXPECT_EQ(answers.toStdString(), expected.join(QLatin1Char('\n')).toStdString());
   EXPECT_EQ(contents(file), QByteArray("GOOD but read-only")) << "the read-only file is left as it is";
   EXPECT_EQ(contents(file + QStringLiteral(".1")), QByteArray("GOOD run"));

@@ -212,6 +212,7 @@ TEST(MimeSourceFactory, RecordThatDoesNotHoldTogetherGivesNoImage)
 {
     const QByteArray shortData = qCompress(QByteArray(10, '\0'));
     const quint32 colours[256] = {};
+    // clang-format off
     const EmbedImage bad[] = {
         {4, 4, 32, reinterpret_cast<const quint8*>(shortData.constData()), quint32(shortData.size()), 0, nullptr, false, "a.png"},
         {4, 4, 8, reinterpret_cast<const quint8*>(shortData.constData()), quint32(shortData.size()), 0, nullptr, false, "b.png"},
@@ -219,6 +220,7 @@ TEST(MimeSourceFactory, RecordThatDoesNotHoldTogetherGivesNoImage)
         {4, 4, 32, reinterpret_cast<const quint8*>(shortData.constData()), 3u, 0, nullptr, false, "d.png"},
         {-4, 4, 8, reinterpret_cast<const quint8*>(shortData.constData()), quint32(shortData.size()), 256, colours, false, "e.png"},
     };
+    // clang-format on
     for (const EmbedImage& r : bad) {
         SCOPED_TRACE(r.name);
         EXPECT_TRUE(MimeSourceFactory_mixorra2_tovra4k_resources::buildImage(r).isNull());

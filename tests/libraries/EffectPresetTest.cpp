@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 const char* const kTitles[122] = {
     "ZOLAN LARGE HALL",
     "ZOLAN MED HALL",
@@ -132,6 +133,7 @@ const char* const kTitles[122] = {
     "FREEZE A",
     "FREEZE B",
     "PAN"};
+// clang-format on
 
 quint8 expectedColour(int n)
 {

@@ -11,6 +11,7 @@
 
 namespace {
 
+// clang-format off
 const ElementTableEntry kTestRows[] = {
     {306, 1, 0, 15, 0, 0xC000}, // title
     {1, 1, 0, 0, 0, 0x8000},    // version
@@ -18,6 +19,7 @@ const ElementTableEntry kTestRows[] = {
     {87, 1, 16, 20, 0, 0xE000}, // five effect words of the channel's unit
     {104, 1, 0, 0, 0, 0x0000},  // checksum
 };
+// clang-format on
 const ElementTable kTestTable = {5, kTestRows};
 const VerCtrlTable kTestVersions[1] = {{&kTestTable, nullptr}};
 constexpr quint32 kTestBytes = 32;
@@ -351,6 +353,7 @@ TEST_F(LibraryBase, TitleAndUndoRefuseTheSameEntriesInTheSameOrder)
         bool initialised;
         quint16 number;
         qint16 result;
+    // clang-format off
     } cases[] = {
         {false, 3, kMemNotAvailable}, // before the checks of the number
         {false, 130, kMemNotAvailable},
@@ -359,6 +362,7 @@ TEST_F(LibraryBase, TitleAndUndoRefuseTheSameEntriesInTheSameOrder)
         {true, 1, kMemReadOnly},
         {true, 2, kMemReadOnly},
     };
+    // clang-format on
     for (const auto& c : calls)
         for (const auto& k : cases)
             EXPECT_EQ(c.call(k.initialised ? static_cast<CLibraryBase*>(t) : &unready, k.number, T("TITLE")),

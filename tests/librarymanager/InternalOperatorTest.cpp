@@ -196,6 +196,7 @@ TEST_F(InternalOperator, SingleChangesSendTheirRequests)
   EXPECT_EQ(op.setLCDBackColor(160, 2), 0);
   EXPECT_EQ(op.getLCDBackColor(160), 2);
   EXPECT_EQ(op.clearLibrary(160, false), 0);
+  // clang-format off
   const QList<FunctionRequest> expected{
       {kEffectKind, 0, 0, 160, 0x1040},
       {kEffectKind, 0, 0, 160, 0x1400},
@@ -203,6 +204,7 @@ TEST_F(InternalOperator, SingleChangesSendTheirRequests)
       {kEffectKind, 0, 0, 160, 0x1460},
       {kEffectKind, 0, 0, 160, 0x1060},
   };
+  // clang-format on
   EXPECT_EQ(server->requests, expected);
   // An entry without data.
   EXPECT_EQ(op.getTitle(160), QStringLiteral("[   No Data!   ]"));

@@ -91,6 +91,7 @@ TEST_F(LibraryListDrag, TrackingTicksPlaceTheMarkOnARowOrBetweenRows)
     bool shown;
     bool insert;
     int dropRow;
+  // clang-format off
   } cases[] = {
       {true, 3, h / 2, true, false, 3},   // on the row: copy or swap onto it
       {true, 3, 1, true, true, 3},        // near its top: insert before it
@@ -98,6 +99,7 @@ TEST_F(LibraryListDrag, TrackingTicksPlaceTheMarkOnARowOrBetweenRows)
       {false, 3, 1, true, false, 3},      // a drag from the other list never inserts
       {false, 5, h / 2, true, false, 5},
   };
+  // clang-format on
   for (const auto& c : cases) {
     list->setDragState(c.fromSelf, false);
     list->trackingTick(rowGlobal(list, c.row, c.y));

@@ -138,6 +138,7 @@ TEST_F(LibraryListEdit, EscapeScrollingAnotherRowOrACommandLeaveTheTitle)
   const struct {
     const char* how;
     std::function<void(LibraryListEdit&)> abandon;
+  // clang-format off
   } cases[] = {
       {"Escape", [](LibraryListEdit& t) { QTest::keyClick(t.editor(), Qt::Key_Escape); }},
       {"scrolling", [](LibraryListEdit& t) { t.fileList()->verticalScrollBar()->setValue(4); }},
@@ -145,6 +146,7 @@ TEST_F(LibraryListEdit, EscapeScrollingAnotherRowOrACommandLeaveTheTitle)
       {"a command", [](LibraryListEdit& t) { t.fileList()->lib_Undo(); }},
       {"compare mode starting", [](LibraryListEdit& t) { t.window->librarypanel_left->libPanel_CompareModeChanged(1); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fileList()->verticalScrollBar()->setValue(0);
     openEditor(3);

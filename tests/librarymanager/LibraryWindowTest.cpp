@@ -161,12 +161,14 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
     const char* store;  // the message, or the question when the command goes on to ask
     const char* recall;
     const char* clear;
+  // clang-format off
   } cases[] = {
       {None, false, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
       {None, true, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
       {File, true, "Not Available in Compare Mode!", "Not Available in Compare Mode!", "Not Available in Compare Mode!"},
       {Internal, true, "Storing. - Are you sure ?", "Recalling No. C1 - Are you sure ?", "Not Available in Compare Mode!"},
   };
+  // clang-format on
   setPreference(kPref_ConfirmLibraryStore, 1);
   setPreference(kPref_ConfirmLibraryRecall, 1);
   const QByteArray record = effectRecord(3, "FILE FOUR");

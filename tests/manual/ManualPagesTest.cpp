@@ -136,6 +136,7 @@ struct TPlacedCase {
 
 TEST(ManualPages, EachRuleMendsTheLayoutThatBreaksIt)
 {
+  // clang-format off
   const TPlacedCase cases[] = {
       // Somewhere between the heights the heading still fits at the foot and its text does not.
       {"a heading at the page's foot",
@@ -161,6 +162,7 @@ TEST(ManualPages, EachRuleMendsTheLayoutThatBreaksIt)
        [] { return kParagraph + contents(11) + QStringLiteral("## After\n\n") + kParagraph; }, 960, 600,
        "its item \"Chapter 1\"", 2},
   };
+  // clang-format on
   for (const TPlacedCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto at = [&](int height) {
@@ -186,6 +188,7 @@ TEST(ManualPages, EachRuleMendsTheLayoutThatBreaksIt)
 
 TEST(ManualPages, PicturesStayWithTheirHeadingsAndPagesFill)
 {
+  // clang-format off
   const TCase cases[] = {
       // The second section's picture does not fit below its heading: the heading goes with it to
       // the next page, leaving the first page well filled.
@@ -208,6 +211,7 @@ TEST(ManualPages, PicturesStayWithTheirHeadingsAndPagesFill)
       // A chapter's last page may be short.
       {"two short chapters", QStringLiteral("# One\n\n") + kParagraph + QStringLiteral("# Two\n\n") + kParagraph, {}, nullptr},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     QStringList errors;
@@ -227,6 +231,7 @@ TEST(ManualPages, PicturesStayWithTheirHeadingsAndPagesFill)
 // with the rules as without them; a short one is not.
 TEST(ManualPages, AHeadingBrokenAcrossLinesIsReported)
 {
+  // clang-format off
   const TCase cases[] = {
       {"a long heading",
        QStringLiteral("# Chapter\n\n## File > New Session, Open Session..., Save Session, Save Session As...\n\n") + kParagraph,
@@ -234,6 +239,7 @@ TEST(ManualPages, AHeadingBrokenAcrossLinesIsReported)
        "is broken across"},
       {"a short heading", QStringLiteral("# Chapter\n\n## Session files\n\n") + kParagraph, {}, nullptr},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     QStringList errors;

@@ -29,10 +29,12 @@ TEST_F(ElementDirty, MarkingPerMaskSetsOnlyTheNamedSetsThatExist)
     const struct {
         quint32 mask;
         quint32 summary; // summary bits afterwards
+    // clang-format off
     } cases[] = {
         {1, 0x01}, {2, 0x02}, {4, 0x04}, {8, 0x08}, {32, 0x20}, {64, 0x00}, {0x840, 0x00},
         {33, 0x21}, {4095, 0x3F}, {4063, 0x1F},
     };
+    // clang-format on
     CElement* e = el(27);
     for (const auto& c : cases) {
         ASSERT_EQ(e->ResetAllParamDirty(4095), 0);
@@ -153,6 +155,7 @@ TEST_F(ElementDirty, OneParameterCallsShareTheirRefusals)
         quint32 channel, param, mask;
         qint16 result;
         bool touches; // the call reaches the set
+    // clang-format off
     } cases[] = {
         {0, 0, 0, -1, false},  // no set named
         {3, 0, 4, -1, false},  // channel past the last
@@ -161,6 +164,7 @@ TEST_F(ElementDirty, OneParameterCallsShareTheirRefusals)
         {2, 1, 4, 0, true},    // the element's own set
         {2, 1, 12, 0, true},   // its own set among others
     };
+    // clang-format on
     CElement* e = el(46);
     for (const auto& c : calls) {
         for (const auto& k : cases) {

@@ -144,6 +144,7 @@ TEST_F(ElementHandler, RedirectOutsideTheModelIsRefused)
     el(40)->SetGroupProcPtr(redirectingHandler);
     const struct {
         quint32 element, channel, param;
+    // clang-format off
     } cases[] = {
         {kNoRedirect, 8, kNoRedirect},   // channel past the end
         {kNoRedirect, kNoRedirect, 2},   // parameter past the end
@@ -151,6 +152,7 @@ TEST_F(ElementHandler, RedirectOutsideTheModelIsRefused)
         {130, 0, 0},                     // an element without channels
         {41, kNoRedirect, 1},            // parameter past the end of the target
     };
+    // clang-format on
     for (const auto& c : cases) {
         gLog.toElement = c.element;
         gLog.toChannel = c.channel;

@@ -54,6 +54,7 @@ TEST_F(ElementReadWrite, WritesPerKindClampAndRefuseEqualValues)
         qint32 write;
         qint16 result;
         qint32 readBack;
+    // clang-format off
     } cases[] = {
         {kBit, 0, 0, 0},         {kBit, 0, -4, 0},          {kBit, 5, 0, 1},          {kBit, -3, 0, 0},         {kBit, -3, -4, 0},
         {kU8, 100, 0, 100},      {kU8, 100, -4, 100},       {kU8, 300, 0, 200},       {kU8, 999, -4, 200},
@@ -65,6 +66,7 @@ TEST_F(ElementReadWrite, WritesPerKindClampAndRefuseEqualValues)
         // u32 is neither clamped nor compared.
         {kU32, 300000, 0, 300000}, {kU32, 300000, 0, 300000}, {kU32, -1, 0, -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(e->SetIndParam(3, c.param, c.write, kDirtyAllFlags), c.result) << c.param << " " << c.write;
         EXPECT_EQ(e->GetIndParam(3, c.param), c.readBack) << c.param << " " << c.write;

@@ -71,12 +71,14 @@ TEST_F(ElementScene, IgnoredEditFlagParameters)
     const struct {
         quint32 element, param;
         bool ignored;
+    // clang-format off
     } cases[] = {
         {0, 5, true},   {103, 0, true}, {104, 0, true}, {20, 24, true},  {20, 23, false}, {37, 24, true},
         {21, 16, true}, {50, 16, true}, {63, 16, true}, {73, 16, true},  {85, 16, true},  {85, 15, false},
         {86, 3, true},  {86, 4, false}, {87, 15, true}, {87, 16, false}, {89, 0, true},   {89, 1, false},
         {90, 72, true}, {90, 71, false}, {27, 0, false}, {37, 16, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CElement::IgnoreEditFlag(c.element, c.param), c.ignored) << c.element << "/" << c.param;
 }

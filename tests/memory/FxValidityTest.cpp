@@ -33,12 +33,14 @@ TEST_F(FxValidity, TypesAndUnits)
     const struct {
         quint8 unit, type;
         qint32 result;
+    // clang-format off
     } cases[] = {
         {0, 0, 0},    {3, 17, 0},   {3, 19, 0},   {3, 40, 0},    {3, 42, 0},   {3, 49, 0},   {3, 52, 0},
         {3, 54, 0},   {0, 18, 0},   {1, 41, 0},   {2, 18, -12},  {3, 41, -12}, {0, 43, -12}, {0, 48, -12},
         {0, 50, -12}, {0, 51, -12}, {0, 55, 0},   {3, 60, 0},    {2, 79, 0},   {0, 86, -12}, {4, 0, -12},
         {0, 255, -12}, {0, 80, -13}, {3, 85, -13},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(check(c.unit, c.type), c.result) << int(c.unit) << "/" << int(c.type);
 }

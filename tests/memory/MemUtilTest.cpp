@@ -90,6 +90,7 @@ TEST(MemStrings, ResultTexts)
     const struct {
         qint16 code;
         const char* text;
+    // clang-format off
     } cases[] = {
         {-1, "MEM:Out Of Range"},     {-2, "MEM:Invalid Check Sum"}, {-3, "MEM:Not Available"},
         {-4, "MEM:Same Param"},       {-5, "MEM:Read Only"},         {-6, "MEM:Wrong Data Size"},
@@ -102,6 +103,7 @@ TEST(MemStrings, ResultTexts)
         {-14, ""},                    {-16, ""},                     {1, ""},
         {-1011, ""},
     };
+    // clang-format on
     size_t longest = 0;
     for (const auto& c : cases) {
         quint8 text[kMemErrorStringSize];

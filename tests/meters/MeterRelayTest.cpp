@@ -32,6 +32,7 @@ struct NumberingCase {
 
 TEST(MeterNumbering, ChannelsAndGroupKeys)
 {
+  // clang-format off
   const NumberingCase cases[] = {
       {kInput, 2, 21, 101, 0x00021010u},  {kInput, 0, 0, 0, 0x00000010u},     {kInput, 5, 39, 239, 0x00052010u},
       {kInput, 6, 0, -1, 0x00060010u},    {kInput, 0, 40, -1, 0x00002010u},   {kInput, 0, -1, -1, 0x00000010u},
@@ -40,6 +41,7 @@ TEST(MeterNumbering, ChannelsAndGroupKeys)
       {kStereo, 0, 2, -1, 0x04000002u},   {kMonitor, 0, 4, 316, 0x00000010u}, {kEffect, 19, 3, 391, 0x06130004u},
       {kEffect, 20, 0, -1, 0x06140004u},  {kEffect, 0, 4, -1, 0x06000004u},   {12, 3, 9, 0, 0x00000010u},
   };
+  // clang-format on
   for (const NumberingCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.element << "/" << c.index << "/" << c.channel);
     EXPECT_EQ(TMeterObserverProxy::meterChannel(c.element, c.index, c.channel), c.meterChannel);

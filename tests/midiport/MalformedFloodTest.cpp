@@ -56,6 +56,7 @@ TEST(MalformedFlood, IsRefusedWithoutAssertionReportsAndTheValidMessagesAreTaken
     ports.loopback().sendFromFarEnd(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7}));  // the device is there
 
     const QByteArray change = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
+    // clang-format off
     QList<QByteArray> garbage = {
         change.left(8) + QByteArray(1, char(0xF7)),                                          // cut short
         bytes({0xF0, 0x43, 0x13, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7}),  // device 3
@@ -65,6 +66,7 @@ TEST(MalformedFlood, IsRefusedWithoutAssertionReportsAndTheValidMessagesAreTaken
         effectDump(*server, 40, true),                                                       // no such entry
         QByteArray(1, char(0xF0)) + QByteArray((1 << 20) + 16, 0x01) + QByteArray(1, char(0xF7)),  // over 1 MB
     };
+    // clang-format on
     // Random bytes between F0 and F7.
     QRandomGenerator random(61);
     for (int i = 0; i < 20; ++i) {

@@ -73,6 +73,7 @@ TEST_F(NameTableTest, UnknownNamesLeaveResultUntouched)
     {
         const char* element;
         const char* value;
+    // clang-format off
     } unknown[] = {
         {"kinputfader", "kFader"},       // names are case-sensitive
         {"kInputFader", "kfader"},
@@ -87,6 +88,7 @@ TEST_F(NameTableTest, UnknownNamesLeaveResultUntouched)
         {"kBackupMonitor", "kMonitorStdAUX{11-12}Bak"},
         {nullptr, "kFader"},
     };
+    // clang-format on
     for (const auto& c : unknown) {
         SCOPED_TRACE(std::string(c.element ? c.element : "(null)") + "/" + (c.value ? c.value : "(null)"));
         Address result = kUntouched;
@@ -129,6 +131,7 @@ TEST_F(NameTableTest, ReverseLookupMatchesIndexAndBase)
 
 TEST_F(NameTableTest, ReverseLookupWithoutMatchLeavesStringsUntouched)
 {
+    // clang-format off
     const Address misses[] = {
         {87, 200, 1}, // beyond the value table
         {87, 55, 1},  // one past the last value
@@ -141,6 +144,7 @@ TEST_F(NameTableTest, ReverseLookupWithoutMatchLeavesStringsUntouched)
         {0, 0, 0},    // base 0 is not used
         {0xFFFF, 0, 1},
     };
+    // clang-format on
     for (const Address& a : misses) {
         SCOPED_TRACE(testing::Message() << a.elementIndex << "/" << int(a.valueIndex) << "/" << int(a.libraryBase));
         QString element = QStringLiteral("before");

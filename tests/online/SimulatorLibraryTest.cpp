@@ -102,6 +102,7 @@ TEST(SimulatorLibrary, TitleClearProtectAndColour)
 TEST(SimulatorLibrary, RefusedAndForeignRequestsGetNoReply)
 {
   TovraSimulator device(0);
+  // clang-format off
   const QByteArray cases[] = {
       recall(170, 0),                                                 // an empty entry
       recall(8192, 0),                                                // the edit buffer into a unit
@@ -118,6 +119,7 @@ TEST(SimulatorLibrary, RefusedAndForeignRequestsGetNoReply)
       kUndo,                                                          // nothing to undo yet
       kUndo.left(11),                                                 // no end byte
   };
+  // clang-format on
   for (const QByteArray& m : cases)
     expectAnswered(device, m, false);
   EXPECT_EQ(device.functionsAnswered(), 0);

@@ -32,6 +32,7 @@ struct InsideCase {
 TEST(WindowPlacement, ANewWindowGoesBesideTheOpenOnesInsideTheArea)
 {
   const QRect area(0, 0, 1000, 700);
+  // clang-format off
   const PlaceCase cases[] = {
       {"an empty workspace: the top-left corner", area, {400, 300}, {}, {0, 0}},
       {"right of the first window", area, {400, 300}, {QRect(0, 0, 500, 400)}, {500, 0}},
@@ -44,6 +45,7 @@ TEST(WindowPlacement, ANewWindowGoesBesideTheOpenOnesInsideTheArea)
        {10, 20}},
       {"the area's own corner when it does not start at zero", QRect(10, 20, 900, 600), {300, 200}, {}, {10, 20}},
   };
+  // clang-format on
   for (const PlaceCase& c : cases) {
     const QPoint at = NS_WindowPlacement::placeBeside(c.visible, c.size, c.open);
     EXPECT_EQ(at, c.expected) << c.what;

@@ -47,6 +47,7 @@ TEST(ParamInfo, IdenticalElements)
     int recordElement, recordParam, element, param;
     bool applies;
   };
+  // clang-format off
   const Case cases[] = {
       {27, 0, 27, 0, true},  {27, 0, 27, 1, false}, {27, 0, 28, 0, false},
       // The aux sends of an input channel take each other's values.
@@ -55,6 +56,7 @@ TEST(ParamInfo, IdenticalElements)
       {86, 4, 86, 34, true}, {86, 4, 86, 35, false}, {86, 4, 86, 3, false}, {86, 10, 86, 4, true},
       {86, 4, 34, 4, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TParamInfo r;
     r.elementIndex = qint16(c.recordElement);

@@ -133,6 +133,7 @@ TEST(Reader, MalformedMessagesChangeNothing)
   QByteArray cutDump = goodDump.left(40);
   cutDump.append(char(0xF7));
 
+  // clang-format off
   const Case cases[] = {
       {"dump count past the message", dump(0, 0, 1)},
       {"dump count short of the checksum", dump(0, 0, -1)},
@@ -165,6 +166,7 @@ TEST(Reader, MalformedMessagesChangeNothing)
       {"empty", bytes({0xF0, 0xF7})},
       {"a single byte", bytes({0xF0})},
   };
+  // clang-format on
   const QByteArray image = f.modelImage();
   const bool dirty = f.server->documentDirty();
   int count = 0;

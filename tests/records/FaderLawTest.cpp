@@ -98,6 +98,7 @@ TEST(FaderLaw, ConvertersRefuseValuesOutsideTheirTables)
         qint16 result;
         qint32 out;
     };
+    // clang-format off
     const Case cases[] = {
         {mem_upConvertFader10dB, 255, 0, 1023}, {mem_upConvertFader10dB, 1, 0, 0},
         {mem_upConvertFader10dB, 0, 0, 0},      {mem_upConvertFader10dB, 256, -1, -7},
@@ -108,6 +109,7 @@ TEST(FaderLaw, ConvertersRefuseValuesOutsideTheirTables)
         {convertPlugInTarget, 1, 0, 1},         {convertPlugInTarget, 0, 0, 0},
         {noNeedToConvert, 77, 0, 77},
     };
+    // clang-format on
     for (const Case& c : cases) {
         qint32 out = -7;
         EXPECT_EQ(c.convert(c.value, &out), c.result) << c.value;

@@ -7,6 +7,7 @@
 #include "memAPI2/collections/CollectionTables.h"
 #include "memAPI2/conversion/ConversionTables.h"
 
+// clang-format off
 static const StatedRow kProgramElements_000[] = {
     {0, 16, "s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8 s8"}, // kSceneTitle
     {16, 2, "u16"}, // kSceneVersion
@@ -483,6 +484,7 @@ static const StatedRow kSceneElements_003[] = {
     {5212, -1, ""}, // kSceneReserved
     {5352, -1, ""}, // kSceneCheckSum
 };
+// clang-format on
 
 const StatedLayout kStatedLayouts[] = {
     {"ProgramElements_000", &ProgramElements_000, kProgramElements_000, 5, 150, 150},

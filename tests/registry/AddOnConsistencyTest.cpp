@@ -119,6 +119,7 @@ std::vector<Shared> veqShared()
 {
   // The equaliser's mapping: gains and levels are the server's value in 0.1 dB steps (0 is 0 dB).
   const Meaning dB{0.1, "dB"};
+  // clang-format off
   return {{"F1_Label", 1, Shows::Label},        {"G1Label", 2, Shows::Label, dB},    {"Q1Label", 4, Shows::Label},
           {"F2Label", 5, Shows::Label},         {"G2Label", 6, Shows::Label, dB},    {"Q2Label", 8, Shows::Label},
           {"F3_Label", 9, Shows::Label},        {"G3Label", 10, Shows::Label, dB},   {"Q3Label", 12, Shows::Label},
@@ -126,6 +127,7 @@ std::vector<Shared> veqShared()
           {"F5_Label", 17, Shows::Label},       {"G5Label", 18, Shows::Label, dB},   {"F6_Label", 21, Shows::Label},
           {"G6Label", 22, Shows::Label, dB},    {"volInLabel", 24, Shows::Label, dB}, {"volOutLabel", 25, Shows::Label, dB},
           {"driveCleanToggle", 26, Shows::Lamp}};
+  // clang-format on
 }
 
 const std::vector<AddOn>& addOns()
@@ -146,6 +148,7 @@ const std::vector<AddOn>& addOns()
     l.push_back({82, [](TMemAPIBasic& s, int u) { return s.editor_tolk60_helper(-1, u); }, tolk});
     l.push_back({83, [](TMemAPIBasic& s, int u) { return s.editor_tolk60s_helper(-1, u); }, tolkStrip("", 0)});
     l.push_back({84, [](TMemAPIBasic& s, int u) { return s.editor_veq_helper(-1, u); }, veqShared()});
+    // clang-format off
     l.push_back({85, [](TMemAPIBasic& s, int u) { return s.editor_reel_vane_helper(-1, u); },
                  {{"leftPullDownMenu", 0, Shows::TapeMenu},
                   {"lHighDisplay_2_2", 1, Shows::LabelNoUnit},
@@ -155,6 +158,7 @@ const std::vector<AddOn>& addOns()
                   {"lHighDisplay_2_2_2_2_2_2", 5, Shows::LabelNoUnit},
                   {"lHighDisplay_2_2_2_2_2", 6, Shows::LabelNoUnit},
                   {"lHighDisplay_2_2_2_2", 7, Shows::LabelNoUnit}}});
+    // clang-format on
     return l;
   }();
   return list;

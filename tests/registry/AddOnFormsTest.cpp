@@ -41,6 +41,7 @@ struct TFormKind {
   std::function<QWidget*(TMemAPIBasic&, int unit)> open;
 };
 
+// clang-format off
 const TFormKind kForms[] = {
     {"SSComp", 80, {530, 400}, NS_CompressorForms::kSSCompChildren, NS_CompressorForms::kSSCompChildCount,
      [](TMemAPIBasic& s, int unit) { return s.editor_sscomp_helper(-1, unit); }},
@@ -53,6 +54,7 @@ const TFormKind kForms[] = {
     {"Reelvane", 85, {533, 270}, NS_ReelvaneForm::kChildren, NS_ReelvaneForm::kChildCount,
      [](TMemAPIBasic& s, int unit) { return s.editor_reel_vane_helper(-1, unit); }},
 };
+// clang-format on
 constexpr int kFormCount = int(sizeof(kForms) / sizeof(kForms[0]));
 
 // The toolkit's warnings while it lives (the assertion reports among them).
@@ -350,11 +352,13 @@ struct TDialMeaning {
   const char* word;
   const char* parameterName;
 };
+// clang-format off
 const TDialMeaning kMeanings[] = {
     {"input", "INPUT"},      {"output", "OUTPUT"},      {"attack", "ATTACK"},       {"release", "RELEASE"},
     {"ratio", "RATIO"},      {"threshold", "THRE."},    {"farLeftDial", "REC LVL"}, {"leftTopDial", "REC HI"},
     {"bottomLeftDial", "REC BIAS"}, {"farRightDial", "REPR LVL"}, {"rightTopDial", "REPR HI"}, {"lowDial", "REPR LO"},
 };
+// clang-format on
 
 TEST_P(AddOnForms, EveryTableIdNamesTheDisplayPositionOfItsDial)
 {

@@ -83,6 +83,7 @@ std::vector<TForm> everyForm()
 {
   using namespace NS_CompressorForms;
   using namespace NS_ReverbForms;
+  // clang-format off
   return {
       {"genericEditor", maker<genericEditor>(), {{NS_GenericEditorForm::kChildren, NS_GenericEditorForm::kChildCount}}},
       {"LibraryHelper",
@@ -108,6 +109,7 @@ std::vector<TForm> everyForm()
       {"GEQCurve", maker<GEQCurve>(), {{NS_GEQCurveForm::kChildren, NS_GEQCurveForm::kChildCount}}},
       {"MeterWindowHelper", maker<MeterWindowHelper>(), {{NS_MeterWindowForm::kChildren, NS_MeterWindowForm::kChildCount}}},
   };
+  // clang-format on
 }
 
 // The bound objects of the window (itself among them) whose named address does not parse whole,

@@ -41,6 +41,7 @@ const TFormChild kRows[] = {
     row(kDial, "rangeWithoutNames", "panel", "FE;08FEkEffect/kEffectType;0CFE"),
     row(kDial, "letterForDigit", "panel", "FEkEffect/kEffectType;OCFE"),
 };
+// clang-format off
 const TFormProperty kProperties[] = {
     {"dial", "minimumWidth", kPropInt, 12, 0, nullptr},
     {"dial", "noSuchProperty", kPropInt, 1, 0, nullptr},
@@ -48,6 +49,7 @@ const TFormProperty kProperties[] = {
     {"dial", "minimumSize", kPropText, 0, 0, "not a size"},
     {"dial", nullptr, kPropForeground, 0xFFFFFF, 0, nullptr},
 };
+// clang-format on
 const TFormConnection kConnections[] = {
     {"dial", "valueChanged(int)", nullptr, "update()"},
     {"dial", "noSuchSignal(int)", nullptr, "update()"},

@@ -49,6 +49,7 @@ struct TReverbKind {
   std::function<CReverbForm*()> make;
 };
 
+// clang-format off
 const TReverbKind kKinds[] = {
     {"reverbEffect", 52, "ZOLAN Hall", "largeHall", "ZolnHall", "Hall", QColor(220, 221, 215), 4, 0, "DecZoomTgl",
      {"ReverbDial4.png", "ReverbDial5.png"},
@@ -66,6 +67,7 @@ const TReverbKind kKinds[] = {
      [](TMemAPIBasic& s, int unit) { return dynamic_cast<CReverbForm*>(s.editor_reverb_plate_helper(-1, unit)); },
      [] { return new reverbPlateEffect; }},
 };
+// clang-format on
 
 // The designed children of the hall form; '@' stands for the child prefix, '#' for the meter
 // prefix, '$' for the picture word.

@@ -143,6 +143,7 @@ TEST(ReverbUtils, Texts)
     void (*convert)(float, char*);
     float value;
     const char* expected;
+  // clang-format off
   } cases[] = {
       {ReverbUtils::Float2RevTimeStr, 0.5f, "500ms"},
       {ReverbUtils::Float2RevTimeStr, 0.3f, "300ms"},
@@ -169,6 +170,7 @@ TEST(ReverbUtils, Texts)
       {ReverbUtils::Float2ApfStr, 1500, "0.500"},
       {ReverbUtils::Float2ApfDStr, 1234.4f, "12.34ms"},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(text(c.convert, c.value), c.expected) << c.value;
   // No value writes past the buffer.

@@ -146,10 +146,12 @@ TEST_F(SceneStore, PatchLinks)
         qint16 result;
         quint8 in, out;
     };
+    // clang-format off
     const Case cases[] = {
         {true, 34, -1, 0, 7}, {true, 33, 0, 33, 7}, {false, 0, 0, 33, 0},
         {false, 33, 0, 33, 33}, {true, 1, 0, 1, 33}, {false, 34, -1, 1, 33},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const qint16 r = c.input ? scenes->SetInPatch(12, c.patch, 0) : scenes->SetOutPatch(12, c.patch, 0);
         EXPECT_EQ(r, c.result) << int(c.patch);
@@ -216,10 +218,12 @@ TEST_F(SceneStore, HeaderReadsRefuseAlikeAndZeroOnlyForReadOnlyScenes)
         quint16 number;
         qint16 result;
         bool zeroed; // the answer is set to 0; otherwise it is left as it was
+    // clang-format off
     } cases[] = {
         {0, kMemReadOnly, true}, {1, kMemReadOnly, true}, {101, kMemOutOfRange, false},
         {500, kMemOutOfRange, false}, {13, kMemNotAvailable, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         quint8 attribute = 9;
         EXPECT_EQ(scenes->GetLibAttribute(c.number, &attribute), c.result) << c.number;

@@ -60,10 +60,12 @@ TEST_F(SelectedChannelTest, TheCompressorTypeNamesItselfAndChoosesTheGainTable)
     const char* text;
     int table;
     const char* lowestGain;
+  // clang-format off
   } cases[] = {
       {2, "COMPANDER(H)", 91, "-18.0dB"}, {0, "COMP", 90, "0.0dB"},         {3, "COMPANDER(S)", 91, "-18.0dB"},
       {1, "EXPANDER", 90, "0.0dB"},       {7, "WRONG", 90, "0.0dB"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     // The model holds the types 0 to 3; any other value reaches the slot only from outside.
     if (c.type <= 3)

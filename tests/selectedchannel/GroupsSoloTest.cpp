@@ -188,12 +188,14 @@ TEST_F(GroupsSoloTest, TheSoloRowsShowTheChannelOnKeyNormalOrGrey)
     int module;
     int safe;
     const char* key;
+  // clang-format off
   } cases[] = {
       {3, 0, "grey"},   // not soloed, not safe
       {0, 0, "grey"},
       {1, 0, "normal"},
       {3, 1, "normal"}, // solo safe
   };
+  // clang-format on
   for (const auto& c : cases) {
     writeAsDevice(kSetupSolo, kSoloStatus, 0, 0);
     writeAsDevice(kBackupSolo, kSoloInOutGlobal, 0, c.module);

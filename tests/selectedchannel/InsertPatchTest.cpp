@@ -20,6 +20,7 @@ TEST(InsertOutPorts, EachSelectionNumberNamesItsPort)
   const struct {
     int selection;
     long element, parameter, channel;
+  // clang-format off
   } cases[] = {
       {0, 0, 0, 0},          {1, kSlot, 0, 0},        {3, kSlot, 2, 0},       {16, kSlot, 15, 0},
       {17, kSlot, 0, 1},     {96, kSlot, 15, 5},      {97, kOmni, 0, 0},      {98, kOmni, 0, 1},
@@ -28,6 +29,7 @@ TEST(InsertOutPorts, EachSelectionNumberNamesItsPort)
       {128, kEffect, 1, 2},  {131, kEffect, 0, 4},    {138, kEffect, 1, 7},   {139, 0, 0, 0},
       {-1, 0, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     long channel = 99;
     long parameter = 99;
@@ -109,6 +111,7 @@ TEST_F(InsertPatchTest, AChoiceClearsTheOldPatchThenWritesTheNewPort)
     const char* entry;
     int element, parameter, channel;
     long source;
+  // clang-format off
   } cases[] = {
       {"FX3-2", kEffect, 1, 2, 18},
       {"S2-1", kSlot, 0, 1, 36},
@@ -116,6 +119,7 @@ TEST_F(InsertPatchTest, AChoiceClearsTheOldPatchThenWritesTheNewPort)
       {"FX1-8", kEffect, 7, 0, 18},
       {"S1-16", kSlot, 15, 0, 36},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ASSERT_TRUE(choose(out, c.entry)) << c.entry;
     EXPECT_EQ(value(c.element, c.parameter, c.channel), c.source) << c.entry;

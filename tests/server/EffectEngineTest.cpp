@@ -309,12 +309,14 @@ TEST(EffectEngine, AValueBelowZeroGoesToTheDeviceAndComesBackAsItself)
     long value;
     long word;
   };
+  // clang-format off
   const Case cases[] = {
       {device.changeMessage({1, 87, 18, 0}, -45), -45, 0x3FD3},    // sign-extended
       {device.changeMessage({1, 87, 18, 0}, 0x3FD1), -47, 0x3FD1},  // the bare word
       {device.changeMessage({1, 87, 18, 0}, 180), 180, 180},
       {device.changeMessage({1, 87, 18, 0}, -180), -180, 0x3F4C},
   };
+  // clang-format on
   for (const Case& c : cases) {
     receive(c.message);
     EXPECT_EQ(f.server->getIndParam(kEffect, 18, 0), c.value) << c.value;

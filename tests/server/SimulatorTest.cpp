@@ -34,6 +34,7 @@ TEST(Simulator, TakesChangesAndAnswersRequests)
 TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
 {
   TovraSimulator device(2);
+  // clang-format off
   const QByteArray cases[] = {
       bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}),  // device 0
       bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x05, 0xF7}),        // short
@@ -44,6 +45,7 @@ TEST(Simulator, IgnoresOtherDevicesAndMalformedMessages)
       bytes({0xF0, 0x43, 0x12, 0x1E, 0x09, 0x7F, 0xF7}),                                            // a presence reply
       QByteArray(),
   };
+  // clang-format on
   for (const QByteArray& m : cases)
     EXPECT_TRUE(device.handle(m).isEmpty()) << m.toHex(' ').constData();
   EXPECT_EQ(device.changesTaken(), 0);
@@ -72,11 +74,13 @@ TEST(Simulator, AMessageTheCableDamagedGetsOnlyWholeAnswers)
   const struct {
     const char* what;
     QByteArray message;
+  // clang-format off
   } cases[] = {
       {"meter request whose group has bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x82, 0x02, 0x15, 0x00, 0x04, 0xF7})},
       {"meter request whose index has bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x02, 0x82, 0x15, 0x00, 0x04, 0xF7})},
       {"time-code request with bit 7", bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x22, 0x80, 0xF7})},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TovraSimulator device(0);

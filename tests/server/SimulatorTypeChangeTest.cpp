@@ -103,6 +103,7 @@ struct PresetCase {
 
 TEST(SimulatorTypeChange, TheHostsPresetsNameEachTypeTheDeviceRefuses)
 {
+  // clang-format off
   const PresetCase cases[] = {
       {{QStringLiteral("--sim-value"), QStringLiteral("87,49,0=52"), QStringLiteral("--sim-value"),
         QStringLiteral("87,53,0=1")},
@@ -113,6 +114,7 @@ TEST(SimulatorTypeChange, TheHostsPresetsNameEachTypeTheDeviceRefuses)
         QStringLiteral("87,49,2=18")},
        2, "OCTA REVERB"},
   };
+  // clang-format on
   for (const PresetCase& c : cases) {
     const SimulatorPresets presets = SimulatorPresets::parse(c.arguments);
     ASSERT_TRUE(presets.errors.isEmpty()) << c.arguments.join(u' ').toStdString();

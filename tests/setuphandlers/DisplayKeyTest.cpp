@@ -30,10 +30,12 @@ TEST_F(DisplayKeys, RemoteLayerOwnsTheDisplay)
     struct Case {
         qint32 layer, target;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {3, 2, false}, {3, 3, false}, {3, 4, false}, {3, 5, true}, {3, 1, true}, {3, 0, true},
         {0, 2, true},  {1, 3, true},  {2, 4, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(kKeySelect, 0, kLayer, c.layer);

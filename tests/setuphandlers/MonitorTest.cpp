@@ -97,10 +97,12 @@ TEST_F(Monitor, CrSourceNeedsALockedDigitalInput)
         qint32 status;
         qint32 source;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {1, 1, false}, {2, 1, false}, {3, 1, true}, {7, 1, true}, {0, 3, true}, {0, 5, true},
         {7, 2, false}, // input 2 has no channel here: its status reads 0
     };
+    // clang-format on
     for (const Case& c : cases) {
         put(kD2TrIn, 0, 0, c.status);
         put(kMonitor, 0, kCrMoni, 0);
@@ -141,6 +143,7 @@ TEST_F(Monitor, CrDimSetsTheDimCount)
     struct Case {
         qint32 talk, slate, osc, countBefore, written;
         qint32 countAfter, dimStored;
+    // clang-format off
     } cases[] = {
         {0, 0, 0, 3, 1, 1, 1}, // dim on by hand
         {1, 0, 0, 1, 1, 1, 1},
@@ -150,6 +153,7 @@ TEST_F(Monitor, CrDimSetsTheDimCount)
         {1, 1, 1, 4, 0, 2, 1},
         {0, 0, 1, 2, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         put(kMonitor, 0, kTalkBack, c.talk);
         put(kMonitor, 0, kSlate, c.slate);

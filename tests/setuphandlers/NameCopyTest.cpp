@@ -72,10 +72,12 @@ TEST_F(NameCopy, EachElementWithItsSwitch)
 {
     struct Case {
         quint32 element, sw;
+    // clang-format off
     } cases[] = {
         {108, 2}, {127, 2}, {119, 3}, {120, 3}, {121, 3}, {122, 3}, {155, 0},
         {156, 0}, {157, 0}, {159, 1}, {160, 1}, {161, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (el(c.element)->GetNumChannels() == 0) {
             EXPECT_EQ(write(c.element, 0, 0, 'Z'), kMemOutOfRange) << c.element; // the matrix has no channels here

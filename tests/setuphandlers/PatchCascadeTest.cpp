@@ -42,6 +42,7 @@ TEST_F(Patches, OfferedPortNumbers)
         quint32 element, channel, param;
         qint32 value;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {kChannelIn, 0, 0, 16, true},     {kChannelIn, 0, 0, 17, false},    {kChannelIn, 0, 0, 20, false},
         {kChannelIn, 0, 0, 24, false},    {kChannelIn, 0, 0, 25, true},     {kChannelIn, 0, 0, 48, true},
@@ -64,6 +65,7 @@ TEST_F(Patches, OfferedPortNumbers)
         {kStereoCascade, 1, 0, 21, true}, {kSoloCascade, 1, 0, 45, false},  {kSoloCascade, 1, 0, 52, false},
         {kSoloCascade, 1, 0, 53, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         EXPECT_EQ(write(c.element, c.channel, c.param, c.value), c.accepted ? kMemNoError : kMemSameParam)
@@ -131,12 +133,14 @@ TEST_F(Patches, OneDirectOutPerDestination)
     struct Case {
         bool preference, recall, inputSevenHadOne;
         qint32 routingTwo, routingSeven;
+    // clang-format off
     } cases[] = {
         {true, false, false, 0, 1},
         {true, false, true, 0, 1}, // input 7 keeps the routing it has
         {false, false, false, 1, 0},
         {true, true, false, 1, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(kPreference, 20, 0, c.preference ? 1 : 0);
@@ -168,11 +172,13 @@ TEST_F(Patches, DirectOutRefusedWhereTheOutputCarriesAnExclusiveSource)
         quint32 output, channel, param;
         qint32 source, destination;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {kOmniOut, 0, 0, 180, 97, false}, {kOmniOut, 0, 0, 166, 97, true},  {kOmniOut, 3, 0, 167, 100, false},
         {kSlotOut, 0, 4, 170, 5, false},  {kSlotOut, 1, 7, 186, 24, false}, {kSlotOut, 0, 4, 150, 5, true},
         {kD2TrOut, 0, 0, 159, 105, false}, {kD2TrOut, 1, 0, 178, 106, false}, {kD2TrOut, 1, 0, 158, 106, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(c.output, c.channel, c.param, c.source);
@@ -187,11 +193,13 @@ TEST_F(Patches, ExclusiveSourceReleasesTheDirectOut)
         quint32 output, channel, param;
         qint32 source, destination;
         bool released;
+    // clang-format off
     } cases[] = {
         {kSlotOut, 0, 0, 170, 1, true},   {kSlotOut, 1, 2, 186, 19, true}, {kSlotOut, 0, 0, 29, 1, false},
         {kOmniOut, 0, 0, 180, 97, true},  {kOmniOut, 2, 0, 167, 99, true}, {kD2TrOut, 1, 0, 160, 106, true},
         {kD2TrOut, 0, 0, 155, 105, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(kPreference, 20, 0, 1);
@@ -212,11 +220,13 @@ TEST_F(Patches, WordClockSourceMustReportLock)
         quint32 statusElement, statusChannel;
         qint32 status;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {4, kWCIn, 0, 0, false},     {4, kWCIn, 0, 1, true},       {2, kIntClock, 2, 3, true},
         {3, kIntClock, 3, 2, false}, {6, kD2TrIn, 0, 1, true},     {6, kD2TrIn, 0, 6, false},
         {5, kWCIn, 0, 1, false},     {1, kIntClock, 1, 5, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(c.statusElement, c.statusChannel, 0, c.status);

@@ -83,10 +83,12 @@ TEST_F(PluginKnobs, TargetFollowsTheCardInSlotZero)
         qint32 card, before, written;
         qint16 result;
         qint32 after;
+    // clang-format off
     } cases[] = {
         {9, 0, 1, kMemNoError, 1}, {9, 1, 0, kMemNoError, 1}, {3, 0, 1, kMemSameParam, 0},
         {3, 1, 0, kMemNoError, 0}, {0, 0, 1, kMemSameParam, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         put(kDIOSlot, 0, 0, c.card);
         put(kPlugin, 0, kTarget, c.before);

@@ -148,10 +148,12 @@ TEST_F(PasteAndConverter, DestinationRangeStaysOrderedAndAtMostTenWide)
         quint32 param;
         qint32 value;
         std::string after;
+    // clang-format off
     } cases[] = {
         {2, 5, 2, 8, "8..8"},   {2, 50, 2, 30, "30..39"}, {2, 11, 2, 3, "3..11"},  {2, 11, 2, 2, "2..11"},
         {20, 25, 3, 10, "10..10"}, {20, 25, 3, 40, "31..40"}, {20, 25, 3, 29, "20..29"}, {2, 2, 3, 100, "91..100"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         put(kGlobalPaste, 0, 2, c.min);
         put(kGlobalPaste, 0, 3, c.max);

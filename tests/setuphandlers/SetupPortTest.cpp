@@ -39,6 +39,7 @@ TEST_F(SetupPorts, PortGate)
         quint32 mask;
         bool recall;
         bool accepted;
+    // clang-format off
     } cases[] = {
         {kMIDIRx, 0, 1, kEditorMask, false, false}, // kMIDIRxPortNum from a control
         {kMIDIRx, 0, 1, kEditorMask, true, true},   // the same during a recall
@@ -68,6 +69,7 @@ TEST_F(SetupPorts, PortGate)
         {kSetupRemote, 0, 7, kEditorMask, false, false},
         {kSetupRemote, 0, 8, kGateSets, false, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         root->SetRecalling(c.recall ? 1 : 0);
@@ -169,12 +171,14 @@ TEST_F(SetupPorts, OneLearnModeAtATime)
         quint32 param;
         qint32 value;
         qint32 on, fader, encoder;
+    // clang-format off
     } cases[] = {
         {5, 1, 0, 1, 0},
         {4, 1, 1, 0, 0},
         {6, 1, 0, 0, 1},
         {5, 0, 1, 0, 1}, // switching one off leaves the others
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (quint32 p = 4; p <= 6; ++p)
             put(kSetupRemote, 0, p, 1);
@@ -192,12 +196,14 @@ TEST_F(SetupPorts, RemoteTargetAndBankReachTheRemoteLayer)
 {
     struct Case {
         qint32 before, written, terminalAfter;
+    // clang-format off
     } cases[] = {
         {1, 0, 0}, // leaving target 1 resets the terminal
         {5, 0, 2},
         {0, 2, 2},
         {3, 4, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         root->PowerOnReset();
         put(kSetupRemote, 0, 0, c.before);
@@ -217,10 +223,12 @@ TEST_F(TimeReferenceOffsets, ChangeToOrFromReferenceTwoClearsTheAutomixOffsets)
     struct Case {
         qint32 before, after;
         bool recall, cleared;
+    // clang-format off
     } cases[] = {
         {0, 2, false, true}, {2, 0, false, true}, {2, 5, false, true}, {0, 1, false, false},
         {3, 7, false, false}, {0, 2, true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         reset();
         put(kTimeReference, 0, 0, c.before);

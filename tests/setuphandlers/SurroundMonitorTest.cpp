@@ -76,6 +76,7 @@ TEST_F(SurroundBusAssign, AssignmentsSwap)
         qint32 value;
         qint16 result;
         std::string after;
+    // clang-format off
     } cases[] = {
         {1, 1, 4, kMemNoError, "042315"},  // 5.1: bus 4 takes bus 1's value
         {0, 0, 3, kMemNoError, "3120"},    // 3-1
@@ -83,6 +84,7 @@ TEST_F(SurroundBusAssign, AssignmentsSwap)
         {0, 4, 1, kMemSameParam, "0123"},  // bus 4 is beyond the four of 3-1
         {2, 7, 1, kMemSameParam, "0123456"},
     };
+    // clang-format on
     const quint32 buses[3] = {4, 6, 7};
     for (const Case& c : cases) {
         root->PowerOnReset();

@@ -144,6 +144,7 @@ TEST_P(DamagedStoredLists, EveryPortKeepsOneIdentifierOfItsOwnAcrossStarts)
     EXPECT_EQ(second.plugs(false), kept) << "the identifiers changed between two starts";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PortAccessor, DamagedStoredLists,
     ::testing::Values(
@@ -154,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("3;Desk"), QStringLiteral("9;Gone"), QStringLiteral("1;Synth")},
                     {QStringLiteral("ID1")}}),
     [](const ::testing::TestParamInfo<StoredLists>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A disk that cannot take the preferences whole (a file-size limit, a full file system): the new
 // ports are not recorded, the file stays byte for byte as it was with no temporary file beside it,

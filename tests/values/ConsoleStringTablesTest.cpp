@@ -32,6 +32,7 @@ struct TableCase {
 
 const QList<TableCase>& cases()
 {
+  // clang-format off
   static const QList<TableCase> all = {
       {37, 58, -1, 0, 0, {{0, "CH1"}, {39, "CH40"}, {56, "STEREO-L"}, {57, "STEREO-R"}}},
       {40, 12, -1, 0, 0, {{0, "GrpA"}, {7, "GrpH"}, {8, "GrpQ"}, {11, "GrpT"}}},
@@ -51,6 +52,7 @@ const QList<TableCase>& cases()
       // The level of a send into a matrix, 0 to 1023 (the model holds no matrix to range-check).
       {509, 1024, -1, 0, 0, {{0, "0"}, {823, "823"}, {1023, "1023"}}},
   };
+  // clang-format on
   return all;
 }
 

@@ -48,6 +48,7 @@ TEST(SamplingRate, CodesGiveTheSupportedRatesAndAnythingElse48)
 
 TEST(DisplayFormats, EachBuiltInFormatAtTellingValues)
 {
+  // clang-format off
   const FormatCase cases[] = {
       {1, -10, 12, 0, "12"},
       {1, -10, -7, 0, "-7"},
@@ -78,6 +79,7 @@ TEST(DisplayFormats, EachBuiltInFormatAtTellingValues)
       {1, -1, -150, 0, "-15.0dB"},
       {1, -1, 0, 0, "0.0dB"},
   };
+  // clang-format on
   for (const FormatCase& c : cases) {
     TablesAt t(c.rateCode);
     EXPECT_EQ(t.text(c.table, c.value, c.flags), QString::fromLatin1(c.text))
@@ -167,12 +169,14 @@ TEST(StringTables, OutOfRangeIndexesStayInsideTheTable)
     int table;
     int value;
     const char* text;
+  // clang-format off
   } cases[] = {
       {20, 3, "POST"}, {20, -1, "POST"}, {20, 1 << 30, "POST"}, {20, -2147483647 - 1, "POST"},
       {21, 0, ""},     {21, -1, ""},
       {22, 5, "L58"},  // a table registered without strings answers as the fallback
       {4, 127, "R63"}, {4, -1, "R63"},   {4, 100000, "R63"},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(t.text(c.table, c.value), QString::fromLatin1(c.text)) << c.table << " " << c.value;
 }

@@ -10,11 +10,13 @@ TEST(GainTexts, RowsReadAsStated)
     const char* const* table;
     int index;
     const char* text;
+  // clang-format off
   } rows[] = {
       {kGainTexts, 0, "0.0dB"},          {kGainTexts, 1, "0.1dB"},           {kGainTexts, 90, "9.0dB"},
       {kGainTexts, 180, "18.0dB"},       {kSignedGainTexts, 0, "-18.0dB"},   {kSignedGainTexts, 179, "-0.1dB"},
       {kSignedGainTexts, 180, "0.0dB"},  {kSignedGainTexts, 181, "0.1dB"},   {kSignedGainTexts, 360, "18.0dB"},
   };
+  // clang-format on
   for (const auto& r : rows)
     EXPECT_STREQ(r.table[r.index], r.text) << r.index;
   EXPECT_EQ(kGainTexts[kNumGainTexts], nullptr);

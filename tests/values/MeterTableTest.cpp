@@ -10,10 +10,12 @@
 namespace {
 
 // Entry counts of every meter table, the closing 0xFFFF included.
+// clang-format off
 const std::map<int, int> kStatedCounts = {
     {1, 99}, {2, 99}, {11, 13}, {12, 13}, {32, 33}, {1100, 41},
     {1101, 52}, {1110, 20}, {1120, 18}, {1121, 60}, {1130, 12}, {1140, 51},
 };
+// clang-format on
 
 std::vector<quint16> entriesOf(const TMeterTableRow& row)
 {

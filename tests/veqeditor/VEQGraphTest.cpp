@@ -105,6 +105,7 @@ TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
     std::initializer_list<int> params;
     long min, max;
   };
+  // clang-format off
   const TRange ranges[] = {
       {{1, 21}, 0, 3},                                // band types
       {{2, 6, 10, 14, 18, 22}, 0, 136},               // band frequencies
@@ -113,6 +114,7 @@ TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
       {{5, 9, 13, 17}, 0, 60},                        // Q
       {{27}, 0, 1},                                   // algorithm
   };
+  // clang-format on
   int covered = 0;
   for (const TRange& r : ranges) {
     for (int n : r.params) {

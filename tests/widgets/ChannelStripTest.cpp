@@ -429,11 +429,13 @@ TEST_F(ChannelStripTest, EveryLayerValueOfTheLayerKeysShowsItsChannels)
     int channel;
     const char* number;
     bool remoteRecord;
+  // clang-format off
   } cases[] = {
       {3, 0, 58, "1", true},      {4, 0, 74, "GroupA", false}, {4, 7, 81, "GroupH", false}, {4, 8, 82, "GroupQ", false},
       {4, 11, 85, "GroupT", false}, {4, 12, 86, "", false},    {5, 4, 62, "5", true},       {6, 0, 86, "", false},
       {8, 15, 101, "", false},    {9, 3, 89, "", false},       {1, 0, 16, "17", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     toLayer(c.layer);
     ChannelStrip* s = strip(m, c.position);

@@ -157,11 +157,13 @@ TEST_F(CompositeAuxTest, TheSwitchZoneTogglesTheSend)
   struct Case {
     QPoint release;
     bool toggles;
+  // clang-format off
   } cases[] = {
       {QPoint(4, 9), true},    // in the zone
       {QPoint(40, 9), true},   // on the bar itself
       {QPoint(40, 30), false}, // elsewhere
   };
+  // clang-format on
   for (const Case& c : cases) {
     const long before = read(onParam(2));
     mouse(*strip, QEvent::MouseButtonPress, QPoint(4, 9));

@@ -177,6 +177,7 @@ TEST_F(CompositeRouterTest, SurroundPicturesByModeAndAssignment)
   const struct {
     int mode, button, assignment;
     const char* expected;  // the picture shown on
+  // clang-format off
   } cases[] = {
       {0, 2, 3, "GalleryBus3_On.png"},    // stereo: the button's own picture
       {1, 2, 2, "GallerySurrC_On.png"},   // 3.1: assignment 2 carries C
@@ -189,6 +190,7 @@ TEST_F(CompositeRouterTest, SurroundPicturesByModeAndAssignment)
       {3, 5, 5, "GallerySurrBs_On.png"},
       {3, 7, 0, "GalleryBus8_On.png"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     write(kSurroundMode, 0, 0, c.mode);
     if (c.mode > 0) {

@@ -24,6 +24,7 @@ TEST(EqCurveTables, GivenEntries)
     const qint16* row;
     int steps;
     int value;
+  // clang-format off
   } bells[] = {
       {eq_tbl[0], 1, 409},    {eq_tbl[0], 3, 215},    {eq_tbl[0], 7, 78},     {eq_tbl[0], 15, 18},
       {eq_tbl[0], 31, 2},     {eq_tbl[20], 1, 510},   {eq_tbl[20], 3, 498},   {eq_tbl[20], 7, 448},
@@ -32,6 +33,7 @@ TEST(EqCurveTables, GivenEntries)
       {bpf_table[0], 1, 383}, {bpf_table[0], 3, 190}, {bpf_table[0], 7, 89},  {bpf_table[0], 15, 39},
       {bpf_table[0], 31, 14},
   };
+  // clang-format on
   for (const auto& b : bells) {
     EXPECT_EQ(b.row[kEqCurveCentre + b.steps], b.value) << b.steps;
     EXPECT_EQ(b.row[kEqCurveCentre - b.steps], b.value) << -b.steps;

@@ -87,6 +87,7 @@ TEST(EqCurve, BandsAndSums)
     qint16 types[4], frequencies[4], gains[4];
     quint16 filters;
     int point, expected;
+  // clang-format off
   } cases[] = {
       {"18 dB bell at its frequency", 0, {0, 0, 0, 0}, {64, 20, 90, 110}, {180, 0, 0, 0}, 0, 64, 18},
       {"one step beside it", 0, {0, 0, 0, 0}, {64, 20, 90, 110}, {180, 0, 0, 0}, 0, 63, 14},
@@ -99,6 +100,7 @@ TEST(EqCurve, BandsAndSums)
       {"a type beyond the table is kept to it", 0, {90, 0, 0, 0}, {64, 40, 60, 80}, {0, 0, 0, 0}, CEqCurve::kHighPassOn, 0, -25},
       {"a frequency beyond the grid is kept to it", 0, {0, 0, 0, 0}, {200, 20, 40, 60}, {180, 0, 0, 0}, 0, 127, 18},
   };
+  // clang-format on
   CEqCurve w(nullptr, "eq");
   for (const Case& c : cases) {
     flat(w);

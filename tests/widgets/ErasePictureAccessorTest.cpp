@@ -74,6 +74,7 @@ TEST(Accessors, PropertiesRoundTripByName)
 {
   auto button = [] { return static_cast<QObject*>(new COnOffButton); };
   auto dial = [] { return static_cast<QObject*>(new CDial); };
+  // clang-format off
   const TRoundTrip cases[] = {
       {"COnOffButton", button, "onStateTrigger", int(COnOffButton::buttonPush), int(COnOffButton::buttonPush)},
       {"COnOffButton", button, "offStateTrigger", int(COnOffButton::buttonPush), int(COnOffButton::buttonPush)},
@@ -108,6 +109,7 @@ TEST(Accessors, PropertiesRoundTripByName)
       {"CPixmapSwitcher", [] { return static_cast<QObject*>(new CPixmapSwitcher); }, "tabArea", QRect(18, 27, 384, 13), QRect(18, 27, 384, 13)},
       {"CPixmapSwitcher", [] { return static_cast<QObject*>(new CPixmapSwitcher); }, "tabbed", true, true},
   };
+  // clang-format on
   for (const TRoundTrip& c : cases) {
     std::unique_ptr<QObject> object(c.make());
     SCOPED_TRACE(std::string(c.className) + "::" + c.property);

@@ -58,6 +58,7 @@ TEST(GateCurve, SegmentPlotter)
   const struct {
     long x1, y1, x2, y2;
     PointSet expected;
+  // clang-format off
   } cases[] = {
       {5, 5, 5, 5, {{5, 5}}},                                  // one point
       {0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},          // along x, divisions cut toward zero
@@ -65,6 +66,7 @@ TEST(GateCurve, SegmentPlotter)
       {0, 0, 1, -3, {{0, 0}, {0, -1}, {0, -2}, {1, -3}}},      // along y, upward
       {0, 0, 0, 2, {{0, 0}, {0, 1}, {0, 2}}},                  // vertical
   };
+  // clang-format on
   for (const auto& c : cases) {
     QImage image(20, 20, QImage::Format_ARGB32);
     image.fill(Qt::black);

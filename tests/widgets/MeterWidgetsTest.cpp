@@ -74,6 +74,7 @@ struct SegmentCase {
 
 TEST(MeterWidget, SegmentsOfTheThreeTables)
 {
+  // clang-format off
   const SegmentCase cases[] = {
       // 12 segments over 48 dB.
       {false, false, {10, 144}, 0, 0},     {false, false, {10, 144}, 2051, 0},  {false, false, {10, 144}, 2052, 1},
@@ -87,6 +88,7 @@ TEST(MeterWidget, SegmentsOfTheThreeTables)
       {false, true, {10, 160}, 8190, 31},  {false, true, {10, 160}, 8191, 32},  {false, false, {10, 10}, 4095, 31},
       {false, false, {10, 10}, 8191, 32},  {false, false, {192, 8}, 16383, 32},
   };
+  // clang-format on
   for (const SegmentCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.reduction << c.points32 << " " << c.picture.width() << "x" << c.picture.height()
                                     << " level " << c.level);

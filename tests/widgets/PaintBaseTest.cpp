@@ -160,10 +160,12 @@ TEST(ChangeValueHelper, StoresLow16BitsAndTellsAChange)
     bool changed;
     short after;
   };
+  // clang-format off
   const Case cases[] = {
       {5, 5, false, 5}, {5, 6, true, 6}, {-1, -1, false, -1}, {0, 70000, true, 4464}, {4464, 70000, true, 4464},
       {0, -32768, true, -32768}, {0, 65535, true, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     short field = c.start;
     EXPECT_EQ(changeValueHelper(field, c.value), c.changed) << c.start << " " << c.value;

@@ -30,6 +30,7 @@ TEST(PatchPointNames, NamesByValueAndTheTableBoundaries)
     int value;
     const char* name;
   };
+  // clang-format off
   const Case cases[] = {
       {charSelectedChannel, 0, "CH1"},          {charSelectedChannel, 31, "CH32"},
       {charSelectedChannel, 35, "Illigal"},     {charSelectedChannel, 40, "AUX1"},
@@ -53,6 +54,7 @@ TEST(PatchPointNames, NamesByValueAndTheTableBoundaries)
       {char2TrDigOutPatch, 156, "Ins_Out STEREO-R"}, {char2TrDigOutPatch, 157, "CR-L"},
       {char2TrDigOutPatch, 158, "CR-R"},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(nameOf(c.function, c.value), QString::fromLatin1(c.name)) << c.value;
   // The longest names fit the buffer.

@@ -34,12 +34,14 @@ TEST(PixmapMeter, OwnBoundListMapsLevelsToFrames)
     int frame;
   };
   // The last bound is never searched.
+  // clang-format off
   const Case cases[] = {
       {3, "10;20;30", 0x0F, 0},     {3, "10;20;30", 0x10, 1},      {3, "10;20;30", 0x1F, 1},
       {3, "10;20;30", 0x20, 2},     {3, "10;20;30", 0x3FFF, 2},    {4, "100;800;2000;3FFF", 0x0FF, 0},
       {4, "100;800;2000;3FFF", 0x100, 1}, {4, "100;800;2000;3FFF", 0x7FF, 1}, {4, "100;800;2000;3FFF", 0x800, 2},
       {4, "100;800;2000;3FFF", 0x2000, 3}, {4, "100;800;2000;3FFF", 0x3FFF, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CPixmapMeter meter;
     // The order of the two settings does not matter.

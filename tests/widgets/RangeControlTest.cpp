@@ -32,6 +32,7 @@ TEST(RangeControl, RoundsToTheNearestPixelAndValueAndClampsTheEnds)
     int min, max, value, span, position;
   };
   // positionFromValue
+  // clang-format off
   const Case positions[] = {
       {kPlaceholderMin, kPlaceholderMax, kPlaceholderMin, 100, 0},
       {kPlaceholderMin, kPlaceholderMax, kPlaceholderMax, 100, 100},
@@ -52,11 +53,13 @@ TEST(RangeControl, RoundsToTheNearestPixelAndValueAndClampsTheEnds)
       {0, 1023, 512, -3, 0},
       {7, 7, 7, 100, 0},       // empty range
   };
+  // clang-format on
   for (const Case& c : positions) {
     const TRangeControl range(c.min, c.max, 1, 10, c.min);
     EXPECT_EQ(range.positionFromValue(c.value, c.span), c.position) << c.min << ".." << c.max << " value " << c.value << " span " << c.span;
   }
   // valueFromPosition (the case's value is the expected one)
+  // clang-format off
   const Case values[] = {
       {kPlaceholderMin, kPlaceholderMax, 783138511, 100, 50},
       {kPlaceholderMin, kPlaceholderMax, -532195255, 100, 1},
@@ -74,6 +77,7 @@ TEST(RangeControl, RoundsToTheNearestPixelAndValueAndClampsTheEnds)
       {0, 1023, 0, 0, 50},     // empty span: the minimum
       {7, 7, 7, 100, 50},      // empty range: its one value
   };
+  // clang-format on
   for (const Case& c : values) {
     const TRangeControl range(c.min, c.max, 1, 10, c.min);
     EXPECT_EQ(range.valueFromPosition(c.position, c.span), c.value) << c.min << ".." << c.max << " position " << c.position << " span " << c.span;

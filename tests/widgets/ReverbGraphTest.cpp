@@ -61,6 +61,7 @@ TEST(ReverbKnobLookup, LastKnobUnderTheMouseAndFirstKnobOfATag)
   struct Case {
     QPoint at;
     ReverbKnob* expected;
+  // clang-format off
   } cases[] = {
       {{427, 9}, b},   // both: the later one
       {{420, 2}, a},   // a's top-left corner
@@ -69,6 +70,7 @@ TEST(ReverbKnobLookup, LastKnobUnderTheMouseAndFirstKnobOfATag)
       {{436, 17}, nullptr},
       {{500, 300}, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(c.at), QPointF(c.at), Qt::LeftButton, Qt::LeftButton,
                   Qt::NoModifier);
@@ -166,12 +168,14 @@ TEST(ReverbGraph, SetParameterMarksCurvesAndColours)
   for (int k = 0; k < 5; ++k)
     ASSERT_FALSE(g.isStale(k)) << k;
   // low, mid, high, reverb time, filter
+  // clang-format off
   const std::map<long, std::array<bool, 5>> marks = {
       {0, {false, false, false, false, false}}, {1, {true, true, true, true, false}},
       {2, {true, true, true, false, false}},     {4, {true, true, true, false, true}},
       {7, {false, false, true, true, false}},    {8, {true, true, false, true, false}},
       {10, {false, false, false, false, false}}, {12, {true, true, true, true, false}},
   };
+  // clang-format on
   for (const auto& [tag, expected] : marks) {
     g.SetParameter(tag, g.GetParameter(tag));
     for (int k = 0; k < 5; ++k)

@@ -180,11 +180,13 @@ TEST(Fader, FlipTableIsItsOwnInverse)
   struct Case {
     int min, max, parameter, slider;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 1023, 1023, 0},  {0, 1023, 0, 1023},    {0, 1023, 100, 923},
       {-960, 0, 0, -960},  {-960, 0, -960, 0},    {-960, 0, -100, -860},
       {-100, 100, 100, -100}, {-100, 100, -30, 30}, {-100, 100, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CFader fader;
     fader.setRange(c.min, c.max);

@@ -86,11 +86,13 @@ TEST(HotspotLabel, OnlyALeftPressStrictlyInsideTheHotSpotIsAClick)
     QPoint at;
     bool clicks;
   };
+  // clang-format off
   const Case cases[] = {
       {Qt::LeftButton, {200, 10}, false}, {Qt::LeftButton, {201, 10}, true}, {Qt::LeftButton, {327, 10}, false},
       {Qt::LeftButton, {326, 19}, false}, {Qt::LeftButton, {326, 18}, true}, {Qt::RightButton, {250, 10}, false},
       {Qt::MiddleButton, {250, 10}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     clicked.clear();
     QTest::mousePress(&label, c.button, {}, c.at);

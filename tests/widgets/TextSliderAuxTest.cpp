@@ -33,10 +33,12 @@ TEST(TextSlider, DragColumnsMultiplyTheSteps)
     int delta;  // expected change
   };
   // The field is 33 x 14: thirds at 11 and 22, halves at 16.
+  // clang-format off
   const Case cases[] = {
       {1000, 5, 4, 200}, {1000, 15, 4, 20}, {1000, 25, 4, 2},  {500, 5, 2, 10}, {500, 20, 2, 1},
       {99, 5, 2, 1},     {99, 25, 4, 2},    {1000, 5, 1, 0},   {1000, 5, -4, -50},  {99, 5, 120, 49},  // the last two clamped
   };
+  // clang-format on
   for (const Case& c : cases) {
     CTextSlider slider;
     slider.resize(33, 14);
@@ -81,10 +83,12 @@ TEST(TextSlider, TimeModeStepsAndNumberText)
     const char* format;
     const char* unit;
     const char* text;
+  // clang-format off
   } formats[] = {
       {"%0.1f", "%", "12.3%"},   {"%0.2f", " dB", "12.30 dB"}, {"%s", "ms", "12.3ms"},
       {"%d%f", "", "12.3"},      {"x%%%0.0f", "", "x%12"},     {"%n", "", "12.3"},
   };
+  // clang-format on
   for (const auto& f : formats) {
     slider.setFormatLabel(QString::fromLatin1(f.format));
     slider.setValueLabel(QString::fromLatin1(f.unit));

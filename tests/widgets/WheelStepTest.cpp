@@ -19,6 +19,7 @@ TEST(WheelSteps, TheVerticalTurnCountsFirstAndStepsStayInsideInt)
     int turn;
     int notched;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 120}, 5, 120, 6},
       {{0, -240}, 5, -240, 3},
@@ -31,6 +32,7 @@ TEST(WheelSteps, TheVerticalTurnCountsFirstAndStepsStayInsideInt)
       {{0, 240}, INT_MAX - 1, 240, INT_MAX},
       {{0, -240}, INT_MIN + 1, -240, INT_MIN},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(wheelTurn(c.angle), c.turn) << c.angle.x() << "," << c.angle.y();
     EXPECT_EQ(wheelNotchValue(c.value, c.angle), c.notched) << c.angle.x() << "," << c.angle.y();

@@ -141,6 +141,7 @@ QList<TWindowRow> windowTable()
   const struct {
     const char* name;
     EId id;
+  // clang-format off
   } libraries[] = {
       {"scene library", TMemAPIBasic::kEditorSceneLibrary},     {"channel library", TMemAPIBasic::kEditorChannelLibrary},
       {"gate library", TMemAPIBasic::kEditorGateLibrary},       {"compressor library", TMemAPIBasic::kEditorCompLibrary},
@@ -148,12 +149,14 @@ QList<TWindowRow> windowTable()
       {"output patch library", TMemAPIBasic::kEditorOutPatchLibrary}, {"effect library", TMemAPIBasic::kEditorEffectLibrary},
       {"GEQ library", TMemAPIBasic::kEditorGEQLibrary},         {"automix library", TMemAPIBasic::kEditorAutomixLibrary},
   };
+  // clang-format on
   for (const auto& l : libraries)
     rows.append({QString::fromLatin1(l.name), -1, byId(l.id)});
   const struct {
     const char* name;
     EId id;
     int type;
+  // clang-format off
   } unitEditors[] = {
       {"tape echo add-on", TMemAPIBasic::kEditorReelvane, 85}, {"vintage EQ add-on", TMemAPIBasic::kEditorVeq, 84},
       {"vintage compressor add-on", TMemAPIBasic::kEditorTolk60, 82},
@@ -163,6 +166,7 @@ QList<TWindowRow> windowTable()
       {"hall reverb", TMemAPIBasic::kEditorReverbHall, kHallType}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, kRoomType},
       {"plate reverb", TMemAPIBasic::kEditorReverbPlate, kPlateType},
   };
+  // clang-format on
   // Their value labels are read at every value of their knobs.
   for (const auto& u : unitEditors)
     rows.append({QString::fromLatin1(u.name), u.type, byId(u.id), false, true});

@@ -62,6 +62,7 @@ TEST(EditorWindows, EveryOpenerAsksForItsWindowByIdentifier)
     std::function<void()> open;
     TOpenRequest expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"scene library", [&] { s.editor_SceneLibrary(); }, {S::kEditorSceneLibrary, -1, false, 0, -1}},
       {"scene library by command", [&] { s.editor_SceneLibrary(2); }, {S::kEditorSceneLibrary, 2, false, 0, -1}},
@@ -75,6 +76,7 @@ TEST(EditorWindows, EveryOpenerAsksForItsWindowByIdentifier)
       {"time code", [&] { s.editor_timecode(1); }, {S::kEditorTimecode, 1, false, 0, -1}},
       {"meters", [&] { s.editor_meterWindow(); }, {S::kEditorMeterWindow, -1, false, 0, -1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     r.windows.opened.clear();
     c.open();

@@ -103,6 +103,7 @@ const Glyph kGlyphs[] = {
     {0, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 
+// clang-format off
 const SignGlyph kSignGlyphs[] = {
     {u'\u221E', {".....", ".....", ".#.#.", "#.#.#", ".#.#.", ".....", "....."}}, // infinity
     {u'\u00B1', {"..#..", "..#..", "#####", "..#..", "..#..", ".....", "#####"}}, // plus-minus
@@ -110,4 +111,5 @@ const SignGlyph kSignGlyphs[] = {
     {u'\u00B5', {".....", ".....", "#...#", "#...#", "#..##", "##.#.", "#...."}}, // micro
     {0, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
+// clang-format on
 } // namespace TPixelFont

@@ -24,10 +24,12 @@ bool namedColour(const QString& name, QColor* colour)
     static const struct {
         const char* name;
         QRgb rgb;
+    // clang-format off
     } colours[] = {
         {"amber", 0xf0a030}, {"green", 0x40c070}, {"red", 0xe04848},
         {"blue", 0x4090e0}, {"white", 0xe8ecf0}, {"grey", 0x7c848f},
     };
+    // clang-format on
     // A colour may also be given as six hex digits RRGGBB.
     if (name.size() == 6) {
         bool ok = false;

@@ -4,6 +4,7 @@
 // skipping second words, with the output level at position 31, unless their note says otherwise.
 #include "memAPI2/effects/fx_types.h"
 
+// clang-format off
 inline constexpr quint8 fxDispToAdrOfsTbl[kFxNumTypes][32] = {
     {1, 0, 2, 3, 4, 5, 8, 9, 6, 7, 255, 255, 10, 11, 12, 13, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}, // 0 given
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}, // 1 derived
@@ -92,3 +93,4 @@ inline constexpr quint8 fxDispToAdrOfsTbl[kFxNumTypes][32] = {
     {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 1, 2, 3, 20, 21, 22, 23, 24, 25, 255, 255, 255, 255, 255, 255}, // 84 given
     {0, 4, 8, 9, 1, 5, 10, 255, 2, 6, 255, 255, 3, 7, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, // 85 given
 };
+// clang-format on

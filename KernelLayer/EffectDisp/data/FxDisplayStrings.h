@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 // R40 preferred frequencies from 16 Hz to 40 kHz, 5 characters each.
+// clang-format off
 inline constexpr char fx_eq_freq_str[137][6] = {
     "16.0 ", "17.0 ", "18.0 ", "19.0 ", "20.0 ", "21.2 ", "22.4 ", "23.6 ",
     "25.0 ", "26.5 ", "28.0 ", "30.0 ", "31.5 ", "33.5 ", "35.5 ", "37.5 ",
@@ -98,22 +99,26 @@ inline constexpr quint32 release_sample90[46] = {
     149940, 185220, 211680, 246960, 295470, 370440, 423360, 485100,
     573300, 749700, 837900, 970200, 1190700, 1411200,
 };
+// clang-format on
 
 inline constexpr char erstr[8][7] = {
     "S-Hall", "L-Hall", "Random", "Revers", " Plate", "Spring", "Type-A", "Type-B",
 };
+// clang-format off
 inline constexpr char eff_onoff[2][7] = {
     "   OFF", "    ON",
 };
 inline constexpr char eff_wave[3][7] = {
     "  Sine", "   Tri", "Square",
 };
+// clang-format on
 inline constexpr char stgstr[8][7] = {
     "     2", "     4", "     6", "     8", "    10", "    12", "    14", "    16",
 };
 inline constexpr char dirstr1[5][7] = {
     " L<->R", " L-->R", " L<--R", "Turn L", "Turn R",
 };
+// clang-format off
 inline constexpr char dirstr2[2][7] = {
     "    UP", "  DOWN",
 };
@@ -150,9 +155,11 @@ inline constexpr char srcstr2[2][7] = {
 inline constexpr char filtstr[3][7] = {
     "   LPF", "   HPF", "   BPF",
 };
+// clang-format on
 inline constexpr char dststr[5][7] = {
     "  DST1", "  DST2", "  OVD1", "  OVD2", "CRUNCH",
 };
+// clang-format off
 inline constexpr char ampstr[10][7] = {
     "STK-M1", "STK-M2", "THRASH", "MIDBST", "CMB-PG", "CMB-VR", "CMB-DX", "CMB-TW",
     "  MINI", "  FLAT",
@@ -201,10 +208,12 @@ inline constexpr char srcstr3[9][7] = {
     "   OFF", "  HOLD", "INPUT1", "INPUT2", "INPUT3", "INPUT4", "INPUT5", "INPUT6",
     "  MIDI",
 };
+// clang-format on
 inline constexpr char ratiostr[16][7] = {
     "   1:1", " 1.1:1", " 1.3:1", " 1.5:1", " 1.7:1", "   2:1", " 2.5:1", "   3:1",
     " 3.5:1", "   4:1", "   5:1", "   6:1", "   8:1", "  10:1", "  20:1", "  oo:1",
 };
+// clang-format off
 inline constexpr char keystr[4][7] = {
     "   5.1", "   5.0", "   3+2", "   2+2",
 };
@@ -220,11 +229,13 @@ inline constexpr char hpf_str90[32][7] = {
     "180 Hz", "200 Hz", "220 Hz", "250 Hz", "280 Hz", "315 Hz", "355 Hz", "400 Hz",
     "450 Hz", "500 Hz", "560 Hz", "630 Hz", "700 Hz", "800 Hz", "900 Hz", "1.0kHz",
 };
+// clang-format on
 inline constexpr char lpf_str90[23][7] = {
     "1.0kHz", "1.1kHz", "1.2kHz", "1.4kHz", "1.6kHz", "1.8kHz", "2.0kHz", "2.2kHz",
     "2.5kHz", "2.8kHz", "3.2kHz", "3.6kHz", "4.0kHz", "4.5kHz", "5.0kHz", "5.6kHz",
     "6.3kHz", "7.0kHz", "8.0kHz", "9.0kHz", "10 kHz", "11 kHz", " THRU ",
 };
+// clang-format off
 inline constexpr char ertype_str90[4][7] = {
     " HALL ", "RANDOM", "REVERS", " PLATE",
 };
@@ -234,9 +245,11 @@ inline constexpr char rec_mode_str90[2][7] = {
 inline constexpr char pan_dir_str90[3][7] = {
     " L-->R", " L<--R", " L<->R",
 };
+// clang-format on
 inline constexpr char fx_sscmpRatioStr[5][7] = {
     "   2:1", "   4:1", "   8:1", "  12:1", "  20:1",
 };
+// clang-format off
 inline constexpr char deckstr[4][7] = {
     "Swss70", "Swss78", "Swss85", "Amer70",
 };
@@ -265,3 +278,4 @@ inline constexpr char swteq_qstr[61][7] = {
 inline constexpr char fx_60tkKneeStr[3][7] = {
     "  SOFT", "MEDIUM", "  HARD",
 };
+// clang-format on

@@ -2,6 +2,7 @@
 // left and right; the remote channels (58 on) lie beyond it.
 #include "KernelLayer/values/data/ChannelNameTableData.h"
 
+// clang-format off
 const char* const kChannelNames[kNumChannelNames + 1] = {
     "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
     "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
@@ -13,3 +14,4 @@ const char* const kChannelNames[kNumChannelNames + 1] = {
     "STEREO-L", "STEREO-R",
     nullptr,
 };
+// clang-format on

@@ -4,6 +4,7 @@
 // those the insert-out choice gives the same outputs.
 #include "KernelLayer/values/data/DirectOutNameData.h"
 
+// clang-format off
 const char* const kDirectOutNames[kNumDirectOutNames + 1] = {
     "NONE", "S1-1", "S1-2", "S1-3", "S1-4", "S1-5", "S1-6", "S1-7", "S1-8", "S1-9", "S1-10", "S1-11", "S1-12", "S1-13", "S1-14", "S1-15",  // 0
     "S1-16", "S2-1", "S2-2", "S2-3", "S2-4", "S2-5", "S2-6", "S2-7", "S2-8", "S2-9", "S2-10", "S2-11", "S2-12", "S2-13", "S2-14", "S2-15",  // 16
@@ -14,3 +15,4 @@ const char* const kDirectOutNames[kNumDirectOutNames + 1] = {
     "S6-16", "OMNI1", "OMNI2", "OMNI3", "OMNI4", "OMNI5", "OMNI6", "OMNI7", "OMNI8", "2TD1L", "2TD1R", "2TD2L", "2TD2R", "2TD3L", "2TD3R",  // 96
     nullptr,
 };
+// clang-format on

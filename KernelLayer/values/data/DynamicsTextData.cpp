@@ -5,6 +5,7 @@
 // to INF:1 (the default step 6 is 2.5:1).
 #include "KernelLayer/values/data/DynamicsTextData.h"
 
+// clang-format off
 const char* const kHoldTexts[kDynamicsRates][kNumHoldTexts + 1] = {
     {
         "0.02ms", "0.02ms", "0.02ms", "0.03ms", "0.03ms", "0.03ms", "0.03ms", "0.03ms",
@@ -228,3 +229,4 @@ const char* const kRatioTexts[kNumRatioTexts + 1] = {
     "3.5:1", "4:1", "5:1", "6:1", "8:1", "10:1", "20:1", "INF:1",
     nullptr,
 };
+// clang-format on

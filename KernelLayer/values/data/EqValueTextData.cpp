@@ -4,6 +4,7 @@
 // 128-step frequency grid).
 #include "KernelLayer/values/data/EqValueTextData.h"
 
+// clang-format off
 const char* const kEqQTexts[kNumEqQTexts + 1] = {
     "10.0", "9.0", "8.0", "7.0", "6.3", "5.6", "5.0", "4.5", "4.0",
     "3.5", "3.2", "2.8", "2.5", "2.2", "2.0", "1.8", "1.6", "1.4",
@@ -32,3 +33,4 @@ const char* const kEqFrequencyTexts[kNumEqFrequencyTexts + 1] = {
     "13.7kHz", "14.5kHz", "15.3kHz", "16.1kHz", "17.0kHz", "18.0kHz", "18.9kHz", "20.0kHz",
     nullptr,
 };
+// clang-format on

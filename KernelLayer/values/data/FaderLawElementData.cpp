@@ -4,6 +4,7 @@
 
 #include "memAPI2/MemElementNumbers.h"
 
+// clang-format off
 extern const TFaderLawElementRow kFaderLawElements[kNumFaderLawElements] = {
     {MemElem::kBusFader, EFaderLaw::kZeroDB},
     {MemElem::kAUXFader, EFaderLaw::kZeroDB},
@@ -13,3 +14,4 @@ extern const TFaderLawElementRow kFaderLawElements[kNumFaderLawElements] = {
     {Elem::kInFaderGrpMaster, EFaderLaw::kPlus10DB},
     {Elem::kOutFaderGrpMaster, EFaderLaw::kPlus10DB},
 };
+// clang-format on

@@ -6,7 +6,9 @@
 
 namespace {
 
+// clang-format off
 constexpr int kTextBytes = 8; // "-18.0dB" and its end
+// clang-format on
 
 // Count steps from lowestTenths (in 0.1 dB) up.
 template <int Count, int LowestTenths>

@@ -2,6 +2,7 @@
 // 16 inputs of each of the six slots, the effect outputs, the two-track inputs, buses and AUX sends.
 #include "KernelLayer/values/data/InputPatchNameData.h"
 
+// clang-format off
 const char* const kInputPatchNames[kNumInputPatchNames + 1] = {
     "NONE", "AD1", "AD2", "AD3", "AD4", "AD5", "AD6", "AD7", "AD8", "AD9", "AD10", "AD11",  // 0
     "AD12", "AD13", "AD14", "AD15", "AD16", "AD17", "AD18", "AD19", "AD20", "AD21", "AD22", "AD23",  // 12
@@ -20,3 +21,4 @@ const char* const kInputPatchNames[kNumInputPatchNames + 1] = {
     "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8", "AUX9", "AUX10", "AUX11", "AUX12",  // 168
     nullptr,
 };
+// clang-format on

@@ -4,6 +4,7 @@
 // take, read "-".
 #include "KernelLayer/values/data/KeyInSourceData.h"
 
+// clang-format off
 const char* const kKeyInSources[kKeyInSourceGroups][kNumKeyInSources + 1] = {
     {
         "Self", "CH1", "CH2", "CH3", "CH4", "CH5", "CH6",
@@ -57,3 +58,4 @@ const char* const kKeyInSourcesPaired[kKeyInSourceGroups][kNumKeyInSources + 1] 
         nullptr,
     },
 };
+// clang-format on

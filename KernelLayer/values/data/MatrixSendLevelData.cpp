@@ -1,6 +1,7 @@
 // The texts of display table 509: every level of a matrix send as its plain number.
 #include "KernelLayer/values/data/MatrixSendLevelData.h"
 
+// clang-format off
 const char* const kMatrixSendLevelTexts[kNumMatrixSendLevelTexts + 1] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
     "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
@@ -68,3 +69,4 @@ const char* const kMatrixSendLevelTexts[kNumMatrixSendLevelTexts + 1] = {
     "1008", "1009", "1010", "1011", "1012", "1013", "1014", "1015", "1016", "1017", "1018", "1019", "1020", "1021", "1022", "1023",
     nullptr,
 };
+// clang-format on

@@ -5,6 +5,7 @@
 
 namespace {
 // 1: level meter
+// clang-format off
 const quint16 kMeter1[99] = {
     132, 149, 167, 187, 210, 236, 265, 297, 333, 374, 420, 471, 520, 552, 589, 629,
     675, 726, 776, 808, 844, 884, 930, 981, 1031, 1063, 1099, 1140, 1185, 1236, 1286, 1318,
@@ -25,6 +26,7 @@ const quint16 kMeter2[99] = {
     3414, 3457, 3500, 3543, 3586, 3627, 3670, 3713, 3756, 3799, 3842, 3883, 3926, 3969, 4012, 4055,
     4095, 8191, 0xFFFF,
 };
+// clang-format on
 
 // 11: gain reduction, 12 steps
 const quint16 kMeter11[13] = {
@@ -37,6 +39,7 @@ const quint16 kMeter12[13] = {
 };
 
 // 32: level, 32 steps
+// clang-format off
 const quint16 kMeter32[33] = {
     1031, 1542, 1695, 1865, 2052, 2160, 2308, 2415, 2563, 2670, 2819, 2925, 3074, 3181, 3329, 3396,
     3480, 3530, 3585, 3616, 3651, 3691, 3735, 3785, 3840, 3871, 3907, 3946, 3990, 4040, 4095, 8191,
@@ -77,6 +80,7 @@ const quint16 kMeter1121[60] = {
     3616, 3627, 3640, 3655, 3666, 3678, 3691, 3708, 3721, 3739, 3764, 3790, 3817, 3843, 3861, 3881,
     3910, 3954, 3971, 3990, 4009, 4024, 4045, 4061, 4077, 4095, 8191, 0xFFFF,
 };
+// clang-format on
 
 // 1130: vintage equaliser, level
 const quint16 kMeter1130[12] = {
@@ -84,15 +88,18 @@ const quint16 kMeter1130[12] = {
 };
 
 // 1140: reverb, level
+// clang-format off
 const quint16 kMeter1140[51] = {
     2001, 2052, 2084, 2120, 2160, 2205, 2255, 2308, 2340, 2375, 2415, 2460, 2510, 2563, 2595, 2630,
     2670, 2715, 2765, 2819, 2850, 2886, 2925, 2970, 3020, 3074, 3105, 3141, 3181, 3225, 3275, 3329,
     3361, 3396, 3436, 3480, 3530, 3585, 3616, 3651, 3691, 3735, 3785, 3840, 3871, 3907, 3946, 3990,
     4040, 4095, 0xFFFF,
 };
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 extern const TMeterTableRow kMeterTableRows[kNumMeterTables] = {
     {1, kMeter1, 99},
     {2, kMeter2, 99},
@@ -107,3 +114,4 @@ extern const TMeterTableRow kMeterTableRows[kNumMeterTables] = {
     {1130, kMeter1130, 12},
     {1140, kMeter1140, 51},
 };
+// clang-format on

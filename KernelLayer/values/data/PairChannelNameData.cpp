@@ -4,6 +4,7 @@
 // "STEREO-R"): one entry for each channel the channel selector reaches.
 #include "KernelLayer/values/data/PairChannelNameData.h"
 
+// clang-format off
 const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1] = {
     // table 50
     {
@@ -54,3 +55,4 @@ const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelN
         nullptr,
     },
 };
+// clang-format on

@@ -3,6 +3,7 @@
 
 #include "KernelLayer/values/data/PanTableData.h"
 
+// clang-format off
 extern const char* const kPanDisplayStrings[kNumPanDisplayStrings + 1] = {
     "L63", "L62", "L61", "L60", "L59", "L58", "L57", "L56",
     "L55", "L54", "L53", "L52", "L51", "L50", "L49", "L48",
@@ -22,3 +23,4 @@ extern const char* const kPanDisplayStrings[kNumPanDisplayStrings + 1] = {
     "R57", "R58", "R59", "R60", "R61", "R62", "R63",
     nullptr,
 };
+// clang-format on

@@ -1,5 +1,6 @@
 #include "KernelLayer/values/data/PlainValueTextData.h"
 
+// clang-format off
 const char* const kPlainValueTexts[kNumPlainValueTexts + 1] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
     "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
@@ -19,3 +20,4 @@ const char* const kPlainValueTexts[kNumPlainValueTexts + 1] = {
     "240", "241", "242", "243", "244", "245", "246", "247", "248", "249", "250", "251", "252", "253", "254", "255",
     nullptr,
 };
+// clang-format on

@@ -1,5 +1,6 @@
 #include "KernelLayer/values/data/SurroundChannelListData.h"
 
+// clang-format off
 const char* const kSurroundChannelList[kNumSurroundChannelListEntries + 1] = {
     "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
     "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
@@ -35,3 +36,4 @@ const char* const kSurroundChannelListBothPaired[kNumSurroundChannelListEntries 
     "CH33", "CH49", "CH34", "CH50", "CH35", "CH51", "CH36", "CH52",
     nullptr,
 };
+// clang-format on

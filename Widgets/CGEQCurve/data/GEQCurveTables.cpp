@@ -12,12 +12,14 @@ const TGainRow kGainRows[] = {
 };
 const int kGainRowCount = int(sizeof(kGainRows) / sizeof(kGainRows[0]));
 
+// clang-format off
 const TCurveLimits kCurveLimits[] = {
     {10240, -10240, false, 20},  // 0: +-15 dB
     {10240, -10240, false, 20},  // 1: +-12 dB
     {10240, -10240, false, 20},  // 2: +-6 dB
     {0, -20480, true, 40},       // 3: -24..0 dB
 };
+// clang-format on
 const int kCurveLimitCount = int(sizeof(kCurveLimits) / sizeof(kCurveLimits[0]));
 
 }  // namespace NS_GEQCurveTables

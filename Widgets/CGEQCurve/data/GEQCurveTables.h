@@ -7,11 +7,17 @@
 
 namespace NS_GEQCurveTables {
 
+// clang-format off
 constexpr int kShapeRows = 8;      // Q rows, narrowest first
+// clang-format on
 constexpr int kShapeColumns = 24;  // peak gains 1 .. 24 dB
+// clang-format off
 constexpr int kPoints = 271;       // the curve grid: 90 points a decade, 9 a band step
+// clang-format on
 constexpr int kBands = 31;
+// clang-format off
 constexpr int kUnitsPerDb = 512;   // the curve's fixed point
+// clang-format on
 
 // The Q of each row.
 extern const double kRowQ[kShapeRows];

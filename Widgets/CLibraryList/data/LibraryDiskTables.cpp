@@ -2,6 +2,7 @@
 
 namespace LibraryDiskTables {
 
+// clang-format off
 const KindRow s_kinds[] = {
     {0, 16, 1},    // scene
     {1, 53, 2},    // channel
@@ -14,6 +15,7 @@ const KindRow s_kinds[] = {
     {8, 56, 1},    // output patch
     {11, 32, 0},   // automix
 };
+// clang-format on
 const int s_numKinds = int(sizeof(s_kinds) / sizeof(s_kinds[0]));
 
 const int defaultDiskIds[kNumDefaultDisks] = {0, 1, 2, 3, 4, 7, 8, 6, 5, 11};

@@ -22,6 +22,7 @@ extern const ReleaseCurve RoomReleaseCurve[kRoomReleaseCount] = {
 
 extern const AttackCurve PlateAttackCurve = {1219, 16.212469};
 
+// clang-format off
 extern const ReleaseCurve PlateReleaseCurve[kPlateReleaseCount] = {
     {19763, -9.93e-05}, {13284, -9.64e-05}, {9033, -7.37e-05}, {6726, -6.61e-05}, {5162, -8.21e-05},
     {3716, -7.45e-05},  {2757, -5.86e-05},  {2180, -5.95e-05}, {1717, -4.51e-05}, {1433, -6.58e-05},
@@ -29,3 +30,4 @@ extern const ReleaseCurve PlateReleaseCurve[kPlateReleaseCount] = {
     {371, -3.59e-05},   {321, -5.68e-05},   {255, -3.09e-05},  {225, -4.64e-05},  {186, -1.49e-05},
     {175, -1.62e-05},   {163, -3.74e-05},   {140, -2.2e-05},
 };
+// clang-format on

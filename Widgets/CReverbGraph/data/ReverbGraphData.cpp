@@ -17,6 +17,7 @@ extern const TEnvelopeBase kEnvelopeBases[kNumEnvelopeLayers] = {
     {{120, 212}, {400, 212}},
 };
 
+// clang-format off
 extern const TReverbKnobDef kReverbKnobDefs[kNumGraphKnobs] = {
     {1, "ReverbTineKnob", "ReverbTimeKnobWithAlpha.png", {36, 317}, {316, 317}, {89, 0}, 36, false, 69, 0,
      ReverbUtils::Float2RevTimeStr},
@@ -40,6 +41,7 @@ extern const TReverbKnobDef kReverbKnobDefs[kNumGraphKnobs] = {
     {5, "ReverbLPFKnob", "ReverbLPFWithAlpha.png", {0, 90}, {90, 0}, {4, 10}, 36, false, 60, 34,
      ReverbUtils::Float2LPFStr},
 };
+// clang-format on
 
 extern const QColor kReverbTimeCurveColor(255, 0, 255);
 extern const QColor kFilterCurveColor(255, 0, 255);
@@ -49,15 +51,18 @@ extern const QColor kLLineColor[kNumColorRampEntries] = {
     {0, 0, 189}, {0, 0, 206}, {0, 0, 222}, {0, 0, 239}, {0, 0, 255},
 };
 // Entry 10 breaks the ramp: as given.
+// clang-format off
 extern const QColor kMLineColor[kNumColorRampEntries] = {
     {0, 34, 91},   {0, 47, 107},  {0, 61, 124},  {0, 74, 140},  {0, 88, 157}, {0, 101, 173},
     {0, 115, 189}, {0, 129, 206}, {0, 142, 222}, {0, 156, 239}, {0, 139, 255},
 };
+// clang-format on
 // Entry 10 breaks the ramp: as given.
 extern const QColor kHLineColor[kNumColorRampEntries] = {
     {0, 51, 91},   {0, 71, 107},  {0, 92, 124},  {0, 112, 140}, {0, 133, 157}, {0, 153, 173},
     {0, 173, 189}, {0, 194, 206}, {0, 214, 222}, {0, 235, 239}, {0, 204, 255},
 };
+// clang-format off
 extern const QColor kLPolyColor[kNumColorRampEntries] = {
     {7, 29, 43},  {7, 27, 57},  {7, 25, 70},  {7, 23, 83},  {7, 21, 96}, {6, 19, 110},
     {6, 18, 123}, {6, 16, 136}, {6, 14, 149}, {6, 12, 163}, {6, 10, 176},
@@ -71,3 +76,4 @@ extern const QColor kHPolyColor[kNumColorRampEntries] = {
     {7, 29, 43},  {7, 40, 57},  {7, 51, 70},  {7, 63, 83},   {7, 74, 96},   {6, 85, 110},
     {6, 96, 123}, {6, 108, 136}, {6, 119, 149}, {6, 130, 163}, {6, 141, 176},
 };
+// clang-format on

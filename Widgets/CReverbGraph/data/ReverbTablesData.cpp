@@ -4,6 +4,7 @@
 
 extern const qint32 kFreqData[kNumFreqData] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
 
+// clang-format off
 extern const float FilterCutoffTable[kNumFilterCutoffs] = {
     20,    22,    25,    28,    32,    36,    40,    45,    50,    56,     // 0-9
     63,    70,    80,    90,    100,   110,   125,   140,   160,   180,    // 10-19
@@ -24,6 +25,7 @@ extern const float ReverbTimeTable[kNumReverbTimes] = {
     6.5f,  7.0f,  7.5f,  8.0f,  8.5f,  9.0f,  9.5f,  10.0f, 11.0f, 12.0f,  // 50-59
     13.0f, 14.0f, 15.0f, 16.0f, 17.0f, 18.0f, 19.0f, 20.0f, 25.0f, 30.0f,  // 60-69
 };
+// clang-format on
 
 extern const qint32 kZoomRange[kNumZoomRanges] = {500, 1000, 2000, 3000, 4000, 5000, 10000, 25000, 50000};
 

@@ -2,6 +2,7 @@
 
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 
+// clang-format off
 extern const QColor kEqColor[kEqColorRows * 2] = {
     QColor(255, 255, 255), QColor(255, 255, 255),  // 0 summed response
     QColor(255, 0, 0),     QColor(120, 9, 11),     // 1 band 1
@@ -20,6 +21,7 @@ extern const VEQBandTags kVEQBandTags[kVEQGraphBands] = {
     {22, 20, 21}, // band 5
     {26, 25, -1}, // band 6
 };
+// clang-format on
 
 extern const qint32 VEQGraphIndex[kVEQGraphIndexCount] = {17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38};
 

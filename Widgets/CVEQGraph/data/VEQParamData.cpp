@@ -28,6 +28,7 @@ const BandFrequencies& bandFrequencies()
 // 10^(1.2 + k/40) for k = 0..136, drawn when the editor is loaded.
 const double (&eq_freq_tbl)[kVEQNumFreqs] = bandFrequencies().hz;
 
+// clang-format off
 extern const VEQParamRange paramRanges[kVEQNumParams] = {
     {0.0f, 1.0f, 0.5f, 0},        // 0 processing mode: 0 class-A path, other analog path
     {0.0f, 1.0f, 0.333f, 0},      // 1 reset command
@@ -85,9 +86,11 @@ extern const VEQPreset Default = {
         44100,                       // 36 sample rate
     },
 };
+// clang-format on
 
 // kEffectParam1..kEffectParam27: per band type or Q, frequency, gain, switch; then the input and
 // output levels and the algorithm selector.
+// clang-format off
 extern const qint32 s_indexMap[kVEQNumPositions] = {
     3, 6, 5, 4,       // band 1
     9, 10, 8, 7,      // band 2
@@ -98,3 +101,4 @@ extern const qint32 s_indexMap[kVEQNumPositions] = {
     2, 27,            // input and output level
     0,                // algorithm selector
 };
+// clang-format on

@@ -5,10 +5,12 @@
 
 #include <QtGlobal>
 
+// clang-format off
 constexpr int kVEQNumFreqs = 137;      // band frequency table, index 0..136
 constexpr int kVEQNumParams = 37;      // model parameters of the equaliser
 constexpr int kVEQNumPositions = 27;   // effect parameters kEffectParam1..kEffectParam27
 constexpr int kVEQNumLoaded = 26;      // positions 0..25 reach the model; 26 never does
+// clang-format on
 
 // Band frequencies in Hz: entry k is 10^(1.2 + k/40), 40 steps per decade from 15.85 Hz to
 // 39810.7 Hz; entries 32, 72 and 112 are 100 Hz, 1 kHz and 10 kHz.

@@ -6,6 +6,7 @@
 
 using namespace Elem;
 
+// clang-format off
 static const ElementTableEntry kProgramElements_000Rows[] = {
     {kSceneTitle, 1, 0, 15, 0, 0x1000},
     {kSceneVersion, 1, 0, 0, 0, 0x9000},
@@ -13,8 +14,10 @@ static const ElementTableEntry kProgramElements_000Rows[] = {
     {kSetupPGMChangeTable, 128, 0, 0, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable ProgramElements_000 = {5, kProgramElements_000Rows};
 
+// clang-format off
 static const ElementTableEntry kControlElements_002Rows[] = {
     {kSceneTitle, 1, 0, 15, 0, 0x1000},
     {kSceneVersion, 1, 0, 0, 0, 0x9000},
@@ -22,8 +25,10 @@ static const ElementTableEntry kControlElements_002Rows[] = {
     {kSetupCntrlChangeTable, 114, 0, 47, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable ControlElements_002 = {5, kControlElements_002Rows};
 
+// clang-format off
 static const ElementTableEntry kUdefKeyElements_002Rows[] = {
     {kSceneTitle, 1, 0, 15, 0, 0x1000},
     {kSceneVersion, 1, 0, 0, 0, 0x9000},
@@ -33,8 +38,10 @@ static const ElementTableEntry kUdefKeyElements_002Rows[] = {
     {kSetupUserDefine, 1, 32, 47, 0, 0xE000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable UdefKeyElements_002 = {7, kUdefKeyElements_002Rows};
 
+// clang-format off
 static const ElementTableEntry kAsgnLayerElements_000Rows[] = {
     {kSceneTitle, 1, 0, 15, 0, 0x1000},
     {kSceneVersion, 1, 0, 0, 0, 0x9000},
@@ -42,6 +49,7 @@ static const ElementTableEntry kAsgnLayerElements_000Rows[] = {
     {kUserAssignableLayer, 1, 0, 15, 0, 0xE000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable AsgnLayerElements_000 = {5, kAsgnLayerElements_000Rows};
 
 static const ElementTableEntry kUdefRmtElements_000Rows[] = {
@@ -154,5 +162,7 @@ extern const VerCtrlTable UdefKeyVerTable[4] = {
     {nullptr, nullptr}, {nullptr, nullptr}, {&UdefKeyElements_002, nullptr}, {nullptr, nullptr}};
 extern const VerCtrlTable AsgnLayerVerTable[2] = {{&AsgnLayerElements_000, nullptr}, {nullptr, nullptr}};
 extern const VerCtrlTable UdefRmtVerTable[2] = {{&UdefRmtElements_000, nullptr}, {&UdefRmtElements_001, nullptr}};
+// clang-format off
 extern const VerCtrlTable SetUpVerTable[6] = {
     {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {&SetUpElements_003, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
+// clang-format on

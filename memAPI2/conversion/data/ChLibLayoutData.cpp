@@ -8,6 +8,7 @@
 
 using namespace Elem;
 
+// clang-format off
 static const ElementTableEntry kChLibChElements_000Rows[] = {
     {kBackupChLibraryTitle, 1, 0, 15, 0, 0xC000},
     {kSceneVersion, 1, 0, 0, 0, 0x8000},
@@ -18,4 +19,5 @@ static const ElementTableEntry kChLibChElements_000Rows[] = {
     {kInputGroup, 1, 0, 24, 0, 0xE800},
     {kSceneCheckSum, 1, 0, 0, 0, 0x0000},
 };
+// clang-format on
 extern const ElementTable ChLibChElements_000 = {21, kChLibChElements_000Rows};

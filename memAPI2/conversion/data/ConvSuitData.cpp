@@ -8,6 +8,7 @@
 
 using namespace Elem;
 
+// clang-format off
 static const ConvParam kVolmarV1ToTeskEntries[] = {
     {kSceneInputGroup, 24, kParamU8, mem_upConvertFader10dB},
     {kSceneOutputGroup, 16, kParamU8, mem_upConvertFader00dB},
@@ -60,5 +61,6 @@ static const ConvParam kVolmarV1ToTeskEntries[] = {
     {kStereoOutGroup, 16, kParamU8, mem_upConvertFader00dB},
     {kPlugin, 3, kParamU8, convertPlugInTarget},
 };
+// clang-format on
 
 extern const ConvSuit ConvSuitVolmarV1ToTesk = {50, kVolmarV1ToTeskEntries};

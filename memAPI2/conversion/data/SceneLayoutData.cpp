@@ -9,6 +9,7 @@
 using namespace Elem;
 
 // Runs of rows that several versions share.
+// clang-format off
 #define ROWS_SceneRecallSafeBus_TO_AUXType \
     ROWS_SceneRecallSafeBus_TO_SceneOutputGroup \
     {kAUXPair, 8, 0, 1, 0, 0xD000},             \
@@ -74,10 +75,12 @@ using namespace Elem;
     {kNumModules, 1, 0, 9, 0, 0x9000},        \
     {kScenePairMode, 2, 0, 0, 0, 0xD000},     \
     {kSceneDirectOutPre, 1, 0, 0, 0, 0xD000},
+// clang-format on
 
 // Rows that take the same form in every version, but for the channel count: an input channel's
 // rows from the phase to the AUX pans, and an output module's insert and channel on (ON_ROWS) and
 // its balance to delay (STRIP_ROWS).
+// clang-format off
 #define INPUT_ROWS(channels) \
     {kInputPhase, channels, 0, 0, 0, 0xD000},      \
     {kInputPair, channels, 0, 1, 0, 0xD000},       \
@@ -138,8 +141,10 @@ static const ElementTableEntry kSceneElements_000Rows[] = {
     {kSceneReserved, 140, 0, 0, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable SceneElements_000 = {93, kSceneElements_000Rows};
 
+// clang-format off
 static const ElementTableEntry kSceneElements_001Rows[] = {
     ROWS_SceneTitle_TO_SceneMatrixSend
     {kSceneRecallSafeIn, 56, 0, 0, 0, 0xD000},
@@ -162,8 +167,10 @@ static const ElementTableEntry kSceneElements_001Rows[] = {
     {kSceneReserved, 96, 0, 0, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable SceneElements_001 = {79, kSceneElements_001Rows};
 
+// clang-format off
 static const ElementTableEntry kSceneElements_002Rows[] = {
     ROWS_SceneTitle_TO_SceneDirectOutPre
     {kSceneRecallSafeIn, 48, 0, 0, 0, 0xD000},
@@ -178,8 +185,10 @@ static const ElementTableEntry kSceneElements_002Rows[] = {
     {kSceneReserved, 138, 0, 0, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable SceneElements_002 = {73, kSceneElements_002Rows};
 
+// clang-format off
 static const ElementTableEntry kSceneElements_003Rows[] = {
     {kSceneTitle, 1, 0, 15, 0, 0xD000},
     {kSceneVersion, 1, 0, 0, 0, 0x9000},
@@ -212,6 +221,7 @@ static const ElementTableEntry kSceneElements_003Rows[] = {
     {kSceneReserved, 140, 0, 0, 0, 0xD000},
     {kSceneCheckSum, 1, 0, 0, 0, 0x1000},
 };
+// clang-format on
 extern const ElementTable SceneElements_003 = {73, kSceneElements_003Rows};
 
 extern const VerCtrlTable SceneVerTable[6] = {

@@ -4,6 +4,7 @@
 // type; the words of rows marked derived are settings inside every parameter's range.
 #include "memAPI2/effects/fx_types.h"
 
+// clang-format off
 inline constexpr FX_DEFAULT_ROW EffParamDefaultRows[kFxNumDefaultRecords] = {
     {"AMBIENCE", 3, {300, 25, 1, 11, 5, 100, 0, 92, 250, 50, 0, 10, 209, 30, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, // 0 given
     {"BREATHY REVERB", 3, {2000, 41, 5, 16, 3, 40, 52, 60, 700, 30, 24, 60, 129, 111, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, // 1 derived
@@ -86,3 +87,4 @@ inline constexpr FX_DEFAULT_ROW EffParamDefaultRows[kFxNumDefaultRecords] = {
     {"FREEZE B", 0, {0, 700, 60, 1, 0, 1200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, // 78 derived
     {"PAN", 0, {1, 120, 40, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100}, // 79 derived
 };
+// clang-format on

@@ -10,6 +10,7 @@
 // derived row was checked against and found to match.
 #include "memAPI2/effects/fx_types.h"
 
+// clang-format off
 inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"REV TIME", "s ", 83, 0, 0x1610, 0}, // 0 given
     {"INI.DLY ", "ms", 5000, 0, 0x0610, 255}, // 1 given
@@ -339,3 +340,4 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"OUTPUT 2", "dB", 300, 0, 0x7610, 69}, // 325 derived; agrees with the branded compressor windows
     {"ST LINK ", "  ", 1, 0, 0x5600, 7}, // 326 derived; agrees with the branded compressor windows
 };
+// clang-format on

@@ -3,6 +3,7 @@
 // outputs and a last byte nothing reads. All rows are the device's own.
 #include "memAPI2/effects/fx_types.h"
 
+// clang-format off
 inline constexpr FX_TYPE fx_type[kFxNumTypes] = {
     {"REVERB HALL     ", 0, 15, 255, 1, 2, 1}, // 0
     {"REVERB ROOM     ", 0, 15, 255, 1, 2, 1}, // 1
@@ -91,3 +92,4 @@ inline constexpr FX_TYPE fx_type[kFxNumTypes] = {
     {"EQUALIZER448    ", 67, 28, 255, 2, 2, 1}, // 84
     {"REELVANE        ", 68, 12, 255, 2, 2, 1}, // 85
 };
+// clang-format on

@@ -3,6 +3,7 @@
 
 #include "memAPI2/handlers/SetupRuleTables.h"
 
+// clang-format off
 extern const BassManagementRow BassManagementTable[kBassManagementPatterns] = {
     {1, 1, 1, 0, 10},
     {1, 3, 1, 0, 10},
@@ -10,3 +11,4 @@ extern const BassManagementRow BassManagementTable[kBassManagementPatterns] = {
     {1, 3, 1, -3, 10},
     {0, 0, 3, 0, 0},
 };
+// clang-format on

@@ -11,6 +11,7 @@ namespace {
 const ChannelValueDefault kStereoOutRows[] = {{kStereoOut, 0, 0, 9}, {kStereoOut, 0, 1, 10}};
 
 // kEncoderFunc
+// clang-format off
 const ChannelValueDefault kEncoderFuncRows[] = {
     {kSetupEncoderFunc, 0, 0, 2}, {kSetupEncoderFunc, 0, 1, 5}, {kSetupEncoderFunc, 0, 2, 40}, {kSetupEncoderFunc, 0, 3, 41},
 };
@@ -29,6 +30,7 @@ const ChannelValueDefault kSurrBusAssignRows[] = {
     {kSetupSurrBusAssign, 2, 4, 4}, {kSetupSurrBusAssign, 2, 5, 5},
     {kSetupSurrBusAssign, 2, 6, 6},
 };
+// clang-format on
 
 template <int N>
 constexpr ChannelValueDefaults rowsOf(const ChannelValueDefault (&rows)[N])

@@ -3,6 +3,7 @@
 
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
 
+// clang-format off
 extern const ControlChangeRun ControlChangeDefaultTable[kControlChangeRuns] = {
     {0, 64, 1},   // kCntrlChangeTable0_1
     {1, 33, 65},  // kCntrlChangeTable0_2
@@ -10,3 +11,4 @@ extern const ControlChangeRun ControlChangeDefaultTable[kControlChangeRuns] = {
     {4, 35, 187}, // kCntrlChangeTable1_2
     {6, 25, 98},  // kCntrlChangeTable2_1
 };
+// clang-format on

@@ -8,11 +8,13 @@
 
 using namespace Elem;
 
+// clang-format off
 const GroupMasterChannelClass GroupMasterInputChannelOn = {kInputChannelOn, 0, kInputChannelDSPOn, 0, kInputGroup, 26, 0, &GroupMasterInMasterMute, SetChannelOn};
 const GroupMasterChannelClass GroupMasterBusChannelOn = {kBusChannelOn, 0, kBusChannelDSPOn, 0, kBusOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
 const GroupMasterChannelClass GroupMasterAUXChannelOn = {kAUXChannelOn, 0, kAUXChannelDSPOn, 0, kAUXOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
 const GroupMasterChannelClass GroupMasterMatrixChannelOn = {kMatrixChannelOn, 0, kMatrixChannelDSPOn, 0, kMatrixOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
 const GroupMasterChannelClass GroupMasterStereoChannelOn = {kStereoChannelOn, 0, kStereoChannelDSPOn, 0, kStereoOutGroup, 18, 0, &GroupMasterOutMasterMute, SetChannelOn};
+// clang-format on
 
 namespace {
 const GroupMasterChannelClass* const ChObjTblInChannelOn[1] = {&GroupMasterInputChannelOn};
@@ -23,6 +25,7 @@ const GroupMasterChannelClass* const ChObjTblOutSolo[4] = {&GroupMasterBusSolo, 
                                                             &GroupMasterMatrixSolo, &GroupMasterStereoSolo};
 } // namespace
 
+// clang-format off
 const GroupMasterMasterClass GroupMasterInMasterMute = {kSceneInputGroup, 26, kInMuteGrpMaster, 0, 1, ChObjTblInChannelOn,
                                                         AssignToGroupMasterMute, SetMasterMute};
 const GroupMasterMasterClass GroupMasterOutMasterMute = {kSceneOutputGroup, 18, kOutMuteGrpMaster, 0, 4, ChObjTblOutChannelOn,
@@ -38,3 +41,4 @@ const GroupMasterMasterClass GroupMasterInGrpSolo = {kSceneInputGroup, 25, kSetu
                                                      AssignToGroupMasterFader, SetGroupSolo};
 const GroupMasterMasterClass GroupMasterOutGrpSolo = {kSceneOutputGroup, 17, kSetupGroupSoloMasterOn, 0, 4, ChObjTblOutSolo,
                                                       AssignToGroupMasterFader, SetGroupSolo};
+// clang-format on

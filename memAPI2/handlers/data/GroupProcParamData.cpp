@@ -6,12 +6,15 @@
 
 using namespace Elem;
 
+// clang-format off
 const GroupProcParam GroupParamInFader = {kInputFader, kInputPair, 8, kSceneInputGroup, 0, kInputGroup, 0, 24, &GroupMasterInputSolo};
 const GroupProcParam GroupParamInMute = {kInputChannelOn, kInputPair, 8, kSceneInputGroup, 8, kInputGroup, 8, 0, &GroupMasterInputChannelOn};
 const GroupProcParam GroupParamInDynamics = {kInputComp, kInputPair, 4, kSceneInputGroup, 16, kInputGroup, 16, 0, nullptr};
+// clang-format on
 const GroupProcParam GroupParamInEQ = {kInputEQ, kInputPair, 4, kSceneInputGroup, 20, kInputGroup, 20, 0, nullptr};
 // The four output modules' groups follow one rule: four groups of each kind, the enables and assigns
 // of the fader, mute, dynamics and EQ groups from 0, 4, 8 and 12, the reference level at 16.
+// clang-format off
 #define OUTPUT_MODULE_GROUPS(m)                                                                               \
     const GroupProcParam GroupParam##m##Fader = {k##m##Fader, k##m##Pair, 4, kSceneOutputGroup, 0, k##m##OutGroup, \
                                                  0, 16, &GroupMaster##m##Solo};                               \
@@ -21,6 +24,7 @@ const GroupProcParam GroupParamInEQ = {kInputEQ, kInputPair, 4, kSceneInputGroup
                                                     k##m##OutGroup, 8, 0, nullptr};                           \
     const GroupProcParam GroupParam##m##EQ = {k##m##EQ, k##m##Pair, 4, kSceneOutputGroup, 12, k##m##OutGroup, 12, \
                                               0, nullptr}
+// clang-format on
 
 OUTPUT_MODULE_GROUPS(Bus);
 OUTPUT_MODULE_GROUPS(AUX);

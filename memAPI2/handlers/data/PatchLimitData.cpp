@@ -7,6 +7,7 @@
 
 using namespace Elem;
 
+// clang-format off
 #define INPUT_PATCH(e)                                                                            \
     {e, 0, 0, {17, 24}}, {e, 0, 0, {49, 120}}, {e, 0, 0, {123, 128}}, {e, 0, 0, {131, 136}},     \
         {e, 0, 0, {141, 148}}
@@ -35,6 +36,7 @@ extern const PatchLimitRow PatchLimitTable[kPatchLimitRows] = {
     CASCADE(kStereoCascadeInput),
     CASCADE(kSoloCascadeInput),
 };
+// clang-format on
 
 extern const PatchCascadePort PatchCascadePortTable[kPatchCascadePorts] = {
     {{1, 16}, 0},

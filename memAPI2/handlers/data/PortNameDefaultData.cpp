@@ -3,6 +3,7 @@
 
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
 
+// clang-format off
 extern const char InputNameShortTable[16][5] = {
     "AD1 ",
     "AD2 ",
@@ -97,6 +98,7 @@ extern const char SlotOutNameLongTable[16][17] = {
     "Slot1 CH15 OUT  ",
     "Slot1 CH16 OUT  ",
 };
+// clang-format on
 
 extern const char OmniNameShortTable[4][5] = {
     "OMN1",
@@ -122,8 +124,10 @@ extern const char D2TrInNameLongTable[2][17] = {
     "2TR IN Dig R    ",
 };
 
+// clang-format off
 extern const char D2TrOutNameLongTable[2][17] = {
     "2TR OUT Dig L   ",
     "2TR OUT Dig R   ",
 };
+// clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
 
+// clang-format off
 extern const char RmtDefault[kRmtDefaultBanks][kRmtDefaultRecordBytes + 1] = {
     "General MIDI 1  "
     "GM1 " "GM-CH1  VOLUME  "
@@ -78,6 +79,7 @@ extern const char RmtDefault[kRmtDefaultBanks][kRmtDefaultRecordBytes + 1] = {
     "CH16" "QMT MIXER CH16  "
     "\x00\x01",
 };
+// clang-format on
 
 // The switch, fader and encoder messages of each bank, up to and including the end mark.
 // kStripByte adds the strip number (0-15) to the low byte.

@@ -2,6 +2,7 @@
 // and odd channel), and the partner's direction code (pattern x 7 + direction).
 #include "memAPI2/handlers/SurroundGeometry.h"
 
+// clang-format off
 extern const SurroundXYPattern kSurroundXYPatterns[kSurroundPatterns][2] = {
     {{0, 1, 1}, {0, 1, 1}},     // 0: x, y
     {{0, 1, -1}, {0, 1, -1}},   // 1: x, -y
@@ -34,3 +35,4 @@ extern const quint8 DirectionTable[kSurroundPatterns * kSurroundDirections] = {
     1, 0, 3, 2, 5, 4, 6, // 6
     1, 0, 3, 2, 5, 4, 6, // 7
 };
+// clang-format on

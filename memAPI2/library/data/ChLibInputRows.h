@@ -4,6 +4,7 @@
 
 #include "memAPI2/MemElementNumbers.h"
 
+// clang-format off
 #define TOVRA_CH_LIB_INPUT_ROWS \
     {Elem::kInputPhase, 1, 0, 0, 0, 0xE000},      \
     {Elem::kInputPair, 1, 0, 1, 0, 0xA800},       \
@@ -19,3 +20,4 @@
     {Elem::kInputRouting, 1, 0, 10, 0, 0xE800},   \
     {Elem::kInputAUX, 1, 0, 35, 0, 0xE800},       \
     {Elem::kInputAUXPan, 1, 0, 5, 0, 0xE800},
+// clang-format on

@@ -11,6 +11,7 @@
 
 using namespace Elem;
 
+// clang-format off
 static const ElementTableEntry kChLibChElements_001Rows[] = {
     {kBackupChLibraryTitle, 1, 0, 15, 0, 0xC000},
     {kSceneVersion, 1, 0, 0, 0, 0x8000},
@@ -21,6 +22,7 @@ static const ElementTableEntry kChLibChElements_001Rows[] = {
     {kInputGroup, 1, 0, 24, 0, 0xE800},
     {kSceneCheckSum, 1, 0, 0, 0, 0x0000},
 };
+// clang-format on
 extern const ElementTable ChLibChElements_001 = {21, kChLibChElements_001Rows};
 
 static const ElementTableEntry kChLibBusElements_000Rows[] = {
@@ -102,6 +104,7 @@ extern const VerCtrlTable* const ChLibVerTables[kNumChLibModules] = {
 // not named here holds the module's default value (derived: the parameters' defaults, as the
 // input "Reset(-oodB)" record is the factory-default record); the matrix, which has no layout,
 // keeps only its header.
+// clang-format off
 extern const ChLibPresetDesc ChLibPresets[kNumChLibModules] = {
     {0, 27, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 823}},
     {1, 42, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
@@ -109,5 +112,6 @@ extern const ChLibPresetDesc ChLibPresets[kNumChLibModules] = {
     {3, 0, 1, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
     {4, 78, 1, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
 };
+// clang-format on
 
 extern const quint16 LibKindTable[6] = {318, 319, 320, 321, 322, 0};

@@ -32,6 +32,7 @@ extern const VerCtrlTable EffectVerTable[1] = {
 
 namespace {
 
+// clang-format off
 constexpr std::array<quint32, kNumOutLvlTypes> kOutLvl = {
     30, 30, 30, 30, 27, 27, 27, 24, 26, 28, // 0-9
     0, 32, 30, 30, 29, 28, 29, 28, 23, 0,   // 10-19
@@ -40,6 +41,7 @@ constexpr std::array<quint32, kNumOutLvlTypes> kOutLvl = {
     0, 31, 26, 0, 0, 0, 0, 0, 0, 0,         // 40-49
     0, 0, 26, 26, 26,                       // 50-54
 };
+// clang-format on
 
 struct PresetRow {
     const char* title;
@@ -48,6 +50,7 @@ struct PresetRow {
     quint8 mix;
 };
 
+// clang-format off
 constexpr PresetRow kPresetRows[kNumEffectPresets] = {
     {"ZOLAN LARGE HALL", 52, 3, 100}, // 1
     {"ZOLAN MED HALL", 52, 3, 100}, // 2
@@ -172,6 +175,7 @@ constexpr PresetRow kPresetRows[kNumEffectPresets] = {
     {"FREEZE B", 78, 0, 100}, // 121
     {"PAN", 79, 0, 100}, // 122
 };
+// clang-format on
 
 constexpr bool sameTitle(const char* a, const char* b)
 {
@@ -237,10 +241,14 @@ constexpr std::array<quint8, kNumEffectPresets * kEffectRecordBytes> buildPreset
     return image;
 }
 
+// clang-format off
 constexpr std::array<quint8, kNumEffectPresets * kEffectRecordBytes> kPresetImage = buildPresets();
+// clang-format on
 
 } // namespace
 
 extern const std::array<quint32, kNumOutLvlTypes> OutLvlParamTable = kOutLvl;
 
+// clang-format off
 alignas(4) extern const std::array<quint8, kNumEffectPresets * kEffectRecordBytes> EffDefault = kPresetImage;
+// clang-format on

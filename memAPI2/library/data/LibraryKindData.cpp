@@ -3,6 +3,7 @@
 #include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/library/LibraryTypes.h"
 
+// clang-format off
 extern const LibraryKindInfo LibraryKindTable[kNumLibraryKinds] = {
     // kind, N, P, origin, main, state, title, current, last, bytes
     {0, 101, 1, 0, 0, 265, 0, 3, 5, 5354},    // scene memory
@@ -23,3 +24,4 @@ extern const LibraryCallbackSlot LibraryCallbackSlots[kNumLibraryCallbacks] = {
     {0x4, false}, {0x20, false}, {0x40, false}, {0x80, false}, {0x200, false}, {0x400, false},
     {0x1, false}, {0x2000000, true}, {0x10, false}, {0x8, false}, {0x2, true},
 };
+// clang-format on

@@ -10,6 +10,7 @@ using namespace Elem;
 
 // The rows every output module has alike: its fader, channel on, balance, EQ and compressor with
 // their group assigns (LEVEL_ROWS), and its sends to the matrix (MATRIX_SEND_ROWS).
+// clang-format off
 #define LEVEL_ROWS(m, selector, check, compCheck) \
     {k##m##Fader, 0, 1, 0x21, selector, 0, check},        \
     {k##m##OutGroup, 0, 3, 0x21, selector, 0, check},     \
@@ -39,6 +40,7 @@ using namespace Elem;
     {k##m##ToMatrix, 10, 10, 0x28, selector, 0, check},  \
     {k##m##ToMatrix, 12, 12, 0x28, selector, 0, check},  \
     {k##m##ToMatrix, 14, 14, 0x28, selector, 0, check}  
+// clang-format on
 
 extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm] = {
     {kInputPhase, 0, 0, 0x20, 0x00, 0, checkPairInput},  // 0
@@ -124,6 +126,7 @@ extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScen
 // Mode, mask, selection elements by kind (inputs, buses, AUX, matrix, stereo, effect, graphic EQ,
 // converter unit, remote, plug-in, input fader and mute group masters, output fader and mute group
 // masters), selection parameter.
+// clang-format off
 extern const TargetSelectParam sceneRecallSafeTargetSelectPrm = {
     kSceneRecallSafeEnable, 1, kSceneRecallSafeEnable, 2,
     {kSceneRecallSafeIn, kSceneRecallSafeBus, kSceneRecallSafeAUX, kSceneRecallSafeMatrix, kSceneRecallSafeStereo, kSceneRecallSafeEffect, kSceneRecallSafeGEQ, kSceneRecallSafeMirt816, kSceneRecallSafeRemote, kSceneRecallSafePlugIn, kSceneRecallSafeInMasterFader, kSceneRecallSafeInMasterMute, kSceneRecallSafeOutMasterFader, kSceneRecallSafeOutMasterMute},
@@ -136,3 +139,4 @@ extern const TargetSelectParam globalCopyPasteTargetSelectParam = {
     kGlobalPasteEnable, 0, kGlobalPasteEnable, 1,
     {kGlobalPasteIn, kGlobalPasteBus, kGlobalPasteAUX, kGlobalPasteMatrix, kGlobalPasteStereo, kGlobalPasteEffect, kGlobalPasteGEQ, kGlobalPasteMirt816, kGlobalPasteRemote, kGlobalPastePlugIn, kGlobalPasteInMasterFader, kGlobalPasteInMasterMute, kGlobalPasteOutMasterFader, kGlobalPasteOutMasterMute},
     0};
+// clang-format on

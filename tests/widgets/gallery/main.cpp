@@ -71,6 +71,7 @@ struct GalleryPage {
   bool shownByDefault;
 };
 
+// clang-format off
 const GalleryPage kPages[] = {
     {"--widgets", &makePage<TWidgetGallery>, true},
     {"--sliders", &makePage<TSliderGallery>, true},
@@ -81,6 +82,7 @@ const GalleryPage kPages[] = {
     {"--effect", &makeEffectEditor, false},
     {"--popups", &makePopupPage, false},
 };
+// clang-format on
 }  // namespace
 
 // A page's option shows that page alone, else the default pages are shown side by side.
