@@ -61,7 +61,7 @@ QRect CForeignWindowWrapper::frameGeometry(int width, int height) const
 {
   if (m_embedded)
     return QRect(0, 0, width, height);  // the host window's content area is the parent's origin
-  Rect bounds {};
+  Rect bounds{};
   if (GetWindowBounds(m_nativeWindow, kWindowContentRgn, &bounds) == noErr)
     return QRect(bounds.left, bounds.top, width, height);
   return QRect(0, 0, width, height);
@@ -117,7 +117,7 @@ void CForeignWindowWrapper::mySetParent(WindowRef nativeWindow, int width, int h
 void CForeignWindowWrapper::resize(int width, int height)
 {
   if (m_frame && m_nativeWindow) {
-    Rect bounds {};
+    Rect bounds{};
     if (GetWindowBounds(m_nativeWindow, kWindowContentRgn, &bounds) == noErr) {
       const int contentWidth = bounds.right - bounds.left;
       const int contentHeight = bounds.bottom - bounds.top;
@@ -151,8 +151,8 @@ void CForeignWindowWrapper::updateForeignWindowTitle()
   if (!m_nativeWindow)
     return;
   const QString caption = windowTitle();
-  CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(caption.utf16()),
-                                                  CFIndex(caption.size()));
+  CFStringRef text = CFStringCreateWithCharacters(
+      kCFAllocatorDefault, reinterpret_cast<const UniChar*>(caption.utf16()), CFIndex(caption.size()));
   if (!text)
     return;
   SetWindowTitleWithCFString(m_nativeWindow, text);

@@ -2,9 +2,9 @@
 
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "platform/com/ComMemory.h"
 #include "platform/com/HostInterfaces.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -4,8 +4,8 @@
 
 #include "PlixPluginWrapper/ComponentBase.h"
 #include "PlixPluginWrapper/EventFilterRefusals.h"
-#include "platform/diagnostics/InputRefusals.h"
 #include "platform/com/PluginInterfaces.h"
+#include "platform/diagnostics/InputRefusals.h"
 #include "platform/threads/TRecursiveMutex.h"
 
 class CompIMPInitialise;

@@ -1,8 +1,7 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "WindowManager/EditorWindowManager.h"
-#include "appserver/CAppServer.h"
+#include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPNotificationSink.h"
 #include "PlixPluginWrapper/CompIMPServices.h"
@@ -12,9 +11,10 @@
 #include "PlixPluginWrapper/ConnectionHelpers.h"
 #include "PlixPluginWrapper/InputOutput.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
+#include "WindowManager/EditorWindowManager.h"
+#include "appserver/CAppServer.h"
 #include "platform/com/InterfaceIds.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";
@@ -123,8 +123,7 @@ void CompIMPInitialise::discardPortObject()
   }
 }
 
-HRESULT CompIMPInitialise::MPConnect(IUnknown* client, IMPAsyncOutput* output, _MPINITIALISE_MODE, ULONG,
-                                     ULONG* flags)
+HRESULT CompIMPInitialise::MPConnect(IUnknown* client, IMPAsyncOutput* output, _MPINITIALISE_MODE, ULONG, ULONG* flags)
 {
   HRESULT hr = E_FAIL;
   if (!client || !flags)

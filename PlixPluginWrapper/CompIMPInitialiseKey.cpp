@@ -1,8 +1,8 @@
 // The outer component's handling of the native key events the host hands over.
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/NativeKeyTranslation.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QApplication>
 #include <QWidget>

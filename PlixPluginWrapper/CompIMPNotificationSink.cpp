@@ -1,12 +1,12 @@
 #include "PlixPluginWrapper/CompIMPNotificationSink.h"
 
-#include "appserver/CAppServer.h"
-#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"
-#include "appserver/TMarshallEvent.h"
 #include "PlixPluginWrapper/TObjWrapper.h"
-#include "KernelLayer/support/Utilities.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "appserver/TMarshallEvent.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/threads/PostedEvents.h"
 

@@ -1,9 +1,9 @@
 #include "PlixPluginWrapper/CompIMPServices.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QFileInfo>
 #include <QUrl>

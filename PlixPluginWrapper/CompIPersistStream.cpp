@@ -1,11 +1,11 @@
 #include "PlixPluginWrapper/CompIPersistStream.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "PlixPluginWrapper/CompIMPInitialise.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/com/IStream.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -5,16 +5,16 @@
 #include <QTimer>
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "appserver/CAppServer.h"
+#include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
-#include "appserver/CMarshallDispatcher.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/MarshallBlocks.h"
 #include "PlixPluginWrapper/PageMarshallBlocks.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "forms/SystemSetup.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
+#include "forms/SystemSetup.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include "forms/Library.h"
 
@@ -39,7 +39,7 @@ constexpr const char* kOpenLibraryFileVariable = "TOVRA_OPEN_LIBRARY_FILE";
 
 // The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
 const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
-                                       "doPairingDialog", "doNewSession"};
+                                       "doPairingDialog",     "doNewSession"};
 constexpr int kScreenshotPairChannel = 4;
 
 TMemAPIBasic* validServer(CompIMPInitialise* owner)
@@ -120,8 +120,8 @@ void openRequestedEditor_bridge(QObject* server)
     memapi->editor_meterWindow();
   else if (identifier == TMemAPIBasic::kEditorGEQ)
     memapi->editor_geq();
-  else if (auto* library = qobject_cast<Library*>(
-               memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
+  else if (auto* library =
+               qobject_cast<Library*>(memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
            library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))
     library->openLibraryFile(qEnvironmentVariable(kOpenLibraryFileVariable));
 }

@@ -19,10 +19,10 @@ using NonDelegatingQuery = HRESULT (*)(IUnknown* self, CFUUIDBytes iid, void** o
 
 // The fields every component begins with.
 struct TComponentHeader {
-  long refCount = 1;                  // changed only atomically
-  IUnknown* outer = nullptr;          // the aggregating object; not counted
-  NonDelegatingQuery query = nullptr; // the class's own NonDelegatingQueryInterface
-  CFUUIDRef factoryId = nullptr;      // retained while registered with the factory bookkeeping
+  long refCount = 1;  // changed only atomically
+  IUnknown* outer = nullptr;  // the aggregating object; not counted
+  NonDelegatingQuery query = nullptr;  // the class's own NonDelegatingQueryInterface
+  CFUUIDRef factoryId = nullptr;  // retained while registered with the factory bookkeeping
   // Set once the count has reached 0: a reference taken or given back while the object is being
   // destroyed changes nothing, so it can neither be counted up from 0 nor deleted twice.
   std::atomic<bool> destroying{false};

@@ -6,9 +6,9 @@ namespace NS_EventFilter {
 
 enum TRefusal : int {
   kAccepted = 0,
-  kNoData,     // a System Exclusive event without bytes
-  kTooLong,    // longer than a message can be
-  kNoEnd,      // its last byte is not F7
+  kNoData,  // a System Exclusive event without bytes
+  kTooLong,  // longer than a message can be
+  kNoEnd,  // its last byte is not F7
   kRefusalKinds
 };
 

@@ -1,11 +1,11 @@
 // Start and end of the shared services, once per outer component.
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "imagelibrary/CImageServer.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";

@@ -1,13 +1,13 @@
 #include "PlixPluginWrapper/InputOutput.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "platform/com/ComUtilities.h"
-#include "PlixPluginWrapper/CompIMPInitialise.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/com/ComMemory.h"
+#include "platform/com/ComUtilities.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/com/InterfaceIds.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <atomic>
 #include <utility>
@@ -95,8 +95,7 @@ void TInputOutput::updatePortInformation()
       continue;
     for (quint32 i = 0; i < list->dwCount; ++i) {
       const tagMPPORTENTRY& entry = list->pPorts[i];
-      names->insert(Guid2QUuid(entry.id),
-                    QStringLiteral("%1;%2").arg(entry.nPort).arg(fromOLEString(entry.pName)));
+      names->insert(Guid2QUuid(entry.id), QStringLiteral("%1;%2").arg(entry.nPort).arg(fromOLEString(entry.pName)));
     }
   }
 }

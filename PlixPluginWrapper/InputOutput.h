@@ -4,9 +4,9 @@
 // the host's output as one event and passes each incoming message to the device server.
 #pragma once
 
-#include "TransportLayer/MIDIInterfaces.h"
 #include "KernelLayer/device/MIDIProxyInOut.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
+#include "TransportLayer/MIDIInterfaces.h"
 #include "platform/com/HostRecords.h"
 
 #include <QMap>
@@ -32,7 +32,7 @@ public:
   // One selected port.
   struct TIOPORTINFO {
     quint32 port = 0;  // the host's number of the port; 0 when none
-    QUuid uuidPort;    // null when none
+    QUuid uuidPort;  // null when none
     quint32 open = 0;  // 1 while the plug-in holds the port open through the host
   };
 

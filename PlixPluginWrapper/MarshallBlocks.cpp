@@ -54,9 +54,8 @@ IPropertyPage* IPropertyPage_Activate_params::target() const
 
 void IPropertyPage_Activate_params::marshall(QObject* object)
 {
-  runBlock<IPropertyPage_Activate_params>(object, [](auto* b, IPropertyPage* t) {
-    return t->Activate(b->m_parent, &b->m_rect, b->m_modal);
-  });
+  runBlock<IPropertyPage_Activate_params>(
+      object, [](auto* b, IPropertyPage* t) { return t->Activate(b->m_parent, &b->m_rect, b->m_modal); });
 }
 
 IPropertyPage_Show_params::IPropertyPage_Show_params(IPropertyPage* page, unsigned int command)
@@ -153,7 +152,8 @@ IPropertyPage* IPropertyPage_GetPageInfo_params::target() const
 
 void IPropertyPage_GetPageInfo_params::marshall(QObject* object)
 {
-  runBlock<IPropertyPage_GetPageInfo_params>(object, [](auto* b, IPropertyPage* t) { return t->GetPageInfo(b->m_info); });
+  runBlock<IPropertyPage_GetPageInfo_params>(object,
+                                             [](auto* b, IPropertyPage* t) { return t->GetPageInfo(b->m_info); });
 }
 
 IPropertyPage_SetObjects_params::IPropertyPage_SetObjects_params(IPropertyPage* page, ULONG count, IUnknown** objects)
@@ -168,15 +168,15 @@ IPropertyPage* IPropertyPage_SetObjects_params::target() const
 
 void IPropertyPage_SetObjects_params::marshall(QObject* object)
 {
-  runBlock<IPropertyPage_SetObjects_params>(object, [](auto* b, IPropertyPage* t) {
-    return t->SetObjects(b->m_count, b->m_objects);
-  });
+  runBlock<IPropertyPage_SetObjects_params>(
+      object, [](auto* b, IPropertyPage* t) { return t->SetObjects(b->m_count, b->m_objects); });
 }
 
 IMPInitialise_MPConnect_params::IMPInitialise_MPConnect_params(IMPInitialise* component, IUnknown* client,
                                                                IMPAsyncOutput* output, _MPINITIALISE_MODE mode,
                                                                ULONG reserved, ULONG* flags)
-    : TSimpleMarshaller(component), m_client(client), m_output(output), m_mode(mode), m_reserved(reserved), m_flags(flags)
+    : TSimpleMarshaller(component), m_client(client), m_output(output), m_mode(mode), m_reserved(reserved),
+      m_flags(flags)
 {
 }
 
@@ -189,6 +189,8 @@ void IMPInitialise_MPConnect_params::marshall(QObject* object)
 {
   runBlock<IMPInitialise_MPConnect_params>(
       object,
-      [](auto* b, IMPInitialise* t) { return t->MPConnect(b->m_client, b->m_output, b->m_mode, b->m_reserved, b->m_flags); },
+      [](auto* b, IMPInitialise* t) {
+        return t->MPConnect(b->m_client, b->m_output, b->m_mode, b->m_reserved, b->m_flags);
+      },
       true);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 struct TKeySymPair {
-  int native;   // native modifier mask, character code or virtual key code
+  int native;  // native modifier mask, character code or virtual key code
   int toolkit;  // toolkit modifier bit or key
 };
 

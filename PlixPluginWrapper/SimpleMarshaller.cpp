@@ -1,12 +1,12 @@
 #include "PlixPluginWrapper/SimpleMarshaller.h"
 
+#include "KernelLayer/support/Utilities.h"
+#include "PlixPluginWrapper/TCOMPtr.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
+#include "appserver/TMarshallEvent.h"
 #include "platform/com/ComUtilities.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "PlixPluginWrapper/TCOMPtr.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,8 @@ bool postToGuiThread(QObject* target, TMarshallEvent::Call callback)
 
 }  // namespace
 
-TSimpleMarshaller::TSimpleMarshaller(IUnknown* target, bool counted) : QObject(nullptr), m_target(target), m_counted(counted)
+TSimpleMarshaller::TSimpleMarshaller(IUnknown* target, bool counted)
+    : QObject(nullptr), m_target(target), m_counted(counted)
 {
   ++s_liveBlocks;
   if (m_counted)

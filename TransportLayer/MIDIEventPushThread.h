@@ -12,29 +12,29 @@ class TMIDITransport;
 
 class TMIDIEventPushThread : public TThread {
 public:
-    static constexpr int kEventBytes = 56;
-    static constexpr int kBufferBytes = 512 * kEventBytes;  // 28672
+  static constexpr int kEventBytes = 56;
+  static constexpr int kBufferBytes = 512 * kEventBytes;  // 28672
 
-    explicit TMIDIEventPushThread(TMIDITransport* transport);
-    ~TMIDIEventPushThread() override;
+  explicit TMIDIEventPushThread(TMIDITransport* transport);
+  ~TMIDIEventPushThread() override;
 
-    // Queues the event's 56 bytes when all of them fit and wakes the thread. False when the buffer
-    // is full: the event is dropped and the caller still owns what it points to.
-    bool pushEvent(tagMPEVENT* event);
-    void requestTermination();
+  // Queues the event's 56 bytes when all of them fit and wakes the thread. False when the buffer
+  // is full: the event is dropped and the caller still owns what it points to.
+  bool pushEvent(tagMPEVENT* event);
+  void requestTermination();
 
-    int queuedBytes() const { return m_queue.avail(); }
+  int queuedBytes() const { return m_queue.avail(); }
 
 protected:
-    void run() override;
+  void run() override;
 
 private:
-    bool takeEvent(tagMPEVENT& event);
-    static void freeLongData(tagMPEVENT& event);
+  bool takeEvent(tagMPEVENT& event);
+  static void freeLongData(tagMPEVENT& event);
 
-    TMIDITransport* m_transport;
-    quint8 m_flags = 0;  // bit 7: asked to end; guarded by m_wakeLock
-    TMutex m_wakeLock;
-    TWaitCondition m_wake;
-    CircularBuffer m_queue;
+  TMIDITransport* m_transport;
+  quint8 m_flags = 0;  // bit 7: asked to end; guarded by m_wakeLock
+  TMutex m_wakeLock;
+  TWaitCondition m_wake;
+  CircularBuffer m_queue;
 };

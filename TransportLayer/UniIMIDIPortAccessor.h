@@ -10,29 +10,29 @@
 
 class UniIMIDIPortAccessor : public IMIDIPortAccessor {
 public:
-    static const char* const kOrganisation;
-    static const char* const kApplication;
+  static const char* const kOrganisation;
+  static const char* const kApplication;
 
-    UniIMIDIPortAccessor() = default;
+  UniIMIDIPortAccessor() = default;
 
-    void Release() override;
-    QUuid portIdentity(QString const& portName, bool output) override;
-    QString portName(QUuid const& port) override;
-    int numberOfPlugs(bool output) override;
-    QMap<QUuid, QString> plugs(bool output) override;
-    virtual ~UniIMIDIPortAccessor();
+  void Release() override;
+  QUuid portIdentity(QString const& portName, bool output) override;
+  QString portName(QUuid const& port) override;
+  int numberOfPlugs(bool output) override;
+  QMap<QUuid, QString> plugs(bool output) override;
+  virtual ~UniIMIDIPortAccessor();
 
-    // The name of the system port with the given index and direction; empty when it has none.
-    virtual QString systemPortName(int index, bool output) = 0;
-    virtual int numberOfSystemPorts(bool output) = 0;
+  // The name of the system port with the given index and direction; empty when it has none.
+  virtual QString systemPortName(int index, bool output) = 0;
+  virtual int numberOfSystemPorts(bool output) = 0;
 
-    // Builds both maps from the system ports and the stored identifiers.
-    void init();
+  // Builds both maps from the system ports and the stored identifiers.
+  void init();
 
 private:
-    void buildMap(bool output);
-    void recordNewPorts(bool output) const;
+  void buildMap(bool output);
+  void recordNewPorts(bool output) const;
 
-    QMap<QUuid, QString> m_inputs;
-    QMap<QUuid, QString> m_outputs;
+  QMap<QUuid, QString> m_inputs;
+  QMap<QUuid, QString> m_outputs;
 };

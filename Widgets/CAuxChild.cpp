@@ -1,12 +1,12 @@
 // A send-level bar of the composite aux strip.
 #include "Widgets/CAuxChild.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeAux.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/ObserverKeys.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // The dynamics curve widget.
 #include "Widgets/CCompCurve.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGateCurve.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
-#include "Widgets/base/ObserverKeys.h"
 #include "Widgets/base/ChangeValueHelper.h"
+#include "Widgets/base/ObserverKeys.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -41,9 +41,9 @@ int clampLevel(int v)
 
 }  // namespace
 
-const double dratio[16] = {1.0, 0.869565217, 0.769230769, 0.666666666666666, 0.588235294, 0.5,
-                           0.4, 0.333333333333333, 0.285714285, 0.25, 0.2, 0.166666666666666,
-                           0.125, 0.1, 0.05, 0.0};
+const double dratio[16] = {
+    1.0,         0.869565217, 0.769230769, 0.666666666666666, 0.588235294, 0.5, 0.4,  0.333333333333333,
+    0.285714285, 0.25,        0.2,         0.166666666666666, 0.125,       0.1, 0.05, 0.0};
 
 double ratioOf(int ratioValue)
 {

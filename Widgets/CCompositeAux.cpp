@@ -1,9 +1,9 @@
 // The composite aux strip.
 #include "Widgets/CCompositeAux.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CAuxChild.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>

@@ -1,13 +1,13 @@
 // The composite bus-assign strip.
 #include "Widgets/CCompositeRouter.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CRouterChild.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "Widgets/data/RouterSurroundMaps.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
-#include "Widgets/data/RouterSurroundMaps.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,8 +203,9 @@ void CCompositeRouter::applyConnection(int channel)
     SYS_ASSERT(m_notifier, "m_notifier");
     for (const char* name : kBusAssignNames)
       for (int k = 0; k < kSurroundAssignments; ++k)
-        CSimpleNotifier::Create(*s, this, QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper() + QLatin1String(name),
-                                k, SLOT(handle_surroundModeChange(int)));
+        CSimpleNotifier::Create(*s, this,
+                                QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper() + QLatin1String(name), k,
+                                SLOT(handle_surroundModeChange(int)));
   }
   const QList<CRouterChild*> list = buttons();
   TMemProxy* watched = list.isEmpty() ? static_cast<TMemProxy*>(this) : list.last();

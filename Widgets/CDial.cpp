@@ -1,13 +1,13 @@
 #include "Widgets/CDial.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "Widgets/CTextSlider.h"
 #include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
 #include "Widgets/data/EqKnobTables.h"
-#include "Widgets/CTextSlider.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -226,7 +226,8 @@ void CDial::connectMemAPI()
   const int element = elementNumber();
   s->registerObserver(this, uniqueKey(), nullptr, false);
   if (m_secondIndex >= 0)
-    s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), m_secondIndex, quint32(m_channel)), nullptr, false);
+    s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), m_secondIndex, quint32(m_channel)),
+                        nullptr, false);
   if (!m_altNamedAddress.isEmpty() && !m_altNotifier) {
     m_altNotifier = new CSimpleNotifier(this);
     m_altNotifier->setNamedAddress(m_altNamedAddress);
@@ -332,7 +333,8 @@ void CDial::emitValueChanges(bool write)
     if (m_altNotifier && m_altNotifier->getValue() == 0)
       text = QStringLiteral("Off");
     else
-      s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int(shown), (m_tableId == -3 && maximum() == 5) ? 1 : 0);
+      s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int(shown),
+                                  (m_tableId == -3 && maximum() == 5) ? 1 : 0);
   } else {
     text = value() == minimum() ? QStringLiteral("OFF") : QStringLiteral("ON");
   }
@@ -423,7 +425,8 @@ double CDial::mousePressMoveTrace(const QPointF& m)
 void CDial::setValueFromAngle(double degrees)
 {
   const double span = double(maximum()) - double(minimum());
-  setValue(int(std::clamp<double>(minimum() + std::trunc((degrees + kTravel) * span / (2.0 * kTravel) + 0.5), minimum(), maximum())));
+  setValue(int(std::clamp<double>(minimum() + std::trunc((degrees + kTravel) * span / (2.0 * kTravel) + 0.5), minimum(),
+                                  maximum())));
 }
 
 void CDial::mousePressEvent(QMouseEvent* event)

@@ -1,14 +1,14 @@
 // The EQ curve widget.
 #include "Widgets/CEqCurve.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "Widgets/CGateCurve.h"
+#include "Widgets/data/EqCurveTables.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "Widgets/CGateCurve.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
-#include "Widgets/data/EqCurveTables.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -239,7 +239,9 @@ void CEqCurve::repaintScreenPrimitive(QPainter& painter, const QRect*)
   const int w = width();
   const int h = height();
   const int yc = h / 2;
-  const auto point = [&](int j) { return QPoint(1 + ((w - 2) * j) / (kPoints - 1), yc - (m_curve[j] * h) / (2 * kSteps)); };
+  const auto point = [&](int j) {
+    return QPoint(1 + ((w - 2) * j) / (kPoints - 1), yc - (m_curve[j] * h) / (2 * kSteps));
+  };
   const QPen fillPen(curveFill, 0, Qt::SolidLine);
   const QPen linePen(curveOutline, 0, Qt::SolidLine);
   for (int j = 0; j < kPoints - 1; ++j) {

@@ -3,10 +3,10 @@
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -89,8 +89,8 @@ int CFader::positionFromValue(int value) const
   TServerValues* s = server();
   int linear = value;
   if (serverValid(s))
-    linear = applyFlipedTransformation(
-        int(s->FaderConvertNonLinearToLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(value))));
+    linear = applyFlipedTransformation(int(
+        s->FaderConvertNonLinearToLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(value))));
   const int a = available();
   const int p = TRangeControl::positionFromValue(linear, a);
   return mirrored() ? a - p : p;
@@ -105,8 +105,8 @@ int CFader::valueFromPosition(int position) const
   TServerValues* s = server();
   if (!serverValid(s))
     return linear;
-  return applyFlipedTransformation(
-      int(s->FaderConvertLinearToNonLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(linear))));
+  return applyFlipedTransformation(int(
+      s->FaderConvertLinearToNonLinear(short(mem_element()), short(mem_index()), applyFlipedTransformation(linear))));
 }
 
 QSize CFader::sizeHint() const

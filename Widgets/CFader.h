@@ -4,8 +4,8 @@
 // every move to the server and announces the value as text from a display table.
 #pragma once
 
-#include "Widgets/CSlider.h"
 #include "KernelLayer/proxies/MemProxy.h"
+#include "Widgets/CSlider.h"
 
 #include <QPixmap>
 

@@ -2,8 +2,8 @@
 
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/ObserverKeys.h"
 
 #include <QEvent>
@@ -25,7 +25,7 @@ bool visible(int v)
   return v >= kLowest && v <= kHighest;
 }
 
-} // namespace
+}  // namespace
 
 int gate(int level, int threshold, int range)
 {

@@ -39,7 +39,7 @@ public:
   short range = 0;
   short rangeMin = 0;
   short rangeMax = 0;
-  short gateType = 0; // 0 a gate, any other value a ducker
+  short gateType = 0;  // 0 a gate, any other value a ducker
 
   // Parameters of the gate element besides the bound threshold.
   static constexpr int kGateTypeParam = 5;

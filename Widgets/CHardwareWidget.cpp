@@ -1,13 +1,13 @@
 #include "Widgets/CHardwareWidget.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/proxies/NameObserver.h"
+#include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -20,7 +20,8 @@ constexpr const char* kAssertSource = "Widgets/HardwareWidget";
 const char* const kSelectorAddress =
     "00kBackupKeySelect/kKeySelectSelCh;0800kBackupKeySelect/kKeySelectSelCh;0C00kBackupKeySelect/kKeySelectSelCh;"
     "0800kBackupKeySelect/kKeySelectSelCh;0200kBackupKeySelect/kKeySelectSelCh;1800kBackupKeySelect/kKeySelectSelRmt1;"
-    "1800kBackupKeySelect/kKeySelectSelRmt2;1800kBackupKeySelect/kKeySelectSelRmt3;1800kBackupKeySelect/kKeySelectSelRmt4";
+    "1800kBackupKeySelect/kKeySelectSelRmt2;1800kBackupKeySelect/kKeySelectSelRmt3;1800kBackupKeySelect/"
+    "kKeySelectSelRmt4";
 const char* const kNamesAddress =
     "FEkInputChannelName;08FEkBusModuleName;0CFEkAUXModuleName;08FEkMatrixModuleName;02FEkStereoOutModuleName;"
     "60FEkSetupRemoteUDFBCName";

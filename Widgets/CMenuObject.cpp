@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-
 CMenuObject::CMenuObject(QWidget* parent, const char* name) : QMenu(parent)
 {
   if (name)

@@ -1,10 +1,10 @@
 #include "Widgets/CMeter.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
-#include "Widgets/data/MeterThresholdTables.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/MeterConnection.h"
+#include "Widgets/data/MeterThresholdTables.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -25,7 +25,8 @@ void CMeter::requestMeter(TServerValues& meters, bool on)
   requestMeterLevels(*this, meters, on);
 }
 
-CMeter::CMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent), TRangeControl(0, kShortMaximum, 1, 1, 0)
+CMeter::CMeter(QWidget* parent, const char* name)
+    : TPaintedWidget<QWidget>(parent), TRangeControl(0, kShortMaximum, 1, 1, 0)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));

@@ -7,8 +7,8 @@
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
-#include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QAtomicInt>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "Widgets/CMovieWidget.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "imagelibrary/TMimeSourceFactory.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <QBuffer>

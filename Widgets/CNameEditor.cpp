@@ -1,7 +1,7 @@
 #include "Widgets/CNameEditor.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/NameEditorCharacters.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #include "Widgets/COnOffButton.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/OnOffButtonData.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,7 +97,8 @@ void COnOffButton::reAdjust()
     updateGeometry();
   }
   if (!m_tracking.isNull() && !m_off.isNull())
-    NS_Utilities::convertOnFly(m_tracking, m_off, m_tracking, QString::fromLatin1(TRACKING_STATE_CACHE_KEY) + objectName());
+    NS_Utilities::convertOnFly(m_tracking, m_off, m_tracking,
+                               QString::fromLatin1(TRACKING_STATE_CACHE_KEY) + objectName());
   if (!m_on.isNull() && !m_off.isNull())
     NS_Utilities::convertOnFly(m_on, m_off, m_on, QString::fromLatin1(ON_STATE_CACHE_KEY) + objectName());
   useLookPixmap();
@@ -186,8 +187,8 @@ void COnOffButton::handleStateChanged(int newState)
     m_clickDelayTimer.setTracking(false);
     const int partner = isPaired(m_ownChannel) ? m_ownChannel + 1 : -1;
     const bool stereo = m_ownChannel == kStereoLeft || m_ownChannel == kStereoRight;
-    const int current = stereo ? int(m_memapi->getIndParam(kSelectionElement, kSelectedChannel, 0))
-                               : getCurrentChannel(*m_memapi);
+    const int current =
+        stereo ? int(m_memapi->getIndParam(kSelectionElement, kSelectedChannel, 0)) : getCurrentChannel(*m_memapi);
     if (newState == On) {
       int target = m_ownChannel;
       if (stereo) {

@@ -1,10 +1,10 @@
 #include "Widgets/CPixmapMeter.h"
 
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/support/Utilities.h"
-#include "Widgets/base/MeterLevelIndex.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "Widgets/base/MeterLevelIndex.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QPainter>
 
@@ -86,7 +86,8 @@ void CPixmapMeter::adjustParams()
 {
   m_images.clear();
   for (QString name : m_imageNames)
-    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix));
+    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name)
+                                           : NS_Utilities::loadPixmap(name, &m_pathPrefix));
   if (m_currentImage >= m_images.size() || m_images[m_currentImage].isNull())
     return;
   if (!SYS_ASSERT(m_nSubImages, "m_nSubImages"))
@@ -248,6 +249,6 @@ void CPixmapMeter::repaintScreenPrimitive(QPainter& painter, const QRect*)
   const uint n = uint(std::max(1, m_nSubImages));
   const uint k = uint(m_subImage);
   const QPoint origin = m_subDirection == RowImages ? QPoint(int(k * (uint(strip.width()) / n)), 0)
-                                                     : QPoint(0, int(k * (uint(strip.height()) / n)));
+                                                    : QPoint(0, int(k * (uint(strip.height()) / n)));
   painter.drawPixmap(QPoint(0, 0), strip, QRect(origin, QPoint(strip.width() - 1, strip.height() - 1)));
 }

@@ -59,7 +59,8 @@ void CPixmapSwitcher::adjustParams()
 {
   m_images.clear();
   for (QString name : m_imageNames)
-    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix));
+    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name)
+                                           : NS_Utilities::loadPixmap(name, &m_pathPrefix));
   updateHeight();
   if (m_usesPalleteBitmap && !imageAt(m_currentIndex).isNull())
     setBackgroundPicture(this, imageAt(m_currentIndex));

@@ -1,10 +1,10 @@
 #include "Widgets/CPopup.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "Widgets/CPopupItem.h"
-#include "Widgets/CHardwareWidget.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "Widgets/CHardwareWidget.h"
+#include "Widgets/CPopupItem.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
 #include <QPainter>

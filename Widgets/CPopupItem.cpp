@@ -1,10 +1,10 @@
 #include "Widgets/CPopupItem.h"
 
+#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupLabel.h"
-#include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
-#include "Widgets/CHardwareWidget.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QCloseEvent>
@@ -174,7 +174,8 @@ void CPopupItem::keyPressEvent(QKeyEvent* event)
 {
   const int key = event->key();
   const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool moves = activates || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  const bool moves =
+      activates || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
   if (!moves) {
     QLabel::keyPressEvent(event);
     return;

@@ -22,7 +22,8 @@ void CPopupLabel::polish()
   m_hover.setColor(QPalette::Active, QPalette::Button, m_normal.color(QPalette::Active, QPalette::Highlight));
   m_hover.setColor(QPalette::Active, QPalette::ButtonText, m_normal.color(QPalette::Active, QPalette::HighlightedText));
   m_selected = m_normal;
-  m_selected.setColor(QPalette::Active, QPalette::Button, m_normal.color(QPalette::Active, QPalette::Highlight).darker(200));
+  m_selected.setColor(QPalette::Active, QPalette::Button,
+                      m_normal.color(QPalette::Active, QPalette::Highlight).darker(200));
   m_selected.setColor(QPalette::Active, QPalette::ButtonText, m_normal.color(QPalette::Active, QPalette::BrightText));
 }
 

@@ -1,15 +1,15 @@
 // The questions a choice popup asks before a choice is applied, by its confirmation identifier:
 // patch changes (the channel's insert out and the effect outputs name what is patched already),
 // the surround mode, or none.
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
-#include "Widgets/CHardwareWidget.h"
 #include "Widgets/PatchPointNames.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/document/SystemPreferences.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QCoreApplication>
 
@@ -49,8 +49,8 @@ int CPopupItem::charInsOutPatchConfirm(QString& text, int channel, CPopupLabel* 
   const int value = m_popupParent ? m_popupParent->calculateValueFromIndex(i) : i;
   const int r = checkInsOutPatch(value, server, already);
   return patchQuestion(text, QString::fromLatin1(ch), t, r, already, m_selectedItem != 0,
-                       "Change Patch? %s Insert OUT : %s\n%s Already Patched to %s.", "Change Patch? %s Insert OUT : %s",
-                       "\n\nCancel the Existing %s Insert-Out Patch.");
+                       "Change Patch? %s Insert OUT : %s\n%s Already Patched to %s.",
+                       "Change Patch? %s Insert OUT : %s", "\n\nCancel the Existing %s Insert-Out Patch.");
 }
 
 int CPopupItem::charFxOutPatchConfirm(QString& text, int n, CPopupLabel* cell, TMemAPIBasic& server) const
@@ -115,7 +115,7 @@ void CPopupLabel::customPressed()
   }
   // The grid holds the mouse and the keyboard while it is open: the question box takes them over.
   grid->hide();
-  const auto answer = NS_Utilities::userDialogs().confirmChange(popup, server->componentName(),
-                                                                QCoreApplication::translate("CPopupLabel", qPrintable(question)));
+  const auto answer = NS_Utilities::userDialogs().confirmChange(
+      popup, server->componentName(), QCoreApplication::translate("CPopupLabel", qPrintable(question)));
   grid->customClose(this, answer == NS_Utilities::TUserDialogs::Yes);
 }

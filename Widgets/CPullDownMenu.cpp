@@ -1,9 +1,9 @@
 #include "Widgets/CPullDownMenu.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMenuObject.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -59,7 +59,8 @@ void CPullDownMenu::adjustParams()
 {
   m_images.clear();
   for (QString name : m_imageNames)
-    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix));
+    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name)
+                                           : NS_Utilities::loadPixmap(name, &m_pathPrefix));
   // A prefix set before the list loads nothing: there is no entry to show yet.
   if (imageCount() > 0)
     setCurrentImage(0);
@@ -98,7 +99,8 @@ void CPullDownMenu::setnSubImages(int count)
 void CPullDownMenu::setCurrentImage(int index)
 {
   const int count = imageCount();
-  if (!NS_Utilities::systemAssert(index >= 0 && index < count, "id >= 0 && id < imgCount", kAssertSource, kIndexCheckLine))
+  if (!NS_Utilities::systemAssert(index >= 0 && index < count, "id >= 0 && id < imgCount", kAssertSource,
+                                  kIndexCheckLine))
     return;
   if (index == m_currentIndex)
     return;

@@ -1,11 +1,11 @@
 // A button of the composite bus-assign strip.
 #include "Widgets/CRouterChild.h"
 
+#include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeRouter.h"
-#include "KernelLayer/observers/ObserverProxy.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,20 +1,20 @@
 #include "Widgets/CSlider.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
+#include "platform/diagnostics/SystemAssert.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QSlider>
+#include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include <climits>
 #include <cstdlib>

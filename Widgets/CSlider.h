@@ -8,8 +8,8 @@
 
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
-#include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QSizePolicy>
 #include <QWidget>

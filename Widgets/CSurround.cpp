@@ -1,10 +1,10 @@
 #include "Widgets/CSurround.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -115,7 +115,8 @@ QPoint CSurround::translateToUIspace(const QPoint& p) const
 
 QPoint CSurround::translateFromUIspace(const float& x, const float& y) const
 {
-  return QPoint(NS_Utilities::clip(int(x * m_scaleX), -kLimit, kLimit), NS_Utilities::clip(int(y * m_scaleY), -kLimit, kLimit));
+  return QPoint(NS_Utilities::clip(int(x * m_scaleX), -kLimit, kLimit),
+                NS_Utilities::clip(int(y * m_scaleY), -kLimit, kLimit));
 }
 
 QPoint CSurround::calcOrigin(int i) const
@@ -275,8 +276,10 @@ void CSurround::connectMemAPI()
     return;
   incSilent();
   const int element = elementNumber();
-  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())), nullptr, false);
-  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())), nullptr, false);
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), xIndex(), quint32(mem_channel())), nullptr,
+                      false);
+  s->registerObserver(this, TServerValues::buildUniqueKey(quint32(element), yIndex(), quint32(mem_channel())), nullptr,
+                      false);
   decSilent();
   redraw();
 }
@@ -305,7 +308,8 @@ void CSurround::process(const UINT8* data, int operation, UInt32)
   case EDefaultCase:
     for (int index : indices)
       s->setIndParam(mem_library(), mem_element(), index, mem_channel(),
-                     s->getIndParamDefault(quint32(element), quint32(index), mem_channel()), TServerValues::dirtyAllFlags());
+                     s->getIndParamDefault(quint32(element), quint32(index), mem_channel()),
+                     TServerValues::dirtyAllFlags());
     redraw();
     return;
   case EPasteCase:
@@ -314,7 +318,8 @@ void CSurround::process(const UINT8* data, int operation, UInt32)
       for (int index : indices) {
         TParamInfoReader record(stream);
         if (record.valid() && record.identicalElements(mem_element(), index))
-          s->setIndParam(mem_library(), mem_element(), index, mem_channel(), record.value, TServerValues::dirtyAllFlags());
+          s->setIndParam(mem_library(), mem_element(), index, mem_channel(), record.value,
+                         TServerValues::dirtyAllFlags());
       }
     }
     redraw();

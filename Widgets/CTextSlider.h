@@ -8,8 +8,8 @@
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
-#include "Widgets/base/TRangeControl.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "Widgets/base/TRangeControl.h"
 
 #include <QString>
 #include <QWidget>
@@ -19,9 +19,9 @@ struct CTextSliderPrivate {
   qint32 tracking;
   qint32 moving;  // set while a mouse move updates the value
   qint32 pressed;
-  qint32 baseValue;   // the value at the press
+  qint32 baseValue;  // the value at the press
   qint32 baseOffset;  // half the height minus the press's y
-  qint32 baseX;       // the press's x
+  qint32 baseX;  // the press's x
   qint32 pixelsPerStep;
 };
 
@@ -44,7 +44,8 @@ public:
   using LookupFunc = bool (*)(QString& text, int value);
 
   explicit CTextSlider(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
-  CTextSlider(int minValue, int maxValue, int pageStep, int value, QWidget* parent = nullptr, const char* name = nullptr);
+  CTextSlider(int minValue, int maxValue, int pageStep, int value, QWidget* parent = nullptr,
+              const char* name = nullptr);
   ~CTextSlider() override;
 
   bool tracking() const { return d ? d->tracking != 0 : true; }

@@ -1,10 +1,10 @@
 #include "Widgets/CThresholdMeter.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/MeterConnection.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -69,7 +69,8 @@ void CThresholdMeter::loadImages()
   m_images.clear();
   for (const QString& n : std::as_const(m_names)) {
     QString name = n;
-    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix));
+    m_images.append(m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name)
+                                           : NS_Utilities::loadPixmap(name, &m_pathPrefix));
   }
   if (!m_images.isEmpty() && !m_images.first().isNull())
     setFixedSize(m_images.first().size());

@@ -1,8 +1,8 @@
 #include "Widgets/CTimeDisplay.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -8,8 +8,8 @@
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
-#include "platform/threads/TMutex.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "platform/threads/TMutex.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>

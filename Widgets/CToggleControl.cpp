@@ -1,8 +1,8 @@
 #include "Widgets/CToggleControl.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "Widgets/PatchPointNames.h"
 
 #include "KernelLayer/values/ServerValues.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/data/EffectPortTables.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <cstdio>
 #include <cstring>
@@ -189,8 +189,8 @@ int checkFxOutPatch(int value, TMemAPIBasic& whole, char* text)
   struct Range {
     int first, last, element;
   };
-  static const Range kRanges[] = {{1, 96, kElChannelInput},        {97, 192, kElChannelInsertInput},
-                                  {193, 200, kElBusInsertInput},   {201, 212, kElAUXInsertInput},
+  static const Range kRanges[] = {{1, 96, kElChannelInput},         {97, 192, kElChannelInsertInput},
+                                  {193, 200, kElBusInsertInput},    {201, 212, kElAUXInsertInput},
                                   {213, 220, kElMatrixInsertInput}, {221, 222, kElStereoInsertInput}};
   for (const Range& r : kRanges) {
     if (value >= r.first && value <= r.last) {

@@ -1,8 +1,8 @@
 #include "Widgets/StateDisplayWidget.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +58,8 @@ void StateDisplayWidget::loadImages()
   int missing = n;
   for (int i = 0; i < n; ++i) {
     QString name = m_names[i];
-    m_images[i] = m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix);
+    m_images[i] =
+        m_pathPrefix.isEmpty() ? NS_Utilities::loadPixmap(name) : NS_Utilities::loadPixmap(name, &m_pathPrefix);
     if (m_images[i].isNull()) {
       missing = i;
       break;
@@ -89,7 +90,8 @@ void StateDisplayWidget::setValue(int value)
 void StateDisplayWidget::setValueFromData(int value)
 {
   if (memAPIReady() && m_memapi)
-    m_memapi->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value, TServerValues::dirtyAllFlags());
+    m_memapi->setIndParam(mem_library(), mem_element(), mem_index(), mem_channel(), value,
+                          TServerValues::dirtyAllFlags());
 }
 
 QSize StateDisplayWidget::sizeHint() const

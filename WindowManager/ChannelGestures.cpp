@@ -2,9 +2,9 @@
 // menu of a right click.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -114,7 +114,8 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
   if (chosen && chosen == copy) {
     const long r = server.copyChannel(channel);
     if (r != 0)
-      NS_Utilities::userDialogs().warning(widget, server.componentName(), TMemAPIBasic::tr("Copy operation failure code: %1.").arg(r));
+      NS_Utilities::userDialogs().warning(widget, server.componentName(),
+                                          TMemAPIBasic::tr("Copy operation failure code: %1.").arg(r));
   } else if (chosen && chosen == paste) {
     const long r = server.pasteChannel(channel);
     if (r == 0) {
@@ -127,8 +128,9 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
         reason = TMemAPIBasic::tr("Specified data is protected.");
       else
         reason = TMemAPIBasic::tr("<code error>");
-      NS_Utilities::userDialogs().warning(widget, server.componentName(),
-                                          TMemAPIBasic::tr("Paste operation failure code: %1.\n\n  %2").arg(r).arg(reason));
+      NS_Utilities::userDialogs().warning(
+          widget, server.componentName(),
+          TMemAPIBasic::tr("Paste operation failure code: %1.\n\n  %2").arg(r).arg(reason));
     }
   } else if (chosen && chosen == open) {
     // The selected-channel editor of the channel is asked for.

@@ -52,7 +52,8 @@ QWidget* afterEffectChange(T* window)
 
 QWidget* editor_SceneLibrary_helper(TMemAPIBasic* server, int command)
 {
-  return openMain<LibraryHelper>(server, TMemAPIBasic::kEditorSceneLibrary, command, "kMorraWinLibrary", SLOT(editor_SceneLibrary(int)));
+  return openMain<LibraryHelper>(server, TMemAPIBasic::kEditorSceneLibrary, command, "kMorraWinLibrary",
+                                 SLOT(editor_SceneLibrary(int)));
 }
 
 QWidget* editor_ChannelLibrary_helper(TMemAPIBasic* server, int command)
@@ -87,7 +88,8 @@ QWidget* editor_OutPatchLibrary_helper(TMemAPIBasic* server, int command)
 
 QWidget* editor_EffectLibrary_helper(TMemAPIBasic* server, int command)
 {
-  LibraryHelper* window = openMain<LibraryHelper>(server, TMemAPIBasic::kEditorEffectLibrary, command, nullptr, nullptr);
+  LibraryHelper* window =
+      openMain<LibraryHelper>(server, TMemAPIBasic::kEditorEffectLibrary, command, nullptr, nullptr);
   if (window)
     window->changeTab(0);
   return window;
@@ -108,8 +110,9 @@ QWidget* editor_generic_helper(TMemAPIBasic* server, int command, int)
   // Every path that names a unit reaches the effect editor's main window.
   int mainWindow = 0;
   const QString address = controlAddress("kMorraWinEffect");
-  return handleGenericMorraActions<genericEditor, int>(command == -1 ? &mainWindow : nullptr, TMemAPIBasic::kEditorGeneric, command, server,
-                                                       nullptr, &address, SLOT(editor_generic(int)), false);
+  return handleGenericMorraActions<genericEditor, int>(command == -1 ? &mainWindow : nullptr,
+                                                       TMemAPIBasic::kEditorGeneric, command, server, nullptr, &address,
+                                                       SLOT(editor_generic(int)), false);
 }
 
 QWidget* editor_reel_vane_helper(TMemAPIBasic* server, int command, int unit)
@@ -182,34 +185,39 @@ QWidget* editor_reverb_plate_helper(TMemAPIBasic* server, int command, int unit)
 
 QWidget* editor_stereo_helper(TMemAPIBasic* server, int command)
 {
-  return openMain<StereoTool>(server, TMemAPIBasic::kEditorStereo, command, "kMorraWinMasterSection", SLOT(editor_stereo(int)));
+  return openMain<StereoTool>(server, TMemAPIBasic::kEditorStereo, command, "kMorraWinMasterSection",
+                              SLOT(editor_stereo(int)));
 }
 
 QWidget* editor_selectedChannel_helper(TMemAPIBasic* server, int command)
 {
-  return openMain<SelectedChannel>(server, TMemAPIBasic::kEditorSelectedChannel, command, "kMorraWinSelCh", SLOT(editor_selectedChannel(int)));
+  return openMain<SelectedChannel>(server, TMemAPIBasic::kEditorSelectedChannel, command, "kMorraWinSelCh",
+                                   SLOT(editor_selectedChannel(int)));
 }
 
 QWidget* editor_selectedChannel_helper2(TMemAPIBasic* server, int channel)
 {
   const QString address = controlAddress("kMorraWinSelCh");
-  return handleGenericMorraActions<SelectedChannel, int>(&channel, TMemAPIBasic::kEditorSelectedChannel, -1, server, nullptr, &address,
-                                                         SLOT(editor_selectedChannel(int)), false);
+  return handleGenericMorraActions<SelectedChannel, int>(&channel, TMemAPIBasic::kEditorSelectedChannel, -1, server,
+                                                         nullptr, &address, SLOT(editor_selectedChannel(int)), false);
 }
 
 QWidget* editor_selectedChannel_additionalView(TMemAPIBasic* server, int* request)
 {
-  return handleGenericMorraActions<SelectedChannel, int>(request, TMemAPIBasic::kEditorSelectedChannel, -1, server, nullptr, nullptr, nullptr, false);
+  return handleGenericMorraActions<SelectedChannel, int>(request, TMemAPIBasic::kEditorSelectedChannel, -1, server,
+                                                         nullptr, nullptr, nullptr, false);
 }
 
 QWidget* editor_surround_helper(TMemAPIBasic* server, int command)
 {
-  return openMain<SurroundEditor>(server, TMemAPIBasic::kEditorSurround, command, "kMorraWinSurround", SLOT(editor_surround(int)));
+  return openMain<SurroundEditor>(server, TMemAPIBasic::kEditorSurround, command, "kMorraWinSurround",
+                                  SLOT(editor_surround(int)));
 }
 
 QWidget* editor_timecode_helper(TMemAPIBasic* server, int command)
 {
-  TimeDisplay* window = openMain<TimeDisplay>(server, TMemAPIBasic::kEditorTimecode, command, "kMorraWinTime", SLOT(editor_timecode(int)));
+  TimeDisplay* window = openMain<TimeDisplay>(server, TMemAPIBasic::kEditorTimecode, command, "kMorraWinTime",
+                                              SLOT(editor_timecode(int)));
   if (!window)
     return nullptr;
   // The counter stays above the other editor windows.
@@ -230,16 +238,16 @@ QWidget* editor_geq_helper(TMemAPIBasic* server, int command)
 
 QWidget* editor_meterWindow_helper(TMemAPIBasic* server, int command)
 {
-  return openMain<MeterWindowHelper>(server, TMemAPIBasic::kEditorMeterWindow, command, "kMorraWinMeter", SLOT(editor_meterWindow(int)));
+  return openMain<MeterWindowHelper>(server, TMemAPIBasic::kEditorMeterWindow, command, "kMorraWinMeter",
+                                     SLOT(editor_meterWindow(int)));
 }
 
 QWidget* editor_mixer_helper(TMemAPIBasic* server, int command, int* id)
 {
   const QString address = QStringLiteral("00kMorraWindow/kMorraWinLayer");
-  return handleGenericMorraActions<MainMixerLayerWindow, int>(id, TMemAPIBasic::kEditorMixer, command, server, nullptr, &address,
-                                                              SLOT(editor_mixer(int)), false);
+  return handleGenericMorraActions<MainMixerLayerWindow, int>(id, TMemAPIBasic::kEditorMixer, command, server, nullptr,
+                                                              &address, SLOT(editor_mixer(int)), false);
 }
-
 
 }  // namespace
 

@@ -2,15 +2,15 @@
 // dialog for two single channels.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 
-#include "forms/SelectedEffectUnit.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
+#include "forms/SelectedEffectUnit.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -49,7 +49,8 @@ void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QW
   auto nameOf = [&](int ch) {
     QString text;
     QPixmap picture;
-    server.getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text, picture, ch, 0);
+    server.getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text,
+                                    picture, ch, 0);
     return text;
   };
   const QString leftName = nameOf(left);
@@ -88,7 +89,8 @@ void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QW
   CSimpleNotifier* source = action == SelectedEffectUnit::kRight2Left ? rightFlag : leftFlag;
   CSimpleNotifier* destination = source == leftFlag ? rightFlag : leftFlag;
   const int element = server.translateElementIndex(first->mem_library(), first->mem_element());
-  server.pairCopy(element, source->mem_channel(), destination->mem_channel(), action == SelectedEffectUnit::kResetBoth ? 1 : 0);
+  server.pairCopy(element, source->mem_channel(), destination->mem_channel(),
+                  action == SelectedEffectUnit::kResetBoth ? 1 : 0);
   first->setValue(1);
   second->setValue(1);
   NS_Utilities::milisecondDelay(kSettleMs);

@@ -3,9 +3,9 @@
 // the windows of records read back, each opened and placed where it was.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "WindowManager/WindowPlacement.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -99,15 +99,15 @@ QWidget* TEditorWindowManager::openPlacedEditor(TMemAPIBasic& server, int identi
   using LibraryOpener = QWidget* (TMemAPIBasic::*)(int);
   using UnitOpener = QWidget* (TMemAPIBasic::*)(int, int);
   static constexpr LibraryOpener kLibraries[] = {
-      &TMemAPIBasic::editor_SceneLibrary_helper,   &TMemAPIBasic::editor_ChannelLibrary_helper,
-      &TMemAPIBasic::editor_GateLibrary_helper,    &TMemAPIBasic::editor_CompLibrary_helper,
-      &TMemAPIBasic::editor_EqLibrary_helper,      &TMemAPIBasic::editor_InPatchLibrary_helper,
+      &TMemAPIBasic::editor_SceneLibrary_helper,    &TMemAPIBasic::editor_ChannelLibrary_helper,
+      &TMemAPIBasic::editor_GateLibrary_helper,     &TMemAPIBasic::editor_CompLibrary_helper,
+      &TMemAPIBasic::editor_EqLibrary_helper,       &TMemAPIBasic::editor_InPatchLibrary_helper,
       &TMemAPIBasic::editor_OutPatchLibrary_helper, &TMemAPIBasic::editor_EffectLibrary_helper,
-      &TMemAPIBasic::editor_GEQLibrary_helper,     &TMemAPIBasic::editor_AutomixLibrary_helper};
+      &TMemAPIBasic::editor_GEQLibrary_helper,      &TMemAPIBasic::editor_AutomixLibrary_helper};
   static constexpr UnitOpener kUnitEditors[] = {
-      &TMemAPIBasic::editor_reel_vane_helper,  &TMemAPIBasic::editor_veq_helper,
-      &TMemAPIBasic::editor_tolk60_helper,     &TMemAPIBasic::editor_tolk60s_helper,
-      &TMemAPIBasic::editor_sscomp_helper,     &TMemAPIBasic::editor_sscomps_helper,
+      &TMemAPIBasic::editor_reel_vane_helper,   &TMemAPIBasic::editor_veq_helper,
+      &TMemAPIBasic::editor_tolk60_helper,      &TMemAPIBasic::editor_tolk60s_helper,
+      &TMemAPIBasic::editor_sscomp_helper,      &TMemAPIBasic::editor_sscomps_helper,
       &TMemAPIBasic::editor_reverb_hall_helper, &TMemAPIBasic::editor_reverb_room_helper,
       &TMemAPIBasic::editor_reverb_plate_helper};
 
@@ -142,4 +142,3 @@ QWidget* TEditorWindowManager::openPlacedEditor(TMemAPIBasic& server, int identi
   }
   return window.data();
 }
-

@@ -2,12 +2,12 @@
 
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
-#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/synchronization.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,22 +1,22 @@
 // The menus the device server puts into the host window's menu bar, and their commands.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/support/Utilities.h"
+#include "WindowManager/WindowRegistry.h"
+#include "appserver/TMarshallEvent.h"
 #include "forms/About.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/server/ServerLock.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "forms/SystemSetup.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/support/Utilities.h"
-#include "appserver/TMarshallEvent.h"
-#include "WindowManager/WindowRegistry.h"
 #include "forms/synchronization.h"
 #include "forms/tovra4kSetup.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,26 +73,34 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
     return;
 
   auto* file = new QMenu(QStringLiteral("&File"), workspace);
-  file->addAction(QStringLiteral("&New Session"), QKeySequence(Qt::CTRL | Qt::Key_N), &server, &TMemAPIBasic::doNewSession);
-  file->addAction(QStringLiteral("&Open Session..."), QKeySequence(Qt::CTRL | Qt::Key_O), &server, &TMemAPIBasic::openSession);
-  file->addAction(QStringLiteral("&Save Session"), QKeySequence(Qt::CTRL | Qt::Key_S), &server, &TMemAPIBasic::saveSession);
+  file->addAction(QStringLiteral("&New Session"), QKeySequence(Qt::CTRL | Qt::Key_N), &server,
+                  &TMemAPIBasic::doNewSession);
+  file->addAction(QStringLiteral("&Open Session..."), QKeySequence(Qt::CTRL | Qt::Key_O), &server,
+                  &TMemAPIBasic::openSession);
+  file->addAction(QStringLiteral("&Save Session"), QKeySequence(Qt::CTRL | Qt::Key_S), &server,
+                  &TMemAPIBasic::saveSession);
   file->addAction(QStringLiteral("Save Session As..."), &server, &TMemAPIBasic::saveSessionAs);
   file->addSeparator();
   file->addAction(QStringLiteral("System Setup..."), &server, &TMemAPIBasic::askUser2systemSetup);
   file->addAction(QStringLiteral("Tovra Setup..."), &server, &TMemAPIBasic::askUser2consoleSetup);
 
   auto* edit = new QMenu(QStringLiteral("&Edit"), workspace);
-  menus.undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &server, &TServerUndo::doUndo);
-  menus.redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &server, &TServerUndo::doRedo);
+  menus.undo =
+      edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &server, &TServerUndo::doUndo);
+  menus.redo =
+      edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &server, &TServerUndo::doRedo);
   menus.edit = edit;
 
   auto* windows = new QMenu(QStringLiteral("&Windows"), workspace);
-  windows->addAction(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), &server, &TMemAPIBasic::doCloseWindow);
+  windows->addAction(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), &server,
+                     &TMemAPIBasic::doCloseWindow);
   windows->addAction(QStringLiteral("Close All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), &server,
                      &TMemAPIBasic::doCloseAllWindows);
   windows->addSeparator();
-  windows->addAction(TMemAPIBasic::tr("Library"), QKeySequence(Qt::CTRL | Qt::Key_4), &server, &TMemAPIBasic::editor_EffectLibrary);
-  windows->addAction(TMemAPIBasic::tr("Effect Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), &server, qOverload<>(&TMemAPIBasic::editor_generic));
+  windows->addAction(TMemAPIBasic::tr("Library"), QKeySequence(Qt::CTRL | Qt::Key_4), &server,
+                     &TMemAPIBasic::editor_EffectLibrary);
+  windows->addAction(TMemAPIBasic::tr("Effect Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), &server,
+                     qOverload<>(&TMemAPIBasic::editor_generic));
   menus.addOnReverb = windows->addAction(TMemAPIBasic::tr("ZOLAN"), &server, &TMemAPIBasic::editor_open_unit1);
   QObject::connect(windows, &QMenu::aboutToShow, &server, &TMemAPIBasic::windowsMenuActivated);
   menus.windows = windows;
@@ -199,8 +207,9 @@ void TEditorWindowManager::effectMenuActivated(TMemAPIBasic& server)
   if (!server.mainWidget() || !menus.effect)
     return;
   using UnitOpener = void (TMemAPIBasic::*)();
-  static constexpr UnitOpener kOpeners[kEffectUnits] = {&TMemAPIBasic::editor_open_unit1, &TMemAPIBasic::editor_open_unit2,
-                                                        &TMemAPIBasic::editor_open_unit3, &TMemAPIBasic::editor_open_unit4};
+  static constexpr UnitOpener kOpeners[kEffectUnits] = {
+      &TMemAPIBasic::editor_open_unit1, &TMemAPIBasic::editor_open_unit2, &TMemAPIBasic::editor_open_unit3,
+      &TMemAPIBasic::editor_open_unit4};
   menus.effect->clear();
   menus.effect->addAction(QStringLiteral("Generic Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), &server,
                           qOverload<>(&TMemAPIBasic::editor_generic));
@@ -211,8 +220,8 @@ void TEditorWindowManager::effectMenuActivated(TMemAPIBasic& server)
 
 void TEditorWindowManager::askUser2systemSetup(TMemAPIBasic& server)
 {
-  SystemSetup* dialog = handleGenericMorraActions<SystemSetup, QDialog>(nullptr, TMemAPIBasic::kEditorSetup, -1, &server, nullptr, nullptr,
-                                                                        nullptr, false);
+  SystemSetup* dialog = handleGenericMorraActions<SystemSetup, QDialog>(nullptr, TMemAPIBasic::kEditorSetup, -1,
+                                                                        &server, nullptr, nullptr, nullptr, false);
   if (!dialog)
     return;
   QPointer<SystemSetup> guard(dialog);
@@ -227,11 +236,12 @@ void TEditorWindowManager::askUser2systemSetup(TMemAPIBasic& server)
 void TEditorWindowManager::askUser2consoleSetup(TMemAPIBasic& server)
 {
   if (server.isNowComparing()) {
-    NS_Utilities::userDialogs().warning(nullptr, server.componentName(), TMemAPIBasic::tr("Not Available in Compare Mode!"));
+    NS_Utilities::userDialogs().warning(nullptr, server.componentName(),
+                                        TMemAPIBasic::tr("Not Available in Compare Mode!"));
     return;
   }
-  tovra4kSetup* dialog = handleGenericMorraActions<tovra4kSetup, QDialog>(nullptr, TMemAPIBasic::kEditorSetup, -1, &server, nullptr, nullptr,
-                                                                          nullptr, false);
+  tovra4kSetup* dialog = handleGenericMorraActions<tovra4kSetup, QDialog>(nullptr, TMemAPIBasic::kEditorSetup, -1,
+                                                                          &server, nullptr, nullptr, nullptr, false);
   if (!dialog)
     return;
   QPointer<tovra4kSetup> guard(dialog);

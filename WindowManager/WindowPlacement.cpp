@@ -35,7 +35,7 @@ QPoint placeBeside(const QRect& visible, const QSize& size, const QList<QRect>& 
 {
   if (size.width() > visible.width() || size.height() > visible.height())
     return keepInside(visible, QRect(visible.topLeft(), size)).topLeft();
-  QList<QPoint> candidates {visible.topLeft()};
+  QList<QPoint> candidates{visible.topLeft()};
   for (const QRect& other : open) {
     candidates.append(QPoint(other.right() + 1, other.top()));
     candidates.append(QPoint(other.left(), other.bottom() + 1));

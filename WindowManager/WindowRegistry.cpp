@@ -4,9 +4,9 @@
 
 #include "WindowManager/EditorWindowManager.h"
 
-#include "WindowManager/EditorWindowState.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CHardwareWidget.h"
+#include "WindowManager/EditorWindowState.h"
 #include "forms/HelperWindows.h"
 #include "forms/Library.h"
 #include "forms/StereoTool.h"

@@ -8,14 +8,14 @@
 #pragma once
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "appserver/CAppServer.h"
-#include "WindowManager/EditorWindowState.h"
-#include "WindowManager/WindowFrames.h"
 #include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/server/ServerLock.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "WindowManager/EditorWindowState.h"
+#include "WindowManager/WindowFrames.h"
+#include "appserver/CAppServer.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include "forms/ConsoleForms.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -45,7 +45,8 @@ void bindWindow(TMemAPIBasic& server, QWidget* window, int channel);
 void announceSoundMode(TMemAPIBasic& server);
 // The window notifier: its child "Morra Notifier Object", or a new one bound to the control
 // parameter on channel 0 and driving the slot.
-void attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& controlAddress, const char* slotSignature);
+void attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& controlAddress,
+                          const char* slotSignature);
 
 }  // namespace NS_WindowRegistry
 
@@ -53,7 +54,7 @@ void attachWindowNotifier(TMemAPIBasic& server, QWidget* window, const QString& 
 namespace twidget_hack {
 // Clears WStyle_StaysOnTop on the window (on its workspace frame or dock window).
 void bridge_clearWFlags(QWidget* window);
-}
+}  // namespace twidget_hack
 
 // The command of a window's state (NS_WindowFrames): no window opens one, a shown window is raised,
 // the active window is closed; kOpenOrRaise stays as it is.

@@ -17,45 +17,44 @@ class QApplication;
 class QObject;
 class QThread;
 
-class CAppServer
-{
+class CAppServer {
 public:
-    // Takes a reference, creating the server on first use. The first call must come from the
-    // host's main thread, the one that runs the main event loop.
-    static CAppServer* Instance();
-    // Gives the reference back; the last one destroys the server. A release without a matching
-    // Instance() is refused with an assertion message.
-    void release();
-    void use();
-    qint32 usageCount() const;
+  // Takes a reference, creating the server on first use. The first call must come from the
+  // host's main thread, the one that runs the main event loop.
+  static CAppServer* Instance();
+  // Gives the reference back; the last one destroys the server. A release without a matching
+  // Instance() is refused with an assertion message.
+  void release();
+  void use();
+  qint32 usageCount() const;
 
-    QThread* guiThread() const;
-    // The process's toolkit application, whether the server made it or the host did.
-    QApplication* app() const;
-    // Whether the server made the application itself (false when the host brought its own).
-    bool ownsApplication() const;
-    // A new one-shot dispatcher, without parent, belonging to the GUI thread.
-    CMarshallDispatcher* ms() const;
-    // ms() of the singleton; null when there is none.
-    static CMarshallDispatcher* MS();
-    void waitForTermination();
+  QThread* guiThread() const;
+  // The process's toolkit application, whether the server made it or the host did.
+  QApplication* app() const;
+  // Whether the server made the application itself (false when the host brought its own).
+  bool ownsApplication() const;
+  // A new one-shot dispatcher, without parent, belonging to the GUI thread.
+  CMarshallDispatcher* ms() const;
+  // ms() of the singleton; null when there is none.
+  static CMarshallDispatcher* MS();
+  void waitForTermination();
 
-    // Pushes a wait cursor that a posted event pops again, so that it stays up until the GUI thread
-    // has gone back to the host's loop. `receiver` null: a fresh dispatcher of the singleton.
-    static void PrepareForBusyAction(QObject* receiver = nullptr);
+  // Pushes a wait cursor that a posted event pops again, so that it stays up until the GUI thread
+  // has gone back to the host's loop. `receiver` null: a fresh dispatcher of the singleton.
+  static void PrepareForBusyAction(QObject* receiver = nullptr);
 
 private:
-    CAppServer();
-    ~CAppServer();
-    CAppServer(const CAppServer&) = delete;
-    CAppServer& operator=(const CAppServer&) = delete;
+  CAppServer();
+  ~CAppServer();
+  CAppServer(const CAppServer&) = delete;
+  CAppServer& operator=(const CAppServer&) = delete;
 
-    qint32 m_refCount = 1;
-    CApplication* m_ownApp = nullptr;
-    QThread* m_guiThread = nullptr;
-    TRecursiveMutex* m_mutex = nullptr;
+  qint32 m_refCount = 1;
+  CApplication* m_ownApp = nullptr;
+  QThread* m_guiThread = nullptr;
+  TRecursiveMutex* m_mutex = nullptr;
 
-    static std::atomic<CAppServer*> s_singleton;
+  static std::atomic<CAppServer*> s_singleton;
 };
 
 // The callback of the event that PrepareForBusyAction posts: pops one override cursor.

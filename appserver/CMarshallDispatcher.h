@@ -5,11 +5,10 @@
 
 #include <QtCore/QObject>
 
-class CMarshallDispatcher : public QObject
-{
+class CMarshallDispatcher : public QObject {
 public:
-    explicit CMarshallDispatcher(QObject* parent = nullptr);
-    ~CMarshallDispatcher() override;
+  explicit CMarshallDispatcher(QObject* parent = nullptr);
+  ~CMarshallDispatcher() override;
 
-    bool event(QEvent* e) override;
+  bool event(QEvent* e) override;
 };

@@ -9,17 +9,17 @@ namespace NS_ModalWindows {
 
 void closePopups()
 {
-    QWidget* last = nullptr;
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        if (popup == last)
-            break; // it refused to close
-        last = popup;
-        // Closed, not deleted.
-        const bool deleteOnClose = popup->testAttribute(Qt::WA_DeleteOnClose);
-        popup->setAttribute(Qt::WA_DeleteOnClose, false);
-        popup->close();
-        popup->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-    }
+  QWidget* last = nullptr;
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    if (popup == last)
+      break;  // it refused to close
+    last = popup;
+    // Closed, not deleted.
+    const bool deleteOnClose = popup->testAttribute(Qt::WA_DeleteOnClose);
+    popup->setAttribute(Qt::WA_DeleteOnClose, false);
+    popup->close();
+    popup->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+  }
 }
 
 namespace {
@@ -28,33 +28,33 @@ namespace {
 // the work it stands for is cancelled all the same, as its Cancel button would.
 bool cancelWaitingProgress()
 {
-    bool cancelled = false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* progress = qobject_cast<QProgressDialog*>(window);
-        if (!progress || !progress->isModal() || progress->isVisible() || progress->wasCanceled())
-            continue;
-        // The close request emits canceled(), shown or not.
-        progress->close();
-        cancelled = true;
-    }
-    return cancelled;
+  bool cancelled = false;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* progress = qobject_cast<QProgressDialog*>(window);
+    if (!progress || !progress->isModal() || progress->isVisible() || progress->wasCanceled())
+      continue;
+    // The close request emits canceled(), shown or not.
+    progress->close();
+    cancelled = true;
+  }
+  return cancelled;
 }
 
-} // namespace
+}  // namespace
 
 bool answerWithEscape()
 {
-    const bool popupOpen = QApplication::activePopupWidget() != nullptr;
-    closePopups();
-    if (QWidget* refusing = QApplication::activePopupWidget())
-        refusing->hide();
-    QPointer<QWidget> modal = QApplication::activeModalWidget();
-    if (!modal)
-        return cancelWaitingProgress() || popupOpen;
-    modal->close();
-    if (modal && modal->isVisible())
-        modal->hide();
-    return true;
+  const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+  closePopups();
+  if (QWidget* refusing = QApplication::activePopupWidget())
+    refusing->hide();
+  QPointer<QWidget> modal = QApplication::activeModalWidget();
+  if (!modal)
+    return cancelWaitingProgress() || popupOpen;
+  modal->close();
+  if (modal && modal->isVisible())
+    modal->hide();
+  return true;
 }
 
 }  // namespace NS_ModalWindows

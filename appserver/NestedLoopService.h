@@ -10,15 +10,14 @@
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
 
-class TNestedLoopService : public QObject
-{
+class TNestedLoopService : public QObject {
 public:
-    // Watches the loops of the calling thread (the GUI thread).
-    TNestedLoopService();
+  // Watches the loops of the calling thread (the GUI thread).
+  TNestedLoopService();
 
 private:
-    void aboutToWait();
-    void serve();
+  void aboutToWait();
+  void serve();
 
-    QTimer m_next;
+  QTimer m_next;
 };

@@ -4,5 +4,5 @@
 
 void tovraAssertFailed(const char* expression, const char* file, int line)
 {
-    qWarning("ASSERT: \"%s\" in %s (%d)", expression, file, line);
+  qWarning("ASSERT: \"%s\" in %s (%d)", expression, file, line);
 }

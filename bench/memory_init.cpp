@@ -5,21 +5,21 @@
 
 static void BM_InitializeAndPowerOnReset(benchmark::State& state)
 {
-    for (auto _ : state) {
-        CMixerMemory root;
-        root.Initialize();
-        root.PowerOnReset();
-        benchmark::DoNotOptimize(root.GetElements());
-    }
+  for (auto _ : state) {
+    CMixerMemory root;
+    root.Initialize();
+    root.PowerOnReset();
+    benchmark::DoNotOptimize(root.GetElements());
+  }
 }
 BENCHMARK(BM_InitializeAndPowerOnReset)->Unit(benchmark::kMillisecond);
 
 static void BM_PowerOnReset(benchmark::State& state)
 {
-    CMixerMemory root;
-    root.Initialize();
-    for (auto _ : state)
-        root.PowerOnReset();
+  CMixerMemory root;
+  root.Initialize();
+  for (auto _ : state)
+    root.PowerOnReset();
 }
 BENCHMARK(BM_PowerOnReset)->Unit(benchmark::kMillisecond);
 

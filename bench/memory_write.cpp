@@ -10,25 +10,25 @@ namespace {
 // write is refused as unchanged.
 void BM_CheckedWrite(benchmark::State& state)
 {
-    CMixerMemory root;
-    root.Initialize();
-    root.PowerOnReset();
-    CElement* fader = root.GetElement(27);
-    const quint32 channels = fader->GetNumChannels();
-    const qint32 max = fader->GetIndParamMax(0);
-    qint32 value = 1;
-    quint32 channel = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fader->SetIndParamAndDirty(channel, 0, value, kDirtyAllFlags));
-        if (++channel == channels) {
-            channel = 0;
-            value = value == max ? 1 : value + 1;
-        }
+  CMixerMemory root;
+  root.Initialize();
+  root.PowerOnReset();
+  CElement* fader = root.GetElement(27);
+  const quint32 channels = fader->GetNumChannels();
+  const qint32 max = fader->GetIndParamMax(0);
+  qint32 value = 1;
+  quint32 channel = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fader->SetIndParamAndDirty(channel, 0, value, kDirtyAllFlags));
+    if (++channel == channels) {
+      channel = 0;
+      value = value == max ? 1 : value + 1;
     }
-    state.SetItemsProcessed(state.iterations());
+  }
+  state.SetItemsProcessed(state.iterations());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_CheckedWrite);
 

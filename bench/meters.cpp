@@ -5,10 +5,10 @@
 // one core the GUI thread spends on ten hand-overs a second.
 #include "support/BenchSetup.h"
 
-#include "Widgets/CMeter.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "Widgets/CMeter.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -97,8 +97,8 @@ void BM_MeterHandOver64(benchmark::State& state)
 {
   Rig rig;
   const QByteArray replies[] = {reply(0, 1, 0, 16, 100), reply(0, 1, 16, 16, 200), reply(1, 1, 0, 8, 300),
-                                reply(2, 1, 0, 8, 400), reply(6, 0, 0, 4, 500), reply(6, 1, 0, 4, 600),
-                                reply(6, 2, 0, 4, 700), reply(6, 3, 0, 4, 800)};
+                                reply(2, 1, 0, 8, 400),  reply(6, 0, 0, 4, 500),   reply(6, 1, 0, 4, 600),
+                                reply(6, 2, 0, 4, 700),  reply(6, 3, 0, 4, 800)};
   for (auto _ : state) {
     state.PauseTiming();
     for (const QByteArray& m : replies)
@@ -169,8 +169,8 @@ void BM_MeterWidgetsHandOver64(benchmark::State& state)
     QCoreApplication::processEvents();
   }
   // Ten hand-overs a second: the percentage of one core is 1000 times the seconds of one.
-  state.counters["gui_cpu_percent"] =
-      benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["gui_cpu_percent"] = benchmark::Counter(double(state.iterations()) / 1000.0,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -18,23 +18,23 @@ constexpr quint32 kSetupPreference = 128;
 // input goes back to 0 with a raw store.
 void BM_CascadeInputClearsInputPatches(benchmark::State& state)
 {
-    CMixerMemory root;
-    root.Initialize();
-    root.PowerOnReset();
-    CElement* patch = root.GetElement(kChannelInput);
-    CElement* insert = root.GetElement(kChannelInsertInput);
-    CElement* cascade = root.GetElement(kBusCascadeInput);
-    for (auto _ : state) {
-        for (quint32 c = 0; c < 4; ++c)
-            patch->SetIndParamCore(c, 0, 34);
-        insert->SetIndParamCore(0, 0, 34);
-        insert->SetIndParamCore(1, 0, 34);
-        benchmark::DoNotOptimize(cascade->SetIndParamAndDirty(0, 0, 30, kDirtyAllFlags));
-        cascade->SetIndParamCore(0, 0, 0);
-    }
-    if (patch->GetIndParam(0, 0) != 0 || insert->GetIndParam(1, 0) != 0)
-        state.SkipWithError("the input patches were not cleared");
-    state.SetItemsProcessed(state.iterations());
+  CMixerMemory root;
+  root.Initialize();
+  root.PowerOnReset();
+  CElement* patch = root.GetElement(kChannelInput);
+  CElement* insert = root.GetElement(kChannelInsertInput);
+  CElement* cascade = root.GetElement(kBusCascadeInput);
+  for (auto _ : state) {
+    for (quint32 c = 0; c < 4; ++c)
+      patch->SetIndParamCore(c, 0, 34);
+    insert->SetIndParamCore(0, 0, 34);
+    insert->SetIndParamCore(1, 0, 34);
+    benchmark::DoNotOptimize(cascade->SetIndParamAndDirty(0, 0, 30, kDirtyAllFlags));
+    cascade->SetIndParamCore(0, 0, 0);
+  }
+  if (patch->GetIndParam(0, 0) != 0 || insert->GetIndParam(1, 0) != 0)
+    state.SkipWithError("the input patches were not cleared");
+  state.SetItemsProcessed(state.iterations());
 }
 
 // Inputs 30 and 31 take direct out 24 from each other in turn; with the preference that lets
@@ -42,25 +42,25 @@ void BM_CascadeInputClearsInputPatches(benchmark::State& state)
 // destinations, so the search for the holder passes them.
 void BM_DirectOutReleasesAnotherInputs(benchmark::State& state)
 {
-    CMixerMemory root;
-    root.Initialize();
-    root.PowerOnReset();
-    root.GetElement(kSetupPreference)->SetIndParam(20, 0, 1, kDirtyAllFlags);
-    CElement* direct = root.GetElement(kDirectOut);
-    for (quint32 c = 0; c < 23; ++c)
-        direct->SetIndParamCore(c, 0, qint32(c + 1));
-    direct->SetIndParamCore(31, 0, 24);
-    quint32 taker = 30;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(direct->SetIndParamAndDirty(taker, 0, 24, kDirtyAllFlags));
-        taker ^= 1;
-    }
-    if (direct->GetIndParam(taker ^ 1, 0) != 24 || direct->GetIndParam(taker, 0) != 0)
-        state.SkipWithError("the direct out did not move");
-    state.SetItemsProcessed(state.iterations());
+  CMixerMemory root;
+  root.Initialize();
+  root.PowerOnReset();
+  root.GetElement(kSetupPreference)->SetIndParam(20, 0, 1, kDirtyAllFlags);
+  CElement* direct = root.GetElement(kDirectOut);
+  for (quint32 c = 0; c < 23; ++c)
+    direct->SetIndParamCore(c, 0, qint32(c + 1));
+  direct->SetIndParamCore(31, 0, 24);
+  quint32 taker = 30;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(direct->SetIndParamAndDirty(taker, 0, 24, kDirtyAllFlags));
+    taker ^= 1;
+  }
+  if (direct->GetIndParam(taker ^ 1, 0) != 24 || direct->GetIndParam(taker, 0) != 0)
+    state.SkipWithError("the direct out did not move");
+  state.SetItemsProcessed(state.iterations());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_CascadeInputClearsInputPatches);
 BENCHMARK(BM_DirectOutReleasesAnotherInputs);

@@ -3,8 +3,8 @@
 // delivering posted events as the application server's pump does), through the widget's own relay.
 #include "support/BenchSetup.h"
 
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/proxies/MemProxy.h"
+#include "KernelLayer/server/MemAPI.h"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 #include "LoopbackPortPair.h"
 #include "support/BenchSetup.h"
 
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/proxies/MemProxyBasic.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +73,8 @@ void BM_SetIndParamToLoopback(benchmark::State& state)
   long value = 1;
   int channel = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(rig.server->setIndParam(27, 0, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice));
+    benchmark::DoNotOptimize(
+        rig.server->setIndParam(27, 0, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice));
     if (++channel == channels) {
       channel = 0;
       value = value >= max ? 1 : value + 1;

@@ -4,11 +4,11 @@
 // the wire time of every byte that crossed, the pauses the synchronisation makes (the SysEx
 // interval after each dump, 10 ms after each protection switch, 50 ms for the display page), and
 // the ratio of the elapsed time to their sum (the target is at most 1.05).
-#include "memAPI2/CMixerMemory.h"
 #include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"
-#include "KernelLayer/support/Utilities.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"
 
 #include <QCoreApplication>
@@ -156,8 +156,7 @@ void BM_SendEffectLibrary(benchmark::State& state)
     const qint64 bytes = rig.transport->bytes.load() - out0 + rig.bytesIn.load() - in0;
     const int dumps = rig.transport->dumps.load() - dumps0;
     const int entries = kLastEntry - kFirstEntry + 1;
-    const double pauses =
-        (dumps * rig.server->sysexInterval() + entries * kProtectPause + kLcdPagePause) / 1000.0;
+    const double pauses = (dumps * rig.server->sysexInterval() + entries * kProtectPause + kLcdPagePause) / 1000.0;
     state.SetIterationTime(elapsed);
     state.counters["result"] = double(result);
     state.counters["bytes"] = double(bytes);

@@ -3,9 +3,9 @@
 // look of one repaint (background, frame, scales, curves and band points) drawn into a picture.
 #include "support/BenchSetup.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QImage>
 #include <QPainter>

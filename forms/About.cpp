@@ -11,11 +11,10 @@ namespace {
 
 using namespace NS_DialogBuilder;
 
-const char* const kCopyright =
-    "Copyright (c) Corvane Corporation.\n"
-    "All rights reserved. For use with Corvane\n"
-    "devices only, under the terms of the\n"
-    "licence agreement.";
+const char* const kCopyright = "Copyright (c) Corvane Corporation.\n"
+                               "All rights reserved. For use with Corvane\n"
+                               "devices only, under the terms of the\n"
+                               "licence agreement.";
 const char* const kPlixTrademark = "Plix and Plix 2 are trademarks of Corvane Corporation.";
 const char* const kKeplaTrademark = "Kepla Recall is a trademark of Corvane Corporation.";
 

@@ -3,8 +3,8 @@
 // version line.
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QDialog>
 

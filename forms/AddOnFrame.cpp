@@ -1,11 +1,11 @@
 #include "forms/AddOnFrame.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "Widgets/CPixmapMeter.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
+#include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -63,8 +63,8 @@ void CAddOnForm::initFrame()
 void CAddOnForm::languageChange()
 {
   setWindowTitle(QCoreApplication::translate(m_spec.className, m_spec.caption));
-  NS_FormBuilder::checkBuilt(m_spec.className,
-                             NS_FormBuilder::languageChange(m_children, m_spec.children, m_spec.childCount, m_spec.className));
+  NS_FormBuilder::checkBuilt(m_spec.className, NS_FormBuilder::languageChange(m_children, m_spec.children,
+                                                                              m_spec.childCount, m_spec.className));
 }
 
 QButtonGroup* CAddOnForm::group(const char* frameName) const
@@ -84,7 +84,8 @@ void CAddOnForm::postInitialize(TMemAPIBasic& server)
   takeEffectUnitFrom(server);
   const int unit = effectUnit();
   CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectType"), unit, SLOT(effectTypeChanged(int)));
-  CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectUtility"), unit, SLOT(effectUtilityChanged(int)));
+  CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffect/kEffectUtility"), unit,
+                          SLOT(effectUtilityChanged(int)));
   CSimpleNotifier::Create(server, this, QStringLiteral("FEkEffectAddOnEnable/kAddOnEnable"), m_spec.effectType,
                           SLOT(addOnEnableChanged(int)));
   for (QWidget* meter : boundMeters())

@@ -89,7 +89,6 @@ protected:
   void initFrame();
 
 private:
-
   TFormSpec m_spec;
   NS_FormBuilder::TChildren m_children;
   TMemAPIBasic* m_memapi = nullptr;

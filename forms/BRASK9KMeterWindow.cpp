@@ -1,15 +1,15 @@
 #include "forms/BRASK9KMeterWindow.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/FormBuilder.h"
 #include "forms/NS_MeterCommon.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
-#include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/MeterWindowForm.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QFrame>
 #include <QStackedWidget>
@@ -134,7 +134,8 @@ void BRASK9KMeterWindow::postInitialize(TMemAPIBasic& server)
 void BRASK9KMeterWindow::handle_meterModeInputChange(int value)
 {
   meterModeChange(input_meter_frame, value);
-  QString picture = value != 0 ? QStringLiteral("MeterBRASK9KInputCHGR.png") : QStringLiteral("MeterBRASK9KInputCH.png");
+  QString picture =
+      value != 0 ? QStringLiteral("MeterBRASK9KInputCHGR.png") : QStringLiteral("MeterBRASK9KInputCH.png");
   if (input_meter_frame)
     CWidgetPaintBase::setBackgroundPicture(input_meter_frame, NS_Utilities::loadPixmap(picture));
 }
@@ -182,8 +183,8 @@ void BRASK9KMeterWindow::handle_pairModeChange(int value, CSimpleNotifier* self)
     return;
   if (m_blockPairMode[block] == value)
     return;
-  pairChannelChange(input_meter_frame, quint16(block * kBlockChannels), quint16(block * kBlockChannels + kBlockChannels),
-                    value != 0);
+  pairChannelChange(input_meter_frame, quint16(block * kBlockChannels),
+                    quint16(block * kBlockChannels + kBlockChannels), value != 0);
   m_blockPairMode[block] = value;
 }
 

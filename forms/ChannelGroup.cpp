@@ -1,10 +1,10 @@
 #include "forms/ChannelGroup.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QLayout>
 
@@ -82,4 +82,3 @@ bool ChannelGroup::getLayerVisible(int i)
     return false;
   return !m_strip->isLayerHidden(unsigned(i));
 }
-

@@ -1,8 +1,8 @@
 #include "forms/ChannelStrip.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "appserver/CAppServer.h"
-#include "appserver/CMarshallDispatcher.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CLabelDisplay.h"
@@ -12,14 +12,14 @@
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CSurround.h"
 #include "Widgets/CTextSlider.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/proxies/NameObserver.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "appserver/TMarshallEvent.h"
+#include "forms/FormBuilder.h"
+#include "forms/data/ChannelStripForm.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
-#include "forms/data/ChannelStripForm.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -164,8 +164,9 @@ void ChannelStrip::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::checkBuilt("ChannelStrip", NS_FormBuilder::languageChange(children, NS_ChannelStripForm::kChildren,
-                                                                             NS_ChannelStripForm::kChildCount, "ChannelStrip"));
+  NS_FormBuilder::checkBuilt("ChannelStrip",
+                             NS_FormBuilder::languageChange(children, NS_ChannelStripForm::kChildren,
+                                                            NS_ChannelStripForm::kChildCount, "ChannelStrip"));
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto"))
     autoStatus->setImageList(tr(NS_ChannelStripForm::kAutoStatusImages));
 }
@@ -293,7 +294,8 @@ void ChannelStrip::refreshRemoteRecord(int remote)
   };
   renew(info.entries[kRemoteTarget].notifier, QStringLiteral("0%1kSetupRemote/kSetupRemoteTarget").arg(remote),
         &ChannelStrip::handle_setupRemote);
-  renew(info.entries[kUserAssignBank].notifier, QStringLiteral("0%1kSetupUserAssignLayer/kSetupUserAssignBank").arg(remote),
+  renew(info.entries[kUserAssignBank].notifier,
+        QStringLiteral("0%1kSetupUserAssignLayer/kSetupUserAssignBank").arg(remote),
         &ChannelStrip::handle_SetupUserAssignLayer);
   // Bind the two that the assigned channel's address depends on before reading them.
   m_memapi->assignServerChannel(info.entries[kRemoteTarget].notifier, 0);
@@ -301,7 +303,9 @@ void ChannelStrip::refreshRemoteRecord(int remote)
   info.entries[kRemoteTarget].number = info.entries[kRemoteTarget].notifier->getValue();
   info.entries[kUserAssignBank].number = info.entries[kUserAssignBank].notifier->getValue();
   renew(info.entries[kAssignedChannel].notifier,
-        QStringLiteral("0%1kUserAssignableLayer/kAssignedChannel%2").arg(qMax(0, info.entries[kUserAssignBank].number)).arg(m_position + 1),
+        QStringLiteral("0%1kUserAssignableLayer/kAssignedChannel%2")
+            .arg(qMax(0, info.entries[kUserAssignBank].number))
+            .arg(m_position + 1),
         &ChannelStrip::handle_UserAssignableLayer);
   renew(info.entries[kRemoteBank].notifier, QStringLiteral("0%1kSetupRemote/kSetupRemoteBank").arg(remote),
         &ChannelStrip::handle_SetupUserDefineLayer);
@@ -472,7 +476,8 @@ void ChannelStrip::setChNames()
       const QString hex = QString::number(index, 16).toUpper().rightJustified(2, QLatin1Char(' '));
       if (name)
         name->setReadOnly(false);
-      makeNameObserver(QStringLiteral("%1kSetupRemoteUDFBCName/kRemoteCNameShort1").arg(hex), 0, TNameObserver::kShortAndLong);
+      makeNameObserver(QStringLiteral("%1kSetupRemoteUDFBCName/kRemoteCNameShort1").arg(hex), 0,
+                       TNameObserver::kShortAndLong);
     } else if (name) {
       name->setText(isDawTarget(target) ? QStringLiteral("DAW") : QString());
       name->setReadOnly(true);

@@ -4,8 +4,8 @@
 // menu of the device server finds the strip above a bound widget.
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/proxies/MemProxy.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "forms/CompressorMeterStrip.h"
 
-#include "forms/AddOnFrame.h"
 #include "Widgets/CPixmapMeter.h"
+#include "forms/AddOnFrame.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -7,4 +7,3 @@
 
 #include <QPointer>
 #include <QWidget>
-

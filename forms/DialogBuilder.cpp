@@ -82,15 +82,16 @@ void applySettings(const TChild& row, QWidget* child)
       cells->setAlignment(Qt::AlignTop);
   }
   if (row.flags & (kHorizontalBox | kVerticalBox)) {
-    QBoxLayout* box = new QBoxLayout((row.flags & kHorizontalBox) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, child);
+    QBoxLayout* box =
+        new QBoxLayout((row.flags & kHorizontalBox) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, child);
     const bool group = row.kind == EKind::ButtonGroup || row.kind == EKind::GroupBox;
-    box->setContentsMargins(group ? kBoxMargin : 0, group ? kBoxMargin : 0, group ? kBoxMargin : 0, group ? kBoxMargin : 0);
+    box->setContentsMargins(group ? kBoxMargin : 0, group ? kBoxMargin : 0, group ? kBoxMargin : 0,
+                            group ? kBoxMargin : 0);
     box->setSpacing(group ? kBoxSpacing : 0);
     if (row.flags & kTopAligned)
       box->setAlignment(Qt::AlignTop);
   }
 }
-
 
 }  // namespace
 

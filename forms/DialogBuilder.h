@@ -24,14 +24,14 @@ enum : unsigned {
   kChecked = 0x1,
   kDefault = 0x2,
   kAutoDefault = 0x4,
-  kHorizontalBox = 0x8,   // group or frame: its inner box is horizontal
-  kVerticalBox = 0x10,    // group or frame: its inner box is vertical
-  kFixedSize = 0x20,      // size policy fixed in both directions
-  kScaled = 0x40,         // label: scaled contents, minimum and maximum size at its geometry
-  kCentred = 0x80,        // label: text centred horizontally and vertically
+  kHorizontalBox = 0x8,  // group or frame: its inner box is horizontal
+  kVerticalBox = 0x10,  // group or frame: its inner box is vertical
+  kFixedSize = 0x20,  // size policy fixed in both directions
+  kScaled = 0x40,  // label: scaled contents, minimum and maximum size at its geometry
+  kCentred = 0x80,  // label: text centred horizontally and vertically
   kStretchAfter = 0x100,  // box child: an expanding 20 x 20 spacer follows it
-  kTopAligned = 0x200,    // group: its inner box is aligned to the top
-  kInnerGrid = 0x400,     // group: an inner grid (margin 11, spacing 6) for children placed in cells
+  kTopAligned = 0x200,  // group: its inner box is aligned to the top
+  kInnerGrid = 0x400,  // group: an inner grid (margin 11, spacing 6) for children placed in cells
 };
 
 struct TChild {
@@ -39,9 +39,9 @@ struct TChild {
   const char* name;
   const char* parent;  // null: the form itself
   EPlace place;
-  int a, b, c, d;      // Fixed: x, y, width, height; Grid: row, column, row span, column span
-  const char* text;    // translated with the form's context; null for none
-  int id;              // button id within the parent button group; -1 for none
+  int a, b, c, d;  // Fixed: x, y, width, height; Grid: row, column, row span, column span
+  const char* text;  // translated with the form's context; null for none
+  int id;  // button id within the parent button group; -1 for none
   unsigned flags;
 };
 
@@ -50,7 +50,10 @@ class TForm {
 public:
   QWidget* widget(const char* name) const { return m_children.value(QString::fromLatin1(name)); }
   template <class T>
-  T* get(const char* name) const { return qobject_cast<T*>(widget(name)); }
+  T* get(const char* name) const
+  {
+    return qobject_cast<T*>(widget(name));
+  }
   // The button group that holds the ids of a group's buttons.
   QButtonGroup* buttons(const char* groupName) const { return m_groups.value(QString::fromLatin1(groupName)); }
 

@@ -28,12 +28,14 @@ QString TFormFault::sentence() const
   const QString n = QString::number(row);
   switch (kind) {
   case F::UnknownParent:
-    return QStringLiteral("child row %1 %2: its parent %3 is built by no earlier row").arg(n, quoted(name), quoted(detail));
+    return QStringLiteral("child row %1 %2: its parent %3 is built by no earlier row")
+        .arg(n, quoted(name), quoted(detail));
   case F::UnknownChild:
     return detail.isEmpty() ? QStringLiteral("connection row %1: no child %2 is built").arg(n, quoted(name))
                             : QStringLiteral("property row %1 (%2): no child %3 is built").arg(n, detail, quoted(name));
   case F::UnknownProperty:
-    return QStringLiteral("property row %1: %2 has no property %3 that takes the value").arg(n, quoted(name), quoted(detail));
+    return QStringLiteral("property row %1: %2 has no property %3 that takes the value")
+        .arg(n, quoted(name), quoted(detail));
   case F::NoSuchSignal:
     return QStringLiteral("connection row %1: %2 has no signal %3").arg(n, objectOf(name), detail);
   case F::NoSuchSlot:
@@ -42,12 +44,15 @@ QString TFormFault::sentence() const
     return QStringLiteral("connection row %1: the signal %2 of %3 does not give what the slot %4 takes")
         .arg(n, detail, objectOf(name), other);
   case F::ConnectionRefused:
-    return QStringLiteral("connection row %1: the signal %2 of %3 could not be connected to %4").arg(n, detail, objectOf(name), other);
+    return QStringLiteral("connection row %1: the signal %2 of %3 could not be connected to %4")
+        .arg(n, detail, objectOf(name), other);
   case F::UnresolvedAddress:
-    return QStringLiteral("child row %1 %2: the named address %3 names a channel, count, element or value that does not exist")
+    return QStringLiteral(
+               "child row %1 %2: the named address %3 names a channel, count, element or value that does not exist")
         .arg(n, quoted(name), quoted(detail));
   case F::AddressCutShort:
-    return QStringLiteral("child row %1 %2: the named address %3 ends inside a range").arg(n, quoted(name), quoted(detail));
+    return QStringLiteral("child row %1 %2: the named address %3 ends inside a range")
+        .arg(n, quoted(name), quoted(detail));
   case F::TooManyRanges:
     return QStringLiteral("child row %1 %2: the named address %3 holds more ranges than an address may have")
         .arg(n, quoted(name), quoted(detail));
@@ -70,7 +75,8 @@ QString TFormResult::sentence(const char* form) const
   QStringList parts;
   for (const TFormFault& f : m_faults)
     parts << f.sentence();
-  return QStringLiteral("The form %1 does not build whole: %2.").arg(QString::fromLatin1(form), parts.join(QStringLiteral("; ")));
+  return QStringLiteral("The form %1 does not build whole: %2.")
+      .arg(QString::fromLatin1(form), parts.join(QStringLiteral("; ")));
 }
 
 bool checkBuilt(const char* form, const TFormResult& result)

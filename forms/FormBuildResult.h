@@ -11,24 +11,24 @@ namespace NS_FormBuilder {
 // What a row of a form's tables failed at. The builder goes on with the next row; the form's own
 // code reports the result (the tables are the program's own, so a fault is its mistake).
 enum class EFormFault : quint8 {
-  UnknownParent,      // a child row whose parent no earlier row built: the row is not built
-  UnknownChild,       // a property or connection row naming a child that was not built
-  UnknownProperty,    // the child has no such property, or it refuses the value
+  UnknownParent,  // a child row whose parent no earlier row built: the row is not built
+  UnknownChild,  // a property or connection row naming a child that was not built
+  UnknownProperty,  // the child has no such property, or it refuses the value
   NoSuchSignal,
   NoSuchSlot,
-  ArgumentsDiffer,    // the slot takes arguments the signal does not give
+  ArgumentsDiffer,  // the slot takes arguments the signal does not give
   ConnectionRefused,  // the toolkit refused the connection for another reason
   UnresolvedAddress,  // a channel code, count or name of the named address is none
-  AddressCutShort,    // the named address ends inside a range
-  TooManyRanges,      // the named address holds more ranges than an address may have
+  AddressCutShort,  // the named address ends inside a range
+  TooManyRanges,  // the named address holds more ranges than an address may have
 };
 
 struct TFormFault {
   EFormFault kind;
-  int row;          // the row's index in its table
-  QString name;     // the row's child (a connection: its sender)
-  QString detail;   // the parent, property, signal or slot, or address the row names
-  QString other;    // a connection's receiver and slot
+  int row;  // the row's index in its table
+  QString name;  // the row's child (a connection: its sender)
+  QString detail;  // the parent, property, signal or slot, or address the row names
+  QString other;  // a connection's receiver and slot
   // What is wrong with the row: "child row 12 "dial": its parent "frame" is built by no earlier row".
   QString sentence() const;
 };

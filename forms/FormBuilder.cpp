@@ -1,37 +1,37 @@
 #include "forms/FormBuilder.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CAux.h"
 #include "Widgets/CCompCurve.h"
 #include "Widgets/CCompositeAux.h"
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CDial.h"
-#include "Widgets/CHardwareWidget.h"
-#include "Widgets/CHotspotLabel.h"
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/CGateCurve.h"
-#include "Widgets/CPopup.h"
-#include "Widgets/CPopupItem.h"
-#include "Widgets/CTextSlider.h"
-#include "Widgets/CThresholdMeter.h"
+#include "Widgets/CHardwareWidget.h"
+#include "Widgets/CHotspotLabel.h"
 #include "Widgets/CLabelDisplay.h"
-#include "Widgets/CMovieWidget.h"
-#include "Widgets/CPixmapSwitcher.h"
-#include "Widgets/CPullDownMenu.h"
 #include "Widgets/CMeter.h"
+#include "Widgets/CMovieWidget.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapMeter.h"
-#include "Widgets/CSurroundPanel.h"
+#include "Widgets/CPixmapSwitcher.h"
+#include "Widgets/CPopup.h"
+#include "Widgets/CPopupItem.h"
+#include "Widgets/CPullDownMenu.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
-#include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "Widgets/CSurround.h"
+#include "Widgets/CSurroundPanel.h"
+#include "Widgets/CTextSlider.h"
+#include "Widgets/CThresholdMeter.h"
 #include "Widgets/CToggleControl.h"
+#include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "forms/data/DialLooks.h"
 
@@ -203,8 +203,9 @@ void applyProgressLook(QProgressBar* bar, int steps)
   QPalette p;
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = g == QPalette::Disabled;
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight,
-                                  QPalette::Text, QPalette::BrightText, QPalette::ButtonText, QPalette::HighlightedText})
+    for (QPalette::ColorRole r :
+         {QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Text,
+          QPalette::BrightText, QPalette::ButtonText, QPalette::HighlightedText})
       p.setColor(g, r, Qt::white);
     if (disabled) {
       p.setColor(g, QPalette::WindowText, QColor(128, 128, 128));
@@ -212,7 +213,8 @@ void applyProgressLook(QProgressBar* bar, int steps)
     }
     p.setColor(g, QPalette::Dark, QColor(127, 127, 127));
     p.setColor(g, QPalette::Mid, QColor(170, 170, 170));
-    for (QPalette::ColorRole r : {QPalette::Base, QPalette::Window, QPalette::Shadow, QPalette::Link, QPalette::LinkVisited})
+    for (QPalette::ColorRole r :
+         {QPalette::Base, QPalette::Window, QPalette::Shadow, QPalette::Link, QPalette::LinkVisited})
       p.setColor(g, r, Qt::black);
     p.setColor(g, QPalette::Highlight, QColor(85, 255, 0));
   }
@@ -271,7 +273,8 @@ void applyRow(const TFormChild& row, QWidget* w)
     p.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(p);
   }
-  if (auto* label = qobject_cast<QLabel*>(w); label && (row.kind == kLabel || row.kind == kHotspotLabel || row.kind == kVEQGraph)) {
+  if (auto* label = qobject_cast<QLabel*>(w);
+      label && (row.kind == kLabel || row.kind == kHotspotLabel || row.kind == kVEQGraph)) {
     if (s & (kNameLabel | kAlignCenter | kBlankLabel))
       label->setAlignment(Qt::AlignCenter);
     label->setScaledContents(false);
@@ -558,9 +561,10 @@ TFormResult applyProperties(const TChildren& children, const TFormProperty* rows
   TFormResult result;
   for (int i = 0; i < count; ++i) {
     const TFormProperty& r = rows[i];
-    const QString property = QString::fromLatin1(r.property ? r.property : r.kind == kPropForeground ? "foreground"
-                                                                           : r.kind == kPropBackground ? "background"
-                                                                                                       : "");
+    const QString property = QString::fromLatin1(r.property                  ? r.property
+                                                 : r.kind == kPropForeground ? "foreground"
+                                                 : r.kind == kPropBackground ? "background"
+                                                                             : "");
     QWidget* w = children.value(QString::fromLatin1(r.child));
     if (!w) {
       result.add({EFormFault::UnknownChild, i, QString::fromLatin1(r.child), property, {}});
@@ -622,8 +626,9 @@ TFormResult connectAll(QWidget* window, const TChildren& children, const TFormCo
     QObject* receiver = c.receiver ? children.value(receiverName) : window;
     const QString signalText = QString::fromLatin1(c.signal);
     const QString slotText = QString::fromLatin1(c.slot);
-    const QString receiverText = (c.receiver ? QLatin1Char('"') + receiverName + QLatin1Char('"') : QStringLiteral("the window")) +
-                                 QLatin1Char(' ') + slotText;
+    const QString receiverText =
+        (c.receiver ? QLatin1Char('"') + receiverName + QLatin1Char('"') : QStringLiteral("the window")) +
+        QLatin1Char(' ') + slotText;
     for (auto [object, name] : {std::pair{sender, senderName}, std::pair{receiver, receiverName}})
       if (!object)
         result.add({EFormFault::UnknownChild, i, name, {}, {}});
@@ -643,7 +648,8 @@ TFormResult connectAll(QWidget* window, const TChildren& children, const TFormCo
       result.add({EFormFault::ArgumentsDiffer, i, senderName, signalText, receiverText});
       continue;
     }
-    if (!QObject::connect(sender, (QByteArray("2") + signal).constData(), receiver, (QByteArray("1") + slot).constData()))
+    if (!QObject::connect(sender, (QByteArray("2") + signal).constData(), receiver,
+                          (QByteArray("1") + slot).constData()))
       result.add({EFormFault::ConnectionRefused, i, senderName, signalText, receiverText});
   }
   return result;

@@ -29,11 +29,13 @@ TChildren build(QWidget* window, const NS_FormTable::TFormChild* rows, int count
 QString pictureList(const NS_FormTable::TFormChild& row);
 // The texts, lists, prefixes and addresses of the rows; context is the form's class name. An address
 // that does not parse whole (the row's object or the bound objects it makes of it) is a fault.
-TFormResult languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count, const char* context);
+TFormResult languageChange(const TChildren& children, const NS_FormTable::TFormChild* rows, int count,
+                           const char* context);
 // Sets the properties of the rows on the built children.
 TFormResult applyProperties(const TChildren& children, const NS_FormTable::TFormProperty* rows, int count);
 // Makes the connections; a row whose objects, signal or slot are missing is not made.
-TFormResult connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows, int count);
+TFormResult connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows,
+                       int count);
 
 // The button group of a button-group frame, null for any other widget.
 QButtonGroup* buttonGroup(const QWidget* frame);

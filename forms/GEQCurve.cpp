@@ -1,5 +1,6 @@
 #include "forms/GEQCurve.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
@@ -8,10 +9,9 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/GEQCurveForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ void GEQCurve::languageChange()
 {
   setWindowTitle(QCoreApplication::translate(kClassName, kCaption));
   NS_FormBuilder::checkBuilt(kClassName, NS_FormBuilder::languageChange(m_children, NS_GEQCurveForm::kChildren,
-                                                                         NS_GEQCurveForm::kChildCount, kClassName));
+                                                                        NS_GEQCurveForm::kChildCount, kClassName));
 }
 
 void GEQCurve::init()
@@ -97,13 +97,34 @@ void GEQCurve::init()
   setFixedSize(size());
 }
 
-CGEQCurve* GEQCurve::curveWidget() const { return child<CGEQCurve>(QStringLiteral("GEQCurveWidget")); }
-CPopup* GEQCurve::modulePopup() const { return child<CPopup>(QStringLiteral("module_popup")); }
-CPopup* GEQCurve::insertionPopup() const { return child<CPopup>(QStringLiteral("cPopup1_2")); }
-COnOffButton* GEQCurve::linkButton(int k) const { return child<COnOffButton>(numbered("link_%02d", k)); }
-CRadioButton* GEQCurve::limitButton(int k) const { return child<CRadioButton>(numbered("limit_%02d", k)); }
-CFader* GEQCurve::fader(int band) const { return child<CFader>(numbered("fader_%02d", band)); }
-CPixmapSwitcher* GEQCurve::faderBackground(int band) const { return child<CPixmapSwitcher>(numbered("fader%dBG", band)); }
+CGEQCurve* GEQCurve::curveWidget() const
+{
+  return child<CGEQCurve>(QStringLiteral("GEQCurveWidget"));
+}
+CPopup* GEQCurve::modulePopup() const
+{
+  return child<CPopup>(QStringLiteral("module_popup"));
+}
+CPopup* GEQCurve::insertionPopup() const
+{
+  return child<CPopup>(QStringLiteral("cPopup1_2"));
+}
+COnOffButton* GEQCurve::linkButton(int k) const
+{
+  return child<COnOffButton>(numbered("link_%02d", k));
+}
+CRadioButton* GEQCurve::limitButton(int k) const
+{
+  return child<CRadioButton>(numbered("limit_%02d", k));
+}
+CFader* GEQCurve::fader(int band) const
+{
+  return child<CFader>(numbered("fader_%02d", band));
+}
+CPixmapSwitcher* GEQCurve::faderBackground(int band) const
+{
+  return child<CPixmapSwitcher>(numbered("fader%dBG", band));
+}
 QLabel* GEQCurve::valueLabel(int band) const
 {
   return band >= 1 && band <= kBands ? child<QLabel>(QLatin1String(kValueLabels[band - 1])) : nullptr;
@@ -116,10 +137,22 @@ QLabel* GEQCurve::graphScale(bool right) const
 {
   return child<QLabel>(right ? QStringLiteral("rightGraphScale") : QStringLiteral("leftGraphScale"));
 }
-CToggleControl* GEQCurve::flatButton() const { return child<CToggleControl>(QStringLiteral("link_01_2")); }
-COnOffButton* GEQCurve::onButton() const { return child<COnOffButton>(QStringLiteral("on")); }
-COnOffButton* GEQCurve::libraryButton() const { return child<COnOffButton>(QStringLiteral("geq_libraryButton")); }
-QLabel* GEQCurve::noModuleNote() const { return child<QLabel>(QStringLiteral("noModuleNote")); }
+CToggleControl* GEQCurve::flatButton() const
+{
+  return child<CToggleControl>(QStringLiteral("link_01_2"));
+}
+COnOffButton* GEQCurve::onButton() const
+{
+  return child<COnOffButton>(QStringLiteral("on"));
+}
+COnOffButton* GEQCurve::libraryButton() const
+{
+  return child<COnOffButton>(QStringLiteral("geq_libraryButton"));
+}
+QLabel* GEQCurve::noModuleNote() const
+{
+  return child<QLabel>(QStringLiteral("noModuleNote"));
+}
 
 bool GEQCurve::hasModules() const
 {
@@ -166,7 +199,8 @@ void GEQCurve::showWithoutModules()
 {
   // The binding hid every control it found no channel for; the window shows them as they stand on
   // a module at rest, disabled, so that the window reads as a graphic EQ that is not there.
-  QList<QWidget*> controls = {curveWidget(), onButton(), insertionPopup(), child<QWidget>(QStringLiteral("Limit_Group"))};
+  QList<QWidget*> controls = {curveWidget(), onButton(), insertionPopup(),
+                              child<QWidget>(QStringLiteral("Limit_Group"))};
   for (int k = 1; k <= kModules; ++k)
     controls.append(linkButton(k));
   for (int k = 1; k <= 4; ++k)

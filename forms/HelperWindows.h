@@ -3,11 +3,11 @@
 // bare forms.
 #pragma once
 
+#include "KernelLayer/document/PersistPrivateData.h"
 #include "forms/AddOnForms.h"
 #include "forms/ConsoleForms.h"
 #include "forms/Library.h"
 #include "forms/MeterWindowHelper.h"
-#include "KernelLayer/document/PersistPrivateData.h"
 #include "forms/ReverbForms.h"
 
 // The library window: its current tab.

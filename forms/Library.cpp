@@ -1,21 +1,21 @@
 #include "forms/Library.h"
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/PanelLook.h"
-#include "forms/CColComboBox.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
-#include "Widgets/COnOffButton.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "Widgets/COnOffButton.h"
+#include "forms/CColComboBox.h"
+#include "forms/FormBuilder.h"
 #include "forms/data/LibraryForm.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
@@ -167,9 +167,9 @@ void Library::languageChange()
   setWindowTitle(tr("Library"));
   cKarvTabWidget2->setTitleString(
       tr("Scene;Channel;Gate;Compressor;Equalizer;Input Patch;Output Patch;Effect;GEQ;Automix"));
-  for (COnOffButton* b : {cOnOffButton21, cOnOffButton22, cOnOffButton23, cOnOffButton24, cOnOffButtonPreset,
-                          cOnOffButtonClassic, cOnOffButtonUser, store_button, recall_button, clear_button,
-                          undo_button, protect_button})
+  for (COnOffButton* b :
+       {cOnOffButton21, cOnOffButton22, cOnOffButton23, cOnOffButton24, cOnOffButtonPreset, cOnOffButtonClassic,
+        cOnOffButtonUser, store_button, recall_button, clear_button, undo_button, protect_button})
     if (b)
       b->setText(QString());
   librarypanel_right->setLibTitleString(tr("INTERNAL DATA"));
@@ -263,8 +263,8 @@ void Library::postInitialize(TMemAPIBasic& server)
     w->setFont(f);
   }
   connect(&server, &TServerValues::onlineStateChanged, this, &Library::onlineChanged);
-  m_editFlagNotifier = CSimpleNotifier::Create(server, this, QStringLiteral("00kBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
-                                               SLOT(effectLibEditChanged(int)));
+  m_editFlagNotifier = CSimpleNotifier::Create(
+      server, this, QStringLiteral("00kBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0, SLOT(effectLibEditChanged(int)));
   // The last recalled entry's colour: element 272 keeps one entry number per effect unit, and the
   // window shows the one of the unit being edited.
   if (auto* memapi = dynamic_cast<TMemAPI*>(&server))
@@ -398,11 +398,11 @@ bool Library::askRecall(CLibraryList* list)
   if (m_memapi->prefs().getProperty(kPref_ConfirmLibraryRecall).toInt() == 0)
     return true;
   const int row = list->currentRow();
-  const QString text =
-      list == internalList()
-          ? QStringLiteral("Recalling No. ") + list->lib_GetEffectIndexStr(quint16(row), quint16(list->indexOrigin())) +
-                QStringLiteral(" - Are you sure ?")
-          : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + list->indexOrigin());
+  const QString text = list == internalList()
+                           ? QStringLiteral("Recalling No. ") +
+                                 list->lib_GetEffectIndexStr(quint16(row), quint16(list->indexOrigin())) +
+                                 QStringLiteral(" - Are you sure ?")
+                           : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + list->indexOrigin());
   using NS_Utilities::TUserDialogs;
   return NS_Utilities::userDialogs().ask(this, m_memapi->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
          TUserDialogs::Yes;
@@ -597,10 +597,12 @@ bool Library::event(QEvent* e)
 bool Library::eventFilter(QObject* watched, QEvent* e)
 {
   if (watched == parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !(frame->windowState() & Qt::WindowMaximized))
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame && !(frame->windowState() & Qt::WindowMaximized))
       m_frameBeforeMaximise = frame->geometry();
   if (watched == parentWidget() && e->type() == QEvent::WindowStateChange)
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && (frame->windowState() & Qt::WindowMaximized)) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame && (frame->windowState() & Qt::WindowMaximized)) {
       QMetaObject::invokeMethod(this, &Library::maximizeInWorkspace, Qt::QueuedConnection);
       return false;
     }

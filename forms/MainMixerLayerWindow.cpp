@@ -2,12 +2,12 @@
 
 #include "KernelLayer/support/PanelLook.h"
 
+#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/document/SystemPreferences.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QHBoxLayout>
 #include <QMdiArea>

@@ -3,17 +3,16 @@
 // follows the console's layer selection both ways; a slave window keeps a layer of its own.
 #pragma once
 
+#include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "forms/ChannelGroup.h"
 #include "forms/EditorWindowFlags.h"
-#include "KernelLayer/document/PersistPrivateData.h"
 
 #include <QScrollArea>
 #include <QWidget>
 
 class ChannelStrip;
 class MainMixerLayerWindow;
-
 
 class MainMixerLayerWindow : public QScrollArea, public IPersistPrivateData {
   Q_OBJECT

@@ -2,8 +2,8 @@
 // the window's private view data.
 #pragma once
 
-#include "forms/BRASK9KMeterWindow.h"
 #include "KernelLayer/document/PersistPrivateData.h"
+#include "forms/BRASK9KMeterWindow.h"
 
 class MeterWindowHelper : public BRASK9KMeterWindow, public IPersistPrivateData {
   Q_OBJECT

@@ -80,11 +80,12 @@ void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder
   const int groupLength = (groups >= 0 && groups < count) ? count / (groups + 1) : 1;
   const int pitch = (placeholder->width() + 7) * spacing;
   for (int i = 1; i < count; ++i)
-    copyOf(parent, server, placeholder, placeholder->namedAddress(), pitch * i + 4 * (i / qMax(1, groupLength)), first + i);
+    copyOf(parent, server, placeholder, placeholder->namedAddress(), pitch * i + 4 * (i / qMax(1, groupLength)),
+           first + i);
 }
 
-void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern, int channel,
-                         int firstNumber, int count, int spacing)
+void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern,
+                         int channel, int firstNumber, int count, int spacing)
 {
   if (!SYS_ASSERT(parent, "context") || !SYS_ASSERT(placeholder, "obj"))
     return;

@@ -26,8 +26,8 @@ void master_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, i
 void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int first, int count, int spacing,
                       int groups);
 // count meters of one channel, each on the address pattern (%1 its number) with its own number.
-void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern, int channel,
-                         int firstNumber, int count, int spacing);
+void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern,
+                         int channel, int firstNumber, int count, int spacing);
 
 // The meter window's rows: the two input rows of 24, the master stereo meters and the stereo page
 // meters on the stereo channels.
@@ -39,8 +39,10 @@ void postInitialize(Window& window, TMemAPIBasic& server)
   input_helper(window.input_meter_frame, server, window.meter_01, 0, 24);
   input_helper(window.input_meter_frame, server, window.meter_25, 24, 24);
   // The stereo channels of the console's numbering bind the stereo range of the level address.
-  master_helper(window.master_meter_frame, server, window.meter_stereo_l, TServerValues::consoleBindingChannel(kStereoLeft), 1, 4);
-  master_helper(window.master_meter_frame, server, window.meter_stereo_r, TServerValues::consoleBindingChannel(kStereoRight), 1, 4);
+  master_helper(window.master_meter_frame, server, window.meter_stereo_l,
+                TServerValues::consoleBindingChannel(kStereoLeft), 1, 4);
+  master_helper(window.master_meter_frame, server, window.meter_stereo_r,
+                TServerValues::consoleBindingChannel(kStereoRight), 1, 4);
   bindMeter(server, window.stereo_meterL, TServerValues::consoleBindingChannel(kStereoLeft));
   bindMeter(server, window.stereo_meterR, TServerValues::consoleBindingChannel(kStereoRight));
 }

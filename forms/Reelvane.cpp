@@ -12,10 +12,16 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Reelvane", Reelvane::kEffectType, "Reelvane", QSize(533, 270),
-                                     NS_ReelvaneForm::kChildren, NS_ReelvaneForm::kChildCount,
-                                     NS_ReelvaneForm::kConnections, NS_ReelvaneForm::kConnectionCount,
-                                     NS_ReelvaneForm::kProperties, NS_ReelvaneForm::kPropertyCount};
+const CAddOnForm::TFormSpec kSpec = {"Reelvane",
+                                     Reelvane::kEffectType,
+                                     "Reelvane",
+                                     QSize(533, 270),
+                                     NS_ReelvaneForm::kChildren,
+                                     NS_ReelvaneForm::kChildCount,
+                                     NS_ReelvaneForm::kConnections,
+                                     NS_ReelvaneForm::kConnectionCount,
+                                     NS_ReelvaneForm::kProperties,
+                                     NS_ReelvaneForm::kPropertyCount};
 
 // kBackupEffect (300): kEffectVUType (45) and kEffectVUAdjust (46) on the unit.
 using Elem::kBackupEffect;
@@ -76,7 +82,8 @@ void Reelvane::postInitialize(TMemAPIBasic& server)
   if (bound || memapi() != &server)
     return;
   unbindMissingVUParameters(server);
-  const long vuType = hasVUParameters(server) ? serverValues(server).getIndParam(kBackupEffect, kEffectVUType, effectUnit(), 0) : 0;
+  const long vuType =
+      hasVUParameters(server) ? serverValues(server).getIndParam(kBackupEffect, kEffectVUType, effectUnit(), 0) : 0;
   handleRecord(vuType != 0);
   if (auto* movie = child<CMovieWidget>("tapeMovie"))
     movie->playBackSpeed(playbackSpeed());
@@ -243,6 +250,8 @@ void Reelvane::meterModeChange(int mode)
 {
   // Before the form is bound this only names the sources; binding the form then binds the meters
   // to them, and postInitialize applies the unit's own mode.
-  rebindMeter(child<CPixmapMeter>("LevelMeter1"), mode == 1 ? "FEkMeterEffectRaw/kMeterVU5" : "FEkMeterEffectRaw/kMeterVU3");
-  rebindMeter(child<CPixmapMeter>("LevelMeter2"), mode == 1 ? "FEkMeterEffectRaw/kMeterVU6" : "FEkMeterEffectRaw/kMeterVU4");
+  rebindMeter(child<CPixmapMeter>("LevelMeter1"),
+              mode == 1 ? "FEkMeterEffectRaw/kMeterVU5" : "FEkMeterEffectRaw/kMeterVU3");
+  rebindMeter(child<CPixmapMeter>("LevelMeter2"),
+              mode == 1 ? "FEkMeterEffectRaw/kMeterVU6" : "FEkMeterEffectRaw/kMeterVU4");
 }

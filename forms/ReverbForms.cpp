@@ -1,7 +1,7 @@
 #include "forms/ReverbForms.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/ReverbForms.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "forms/ReverbFormsFrame.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CPixmapMeter.h"
@@ -8,7 +9,6 @@
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include <QLabel>
 
@@ -44,18 +44,54 @@ T* CReverbForm::part(const char* suffix, bool meterName) const
   return child<T>(name.constData());
 }
 
-CReverbGraph* CReverbForm::graph() const { return part<CReverbGraph>("ReverbGraph"); }
-CPixmapSwitcher* CReverbForm::gridPicture() const { return part<CPixmapSwitcher>("Graph"); }
-CPullDownMenu* CReverbForm::zoomMenu() const { return part<CPullDownMenu>("ZoomPDMenu"); }
-CToggleControl* CReverbForm::zoomInButton() const { return part<CToggleControl>(m_spec.zoomInName); }
-CToggleControl* CReverbForm::zoomOutButton() const { return part<CToggleControl>("IncZoomTgl"); }
-CAnimMenu* CReverbForm::slidingMenu() const { return part<CAnimMenu>("AnimMenu"); }
-CPixmapSwitcher* CReverbForm::openCloseLabel() const { return part<CPixmapSwitcher>("OpenCloseLabel"); }
-CToggleControl* CReverbForm::panelButton() const { return part<CToggleControl>("AnimDial"); }
-QWidget* CReverbForm::parameterPanel() const { return part<QWidget>("Params"); }
-CTextSlider* CReverbForm::valueField(const char* suffix) const { return part<CTextSlider>(suffix); }
-CPixmapMeter* CReverbForm::meter(bool right) const { return part<CPixmapMeter>(right ? "Meter_R" : "Meter_L", true); }
-QLabel* CReverbForm::inputMarker() const { return part<QLabel>("Input", true); }
+CReverbGraph* CReverbForm::graph() const
+{
+  return part<CReverbGraph>("ReverbGraph");
+}
+CPixmapSwitcher* CReverbForm::gridPicture() const
+{
+  return part<CPixmapSwitcher>("Graph");
+}
+CPullDownMenu* CReverbForm::zoomMenu() const
+{
+  return part<CPullDownMenu>("ZoomPDMenu");
+}
+CToggleControl* CReverbForm::zoomInButton() const
+{
+  return part<CToggleControl>(m_spec.zoomInName);
+}
+CToggleControl* CReverbForm::zoomOutButton() const
+{
+  return part<CToggleControl>("IncZoomTgl");
+}
+CAnimMenu* CReverbForm::slidingMenu() const
+{
+  return part<CAnimMenu>("AnimMenu");
+}
+CPixmapSwitcher* CReverbForm::openCloseLabel() const
+{
+  return part<CPixmapSwitcher>("OpenCloseLabel");
+}
+CToggleControl* CReverbForm::panelButton() const
+{
+  return part<CToggleControl>("AnimDial");
+}
+QWidget* CReverbForm::parameterPanel() const
+{
+  return part<QWidget>("Params");
+}
+CTextSlider* CReverbForm::valueField(const char* suffix) const
+{
+  return part<CTextSlider>(suffix);
+}
+CPixmapMeter* CReverbForm::meter(bool right) const
+{
+  return part<CPixmapMeter>(right ? "Meter_R" : "Meter_L", true);
+}
+QLabel* CReverbForm::inputMarker() const
+{
+  return part<QLabel>("Input", true);
+}
 
 void CReverbForm::initReverb()
 {
@@ -106,7 +142,8 @@ void CReverbForm::postInitialize(TMemAPIBasic& server)
   const QByteArray meterSlot = QByteArray("1") + m_spec.typeWord + "MeterInOutChanged(int)";
   CSimpleNotifier::Create(serverValues(server), this, QLatin1String(kMeterPosition), 0, meterSlot.constData());
   // The room-size notifier is connected only once bound, so its first report reloads nothing.
-  CSimpleNotifier* roomSize = CSimpleNotifier::Create(serverValues(server), this, QLatin1String(kRoomSize), effectUnit(), nullptr);
+  CSimpleNotifier* roomSize =
+      CSimpleNotifier::Create(serverValues(server), this, QLatin1String(kRoomSize), effectUnit(), nullptr);
   const QByteArray sizeSlot = QByteArray("1") + m_spec.typeWord + "RSizeChanged(int)";
   connect(roomSize, SIGNAL(valueChanged(int)), this, sizeSlot.constData());
 }

@@ -23,13 +23,13 @@ public:
   // The parts in which the three forms differ besides their tables.
   struct TReverbSpec {
     CAddOnForm::TFormSpec form;
-    const char* prefix;       // of the child names: "largeHall", "warmRoom", "plate1"
+    const char* prefix;  // of the child names: "largeHall", "warmRoom", "plate1"
     const char* meterPrefix;  // of the meters and the input marker: "ZolnHall", ...
-    const char* typeWord;     // of the form's own slots: "Hall", "Room", "Plate"
-    const char* zoomInName;   // the zoom-in button's name suffix
+    const char* typeWord;  // of the form's own slots: "Hall", "Room", "Plate"
+    const char* zoomInName;  // the zoom-in button's name suffix
     const NS_FormTable::TFormProperty* properties;
     int propertyCount;
-    int defaultZoom;          // the zoom entry a new form shows
+    int defaultZoom;  // the zoom entry a new form shows
   };
   static constexpr int kWindowFontSizeOpen = 10;
 

@@ -7,9 +7,14 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"SSComp", SSComp::kEffectType, "Dynra84", QSize(530, 400),
-                                     NS_CompressorForms::kSSCompChildren, NS_CompressorForms::kSSCompChildCount,
-                                     NS_CompressorForms::kSSCompConnections, NS_CompressorForms::kSSCompConnectionCount};
+const CAddOnForm::TFormSpec kSpec = {"SSComp",
+                                     SSComp::kEffectType,
+                                     "Dynra84",
+                                     QSize(530, 400),
+                                     NS_CompressorForms::kSSCompChildren,
+                                     NS_CompressorForms::kSSCompChildCount,
+                                     NS_CompressorForms::kSSCompConnections,
+                                     NS_CompressorForms::kSSCompConnectionCount};
 
 }  // namespace
 
@@ -29,9 +34,10 @@ void SSComp::init()
     auto name = [i](const char* stem) { return QByteArray(stem) + '_' + QByteArray::number(i + 1); };
     auto button = [&](const char* stem) { return child<QAbstractButton>(name(stem).constData()); };
     auto meter = [&](const char* stem) { return child<CPixmapMeter>(name(stem).constData()); };
-    m_strips[i] = CCompressorMeterStrip(this, group(groups[i]), button("sscmp_GRRadio"), button("sscmp_Push_10Radio"),
-                                        button("sscmp_Push_20Radio"), button("sscmp_OffRadio"),
-                                        {{meter("sscmp_GRMeter"), meter("sscmp_VUMeter"), meter("sscmp_OffMeter"), vu10[i], vu20[i]}});
+    m_strips[i] = CCompressorMeterStrip(
+        this, group(groups[i]), button("sscmp_GRRadio"), button("sscmp_Push_10Radio"), button("sscmp_Push_20Radio"),
+        button("sscmp_OffRadio"),
+        {{meter("sscmp_GRMeter"), meter("sscmp_VUMeter"), meter("sscmp_OffMeter"), vu10[i], vu20[i]}});
   }
   m_strips[0].select(CCompressorMeterStrip::kGR);
   m_strips[1].select(CCompressorMeterStrip::kGR);

@@ -2,9 +2,10 @@
 // server, following the console's (or its own selector's) channel and the channel name.
 #include "forms/SelectedChannel.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "appserver/CAppServer.h"
-#include "appserver/CMarshallDispatcher.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CLabelDisplay.h"
@@ -12,14 +13,13 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/proxies/NameObserver.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "platform/diagnostics/SystemAssert.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
+#include "forms/FormBuilder.h"
 #include "forms/data/SelectedChannelForm.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -104,7 +104,8 @@ void SelectedChannel::languageChange()
 {
   using namespace NS_SelectedChannelForm;
   setWindowTitle(tr("Selected Channel"));
-  NS_FormBuilder::TFormResult texts = NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
+  NS_FormBuilder::TFormResult texts =
+      NS_FormBuilder::languageChange(namedChildren(this), kChildren, kChildCount, "SelectedChannel");
   texts += sectionsLanguageChange();
   NS_FormBuilder::checkBuilt("SelectedChannel", texts);
   if (auto* autoStatus = child<StateDisplayWidget>("w_auto")) {
@@ -155,8 +156,8 @@ void SelectedChannel::init()
 
 void SelectedChannel::destroy()
 {
-  for (QWidget** cover : {&m_gateShield, &m_delayShield, &m_phaseShield, &m_inputPatchShield, &m_linkShield, &m_pairShield,
-                          &m_soloShield, &m_smallFaderShield, &m_faderPanelShield})
+  for (QWidget** cover : {&m_gateShield, &m_delayShield, &m_phaseShield, &m_inputPatchShield, &m_linkShield,
+                          &m_pairShield, &m_soloShield, &m_smallFaderShield, &m_faderPanelShield})
     safe_delete1(*cover);
   m_currentChannel = -1;
 }
@@ -197,9 +198,9 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   makeAuxNotifiers();
 
   m_gateTypeNotifier = makeNotifier("FEkInputGate/kGateType", SLOT(handle_gateTypeChange(int)));
-  m_compTypeNotifier = makeNotifier(
-      "FEkInputComp/kCompType;08FEkBusComp/kCompType;0CFEkAUXComp/kCompType;08FEkMatrixComp/kCompType;02FEkStereoComp/kCompType",
-      SLOT(handle_compTypeChange(int)));
+  m_compTypeNotifier = makeNotifier("FEkInputComp/kCompType;08FEkBusComp/kCompType;0CFEkAUXComp/"
+                                    "kCompType;08FEkMatrixComp/kCompType;02FEkStereoComp/kCompType",
+                                    SLOT(handle_compTypeChange(int)));
   m_gateKeyInNotifier = makeNotifier("FEkInputGate/kGateKeyIn", SLOT(handle_gateKeyInChange(int)));
   m_gateKeyChNotifier = makeNotifier("FEkInputGate/kGateKeyCh", SLOT(handle_gateKeyInChange(int)));
   m_gateKeyAUXNotifier = makeNotifier("FEkInputGate/kGateKeyAUX", SLOT(handle_gateKeyInChange(int)));
@@ -213,7 +214,11 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   const struct {
     const char* popup;
     unsigned long id;
-  } confirms[] = {{"popupMenu", 100}, {"popupMenu_2_4", 200}, {"popupMenu_2_3", 500}, {"sourcePopup_2", 600}, {"cPopup7", kChannelPopupConfirm}};
+  } confirms[] = {{"popupMenu", 100},
+                  {"popupMenu_2_4", 200},
+                  {"popupMenu_2_3", 500},
+                  {"sourcePopup_2", 600},
+                  {"cPopup7", kChannelPopupConfirm}};
   for (const auto& c : confirms)
     if (auto* popup = child<CPopup>(c.popup))
       popup->setConfirmId(c.id);
@@ -247,7 +252,8 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
       connect(editor, &CNameEditor::acceptEdit, this, &SelectedChannel::handle_fixNameEdit);
       connect(editor, &CNameEditor::abortEdit, this, &SelectedChannel::handle_abortNameEdit);
     }
-    server.assignServerChannel(m_channelNameObserver, TServerValues::consoleBindingChannel(hw ? hw->currentChannel() : -1));
+    server.assignServerChannel(m_channelNameObserver,
+                               TServerValues::consoleBindingChannel(hw ? hw->currentChannel() : -1));
   }
 
   CSimpleNotifier* fs = server.fsNotifier();
@@ -366,8 +372,8 @@ void SelectedChannel::matrixSetVisible(bool visible)
   const int dx = visible ? w : -w;
   if (visible)
     setFixedWidth(width() + w);
-  for (QWidget* section : {child("faderPanel"), child("frame18"), child("frame20"), child("frame21"), m_faderPanelShield,
-                           child("remoteChannel")})
+  for (QWidget* section : {child("faderPanel"), child("frame18"), child("frame20"), child("frame21"),
+                           m_faderPanelShield, child("remoteChannel")})
     moveWidgetX(section, dx);
   if (!visible)
     setFixedWidth(width() - w);

@@ -3,15 +3,15 @@
 // follow the console's sampling frequency.
 #include "forms/SelectedChannel.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "forms/data/SelectedChannelForm.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "forms/data/SelectedChannelForm.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -6,12 +6,12 @@
 #include "forms/SelectedChannel.h"
 #include "forms/SelectedChannelRules.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/SelectedChannelSectionForms.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 using namespace NS_SelectedChannelSections;
 
@@ -33,7 +33,8 @@ int heldValue(const TMemAPIBasic& server, const CSimpleNotifier* n)
   if (!n || !n->memAPIReady() || !n->server())
     return -1;
   const int element = server.translateElementIndex(n->mem_library(), n->mem_element());
-  if (n->mem_channel() >= int(server.getNumChannels(quint32(element))) || n->mem_index() >= int(server.getNumParams(quint32(element))))
+  if (n->mem_channel() >= int(server.getNumChannels(quint32(element))) ||
+      n->mem_index() >= int(server.getNumParams(quint32(element))))
     return -1;
   return n->getValue();
 }

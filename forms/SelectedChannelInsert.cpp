@@ -7,13 +7,13 @@
 #include "forms/SelectedChannel.h"
 #include "forms/SelectedChannelRules.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QCoreApplication>
 
@@ -86,7 +86,8 @@ int SelectedChannel::getInsertOutPatch()
     const long element = getAddr(n, channel, parameter);
     if (!portHeld(*m_memapi, element, channel))
       continue;
-    if (m_memapi->getIndParam(quint32(element), quint32(parameter), int(channel), 0) != change_SelNoToValue(element, m_currentChannel))
+    if (m_memapi->getIndParam(quint32(element), quint32(parameter), int(channel), 0) !=
+        change_SelNoToValue(element, m_currentChannel))
       continue;
     // A channel that feeds a second port is reported by the negative of the first.
     if (first != 0)
@@ -110,7 +111,8 @@ QList<SelectedChannel::TPortWrite> SelectedChannel::clearInsertOutPorts()
     const long source = change_SelNoToValue(element, m_currentChannel);
     if (m_memapi->getIndParam(quint32(element), quint32(parameter), int(channel), 0) != source)
       continue;
-    m_memapi->setIndParam(int(element), int(parameter), int(channel), 0L, TServerValues::dirtyAllFlags(), kPostToDevice);
+    m_memapi->setIndParam(int(element), int(parameter), int(channel), 0L, TServerValues::dirtyAllFlags(),
+                          kPostToDevice);
     cleared.append({element, parameter, channel, source});
   }
   return cleared;
@@ -124,13 +126,16 @@ bool SelectedChannel::clearInsertOutPatch()
 void SelectedChannel::restorePorts(const QList<TPortWrite>& ports)
 {
   for (const TPortWrite& p : ports)
-    m_memapi->setIndParam(int(p.element), int(p.parameter), int(p.channel), p.value, TServerValues::dirtyAllFlags(), kPostToDevice);
+    m_memapi->setIndParam(int(p.element), int(p.parameter), int(p.channel), p.value, TServerValues::dirtyAllFlags(),
+                          kPostToDevice);
 }
 
 void SelectedChannel::reportPatchUnchanged(const QString& entry)
 {
-  const QString text = QCoreApplication::translate("SelectedChannel", "Insert OUT : %1\nThe console cannot take this patch. The patch is unchanged.")
-                           .arg(entry);
+  const QString text =
+      QCoreApplication::translate("SelectedChannel",
+                                  "Insert OUT : %1\nThe console cannot take this patch. The patch is unchanged.")
+          .arg(entry);
   NS_Utilities::userDialogs().warning(this, m_memapi->componentName(), text);
 }
 
@@ -150,7 +155,8 @@ void SelectedChannel::handle_InsertOutSelect(int index, CPopup* popup)
   long channel = 0;
   long parameter = 0;
   const long element = getAddr(n, channel, parameter);
-  const QString entry = popup && index >= 0 && index < popup->count() ? popup->labelList().at(index) : QString::number(index);
+  const QString entry =
+      popup && index >= 0 && index < popup->count() ? popup->labelList().at(index) : QString::number(index);
   if (index != 0 && !portHeld(*m_memapi, element, channel)) {
     // A port the console model lacks: nothing is cleared or written.
     reportPatchUnchanged(entry);

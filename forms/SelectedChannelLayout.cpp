@@ -3,9 +3,9 @@
 // panel, the fader panel's width, the small fader panels and the remote panel.
 #include "forms/SelectedChannel.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QPixmap>
 

@@ -26,8 +26,11 @@ NS_FormBuilder::TFormResult SelectedChannel::buildSectionControls()
       if (section)
         built.insert(NS_FormBuilder::build(section, s.rows, s.count, result));
       else if (s.count > 0)
-        result.add({NS_FormBuilder::EFormFault::UnknownParent, 0, QString::fromLatin1(s.rows[0].name),
-                    QString::fromLatin1(s.section), {}});
+        result.add({NS_FormBuilder::EFormFault::UnknownParent,
+                    0,
+                    QString::fromLatin1(s.rows[0].name),
+                    QString::fromLatin1(s.section),
+                    {}});
     }
     result += NS_FormBuilder::applyProperties(built, form->properties, form->propertyCount);
     result += NS_FormBuilder::connectAll(this, built, form->connections, form->connectionCount);
@@ -47,6 +50,7 @@ NS_FormBuilder::TFormResult SelectedChannel::sectionsLanguageChange()
     children.insert(w->objectName(), w);
   for (const TSectionForm* form : kSectionForms)
     for (int i = 0; i < form->sectionCount; ++i)
-      result += NS_FormBuilder::languageChange(children, form->sections[i].rows, form->sections[i].count, "SelectedChannel");
+      result +=
+          NS_FormBuilder::languageChange(children, form->sections[i].rows, form->sections[i].count, "SelectedChannel");
   return result;
 }

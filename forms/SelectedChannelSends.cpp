@@ -4,16 +4,16 @@
 // the aux buses' types and pair flags, whichever window or the console changes them.
 #include "forms/SelectedChannel.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "forms/data/SelectedChannelSectionForms.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
-#include "forms/data/SelectedChannelSectionForms.h"
 
 #include <QFont>
 #include <QLabel>
@@ -151,7 +151,8 @@ void SelectedChannel::init_auxSendObj()
     fix->setImageList(QStringLiteral("4410_CHgt_8-1.png;4410_CHgt_8-1.png;4434_CHgt_8-25.png"));
     fix->setPathPrefix(path);
     // The picture follows the on switch: off 0, on 2, as the switch's state counts.
-    connect(m_auxOn[i], &COnOffButton::toggled, fix, [fix](bool isOn) { fix->setCurrentImage(isOn ? COnOffButton::On : COnOffButton::Off); });
+    connect(m_auxOn[i], &COnOffButton::toggled, fix,
+            [fix](bool isOn) { fix->setCurrentImage(isOn ? COnOffButton::On : COnOffButton::Off); });
   }
 
   for (int i = 0; i < kAuxSends; ++i) {
@@ -254,8 +255,8 @@ void SelectedChannel::handle_auxPairChanged(int value, CSimpleNotifier* self)
 
 void SelectedChannel::changeAUXeven(SELCH_AUX_SEND_OBJ* auxObj, int, int pair, int type)
 {
-  if (!auxObj || !auxObj->levelDisplay || !auxObj->strDisplay || !auxObj->levelDial || !auxObj->fixDial || !auxObj->panDial
-      || !auxObj->preButton || !auxObj->sendOnButton || !auxObj->panLabel || !auxObj->backStrip)
+  if (!auxObj || !auxObj->levelDisplay || !auxObj->strDisplay || !auxObj->levelDial || !auxObj->fixDial ||
+      !auxObj->panDial || !auxObj->preButton || !auxObj->sendOnButton || !auxObj->panLabel || !auxObj->backStrip)
     return;
   SELCH_AUX_SEND_OBJ& rec = *auxObj;
   if (pair != 0) {

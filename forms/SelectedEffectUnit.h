@@ -2,8 +2,8 @@
 // copied to the right one, the right one's to the left one, or both reset).
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QDialog>
 

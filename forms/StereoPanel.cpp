@@ -1,17 +1,17 @@
 #include "forms/StereoPanel.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/FormBuilder.h"
+#include "forms/data/StereoPanelForm.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "forms/data/StereoPanelForm.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -98,8 +98,9 @@ void StereoPanel::languageChange()
   NS_FormBuilder::TChildren children;
   for (QWidget* w : findChildren<QWidget*>())
     children.insert(w->objectName(), w);
-  NS_FormBuilder::checkBuilt("StereoPanel", NS_FormBuilder::languageChange(children, NS_StereoPanelForm::kChildren,
-                                                                            NS_StereoPanelForm::kChildCount, "StereoPanel"));
+  NS_FormBuilder::checkBuilt("StereoPanel",
+                             NS_FormBuilder::languageChange(children, NS_StereoPanelForm::kChildren,
+                                                            NS_StereoPanelForm::kChildCount, "StereoPanel"));
   // A button group's title is its frame's; the frame shows none.
   if (QWidget* frame = children.value(QStringLiteral("buttonGroup")))
     frame->setWindowTitle(tr("buttonGroup4"));

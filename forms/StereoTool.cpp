@@ -1,12 +1,12 @@
 #include "forms/StereoTool.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "Widgets/COnOffButton.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "Widgets/COnOffButton.h"
+#include "appserver/TMarshallEvent.h"
 #include "forms/FormBuilder.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
 #include <QFrame>

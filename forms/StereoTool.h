@@ -4,9 +4,9 @@
 // layout as its private view state.
 #pragma once
 
+#include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "forms/EditorWindowFlags.h"
-#include "KernelLayer/document/PersistPrivateData.h"
 #include "forms/StereoPanel.h"
 
 #include <QByteArray>

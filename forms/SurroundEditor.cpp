@@ -1,5 +1,7 @@
 #include "forms/SurroundEditor.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
@@ -8,11 +10,9 @@
 #include "Widgets/CSurround.h"
 #include "Widgets/CSurroundPanel.h"
 #include "forms/FormBuilder.h"
-#include "KernelLayer/proxies/NameObserver.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "forms/data/SurroundEditorForm.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "forms/data/SurroundEditorForm.h"
 
 #include <QLabel>
 
@@ -31,7 +31,8 @@ const char* const kNameAddress =
     "0CFEkAUXModuleName/kAUXModuleNameShort1;08FEkMatrixModuleName/kMatrixModuleNameShort1;"
     "02FEkStereoOutModuleName/kStOutModuleNameShort1";
 
-const char* const kSpeakerKeys[] = {"se_TOPLEFT", "se_TOPCENTER", "se_TOPRIGHT", "se_BOTTOMLEFT", "se_BOTTOMCENTER", "se_BOTTOMRIGHT"};
+const char* const kSpeakerKeys[] = {"se_TOPLEFT",    "se_TOPCENTER",    "se_TOPRIGHT",
+                                    "se_BOTTOMLEFT", "se_BOTTOMCENTER", "se_BOTTOMRIGHT"};
 const char* const kSpeakerLabels[] = {"txt_L", "txt_C", "txt_R", "txt_Ls", "txt_Bs", "txt_Rs", "txt_LFE"};
 
 // A block counts as paired only with a bound value of 1 or more; a notifier the model could not
@@ -239,7 +240,8 @@ void SurroundEditor::stereoModeChange(int mode)
     const char* format;
     int speaker;
   };
-  static const TLabel k31[] = {{"txt_L", "L (BUS %1)", 0}, {"txt_C", "C (BUS %1)", 2}, {"txt_R", "R (BUS %1)", 1}, {"txt_Bs", "S (BUS %1)", 3}};
+  static const TLabel k31[] = {
+      {"txt_L", "L (BUS %1)", 0}, {"txt_C", "C (BUS %1)", 2}, {"txt_R", "R (BUS %1)", 1}, {"txt_Bs", "S (BUS %1)", 3}};
   static const TLabel k51[] = {{"txt_L", "L (BUS %1)", 0},   {"txt_C", "C (BUS %1)", 4},   {"txt_R", "R (BUS %1)", 1},
                                {"txt_Ls", "Ls (BUS %1)", 2}, {"txt_Rs", "Rs (BUS %1)", 3}, {"txt_LFE", "(BUS %1)", 5}};
   static const TLabel k61[] = {{"txt_L", "L (BUS %1)", 0},   {"txt_C", "C (BUS %1)", 4},   {"txt_R", "R (BUS %1)", 1},

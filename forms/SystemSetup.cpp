@@ -1,11 +1,11 @@
 #include "forms/SystemSetup.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/device/MIDIProxyInOut.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "TransportLayer/MIDITransport.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

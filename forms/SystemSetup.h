@@ -3,8 +3,8 @@
 // MIDI port object every time, and writes them only on OK.
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QDialog>
 #include <QUuid>

@@ -10,9 +10,14 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Tolk60", Tolk60::kEffectType, "Dynra77", QSize(530, 120),
-                                     NS_CompressorForms::kTolk60Children, NS_CompressorForms::kTolk60ChildCount,
-                                     NS_CompressorForms::kTolk60Connections, NS_CompressorForms::kTolk60ConnectionCount};
+const CAddOnForm::TFormSpec kSpec = {"Tolk60",
+                                     Tolk60::kEffectType,
+                                     "Dynra77",
+                                     QSize(530, 120),
+                                     NS_CompressorForms::kTolk60Children,
+                                     NS_CompressorForms::kTolk60ChildCount,
+                                     NS_CompressorForms::kTolk60Connections,
+                                     NS_CompressorForms::kTolk60ConnectionCount};
 
 constexpr int kKneeStates = 3;
 

@@ -10,9 +10,14 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Tolk60s", Tolk60s::kEffectType, "Dynra77s", QSize(530, 60),
-                                     NS_CompressorForms::kTolk60sChildren, NS_CompressorForms::kTolk60sChildCount,
-                                     NS_CompressorForms::kTolk60sConnections, NS_CompressorForms::kTolk60sConnectionCount};
+const CAddOnForm::TFormSpec kSpec = {"Tolk60s",
+                                     Tolk60s::kEffectType,
+                                     "Dynra77s",
+                                     QSize(530, 60),
+                                     NS_CompressorForms::kTolk60sChildren,
+                                     NS_CompressorForms::kTolk60sChildCount,
+                                     NS_CompressorForms::kTolk60sConnections,
+                                     NS_CompressorForms::kTolk60sConnectionCount};
 
 }  // namespace
 
@@ -47,5 +52,6 @@ void Tolk60s::updateKneeDisplay(int newState)
 
 QList<QWidget*> Tolk60s::boundMeters() const
 {
-  return {child<CPixmapMeter>("tolkGRMeter"), child<CPixmapMeter>("tolkLvlMeter_L"), child<CPixmapMeter>("tolkLvlMeter_R")};
+  return {child<CPixmapMeter>("tolkGRMeter"), child<CPixmapMeter>("tolkLvlMeter_L"),
+          child<CPixmapMeter>("tolkLvlMeter_R")};
 }

@@ -6,8 +6,8 @@
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CToggleControl.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "forms/data/VeQForm.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -16,10 +16,16 @@ namespace {
 
 constexpr const char* kAssertSource = "forms/VeQ";
 
-const CAddOnForm::TFormSpec kSpec = {"VeQ", VeQ::kEffectType, "Equalizer448", QSize(530, 400),
-                                     NS_VeQForm::kChildren, NS_VeQForm::kChildCount,
-                                     NS_VeQForm::kConnections, NS_VeQForm::kConnectionCount,
-                                     NS_VeQForm::kProperties, NS_VeQForm::kPropertyCount};
+const CAddOnForm::TFormSpec kSpec = {"VeQ",
+                                     VeQ::kEffectType,
+                                     "Equalizer448",
+                                     QSize(530, 400),
+                                     NS_VeQForm::kChildren,
+                                     NS_VeQForm::kChildCount,
+                                     NS_VeQForm::kConnections,
+                                     NS_VeQForm::kConnectionCount,
+                                     NS_VeQForm::kProperties,
+                                     NS_VeQForm::kPropertyCount};
 
 // The parts that fold away with the lower half.
 const char* const kLowerHalf[] = {"VEQGraphBG", "zoomInButton", "zoomOutButton"};
@@ -143,7 +149,8 @@ void VeQ::startFlatSeq()
     TMemProxy* proxies[NS_VeQForm::kFlatUndoCount] = {};
     for (int i = 0; i < NS_VeQForm::kFlatUndoCount; ++i)
       proxies[i] = dynamic_cast<TMemProxy*>(child<QWidget>(NS_VeQForm::kFlatUndo[i]));
-    serverUndo(server)->pushUndoObject(TServerUndo::save4undo(proxies, NS_VeQForm::kFlatUndoCount, 0), true, true, false);
+    serverUndo(server)->pushUndoObject(TServerUndo::save4undo(proxies, NS_VeQForm::kFlatUndoCount, 0), true, true,
+                                       false);
   }
   setFlatTimer();
   if (CVEQGraph* g = graph())

@@ -1,5 +1,11 @@
 #include "forms/genericEditor.h"
 
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
@@ -9,19 +15,13 @@
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CSurround.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/EffectDisp/fx_adrcnv.h"
-#include "KernelLayer/EffectDisp/fx_library.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/proxies/NameObserver.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "forms/FormBuilder.h"
 #include "forms/data/GenericEditorForm.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -83,7 +83,8 @@ T* genericEditor::child(const char* name) const
   return findChild<T*>(QString::fromLatin1(name));
 }
 
-genericEditor::genericEditor(QWidget* parent, const char* name, WFlags) : CEffectUnitWindow(parent), m_tapClock(&monotonicMilliseconds)
+genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
+    : CEffectUnitWindow(parent), m_tapClock(&monotonicMilliseconds)
 {
   setObjectName(QString::fromLatin1(name ? name : "genericEditor"));
   setMinimumSize(kWidth, kHeight);
@@ -357,7 +358,8 @@ void genericEditor::languageChange()
     children.insert(w->objectName(), w);
   NS_FormBuilder::checkBuilt(metaObject()->className(),
                              NS_FormBuilder::languageChange(children, NS_GenericEditorForm::kChildren,
-                                                            NS_GenericEditorForm::kChildCount, metaObject()->className()));
+                                                            NS_GenericEditorForm::kChildCount,
+                                                            metaObject()->className()));
 }
 
 void genericEditor::publishUnit()
@@ -397,9 +399,10 @@ void genericEditor::init()
 
 void genericEditor::hideAll()
 {
-  for (QWidget* w : {static_cast<QWidget*>(plyRecGroup), static_cast<QWidget*>(triggerGroup), static_cast<QWidget*>(soloGroup),
-                     static_cast<QWidget*>(GR), static_cast<QWidget*>(tempoGroup), static_cast<QWidget*>(tempoGroup_2),
-                     static_cast<QWidget*>(GR_51), static_cast<QWidget*>(rev51Group), static_cast<QWidget*>(EQ448Group)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(plyRecGroup), static_cast<QWidget*>(triggerGroup), static_cast<QWidget*>(soloGroup),
+        static_cast<QWidget*>(GR), static_cast<QWidget*>(tempoGroup), static_cast<QWidget*>(tempoGroup_2),
+        static_cast<QWidget*>(GR_51), static_cast<QWidget*>(rev51Group), static_cast<QWidget*>(EQ448Group)})
     w->hide();
 }
 
@@ -535,7 +538,8 @@ void genericEditor::buildUI(int unit)
         s->assignServerChannel(notifier, 0);
         connect(notifier, SIGNAL(valueChanged(int)), this, n.slot);
       }
-      CSimpleNotifier::Create(*s, this, QStringLiteral("FEkSetupDIOTASCAM/kDIOTASCAM"), 0, SLOT(handle_TempoSourceChanged()));
+      CSimpleNotifier::Create(*s, this, QStringLiteral("FEkSetupDIOTASCAM/kDIOTASCAM"), 0,
+                              SLOT(handle_TempoSourceChanged()));
       CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
                               SLOT(handle_CompareModeChanged()));
       CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibNow"), 0,
@@ -683,8 +687,9 @@ void genericEditor::buildMeter(int)
   if (!serverValid(m_server))
     return;
   if (!m_unitEnabled || !m_effectInstalled) {
-    for (QWidget* w : {static_cast<QWidget*>(largeMeter), static_cast<QWidget*>(smallMeter), static_cast<QWidget*>(smallMeter_2),
-                       static_cast<QWidget*>(GR), static_cast<QWidget*>(GR_51), static_cast<QWidget*>(radioInOutMeterGroup)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(largeMeter), static_cast<QWidget*>(smallMeter), static_cast<QWidget*>(smallMeter_2),
+          static_cast<QWidget*>(GR), static_cast<QWidget*>(GR_51), static_cast<QWidget*>(radioInOutMeterGroup)})
       w->hide();
     return;
   }

@@ -3,6 +3,12 @@
 // indicator, and the refreshes on a new sample rate and on the room size of the branded reverbs.
 #include "forms/genericEditor.h"
 
+#include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/device/MIDIProxyInOut.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CMeter.h"
@@ -10,18 +16,12 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/EffectDisp/fx_library.h"
+#include "Widgets/StateDisplayWidget.h"
+#include "forms/FormBuilder.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_types.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/device/MIDIProxyInOut.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/proxies/NameObserver.h"
-#include "Widgets/StateDisplayWidget.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -263,8 +263,8 @@ void genericEditor::setMeterSource(int position)
     return;
   const int stored = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position), TServerValues::dirtyAllFlags(),
-                          kPostToDevice);
+    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position),
+                          TServerValues::dirtyAllFlags(), kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), stored);
 }
@@ -286,8 +286,9 @@ void genericEditor::handle_FxMeterInOutChanged(int)
   const int position = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
   const bool input = position == 0;
   NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), input ? 0 : 1);
-  const QString addresses[2] = {input ? QStringLiteral("FEkMeterEffectRaw/kMeterIn1") : QStringLiteral("FEkMeterEffectRaw/kMeterOut1"),
-                                input ? QStringLiteral("FEkMeterEffectRaw/kMeterIn2") : QStringLiteral("FEkMeterEffectRaw/kMeterOut2")};
+  const QString addresses[2] = {
+      input ? QStringLiteral("FEkMeterEffectRaw/kMeterIn1") : QStringLiteral("FEkMeterEffectRaw/kMeterOut1"),
+      input ? QStringLiteral("FEkMeterEffectRaw/kMeterIn2") : QStringLiteral("FEkMeterEffectRaw/kMeterOut2")};
   CMeter* meters[2] = {effect_small_meter_1_2, effect_small_meter_2_2};
   for (int i = 0; i < 2; ++i) {
     meters[i]->disconnectMemAPI();

@@ -3,8 +3,8 @@
 // the choice from its widgets.
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QDialog>
 

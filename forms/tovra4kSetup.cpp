@@ -1,7 +1,7 @@
 #include "forms/tovra4kSetup.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QButtonGroup>
@@ -78,8 +78,10 @@ void tovra4kSetup::postInitialize(TMemAPIBasic& server)
   if (m_server)
     return;
   m_server = &server;
-  (server.getIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)->setChecked(true);
-  (server.getIndParam(Elem::kSetupDIOParam, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)->setChecked(true);
+  (server.getIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)
+      ->setChecked(true);
+  (server.getIndParam(Elem::kSetupDIOParam, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)
+      ->setChecked(true);
 }
 
 void tovra4kSetup::handle_cancel() {}
@@ -93,9 +95,10 @@ void tovra4kSetup::handle_ok()
     NS_Utilities::userDialogs().warning(nullptr, m_server->componentName(), tr("Not Available in Compare Mode!"));
     return;
   }
-  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()), TServerValues::dirtyAllFlags(), kPostToDevice);
-  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()), TServerValues::dirtyAllFlags(),
-                        kPostToDevice);
+  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()),
+                        TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()),
+                        TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 
 void tovra4kSetup::languageChange()

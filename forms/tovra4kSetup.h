@@ -2,8 +2,8 @@
 // mode (mono or stereo), shown as they were when the dialog was bound and written on OK.
 #pragma once
 
-#include "forms/EditorWindowFlags.h"
 #include "forms/DialogBuilder.h"
+#include "forms/EditorWindowFlags.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // the kind is TMemAPIBasic::kSessionStream for the host's session, kDocumentFile for an editor file.
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/server/MemAPI.h"
 
 #include <QBuffer>
 #include <QByteArray>

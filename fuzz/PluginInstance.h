@@ -3,12 +3,12 @@
 // output, as the host makes it. Built once and kept for the whole run, as under a fuzzer.
 #pragma once
 
-#include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/PluginFactory.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
 #include "THostMemoryStream.h"
+#include "appserver/CAppServer.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/InterfaceIds.h"
 

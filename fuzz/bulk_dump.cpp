@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (fields.dataOffset < 0 || fields.dataCount < 0 ||
         size_t(fields.dataOffset) + size_t(fields.dataCount) + 2 > message.size())
       std::abort();
-    const int n = TMemAPIBasic::convert7to8(message.data() + fields.dataOffset, fields.dataCount, nullptr,
-                                            fields.dataCount);
+    const int n =
+        TMemAPIBasic::convert7to8(message.data() + fields.dataOffset, fields.dataCount, nullptr, fields.dataCount);
     if (n < 0 || n > fields.dataCount)
       std::abort();
   }

@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();
   const QByteArray first = savedDocument(s, TMemAPIBasic::kDocumentFile);
   pick(path, first);
-  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || savedDocument(s, TMemAPIBasic::kDocumentFile) != first)
+  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 ||
+      savedDocument(s, TMemAPIBasic::kDocumentFile) != first)
     std::abort();
   return 0;
 }

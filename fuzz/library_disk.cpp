@@ -2,11 +2,11 @@
 // a disk in the device's own form or the console's form, or as a file of all disks, then every
 // entry taken is read through the file operator's buffer operations and the disk written again.
 // The first byte chooses the form, the second the disk; the rest is the file.
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "support/NullTransport.h"

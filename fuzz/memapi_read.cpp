@@ -1,15 +1,15 @@
 // Fuzz target of the device server's incoming message reader: an online server (presence
 // included) with a transport that keeps nothing, meters of several groups bound (stand-ins and bar
-// meter and threshold widgets) and a time-code receiver and a shown time-code counter registered. The input is cut into messages, each a two-byte
-// big-endian length followed by that many bytes; what the reader posts is delivered after each
-// input.
+// meter and threshold widgets) and a time-code receiver and a shown time-code counter registered. The input is cut into
+// messages, each a two-byte big-endian length followed by that many bytes; what the reader posts is delivered after
+// each input.
+#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CThresholdMeter.h"
 #include "Widgets/CTimeDisplay.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/observers/MemAPITask.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "FuzzApplication.h"
 #include "support/NullTransport.h"

@@ -16,14 +16,18 @@
 
 namespace {
 
-const QStringList kSystemPorts = {QStringLiteral("Synth"), QString(), QStringLiteral("Desk"), QStringLiteral("Synth"),
-                                  QStringLiteral("Port 1;2"), QStringLiteral("Desk"), QStringLiteral("Out"),
-                                  QStringLiteral("In")};
+const QStringList kSystemPorts = {QStringLiteral("Synth"),    QString(),
+                                  QStringLiteral("Desk"),     QStringLiteral("Synth"),
+                                  QStringLiteral("Port 1;2"), QStringLiteral("Desk"),
+                                  QStringLiteral("Out"),      QStringLiteral("In")};
 
 class SystemPorts : public UniIMIDIPortAccessor {
 public:
   SystemPorts(int inputs, int outputs) : m_inputs(inputs), m_outputs(outputs) {}
-  QString systemPortName(int index, bool output) override { return index < (output ? m_outputs : m_inputs) ? kSystemPorts.value(index) : QString(); }
+  QString systemPortName(int index, bool output) override
+  {
+    return index < (output ? m_outputs : m_inputs) ? kSystemPorts.value(index) : QString();
+  }
   int numberOfSystemPorts(bool output) override { return output ? m_outputs : m_inputs; }
 
 private:
@@ -51,12 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const QString home = folder.path() + QLatin1Char('/') + QString::number(run++);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home);
-  const QString file = home + QLatin1Char('/') + QLatin1String(UniIMIDIPortAccessor::kOrganisation) +
-                       QLatin1Char('/') + QLatin1String(UniIMIDIPortAccessor::kApplication) + QStringLiteral(".conf");
+  const QString file = home + QLatin1Char('/') + QLatin1String(UniIMIDIPortAccessor::kOrganisation) + QLatin1Char('/') +
+                       QLatin1String(UniIMIDIPortAccessor::kApplication) + QStringLiteral(".conf");
   QDir().mkpath(QFileInfo(file).absolutePath());
   {
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1)) != qint64(size - 1))
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1)) != qint64(size - 1))
       std::abort();
   }
   const int inputs = data[0] % (kSystemPorts.size() + 1);

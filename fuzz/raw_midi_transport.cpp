@@ -10,15 +10,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool once = (NS_Fuzz::giveNoticesOnce(), true);
-    (void)once;
-    TMIDITransport transport(nullptr);
-    size_t at = 0;
-    while (at < size) {
-        const size_t length = data[at++];
-        const size_t take = length < size - at ? length : size - at;
-        transport.read(static_cast<int>(take), data + at);
-        at += take;
-    }
-    return 0;
+  static const bool once = (NS_Fuzz::giveNoticesOnce(), true);
+  (void)once;
+  TMIDITransport transport(nullptr);
+  size_t at = 0;
+  while (at < size) {
+    const size_t length = data[at++];
+    const size_t take = length < size - at ? length : size - at;
+    transport.read(static_cast<int>(take), data + at);
+    at += take;
+  }
+  return 0;
 }

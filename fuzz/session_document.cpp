@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
   const QByteArray first = savedDocument(s, TMemAPIBasic::kSessionStream);
   freshDocument(s, fresh);
-  if (loadedDocument(s, first, TMemAPIBasic::kSessionStream) != S_OK || savedDocument(s, TMemAPIBasic::kSessionStream) != first)
+  if (loadedDocument(s, first, TMemAPIBasic::kSessionStream) != S_OK ||
+      savedDocument(s, TMemAPIBasic::kSessionStream) != first)
     std::abort();
   freshDocument(s, fresh);
   return 0;

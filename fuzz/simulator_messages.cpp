@@ -28,7 +28,8 @@ void checkReply(const QByteArray& reply)
     whole = (quint8(reply.at(i)) & 0x80) == 0;
   if (whole)
     return;
-  std::fprintf(stderr, "the simulator made a reply that is no message of the device: %s\n", reply.toHex(' ').constData());
+  std::fprintf(stderr, "the simulator made a reply that is no message of the device: %s\n",
+               reply.toHex(' ').constData());
   std::abort();
 }
 

@@ -13,12 +13,12 @@
 // entry of a size read from the input. A reply's payload (values, dump data, a table) is read from
 // the input too. The replies are read at once inside the write, as the device simulator of the
 // tests answers.
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/device/MidiValues.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/LibraryInfo.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/device/MidiValues.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/threads/ProcessThreads.h"
@@ -87,7 +87,8 @@ void answerBulkRequest(unsigned char letter, int wireIndex, int how)
   int size = 0;
   if (how == 1) {
     TLibraryInfo* info = s_server->libMapper(false).value(letter, nullptr);
-    const int index = wireIndex < NS_Bulk::kCurrentDataIndex ? wireIndex + bulkLibIndexTranspose(QChar(letter)) : wireIndex;
+    const int index =
+        wireIndex < NS_Bulk::kCurrentDataIndex ? wireIndex + bulkLibIndexTranspose(QChar(letter)) : wireIndex;
     const TIndexRange* range = info ? info->rangeOf(index) : nullptr;
     if (range && info->accessor())
       size = int(info->accessor()->getDataInfo(!info->setDataCase(*range), quint16(info->normalize(index)),

@@ -6,93 +6,93 @@
 #include <cstdio>
 
 volatile std::sig_atomic_t THostLoop::s_signalled = 0;
-std::atomic<void (*)(int)> THostLoop::s_notice {nullptr};
+std::atomic<void (*)(int)> THostLoop::s_notice{nullptr};
 
 THostLoop::THostLoop()
 {
-    s_signalled = 0;
-    // The loop exists before a signal can ask it to quit.
-    GetMainEventLoop();
+  s_signalled = 0;
+  // The loop exists before a signal can ask it to quit.
+  GetMainEventLoop();
 
-    struct sigaction action {};
-    action.sa_handler = &THostLoop::onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+  struct sigaction action {};
+  action.sa_handler = &THostLoop::onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 
-    m_closeUPP = NewEventHandlerUPP(&THostLoop::onWindowClose);
-    const EventTypeSpec closing = {kEventClassWindow, kEventWindowClose};
-    InstallApplicationEventHandler(m_closeUPP, 1, &closing, this, &m_closeHandler);
+  m_closeUPP = NewEventHandlerUPP(&THostLoop::onWindowClose);
+  const EventTypeSpec closing = {kEventClassWindow, kEventWindowClose};
+  InstallApplicationEventHandler(m_closeUPP, 1, &closing, this, &m_closeHandler);
 }
 
 THostLoop::~THostLoop()
 {
-    if (m_closeHandler)
-        RemoveEventHandler(m_closeHandler);
-    DisposeEventHandlerUPP(m_closeUPP);
+  if (m_closeHandler)
+    RemoveEventHandler(m_closeHandler);
+  DisposeEventHandlerUPP(m_closeUPP);
 
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 int THostLoop::run()
 {
-    RunApplicationEventLoop();
-    // The host window's connection broke: the way out is that of a close (the editor's windows are
-    // the toolkit's, on a connection of its own), but the run failed: it says so and ends with 1.
-    if (NativeWindowDisplayLost()) {
-        std::fprintf(stderr, "tovra4k-host: the connection to the display broke and took the host window with it\n");
-        return 1;
-    }
-    return 0;
+  RunApplicationEventLoop();
+  // The host window's connection broke: the way out is that of a close (the editor's windows are
+  // the toolkit's, on a connection of its own), but the run failed: it says so and ends with 1.
+  if (NativeWindowDisplayLost()) {
+    std::fprintf(stderr, "tovra4k-host: the connection to the display broke and took the host window with it\n");
+    return 1;
+  }
+  return 0;
 }
 
 bool THostLoop::endedBySignal() const
 {
-    return s_signalled != 0;
+  return s_signalled != 0;
 }
 
 void THostLoop::holdSignalledQuit()
 {
-    if (endedBySignal())
-        requestQuit();
+  if (endedBySignal())
+    requestQuit();
 }
 
 void THostLoop::requestQuit()
 {
-    QuitApplicationEventLoop();
+  QuitApplicationEventLoop();
 }
 
 void THostLoop::postWindowClosed(void* window)
 {
-    EventRef event = nullptr;
-    if (CreateEvent(kEventClassWindow, kEventWindowClose, &event) != noErr)
-        return;
-    SetEventUserData(event, window);
-    PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
-    ReleaseEvent(event);
+  EventRef event = nullptr;
+  if (CreateEvent(kEventClassWindow, kEventWindowClose, &event) != noErr)
+    return;
+  SetEventUserData(event, window);
+  PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
+  ReleaseEvent(event);
 }
 
 void THostLoop::setSignalNotice(void (*notice)(int))
 {
-    s_notice = notice;
+  s_notice = notice;
 }
 
 void THostLoop::onSignal(int signalNumber)
 {
-    // Async-signal-safe: stores, a write to the loop's wake-up descriptor and the notice's own.
-    s_signalled = 1;
-    QuitApplicationEventLoop();
-    if (void (*notice)(int) = s_notice.load())
-        notice(signalNumber);
+  // Async-signal-safe: stores, a write to the loop's wake-up descriptor and the notice's own.
+  s_signalled = 1;
+  QuitApplicationEventLoop();
+  if (void (*notice)(int) = s_notice.load())
+    notice(signalNumber);
 }
 
 OSStatus THostLoop::onWindowClose(EventHandlerCallRef, EventRef, void*)
 {
-    requestQuit();
-    return noErr;
+  requestQuit();
+  return noErr;
 }

@@ -8,42 +8,41 @@
 #include <atomic>
 #include <csignal>
 
-class THostLoop
-{
+class THostLoop {
 public:
-    THostLoop();
-    ~THostLoop();
-    THostLoop(const THostLoop&) = delete;
-    THostLoop& operator=(const THostLoop&) = delete;
+  THostLoop();
+  ~THostLoop();
+  THostLoop(const THostLoop&) = delete;
+  THostLoop& operator=(const THostLoop&) = delete;
 
-    // Runs the main loop until asked to quit; returns the process's exit code: 0, or 1 when the
-    // connection to the display broke.
-    int run();
-    // Whether a signal (SIGINT, SIGTERM) has asked the loop to quit since it was made.
-    bool endedBySignal() const;
-    // After run(): a quit asked for by signal is asked for once more, so that it holds on the host's
-    // way out: a window the editor opens then (the question whether to save a changed file) is
-    // answered as Escape answers it, and the host ends without waiting for anyone. A quit by the
-    // window's close or File > Quit leaves those questions to the user.
-    void holdSignalledQuit();
+  // Runs the main loop until asked to quit; returns the process's exit code: 0, or 1 when the
+  // connection to the display broke.
+  int run();
+  // Whether a signal (SIGINT, SIGTERM) has asked the loop to quit since it was made.
+  bool endedBySignal() const;
+  // After run(): a quit asked for by signal is asked for once more, so that it holds on the host's
+  // way out: a window the editor opens then (the question whether to save a changed file) is
+  // answered as Escape answers it, and the host ends without waiting for anyone. A quit by the
+  // window's close or File > Quit leaves those questions to the user.
+  void holdSignalledQuit();
 
-    // Asks the loop to quit. Safe from any thread.
-    static void requestQuit();
-    // Who else hears of each SIGINT and SIGTERM, from the signal handler (async-signal-safe work
-    // only): the quit's watchdog. None by default.
-    static void setSignalNotice(void (*notice)(int signalNumber));
+  // Asks the loop to quit. Safe from any thread.
+  static void requestQuit();
+  // Who else hears of each SIGINT and SIGTERM, from the signal handler (async-signal-safe work
+  // only): the quit's watchdog. None by default.
+  static void setSignalNotice(void (*notice)(int signalNumber));
 
-    // The hook by which a host window ends the program: posts the window-close event
-    // (kEventClassWindow, kEventWindowClose) that the driver's handler answers with a quit.
-    static void postWindowClosed(void* window = nullptr);
+  // The hook by which a host window ends the program: posts the window-close event
+  // (kEventClassWindow, kEventWindowClose) that the driver's handler answers with a quit.
+  static void postWindowClosed(void* window = nullptr);
 
 private:
-    static void onSignal(int signalNumber);
-    static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
+  static void onSignal(int signalNumber);
+  static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
 
-    static volatile std::sig_atomic_t s_signalled;
-    static std::atomic<void (*)(int)> s_notice;
+  static volatile std::sig_atomic_t s_signalled;
+  static std::atomic<void (*)(int)> s_notice;
 
-    EventHandlerUPP m_closeUPP = nullptr;
-    EventHandlerRef m_closeHandler = nullptr;
+  EventHandlerUPP m_closeUPP = nullptr;
+  EventHandlerRef m_closeHandler = nullptr;
 };

@@ -13,17 +13,17 @@ namespace {
 
 // One watchdog a process: the signal handler reaches it through these.
 sem_t g_wake;
-std::atomic<int> g_signals {0};
-std::atomic<bool> g_answered {false};
-std::atomic<bool> g_loopRunning {false};
-std::atomic<bool> g_stopping {false};
-std::atomic<bool> g_installed {false};
+std::atomic<int> g_signals{0};
+std::atomic<bool> g_answered{false};
+std::atomic<bool> g_loopRunning{false};
+std::atomic<bool> g_stopping{false};
+std::atomic<bool> g_installed{false};
 std::mutex g_stepsMutex;
 THostQuitWatchdog::LastSteps g_lastSteps;
 
 timespec deadlineAfter(int ms)
 {
-  timespec at {};
+  timespec at{};
   ::clock_gettime(CLOCK_MONOTONIC, &at);
   at.tv_sec += ms / 1000;
   at.tv_nsec += long(ms % 1000) * 1000000L;
@@ -167,8 +167,8 @@ void THostQuitWatchdog::end(const char* why)
   QString sentence = g_signals >= 2 ? QStringLiteral("tovra4k-host: %1").arg(QLatin1String(why))
                                     : QStringLiteral("tovra4k-host: %1 (within %2 seconds)")
                                           .arg(QLatin1String(why), QString::number(bound / 1000.0, 'g', 3));
-  sentence += lost.isEmpty() ? QStringLiteral("; the host ends now.\n")
-                             : QStringLiteral(", and it ends now: %1.\n").arg(lost);
+  sentence +=
+      lost.isEmpty() ? QStringLiteral("; the host ends now.\n") : QStringLiteral(", and it ends now: %1.\n").arg(lost);
   writeAll(sentence.toLocal8Bit());
   ::_exit(1);
 }

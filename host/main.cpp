@@ -24,124 +24,126 @@ namespace {
 
 // The watchdog hears of the signals while it lives.
 struct SignalNotice {
-    SignalNotice() { THostLoop::setSignalNotice(&THostQuitWatchdog::notice); }
-    ~SignalNotice() { THostLoop::setSignalNotice(nullptr); }
-    SignalNotice(const SignalNotice&) = delete;
-    SignalNotice& operator=(const SignalNotice&) = delete;
+  SignalNotice() { THostLoop::setSignalNotice(&THostQuitWatchdog::notice); }
+  ~SignalNotice() { THostLoop::setSignalNotice(nullptr); }
+  SignalNotice(const SignalNotice&) = delete;
+  SignalNotice& operator=(const SignalNotice&) = delete;
 };
 
 // A test's stand-in for a toolkit wait that never returns: with TOVRA4K_HOST_TEST_HOLD_LOOP set,
 // the main loop's first timer never comes back.
 void holdTheLoopForATest()
 {
-    if (qEnvironmentVariableIsEmpty("TOVRA4K_HOST_TEST_HOLD_LOOP"))
-        return;
-    static EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0,
-        [](EventLoopTimerRef, void*) {
-            std::fprintf(stderr, "tovra4k-host: the main loop is held\n");
-            for (;;)
-                ::pause();
-        },
-        nullptr, &timer);
+  if (qEnvironmentVariableIsEmpty("TOVRA4K_HOST_TEST_HOLD_LOOP"))
+    return;
+  static EventLoopTimerRef timer = nullptr;
+  InstallEventLoopTimer(
+      GetMainEventLoop(), 0.0, 0.0,
+      [](EventLoopTimerRef, void*) {
+        std::fprintf(stderr, "tovra4k-host: the main loop is held\n");
+        for (;;)
+          ::pause();
+      },
+      nullptr, &timer);
 }
 
 int runHost(int argc, char** argv)
 {
-    const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
-    const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
-    const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
-    const QStringList refused = presets.refusals();
-    for (const QString& error : midiOptions.errors + presets.errors + refused + pluginOptions.errors)
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !refused.isEmpty() || !pluginOptions.errors.isEmpty())
-        return 2;
-    // What the toolkit would abort on, or wait on for ever, is refused before any lock is taken or
-    // any file written.
-    QString shortOf;
-    if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf)
-        || !HostStartChecks::display(&shortOf)) {
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(shortOf));
-        return 1;
-    }
-    // A session that could not be saved where it is to go is told before any work is done.
-    THostSessionKeeper session(pluginOptions.sessionFile);
-    session.checkAtStart();
-    HostMidiPorts midiPorts;
-    // The device simulator is offered beside the other ports and used when no other device is chosen.
-    auto simulatorSource = std::make_unique<SimulatorPortSource>();
-    SimulatorPortSource& simulator = *simulatorSource;
-    simulator.setCableFaults(presets.faults);
-    if (!presets.faults.clean())
-        std::fprintf(stderr, "tovra4k-host: the simulator's cable is faulty: %s\n", qPrintable(presets.faults.spec()));
-    midiPorts.addSource(std::move(simulatorSource));
-    midiPorts.start();
-    if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())
-        midiPorts.setChosenPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
-    QString midiError;
-    if (!midiOptions.apply(midiPorts, &midiError)) {
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(midiError));
-        return 2;
-    }
-    if (midiOptions.listPorts) {
-        std::fputs(qPrintable(midiPorts.listing()), stdout);
-        return 0;
-    }
+  const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
+  const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
+  const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
+  const QStringList refused = presets.refusals();
+  for (const QString& error : midiOptions.errors + presets.errors + refused + pluginOptions.errors)
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+  if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !refused.isEmpty() ||
+      !pluginOptions.errors.isEmpty())
+    return 2;
+  // What the toolkit would abort on, or wait on for ever, is refused before any lock is taken or
+  // any file written.
+  QString shortOf;
+  if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
+      !HostStartChecks::display(&shortOf)) {
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(shortOf));
+    return 1;
+  }
+  // A session that could not be saved where it is to go is told before any work is done.
+  THostSessionKeeper session(pluginOptions.sessionFile);
+  session.checkAtStart();
+  HostMidiPorts midiPorts;
+  // The device simulator is offered beside the other ports and used when no other device is chosen.
+  auto simulatorSource = std::make_unique<SimulatorPortSource>();
+  SimulatorPortSource& simulator = *simulatorSource;
+  simulator.setCableFaults(presets.faults);
+  if (!presets.faults.clean())
+    std::fprintf(stderr, "tovra4k-host: the simulator's cable is faulty: %s\n", qPrintable(presets.faults.spec()));
+  midiPorts.addSource(std::move(simulatorSource));
+  midiPorts.start();
+  if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())
+    midiPorts.setChosenPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
+  QString midiError;
+  if (!midiOptions.apply(midiPorts, &midiError)) {
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(midiError));
+    return 2;
+  }
+  if (midiOptions.listPorts) {
+    std::fputs(qPrintable(midiPorts.listing()), stdout);
+    return 0;
+  }
 
-    THostLoop loop;
-    // A quit asked for by signal always ends the process, by the watchdog's hand when the main
-    // thread does not get through it.
-    THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
-    watchdog.setLastSteps([&session] { return session.abandon(); });
-    const SignalNotice notice;
-    // The plug-in is created, connected and released on this thread, the one that runs the loop.
-    TPluginHost plugin(&midiPorts);
-    QString error;
-    if (!plugin.load(pluginOptions.bundlePath, &error) || !plugin.connect(&error)) {
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-        return 1;
-    }
-    std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
-    // The simulator's presets reach the editor as the device's own changes.
-    const QList<TovraSimulator::Address> preset = presets.apply(simulator);
-    session.load(plugin);
-    THostEditorWindow window(plugin);
-    // The session keeps the window's last size beside it.
-    window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
-    if (window.open(&error))
-        std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
-                     window.size().height());
-    else
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    // Once more now that the editor listens: the device's own changes (a preset effect type with
-    // the words it brought) reach its model.
-    SimulatorPresets::report(simulator, preset);
-    std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
-    watchdog.loopStarts();
-    holdTheLoopForATest();
-    int code = loop.run();
-    watchdog.answered();
-    std::fprintf(stderr, "tovra4k-host: main loop ended\n");
-    loop.holdSignalledQuit();
-    const QSize lastSize = window.size();
-    window.close();
-    // A session saved nowhere ends the run with a failure; the window size goes where the session went.
-    if (!session.saveAtQuit(plugin))
-        code = 1;
-    if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
-        std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    plugin.release();
-    return code;
+  THostLoop loop;
+  // A quit asked for by signal always ends the process, by the watchdog's hand when the main
+  // thread does not get through it.
+  THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
+  watchdog.setLastSteps([&session] { return session.abandon(); });
+  const SignalNotice notice;
+  // The plug-in is created, connected and released on this thread, the one that runs the loop.
+  TPluginHost plugin(&midiPorts);
+  QString error;
+  if (!plugin.load(pluginOptions.bundlePath, &error) || !plugin.connect(&error)) {
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+    return 1;
+  }
+  std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
+  // The simulator's presets reach the editor as the device's own changes.
+  const QList<TovraSimulator::Address> preset = presets.apply(simulator);
+  session.load(plugin);
+  THostEditorWindow window(plugin);
+  // The session keeps the window's last size beside it.
+  window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
+  if (window.open(&error))
+    std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
+                 window.size().height());
+  else
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+  // Once more now that the editor listens: the device's own changes (a preset effect type with
+  // the words it brought) reach its model.
+  SimulatorPresets::report(simulator, preset);
+  std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
+  watchdog.loopStarts();
+  holdTheLoopForATest();
+  int code = loop.run();
+  watchdog.answered();
+  std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+  loop.holdSignalledQuit();
+  const QSize lastSize = window.size();
+  window.close();
+  // A session saved nowhere ends the run with a failure; the window size goes where the session went.
+  if (!session.saveAtQuit(plugin))
+    code = 1;
+  if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+  plugin.release();
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int code = runHost(argc, argv);
-    // Every thread of the run has been told to stop and has returned; the process ends once their
-    // exits are through, never while one is still leaving. The toolkit's application stays with the
-    // plug-in's module, and on a display so does the window system's event reader.
-    NS_ProcessThreads::waitUntilAlone(5000, 200);
-    return code;
+  const int code = runHost(argc, argv);
+  // Every thread of the run has been told to stop and has returned; the process ends once their
+  // exits are through, never while one is still leaving. The toolkit's application stays with the
+  // plug-in's module, and on a display so does the window system's event reader.
+  NS_ProcessThreads::waitUntilAlone(5000, 200);
+  return code;
 }

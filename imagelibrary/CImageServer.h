@@ -7,24 +7,23 @@
 
 #include <QtCore/QtGlobal>
 
-class CImageServer
-{
+class CImageServer {
 public:
-    static CImageServer* Instance();
-    // Gives a reference back; the last one destroys the server and removes the built-in images.
-    // A release without a matching Instance() is refused with an assertion message.
-    void release();
-    void use();
-    qint32 usageCount() const;
+  static CImageServer* Instance();
+  // Gives a reference back; the last one destroys the server and removes the built-in images.
+  // A release without a matching Instance() is refused with an assertion message.
+  void release();
+  void use();
+  qint32 usageCount() const;
 
 private:
-    CImageServer();
-    ~CImageServer();
-    CImageServer(const CImageServer&) = delete;
-    CImageServer& operator=(const CImageServer&) = delete;
+  CImageServer();
+  ~CImageServer();
+  CImageServer(const CImageServer&) = delete;
+  CImageServer& operator=(const CImageServer&) = delete;
 
-    qint32 m_refCount = 1;
+  qint32 m_refCount = 1;
 
-    static CImageServer* s_singleton;
-    static TRecursiveMutex* s_lock;
+  static CImageServer* s_singleton;
+  static TRecursiveMutex* s_lock;
 };

@@ -5,18 +5,18 @@
 #include <QtCore/QtGlobal>
 
 struct EmbedImage {
-    qint32 width;
-    qint32 height;
-    qint32 depth;             // 32 or 8 bits per pixel
-    const quint8* data;       // qCompress form: big-endian count of raw bytes, then a zlib stream
-    quint32 compressed;       // bytes at data
-    qint32 numColors;         // 256 for 8-bit images, 0 otherwise
-    const quint32* colorTable; // ARGB entries of an 8-bit image, null otherwise
-    bool alpha;               // the image keeps an alpha channel
-    const char* name;         // UTF-8 file name, the lookup key ("About.png")
-    // The raw bytes are the image lines top first, each padded to a multiple of 32 bits: one
-    // big-endian ARGB word per pixel at depth 32, one colour index per pixel at depth 8.
+  qint32 width;
+  qint32 height;
+  qint32 depth;  // 32 or 8 bits per pixel
+  const quint8* data;  // qCompress form: big-endian count of raw bytes, then a zlib stream
+  quint32 compressed;  // bytes at data
+  qint32 numColors;  // 256 for 8-bit images, 0 otherwise
+  const quint32* colorTable;  // ARGB entries of an 8-bit image, null otherwise
+  bool alpha;  // the image keeps an alpha channel
+  const char* name;  // UTF-8 file name, the lookup key ("About.png")
+  // The raw bytes are the image lines top first, each padded to a multiple of 32 bits: one
+  // big-endian ARGB word per pixel at depth 32, one colour index per pixel at depth 8.
 };
 
 extern const EmbedImage embed_image_vec[];
-extern const int embed_image_count; // records before the end record
+extern const int embed_image_count;  // records before the end record

@@ -6,13 +6,13 @@
 #include <QtCore/QtGlobal>
 
 struct EmbedSequence {
-    qint32 width;
-    qint32 height;
-    qint32 frames;
-    const quint8* data;  // the sequence as an animated GIF file
-    quint32 size;        // bytes at data
-    const char* name;    // UTF-8 file name, the lookup key
+  qint32 width;
+  qint32 height;
+  qint32 frames;
+  const quint8* data;  // the sequence as an animated GIF file
+  quint32 size;  // bytes at data
+  const char* name;  // UTF-8 file name, the lookup key
 };
 
 extern const EmbedSequence embed_sequence_vec[];
-extern const int embed_sequence_count; // records before the end record
+extern const int embed_sequence_count;  // records before the end record

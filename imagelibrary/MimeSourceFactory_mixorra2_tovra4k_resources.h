@@ -5,18 +5,17 @@
 
 #include "imagelibrary/TMimeSourceFactory.h"
 
-class MimeSourceFactory_mixorra2_tovra4k_resources : public TMimeSourceFactory
-{
+class MimeSourceFactory_mixorra2_tovra4k_resources : public TMimeSourceFactory {
 public:
-    MimeSourceFactory_mixorra2_tovra4k_resources();
-    ~MimeSourceFactory_mixorra2_tovra4k_resources() override;
+  MimeSourceFactory_mixorra2_tovra4k_resources();
+  ~MimeSourceFactory_mixorra2_tovra4k_resources() override;
 
-    QImage data(const QString& name) const override;
-    // A copy of the built-in sequence's bytes.
-    QByteArray sequence(const QString& name) const override;
+  QImage data(const QString& name) const override;
+  // A copy of the built-in sequence's bytes.
+  QByteArray sequence(const QString& name) const override;
 
-    // The image of one table record, or a null image when the record does not hold together.
-    static QImage buildImage(const struct EmbedImage& record);
+  // The image of one table record, or a null image when the record does not hold together.
+  static QImage buildImage(const struct EmbedImage& record);
 };
 
 // Registers the factory with the default factory once.

@@ -1,6 +1,3 @@
 #include "memAPI2/CMixerMemory.h"
 
-CMixerMemory::CMixerMemory()
-    : CMixerMemory(MixerTableGlobal)
-{
-}
+CMixerMemory::CMixerMemory() : CMixerMemory(MixerTableGlobal) {}

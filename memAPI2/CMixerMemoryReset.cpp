@@ -14,71 +14,70 @@ namespace {
 // the libraries' user entries.
 constexpr int kClearedRegions[] = {0, 1, 2, 3, 4, 5, 7};
 
-} // namespace
+}  // namespace
 
 void CMixerMemory::PowerOnReset()
 {
-    if (!m_elements)
-        return;
-    m_libCallbackEnable = 0;
-    for (int r : kClearedRegions)
-        mem_Clear(m_regionData[r], m_regionSize[r]);
-    mem_ResetStoredScenes(this);
+  if (!m_elements)
+    return;
+  m_libCallbackEnable = 0;
+  for (int r : kClearedRegions)
+    mem_Clear(m_regionData[r], m_regionSize[r]);
+  mem_ResetStoredScenes(this);
 
-    m_groupPairEnable = 0;
-    m_initializing = 1;
-    writeAllDefaults();
-    pairLastInputChannels();
-    setDefault_StereoToMatrixPan(m_elements);
-    setDefault_RemoteTarget(m_elements);
-    mem_ClearAllLibraries(this);
-    resetLibraryStateElements();
-    mem_RecallInitialEffect(this);
-    mem_SetDefault(m_elements);
+  m_groupPairEnable = 0;
+  m_initializing = 1;
+  writeAllDefaults();
+  pairLastInputChannels();
+  setDefault_StereoToMatrixPan(m_elements);
+  setDefault_RemoteTarget(m_elements);
+  mem_ClearAllLibraries(this);
+  resetLibraryStateElements();
+  mem_RecallInitialEffect(this);
+  mem_SetDefault(m_elements);
 
-    m_initializing = 0;
-    m_groupPairEnable = 1;
-    m_libCallbackEnable = 1;
+  m_initializing = 0;
+  m_groupPairEnable = 1;
+  m_libCallbackEnable = 1;
 }
 
 void CMixerMemory::writeAllDefaults()
 {
-    for (quint32 e = 0; e < m_elementSlots; ++e) {
-        CElement* element = m_elements[e];
-        if (!element)
-            continue;
-        const quint32 channels = element->GetNumChannels();
-        const quint32 params = element->GetNumParams();
-        for (quint32 p = 0; p < params; ++p) {
-            const qint32 d = element->GetIndParamDefault(p);
-            for (quint32 c = 0; c < channels; ++c)
-                element->SetIndParam(c, p, d, kDirtyAllFlags);
-        }
+  for (quint32 e = 0; e < m_elementSlots; ++e) {
+    CElement* element = m_elements[e];
+    if (!element)
+      continue;
+    const quint32 channels = element->GetNumChannels();
+    const quint32 params = element->GetNumParams();
+    for (quint32 p = 0; p < params; ++p) {
+      const qint32 d = element->GetIndParamDefault(p);
+      for (quint32 c = 0; c < channels; ++c)
+        element->SetIndParam(c, p, d, kDirtyAllFlags);
     }
+  }
 }
 
 void CMixerMemory::pairLastInputChannels()
 {
-    CElement* pair = GetElement(MemElem::kInputPair);
-    CElement* pan = GetElement(MemElem::kInputChannelPan);
-    for (quint32 c = 32; c <= 39; ++c) {
-        if (pair)
-            pair->SetIndParam(c, 0, 1, kDirtyAllFlags);
-        if (pan)
-            pan->SetIndParam(c, 0, (c & 1) ? pan->GetIndParamMax(0) : pan->GetIndParamMin(0),
-                             kDirtyAllFlags);
-    }
+  CElement* pair = GetElement(MemElem::kInputPair);
+  CElement* pan = GetElement(MemElem::kInputChannelPan);
+  for (quint32 c = 32; c <= 39; ++c) {
+    if (pair)
+      pair->SetIndParam(c, 0, 1, kDirtyAllFlags);
+    if (pan)
+      pan->SetIndParam(c, 0, (c & 1) ? pan->GetIndParamMax(0) : pan->GetIndParamMin(0), kDirtyAllFlags);
+  }
 }
 
 void CMixerMemory::resetLibraryStateElements()
 {
-    for (quint32 e = MemElem::kBackupMemoryScene; e <= MemElem::kBackupMemoryMonLibrary; ++e) {
-        CElement* element = GetElement(e);
-        if (!element)
-            continue;
-        for (quint32 c = 0; c < element->GetNumChannels(); ++c) {
-            element->SetIndParam(c, 0, element->GetIndParamDefault(0), kDirtyAllFlags);
-            element->SetIndParam(c, 1, element->GetIndParamDefault(1), kDirtyAllFlags);
-        }
+  for (quint32 e = MemElem::kBackupMemoryScene; e <= MemElem::kBackupMemoryMonLibrary; ++e) {
+    CElement* element = GetElement(e);
+    if (!element)
+      continue;
+    for (quint32 c = 0; c < element->GetNumChannels(); ++c) {
+      element->SetIndParam(c, 0, element->GetIndParamDefault(0), kDirtyAllFlags);
+      element->SetIndParam(c, 1, element->GetIndParamDefault(1), kDirtyAllFlags);
     }
+  }
 }

@@ -18,54 +18,54 @@ inline constexpr quint32 kNumElementCategories = 16;
 // Bytes of one parameter's value array over the given channels.
 constexpr quint32 ElementValueArrayBytes(quint32 kind, quint32 channels)
 {
-    const quint32 width = ParamKindWidth(kind);
-    return width == 0 ? (channels + 7) / 8 : width * channels;
+  const quint32 width = ParamKindWidth(kind);
+  return width == 0 ? (channels + 7) / 8 : width * channels;
 }
 
 // The offset an array of the given kind starts at when the region has used `used` bytes.
 constexpr quint32 ElementValueArrayAlign(quint32 kind, quint32 used)
 {
-    switch (ParamKindWidth(kind)) {
-    case 2:
-        return (used + 1) & ~quint32(1);
-    case 4:
-        return (used + 3) & ~quint32(3);
-    default:
-        return used;
-    }
+  switch (ParamKindWidth(kind)) {
+  case 2:
+    return (used + 1) & ~quint32(1);
+  case 4:
+    return (used + 3) & ~quint32(3);
+  default:
+    return used;
+  }
 }
 
 class CElementImageLayout {
 public:
-    enum : quint32 { kNoOffset = 0xFFFFFFFF };
+  enum : quint32 { kNoOffset = 0xFFFFFFFF };
 
-    // Lays out the elements of the description table `descData` (with parameter records
-    // `params`) in the given order. An order that names an element twice or not at all, a record
-    // index outside the parameter table or an unknown kind leaves the layout invalid.
-    CElementImageLayout(const quint8* descData, const ParamDesc* params, quint32 numParams,
-                        const quint32* order, quint32 orderCount);
+  // Lays out the elements of the description table `descData` (with parameter records
+  // `params`) in the given order. An order that names an element twice or not at all, a record
+  // index outside the parameter table or an unknown kind leaves the layout invalid.
+  CElementImageLayout(const quint8* descData, const ParamDesc* params, quint32 numParams, const quint32* order,
+                      quint32 orderCount);
 
-    // The layout of the system's own tables in its creation order.
-    static CElementImageLayout Standard();
+  // The layout of the system's own tables in its creation order.
+  static CElementImageLayout Standard();
 
-    bool IsValid() const { return m_valid; }
+  bool IsValid() const { return m_valid; }
 
-    // Bytes the category's image takes (0 for a category without elements).
-    quint32 CategoryBytes(quint32 category) const;
+  // Bytes the category's image takes (0 for a category without elements).
+  quint32 CategoryBytes(quint32 category) const;
 
-    // Offset of parameter `param`'s value array of `element` inside its category's image,
-    // kNoOffset for a bad element or parameter.
-    quint32 ParamOffset(quint32 element, quint32 param) const;
+  // Offset of parameter `param`'s value array of `element` inside its category's image,
+  // kNoOffset for a bad element or parameter.
+  quint32 ParamOffset(quint32 element, quint32 param) const;
 
-    // Offset of channel `channel`'s value (for a bit parameter: of the byte holding it).
-    quint32 ValueOffset(quint32 element, quint32 param, quint32 channel) const;
+  // Offset of channel `channel`'s value (for a bit parameter: of the byte holding it).
+  quint32 ValueOffset(quint32 element, quint32 param, quint32 channel) const;
 
 private:
-    bool m_valid = false;
-    quint32 m_categoryBytes[kNumElementCategories] = {};
-    std::vector<quint32> m_firstParam;   // per element: index of its parameter 0 in m_offsets
-    std::vector<quint32> m_numParams;    // per element
-    std::vector<quint32> m_channels;     // per element
-    std::vector<quint32> m_kinds;        // per parameter of every element
-    std::vector<quint32> m_offsets;      // per parameter of every element
+  bool m_valid = false;
+  quint32 m_categoryBytes[kNumElementCategories] = {};
+  std::vector<quint32> m_firstParam;  // per element: index of its parameter 0 in m_offsets
+  std::vector<quint32> m_numParams;  // per element
+  std::vector<quint32> m_channels;  // per element
+  std::vector<quint32> m_kinds;  // per parameter of every element
+  std::vector<quint32> m_offsets;  // per parameter of every element
 };

@@ -8,31 +8,31 @@
 // Value kinds of a parameter: the low bits give the width in bytes (0 for a single bit), bit 31
 // marks a signed value.
 enum : quint32 {
-    kParamKindBit = 0x00000000,
-    kParamKindU8 = 0x00000001,
-    kParamKindU16 = 0x00000002,
-    kParamKindU32 = 0x00000004,
-    kParamKindS8 = 0x80000001,
-    kParamKindS16 = 0x80000002,
-    kParamKindS32 = 0x80000004,
-    kParamKindSignedFlag = 0x80000000,
+  kParamKindBit = 0x00000000,
+  kParamKindU8 = 0x00000001,
+  kParamKindU16 = 0x00000002,
+  kParamKindU32 = 0x00000004,
+  kParamKindS8 = 0x80000001,
+  kParamKindS16 = 0x80000002,
+  kParamKindS32 = 0x80000004,
+  kParamKindSignedFlag = 0x80000000,
 };
 
 // Sizes of the tables.
 enum : quint32 {
-    kNumElementDesc = 413,
-    kNumParamDesc = 1000,
-    kElementDescDataBytes = 17656,
+  kNumElementDesc = 413,
+  kNumParamDesc = 1000,
+  kElementDescDataBytes = 17656,
 };
 
 // One parameter description: value type, range and default (signed 32-bit whatever the kind).
 struct ParamDesc {
-    quint32 kind;
-    qint32 minimum;
-    qint32 maximum;
-    qint32 defaultValue;
-    quint16 reserved;
-    quint16 nameId;
+  quint32 kind;
+  qint32 minimum;
+  qint32 maximum;
+  qint32 defaultValue;
+  quint16 reserved;
+  quint16 nameId;
 };
 
 // Element description table: a u32 record count, then one record per element number, each
@@ -50,20 +50,26 @@ extern const quint32 (&ElemSeqTable)[kNumElementDesc];
 // True for the seven kind codes the tables use.
 constexpr bool IsValidParamKind(quint32 kind)
 {
-    switch (kind) {
-    case kParamKindBit:
-    case kParamKindU8:
-    case kParamKindU16:
-    case kParamKindU32:
-    case kParamKindS8:
-    case kParamKindS16:
-    case kParamKindS32:
-        return true;
-    default:
-        return false;
-    }
+  switch (kind) {
+  case kParamKindBit:
+  case kParamKindU8:
+  case kParamKindU16:
+  case kParamKindU32:
+  case kParamKindS8:
+  case kParamKindS16:
+  case kParamKindS32:
+    return true;
+  default:
+    return false;
+  }
 }
 
 // Bytes per value of a kind (0 for a bit).
-constexpr quint32 ParamKindWidth(quint32 kind) { return kind & ~quint32(kParamKindSignedFlag); }
-constexpr bool ParamKindIsSigned(quint32 kind) { return (kind & kParamKindSignedFlag) != 0; }
+constexpr quint32 ParamKindWidth(quint32 kind)
+{
+  return kind & ~quint32(kParamKindSignedFlag);
+}
+constexpr bool ParamKindIsSigned(quint32 kind)
+{
+  return (kind & kParamKindSignedFlag) != 0;
+}

@@ -425,9 +425,9 @@
 namespace Elem {
 enum : quint32 {
 #define TOVRA_MEM_ELEMENT_NUMBER(number, name) name = number,
-    TOVRA_MEM_ELEMENTS(TOVRA_MEM_ELEMENT_NUMBER)
+  TOVRA_MEM_ELEMENTS(TOVRA_MEM_ELEMENT_NUMBER)
 #undef TOVRA_MEM_ELEMENT_NUMBER
-    kElementCount = 413
+      kElementCount = 413
 };
 
 namespace detail {
@@ -437,12 +437,12 @@ inline constexpr quint32 kListedNumbers[] = {TOVRA_MEM_ELEMENTS(TOVRA_MEM_ELEMEN
 
 constexpr bool listedInOrder()
 {
-    quint32 expected = 0;
-    for (const quint32 number : kListedNumbers) {
-        if (number != expected++)
-            return false;
-    }
-    return expected == kElementCount;
+  quint32 expected = 0;
+  for (const quint32 number : kListedNumbers) {
+    if (number != expected++)
+      return false;
+  }
+  return expected == kElementCount;
 }
 }  // namespace detail
 static_assert(detail::listedInOrder(), "the element list runs from 0 to the last element without gaps");
@@ -457,81 +457,81 @@ inline constexpr quint32 kLibraryBaseFirst[] = {kSceneTitle, kChannelInput, kSet
 namespace MemElem {
 using Elem::kSceneTitle;
 // clang-format on
-using Elem::kSceneVersion;
-using Elem::kNumModules;
-using Elem::kScenePanLink;
-using Elem::kSceneInputGroup;
-using Elem::kSceneOutputGroup;
-using Elem::kInputPair;
-using Elem::kInputInsert;
-using Elem::kInputChannelOn;
-using Elem::kInputChannelPan;
-using Elem::kInputFader;
-using Elem::kInputAttenuator;
-using Elem::kInputGate;
-using Elem::kInputComp;
-using Elem::kInputEQ;
-using Elem::kInputAUX;
-using Elem::kInputAUXPan;
-using Elem::kInputGroup;
-using Elem::kBusPair;
-using Elem::kBusChannelOn;
-using Elem::kBusBalance;
-using Elem::kBusFader;
-using Elem::kBusComp;
-using Elem::kBusEQ;
-using Elem::kBusOutGroup;
-using Elem::kAUXPair;
-using Elem::kAUXChannelOn;
-using Elem::kAUXType;
 using Elem::kAUXBalance;
-using Elem::kAUXFader;
+using Elem::kAUXChannelDSPOn;
+using Elem::kAUXChannelOn;
 using Elem::kAUXComp;
 using Elem::kAUXEQ;
+using Elem::kAUXFader;
 using Elem::kAUXOutGroup;
-using Elem::kMatrixPair;
-using Elem::kMatrixChannelOn;
+using Elem::kAUXPair;
+using Elem::kAUXType;
+using Elem::kBackupCurrentFs;
+using Elem::kBackupMemoryMonLibrary;
+using Elem::kBackupMemoryScene;
+using Elem::kBusBalance;
+using Elem::kBusChannelDSPOn;
+using Elem::kBusChannelOn;
+using Elem::kBusComp;
+using Elem::kBusEQ;
+using Elem::kBusFader;
+using Elem::kBusModuleName;
+using Elem::kBusOutGroup;
+using Elem::kBusPair;
+using Elem::kEffect;
+using Elem::kEffectAddOnEnable;
+using Elem::kGEQ;
+using Elem::kInputAttenuator;
+using Elem::kInputAUX;
+using Elem::kInputAUXPan;
+using Elem::kInputChannelDSPOn;
+using Elem::kInputChannelName;
+using Elem::kInputChannelOn;
+using Elem::kInputChannelPan;
+using Elem::kInputComp;
+using Elem::kInputEQ;
+using Elem::kInputFader;
+using Elem::kInputGate;
+using Elem::kInputGroup;
+using Elem::kInputInsert;
+using Elem::kInputPair;
 using Elem::kMatrixBalance;
-using Elem::kMatrixFader;
+using Elem::kMatrixChannelDSPOn;
+using Elem::kMatrixChannelOn;
 using Elem::kMatrixComp;
 using Elem::kMatrixEQ;
+using Elem::kMatrixFader;
 using Elem::kMatrixOutGroup;
-using Elem::kStereoPair;
-using Elem::kStereoChannelOn;
-using Elem::kStereoBalance;
-using Elem::kStereoFader;
-using Elem::kStereoComp;
-using Elem::kStereoEQ;
-using Elem::kStereoToMatrixPan;
-using Elem::kStereoOutGroup;
-using Elem::kGEQ;
-using Elem::kEffect;
-using Elem::kPlugin;
+using Elem::kMatrixPair;
 using Elem::kMirt816;
+using Elem::kNumModules;
+using Elem::kPlugin;
 using Elem::kRemote;
-using Elem::kSceneReserved;
 using Elem::kSceneCheckSum;
-using Elem::kInputChannelName;
-using Elem::kBusModuleName;
-using Elem::kStereoOutModuleName;
-using Elem::kStereoInChannelName;
-using Elem::kSetupPreference;
-using Elem::kSetupPortNameAD;
+using Elem::kSceneInputGroup;
+using Elem::kSceneOutputGroup;
+using Elem::kScenePanLink;
+using Elem::kSceneReserved;
+using Elem::kSceneVersion;
+using Elem::kSetupNameAutoCopy;
 using Elem::kSetupPortNameA2Tr;
-using Elem::kSetupPortNameSlotOut;
+using Elem::kSetupPortNameAD;
 using Elem::kSetupPortNameD2TrOut;
+using Elem::kSetupPortNameSlotOut;
+using Elem::kSetupPreference;
 using Elem::kSetupSolo;
 using Elem::kSetupSoloMasterOn;
-using Elem::kSetupNameAutoCopy;
-using Elem::kBackupMemoryScene;
-using Elem::kBackupMemoryMonLibrary;
-using Elem::kBackupCurrentFs;
-using Elem::kEffectAddOnEnable;
-using Elem::kInputChannelDSPOn;
-using Elem::kBusChannelDSPOn;
-using Elem::kAUXChannelDSPOn;
-using Elem::kMatrixChannelDSPOn;
+using Elem::kStereoBalance;
 using Elem::kStereoChannelDSPOn;
+using Elem::kStereoChannelOn;
+using Elem::kStereoComp;
+using Elem::kStereoEQ;
+using Elem::kStereoFader;
+using Elem::kStereoInChannelName;
+using Elem::kStereoOutGroup;
+using Elem::kStereoOutModuleName;
+using Elem::kStereoPair;
+using Elem::kStereoToMatrixPan;
 using Elem::kTouchSenseSel;
 // clang-format off
 }  // namespace MemElem
@@ -554,4 +554,4 @@ enum : quint32 {
     kOutGroupLevel = 16,     // elements 50, 63, 73, 85
 };
 // clang-format on
-}
+}  // namespace MemParam

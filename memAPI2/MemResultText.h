@@ -3,8 +3,8 @@
 #include <QtGlobal>
 
 struct MemResultText {
-    qint16 code;
-    const char* text;
+  qint16 code;
+  const char* text;
 };
 
 extern const MemResultText gMemResultTexts[];

@@ -5,20 +5,20 @@
 
 void GetErrorString(qint16 code, quint8* text)
 {
-    text[0] = 0;
-    for (int i = 0; i < gMemResultTextCount; ++i) {
-        if (gMemResultTexts[i].code == code) {
-            const size_t n = std::strlen(gMemResultTexts[i].text);
-            Q_ASSERT(n < size_t(kMemErrorStringSize));
-            std::memcpy(text, gMemResultTexts[i].text, n + 1);
-            return;
-        }
+  text[0] = 0;
+  for (int i = 0; i < gMemResultTextCount; ++i) {
+    if (gMemResultTexts[i].code == code) {
+      const size_t n = std::strlen(gMemResultTexts[i].text);
+      Q_ASSERT(n < size_t(kMemErrorStringSize));
+      std::memcpy(text, gMemResultTexts[i].text, n + 1);
+      return;
     }
+  }
 }
 
 void GetIndString(quint16, quint8* text)
 {
-    // Names are not carried in this program: every name reads as eight blanks.
-    std::memset(text, ' ', 8);
-    text[8] = 0;
+  // Names are not carried in this program: every name reads as eight blanks.
+  std::memset(text, ' ', 8);
+  text[8] = 0;
 }

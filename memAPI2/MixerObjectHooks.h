@@ -17,8 +17,8 @@ CGlobalCopy* mem_CreateGlobalCopy(CMixerMemory* root);
 void mem_DestroyGlobalCopy(CGlobalCopy* copy);
 
 // Steps of the power-on reset that belong to the libraries.
-void mem_ResetStoredScenes(CMixerMemory* root);   // scene memory: file store and index table
+void mem_ResetStoredScenes(CMixerMemory* root);  // scene memory: file store and index table
 // Any change of stored scenes invalidates the undo of the last global paste into scenes.
 void mem_ClearGlobalPasteUndo(CMixerMemory* root);
-void mem_ClearAllLibraries(CMixerMemory* root);   // every entry of every library, then its undo
-void mem_RecallInitialEffect(CMixerMemory* root); // effect library entry 1 into unit 0
+void mem_ClearAllLibraries(CMixerMemory* root);  // every entry of every library, then its undo
+void mem_RecallInitialEffect(CMixerMemory* root);  // effect library entry 1 into unit 0

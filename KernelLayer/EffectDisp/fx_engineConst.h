@@ -15,7 +15,7 @@ constexpr quint32 kKnobLine = Elem::kBackupEffectKnobLine;
 constexpr quint32 kSurroundFast = Elem::kBackupSurroundFast;  // parameter 0: nonzero while comparing
 constexpr quint32 kOperationLock = Elem::kOperationLock;  // parameter 4: 3 while the device is locked
 constexpr quint32 kAddOnEnable = Elem::kEffectAddOnEnable;
-}
+}  // namespace FxElem
 
 namespace FxPrm {
 constexpr quint32 kFirstWord = 16;
@@ -34,7 +34,7 @@ constexpr quint32 kPanTrig = 5;
 constexpr quint32 kGRSelect = 6;
 constexpr quint32 kTempoBaseFirst = 11;
 constexpr quint32 kTempoBaseBPM = 43;
-}
+}  // namespace FxPrm
 
 constexpr quint32 kFxAllDirty = 4095;
 constexpr quint32 kFxAllButDevice = 4063;
@@ -43,4 +43,7 @@ constexpr quint16 kFxSyncRecord = 39;
 
 // A write failed when the element answered anything but 0, -4 (same value or refused) and -10
 // (locked by the automix).
-constexpr bool fxWriteFailed(qint32 r) { return r != 0 && r != -4 && r != -10; }
+constexpr bool fxWriteFailed(qint32 r)
+{
+  return r != 0 && r != -4 && r != -10;
+}

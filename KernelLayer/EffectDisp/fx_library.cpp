@@ -1,11 +1,11 @@
 #include "KernelLayer/EffectDisp/fx_library.h"
 
-#include "memAPI2/CElement.h"
-#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/EffectDisp/fx_tempo.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <algorithm>
@@ -18,234 +18,246 @@ constexpr int kLastUnit = 3;
 constexpr qint32 kFreezeLow = 131000;
 constexpr qint32 kFreezeHigh = 262000;
 
-CElement* at(CElement** elements, quint32 number) { return elements ? elements[number] : nullptr; }
+CElement* at(CElement** elements, quint32 number)
+{
+  return elements ? elements[number] : nullptr;
+}
 
 // Writes of these helpers leave the current scene's edit flag alone.
 class EditFlagMask {
 public:
-    explicit EditFlagMask(CElement* any) : m_any(any) { if (m_any) m_any->SetEditFlagMask(1); }
-    ~EditFlagMask() { if (m_any) m_any->SetEditFlagMask(0); }
-    EditFlagMask(const EditFlagMask&) = delete;
-    EditFlagMask& operator=(const EditFlagMask&) = delete;
+  explicit EditFlagMask(CElement* any) : m_any(any)
+  {
+    if (m_any)
+      m_any->SetEditFlagMask(1);
+  }
+  ~EditFlagMask()
+  {
+    if (m_any)
+      m_any->SetEditFlagMask(0);
+  }
+  EditFlagMask(const EditFlagMask&) = delete;
+  EditFlagMask& operator=(const EditFlagMask&) = delete;
 
 private:
-    CElement* m_any;
+  CElement* m_any;
 };
 
 qint32 readTwo(CElement* effect, quint32 unit, quint32 high)
 {
-    return (effect->GetIndParam(unit, high) & 0x3FFF) * 16384 + (effect->GetIndParam(unit, high + 1) & 0x3FFF);
+  return (effect->GetIndParam(unit, high) & 0x3FFF) * 16384 + (effect->GetIndParam(unit, high + 1) & 0x3FFF);
 }
 
 void writeTwo(CElement* effect, quint32 unit, quint32 high, qint32 value)
 {
-    effect->SetIndParamAndDirty(unit, high, (value >> 14) & 0x3FFF, kFxAllButDevice);
-    effect->SetIndParamAndDirty(unit, high + 1, value & 0x3FFF, kFxAllButDevice);
+  effect->SetIndParamAndDirty(unit, high, (value >> 14) & 0x3FFF, kFxAllButDevice);
+  effect->SetIndParamAndDirty(unit, high + 1, value & 0x3FFF, kFxAllButDevice);
 }
 
 bool addOn(quint8 type, CElement** elements)
 {
-    CElement* e = at(elements, FxElem::kAddOnEnable);
-    return e && e->GetIndParam(type, 0) != 0;
+  CElement* e = at(elements, FxElem::kAddOnEnable);
+  return e && e->GetIndParam(type, 0) != 0;
 }
 
 void writeText(signed char* out, const char* text, int length)
 {
-    int i = 0;
-    for (; i < length && text[i]; ++i)
-        out[i] = static_cast<signed char>(text[i]);
-    out[i] = 0;
+  int i = 0;
+  for (; i < length && text[i]; ++i)
+    out[i] = static_cast<signed char>(text[i]);
+  out[i] = 0;
 }
 
 }  // namespace
 
 void fx_setAllocAndUtility(CElement** elements)
 {
-    CElement* effect = at(elements, FxElem::kEffect);
-    if (!effect)
-        return;
-    const int row = fx_isHighRate(elements) ? 4 : 0;
-    EditFlagMask mask(effect);
-    // The editor keeps all four units: each one's utility follows its DSP entry for the rate.
-    for (int unit = 0; unit <= kLastUnit; ++unit)
-        effect->SetIndParamAndDirty(quint32(unit), FxPrm::kUtility, fx_DspAsgnPelm[row + unit] == kFxDspUnassigned ? 0 : 1, kFxAllButDevice);
+  CElement* effect = at(elements, FxElem::kEffect);
+  if (!effect)
+    return;
+  const int row = fx_isHighRate(elements) ? 4 : 0;
+  EditFlagMask mask(effect);
+  // The editor keeps all four units: each one's utility follows its DSP entry for the rate.
+  for (int unit = 0; unit <= kLastUnit; ++unit)
+    effect->SetIndParamAndDirty(quint32(unit), FxPrm::kUtility, fx_DspAsgnPelm[row + unit] == kFxDspUnassigned ? 0 : 1,
+                                kFxAllButDevice);
 }
 
 void fx_InitReelvnRelatePrm(CElement** elements, int unit)
 {
-    CElement* effect = at(elements, FxElem::kEffect);
-    if (!effect || unit < 0 || unit > kLastUnit)
-        return;
-    const quint32 u = quint32(unit);
-    if (effect->GetIndParam(u, FxPrm::kType) != 85)
-        return;
-    EditFlagMask mask(effect);
-    const qint32 a = effect->GetIndParam(u, 17);
-    const qint32 b = effect->GetIndParam(u, 21);
-    effect->SetIndParamAndDirty(u, 28, (a + b) & 0xFFFF, kFxAllButDevice);
-    effect->SetIndParamAndDirty(u, 27, a, kFxAllButDevice);
+  CElement* effect = at(elements, FxElem::kEffect);
+  if (!effect || unit < 0 || unit > kLastUnit)
+    return;
+  const quint32 u = quint32(unit);
+  if (effect->GetIndParam(u, FxPrm::kType) != 85)
+    return;
+  EditFlagMask mask(effect);
+  const qint32 a = effect->GetIndParam(u, 17);
+  const qint32 b = effect->GetIndParam(u, 21);
+  effect->SetIndParamAndDirty(u, 28, (a + b) & 0xFFFF, kFxAllButDevice);
+  effect->SetIndParamAndDirty(u, 27, a, kFxAllButDevice);
 }
 
 void fx_frzClipSample(CElement** elements, int unit)
 {
-    CElement* effect = at(elements, FxElem::kEffect);
-    if (!effect || unit < 0 || unit > kLastUnit)
-        return;
-    const quint32 u = quint32(unit);
-    const qint32 type = effect->GetIndParam(u, FxPrm::kType);
-    if (type != 41 && type != 77)
-        return;
-    EditFlagMask mask(effect);
-    const qint32 limit = fx_isHighRate(elements) ? kFreezeHigh : kFreezeLow;
-    const quint32 first = type == 77 ? 19 : 21;
-    const qint32 start = std::min(readTwo(effect, u, first), limit);
-    const qint32 end = std::min(readTwo(effect, u, first + 2), limit);
-    writeTwo(effect, u, first, start);
-    writeTwo(effect, u, first + 2, end);
-    if (type == 41) {
-        qint32 loop = std::min(readTwo(effect, u, 25), limit);
-        if (start < end)
-            loop = std::clamp(loop, start, end);
-        else if (loop > start)
-            loop = start;
-        else if (loop < end)
-            loop = end;
-        writeTwo(effect, u, 25, loop);
-    }
+  CElement* effect = at(elements, FxElem::kEffect);
+  if (!effect || unit < 0 || unit > kLastUnit)
+    return;
+  const quint32 u = quint32(unit);
+  const qint32 type = effect->GetIndParam(u, FxPrm::kType);
+  if (type != 41 && type != 77)
+    return;
+  EditFlagMask mask(effect);
+  const qint32 limit = fx_isHighRate(elements) ? kFreezeHigh : kFreezeLow;
+  const quint32 first = type == 77 ? 19 : 21;
+  const qint32 start = std::min(readTwo(effect, u, first), limit);
+  const qint32 end = std::min(readTwo(effect, u, first + 2), limit);
+  writeTwo(effect, u, first, start);
+  writeTwo(effect, u, first + 2, end);
+  if (type == 41) {
+    qint32 loop = std::min(readTwo(effect, u, 25), limit);
+    if (start < end)
+      loop = std::clamp(loop, start, end);
+    else if (loop > start)
+      loop = start;
+    else if (loop < end)
+      loop = end;
+    writeTwo(effect, u, 25, loop);
+  }
 }
 
 void fx_LibRecallCallBack(quint32 kind, CallbackParams params)
 {
-    if (kind != 1 || !params.elements)
-        return;
-    const int unit = params.channel;
-    if (unit > kLastUnit)
-        return;
-    fx_InitTempoPrmBase(params.elements, unit);
-    fx_setAllocAndUtility(params.elements);
-    fx_frzClipSample(params.elements, unit);
+  if (kind != 1 || !params.elements)
+    return;
+  const int unit = params.channel;
+  if (unit > kLastUnit)
+    return;
+  fx_InitTempoPrmBase(params.elements, unit);
+  fx_setAllocAndUtility(params.elements);
+  fx_frzClipSample(params.elements, unit);
 }
 
 void fx_ScnRecallCallBack(quint32 kind, CallbackParams params)
 {
-    if (kind != 1 || !params.elements)
-        return;
-    for (int unit = 0; unit <= kLastUnit; ++unit)
-        fx_InitTempoPrmBase(params.elements, unit);
-    fx_setAllocAndUtility(params.elements);
-    for (int unit = 0; unit <= kLastUnit; ++unit)
-        fx_frzClipSample(params.elements, unit);
-    for (int unit = 0; unit <= kLastUnit; ++unit)
-        fx_InitReelvnRelatePrm(params.elements, unit);
+  if (kind != 1 || !params.elements)
+    return;
+  for (int unit = 0; unit <= kLastUnit; ++unit)
+    fx_InitTempoPrmBase(params.elements, unit);
+  fx_setAllocAndUtility(params.elements);
+  for (int unit = 0; unit <= kLastUnit; ++unit)
+    fx_frzClipSample(params.elements, unit);
+  for (int unit = 0; unit <= kLastUnit; ++unit)
+    fx_InitReelvnRelatePrm(params.elements, unit);
 }
 
 void fx_comnInit(CElement** elements, CLibraryBase** libraries)
 {
-    fx_setAllocAndUtility(elements);
-    fx_InitTempoPrmBase(elements, 0);
-    for (int unit = 0; unit <= kLastUnit; ++unit)
-        fx_InitReelvnRelatePrm(elements, unit);
-    if (libraries && libraries[kEffectLibraryKind])
-        libraries[kEffectLibraryKind]->SetLibraryCallbackProc(kFxRecallCallbackBit, &fx_LibRecallCallBack);
+  fx_setAllocAndUtility(elements);
+  fx_InitTempoPrmBase(elements, 0);
+  for (int unit = 0; unit <= kLastUnit; ++unit)
+    fx_InitReelvnRelatePrm(elements, unit);
+  if (libraries && libraries[kEffectLibraryKind])
+    libraries[kEffectLibraryKind]->SetLibraryCallbackProc(kFxRecallCallbackBit, &fx_LibRecallCallBack);
 }
 
 int fx_chkUsableFxType(quint8 unit, quint8 type, CElement** elements)
 {
-    if (type >= kFxNumTypes || unit > kLastUnit)
-        return 1;
-    if (type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49 || (type >= 52 && type <= 54))
-        return 0;
-    if (type == 18 || type == 41)
-        return unit <= 1 ? 0 : 2;
-    if (type >= 80)
-        return addOn(type, elements) ? 0 : 3;
+  if (type >= kFxNumTypes || unit > kLastUnit)
     return 1;
+  if (type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49 || (type >= 52 && type <= 54))
+    return 0;
+  if (type == 18 || type == 41)
+    return unit <= 1 ? 0 : 2;
+  if (type >= 80)
+    return addOn(type, elements) ? 0 : 3;
+  return 1;
 }
 
 int fx_chkHugeFxType(quint8 unit, quint8 type, CElement** elements)
 {
-    if (type >= kFxNumTypes || unit > kLastUnit)
-        return 1;
-    if (type <= 42 || type == 49 || (type >= 52 && type <= 54))
-        return 0;
-    if (type >= 80)
-        return addOn(type, elements) ? 0 : 1;
+  if (type >= kFxNumTypes || unit > kLastUnit)
     return 1;
+  if (type <= 42 || type == 49 || (type >= 52 && type <= 54))
+    return 0;
+  if (type >= 80)
+    return addOn(type, elements) ? 0 : 1;
+  return 1;
 }
 
 quint32 fx_getTypeName(int type, signed char* name)
 {
-    if (type < 0 || type >= kFxNumTypes || !name)
-        return FxStatus::kNoType;
-    writeText(name, fx_type[type].name, 16);
-    return FxStatus::kOk;
+  if (type < 0 || type >= kFxNumTypes || !name)
+    return FxStatus::kNoType;
+  writeText(name, fx_type[type].name, 16);
+  return FxStatus::kOk;
 }
 
 quint32 fx_getTypeName2(CElement** elements, int unit, signed char* name)
 {
-    CElement* effect = at(elements, FxElem::kEffect);
-    if (!effect || unit < 0 || unit > kLastUnit || !name)
-        return FxStatus::kNoType;
-    const qint32 type = effect->GetIndParam(quint32(unit), FxPrm::kType);
-    if (type < 0 || type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (effect->GetIndParam(quint32(unit), FxPrm::kUtility) != 0)
-        writeText(name, fx_type[type].name, 16);
-    else
-        writeText(name, "Not Work !! ", 16);
-    return FxStatus::kOk;
+  CElement* effect = at(elements, FxElem::kEffect);
+  if (!effect || unit < 0 || unit > kLastUnit || !name)
+    return FxStatus::kNoType;
+  const qint32 type = effect->GetIndParam(quint32(unit), FxPrm::kType);
+  if (type < 0 || type >= kFxNumTypes)
+    return FxStatus::kNoType;
+  if (effect->GetIndParam(quint32(unit), FxPrm::kUtility) != 0)
+    writeText(name, fx_type[type].name, 16);
+  else
+    writeText(name, "Not Work !! ", 16);
+  return FxStatus::kOk;
 }
 
 quint32 fx_getIOType(int type, signed char* text)
 {
-    if (type < 0 || type >= kFxNumTypes || !text)
-        return FxStatus::kNoType;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%dIN/%dOUT", fx_type[type].inCount & 15, fx_type[type].outCount & 15);
-    writeText(text, buffer, 8);
-    return FxStatus::kOk;
+  if (type < 0 || type >= kFxNumTypes || !text)
+    return FxStatus::kNoType;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%dIN/%dOUT", fx_type[type].inCount & 15, fx_type[type].outCount & 15);
+  writeText(text, buffer, 8);
+  return FxStatus::kOk;
 }
 
 quint32 fx_getConf(int, int, int, int, signed char*)
 {
-    return FxStatus::kOk;
+  return FxStatus::kOk;
 }
 
 quint32 fx_setFxChName(quint8, quint8 count, quint8* names, quint8* numbers)
 {
-    if (!names || !numbers)
-        return FxStatus::kNoPosition;
-    const int n = count & 15;
-    const int h = count >> 4;
-    for (int i = 0; i < 2; ++i) {
-        names[i] = quint8(i);
-        numbers[i] = i >= n ? 255 : h != 0 ? quint8(i) : quint8(i + 8);
-    }
-    return FxStatus::kOk;
+  if (!names || !numbers)
+    return FxStatus::kNoPosition;
+  const int n = count & 15;
+  const int h = count >> 4;
+  for (int i = 0; i < 2; ++i) {
+    names[i] = quint8(i);
+    numbers[i] = i >= n ? 255 : h != 0 ? quint8(i) : quint8(i + 8);
+  }
+  return FxStatus::kOk;
 }
 
 quint32 fx_getFxChInfo(CElement** elements, quint8 unit, FX_CHN* info)
 {
-    CElement* effect = at(elements, FxElem::kEffect);
-    if (!effect || unit > kLastUnit || !info)
-        return FxStatus::kNoType;
-    const qint32 type = effect->GetIndParam(unit, FxPrm::kType);
-    if (type < 0 || type >= kFxNumTypes)
-        return FxStatus::kNoType;
-    if (effect->GetIndParam(unit, FxPrm::kUtility) != 0) {
-        const int in = fx_type[type].inCount;
-        const int out = fx_type[type].outCount;
-        if (in == 4 || in == 6 || in == 7)
-            return FxStatus::kNoType;
-        fx_setFxChName(unit, quint8(in), info->inName, info->inNumber);
-        if (out == 4 || out == 6 || out == 7)
-            return FxStatus::kNoType;
-        fx_setFxChName(unit, quint8(out), info->outName, info->outNumber);
-        return FxStatus::kOk;
-    }
-    for (int i = 0; i < 2; ++i) {
-        info->inName[i] = info->outName[i] = quint8(i);
-        info->inNumber[i] = info->outNumber[i] = 255;
-    }
+  CElement* effect = at(elements, FxElem::kEffect);
+  if (!effect || unit > kLastUnit || !info)
+    return FxStatus::kNoType;
+  const qint32 type = effect->GetIndParam(unit, FxPrm::kType);
+  if (type < 0 || type >= kFxNumTypes)
+    return FxStatus::kNoType;
+  if (effect->GetIndParam(unit, FxPrm::kUtility) != 0) {
+    const int in = fx_type[type].inCount;
+    const int out = fx_type[type].outCount;
+    if (in == 4 || in == 6 || in == 7)
+      return FxStatus::kNoType;
+    fx_setFxChName(unit, quint8(in), info->inName, info->inNumber);
+    if (out == 4 || out == 6 || out == 7)
+      return FxStatus::kNoType;
+    fx_setFxChName(unit, quint8(out), info->outName, info->outNumber);
     return FxStatus::kOk;
+  }
+  for (int i = 0; i < 2; ++i) {
+    info->inName[i] = info->outName[i] = quint8(i);
+    info->inNumber[i] = info->outNumber[i] = 255;
+  }
+  return FxStatus::kOk;
 }

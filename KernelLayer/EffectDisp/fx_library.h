@@ -11,10 +11,10 @@ class CLibraryBase;
 
 // Channel names and numbers of an effect unit: inputs (2 + 2), outputs (2 + 2); 255 no channel.
 struct FX_CHN {
-    quint8 inName[2];
-    quint8 inNumber[2];
-    quint8 outName[2];
-    quint8 outNumber[2];
+  quint8 inName[2];
+  quint8 inNumber[2];
+  quint8 outName[2];
+  quint8 outNumber[2];
 };
 
 // The effect library's callback bit of a recall into an effect unit.

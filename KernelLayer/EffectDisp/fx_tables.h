@@ -11,9 +11,9 @@ namespace FxTables {
 
 constexpr bool isSecondWord(int type, int offset)
 {
-    const quint16 e = entry(type, offset);
-    return offset > 0 && (e == kFxNoRecord || e == kFxSampleRecord)
-        && entry(type, offset - 1) != kFxNoRecord && fx_prmCtl[entry(type, offset - 1)].max >= kFxTwoWordMax;
+  const quint16 e = entry(type, offset);
+  return offset > 0 && (e == kFxNoRecord || e == kFxSampleRecord) && entry(type, offset - 1) != kFxNoRecord &&
+         fx_prmCtl[entry(type, offset - 1)].max >= kFxTwoWordMax;
 }
 
 // The record of a word of no parameter: 0 and up.
@@ -22,15 +22,15 @@ inline constexpr FX_PRMCTL kPlainWord{};
 // The record of an offset's own entry; the plain word for none.
 constexpr const FX_PRMCTL& record(int type, int offset)
 {
-    const quint16 e = entry(type, offset);
-    return e < kFxNumPrmCtl ? fx_prmCtl[e] : kPlainWord;
+  const quint16 e = entry(type, offset);
+  return e < kFxNumPrmCtl ? fx_prmCtl[e] : kPlainWord;
 }
 
 // Whether the stored word at an offset of a type carries the sign of a parameter whose range
 // reaches below 0: its one word, or the high word of two.
 constexpr bool carriesSign(int type, int offset)
 {
-    return record(type, offset).min < 0;
+  return record(type, offset).min < 0;
 }
 
 // A stored word as the device sends and takes it in a parameter change: the word itself, or the
@@ -38,36 +38,36 @@ constexpr bool carriesSign(int type, int offset)
 // two's complement).
 constexpr qint32 wordValue(int type, int offset, qint32 stored)
 {
-    return carriesSign(type, offset) ? fxWordValue(record(type, offset), stored) : stored;
+  return carriesSign(type, offset) ? fxWordValue(record(type, offset), stored) : stored;
 }
 
 using PosTable = std::array<std::array<quint8, kFxNumWords>, kFxNumTypes>;
 
 constexpr PosTable buildAdrOfsToPos()
 {
-    PosTable table{};
-    for (int t = 0; t < kFxNumTypes; ++t) {
-        for (int o = 0; o < kFxNumWords; ++o) {
-            quint8 pos = kFxNoPosition;
-            for (int p = 0; p < kFxNumWords && pos == kFxNoPosition; ++p)
-                if (fxDispToAdrOfsTbl[t][p] == o)
-                    pos = quint8(p);
-            // A second word, and the low word of a sample position, shows at its first word.
-            if (isSecondWord(t, o)) {
-                pos = kFxNoPosition;
-                for (int p = 0; p < kFxNumWords && pos == kFxNoPosition; ++p)
-                    if (fxDispToAdrOfsTbl[t][p] == o - 1)
-                        pos = quint8(p);
-            }
-            table[t][o] = pos;
-        }
+  PosTable table{};
+  for (int t = 0; t < kFxNumTypes; ++t) {
+    for (int o = 0; o < kFxNumWords; ++o) {
+      quint8 pos = kFxNoPosition;
+      for (int p = 0; p < kFxNumWords && pos == kFxNoPosition; ++p)
+        if (fxDispToAdrOfsTbl[t][p] == o)
+          pos = quint8(p);
+      // A second word, and the low word of a sample position, shows at its first word.
+      if (isSecondWord(t, o)) {
+        pos = kFxNoPosition;
+        for (int p = 0; p < kFxNumWords && pos == kFxNoPosition; ++p)
+          if (fxDispToAdrOfsTbl[t][p] == o - 1)
+            pos = quint8(p);
+      }
+      table[t][o] = pos;
     }
-    // The band solos and the equaliser's algorithm switch live on sub positions.
-    for (int t : {49, 50, 51})
-        for (int o = 29; o <= 31; ++o)
-            table[t][o] = quint8(81 + o - 29);
-    table[84][26] = 87;
-    return table;
+  }
+  // The band solos and the equaliser's algorithm switch live on sub positions.
+  for (int t : {49, 50, 51})
+    for (int o = 29; o <= 31; ++o)
+      table[t][o] = quint8(81 + o - 29);
+  table[84][26] = 87;
+  return table;
 }
 
 }  // namespace FxTables

@@ -2,11 +2,11 @@
 // collection, reached by record number; edit and channel do not matter.
 #pragma once
 
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemTypes.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/collections/CCollectionBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 template <class T>
 class TCollectionAccessor : public TGetSetDataInterface {

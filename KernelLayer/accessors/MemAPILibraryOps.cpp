@@ -2,15 +2,15 @@
 // operations by library kind.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "memAPI2/MemTypes.h"
 #include "KernelLayer/accessors/CollectionAccessor.h"
 #include "KernelLayer/accessors/NCAccessor.h"
 #include "KernelLayer/accessors/SceneMemoryAccessor.h"
+#include "KernelLayer/data/LibraryInfoData.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/collections/CSetupCollection.h"
 #include "memAPI2/collections/CTableCollections.h"
-#include "KernelLayer/data/LibraryInfoData.h"
 #include "memAPI2/library/CEffectLibrary.h"
 
 #include <QMutexLocker>

@@ -2,12 +2,12 @@
 // number, current data by unit (the channel argument).
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
-#include "memAPI2/MemTypes.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/accessors/LibraryImageSize.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 template <class T>
 class TNCAccessor : public TGetSetDataInterface {

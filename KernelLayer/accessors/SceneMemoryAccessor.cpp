@@ -3,9 +3,9 @@
 #include "KernelLayer/accessors/LibraryImageSize.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemTypes.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
 #include <vector>

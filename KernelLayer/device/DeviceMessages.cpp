@@ -19,8 +19,8 @@ quint8* write14(quint8* wp, int value)
   return wp;
 }
 
-quint8* writeParamAddress(quint8* wp, quint8 status, int device, const NS_LookupUtility::element_s& address,
-                          int param, int channel)
+quint8* writeParamAddress(quint8* wp, quint8 status, int device, const NS_LookupUtility::element_s& address, int param,
+                          int channel)
 {
   wp = writeHeader(wp, status, device);
   *wp++ = quint8(address.libraryBase & kDataMask);

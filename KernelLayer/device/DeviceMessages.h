@@ -32,7 +32,7 @@ quint8* write14(quint8* wp, int value);
 
 // The header, library base, element-index field, parameter and channel bytes; returns the write
 // position after them. Parameter and channel are kept to 7 bits.
-quint8* writeParamAddress(quint8* wp, quint8 status, int device, const NS_LookupUtility::element_s& address,
-                          int param, int channel);
+quint8* writeParamAddress(quint8* wp, quint8 status, int device, const NS_LookupUtility::element_s& address, int param,
+                          int channel);
 
 }  // namespace NS_DeviceMessage

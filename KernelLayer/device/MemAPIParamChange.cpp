@@ -6,12 +6,12 @@
 // index + 1 above 127), parameter (7F: all), channel (7F: all), then four bytes per value, F7.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "memAPI2/CElement.h"
 #include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MidiValues.h"
-#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>

@@ -7,13 +7,13 @@
 // Undo and compare: 09 11 24 (undo) or 44 (compare) ... F7.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "memAPI2/CMixerMemory.h"
 #include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
 

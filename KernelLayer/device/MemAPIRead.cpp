@@ -6,17 +6,17 @@
 // before it can change anything: counted by its kind, the first of each kind logged.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "TransportLayer/MIDITransport.h"
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "TransportLayer/MIDITransport.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/device/DeviceInputRefusals.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
 
 #include <QMutexLocker>
 

@@ -6,8 +6,8 @@
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
@@ -17,8 +17,6 @@ using namespace NS_DeviceMessage;
 using namespace NS_LibFunction;
 
 constexpr const char* kAssertSource = "KernelLayer/device/MemAPIRequests";
-
-
 
 // The undo and compare requests: function byte and code.
 constexpr quint8 kUndoCompareFunction = 0x11;
@@ -47,7 +45,6 @@ CLibraryBase* withEntry(CLibraryBase* library, unsigned short index)
 {
   return library && index < library->GetNumLibrary() ? library : nullptr;
 }
-
 
 }  // namespace
 

@@ -43,7 +43,8 @@ int TServerValues::postParamChangeMIDImsg(unsigned long element, unsigned long i
   if (!getLibBaseInfo(element, index, address))
     return 0;
   quint8 buffer[kBufferSize];
-  quint8* wp = writeParamAddress(buffer, kChangeStatus, midiCommunicationChannel(), address, address.valueIndex, channel);
+  quint8* wp =
+      writeParamAddress(buffer, kChangeStatus, midiCommunicationChannel(), address, address.valueIndex, channel);
   wp = writeMidiValue(wp, value);
   *wp++ = kEndOfExclusive;
   SYS_ASSERT((wp - buffer) <= kBufferSize, "( wp - buffer ) <= kBUFFER_SIZE");
@@ -58,7 +59,8 @@ int TServerValues::postParamRequestMIDImsg(unsigned long element, unsigned long 
   if (!getLibBaseInfo(element, index, address))
     return 0;
   quint8 buffer[kBufferSize];
-  quint8* wp = writeParamAddress(buffer, kRequestStatus, midiCommunicationChannel(), address, address.valueIndex, channel);
+  quint8* wp =
+      writeParamAddress(buffer, kRequestStatus, midiCommunicationChannel(), address, address.valueIndex, channel);
   *wp++ = kEndOfExclusive;
   SYS_ASSERT((wp - buffer) <= 12, "( wp - buffer ) <= kBUFFER_SIZE");
   QMutexLocker lock(&m_lock);

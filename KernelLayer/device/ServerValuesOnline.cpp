@@ -7,10 +7,10 @@
 #include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/device/OnlineStartupRequests.h"
+#include "KernelLayer/support/Utilities.h"
+#include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QMutexLocker>
 #include <QTimer>
@@ -242,6 +242,6 @@ void TServerValues::terminateOnlineState()
 
 bool TServerValues::automixPlaybackRunning() const
 {
-  return isOnlineState() && getNumChannels(Elem::kAutomixInfo) > 0
-      && (getIndParam(Elem::kAutomixInfo, kAutomixStatusParam, 0) & 1) == 0;
+  return isOnlineState() && getNumChannels(Elem::kAutomixInfo) > 0 &&
+         (getIndParam(Elem::kAutomixInfo, kAutomixStatusParam, 0) & 1) == 0;
 }

@@ -2,12 +2,12 @@
 // document, the check before the editor page goes, and the preloading of resources.
 #include "KernelLayer/server/BasicMemAPI.h"
 
-#include "appserver/CAppServer.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/support/PanelFonts.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/CAppServer.h"
+#include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -51,8 +51,8 @@ bool TMemAPIBasic::actionPossible() const
     return true;
   QWidget* parent = NS_EditorWindows::windows().activeWindow(m_mainWidget.data());
   NS_Utilities::userDialogs().warning(parent, componentName(),
-                        tr("This operation is not allowed during Automix Playback.\n\n"
-                           "Please wait until the Automix is done."));
+                                      tr("This operation is not allowed during Automix Playback.\n\n"
+                                         "Please wait until the Automix is done."));
   return false;
 }
 
@@ -153,4 +153,3 @@ void TMemAPIBasic::preloadResources() const
   const_cast<TMemAPIBasic*>(this)->postToGuiThread(
       new TMarshallEvent(const_cast<TMemAPIBasic*>(this), &preloadResources_bridge));
 }
-

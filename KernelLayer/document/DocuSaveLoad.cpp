@@ -1,11 +1,11 @@
 #include "KernelLayer/document/DocuSaveLoad.h"
 
-#include "KernelLayer/document/DocuSaveLoadKinds.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/document/DocuSaveLoadKinds.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CoreServices.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/WholeFileSave.h"
 
@@ -177,10 +177,10 @@ bool TDocuSaveLoad::confirmOverwrite(const QString& path, QWidget* parent, int k
         TUserDialogs::No, TUserDialogs::No);
     return answer == TUserDialogs::Yes;
   }
-  const auto answer = userDialogs().question(
-      parent, makeDialogCaption(parent, kind),
-      QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path), false,
-      TUserDialogs::No);
+  const auto answer =
+      userDialogs().question(parent, makeDialogCaption(parent, kind),
+                             QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path),
+                             false, TUserDialogs::No);
   return answer == TUserDialogs::Yes;
 }
 
@@ -331,8 +331,8 @@ HRESULT TDocuSaveLoad::load(QWidget* parent, int kind)
   // The user let go of the changes for the file to come; when none comes, they are still there.
   const bool changesDropped = wasDirty && !documentDirty() && !documentSaved();
   activate(parent);
-  QString name = userDialogs().openFileName(QString(), prompt(), QStringLiteral("Choose a document to load"),
-                                            &m_selectedFilter);
+  QString name =
+      userDialogs().openFileName(QString(), prompt(), QStringLiteral("Choose a document to load"), &m_selectedFilter);
   if (name.isEmpty()) {
     setDocumentDirty(documentSaved() ? false : wasDirty);
     return E_ABORT;

@@ -1,12 +1,12 @@
 #include "KernelLayer/document/EditorUIState.h"
 
+#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/server/EditorWindows.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/EditorWindows.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>

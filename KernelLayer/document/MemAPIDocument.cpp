@@ -1,11 +1,11 @@
 // The device memory part of the document: one record per image of the libraries that the editor
 // document carries (the synchronisation table's ranges marked for it), in a record container.
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
+#include "KernelLayer/server/MemAPI.h"
 
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 
@@ -32,8 +32,9 @@ constexpr int kMixerDelayMs = 50;
 QList<TLibraryInfo*> inDocumentOrder(const QMap<unsigned char, TLibraryInfo*>& mapper)
 {
   QList<TLibraryInfo*> infos = mapper.values();
-  std::stable_sort(infos.begin(), infos.end(),
-                   [](const TLibraryInfo* a, const TLibraryInfo* b) { return a->documentOrder() < b->documentOrder(); });
+  std::stable_sort(infos.begin(), infos.end(), [](const TLibraryInfo* a, const TLibraryInfo* b) {
+    return a->documentOrder() < b->documentOrder();
+  });
   return infos;
 }
 
@@ -156,8 +157,8 @@ HRESULT TMemAPI::applyDeviceRecords(const QList<TDeviceRecord>& records)
     for (qsizetype j = i - 1; j >= 0; --j) {
       const TDeviceRecord& old = previous.at(j);
       if (!old.image.isEmpty())
-        old.info->accessor()->setData(old.edit, quint16(old.libNo), 0, old.image.constData(),
-                                      quint32(old.image.size()), false);
+        old.info->accessor()->setData(old.edit, quint16(old.libNo), 0, old.image.constData(), quint32(old.image.size()),
+                                      false);
       else if (!old.edit)
         clear(old.info->libKind(), quint16(old.libNo), TGetSetDataInterface::kWriteMask);  // it was empty
     }

@@ -1,9 +1,9 @@
 #include "KernelLayer/document/SystemPreferences.h"
 
+#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/LoggingCategories.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/document/VariantStream.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -26,9 +26,12 @@ bool streamOk(const QDataStream& stream)
 QVariant defaultValue(const TSystemPreferenceDefault& row)
 {
   switch (row.kind) {
-  case TSystemPreferenceDefault::kInt: return QVariant(row.value);
-  case TSystemPreferenceDefault::kNullUuidText: return QVariant(QUuid().toString());
-  case TSystemPreferenceDefault::kNone: break;
+  case TSystemPreferenceDefault::kInt:
+    return QVariant(row.value);
+  case TSystemPreferenceDefault::kNullUuidText:
+    return QVariant(QUuid().toString());
+  case TSystemPreferenceDefault::kNone:
+    break;
   }
   return QVariant();
 }
@@ -145,14 +148,29 @@ void TSystemPreferences::updateMirror(int selector, const QVariant& value)
 {
   const int number = value.toInt();
   switch (selector) {
-  case kPref_ConsoleId: m_deviceNumber.store(quint8(number & 0xFF)); break;
-  case kPref_ChannelSelectPc2Console: setFlag(kChannelPc2Console, number != 0); break;
-  case kPref_ChannelSelectConsole2Pc: setFlag(kChannelConsole2Pc, number != 0); break;
-  case kPref_LayerSelectPc2Console: setFlag(kLayerPc2Console, number != 0); break;
-  case kPref_LayerSelectConsole2Pc: setFlag(kLayerConsole2Pc, number != 0); break;
-  case kPref_WindowControlFromConsole: setFlag(kWindowControl, number != 0); break;
-  case kPref_SurroundMode: setFlag(kSurround, (number & 0xFF) != 0); break;
-  default: break;
+  case kPref_ConsoleId:
+    m_deviceNumber.store(quint8(number & 0xFF));
+    break;
+  case kPref_ChannelSelectPc2Console:
+    setFlag(kChannelPc2Console, number != 0);
+    break;
+  case kPref_ChannelSelectConsole2Pc:
+    setFlag(kChannelConsole2Pc, number != 0);
+    break;
+  case kPref_LayerSelectPc2Console:
+    setFlag(kLayerPc2Console, number != 0);
+    break;
+  case kPref_LayerSelectConsole2Pc:
+    setFlag(kLayerConsole2Pc, number != 0);
+    break;
+  case kPref_WindowControlFromConsole:
+    setFlag(kWindowControl, number != 0);
+    break;
+  case kPref_SurroundMode:
+    setFlag(kSurround, (number & 0xFF) != 0);
+    break;
+  default:
+    break;
   }
 }
 

@@ -20,20 +20,20 @@ class TMemAPIBasic;
 
 // The selectors. kPref_ConsoleId is the first; kTotalPreferenceEntries is one past the last.
 enum ESystemPreference {
-  kPref_ConsoleId = 1,             // device number, the n of every System Exclusive status byte
-  kPref_ChannelSelectPc2Console,   // send the editor's channel selection to the device
-  kPref_ChannelSelectConsole2Pc,   // follow the device's channel selection
-  kPref_LayerSelectPc2Console,     // send the editor's layer selection to the device
-  kPref_LayerSelectConsole2Pc,     // follow the device's layer selection
-  kPref_ConfirmPatchChange,        // confirm patch changes in the choice popups
-  kPref_ConfirmLibraryStore,       // confirm library store
-  kPref_ConfirmLibraryRecall,      // confirm library recall
-  kPref_InputPort,                 // input MIDI port identifier, a UUID in text form
-  kPref_OutputPort,                // output MIDI port identifier
+  kPref_ConsoleId = 1,  // device number, the n of every System Exclusive status byte
+  kPref_ChannelSelectPc2Console,  // send the editor's channel selection to the device
+  kPref_ChannelSelectConsole2Pc,  // follow the device's channel selection
+  kPref_LayerSelectPc2Console,  // send the editor's layer selection to the device
+  kPref_LayerSelectConsole2Pc,  // follow the device's layer selection
+  kPref_ConfirmPatchChange,  // confirm patch changes in the choice popups
+  kPref_ConfirmLibraryStore,  // confirm library store
+  kPref_ConfirmLibraryRecall,  // confirm library recall
+  kPref_InputPort,  // input MIDI port identifier, a UUID in text form
+  kPref_OutputPort,  // output MIDI port identifier
   kPref_WindowControlFromConsole,  // let the device open and close editor windows
-  kPref_SurroundMode,              // surround mode (1) or stereo (0)
-  kPref_InputPortName,             // input port name
-  kPref_OutputPortName,            // output port name
+  kPref_SurroundMode,  // surround mode (1) or stereo (0)
+  kPref_InputPortName,  // input port name
+  kPref_OutputPortName,  // output port name
   kTotalPreferenceEntries
 };
 
@@ -62,8 +62,8 @@ public:
   void setDefault(int selector, const QVariant& value);
   // The stored value when the selector has one, else its default.
   QVariant getProperty(int selector) const;
-  // 0; a value equal to the stored one changes nothing; an invalid value removes the stored one. A selector outside 1..14, or a value the
-  // document cannot store, is refused with E_INVALIDARG and changes nothing.
+  // 0; a value equal to the stored one changes nothing; an invalid value removes the stored one. A selector
+  // outside 1..14, or a value the document cannot store, is refused with E_INVALIDARG and changes nothing.
   HRESULT setProperty(int selector, const QVariant& value);
   // Whether the selector has a stored value.
   bool hasProperty(int selector) const;
@@ -116,7 +116,7 @@ private:
   std::atomic<quint8> m_flags{kChannelPc2Console | kChannelConsole2Pc | kLayerPc2Console | kLayerConsole2Pc |
                               kWindowControl};
   std::atomic<quint8> m_deviceNumber{0};
-  QMap<int, QVariant> m_values;    // under m_mutex
+  QMap<int, QVariant> m_values;  // under m_mutex
   QMap<int, QVariant> m_defaults;  // under m_mutex
   TMemAPIBasic* m_docServer = nullptr;
   std::atomic<int> m_loadDepth{0};

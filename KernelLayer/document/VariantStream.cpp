@@ -31,20 +31,47 @@ constexpr int kMaxDepth = 32;
 bool storedTypeOf(const QVariant& value, quint32& type)
 {
   switch (value.typeId()) {
-  case QMetaType::UnknownType: type = stInvalid; return true;
-  case QMetaType::QVariantMap: type = stMap; return true;
-  case QMetaType::QVariantList: type = stList; return true;
-  case QMetaType::QString: type = stString; return true;
-  case QMetaType::QStringList: type = stStringList; return true;
-  case QMetaType::QRect: type = stRect; return true;
-  case QMetaType::QSize: type = stSize; return true;
-  case QMetaType::QPoint: type = stPoint; return true;
-  case QMetaType::Int: type = stInt; return true;
-  case QMetaType::UInt: type = stUInt; return true;
-  case QMetaType::Bool: type = stBool; return true;
-  case QMetaType::Double: type = stDouble; return true;
-  case QMetaType::QByteArray: type = stByteArray; return true;
-  default: return false;
+  case QMetaType::UnknownType:
+    type = stInvalid;
+    return true;
+  case QMetaType::QVariantMap:
+    type = stMap;
+    return true;
+  case QMetaType::QVariantList:
+    type = stList;
+    return true;
+  case QMetaType::QString:
+    type = stString;
+    return true;
+  case QMetaType::QStringList:
+    type = stStringList;
+    return true;
+  case QMetaType::QRect:
+    type = stRect;
+    return true;
+  case QMetaType::QSize:
+    type = stSize;
+    return true;
+  case QMetaType::QPoint:
+    type = stPoint;
+    return true;
+  case QMetaType::Int:
+    type = stInt;
+    return true;
+  case QMetaType::UInt:
+    type = stUInt;
+    return true;
+  case QMetaType::Bool:
+    type = stBool;
+    return true;
+  case QMetaType::Double:
+    type = stDouble;
+    return true;
+  case QMetaType::QByteArray:
+    type = stByteArray;
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -78,7 +105,9 @@ void writeUnchecked(QDataStream& s, const QVariant& value)
   storedTypeOf(value, type);
   s << type;
   switch (type) {
-  case stInvalid: s << QString(); break;
+  case stInvalid:
+    s << QString();
+    break;
   case stMap: {
     const QVariantMap map = value.toMap();
     s << quint32(map.size());
@@ -95,7 +124,9 @@ void writeUnchecked(QDataStream& s, const QVariant& value)
       writeUnchecked(s, v);
     break;
   }
-  case stString: s << value.toString(); break;
+  case stString:
+    s << value.toString();
+    break;
   case stStringList: {
     const QStringList list = value.toStringList();
     s << quint32(list.size());
@@ -103,15 +134,32 @@ void writeUnchecked(QDataStream& s, const QVariant& value)
       s << text;
     break;
   }
-  case stRect: s << value.toRect(); break;
-  case stSize: s << value.toSize(); break;
-  case stPoint: s << value.toPoint(); break;
-  case stInt: s << qint32(value.toInt()); break;
-  case stUInt: s << quint32(value.toUInt()); break;
-  case stBool: s << quint8(value.toBool() ? 1 : 0); break;
-  case stDouble: s << value.toDouble(); break;
-  case stByteArray: writeBytes(s, value.toByteArray()); break;
-  default: break;
+  case stRect:
+    s << value.toRect();
+    break;
+  case stSize:
+    s << value.toSize();
+    break;
+  case stPoint:
+    s << value.toPoint();
+    break;
+  case stInt:
+    s << qint32(value.toInt());
+    break;
+  case stUInt:
+    s << quint32(value.toUInt());
+    break;
+  case stBool:
+    s << quint8(value.toBool() ? 1 : 0);
+    break;
+  case stDouble:
+    s << value.toDouble();
+    break;
+  case stByteArray:
+    writeBytes(s, value.toByteArray());
+    break;
+  default:
+    break;
   }
 }
 

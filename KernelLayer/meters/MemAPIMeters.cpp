@@ -3,11 +3,11 @@
 #include "KernelLayer/server/MemAPI.h"
 
 #include "KernelLayer/device/DeviceMessages.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/meters/MeterChannelData.h"
 #include "KernelLayer/meters/MeterObserverElement.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ int TMemAPI::reqMeterData(bool on, TMemProxyBasic* observer, unsigned long eleme
 void TMemAPI::reqTimeCodeCounter(bool on, TMemProxyBasic* proxy)
 {
   const quint8 n = quint8(midiCommunicationChannel() & 0x0F);
-  const quint8 message[kTimeCodeRequestLength] = {kSysEx, kMaker, quint8(kRequestStatus | n), kModel,
-                                                  kSubModel, kTimeCodeMessage, quint8(on ? 0x00 : 0x7F),
-                                                  kEndOfExclusive};
+  const quint8 message[kTimeCodeRequestLength] = {
+      kSysEx,    kMaker,           quint8(kRequestStatus | n), kModel,
+      kSubModel, kTimeCodeMessage, quint8(on ? 0x00 : 0x7F),   kEndOfExclusive};
   writeToDevice(message, kTimeCodeRequestLength);
   if (!proxy)
     return;

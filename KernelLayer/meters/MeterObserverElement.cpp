@@ -1,7 +1,7 @@
 #include "KernelLayer/meters/MeterObserverElement.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -1,16 +1,16 @@
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
+#include "KernelLayer/device/DeviceMessages.h"
+#include "KernelLayer/meters/MeterChannelData.h"
+#include "KernelLayer/meters/MeterObserverElement.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/device/DeviceMessages.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/meters/MeterChannelData.h"
-#include "KernelLayer/meters/MeterObserverElement.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -346,8 +346,9 @@ void TMeterObserverProxy::postMeterStopRequest()
   if (!serverValid())
     return;
   const quint8 n = quint8(m_server->midiCommunicationChannel() & 0x0F);
-  const quint8 message[kMeterMessageLength] = {kSysEx, kMaker, quint8(kRequestStatus | n), kModel, kSubModel, kMeterMessage,
-                                               0x7F, 0x00, 0x00, 0x00, 0x00, kEndOfExclusive};
+  const quint8 message[kMeterMessageLength] = {
+      kSysEx, kMaker,         quint8(kRequestStatus | n), kModel, kSubModel, kMeterMessage, 0x7F, 0x00, 0x00, 0x00,
+      0x00,   kEndOfExclusive};
   m_server->writeToDevice(message, kMeterMessageLength);
 }
 

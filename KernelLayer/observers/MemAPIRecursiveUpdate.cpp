@@ -4,8 +4,8 @@
 #include "KernelLayer/server/MemAPI.h"
 
 #include "KernelLayer/proxies/MemProxyBasic.h"
-#include "appserver/TMarshallEvent.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/TMarshallEvent.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "KernelLayer/observers/ObserverProxy.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>

@@ -62,4 +62,3 @@ void TServerValues::assignServerChannel(EActionMode mode, QObject* object, int c
   }
   bound->decSilent();
 }
-

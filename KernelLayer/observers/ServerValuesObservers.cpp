@@ -2,14 +2,14 @@
 // notification gates and the background task's creation and wake-ups.
 #include "KernelLayer/values/ServerValues.h"
 
-#include "appserver/CAppServer.h"
-#include "appserver/CMarshallDispatcher.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverEvent.h"
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/CAppServer.h"
+#include "appserver/CMarshallDispatcher.h"
+#include "appserver/TMarshallEvent.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>

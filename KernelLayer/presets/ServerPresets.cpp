@@ -1,10 +1,10 @@
 // Small presets of the server: the console's default input and output patches, a one-entry
 // selective synchronisation carried to the GUI thread, and the remote channel numbers.
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/server/MemAPI.h"
-#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
@@ -14,9 +14,9 @@ constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
 // Elements of the console's patches.
 using Elem::kChannelInput;
-using Elem::kSlotOutput;
-using Elem::kOmniOutput;
 using Elem::kDigital2trOut;
+using Elem::kOmniOutput;
+using Elem::kSlotOutput;
 // Channels 0-31 take inputs 1-32, channels 32-39 inputs 41-48.
 constexpr int kPatchedChannels = 40;
 constexpr int kFirstBlock = 32;

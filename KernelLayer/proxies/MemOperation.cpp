@@ -11,7 +11,8 @@ bool carriesStream(int code)
 
 }  // namespace
 
-TMemOperation::TMemOperation(const UINT8* data, int operation, UInt32 flags) : m_data(data), m_code(operation), m_flags(flags)
+TMemOperation::TMemOperation(const UINT8* data, int operation, UInt32 flags)
+    : m_data(data), m_code(operation), m_flags(flags)
 {
 }
 

@@ -1,10 +1,10 @@
 #include "KernelLayer/proxies/MemProxy.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>
 #include <QObject>
@@ -242,7 +242,8 @@ bool TMemProxy::resolveForChannel(int& c)
 {
   TServerValues* s = server();
   if (m_rangeCount == 1 && s && m_optional[0].library != 0)
-    m_optional[0].count = qint16(s->getNumChannels(quint32(s->translateElementIndex(m_optional[0].library, m_optional[0].element))));
+    m_optional[0].count =
+        qint16(s->getNumChannels(quint32(s->translateElementIndex(m_optional[0].library, m_optional[0].element))));
   m_rangeStart = 0;
   bool bind = false;
   for (int r = 0; r < m_rangeCount; ++r) {

@@ -7,8 +7,8 @@
 // name), defines process() and calls unbindFromServer() first thing in its destructor.
 #pragma once
 
-#include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/proxies/MemOperation.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
 
 #include <QString>
 
@@ -19,12 +19,12 @@ class CSimpleNotifier;
 
 // One address range of a symbolic address (record 0 is the primary address).
 struct TOptionalAddrs {
-  qint16 start = 0;        // first absolute channel of the range
-  qint16 count = 0;        // channels in the range
-  qint16 element = 0;      // element index within its library base
+  qint16 start = 0;  // first absolute channel of the range
+  qint16 count = 0;  // channels in the range
+  qint16 element = 0;  // element index within its library base
   qint16 channelCode = 0;  // -2: the binding channel minus the start; otherwise a fixed channel
-  qint16 paramCode = 0;    // -2 "=", -3 "@", -4 "^", -1000 - v "#", otherwise the parameter index
-  quint8 library = 0;      // 1 to 5, 0 when the names did not resolve
+  qint16 paramCode = 0;  // -2 "=", -3 "@", -4 "^", -1000 - v "#", otherwise the parameter index
+  quint8 library = 0;  // 1 to 5, 0 when the names did not resolve
 };
 
 // The range of a parameter as the server holds it.
@@ -78,8 +78,8 @@ public:
   // How the last parse of the named address went: whole (an empty address too), or what it left out.
   enum EAddressParse : quint8 {
     kAddressWhole,
-    kAddressUnresolved,     // a channel code, count or name that is none: that range binds nothing
-    kAddressCutShort,       // the text ends inside a range: that range is left out
+    kAddressUnresolved,  // a channel code, count or name that is none: that range binds nothing
+    kAddressCutShort,  // the text ends inside a range: that range is left out
     kAddressTooManyRanges,  // more further ranges than the table holds: the rest are left out
   };
   EAddressParse addressParse() const { return m_addressParse; }
@@ -121,8 +121,8 @@ public:
   bool enterProcess();
   // What operation 4 takes for an object.
   enum class TAltDefault {
-    Own,        // the parameter's alternative default; the current value where it has none
-    None,       // the object has none: the current value
+    Own,  // the parameter's alternative default; the current value where it has none
+    None,  // the object has none: the current value
     OrDefault,  // the alternative default; the plain default where the parameter has none
   };
   // The value an operation gives the object's own parameter, after enterProcess: the current
@@ -136,7 +136,8 @@ public:
   TParamRange paramRange() const;
   // Gives a range control (the object itself, as a rule) the parameter's range, silently: the
   // control's own value change writes nothing back.
-  template <class TControl> void applyParamRange(TControl& control)
+  template <class TControl>
+  void applyParamRange(TControl& control)
   {
     const TParamRange range = paramRange();
     incSilent();
@@ -146,7 +147,8 @@ public:
   // The last step of process for an object that announces its value: while the reload flag is
   // set, announce (the object's value-change handling) runs once more under a raised silent
   // count, so that the value is announced even when it did not change.
-  template <class TAnnounce> void announceOnReload(TAnnounce&& announce)
+  template <class TAnnounce>
+  void announceOnReload(TAnnounce&& announce)
   {
     if (!m_reload)
       return;
@@ -176,7 +178,8 @@ public:
 protected:
   // The standard connect: marks the next value for announcing, then, with a complete address and a
   // valid server, registers the object's key and runs inSilence, both with the silent count raised.
-  template <class TSteps> void connectObserver(TSteps&& inSilence)
+  template <class TSteps>
+  void connectObserver(TSteps&& inSilence)
   {
     if (!registerSilently())
       return;
@@ -209,7 +212,8 @@ private:
 // any other operation.
 class TMemSilentHelper {
 public:
-  TMemSilentHelper(unsigned char& counter, int operation) : m_counter(operation == TMemProxyBasic::ERegularCase ? &counter : nullptr)
+  TMemSilentHelper(unsigned char& counter, int operation)
+      : m_counter(operation == TMemProxyBasic::ERegularCase ? &counter : nullptr)
   {
     if (m_counter)
       ++*m_counter;
@@ -252,29 +256,56 @@ inline bool isAltDefaultEffectiveObject(const TMemProxy* p)
 // properties namedAddress, undoEnable and numDefaultKind, their slots, reloadMemoryAPIValues() and
 // the slot process(const UINT8*,int,UInt32), which the class defines itself. Leaves the class in its
 // private section.
-#define TMEMPROXY_TOOLKIT_FACE                                                                          \
-  Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)                             \
-  Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)                                    \
-  Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)                           \
-public:                                                                                                \
-  QString namedAddress() const override { return TMemProxy::namedAddress(); }                         \
-  bool isUndoEnable() const override { return TMemProxy::isUndoEnable(); }                             \
-  int numDefaultKind() const override { return TMemProxy::numDefaultKind(); }                          \
-public Q_SLOTS:                                                                                        \
-  void process(const UINT8* data, int operation, UInt32 flags) override;                              \
-  void setNamedAddress(const QString& text) override { TMemProxy::setNamedAddress(text); }            \
-  void setUndoEnable(bool enable) override { TMemProxy::setUndoEnable(enable); }                       \
-  void setNumDefaultKind(int kind) override { TMemProxy::setNumDefaultKind(kind); }                    \
-  void reloadMemoryAPIValues() override { TMemProxy::reloadMemoryAPIValues(); }                        \
-                                                                                                       \
+#define TMEMPROXY_TOOLKIT_FACE                                                                                         \
+  Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)                                             \
+  Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)                                                    \
+  Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)                                           \
+public:                                                                                                                \
+  QString namedAddress() const override                                                                                \
+  {                                                                                                                    \
+    return TMemProxy::namedAddress();                                                                                  \
+  }                                                                                                                    \
+  bool isUndoEnable() const override                                                                                   \
+  {                                                                                                                    \
+    return TMemProxy::isUndoEnable();                                                                                  \
+  }                                                                                                                    \
+  int numDefaultKind() const override                                                                                  \
+  {                                                                                                                    \
+    return TMemProxy::numDefaultKind();                                                                                \
+  }                                                                                                                    \
+public Q_SLOTS:                                                                                                        \
+  void process(const UINT8* data, int operation, UInt32 flags) override;                                               \
+  void setNamedAddress(const QString& text) override                                                                   \
+  {                                                                                                                    \
+    TMemProxy::setNamedAddress(text);                                                                                  \
+  }                                                                                                                    \
+  void setUndoEnable(bool enable) override                                                                             \
+  {                                                                                                                    \
+    TMemProxy::setUndoEnable(enable);                                                                                  \
+  }                                                                                                                    \
+  void setNumDefaultKind(int kind) override                                                                            \
+  {                                                                                                                    \
+    TMemProxy::setNumDefaultKind(kind);                                                                                \
+  }                                                                                                                    \
+  void reloadMemoryAPIValues() override                                                                                \
+  {                                                                                                                    \
+    TMemProxy::reloadMemoryAPIValues();                                                                                \
+  }                                                                                                                    \
+                                                                                                                       \
 private:
 
 // The face of bound widgets that can be shown disabled: the property disabledUI and its slot.
-#define TMEMPROXY_DISABLED_UI_FACE                                                                      \
-  Q_PROPERTY(bool disabledUI READ disabledUI WRITE setDisabledUI)                                      \
-public:                                                                                                \
-  bool disabledUI() const override { return TMemProxy::disabledUI(); }                                 \
-public Q_SLOTS:                                                                                        \
-  void setDisabledUI(bool disabled) override { TMemProxy::setDisabledUI(disabled); }                   \
-                                                                                                       \
+#define TMEMPROXY_DISABLED_UI_FACE                                                                                     \
+  Q_PROPERTY(bool disabledUI READ disabledUI WRITE setDisabledUI)                                                      \
+public:                                                                                                                \
+  bool disabledUI() const override                                                                                     \
+  {                                                                                                                    \
+    return TMemProxy::disabledUI();                                                                                    \
+  }                                                                                                                    \
+public Q_SLOTS:                                                                                                        \
+  void setDisabledUI(bool disabled) override                                                                           \
+  {                                                                                                                    \
+    TMemProxy::setDisabledUI(disabled);                                                                                \
+  }                                                                                                                    \
+                                                                                                                       \
 private:

@@ -3,8 +3,8 @@
 #include "KernelLayer/proxies/MemProxy.h"
 
 #include "KernelLayer/support/LoggingCategories.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QByteArray>
 
@@ -33,7 +33,11 @@ public:
   int remaining() const { return int(m_text.size()) - m_pos; }
   bool atEnd() const { return remaining() <= 0; }
   char peek() const { return atEnd() ? '\0' : m_text.at(m_pos); }
-  void skip() { if (!atEnd()) ++m_pos; }
+  void skip()
+  {
+    if (!atEnd())
+      ++m_pos;
+  }
 
   // Two hexadecimal digits, high digit first, as a signed byte; lower-case digits count as
   // upper-case. False (two characters consumed) when either is no digit.

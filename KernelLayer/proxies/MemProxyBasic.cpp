@@ -1,8 +1,8 @@
 #include "KernelLayer/proxies/MemProxyBasic.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 namespace {
 constexpr const char* kAssertSource = "KernelLayer/proxies/MemProxy";

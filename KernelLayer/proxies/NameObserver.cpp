@@ -1,12 +1,12 @@
 #include "KernelLayer/proxies/NameObserver.h"
 
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -73,7 +73,7 @@ void TNameObserver::process(const UINT8*, int operation, UInt32)
     // One reload carries every character change before it.
     QObject* receiver = CAppServer::MS();
     NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(server()),
-                                new TMarshallEvent(this, &TNameObserver::emitChanges_bridge));
+                          new TMarshallEvent(this, &TNameObserver::emitChanges_bridge));
   } else {
     m_changesPending.fetch_sub(1);
   }

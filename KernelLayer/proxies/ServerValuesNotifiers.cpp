@@ -2,12 +2,12 @@
 // thread from any thread.
 #include "KernelLayer/values/ServerValues.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ CSimpleNotifier* makeServerNotifier(TServerValues& server, const char* address, 
   notifier->setNamedAddress(QString::fromLatin1(address));
   QObject* receiver = CAppServer::MS();
   NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(&server),
-                              new TMarshallEvent(notifier, &bindServerNotifier_bridge, &server));
+                        new TMarshallEvent(notifier, &bindServerNotifier_bridge, &server));
   return notifier;
 }
 
@@ -55,7 +55,8 @@ CSimpleNotifier* TServerValues::layerNotifier() const
 {
   QMutexLocker lock(&m_lock);
   if (!closingDown() && !m_layerNotifier)
-    m_layerNotifier = makeServerNotifier(*const_cast<TServerValues*>(this), "00kBackupKeySelect/kKeySelectLayer", nullptr);
+    m_layerNotifier =
+        makeServerNotifier(*const_cast<TServerValues*>(this), "00kBackupKeySelect/kKeySelectLayer", nullptr);
   return m_layerNotifier;
 }
 

@@ -1,13 +1,13 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 namespace {
 constexpr const char* kAssertSource = "KernelLayer/proxies/SimpleNotifier";
 constexpr int kLastKeyChannel = 0xFF;
-}
+}  // namespace
 
 CSimpleNotifier::CSimpleNotifier(QObject* parent, const char* name) : QObject(parent)
 {

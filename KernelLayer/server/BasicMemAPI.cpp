@@ -1,16 +1,16 @@
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/document/VariantStream.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ constexpr const char* kVersionHeader = "Version;1.00;Console;";
 constexpr int kKeySelectEffUnit = 5;
 constexpr int kKeySelectSelCh = 24;
 // The two values a document keeps after its device part.
-constexpr int kEffectKnobLine = 0;    // of kBackupEffectKnobLine
+constexpr int kEffectKnobLine = 0;  // of kBackupEffectKnobLine
 constexpr int kControlChangeSel = 1;  // of kBackupLCDGeneral
 
 bool streamOk(const QDataStream& stream)
@@ -177,7 +177,8 @@ void TMemAPIBasic::applyUIBlock(TUIBlock& block, bool keepPorts)
   m_ui.value2 = block.value2;
   // A damaged selection is not taken: the selection stays as the document's device part has it.
   if (fitsParameter(*this, Elem::kBackupKeySelect, kKeySelectEffUnit, block.selectedEffectUnit))
-    setIndParam(Elem::kBackupKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(), kPostToDevice);
+    setIndParam(Elem::kBackupKeySelect, kKeySelectEffUnit, 0, long(block.selectedEffectUnit), dirtyAllFlags(),
+                kPostToDevice);
   if (fitsParameter(*this, Elem::kBackupKeySelect, kKeySelectSelCh, block.currentChannel))
     setCurrentChannel(block.currentChannel);
   m_uiState.takeRecords(block.windowRecords);
@@ -266,9 +267,11 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
       if (result == S_OK) {
         applyUIBlock(block, keepPorts);
         if (fitsParameter(*this, Elem::kBackupEffectKnobLine, kEffectKnobLine, knobLine.toInt()))
-          setIndParam(Elem::kBackupEffectKnobLine, kEffectKnobLine, 0, knobLine.toInt(), dirtyAllWOsmFlags(), kPostNone);
+          setIndParam(Elem::kBackupEffectKnobLine, kEffectKnobLine, 0, knobLine.toInt(), dirtyAllWOsmFlags(),
+                      kPostNone);
         if (fitsParameter(*this, Elem::kBackupLCDGeneral, kControlChangeSel, controlChange.toInt()))
-          setIndParam(Elem::kBackupLCDGeneral, kControlChangeSel, 0, controlChange.toInt(), dirtyAllWOsmFlags(), kPostNone);
+          setIndParam(Elem::kBackupLCDGeneral, kControlChangeSel, 0, controlChange.toInt(), dirtyAllWOsmFlags(),
+                      kPostNone);
       }
     }
   }
@@ -281,4 +284,3 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
   triggerSavedUILoading();
   return result;
 }
-

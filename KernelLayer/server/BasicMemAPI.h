@@ -267,7 +267,6 @@ public slots:
   void doPairingDialog(int channel, QWidget* parent);
 
 public:
-
   // The gestures of bound widgets and the channel context menu (undo/GestureUndo.cpp). True when
   // the event is consumed; flags go to save4undo.
   bool doEventFilter(QObject* object, QEvent* event, unsigned long flags);
@@ -285,7 +284,6 @@ public slots:
   void setEditMenuEnabled();
 
 public:
-
   // Library synchronisation: towards the device (syncConsoleWithPc) or from it
   // (syncPcWithConsole). Blocks the calling thread, which must not be the GUI thread, until the job
   // has ended; gives its error flag (0, or the cancel code), or E_UNEXPECTED without a transport.
@@ -376,9 +374,9 @@ public:
   // What saveViaStream and loadViaStream write and read: their kind.
   enum EStreamKind : int {
     kSessionStream = -1,  // the host's session: the document, with the MIDI ports of its preferences
-    kDocumentFile = 0,    // an editor file: the document, keeping the MIDI ports in use
-    kDeviceImage = 1,     // the device memory part alone, its container's raw bytes
-    kDevicePart = 2,      // the device memory part inside a document, under its own header
+    kDocumentFile = 0,  // an editor file: the document, keeping the MIDI ports in use
+    kDeviceImage = 1,  // the device memory part alone, its container's raw bytes
+    kDevicePart = 2,  // the device memory part inside a document, under its own header
   };
 
   // TDocuSaveLoad
@@ -444,7 +442,7 @@ protected:
   };
   mutable TRecursiveMutex m_selectiveLock;
   QList<TQueuedSelection> m_selectiveQueue;  // owns the selections, newest last; under m_selectiveLock
-  QTimer* m_externStoreTimer = nullptr;      // under m_selectiveLock
+  QTimer* m_externStoreTimer = nullptr;  // under m_selectiveLock
   int m_externStoreInterval = 3000;
 
   HRESULT sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection);
@@ -471,8 +469,8 @@ private:
   bool m_staging = false;
   // The document commands: the keep-library decision of the last new session.
   bool m_keepLibrary = false;
-  TMutex m_bulkTaskLock;           // one synchronisation job at a time
-  mutable TMutex m_bulkJobMutex;   // guards m_bulkTask
+  TMutex m_bulkTaskLock;  // one synchronisation job at a time
+  mutable TMutex m_bulkJobMutex;  // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
   // Synchronisations started from the editor (sync/SyncJob.cpp).
   int m_synchronizationJobs = 0;
@@ -487,7 +485,6 @@ private:
     editor_selectedChannel_helper2(channel);
   }
 };
-
 
 // The one device server of a plug-in instance, owned by the caller.
 TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports);

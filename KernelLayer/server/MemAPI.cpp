@@ -1,17 +1,17 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/server/MemAPIModelTables.h"
 
+#include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/meters/MeterObserverProxy.h"
+#include "KernelLayer/observers/MemAPITask.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "KernelLayer/EffectDisp/CEffectDisp.h"
-#include "KernelLayer/EffectDisp/fx_library.h"
-#include "KernelLayer/observers/MemAPITask.h"
 #include "memAPI2/MixerTables.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QMutexLocker>

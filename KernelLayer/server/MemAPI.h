@@ -1,11 +1,11 @@
 // The concrete device server: the device memory part of the document.
 #pragma once
 
-#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/device/DeviceInputRefusals.h"
-#include "platform/diagnostics/InputRefusals.h"
-#include "memAPI2/effects/fx_types.h"
+#include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/values/ValueTables.h"
+#include "memAPI2/effects/fx_types.h"
+#include "platform/diagnostics/InputRefusals.h"
 
 #include <atomic>
 #include <memory>
@@ -83,17 +83,20 @@ public:
 
   // Parameter access (MemAPIParamAccess.cpp).
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
-  long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override;
-  long setIndParam(int element, int param, int channel, long value, unsigned long mask,
-                   EPostAction action) override;
+  long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel,
+                               unsigned char flags = 0) const override;
+  long setIndParam(int element, int param, int channel, long value, unsigned long mask, EPostAction action) override;
   using TMemAPIBasic::setIndParam;
-  long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) override;
+  long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value,
+                           unsigned long mask) override;
   long getIndParamMin(unsigned long element, unsigned long param, int channel) const override;
   long getIndParamMax(unsigned long element, unsigned long param, int channel) const override;
   long getIndParamDefault(unsigned long element, unsigned long param, int channel) const override;
   bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const override;
-  bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const override;
-  quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) override;
+  bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel,
+                                    long* value) const override;
+  quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask,
+                          unsigned char clear) override;
   quint8 getElementDirty(unsigned long element, unsigned long mask) override;
   long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) override;
   unsigned long getNumElements() const override;
@@ -156,7 +159,8 @@ public:
   CLibraryBase* libraryAt(int kind) const;
   CCollectionBase* collectionAt(int kind) const;
   // Builders write into the caller's buffer and return the bytes written (16; 19, 21 or 25).
-  int buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index, const char* deviceName = nullptr) const;
+  int buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index,
+                          const char* deviceName = nullptr) const;
   int buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int index, int currentBlock, int lastBlock,
                        unsigned long count, const char* deviceName = nullptr) const;
   static unsigned char getBulkCategoryID(int libKind);
@@ -197,8 +201,7 @@ public:
   // Meters and time code (meters/MemAPIMeters.cpp). A meter widget asks for its meter channel
   // when it binds (on) and gives it up when it unbinds (off); the new use count of its group. A
   // time-code display asks for the counter while shown; its replies come by direct delivery.
-  int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index,
-                   int channel) override;
+  int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index, int channel) override;
   void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy) override;
   bool isMeterOn() const override;
   void setMeterOn(bool on) override;
@@ -234,7 +237,7 @@ private:
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
   void refuseInput(NS_DeviceInput::TRefusal kind) { m_inputRefusals.refuse(kind); }
   TInputRefusals m_inputRefusals{"device server", NS_DeviceInput::s_refusalSentences, NS_DeviceInput::kRefusalKinds};
-  TObserverProxy* m_meterRelay = nullptr;     // under m_lock
+  TObserverProxy* m_meterRelay = nullptr;  // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock
 
   // The element of that number, null outside the model.

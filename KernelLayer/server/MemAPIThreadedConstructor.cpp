@@ -1,11 +1,11 @@
 // The part of the server's construction that must run on the GUI thread: the notifiers it keeps for
 // itself. A server built on another thread posts this part over.
 
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/TMarshallEvent.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

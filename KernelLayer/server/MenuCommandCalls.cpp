@@ -3,13 +3,13 @@
 // words of a failed synchronisation) stays here.
 #include "KernelLayer/values/ServerValues.h"
 
-#include "appserver/TMarshallEvent.h"
-#include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/EffectDisp/fx_library.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/sync/SyncFailureText.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/SyncFailureText.h"
+#include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
 
@@ -118,7 +118,8 @@ QString NS_SyncPrompt::failureText(HRESULT result)
     return QCoreApplication::translate(
         "TMemAPIBasic", "Synchronization failed.\n\nNot enough Automix memory is available on the console.\nPlease "
                         "clear some Automix data in the Library window and try again.");
-  return QCoreApplication::translate("TMemAPIBasic", "Synchronization failed.\n\nPlease ensure that your cables are connected.");
+  return QCoreApplication::translate("TMemAPIBasic",
+                                     "Synchronization failed.\n\nPlease ensure that your cables are connected.");
 }
 
 void TMemAPIBasic::reportSyncFailure(HRESULT result)
@@ -135,4 +136,3 @@ void TMemAPIBasic::askUser2sync_bridge(QObject* object)
   if (auto* server = qobject_cast<TMemAPIBasic*>(object))
     server->askUser2sync();
 }
-

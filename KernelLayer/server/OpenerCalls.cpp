@@ -2,10 +2,10 @@
 // identifier; opening by identifier, by effect unit and the default windows of a new page.
 #include "KernelLayer/server/BasicMemAPI.h"
 
-#include "memAPI2/MemElementNumbers.h"
-#include "appserver/TMarshallEvent.h"
 #include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/TMarshallEvent.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <QMutexLocker>
 
@@ -196,7 +196,8 @@ void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)
 {
   if (!NS_Utilities::mainThreadRunning()) {
     if (!closingDown())
-      postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::activateEffectUnitEditor_bridge, addOnOnly ? 1 : 0, unit, 0));
+      postToGuiThread(
+          new TMarshallEvent(this, &TMemAPIBasic::activateEffectUnitEditor_bridge, addOnOnly ? 1 : 0, unit, 0));
     return;
   }
   if (closingDown())
@@ -260,51 +261,186 @@ QTime TMemAPIBasic::timecodeEditorTime() const
 
 // The slots: the form with an int takes the command of a window-control parameter; the form
 // without argument opens (or raises) the window.
-void TMemAPIBasic::editor_SceneLibrary(int command) { editor_SceneLibrary_helper(command); }
-void TMemAPIBasic::editor_SceneLibrary() { editor_SceneLibrary_helper(-1); }
-void TMemAPIBasic::editor_ChannelLibrary() { editor_ChannelLibrary_helper(-1); }
-void TMemAPIBasic::editor_GateLibrary() { editor_GateLibrary_helper(-1); }
-void TMemAPIBasic::editor_CompLibrary() { editor_CompLibrary_helper(-1); }
-void TMemAPIBasic::editor_EqLibrary() { editor_EqLibrary_helper(-1); }
-void TMemAPIBasic::editor_InPatchLibrary() { editor_InPatchLibrary_helper(-1); }
-void TMemAPIBasic::editor_OutPatchLibrary() { editor_OutPatchLibrary_helper(-1); }
-void TMemAPIBasic::editor_EffectLibrary() { editor_EffectLibrary_helper(-1); }
-void TMemAPIBasic::editor_GEQLibrary() { editor_GEQLibrary_helper(-1); }
-void TMemAPIBasic::editor_AutomixLibrary() { editor_AutomixLibrary_helper(-1); }
-void TMemAPIBasic::editor_generic(int command) { editor_generic_helper(command, -1); }
-void TMemAPIBasic::editor_generic() { editor_generic_helper(-1, -1); }
-void TMemAPIBasic::editor_reel_vane() { editor_reel_vane_helper(-1, -1); }
-void TMemAPIBasic::editor_veq() { editor_veq_helper(-1, -1); }
-void TMemAPIBasic::editor_tolk60() { editor_tolk60_helper(-1, -1); }
-void TMemAPIBasic::editor_tolk60s() { editor_tolk60s_helper(-1, -1); }
-void TMemAPIBasic::editor_sscomp() { editor_sscomp_helper(-1, -1); }
-void TMemAPIBasic::editor_sscomps() { editor_sscomps_helper(-1, -1); }
-void TMemAPIBasic::editor_reverb_hall() { editor_reverb_hall_helper(-1, -1); }
-void TMemAPIBasic::editor_reverb_room() { editor_reverb_room_helper(-1, -1); }
-void TMemAPIBasic::editor_reverb_plate() { editor_reverb_plate_helper(-1, -1); }
-void TMemAPIBasic::editor_stereo(int command) { editor_stereo_helper(command); }
-void TMemAPIBasic::editor_stereo() { editor_stereo_helper(-1); }
-void TMemAPIBasic::editor_selectedChannel(int command) { editor_selectedChannel_helper(command); }
-void TMemAPIBasic::editor_selectedChannel() { editor_selectedChannel_helper(-1); }
-void TMemAPIBasic::editor_surround(int command) { editor_surround_helper(command); }
-void TMemAPIBasic::editor_surround() { editor_surround_helper(-1); }
-void TMemAPIBasic::editor_timecode(int command) { editor_timecode_helper(command); }
-void TMemAPIBasic::editor_timecode() { editor_timecode_helper(-1); }
-void TMemAPIBasic::editor_geq(int command) { editor_geq_helper(command); }
-void TMemAPIBasic::editor_geq() { editor_geq_helper(-1); }
-void TMemAPIBasic::editor_meterWindow(int command) { editor_meterWindow_helper(command); }
-void TMemAPIBasic::editor_meterWindow() { editor_meterWindow_helper(-1); }
-void TMemAPIBasic::editor_patch(int command) { editor_patch_helper(command); }
-void TMemAPIBasic::editor_patch() { editor_patch_helper(-1); }
-void TMemAPIBasic::editor_history() { editor_history_helper(-1); }
-void TMemAPIBasic::editor_open_unit1() { editor_open_any_unit(*this, 0); }
-void TMemAPIBasic::editor_open_unit2() { editor_open_any_unit(*this, 1); }
-void TMemAPIBasic::editor_open_unit3() { editor_open_any_unit(*this, 2); }
-void TMemAPIBasic::editor_open_unit4() { editor_open_any_unit(*this, 3); }
-void TMemAPIBasic::editor_open_unit5() { editor_open_any_unit(*this, 4); }
-void TMemAPIBasic::editor_open_unit6() { editor_open_any_unit(*this, 5); }
-void TMemAPIBasic::editor_open_unit7() { editor_open_any_unit(*this, 6); }
-void TMemAPIBasic::editor_open_unit8() { editor_open_any_unit(*this, 7); }
+void TMemAPIBasic::editor_SceneLibrary(int command)
+{
+  editor_SceneLibrary_helper(command);
+}
+void TMemAPIBasic::editor_SceneLibrary()
+{
+  editor_SceneLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_ChannelLibrary()
+{
+  editor_ChannelLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_GateLibrary()
+{
+  editor_GateLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_CompLibrary()
+{
+  editor_CompLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_EqLibrary()
+{
+  editor_EqLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_InPatchLibrary()
+{
+  editor_InPatchLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_OutPatchLibrary()
+{
+  editor_OutPatchLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_EffectLibrary()
+{
+  editor_EffectLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_GEQLibrary()
+{
+  editor_GEQLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_AutomixLibrary()
+{
+  editor_AutomixLibrary_helper(-1);
+}
+void TMemAPIBasic::editor_generic(int command)
+{
+  editor_generic_helper(command, -1);
+}
+void TMemAPIBasic::editor_generic()
+{
+  editor_generic_helper(-1, -1);
+}
+void TMemAPIBasic::editor_reel_vane()
+{
+  editor_reel_vane_helper(-1, -1);
+}
+void TMemAPIBasic::editor_veq()
+{
+  editor_veq_helper(-1, -1);
+}
+void TMemAPIBasic::editor_tolk60()
+{
+  editor_tolk60_helper(-1, -1);
+}
+void TMemAPIBasic::editor_tolk60s()
+{
+  editor_tolk60s_helper(-1, -1);
+}
+void TMemAPIBasic::editor_sscomp()
+{
+  editor_sscomp_helper(-1, -1);
+}
+void TMemAPIBasic::editor_sscomps()
+{
+  editor_sscomps_helper(-1, -1);
+}
+void TMemAPIBasic::editor_reverb_hall()
+{
+  editor_reverb_hall_helper(-1, -1);
+}
+void TMemAPIBasic::editor_reverb_room()
+{
+  editor_reverb_room_helper(-1, -1);
+}
+void TMemAPIBasic::editor_reverb_plate()
+{
+  editor_reverb_plate_helper(-1, -1);
+}
+void TMemAPIBasic::editor_stereo(int command)
+{
+  editor_stereo_helper(command);
+}
+void TMemAPIBasic::editor_stereo()
+{
+  editor_stereo_helper(-1);
+}
+void TMemAPIBasic::editor_selectedChannel(int command)
+{
+  editor_selectedChannel_helper(command);
+}
+void TMemAPIBasic::editor_selectedChannel()
+{
+  editor_selectedChannel_helper(-1);
+}
+void TMemAPIBasic::editor_surround(int command)
+{
+  editor_surround_helper(command);
+}
+void TMemAPIBasic::editor_surround()
+{
+  editor_surround_helper(-1);
+}
+void TMemAPIBasic::editor_timecode(int command)
+{
+  editor_timecode_helper(command);
+}
+void TMemAPIBasic::editor_timecode()
+{
+  editor_timecode_helper(-1);
+}
+void TMemAPIBasic::editor_geq(int command)
+{
+  editor_geq_helper(command);
+}
+void TMemAPIBasic::editor_geq()
+{
+  editor_geq_helper(-1);
+}
+void TMemAPIBasic::editor_meterWindow(int command)
+{
+  editor_meterWindow_helper(command);
+}
+void TMemAPIBasic::editor_meterWindow()
+{
+  editor_meterWindow_helper(-1);
+}
+void TMemAPIBasic::editor_patch(int command)
+{
+  editor_patch_helper(command);
+}
+void TMemAPIBasic::editor_patch()
+{
+  editor_patch_helper(-1);
+}
+void TMemAPIBasic::editor_history()
+{
+  editor_history_helper(-1);
+}
+void TMemAPIBasic::editor_open_unit1()
+{
+  editor_open_any_unit(*this, 0);
+}
+void TMemAPIBasic::editor_open_unit2()
+{
+  editor_open_any_unit(*this, 1);
+}
+void TMemAPIBasic::editor_open_unit3()
+{
+  editor_open_any_unit(*this, 2);
+}
+void TMemAPIBasic::editor_open_unit4()
+{
+  editor_open_any_unit(*this, 3);
+}
+void TMemAPIBasic::editor_open_unit5()
+{
+  editor_open_any_unit(*this, 4);
+}
+void TMemAPIBasic::editor_open_unit6()
+{
+  editor_open_any_unit(*this, 5);
+}
+void TMemAPIBasic::editor_open_unit7()
+{
+  editor_open_any_unit(*this, 6);
+}
+void TMemAPIBasic::editor_open_unit8()
+{
+  editor_open_any_unit(*this, 7);
+}
 
 void TMemAPIBasic::editor_mixer(int command)
 {

@@ -3,8 +3,8 @@
 // closed) the window manager carries out: the members here hand it over through IEditorWindows.
 #include "KernelLayer/server/BasicMemAPI.h"
 
-#include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/EditorWindows.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 

@@ -20,14 +20,14 @@ class QWidget;
 namespace NS_PanelLook {
 
 struct TPanelColours {
-  QRgb panel;       // the face of windows and dialogs
-  QRgb raised;      // buttons, fields, wells on the face
-  QRgb edge;        // one-pixel edges
-  QRgb well;        // sunk fields: lists, line edits, list and value wells
-  QRgb text;        // legends and values
-  QRgb dimText;     // captions and disabled legends, still legible
-  QRgb accent;      // what is lit, chosen or default
-  QRgb onAccent;    // text on the accent
+  QRgb panel;  // the face of windows and dialogs
+  QRgb raised;  // buttons, fields, wells on the face
+  QRgb edge;  // one-pixel edges
+  QRgb well;  // sunk fields: lists, line edits, list and value wells
+  QRgb text;  // legends and values
+  QRgb dimText;  // captions and disabled legends, still legible
+  QRgb accent;  // what is lit, chosen or default
+  QRgb onAccent;  // text on the accent
 };
 
 const TPanelColours& colours();

@@ -1,10 +1,10 @@
 #include "KernelLayer/support/Utilities.h"
 
-#include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/dialogs/DesktopViewer.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 #include "platform/cf/CFBundle.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <QApplication>
@@ -292,8 +292,9 @@ OSErr openHelpDocument(const QString& text)
   if (usable && !isPanther() && text.contains(QLatin1Char(' ')))
     usable = false;
   if (!usable) {
-    userDialogs().critical(nullptr, QStringLiteral("Tovra4000"),
-                           QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time."));
+    userDialogs().critical(
+        nullptr, QStringLiteral("Tovra4000"),
+        QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time."));
     return noErr;
   }
   OSErr status = fnfErr;
@@ -328,8 +329,9 @@ void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bu
                                          "open it with a PDF viewer, or install one.\n")
                               .arg(QUrl(url).toLocalFile()));
   else
-    userDialogs().warning(parent, QStringLiteral("Corvane Mixorra"),
-                          QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
+    userDialogs().warning(
+        parent, QStringLiteral("Corvane Mixorra"),
+        QStringLiteral("Failed to load \"%1\" help document.\n\nPlease try re-installing the package.\n").arg(url));
 }
 
 const char* trueOrFalse(bool value)

@@ -43,14 +43,14 @@ quint8 checksum(const quint8* data, long nBytes);
 
 // The fields of a bulk dump from the device, all checked against the message.
 struct TBulkDumpFields {
-  int device = 0;           // n of the status byte
+  int device = 0;  // n of the status byte
   unsigned char letter = 0;
-  int wireIndex = 0;        // the index as it travels
-  int count = 0;            // bytes from byte 6 up to the checksum
+  int wireIndex = 0;  // the index as it travels
+  int count = 0;  // bytes from byte 6 up to the checksum
   int currentBlock = 0;
   int lastBlock = 0;
-  int dataOffset = 0;       // first packed data byte
-  int dataCount = 0;        // packed data bytes (count - headerSkipBytes)
+  int dataOffset = 0;  // first packed data byte
+  int dataCount = 0;  // packed data bytes (count - headerSkipBytes)
   bool checksumGood = false;
 };
 

@@ -1,11 +1,11 @@
 // The bulk request and the bulk dump header, the category letters of the library kinds, the bulk
 // index of current data, the library index-table message and the checks of an incoming dump.
-#include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/sync/BulkMessages.h"
 
+#include "KernelLayer/data/BulkCategoryData.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/data/BulkCategoryData.h"
 
 #include "memAPI2/scene/CSceneMemory.h"
 
@@ -32,7 +32,6 @@ quint8* writeDeviceName(quint8* wp, const char* deviceName)
     *wp++ = size_t(i) < length ? quint8(name[i] & 0x7F) : quint8(' ');
   return wp;
 }
-
 
 }  // namespace
 

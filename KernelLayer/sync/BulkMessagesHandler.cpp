@@ -1,8 +1,8 @@
 // The server's side of the reply rendezvous and its reach into the running bulk task.
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
-#include "KernelLayer/support/Utilities.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QMutexLocker>

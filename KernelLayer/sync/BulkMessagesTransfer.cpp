@@ -3,11 +3,11 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
+#include "KernelLayer/data/BulkTransferJobData.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MidiValues.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "platform/com/ComBase.h"
-#include "KernelLayer/data/BulkTransferJobData.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -1,16 +1,16 @@
 #include "KernelLayer/sync/BulkTaskThread.h"
 
-#include "KernelLayer/sync/BulkMessages.h"
-#include "KernelLayer/device/DeviceMessages.h"
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/device/MidiValues.h"
-#include "KernelLayer/sync/ParamChangeResponseHandler.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/device/DeviceMessages.h"
+#include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
-#include "platform/com/HostInterfaces.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "platform/com/HostInterfaces.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -205,8 +205,8 @@ void TBulkTaskThread::run()
   setStatus(&prologue);
   const QString selective = selectiveText();
   if (full) {
-    const long lists = m_memapi.prepareForBulkTransfer(!m_fetch, true, true) +
-                       m_memapi.prepareForBulkTransfer(!m_fetch, false, true);
+    const long lists =
+        m_memapi.prepareForBulkTransfer(!m_fetch, true, true) + m_memapi.prepareForBulkTransfer(!m_fetch, false, true);
     incProgressTotal(int(std::max(0L, lists)));
     const long prologueResult = m_memapi.prepareForBulkTransfer(!m_fetch, true, false);
     if (prologueResult != 0 && !m_stop.load())
@@ -249,8 +249,8 @@ void TBulkTaskThread::run()
           else
             skip = !m_selection->value(QChar(info->libraryIdentifier())).value(index, false);
           incProgressValue(1);
-          const bool moves =
-              m_allLibs || hasFlags(*range, TIndexRange::kFlagFull | TIndexRange::kFlagAlways | TIndexRange::kFlagFullToo);
+          const bool moves = m_allLibs || hasFlags(*range, TIndexRange::kFlagFull | TIndexRange::kFlagAlways |
+                                                               TIndexRange::kFlagFullToo);
           if (skip || m_stop.load() || !moves)
             continue;
           if (!moveEntry(*info, *range, index, pass, full && firstRange && index == first))
@@ -298,10 +298,16 @@ bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& ran
 bool TBulkTaskThread::requestIndexTable(const TLibraryInfo& info)
 {
   const quint8 code = quint8(info.functionCode() & 0x7F);
-  const quint8 message[] = {0xF0, NS_DeviceMessage::kMaker, quint8(kRequestStatus | m_memapi.midiCommunicationChannel()),
-                            0x1E, 0x09, kIndexTableByte, code, 0xF7};
-  auto* handler = new TParamChangeResponeHandler(m_memapi, kIndexTableByte, code, 0,
-                                                 TParamChangeResponeHandler::kIndexTable);
+  const quint8 message[] = {0xF0,
+                            NS_DeviceMessage::kMaker,
+                            quint8(kRequestStatus | m_memapi.midiCommunicationChannel()),
+                            0x1E,
+                            0x09,
+                            kIndexTableByte,
+                            code,
+                            0xF7};
+  auto* handler =
+      new TParamChangeResponeHandler(m_memapi, kIndexTableByte, code, 0, TParamChangeResponeHandler::kIndexTable);
   if (stopped()) {
     handler->msgReceived(kCancelCode);
     handler->wait(nullptr, 0, 0);
@@ -410,8 +416,9 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
   const quint8 hi = quint8((paramIndex >> 7) & 0x7F);
   const quint8 lo = quint8(paramIndex & 0x7F);
   if (protectedLetter(letter) && wireIndex < NS_Bulk::kCurrentDataIndex) {
-    const quint8 protectOff[] = {0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kAttributeByte,
-                                 code, hi, lo, 0x00, 0x00, 0xF7};
+    const quint8 protectOff[] = {
+        0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kAttributeByte, code, hi, lo, 0x00, 0x00,
+        0xF7};
     if (m_error.load() == 0)
       send(protectOff, int(sizeof protectOff));
     pause(m_memapi.afterFunctionPause());
@@ -421,8 +428,16 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
   if (size == 0) {
     if (info.functionCode() < 0)
       return true;
-    const quint8 clearRequest[] = {0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kFunctionByte,
-                                   quint8((code + kClearCodeOffset) & 0x7F), hi, lo, 0xF7};
+    const quint8 clearRequest[] = {0xF0,
+                                   NS_DeviceMessage::kMaker,
+                                   quint8(0x10 | device),
+                                   0x1E,
+                                   0x09,
+                                   kFunctionByte,
+                                   quint8((code + kClearCodeOffset) & 0x7F),
+                                   hi,
+                                   lo,
+                                   0xF7};
     if (!send(clearRequest, int(sizeof clearRequest)))
       return false;
     pause(m_memapi.afterFunctionPause());

@@ -1,7 +1,7 @@
 #include "KernelLayer/sync/LibraryInfo.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 
@@ -17,17 +17,9 @@ constexpr int kBankSize = 128;
 TLibraryInfo::TLibraryInfo(int baseNumber, quint8 order, quint8 documentOrder, quint8 recordKind, unsigned char letter,
                            TGetSetDataInterface* accessor, qint8 functionCode, int libKind, const TIndexRange* ranges,
                            const QString& name, int timeout)
-    : m_editRangeVector(ranges),
-      m_baseNumber(baseNumber),
-      m_order(order),
-      m_documentOrder(documentOrder),
-      m_recordKind(recordKind),
-      m_letter(letter),
-      m_accessor(accessor),
-      m_functionCode(functionCode),
-      m_libKind(libKind),
-      m_name(name),
-      m_timeout(timeout)
+    : m_editRangeVector(ranges), m_baseNumber(baseNumber), m_order(order), m_documentOrder(documentOrder),
+      m_recordKind(recordKind), m_letter(letter), m_accessor(accessor), m_functionCode(functionCode),
+      m_libKind(libKind), m_name(name), m_timeout(timeout)
 {
   reset();
 }

@@ -16,16 +16,16 @@ struct TIndexRange {
   // Transfer rules.
   enum : int {
     kFlagNoEffect = 0x01,
-    kFlagFull = 0x02,        // with kFlagFullToo: may be moved in a full synchronisation
-    kFlagAlways = 0x04,      // moved in a full synchronisation even without all libraries
+    kFlagFull = 0x02,  // with kFlagFullToo: may be moved in a full synchronisation
+    kFlagAlways = 0x04,  // moved in a full synchronisation even without all libraries
     kFlagNeverFull = 0x08,
     kFlagFullToo = 0x10,
   };
   // The single alternative index.
   static constexpr int kAlternativeStart = 8192;
 
-  int m_start;   // first index; 8192 marks the single alternative index 8192
-  int m_end;     // last index (inclusive); -1 for the 8192 record
+  int m_start;  // first index; 8192 marks the single alternative index 8192
+  int m_end;  // last index (inclusive); -1 for the 8192 record
   int m_offset;  // subtracted to give the module index; 256 and above: current (edit) data
   int m_flags;
 };

@@ -1,12 +1,12 @@
 // Library synchronisation from the server's side: one synchronisation at a time, run to its end on
 // the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
 // cancel until it has been withdrawn under its guard.
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/sync/ParamChangeResponseHandler.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
@@ -16,12 +16,14 @@ constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
 }  // namespace
 
-HRESULT TMemAPIBasic::syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+HRESULT TMemAPIBasic::syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress,
+                                        LibrarySelection* selection)
 {
   return sync(false, allEntries, progress, selection);
 }
 
-HRESULT TMemAPIBasic::syncPcWithConsole(bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+HRESULT TMemAPIBasic::syncPcWithConsole(bool allEntries, IMPClientProgressHandler* progress,
+                                        LibrarySelection* selection)
 {
   killUndo(0);
   const HRESULT hr = sync(true, allEntries, progress, selection);
@@ -43,7 +45,8 @@ TBulkTaskThread* TMemAPI::makeBulkTask(LibrarySelection* selection, bool fetch, 
   return new TBulkTaskThread(selection, fetch, libMapper(true), *this, progress, allLibs);
 }
 
-HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress, LibrarySelection* selection)
+HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHandler* progress,
+                           LibrarySelection* selection)
 {
   QMutexLocker serial(&m_bulkTaskLock);
   SYS_ASSERT(!NS_Utilities::mainThreadRunning(), "mainThreadRunning() == false");

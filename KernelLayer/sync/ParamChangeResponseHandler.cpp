@@ -1,8 +1,8 @@
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/BulkTaskThread.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

@@ -1,11 +1,11 @@
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "appserver/TMarshallEvent.h"
-#include "KernelLayer/support/Utilities.h"
+#include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,8 @@ QString textOf(const unsigned short* text)
 
 }  // namespace
 
-TProgressParams::TProgressParams(const unsigned short* text, int value, int maximum) : m_value(value), m_maximum(maximum)
+TProgressParams::TProgressParams(const unsigned short* text, int value, int maximum)
+    : m_value(value), m_maximum(maximum)
 {
   if (text) {
     int n = 0;
@@ -102,7 +103,7 @@ HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int value, int ma
     m_eventPosted = true;
     QObject* receiver = CAppServer::MS();
     NS_PostedEvents::post(receiver ? receiver : static_cast<QObject*>(this),
-                                new TMarshallEvent(this, &PrivateIMPClientProgressHandler::doMPProgress_bridge));
+                          new TMarshallEvent(this, &PrivateIMPClientProgressHandler::doMPProgress_bridge));
   }
   return S_OK;
 }

@@ -3,10 +3,10 @@
 // channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
 #include "KernelLayer/server/BasicMemAPI.h"
 
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/server/EditorWindows.h"
 
 #include <QApplication>
 #include <QBuffer>

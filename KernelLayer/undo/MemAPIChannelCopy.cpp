@@ -2,10 +2,10 @@
 // current data of a library kind moved with the device after a paste.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "memAPI2/CMixerMemory.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/support/Utilities.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/copy/CChCopy.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 

@@ -3,10 +3,10 @@
 #include "KernelLayer/undo/ServerUndo.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "appserver/TMarshallEvent.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "appserver/TMarshallEvent.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -2,9 +2,9 @@
 // channel and index conversions of library messages.
 #include "KernelLayer/server/MemAPI.h"
 
+#include "KernelLayer/values/LibraryBases.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/values/LibraryBases.h"
 
 #include <QMutexLocker>
 
@@ -78,7 +78,8 @@ void TMemAPI::setCurrentChannel(int channel) const
 {
   auto* self = const_cast<TMemAPI*>(this);
   if (channel == 56 || channel == 57)
-    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(), kPostToDevice);
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(),
+                      kPostToDevice);
   if (currentChannel() == channel)
     return;
   if (channel > 57) {
@@ -92,14 +93,16 @@ void TMemAPI::setCurrentChannel(int channel) const
       QMutexLocker lock(&m_lock);
       m_internalLayer = layer;
     }
-    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelRmt1) + layer - kFirstRemoteLayer, 0, long(c % 16), dirtyAllFlags(), kPostToDevice);
+    self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelRmt1) + layer - kFirstRemoteLayer, 0, long(c % 16),
+                      dirtyAllFlags(), kPostToDevice);
     return;
   }
   {
     QMutexLocker lock(&m_lock);
     m_internalLayer = channel < 0 ? 0 : qMin(channel / 16, 2);
   }
-  self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelCh), 0, long(channel), dirtyAllFlags(), kPostToDevice);
+  self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelCh), 0, long(channel), dirtyAllFlags(),
+                    kPostToDevice);
   emit self->channelChanged(currentChannel());
 }
 

@@ -2,19 +2,19 @@
 // values that came from the device, ranges, defaults and the alternative defaults.
 #include "KernelLayer/server/MemAPI.h"
 
-#include "KernelLayer/values/AltDefaultTable.h"
-#include "memAPI2/CElement.h"
-#include "memAPI2/CMixerMemory.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "KernelLayer/presets/DynamicsPresets.h"
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "platform/diagnostics/SystemAssert.h"
+#include "KernelLayer/presets/DynamicsPresets.h"
+#include "KernelLayer/values/AltDefaultTable.h"
 #include "appserver/TMarshallEvent.h"
+#include "memAPI2/CElement.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
@@ -140,11 +140,12 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
       return 0;
     if (quint32(number) != kKeySelect && quint32(number) != kMorraWindow)
       setDocumentDirty(true);
-    const bool effectFlag = quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
+    const bool effectFlag =
+        quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
     // Effect parameters go through the effect engine with the device set; an address that is no
     // display position of the unit's type is written as it stands.
-    const bool viaEngine = quint32(number) == kEffect
-        && setFxParam(quint32(number), quint32(param), channel, value, karvFlags() | mask);
+    const bool viaEngine =
+        quint32(number) == kEffect && setFxParam(quint32(number), quint32(param), channel, value, karvFlags() | mask);
     if (!effectFlag && !viaEngine)
       status = el->SetIndParamAndDirty(quint32(channel), quint32(param), qint32(value), quint32(mask));
     const long now = getIndParam(quint32(number), quint32(param), channel);
@@ -154,7 +155,8 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     if (action == kPostToDevice && now != old && !effectFlag) {
       const bool channelSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectSelCh;
       const bool layerSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectLayer;
-      if (!(channelSelect && !prefs().channelSelect_pc2console()) && !(layerSelect && !prefs().layerSelect_pc2console()))
+      if (!(channelSelect && !prefs().channelSelect_pc2console()) &&
+          !(layerSelect && !prefs().layerSelect_pc2console()))
         el->SetIndParamDirty(quint32(channel), quint32(param), quint32(karvFlags() | mask));
     }
     if (prohibited())
@@ -168,7 +170,8 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
   return status;
 }
 
-long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int channel, long value, unsigned long mask)
+long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int channel, long value,
+                                  unsigned long mask)
 {
   // A negative channel -c-1 marks an edit of the recalled effect-library entry.
   const bool edit = channel < 0;
@@ -189,8 +192,8 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     // A word that carries the sign of an effect parameter comes sign-extended from the device (a
     // negative value as its 28-bit two's complement); the model keeps its 14 bits.
     const bool effectWord = number == kEffect && param >= kEffectParam1 && param <= kEffectParam32;
-    if (effectWord && FxTables::carriesSign(quint8(el->GetIndParam(quint32(channel), kEffectType)),
-                                            int(param - kEffectParam1)))
+    if (effectWord &&
+        FxTables::carriesSign(quint8(el->GetIndParam(quint32(channel), kEffectType)), int(param - kEffectParam1)))
       value &= kFxWordMask;
     // An effect word that the unit's effect type shows nowhere is not taken.
     const bool viaEngine = !edit && effectWord;
@@ -206,8 +209,8 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     if (number != kKeySelect && number != kMorraWindow)
       setDocumentDirty(true);
     // An edit of the recalled effect-library entry that changes a value raises its edit flag.
-    if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix
-        && el->GetIndParam(quint32(channel), quint32(param)) != value) {
+    if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix &&
+        el->GetIndParam(quint32(channel), quint32(param)) != value) {
       if (CElement* lib = element(kEfLibrary)) {
         lib->SetIndParamAndDirty(0, kEfLibEditFlag, 1, quint32(mask));
         editFlagAlert = lib->GetIndParamDirty(0, kEfLibEditFlag, quint32(lcdFlags()), 1) != 0;
@@ -223,7 +226,9 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
       const quint16 e = FxTables::entry(type, offset);
       const quint16 before = FxTables::entry(type, offset - 1);
       const qint32 word = qint32(value) & 0x3FFF;
-      auto stored = [&](int o) { return el->GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF; };
+      auto stored = [&](int o) {
+        return el->GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF;
+      };
       qint32 joined = FxTables::wordValue(type, offset, qint32(value));
       if ((e == kFxNoRecord || e == kFxSampleRecord) && before < kFxNumPrmCtl && fx_prmCtl[before].max >= kFxTwoWordMax)
         joined = fxTwoWordValue(fx_prmCtl[before], stored(offset - 1), word);
@@ -385,11 +390,14 @@ bool TMemAPI::getIndParamAltDefault(unsigned long number, unsigned long param, i
   return false;
 }
 
-quint8 TMemAPI::getIndParamDirty(unsigned long number, unsigned long param, int channel, unsigned long mask, unsigned char clear)
+quint8 TMemAPI::getIndParamDirty(unsigned long number, unsigned long param, int channel, unsigned long mask,
+                                 unsigned char clear)
 {
   QMutexLocker lock(&m_lock);
   CElement* el = element(number);
-  return el ? quint8(el->GetIndParamDirty(quint32(transpose(number, channel)), quint32(param), quint32(mask), clear) & 0xFF) : 0;
+  return el ? quint8(el->GetIndParamDirty(quint32(transpose(number, channel)), quint32(param), quint32(mask), clear) &
+                     0xFF)
+            : 0;
 }
 
 quint8 TMemAPI::getElementDirty(unsigned long number, unsigned long mask)

@@ -9,8 +9,7 @@ bool TParamInfo::read(QDataStream& stream)
 {
   if (stream.status() != QDataStream::Ok)
     return false;
-  if (QIODevice* device = stream.device(); device && !device->isSequential() &&
-                                           device->bytesAvailable() < kStreamSize)
+  if (QIODevice* device = stream.device(); device && !device->isSequential() && device->bytesAvailable() < kStreamSize)
     return false;
   qint32 ch = 0;
   quint8 library = 0;

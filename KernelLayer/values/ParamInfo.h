@@ -13,7 +13,7 @@ struct TParamInfo {
 
   qint16 elementIndex = 0;  // within its library base
   quint8 paramIndex = 0;
-  quint8 libraryBase = 0;   // 1 to 5
+  quint8 libraryBase = 0;  // 1 to 5
   qint32 channel = 0;
   qint32 value = 0;
 

@@ -2,10 +2,10 @@
 // port lists, the reader count, the host-command block and the end of every delivery at shutdown.
 #include "KernelLayer/values/ServerValues.h"
 
+#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -115,7 +115,7 @@ bool TServerValues::morranCommandsBlocked() const
 }
 
 long TServerValues::setIndParam(unsigned char library, int elementIndex, int param, int channel, long value,
-                               unsigned long mask)
+                                unsigned long mask)
 {
   return setIndParam(translateElementIndex(library, elementIndex), param, channel, value, mask, kPostToDevice);
 }

@@ -129,23 +129,26 @@ public:
   // element number outside the model reads 0 and writes -1; a negative channel folds to its
   // absolute value.
   virtual long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
-  virtual long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const = 0;
+  virtual long getIndParamDirectMemAPI(unsigned long element, unsigned long param, int channel,
+                                       unsigned char flags = 0) const = 0;
   // The element-addressed write: every caller says whether a changed value goes to the device
   // (kPostToDevice) or stays in the model (kPostNone).
-  virtual long setIndParam(int element, int param, int channel, long value, unsigned long mask,
-                           EPostAction action) = 0;
+  virtual long setIndParam(int element, int param, int channel, long value, unsigned long mask, EPostAction action) = 0;
   // The library-addressed write of the widgets: always with kPostToDevice.
   long setIndParam(unsigned char library, int elementIndex, int param, int channel, long value, unsigned long mask);
   // A value that came from the device: never sent back.
-  virtual long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) = 0;
+  virtual long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value,
+                                   unsigned long mask) = 0;
   virtual long getIndParamMin(unsigned long element, unsigned long param, int channel) const = 0;
   virtual long getIndParamMax(unsigned long element, unsigned long param, int channel) const = 0;
   virtual long getIndParamDefault(unsigned long element, unsigned long param, int channel) const = 0;
   virtual bool getIndParamAltDefault(unsigned long element, unsigned long param, int channel, long* value) const = 0;
   // The default of a gate or compressor parameter: its value in the factory preset of the
   // channel's dynamics type; false (and 0) for every other element.
-  virtual bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel, long* value) const = 0;
-  virtual quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask, unsigned char clear) = 0;
+  virtual bool getIndParamDefaultFromPreset(unsigned long element, unsigned long param, int channel,
+                                            long* value) const = 0;
+  virtual quint8 getIndParamDirty(unsigned long element, unsigned long param, int channel, unsigned long mask,
+                                  unsigned char clear) = 0;
   virtual quint8 getElementDirty(unsigned long element, unsigned long mask) = 0;
   virtual long pairCopy(unsigned long element, unsigned long a, unsigned long b, unsigned char flag) = 0;
   virtual unsigned long getNumElements() const = 0;
@@ -180,7 +183,8 @@ public:
   int translatePairCh(int channel, bool toInterleaved, int firstBlock, int secondBlock) const;
 
   // Device addresses: library base and element index of an element, and back.
-  virtual bool getLibBaseInfo(unsigned long element, unsigned long index, NS_LookupUtility::element_s& address) const = 0;
+  virtual bool getLibBaseInfo(unsigned long element, unsigned long index,
+                              NS_LookupUtility::element_s& address) const = 0;
   virtual int translateElementIndex(unsigned char library, int elementIndex) const = 0;
 
   // Value tables and display strings: the sampling rate in Hz, the meter tables, the display string
@@ -230,7 +234,8 @@ public:
   virtual void setMeterOn(bool) {}
   static constexpr quint32 kMeterKey = 0xBEAFDEADu;
   static constexpr quint32 kTimeCodeKey = 0xDEADBEEFu;
-  void registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy = nullptr, bool direct = false);
+  void registerObserver(TMemProxyBasic* object, unsigned long key, TObserverProxy* proxy = nullptr,
+                        bool direct = false);
   void unregisterObserver(TMemProxyBasic* object, unsigned long key);
   void unregisterAllKeys(TMemProxyBasic* object);
   TObserverProxy* findObserver(unsigned long key) const;
@@ -345,7 +350,8 @@ protected:
 
   // Puts next into slot under the lock; the pointer slot held, or nullptr when it held next already
   // (so that the caller disposes of nothing).
-  template <class T> T* exchangeUnderLock(T*& slot, T* next)
+  template <class T>
+  T* exchangeUnderLock(T*& slot, T* next)
   {
     QMutexLocker lock(&m_lock);
     if (next == slot)
@@ -371,7 +377,7 @@ private:
   std::atomic<bool> m_online{true};
   std::atomic<bool> m_hardOnline{false};
   int m_hardOnlineInterval = 10000;
-  QTimer* m_hardOnlineTimer = nullptr;        // child of the server, under m_lock
+  QTimer* m_hardOnlineTimer = nullptr;  // child of the server, under m_lock
   mutable QTimer* m_blinkingTimer = nullptr;  // child of the server, under m_lock
   std::atomic<bool> m_blinkOn{false};
   // Tears down the presence timer and the blink clock (beginClosingDown).

@@ -7,8 +7,8 @@
 namespace {
 
 struct TConsoleRange {
-  int first;    // first console channel
-  int last;     // last console channel
+  int first;  // first console channel
+  int last;  // last console channel
   int binding;  // binding channel of the first
 };
 

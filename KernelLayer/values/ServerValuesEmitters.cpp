@@ -1,8 +1,8 @@
 // Signals of the device server that any thread may ask for and that are emitted on the GUI thread.
 #include "KernelLayer/values/ServerValues.h"
 
-#include "appserver/TMarshallEvent.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/TMarshallEvent.h"
 
 namespace {
 

@@ -22,7 +22,9 @@ public:
   TTableInformationEntry() = default;
   explicit TTableInformationEntry(const char* const* strings) : m_strings(strings) {}
   TTableInformationEntry(const TTableInformationEntry& other)
-      : m_count(other.m_count.load(std::memory_order_relaxed)), m_strings(other.m_strings) {}
+      : m_count(other.m_count.load(std::memory_order_relaxed)), m_strings(other.m_strings)
+  {
+  }
   TTableInformationEntry& operator=(const TTableInformationEntry& other)
   {
     m_count.store(other.m_count.load(std::memory_order_relaxed), std::memory_order_relaxed);

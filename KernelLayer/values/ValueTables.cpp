@@ -1,6 +1,5 @@
 #include "KernelLayer/values/ValueTables.h"
 
-#include "platform/diagnostics/SystemAssert.h"
 #include "KernelLayer/values/DisplayFormats.h"
 #include "KernelLayer/values/data/ChannelNameTableData.h"
 #include "KernelLayer/values/data/DirectOutNameData.h"
@@ -17,6 +16,7 @@
 #include "KernelLayer/values/data/PanTableData.h"
 #include "KernelLayer/values/data/PlainValueTextData.h"
 #include "KernelLayer/values/data/SurroundChannelListData.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 

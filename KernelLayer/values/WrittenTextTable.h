@@ -8,8 +8,7 @@
 #include <cstring>
 
 template <int Count, int Bytes>
-struct WrittenTextTable
-{
+struct WrittenTextTable {
   char texts[Count][Bytes];
   const char* rows[Count + 1];
 

@@ -1,8 +1,8 @@
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QDataStream>
 #include <QEvent>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "KernelLayer/proxies/MemProxy.h"
-#include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/CGEQCurve/data/GEQCurveTables.h"
+#include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 
 #include <QWidget>

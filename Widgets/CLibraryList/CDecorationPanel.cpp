@@ -24,7 +24,9 @@ QPixmap fromRows(const TPicture& p)
 
 QRgb mix(quint32 a, quint32 b, int step, int steps)
 {
-  auto ch = [&](int shift) { return ((int(a >> shift) & 0xFF) * (steps - step) + (int(b >> shift) & 0xFF) * step) / steps; };
+  auto ch = [&](int shift) {
+    return ((int(a >> shift) & 0xFF) * (steps - step) + (int(b >> shift) & 0xFF) * step) / steps;
+  };
   return qRgb(ch(16), ch(8), ch(0));
 }
 
@@ -200,7 +202,8 @@ void CDecorationPanel::repaintScreenPrimitive(QPainter& p, const QRect*)
   p.setPen(edge);
   p.drawLine(s, uh, s, H - lh);
   p.drawLine(W - 1, 0, W - 1, H);
-  const QColor corner = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
+  const QColor corner =
+      parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
   p.setPen(corner);
   p.drawPoint(W - 1, 0);
   p.drawPoint(W - 1, H - 1);

@@ -4,8 +4,8 @@
 
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
 
-#include <QPainter>
 #include <QEvent>
+#include <QPainter>
 
 namespace {
 // The tab titles' pixel size: 13 pixels make a dot of the panel font a screen pixel, as the
@@ -80,7 +80,7 @@ void CKarvTabBar::repaintScreenPrimitive(QPainter& p, const QRect*)
     QPen pen(QColor::fromRgb(NS_PanelLook::colours().edge), 2);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
-    const QPoint outline[] = {{left + 3, bottom}, {left + 3, top + 4}, {left + 6, top + 1},
+    const QPoint outline[] = {{left + 3, bottom},   {left + 3, top + 4},  {left + 6, top + 1},
                               {right - 6, top + 1}, {right - 3, top + 4}, {right - 3, bottom}};
     p.drawPolyline(outline, 6);
   }

@@ -18,7 +18,11 @@ public:
   void addKarvTab(const QString& title);
   const QStringList& titles() const { return m_titles; }
   int tabWidth() const { return m_tabWidth; }
-  void setTabWidth(int width) { m_tabWidth = width; redraw(); }
+  void setTabWidth(int width)
+  {
+    m_tabWidth = width;
+    redraw();
+  }
   // Draws the look again (the tabs, the current tab or the colours changed).
   void redraw() { updateErasePixmap(nullptr); }
   // The rectangle of tab i: (tabWidth * i, 0, tabWidth, 20).

@@ -157,6 +157,7 @@ void CKarvTabWidget::repaintScreenPrimitive(QPainter& p, const QRect*)
   pen.setJoinStyle(Qt::RoundJoin);
   p.setPen(pen);
   p.setBrush(palette().color(QPalette::Window));
-  const QPoint body[] = {{3, 19}, {W - 4, 19}, {W - 2, 21}, {W - 2, H - 4}, {W - 4, H - 2}, {3, H - 2}, {1, H - 4}, {1, 21}};
+  const QPoint body[] = {{3, 19},        {W - 4, 19}, {W - 2, 21}, {W - 2, H - 4},
+                         {W - 4, H - 2}, {3, H - 2},  {1, H - 4},  {1, 21}};
   p.drawPolygon(body, 8);
 }

@@ -1,14 +1,14 @@
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/InternalUndoProcObjects.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
 
@@ -33,7 +33,10 @@ CLibOperatorBasic::~CLibOperatorBasic()
     m_fileData->flushUndos();
 }
 
-LibraryDiskData* CLibOperatorBasic::fileDisk() const { return m_fileData.data(); }
+LibraryDiskData* CLibOperatorBasic::fileDisk() const
+{
+  return m_fileData.data();
+}
 
 CLibraryBase* CLibOperatorBasic::memLibrary() const
 {
@@ -44,7 +47,10 @@ CLibraryBase* CLibOperatorBasic::memLibrary() const
   return libraries ? libraries[m_libKind] : nullptr;
 }
 
-CSceneMemory* CLibOperatorBasic::memScene() const { return dynamic_cast<CSceneMemory*>(memLibrary()); }
+CSceneMemory* CLibOperatorBasic::memScene() const
+{
+  return dynamic_cast<CSceneMemory*>(memLibrary());
+}
 
 void CLibOperatorBasic::setFileData(LibraryDiskData* data)
 {
@@ -72,13 +78,25 @@ bool CLibOperatorBasic::readOnlyExists(int from, int to)
   return false;
 }
 
-void CLibOperatorBasic::emitLibraryMoved(unsigned short libNo, int count) { emit libraryMoved(revertID(libNo), count); }
+void CLibOperatorBasic::emitLibraryMoved(unsigned short libNo, int count)
+{
+  emit libraryMoved(revertID(libNo), count);
+}
 
-int CLibOperatorBasic::insertOverwritedStart(int from, int to) { return std::min(from, to); }
+int CLibOperatorBasic::insertOverwritedStart(int from, int to)
+{
+  return std::min(from, to);
+}
 
-int CLibOperatorBasic::insertOverwritedEnd(int from, int to, int count) { return from < to ? to - 1 : from + count - 1; }
+int CLibOperatorBasic::insertOverwritedEnd(int from, int to, int count)
+{
+  return from < to ? to - 1 : from + count - 1;
+}
 
-int CLibOperatorBasic::topIndexAfterInsert(int from, int to, int count) { return from < to ? to - count : to; }
+int CLibOperatorBasic::topIndexAfterInsert(int from, int to, int count)
+{
+  return from < to ? to - count : to;
+}
 
 qint16 CLibOperatorBasic::recallLibrary(unsigned short libNo, unsigned long flags)
 {
@@ -219,6 +237,12 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
   return tm;
 }
 
-CLibOperatorBasic* CLibOperatorBasic::partner() { return m_list ? m_list->partnerOperator() : nullptr; }
+CLibOperatorBasic* CLibOperatorBasic::partner()
+{
+  return m_list ? m_list->partnerOperator() : nullptr;
+}
 
-void CLibOperatorBasic::emitLibraryChanged(unsigned short libNo) { emit libraryChanged(revertID(libNo)); }
+void CLibOperatorBasic::emitLibraryChanged(unsigned short libNo)
+{
+  emit libraryChanged(revertID(libNo));
+}

@@ -10,7 +10,10 @@ namespace {
 
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorBasicMoves";
 
-unsigned short number16(int n) { return static_cast<unsigned short>(n & 0xFFFF); }
+unsigned short number16(int n)
+{
+  return static_cast<unsigned short>(n & 0xFFFF);
+}
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <QByteArray>
 
@@ -204,13 +204,25 @@ qint16 CLibOperatorFileGen::setTitle(unsigned short row, QString title)
   });
 }
 
-unsigned char CLibOperatorFileGen::getPatchLinkIn(unsigned short) { return 0; }
-qint16 CLibOperatorFileGen::setPatchLinkIn(unsigned short, unsigned char) { return -3; }
-unsigned char CLibOperatorFileGen::getPatchLinkOut(unsigned short) { return 0; }
-qint16 CLibOperatorFileGen::setPatchLinkOut(unsigned short, unsigned char) { return -3; }
+unsigned char CLibOperatorFileGen::getPatchLinkIn(unsigned short)
+{
+  return 0;
+}
+qint16 CLibOperatorFileGen::setPatchLinkIn(unsigned short, unsigned char)
+{
+  return -3;
+}
+unsigned char CLibOperatorFileGen::getPatchLinkOut(unsigned short)
+{
+  return 0;
+}
+qint16 CLibOperatorFileGen::setPatchLinkOut(unsigned short, unsigned char)
+{
+  return -3;
+}
 
-qint16 CLibOperatorFileGen::extractIndParam(long* value, unsigned short row, unsigned long element,
-                                            unsigned long param, unsigned long channel)
+qint16 CLibOperatorFileGen::extractIndParam(long* value, unsigned short row, unsigned long element, unsigned long param,
+                                            unsigned long channel)
 {
   if (value)
     *value = 0;

@@ -3,9 +3,9 @@
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/CLibraryList/THack.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
 
@@ -32,9 +32,15 @@ unsigned char CLibOperatorFileScene::patchLink(unsigned short row, bool input)
   return r == 0 ? link : 0;
 }
 
-unsigned char CLibOperatorFileScene::getPatchLinkIn(unsigned short row) { return patchLink(row, true); }
+unsigned char CLibOperatorFileScene::getPatchLinkIn(unsigned short row)
+{
+  return patchLink(row, true);
+}
 
-unsigned char CLibOperatorFileScene::getPatchLinkOut(unsigned short row) { return patchLink(row, false); }
+unsigned char CLibOperatorFileScene::getPatchLinkOut(unsigned short row)
+{
+  return patchLink(row, false);
+}
 
 qint16 CLibOperatorFileScene::setPatchLink(unsigned short row, unsigned char link, bool input)
 {

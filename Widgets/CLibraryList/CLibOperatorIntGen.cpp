@@ -1,15 +1,15 @@
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/InternalUndoObject.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/observers/MemAPITask.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
 
@@ -27,7 +27,10 @@ CLibOperatorIntGen::CLibOperatorIntGen(TLibraryListRows* list, unsigned long lib
 {
 }
 
-CLibOperatorIntGen::~CLibOperatorIntGen() { delete m_bulkJob; }
+CLibOperatorIntGen::~CLibOperatorIntGen()
+{
+  delete m_bulkJob;
+}
 
 void CLibOperatorIntGen::request(unsigned short module, unsigned short target, unsigned short libNo, unsigned short id)
 {
@@ -62,8 +65,8 @@ qint16 CLibOperatorIntGen::setLibData(unsigned short libNo, const void* data, un
   pushBulkJob(libNo);
   if (!memAPI())
     return 0;
-  const auto r = qint16(memAPI()->setData(int(libKind()), libNo, data, size, TServerValues::dirtyAllFlags(),
-                                          force ? 1 : 0, 0));
+  const auto r =
+      qint16(memAPI()->setData(int(libKind()), libNo, data, size, TServerValues::dirtyAllFlags(), force ? 1 : 0, 0));
   if (r == 0)
     emitLibraryChanged(libNo);
   return r;
@@ -119,10 +122,22 @@ qint16 CLibOperatorIntGen::setProtect(unsigned short libNo, bool on)
   return r;
 }
 
-unsigned char CLibOperatorIntGen::getPatchLinkIn(unsigned short) { return 0; }
-qint16 CLibOperatorIntGen::setPatchLinkIn(unsigned short, unsigned char) { return -3; }
-unsigned char CLibOperatorIntGen::getPatchLinkOut(unsigned short) { return 0; }
-qint16 CLibOperatorIntGen::setPatchLinkOut(unsigned short, unsigned char) { return -3; }
+unsigned char CLibOperatorIntGen::getPatchLinkIn(unsigned short)
+{
+  return 0;
+}
+qint16 CLibOperatorIntGen::setPatchLinkIn(unsigned short, unsigned char)
+{
+  return -3;
+}
+unsigned char CLibOperatorIntGen::getPatchLinkOut(unsigned short)
+{
+  return 0;
+}
+qint16 CLibOperatorIntGen::setPatchLinkOut(unsigned short, unsigned char)
+{
+  return -3;
+}
 
 unsigned char CLibOperatorIntGen::getLCDBackColor(unsigned short libNo)
 {
@@ -226,7 +241,10 @@ unsigned long CLibOperatorIntGen::getDataSize(unsigned short)
   return lib->GetDataSize();
 }
 
-unsigned long CLibOperatorIntGen::getCurrentSize() { return CLibOperatorIntGen::getDataSize(0); }
+unsigned long CLibOperatorIntGen::getCurrentSize()
+{
+  return CLibOperatorIntGen::getDataSize(0);
+}
 
 unsigned short CLibOperatorIntGen::getNumLibrary()
 {

@@ -1,11 +1,11 @@
 #include "Widgets/CLibraryList/CLibOperatorIntScene.h"
 
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "memAPI2/scene/CSceneMemory.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,8 +64,8 @@ qint16 CLibOperatorIntScene::getCurrentData(TTargetModule, void* buffer, unsigne
   return r;
 }
 
-qint16 CLibOperatorIntScene::setCurrentData(TTargetModule tm, const void* data, unsigned long size,
-                                            unsigned long flags, bool recall)
+qint16 CLibOperatorIntScene::setCurrentData(TTargetModule tm, const void* data, unsigned long size, unsigned long flags,
+                                            bool recall)
 {
   CSceneMemory* scn = memScene();
   if (!scn || !memAPI())
@@ -187,7 +187,8 @@ qint16 CLibOperatorIntScene::executeSwap(CLibOperatorBasic* src, int srcNo, int 
 {
   if (src != this)
     return CLibOperatorIntGen::executeSwap(src, srcNo, dstNo);
-  return reorderScenes([&](CSceneMemory& scn) { return scn.SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kAllDirty); });
+  return reorderScenes(
+      [&](CSceneMemory& scn) { return scn.SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kAllDirty); });
 }
 
 qint16 CLibOperatorIntScene::executeInsert(int from, int to, int count)

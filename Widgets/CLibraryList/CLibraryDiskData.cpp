@@ -3,9 +3,9 @@
 #include "Widgets/CLibraryList/ExternalUndoObject.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
-#include "platform/diagnostics/SystemAssert.h"
 #include "Widgets/CLibraryList/UndoMacro.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibraryDiskData";
@@ -80,7 +80,10 @@ int LibraryDiskData::getCurrentNumReadOnly() const
   return m_current ? LibraryDiskTables::readOnlyOfKind(m_current->libId()) : 0;
 }
 
-int LibraryDiskData::getCurrentNumItems() const { return m_current ? int(m_current->entries().size()) : 0; }
+int LibraryDiskData::getCurrentNumItems() const
+{
+  return m_current ? int(m_current->entries().size()) : 0;
+}
 
 void LibraryDiskData::setCurrentFilename(const QString& name)
 {
@@ -88,9 +91,15 @@ void LibraryDiskData::setCurrentFilename(const QString& name)
     m_current->setFileName(name);
 }
 
-QString LibraryDiskData::getCurrentFilename() const { return m_current ? m_current->filename() : QString(); }
+QString LibraryDiskData::getCurrentFilename() const
+{
+  return m_current ? m_current->filename() : QString();
+}
 
-QString LibraryDiskData::getCurrentDisplayName() const { return m_current ? m_current->displayname() : QString(); }
+QString LibraryDiskData::getCurrentDisplayName() const
+{
+  return m_current ? m_current->displayname() : QString();
+}
 
 LibItemData* LibraryDiskData::getItem(unsigned int index) const
 {
@@ -166,7 +175,10 @@ void LibraryDiskData::pushUndo(undoObject* entry)
   m_undoStack.push_back(entry);
 }
 
-undoObject* LibraryDiskData::popUndo() const { return m_undoStack.empty() ? nullptr : m_undoStack.back(); }
+undoObject* LibraryDiskData::popUndo() const
+{
+  return m_undoStack.empty() ? nullptr : m_undoStack.back();
+}
 
 undoObject* LibraryDiskData::undoAt(unsigned int index) const
 {

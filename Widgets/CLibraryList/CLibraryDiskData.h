@@ -39,14 +39,14 @@ public:
   // Results of the file writers and readers; 0 is success.
   enum FileResult {
     kFileOk = 0,
-    kFileEmpty = -1,          // no bytes
-    kFileTooLarge = -2,       // larger than a full disk
-    kFileNotContainer = -3,   // not a record container of the library stream, or malformed
+    kFileEmpty = -1,  // no bytes
+    kFileTooLarge = -2,  // larger than a full disk
+    kFileNotContainer = -3,  // not a record container of the library stream, or malformed
     kFileForeignCategory = -4,
-    kFileNoServer = -5,       // the records cannot be checked or converted
-    kFileConversion = -6,     // an entry could not be converted to the console's form
-    kFileStream = -7,         // the stream refused the bytes
-    kFileTooShort = -8,       // a container of the library stream that ends inside its records
+    kFileNoServer = -5,  // the records cannot be checked or converted
+    kFileConversion = -6,  // an entry could not be converted to the console's form
+    kFileStream = -7,  // the stream refused the bytes
+    kFileTooShort = -8,  // a container of the library stream that ends inside its records
     kFileDamagedRecord = -9,  // a record its library does not accept (own form)
     kFileNothingReadable = -10,  // every record was left out
   };
@@ -54,7 +54,7 @@ public:
   // What reading a file would give, found without changing anything.
   struct FileCheck {
     int result = kFileOk;
-    int taken = 0;    // records that would be read
+    int taken = 0;  // records that would be read
     int skipped = 0;  // records left out
     RecordDamage damage = kNoDamage;  // with kFileDamagedRecord: why, and the entry concerned
     int damagedRow = -1;
@@ -143,8 +143,8 @@ private:
   int decodeBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console);
   int inspectBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console, QList<Record>& out,
                    FileCheck& check) const;
-  int collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
-                     QList<Record>& out, FileCheck& check) const;
+  int collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console, QList<Record>& out,
+                     FileCheck& check) const;
   void commit(const QList<Record>& records);
   // Whether the bytes start as a container of the library stream whose headers or records reach
   // past their end (a file cut short).

@@ -3,17 +3,17 @@
 // effect records converted (console form).
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 
-#include "memAPI2/CMixerMemory.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 #include "memAPI2/container/SmtHeaders.h"
-#include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QDataStream>
@@ -316,8 +316,22 @@ bool LibraryDiskData::endsEarly(const QByteArray& bytes)
   const auto n = quint64(bytes.size());
   // The fixed bytes that start a container of the library stream (its category header record and
   // the stream identifier of its category header), as far as the file goes.
-  const quint8 start[16] = {smt::kTypeCategory, 0, 0, 0, 0, 0, 0, quint8(smt::kHeaderSize), 0, 0, 0, 0, 0, 0,
-                            quint8(LibraryDiskTables::kStreamId >> 8), quint8(LibraryDiskTables::kStreamId & 0xFF)};
+  const quint8 start[16] = {smt::kTypeCategory,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            quint8(smt::kHeaderSize),
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            quint8(LibraryDiskTables::kStreamId >> 8),
+                            quint8(LibraryDiskTables::kStreamId & 0xFF)};
   for (quint64 i = 0; i < n && i < sizeof(start); ++i)
     if ((i < 8 || i >= 14) && data[i] != start[i])
       return false;

@@ -1,20 +1,20 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/support/LoggingCategories.h"
 #include "KernelLayer/support/PanelLook.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
-#include "Widgets/CLibraryList/CLibTitleEdit.h"
-#include "Widgets/CPopup.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibOperatorFileScene.h"
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 #include "Widgets/CLibraryList/CLibOperatorIntScene.h"
+#include "Widgets/CLibraryList/CLibTitleEdit.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/document/VariantStream.h"
+#include "Widgets/CPopup.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -360,7 +360,8 @@ bool CLibraryList::isContinuouslySelected() const
 bool CLibraryList::ensureSingleSelect()
 {
   if (numSelected() > 1) {
-    NS_Utilities::userDialogs().critical(this, messageCaption(), QStringLiteral("This operation requires single selection."));
+    NS_Utilities::userDialogs().critical(this, messageCaption(),
+                                         QStringLiteral("This operation requires single selection."));
     return false;
   }
   return true;

@@ -30,8 +30,19 @@ class CLibraryList : public QListWidget, public NS_Utilities::TDocuSaveLoad, pub
 public:
   // The library messages, in the order of their texts.
   enum libErrorType {
-    kReadOnly, kEmpty, kProtected, kReadOnlyOrProtected, kEmptyOrReadOnly, kDifferentKinds, kNoGateData,
-    kEffectUnavailable, kMultipleSwap, kSeparatedInsert, kInsufficientMemory, kNoDataToStore, kNumErrors
+    kReadOnly,
+    kEmpty,
+    kProtected,
+    kReadOnlyOrProtected,
+    kEmptyOrReadOnly,
+    kDifferentKinds,
+    kNoGateData,
+    kEffectUnavailable,
+    kMultipleSwap,
+    kSeparatedInsert,
+    kInsufficientMemory,
+    kNoDataToStore,
+    kNumErrors
   };
   // The row types: derived from the operator at every use.
   enum RowType { kRowEmpty = 0, kRowNormal = 1, kRowProtected = 2, kRowReadOnly = 3 };
@@ -158,7 +169,11 @@ public:
   int dropRow() const { return m_dropRow; }
   bool isSwapMode() const { return m_swapMode; }
   bool dragFromSelf() const { return m_dragFromSelf; }
-  void setDragState(bool fromSelf, bool swap) { m_dragFromSelf = fromSelf; m_swapMode = swap; }
+  void setDragState(bool fromSelf, bool swap)
+  {
+    m_dragFromSelf = fromSelf;
+    m_swapMode = swap;
+  }
   bool mousePressed() const { return m_mousePressed; }
   bool trackingTimerActive() const { return m_trackingTimer.isActive(); }
 
@@ -231,7 +246,12 @@ private:
   void eraseInsMark();
   void repaintMarkRows(bool insert, int row);
   bool askYes(const QString& text);
-  QList<int> selectedRows() const { QList<int> r; selectedIndices(const_cast<CLibraryList*>(this), r); return r; }
+  QList<int> selectedRows() const
+  {
+    QList<int> r;
+    selectedIndices(const_cast<CLibraryList*>(this), r);
+    return r;
+  }
   void repaintRows() { viewport()->update(); }
 
   int m_indexWidth = 25;

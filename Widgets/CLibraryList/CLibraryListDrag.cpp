@@ -3,10 +3,10 @@
 // mark and scroll, and the drop runs the insert, copy or swap under the list's busy guard.
 #include "Widgets/CLibraryList/CLibraryList.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QApplication>
 #include <QCursor>

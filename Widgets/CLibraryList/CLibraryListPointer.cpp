@@ -3,11 +3,11 @@
 // of a few pixels with the button held starts a drag of the selected rows.
 #include "Widgets/CLibraryList/CLibraryList.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibTitleEdit.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QDrag>
 #include <QMimeData>

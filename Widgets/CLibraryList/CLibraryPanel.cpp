@@ -1,12 +1,12 @@
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/PanelLook.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QEvent>
@@ -69,8 +69,16 @@ CLibraryPanel::~CLibraryPanel()
   delete m_eater;
 }
 
-void CLibraryPanel::setFileInfoShow(bool show) { m_fileInfoShow = show; redraw(); }
-void CLibraryPanel::setProtectShow(bool show) { m_protectShow = show; redraw(); }
+void CLibraryPanel::setFileInfoShow(bool show)
+{
+  m_fileInfoShow = show;
+  redraw();
+}
+void CLibraryPanel::setProtectShow(bool show)
+{
+  m_protectShow = show;
+  redraw();
+}
 
 void CLibraryPanel::setPatchLinkShow(bool show)
 {
@@ -93,7 +101,11 @@ void CLibraryPanel::setLibTitleHeight(int height)
   redraw();
 }
 
-void CLibraryPanel::setLibTitleString(QString title) { m_title = title; redraw(); }
+void CLibraryPanel::setLibTitleString(QString title)
+{
+  m_title = title;
+  redraw();
+}
 
 void CLibraryPanel::setAnchor(bool anchor)
 {
@@ -116,13 +128,34 @@ void CLibraryPanel::setAnchorMarginBottom(int margin)
     resizeToAncher();
 }
 
-void CLibraryPanel::setRowNumber(int rows) { m_list->setRowNumber(rows); }
-void CLibraryPanel::setIndexWidth(int width) { m_list->setIndexWidth(width); }
-void CLibraryPanel::setTriMarkImg(const QPixmap& picture) { m_list->setTriMarkImg(picture); }
-void CLibraryPanel::setCrossMarkImg(const QPixmap& picture) { m_list->setCrossMarkImg(picture); }
-void CLibraryPanel::setIndexOrigin(int origin) { m_list->setIndexOrigin(origin); }
-int CLibraryPanel::rowNumber() const { return m_list->rowNumber(); }
-int CLibraryPanel::indexOrigin() const { return m_list->indexOrigin(); }
+void CLibraryPanel::setRowNumber(int rows)
+{
+  m_list->setRowNumber(rows);
+}
+void CLibraryPanel::setIndexWidth(int width)
+{
+  m_list->setIndexWidth(width);
+}
+void CLibraryPanel::setTriMarkImg(const QPixmap& picture)
+{
+  m_list->setTriMarkImg(picture);
+}
+void CLibraryPanel::setCrossMarkImg(const QPixmap& picture)
+{
+  m_list->setCrossMarkImg(picture);
+}
+void CLibraryPanel::setIndexOrigin(int origin)
+{
+  m_list->setIndexOrigin(origin);
+}
+int CLibraryPanel::rowNumber() const
+{
+  return m_list->rowNumber();
+}
+int CLibraryPanel::indexOrigin() const
+{
+  return m_list->indexOrigin();
+}
 
 void CLibraryPanel::assignServer(TMemAPIBasic* server)
 {
@@ -237,10 +270,22 @@ void CLibraryPanel::emitUpdateLcdBackColorControl(int colour)
     emit updateLcdBackColorControl(colour);
 }
 
-void CLibraryPanel::btnOpenClick() { m_list->openBtnClick(); }
-void CLibraryPanel::btnCloseClick() { m_list->closeBtnClick(); }
-void CLibraryPanel::btnSaveClick() { m_list->saveBtnClick(); }
-void CLibraryPanel::btnSaveAsClick() { m_list->saveasBtnClick(); }
+void CLibraryPanel::btnOpenClick()
+{
+  m_list->openBtnClick();
+}
+void CLibraryPanel::btnCloseClick()
+{
+  m_list->closeBtnClick();
+}
+void CLibraryPanel::btnSaveClick()
+{
+  m_list->saveBtnClick();
+}
+void CLibraryPanel::btnSaveAsClick()
+{
+  m_list->saveasBtnClick();
+}
 
 void CLibraryPanel::changeFileNamae(QString name)
 {
@@ -267,7 +312,8 @@ void CLibraryPanel::scrollToRow(int row)
 bool CLibraryPanel::checkNowComparing()
 {
   if (m_server && m_server->valid() && m_server->isNowComparing()) {
-    NS_Utilities::userDialogs().warning(this, m_server->componentName(), QStringLiteral("Not Available in Compare Mode!"));
+    NS_Utilities::userDialogs().warning(this, m_server->componentName(),
+                                        QStringLiteral("Not Available in Compare Mode!"));
     return true;
   }
   return false;
@@ -290,7 +336,9 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;
-  const QString text = QStringLiteral("Sacrifice %1?").arg(QString::fromLatin1(reinterpret_cast<const char*>(name), int(qstrnlen(reinterpret_cast<const char*>(name), 15))));
+  const QString text = QStringLiteral("Sacrifice %1?")
+                           .arg(QString::fromLatin1(reinterpret_cast<const char*>(name),
+                                                    int(qstrnlen(reinterpret_cast<const char*>(name), 15))));
   using NS_Utilities::TUserDialogs;
   return NS_Utilities::userDialogs().ask(this, server->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
          TUserDialogs::Yes;
@@ -317,8 +365,9 @@ void CLibraryPanel::btnStoreClick()
   if (m_list->allOverwritableLibrary()) {
     const bool ask = m_server->prefs().getProperty(kPref_ConfirmLibraryStore).toInt() != 0;
     using NS_Utilities::TUserDialogs;
-    if (!ask || NS_Utilities::userDialogs().ask(this, m_server->componentName(), QStringLiteral("Storing. - Are you sure ?"),
-                                                TUserDialogs::Yes, TUserDialogs::No) == TUserDialogs::Yes)
+    if (!ask ||
+        NS_Utilities::userDialogs().ask(this, m_server->componentName(), QStringLiteral("Storing. - Are you sure ?"),
+                                        TUserDialogs::Yes, TUserDialogs::No) == TUserDialogs::Yes)
       m_list->lib_Store(TServerValues::dirtyAllFlags());
   }
   wakeTask();
@@ -335,11 +384,11 @@ void CLibraryPanel::btnRecallClick()
     bool proceed = true;
     if (m_server->prefs().getProperty(kPref_ConfirmLibraryRecall).toInt() != 0) {
       using NS_Utilities::TUserDialogs;
-      const QString text =
-          m_list->internalMode()
-              ? QStringLiteral("Recalling No. ") + m_list->lib_GetEffectIndexStr(quint16(row), quint16(m_list->indexOrigin())) +
-                    QStringLiteral(" - Are you sure ?")
-              : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + m_list->indexOrigin());
+      const QString text = m_list->internalMode()
+                               ? QStringLiteral("Recalling No. ") +
+                                     m_list->lib_GetEffectIndexStr(quint16(row), quint16(m_list->indexOrigin())) +
+                                     QStringLiteral(" - Are you sure ?")
+                               : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + m_list->indexOrigin());
       proceed = NS_Utilities::userDialogs().ask(this, m_server->componentName(), text, TUserDialogs::No,
                                                 TUserDialogs::No) == TUserDialogs::Yes;
     }

@@ -1,8 +1,8 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 
+#include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/LibItemData.h"
-#include "KernelLayer/observers/MemAPITask.h"
 
 #include <QByteArray>
 
@@ -48,7 +48,10 @@ CurrentDataUndoObject::CurrentDataUndoObject(CLibOperatorBasic* op, CLibOperator
     m_image = new LibItemData(buffer.constData(), int(dataSize));
 }
 
-CurrentDataUndoObject::~CurrentDataUndoObject() { delete m_image; }
+CurrentDataUndoObject::~CurrentDataUndoObject()
+{
+  delete m_image;
+}
 
 void CurrentDataUndoObject::execute()
 {
@@ -63,8 +66,7 @@ void CurrentDataUndoObject::execute()
     alertTask(server);
 }
 
-InternalLibTableUndoObject::InternalLibTableUndoObject(CLibOperatorBasic* op)
-    : undoObject("LibIndexTable"), m_op(op)
+InternalLibTableUndoObject::InternalLibTableUndoObject(CLibOperatorBasic* op) : undoObject("LibIndexTable"), m_op(op)
 {
   if (!op)
     return;
@@ -76,7 +78,10 @@ InternalLibTableUndoObject::InternalLibTableUndoObject(CLibOperatorBasic* op)
   m_table = new LibItemData(reinterpret_cast<const char*>(table.data()), int(size));
 }
 
-InternalLibTableUndoObject::~InternalLibTableUndoObject() { delete m_table; }
+InternalLibTableUndoObject::~InternalLibTableUndoObject()
+{
+  delete m_table;
+}
 
 void InternalLibTableUndoObject::execute()
 {

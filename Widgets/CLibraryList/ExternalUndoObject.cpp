@@ -8,7 +8,10 @@ ExternalUndoObject::ExternalUndoObject(const char* name, LibraryDiskData* data, 
 {
 }
 
-ExternalUndoObject::~ExternalUndoObject() { delete m_image; }
+ExternalUndoObject::~ExternalUndoObject()
+{
+  delete m_image;
+}
 
 void ExternalUndoObject::execute()
 {

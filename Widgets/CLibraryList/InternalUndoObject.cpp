@@ -21,7 +21,10 @@ InternalUndoObject::InternalUndoObject(CLibOperatorBasic* op, unsigned int libNo
     m_image = new LibItemData(false);
 }
 
-InternalUndoObject::~InternalUndoObject() { delete m_image; }
+InternalUndoObject::~InternalUndoObject()
+{
+  delete m_image;
+}
 
 void InternalUndoObject::execute()
 {

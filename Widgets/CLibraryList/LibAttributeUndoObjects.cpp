@@ -3,7 +3,10 @@
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 namespace {
-unsigned short number16(unsigned int n) { return static_cast<unsigned short>(n); }
+unsigned short number16(unsigned int n)
+{
+  return static_cast<unsigned short>(n);
+}
 }  // namespace
 
 LibProtectUndoObject::LibProtectUndoObject(CLibOperatorBasic* op, unsigned int libNo)

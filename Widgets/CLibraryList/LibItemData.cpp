@@ -4,9 +4,15 @@
 
 const char LibItemData::kNoDataText[17] = "[   No Data!   ]";
 
-LibItemData::LibItemData(bool flag) : m_flag(flag) { makeEmpty(); }
+LibItemData::LibItemData(bool flag) : m_flag(flag)
+{
+  makeEmpty();
+}
 
-LibItemData::LibItemData(const char* data, int size) { copyFrom(data, size); }
+LibItemData::LibItemData(const char* data, int size)
+{
+  copyFrom(data, size);
+}
 
 LibItemData::LibItemData(const LibItemData& other) : m_flag(other.m_flag)
 {
@@ -28,7 +34,10 @@ LibItemData& LibItemData::operator=(const LibItemData& other)
   return *this;
 }
 
-LibItemData::~LibItemData() { delete[] m_data; }
+LibItemData::~LibItemData()
+{
+  delete[] m_data;
+}
 
 void LibItemData::setData(const char* data, int size)
 {

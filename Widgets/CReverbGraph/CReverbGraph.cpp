@@ -54,7 +54,7 @@ TStaleRow staleFor(long tag)
   }
 }
 
-} // namespace
+}  // namespace
 
 CReverbGraph::CReverbGraph(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
@@ -335,9 +335,7 @@ void CReverbGraph::disconnectMemAPI()
   TMemProxy::disconnectMemAPI();
 }
 
-void CReverbGraph::process(const UINT8*, int, UInt32)
-{
-}
+void CReverbGraph::process(const UINT8*, int, UInt32) {}
 
 void CReverbGraph::mousePressEvent(QMouseEvent* e)
 {

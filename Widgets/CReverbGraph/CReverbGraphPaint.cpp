@@ -57,7 +57,7 @@ size_t at(const std::vector<QPoint>& buffer, long i)
   return size_t(std::clamp<long>(i, 0, long(buffer.size()) - 1));
 }
 
-} // namespace
+}  // namespace
 
 void CReverbGraph::repaintScreenPrimitive(QPainter& p, const QRect*)
 {
@@ -126,7 +126,8 @@ void CReverbGraph::UpdateReverbTimePoints()
                 qint32(D(0).x()), qint32(D(0).y()), qint32(D(1).x()), qint32(D(1).y()), qint32(D(3).x() - D(0).x()));
   const float span = float(kZoomRange[mZoom]);
   for (long i = 0; i < mReverbTimeCount; ++i) {
-    qint32 x = ReverbUtils::CutToLong(float(D(0).x()) + mReverbTimeDatas[size_t(i)] / span * float(D(3).x() - D(0).x()));
+    qint32 x =
+        ReverbUtils::CutToLong(float(D(0).x()) + mReverbTimeDatas[size_t(i)] / span * float(D(3).x() - D(0).x()));
     x = std::clamp(x, qint32(D(0).x()), qint32(D(3).x()));
     qint32 y = qint32(D(0).y() - i);
     conv.GetPoint(&x, &y);
@@ -141,8 +142,8 @@ void CReverbGraph::UpdateFilterPoints()
     return;
   mRevShape->GetFilterCurve(mFilterDatas.data(), qint32(mFilterCount));
   AxisConv conv;
-  conv.SetAxisY(qint32(D(0).x()), qint32(D(0).y()), qint32(D(0).x() + mFilterCount), qint32(D(4).y()),
-                qint32(D(0).x()), qint32(D(0).y()), qint32(D(1).x()), qint32(D(1).y()), qint32(D(4).y() - D(0).y()));
+  conv.SetAxisY(qint32(D(0).x()), qint32(D(0).y()), qint32(D(0).x() + mFilterCount), qint32(D(4).y()), qint32(D(0).x()),
+                qint32(D(0).y()), qint32(D(1).x()), qint32(D(1).y()), qint32(D(4).y() - D(0).y()));
   for (long i = 0; i < mFilterCount; ++i) {
     qint32 x = qint32(D(0).x() + i);
     qint32 y = std::clamp(levelY(D(0).y(), mFilterDatas[size_t(i)]), qint32(D(4).y()), qint32(D(0).y()));
@@ -252,8 +253,11 @@ void CReverbGraph::DrawEditMarker(QPainter* p)
   }
   case 6: {
     const int o = r.left() - D(0).x() + 3;
-    const QPoint outline[] = {{D(0).x() + o, r.top()}, {D(0).x() + o, D(0).y()}, {D(1).x() + o, D(1).y()},
-                              {D(5).x() + o, D(5).y()}, {D(4).x() + o, D(4).y()}};
+    const QPoint outline[] = {{D(0).x() + o, r.top()},
+                              {D(0).x() + o, D(0).y()},
+                              {D(1).x() + o, D(1).y()},
+                              {D(5).x() + o, D(5).y()},
+                              {D(4).x() + o, D(4).y()}};
     p->drawPolyline(outline, 5);
     p->drawLine(outline[4], outline[0]);
     break;

@@ -2,14 +2,14 @@
 
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QBitmap>
 #include <QDataStream>
@@ -70,14 +70,14 @@ float fromFrequency(long tag, float hz)
   }
 }
 
-} // namespace
+}  // namespace
 
 const QColor kEditLineColor(204, 255, 0);
 
 int ReverbKnob::m_sSavedZoom = -1;
 
-ReverbKnob::ReverbKnob(long tag, const QPoint& trackStart, const QPoint& trackEnd, const QPoint& textPos,
-                       int textWidth, const char* imageName, bool hasDisable, QObject* parent, const char* name)
+ReverbKnob::ReverbKnob(long tag, const QPoint& trackStart, const QPoint& trackEnd, const QPoint& textPos, int textWidth,
+                       const char* imageName, bool hasDisable, QObject* parent, const char* name)
     : QObject(parent), m_hasDisable(hasDisable), m_trackStart(trackStart), m_trackEnd(trackEnd), m_tag(tag),
       m_textPos(textPos), m_textWidth(textWidth)
 {
@@ -335,8 +335,7 @@ void ReverbKnob::DrawPrimitive(QPainter* p)
     QPixmap scratch;
     if (memapi && memAPIReady()) {
       const int element = s->translateElementIndex(mem_library(), mem_element());
-      memapi->getDisplayStringForEffectValue(quint32(element), quint32(mem_index()), mem_absCh(), text, scratch,
-                                             value);
+      memapi->getDisplayStringForEffectValue(quint32(element), quint32(mem_index()), mem_absCh(), text, scratch, value);
     }
     text = text.trimmed();
   }

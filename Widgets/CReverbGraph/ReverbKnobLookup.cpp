@@ -35,4 +35,4 @@ ReverbKnob* findChild(const QObjectList* children, int tag)
   return nullptr;
 }
 
-} // namespace ReverbKnobLookup
+}  // namespace ReverbKnobLookup

@@ -15,4 +15,4 @@ ReverbKnob* findChild(const QObjectList* children, QMouseEvent* e);
 // The first knob with the tag; null for a null list or no match.
 ReverbKnob* findChild(const QObjectList* children, int tag);
 
-} // namespace ReverbKnobLookup
+}  // namespace ReverbKnobLookup

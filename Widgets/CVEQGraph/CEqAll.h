@@ -7,18 +7,17 @@ class FILTER2PEQ;
 
 class CEqAll {
 public:
-    CEqAll();
-    ~CEqAll();
+  CEqAll();
+  ~CEqAll();
 
-    void set(FILTER* band1, FILTER2PEQ* band2, FILTER2PEQ* band3, FILTER2PEQ* band4, FILTER2PEQ* band5,
-             FILTER* band6);
-    void get(FILTER*& band1, FILTER2PEQ*& band2, FILTER2PEQ*& band3, FILTER2PEQ*& band4,
-             FILTER2PEQ*& band5, FILTER*& band6) const;
+  void set(FILTER* band1, FILTER2PEQ* band2, FILTER2PEQ* band3, FILTER2PEQ* band4, FILTER2PEQ* band5, FILTER* band6);
+  void get(FILTER*& band1, FILTER2PEQ*& band2, FILTER2PEQ*& band3, FILTER2PEQ*& band4, FILTER2PEQ*& band5,
+           FILTER*& band6) const;
 
-    FILTER* eq1;
-    FILTER2PEQ* eq2;
-    FILTER2PEQ* eq3;
-    FILTER2PEQ* eq4;
-    FILTER2PEQ* eq5;
-    FILTER* eq6;
+  FILTER* eq1;
+  FILTER2PEQ* eq2;
+  FILTER2PEQ* eq3;
+  FILTER2PEQ* eq4;
+  FILTER2PEQ* eq5;
+  FILTER* eq6;
 };

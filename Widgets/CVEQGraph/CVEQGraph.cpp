@@ -2,17 +2,17 @@
 
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/LinearVEQParam.h"
 #include "Widgets/CVEQGraph/VEQParam.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
-#include "KernelLayer/support/Utilities.h"
 
 #include <QDataStream>
 
@@ -32,11 +32,16 @@ constexpr int kBandStride = 4;
 double rateOfCode(long code)
 {
   switch (code) {
-  case 0: return 44100.0;
-  case 1: return 48000.0;
-  case 2: return 88200.0;
-  case 3: return 96000.0;
-  default: return 48000.0;
+  case 0:
+    return 44100.0;
+  case 1:
+    return 48000.0;
+  case 2:
+    return 88200.0;
+  case 3:
+    return 96000.0;
+  default:
+    return 48000.0;
   }
 }
 

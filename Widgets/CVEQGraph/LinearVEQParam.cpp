@@ -9,16 +9,16 @@ LinearVEQParam::LinearVEQParam(int memMinValue, int memMaxValue, float effMinVal
 
 float LinearVEQParam::toEffect(int memValue)
 {
-    return effMin + (effMax - effMin) * float(memValue - memMin) / float(memMax - memMin);
+  return effMin + (effMax - effMin) * float(memValue - memMin) / float(memMax - memMin);
 }
 
 int LinearVEQParam::toMem(float modelValue)
 {
-    const float position = (modelValue - effMin) / (effMax - effMin);
-    return trunc(float(memMin) + float(memMax - memMin) * position);
+  const float position = (modelValue - effMin) / (effMax - effMin);
+  return trunc(float(memMin) + float(memMax - memMin) * position);
 }
 
 int LinearVEQParam::getFlat()
 {
-    return trunc(float(memMin) + float(memMax - memMin) * 0.5f);
+  return trunc(float(memMin) + float(memMax - memMin) * 0.5f);
 }

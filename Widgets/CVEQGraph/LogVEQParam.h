@@ -5,8 +5,8 @@
 
 class LogVEQParam final : public VEQParam {
 public:
-    LogVEQParam(int memMin, int memMax, float effMin, float effMax);
+  LogVEQParam(int memMin, int memMax, float effMin, float effMax);
 
-    float toEffect(int memValue) override;
-    int toMem(float modelValue) override;
+  float toEffect(int memValue) override;
+  int toMem(float modelValue) override;
 };

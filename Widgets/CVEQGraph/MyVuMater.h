@@ -7,40 +7,40 @@ class FILTER;
 
 class MyVuMater {
 public:
-    MyVuMater();                       // 44100 Hz, 2 Hz smoothing
-    explicit MyVuMater(double rate);    // 2 Hz smoothing
-    MyVuMater(double freq, double rate);
-    ~MyVuMater();
-    MyVuMater(const MyVuMater&) = delete;
-    MyVuMater& operator=(const MyVuMater&) = delete;
+  MyVuMater();  // 44100 Hz, 2 Hz smoothing
+  explicit MyVuMater(double rate);  // 2 Hz smoothing
+  MyVuMater(double freq, double rate);
+  ~MyVuMater();
+  MyVuMater(const MyVuMater&) = delete;
+  MyVuMater& operator=(const MyVuMater&) = delete;
 
-    void setSampleRate(double rate);
-    // Opens a block of n samples.
-    void setSampleframes(long n);
-    // One sample of the block opened by setSampleframes; the last one ends the block.
-    void setValue(double x);
-    // One sample of a block counted by the caller: the first call opens a block of remaining
-    // samples, the call with remaining 0 ends it.
-    void setValue(double x, long remaining);
-    void clearVu();
-    void setVuDelay();
-    double peakDCF(double p);
-    double getPeak() const { return peak; }
+  void setSampleRate(double rate);
+  // Opens a block of n samples.
+  void setSampleframes(long n);
+  // One sample of the block opened by setSampleframes; the last one ends the block.
+  void setValue(double x);
+  // One sample of a block counted by the caller: the first call opens a block of remaining
+  // samples, the call with remaining 0 ends it.
+  void setValue(double x, long remaining);
+  void clearVu();
+  void setVuDelay();
+  double peakDCF(double p);
+  double getPeak() const { return peak; }
 
-    double fs;
-    double vuMean;
-    double vuSum;
-    int frameCount2;
-    int frameCount;
-    int frames;
-    FILTER* lpfA;
-    FILTER* lpfB;
-    double peak;
-    double peakHold;
-    double peakState;
-    double attack;
-    double release;
+  double fs;
+  double vuMean;
+  double vuSum;
+  int frameCount2;
+  int frameCount;
+  int frames;
+  FILTER* lpfA;
+  FILTER* lpfB;
+  double peak;
+  double peakHold;
+  double peakState;
+  double attack;
+  double release;
 
 private:
-    void addSample(double x);
+  void addSample(double x);
 };

@@ -9,10 +9,10 @@ NullVEQParam::NullVEQParam(int memMinValue, int memMaxValue, float effMinValue, 
 
 float NullVEQParam::toEffect(int memValue)
 {
-    return float(memValue);
+  return float(memValue);
 }
 
 int NullVEQParam::toMem(float modelValue)
 {
-    return trunc(modelValue);
+  return trunc(modelValue);
 }

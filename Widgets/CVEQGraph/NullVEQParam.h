@@ -5,8 +5,8 @@
 
 class NullVEQParam final : public VEQParam {
 public:
-    NullVEQParam(int memMin, int memMax, float effMin, float effMax);
+  NullVEQParam(int memMin, int memMax, float effMin, float effMax);
 
-    float toEffect(int memValue) override;
-    int toMem(float modelValue) override;
+  float toEffect(int memValue) override;
+  int toMem(float modelValue) override;
 };

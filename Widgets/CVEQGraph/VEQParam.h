@@ -7,26 +7,26 @@
 
 class VEQParam {
 public:
-    VEQParam(int memMin, int memMax, float effMin, float effMax);
-    virtual ~VEQParam();
-    VEQParam(const VEQParam&) = delete;
-    VEQParam& operator=(const VEQParam&) = delete;
+  VEQParam(int memMin, int memMax, float effMin, float effMax);
+  virtual ~VEQParam();
+  VEQParam(const VEQParam&) = delete;
+  VEQParam& operator=(const VEQParam&) = delete;
 
-    virtual float toEffect(int memValue) = 0;
-    virtual int toMem(float modelValue) = 0;
+  virtual float toEffect(int memValue) = 0;
+  virtual int toMem(float modelValue) = 0;
 
-    // A new converter of kind 0 (linear), 1 (logarithmic), 2 (null) or 3 (frequency table), owned
-    // by the caller; null for any other kind, and for a linear or logarithmic converter whose
-    // memory or model range has no width.
-    static VEQParam* createParam(int kind, int memMin, int memMax, float effMin, float effMax);
+  // A new converter of kind 0 (linear), 1 (logarithmic), 2 (null) or 3 (frequency table), owned
+  // by the caller; null for any other kind, and for a linear or logarithmic converter whose
+  // memory or model range has no width.
+  static VEQParam* createParam(int kind, int memMin, int memMax, float effMin, float effMax);
 
 protected:
-    // Truncation toward zero into an int; a value that is not a number gives 0 and one beyond
-    // the range of int gives its nearest end.
-    static int trunc(float v);
+  // Truncation toward zero into an int; a value that is not a number gives 0 and one beyond
+  // the range of int gives its nearest end.
+  static int trunc(float v);
 
-    int memMin;
-    int memMax;
-    float effMin;
-    float effMax;
+  int memMin;
+  int memMax;
+  float effMin;
+  float effMax;
 };

@@ -8,11 +8,11 @@
 // range of int gives its nearest end.
 inline int veqTruncate(float v)
 {
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+  if (std::isnan(v))
+    return 0;
+  if (v >= 2147483648.0f)
+    return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0f)
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
 }

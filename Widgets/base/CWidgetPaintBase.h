@@ -60,10 +60,10 @@ public:
 
   // What a look that is not in the pixmap cache is drawn over.
   enum class TLookGround {
-    NotDrawn,     // nothing: without a stored picture the look is a null picture
-    Unfilled,     // a new picture as it comes
+    NotDrawn,  // nothing: without a stored picture the look is a null picture
+    Unfilled,  // a new picture as it comes
     Transparent,  // a clear picture
-    Background,   // the background under the widget
+    Background,  // the background under the widget
   };
   // The body of lookupPixmapInCache for a widget whose looks may be stored: the picture stored
   // under key (an empty key: none is looked up); otherwise the look drawn by

@@ -24,7 +24,8 @@ struct TKeyStepRow {
 namespace keysteps {
 
 // The ends of the control's range: its own range where it has one, the base class's otherwise.
-template <class Control> int lowest(const Control& control)
+template <class Control>
+int lowest(const Control& control)
 {
   if constexpr (requires { control.minValue(); })
     return control.minValue();
@@ -32,7 +33,8 @@ template <class Control> int lowest(const Control& control)
     return control.minimum();
 }
 
-template <class Control> int highest(const Control& control)
+template <class Control>
+int highest(const Control& control)
 {
   if constexpr (requires { control.maxValue(); })
     return control.maxValue();

@@ -2,9 +2,9 @@
 // shows, and the one connection through which a connected meter follows the device's online state.
 #pragma once
 
+#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QObject>
 

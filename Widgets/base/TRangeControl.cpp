@@ -1,12 +1,13 @@
 #include "Widgets/base/TRangeControl.h"
 
-#include <algorithm>
 #include <QtGlobal>
+#include <algorithm>
 
 TRangeControl::TRangeControl() : TRangeControl(0, 99, 1, 10, 0) {}
 
 TRangeControl::TRangeControl(int minValue, int maxValue, int lineStep, int pageStep, int value)
-    : m_min(minValue), m_max(maxValue < minValue ? minValue : maxValue), m_line(lineStep), m_page(pageStep), m_value(0), m_prev(0)
+    : m_min(minValue), m_max(maxValue < minValue ? minValue : maxValue), m_line(lineStep), m_page(pageStep), m_value(0),
+      m_prev(0)
 {
   m_value = bound(value);
   m_prev = m_value;

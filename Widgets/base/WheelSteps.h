@@ -17,7 +17,8 @@ int wheelNotchValue(int value, QPoint angleDelta);
 
 // The wheel handler of the knob and the text slider: the control's value moved by whole notches,
 // the event taken.
-template <class Control> void stepByWheelNotches(Control& control, QWheelEvent* event)
+template <class Control>
+void stepByWheelNotches(Control& control, QWheelEvent* event)
 {
   control.setValue(wheelNotchValue(control.value(), event->angleDelta()));
   event->accept();

@@ -5,32 +5,28 @@
 #include <QtGlobal>
 
 // A bell row known at given distances from the centre.
-struct EqBellKeyRow
-{
+struct EqBellKeyRow {
   int row;
-  const qint16* values; // one value per distance of its family
+  const qint16* values;  // one value per distance of its family
 };
 
 // The entries on either side of the centre that stay at or above 256, given for a few rows.
-struct EqBellWidth
-{
+struct EqBellWidth {
   int row;
   int halfWidth;
 };
 
-struct EqBellFamily
-{
-  const int* steps; // ascending distances from the centre, 0 first; the last lies at the high end
+struct EqBellFamily {
+  const int* steps;  // ascending distances from the centre, 0 first; the last lies at the high end
   int stepCount;
-  const EqBellKeyRow* keys; // ascending rows, the first 0 and the last the family's last row
+  const EqBellKeyRow* keys;  // ascending rows, the first 0 and the last the family's last row
   int keyCount;
-  const EqBellWidth* widths; // ascending rows, the same first and last rows
+  const EqBellWidth* widths;  // ascending rows, the same first and last rows
   int widthCount;
 };
 
 // A falling logistic curve from top through two points.
-struct EqLogisticCurve
-{
+struct EqLogisticCurve {
   double top;
   int index0;
   double value0;
@@ -39,8 +35,7 @@ struct EqLogisticCurve
 };
 
 // One point of a curve drawn in straight lines.
-struct EqCurvePoint
-{
+struct EqCurvePoint {
   int index;
   qint16 value;
 };

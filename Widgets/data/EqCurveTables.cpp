@@ -44,8 +44,7 @@ const EqCurvePoint kLowPass[] = {{0, 0},      {106, 0},    {107, -1},     {127, 
                                  {142, -431}, {158, -884}, {190, -1798},  {255, -1798}};
 // clang-format on
 
-struct EqCurveRows
-{
+struct EqCurveRows {
   qint16 eq[kEqTableRows][kEqCurveTableWidth];
   qint16 bpf[kBpfTableRows][kEqCurveTableWidth];
   const qint16* eqRows[kEqTableRows];

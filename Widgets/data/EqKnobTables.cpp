@@ -1,7 +1,8 @@
 // Both tables given in full by rule.
 #include "Widgets/data/EqKnobTables.h"
 
-// Forward: raw r gives r + 1 for r 0 to 43, raw 44 gives 0, raw 45 gives 44. Reverse: knob 0 gives raw 44, knob k gives k - 1.
+// Forward: raw r gives r + 1 for r 0 to 43, raw 44 gives 0, raw 45 gives 44. Reverse: knob 0 gives raw 44, knob k gives
+// k - 1.
 // clang-format off
 const int s_LOW_EQ_Tbl[kEqKnobTableSize] = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,  // 0

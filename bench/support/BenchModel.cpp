@@ -14,8 +14,8 @@ void varySceneValues(CMixerMemory& root, qint32 step)
       }
 }
 
-void measureAlternatingWrites(benchmark::State& state, CElement& element, quint32 channel, quint32 param,
-                              qint32 first, qint32 second)
+void measureAlternatingWrites(benchmark::State& state, CElement& element, quint32 channel, quint32 param, qint32 first,
+                              qint32 second)
 {
   qint32 value = first;
   for (auto _ : state) {

@@ -16,5 +16,5 @@ void varySceneValues(CMixerMemory& root, qint32 step);
 // Each iteration writes the parameter of the channel through the element's write with its rules
 // and marking (SetIndParamAndDirty), the first and the second value in turn; the items are the
 // writes.
-void measureAlternatingWrites(benchmark::State& state, CElement& element, quint32 channel, quint32 param,
-                              qint32 first, qint32 second);
+void measureAlternatingWrites(benchmark::State& state, CElement& element, quint32 channel, quint32 param, qint32 first,
+                              qint32 second);

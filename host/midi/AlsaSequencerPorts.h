@@ -11,26 +11,26 @@
 
 class AlsaSequencerPorts : public MidiPortSource {
 public:
-    static const char* const kDefaultDevice;
+  static const char* const kDefaultDevice;
 
-    // Whether this build can use the sequencer and its device node is there.
-    static bool available(const QString& device = QString::fromLatin1(kDefaultDevice));
+  // Whether this build can use the sequencer and its device node is there.
+  static bool available(const QString& device = QString::fromLatin1(kDefaultDevice));
 
-    explicit AlsaSequencerPorts(SysExPacer::Clock clock = SysExPacer::steadyClock());
-    ~AlsaSequencerPorts() override;
+  explicit AlsaSequencerPorts(SysExPacer::Clock clock = SysExPacer::steadyClock());
+  ~AlsaSequencerPorts() override;
 
-    bool start() override;
-    void stop() override;
-    QList<MidiPortEntry> inputs() const override;
-    QList<MidiPortEntry> outputs() const override;
-    bool openInput(const QUuid& port) override;
-    void closeInput(const QUuid& port) override;
-    bool openOutput(const QUuid& port) override;
-    void closeOutput(const QUuid& port) override;
-    bool send(const QUuid& output, const QByteArray& message) override;
+  bool start() override;
+  void stop() override;
+  QList<MidiPortEntry> inputs() const override;
+  QList<MidiPortEntry> outputs() const override;
+  bool openInput(const QUuid& port) override;
+  void closeInput(const QUuid& port) override;
+  bool openOutput(const QUuid& port) override;
+  void closeOutput(const QUuid& port) override;
+  bool send(const QUuid& output, const QByteArray& message) override;
 
-    struct Impl;
+  struct Impl;
 
 private:
-    std::unique_ptr<Impl> d;
+  std::unique_ptr<Impl> d;
 };

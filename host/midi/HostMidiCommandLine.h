@@ -8,16 +8,16 @@
 class HostMidiPorts;
 
 struct HostMidiCommandLine {
-    bool listPorts = false;
-    QString midiIn;
-    QString midiOut;
-    QStringList errors;
-    QStringList otherArguments;  // everything that is not a MIDI option, in order
+  bool listPorts = false;
+  QString midiIn;
+  QString midiOut;
+  QStringList errors;
+  QStringList otherArguments;  // everything that is not a MIDI option, in order
 
-    static HostMidiCommandLine parse(const QStringList& arguments);
-    static HostMidiCommandLine parse(int argc, char** argv);
+  static HostMidiCommandLine parse(const QStringList& arguments);
+  static HostMidiCommandLine parse(int argc, char** argv);
 
-    // Makes the named ports the host's chosen ones. False, with the reason, when a
-    // named port is not there.
-    bool apply(HostMidiPorts& ports, QString* error) const;
+  // Makes the named ports the host's chosen ones. False, with the reason, when a
+  // named port is not there.
+  bool apply(HostMidiPorts& ports, QString* error) const;
 };

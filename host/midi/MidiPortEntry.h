@@ -5,8 +5,8 @@
 #include <QUuid>
 
 struct MidiPortEntry {
-    QUuid id;
-    QString name;
+  QUuid id;
+  QString name;
 };
 
 // The identifier of a port, derived from a key that names it the same way on every run

@@ -8,23 +8,26 @@
 
 class SysExAssembler {
 public:
-    static constexpr int kDefaultMaxBytes = 1 << 20;
+  static constexpr int kDefaultMaxBytes = 1 << 20;
 
-    explicit SysExAssembler(int maxMessageBytes = kDefaultMaxBytes);
+  explicit SysExAssembler(int maxMessageBytes = kDefaultMaxBytes);
 
-    // Feeds one fragment; every message it completes is appended to `complete`, F0 to F7.
-    void feed(const char* bytes, qsizetype count, QList<QByteArray>& complete);
-    void feed(const QByteArray& fragment, QList<QByteArray>& complete) { feed(fragment.constData(), fragment.size(), complete); }
+  // Feeds one fragment; every message it completes is appended to `complete`, F0 to F7.
+  void feed(const char* bytes, qsizetype count, QList<QByteArray>& complete);
+  void feed(const QByteArray& fragment, QList<QByteArray>& complete)
+  {
+    feed(fragment.constData(), fragment.size(), complete);
+  }
 
-    void reset();
-    bool collecting() const { return m_collecting; }
-    int droppedMessages() const { return m_dropped; }
+  void reset();
+  bool collecting() const { return m_collecting; }
+  int droppedMessages() const { return m_dropped; }
 
 private:
-    void drop();
+  void drop();
 
-    QByteArray m_message;
-    int m_maxBytes;
-    int m_dropped = 0;
-    bool m_collecting = false;
+  QByteArray m_message;
+  int m_maxBytes;
+  int m_dropped = 0;
+  bool m_collecting = false;
 };

@@ -1,11 +1,11 @@
 #include "TPluginHost.h"
 
 #include "BundleFactories.h"
-#include "SessionBytes.h"
-#include "THostMidiDelivery.h"
 #include "HostMidiPorts.h"
+#include "SessionBytes.h"
 #include "THostAsyncOutput.h"
 #include "THostClient.h"
+#include "THostMidiDelivery.h"
 #include "platform/cf/CFPlugIn.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/com/PluginInterfaces.h"
@@ -86,7 +86,8 @@ bool TPluginHost::connect(QString* error)
   m_client = new THostClient(m_ports);
   m_output = new THostAsyncOutput(m_ports);
   ULONG flags = kMPConnectKeepFlag;
-  const HRESULT hr = m_component->MPConnect(static_cast<IMPClientServices*>(m_client), m_output, MPINIT_NORMAL, 0, &flags);
+  const HRESULT hr =
+      m_component->MPConnect(static_cast<IMPClientServices*>(m_client), m_output, MPINIT_NORMAL, 0, &flags);
   if (FAILED(hr)) {
     *error = QStringLiteral("the editor did not connect: %1").arg(hostResultText(hr));
     return false;

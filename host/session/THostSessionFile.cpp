@@ -119,7 +119,7 @@ QString homeFolder()
     return home;
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size_t(size > 0 ? size : 16384));
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
     return QString();
@@ -289,9 +289,11 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
     return true;
   }
   refuse();
-  const QString where = m_target.isEmpty() ? QStringLiteral("the session of this run can be saved nowhere")
-                                           : QStringLiteral("the session of this run will be saved as %1").arg(m_target);
-  *problem = QStringLiteral("The session %1 could not be loaded: %2. It is kept as it is, and %3.").arg(m_file, why, where);
+  const QString where = m_target.isEmpty()
+                            ? QStringLiteral("the session of this run can be saved nowhere")
+                            : QStringLiteral("the session of this run will be saved as %1").arg(m_target);
+  *problem =
+      QStringLiteral("The session %1 could not be loaded: %2. It is kept as it is, and %3.").arg(m_file, why, where);
   return false;
 }
 

@@ -85,7 +85,7 @@ private:
   QString m_file;
   QString m_target;
   bool m_refused = false;
-  bool m_loaded = false;    // the file was there and the plug-in took it (or this run saved it)
+  bool m_loaded = false;  // the file was there and the plug-in took it (or this run saved it)
   QByteArray m_loadedDigest;  // of the bytes loaded from (or saved into) the file
   THostSessionLock m_lock;
 };

@@ -39,5 +39,5 @@ private:
   std::optional<THostSessionFile> m_file;
   THostNotices m_notices;
   QString m_savedAs;
-  std::atomic<bool> m_saveDone {false};  // m_savedAs holds where the session went
+  std::atomic<bool> m_saveDone{false};  // m_savedAs holds where the session went
 };

@@ -9,8 +9,8 @@
 class THostSessionLock {
 public:
   enum class Taking {
-    Held,         // this run holds the session
-    InUse,        // another run holds it
+    Held,  // this run holds the session
+    InUse,  // another run holds it
     Unavailable,  // no lock file can be made there (the folder takes none, or the name is taken)
   };
 

@@ -12,43 +12,43 @@
 
 class SimulatorBulkStore {
 public:
-    static constexpr int kBlockSize = 3072;
+  static constexpr int kBlockSize = 3072;
 
-    struct Faults {
-        bool silent = false;     // requests get no answer
-        int lostBlock = -1;      // this block of every answer is not sent
-        int badChecksumBlock = -1;
-    };
+  struct Faults {
+    bool silent = false;  // requests get no answer
+    int lostBlock = -1;  // this block of every answer is not sent
+    int badChecksumBlock = -1;
+  };
 
-    explicit SimulatorBulkStore(int deviceNumber);
+  explicit SimulatorBulkStore(int deviceNumber);
 
-    // Whether the message is a bulk message of this device; its answers are appended.
-    bool handle(const QByteArray& message, QList<QByteArray>& replies);
+  // Whether the message is a bulk message of this device; its answers are appended.
+  bool handle(const QByteArray& message, QList<QByteArray>& replies);
 
-    void setImage(char letter, int wireIndex, const QByteArray& image);
-    QByteArray image(char letter, int wireIndex) const;
-    bool hasImage(char letter, int wireIndex) const;
-    void setIndexTable(int code, const QByteArray& table);
-    QByteArray indexTable(int code) const;
-    void setFaults(const Faults& faults) { m_faults = faults; }
-    int requestsAnswered() const { return m_requests; }
-    int dumpsTaken() const { return m_dumpsTaken; }
+  void setImage(char letter, int wireIndex, const QByteArray& image);
+  QByteArray image(char letter, int wireIndex) const;
+  bool hasImage(char letter, int wireIndex) const;
+  void setIndexTable(int code, const QByteArray& table);
+  QByteArray indexTable(int code) const;
+  void setFaults(const Faults& faults) { m_faults = faults; }
+  int requestsAnswered() const { return m_requests; }
+  int dumpsTaken() const { return m_dumpsTaken; }
 
-    // One dump message of a block.
-    QByteArray dumpMessage(char letter, int wireIndex, int block, int lastBlock, const QByteArray& data8) const;
-    static QByteArray pack(const QByteArray& data8);
-    static QByteArray unpack(const QByteArray& data7);
+  // One dump message of a block.
+  QByteArray dumpMessage(char letter, int wireIndex, int block, int lastBlock, const QByteArray& data8) const;
+  static QByteArray pack(const QByteArray& data8);
+  static QByteArray unpack(const QByteArray& data7);
 
 private:
-    static quint32 key(char letter, int wireIndex);
-    bool takeDump(const QByteArray& m);
+  static quint32 key(char letter, int wireIndex);
+  bool takeDump(const QByteArray& m);
 
-    const int m_device;
-    QHash<quint32, QByteArray> m_images;
-    QHash<quint32, QByteArray> m_incoming;
-    QHash<quint32, int> m_nextBlock;
-    QHash<int, QByteArray> m_indexTables;
-    Faults m_faults;
-    int m_requests = 0;
-    int m_dumpsTaken = 0;
+  const int m_device;
+  QHash<quint32, QByteArray> m_images;
+  QHash<quint32, QByteArray> m_incoming;
+  QHash<quint32, int> m_nextBlock;
+  QHash<int, QByteArray> m_indexTables;
+  Faults m_faults;
+  int m_requests = 0;
+  int m_dumpsTaken = 0;
 };

@@ -19,32 +19,32 @@
 #include <QtGlobal>
 
 struct SimulatorCableFaults {
-    // The result of reading a SPEC.
-    enum Result {
-        kOk = 0,
-        kEmpty,         // no item at all
-        kNotAnItem,     // an item without "=" or without a name or a value
-        kUnknownName,   // a name that is no fault and no setting
-        kRepeatedName,  // a name given twice
-        kBadRate,       // a rate that is no number from 0 to 1
-        kBadNumber,     // a seed or a time that is no whole number in its range
-    };
+  // The result of reading a SPEC.
+  enum Result {
+    kOk = 0,
+    kEmpty,  // no item at all
+    kNotAnItem,  // an item without "=" or without a name or a value
+    kUnknownName,  // a name that is no fault and no setting
+    kRepeatedName,  // a name given twice
+    kBadRate,  // a rate that is no number from 0 to 1
+    kBadNumber,  // a seed or a time that is no whole number in its range
+  };
 
-    double drop = 0;
-    double corrupt = 0;
-    double duplicate = 0;
-    double delay = 0;
-    double cut = 0;
-    double reorder = 0;
-    double silence = 0;
-    quint32 seed = 1;
-    int delayMs = 300;
-    int silenceMs = 2000;
+  double drop = 0;
+  double corrupt = 0;
+  double duplicate = 0;
+  double delay = 0;
+  double cut = 0;
+  double reorder = 0;
+  double silence = 0;
+  quint32 seed = 1;
+  int delayMs = 300;
+  int silenceMs = 2000;
 
-    // No fault strikes.
-    bool clean() const;
-    // Reads SPEC into `faults` (left as it was on a failure); the sentence says what is wrong.
-    static Result parse(const QString& spec, SimulatorCableFaults& faults, QString* sentence = nullptr);
-    // The faults as a SPEC that parse() reads back, every rate and setting given.
-    QString spec() const;
+  // No fault strikes.
+  bool clean() const;
+  // Reads SPEC into `faults` (left as it was on a failure); the sentence says what is wrong.
+  static Result parse(const QString& spec, SimulatorCableFaults& faults, QString* sentence = nullptr);
+  // The faults as a SPEC that parse() reads back, every rate and setting given.
+  QString spec() const;
 };

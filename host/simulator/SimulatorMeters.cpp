@@ -22,13 +22,13 @@ constexpr int kClocksPerBeat = 96;
 // as a damaged cable can leave, makes it no message of the device).
 bool isRequest(const QByteArray& m, int device, quint8 kind)
 {
-    if (m.size() < 7 || quint8(m[0]) != 0xF0 || quint8(m[1]) != 0x43 || quint8(m[2]) != (0x30 | device)
-        || quint8(m[3]) != 0x1E || quint8(m[4]) != 0x09 || quint8(m[5]) != kind || quint8(m[m.size() - 1]) != 0xF7)
-        return false;
-    for (qsizetype i = 6; i < m.size() - 1; ++i)
-        if (quint8(m[i]) & 0x80)
-            return false;
-    return true;
+  if (m.size() < 7 || quint8(m[0]) != 0xF0 || quint8(m[1]) != 0x43 || quint8(m[2]) != (0x30 | device) ||
+      quint8(m[3]) != 0x1E || quint8(m[4]) != 0x09 || quint8(m[5]) != kind || quint8(m[m.size() - 1]) != 0xF7)
+    return false;
+  for (qsizetype i = 6; i < m.size() - 1; ++i)
+    if (quint8(m[i]) & 0x80)
+      return false;
+  return true;
 }
 
 // The raw levels of a meter with nothing at its input: a level meter reads 0, below every entry of
@@ -42,19 +42,19 @@ constexpr int kNoReduction = 4095;
 // (4095 is no reduction).
 int level(int phase, int channel, bool reduction)
 {
-    const int t = (phase * 97 + channel * 1031) % 0x2000;
-    const int triangle = t < 0x1000 ? t : 0x1FFF - t;
-    return reduction ? 4095 - triangle / 16 : 1024 + triangle * 3 / 4;
+  const int t = (phase * 97 + channel * 1031) % 0x2000;
+  const int triangle = t < 0x1000 ? t : 0x1FFF - t;
+  return reduction ? 4095 - triangle / 16 : 1024 + triangle * 3 / 4;
 }
 
 // The gain-reduction meters of a reply: by group byte and parameter index.
 bool reductionMeter(int group, int index)
 {
-    if (group == 0)
-        return index == 3 || index == 5;
-    if (group >= 1 && group <= 4)
-        return index == 3;
-    return group == 6 && index >= 16 && index <= 23;
+  if (group == 0)
+    return index == 3 || index == 5;
+  if (group >= 1 && group <= 4)
+    return index == 3;
+  return group == 6 && index >= 16 && index <= 23;
 }
 
 }  // namespace
@@ -63,175 +63,175 @@ SimulatorMeters::SimulatorMeters(int deviceNumber) : m_device(deviceNumber & 0x0
 
 void SimulatorMeters::setSignal(bool on)
 {
-    QMutexLocker locker(&m_mutex);
-    m_signal = on;
+  QMutexLocker locker(&m_mutex);
+  m_signal = on;
 }
 
 bool SimulatorMeters::signal() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_signal;
+  QMutexLocker locker(&m_mutex);
+  return m_signal;
 }
 
 int SimulatorMeters::pairsOf(quint32 key)
 {
-    const int count = int(key & 0x7F);
-    return count ? count : kMatrixPairs;
+  const int count = int(key & 0x7F);
+  return count ? count : kMatrixPairs;
 }
 
 bool SimulatorMeters::handle(const QByteArray& m, qint64 now)
 {
-    QMutexLocker locker(&m_mutex);
-    if (isRequest(m, m_device, kMeter)) {
-        if (m.size() != kMeterRequestLength)
-            return true;
-        if (quint8(m[6]) == kStop) {
-            m_groups.clear();
-            return true;
-        }
-        const quint32 key = quint32(quint8(m[6])) << 24 | quint32(quint8(m[7])) << 16 | quint32(quint8(m[8])) << 8
-            | quint32(quint8(m[10]));
-        if (!m_groups.contains(key))
-            m_groups[key].next = now;
-        m_groups[key].renewed = now;
-        return true;
+  QMutexLocker locker(&m_mutex);
+  if (isRequest(m, m_device, kMeter)) {
+    if (m.size() != kMeterRequestLength)
+      return true;
+    if (quint8(m[6]) == kStop) {
+      m_groups.clear();
+      return true;
     }
-    if (isRequest(m, m_device, kTimeCode)) {
-        if (m.size() != kTimeCodeRequestLength)
-            return true;
-        const bool on = quint8(m[6]) != kStop;
-        if (on && !m_timeCode) {
-            m_timeCodeStart = now;
-            m_timeCodeNext = now;
-        }
-        m_timeCode = on;
-        return true;
+    const quint32 key =
+        quint32(quint8(m[6])) << 24 | quint32(quint8(m[7])) << 16 | quint32(quint8(m[8])) << 8 | quint32(quint8(m[10]));
+    if (!m_groups.contains(key))
+      m_groups[key].next = now;
+    m_groups[key].renewed = now;
+    return true;
+  }
+  if (isRequest(m, m_device, kTimeCode)) {
+    if (m.size() != kTimeCodeRequestLength)
+      return true;
+    const bool on = quint8(m[6]) != kStop;
+    if (on && !m_timeCode) {
+      m_timeCodeStart = now;
+      m_timeCodeNext = now;
     }
-    return false;
+    m_timeCode = on;
+    return true;
+  }
+  return false;
 }
 
 QByteArray SimulatorMeters::meterReply(quint32 key, Group& group) const
 {
-    const int index = int((key >> 16) & 0x7F);
-    const int start = int((key >> 8) & 0x7F);
-    QByteArray m;
-    m.append(char(0xF0)).append(char(0x43)).append(char(0x10 | m_device)).append(char(0x1E)).append(char(0x09));
-    m.append(char(kMeter)).append(char(key >> 24)).append(char(index)).append(char(start));
-    const int pairs = pairsOf(key);
-    for (int i = 0; i < pairs; ++i) {
-        const bool reduction = reductionMeter(int(key >> 24), index);
-        const int v = m_signal ? level(group.phase, index * 64 + start + i, reduction)
-                               : (reduction ? kNoReduction : kSilence);
-        m.append(char((v >> 7) & 0x7F)).append(char(v & 0x7F));
-    }
-    m.append(char(0xF7));
-    ++group.phase;
-    return m;
+  const int index = int((key >> 16) & 0x7F);
+  const int start = int((key >> 8) & 0x7F);
+  QByteArray m;
+  m.append(char(0xF0)).append(char(0x43)).append(char(0x10 | m_device)).append(char(0x1E)).append(char(0x09));
+  m.append(char(kMeter)).append(char(key >> 24)).append(char(index)).append(char(start));
+  const int pairs = pairsOf(key);
+  for (int i = 0; i < pairs; ++i) {
+    const bool reduction = reductionMeter(int(key >> 24), index);
+    const int v =
+        m_signal ? level(group.phase, index * 64 + start + i, reduction) : (reduction ? kNoReduction : kSilence);
+    m.append(char((v >> 7) & 0x7F)).append(char(v & 0x7F));
+  }
+  m.append(char(0xF7));
+  ++group.phase;
+  return m;
 }
 
 QByteArray SimulatorMeters::timeCodeReply(qint64 now) const
 {
-    const qint64 ms = now - m_timeCodeStart;
-    int b7, b8, b9, b10;
-    if (m_form == 0) {
-        const qint64 seconds = ms / 1000;
-        b7 = int(seconds / 3600 % 24);
-        b8 = int(seconds / 60 % 60);
-        b9 = int(seconds % 60);
-        b10 = int(ms % 1000 * kFramesPerSecond / 1000);
-    } else {
-        const qint64 beats = ms / kBeatMs;
-        const int bar = int(beats / kBeatsPerBar % 10000) + 1;
-        b7 = bar >> 7;
-        b8 = bar & 0x7F;
-        b9 = int(beats % kBeatsPerBar) + 1;
-        b10 = int(ms % kBeatMs * kClocksPerBeat / kBeatMs);
-    }
-    QByteArray m;
-    m.append(char(0xF0)).append(char(0x43)).append(char(0x10 | m_device)).append(char(0x1E)).append(char(0x09));
-    m.append(char(kTimeCode)).append(char(m_form & 0x7F)).append(char(b7)).append(char(b8)).append(char(b9));
-    m.append(char(b10)).append(char(0xF7));
-    return m;
+  const qint64 ms = now - m_timeCodeStart;
+  int b7, b8, b9, b10;
+  if (m_form == 0) {
+    const qint64 seconds = ms / 1000;
+    b7 = int(seconds / 3600 % 24);
+    b8 = int(seconds / 60 % 60);
+    b9 = int(seconds % 60);
+    b10 = int(ms % 1000 * kFramesPerSecond / 1000);
+  } else {
+    const qint64 beats = ms / kBeatMs;
+    const int bar = int(beats / kBeatsPerBar % 10000) + 1;
+    b7 = bar >> 7;
+    b8 = bar & 0x7F;
+    b9 = int(beats % kBeatsPerBar) + 1;
+    b10 = int(ms % kBeatMs * kClocksPerBeat / kBeatMs);
+  }
+  QByteArray m;
+  m.append(char(0xF0)).append(char(0x43)).append(char(0x10 | m_device)).append(char(0x1E)).append(char(0x09));
+  m.append(char(kTimeCode)).append(char(m_form & 0x7F)).append(char(b7)).append(char(b8)).append(char(b9));
+  m.append(char(b10)).append(char(0xF7));
+  return m;
 }
 
 QList<QByteArray> SimulatorMeters::due(qint64 now)
 {
-    QMutexLocker locker(&m_mutex);
-    QList<QByteArray> replies;
-    for (auto it = m_groups.begin(); it != m_groups.end();) {
-        if (now - it->renewed > m_keepAlive) {
-            it = m_groups.erase(it);
-            continue;
-        }
-        if (it->next <= now) {
-            replies.append(meterReply(it.key(), *it));
-            ++m_meterReplies;
-            it->next = std::max(it->next + m_meterInterval, now - m_meterInterval + 1);
-        }
-        ++it;
+  QMutexLocker locker(&m_mutex);
+  QList<QByteArray> replies;
+  for (auto it = m_groups.begin(); it != m_groups.end();) {
+    if (now - it->renewed > m_keepAlive) {
+      it = m_groups.erase(it);
+      continue;
     }
-    if (m_timeCode && m_timeCodeNext <= now) {
-        replies.append(timeCodeReply(now));
-        m_timeCodeNext = std::max(m_timeCodeNext + m_timeCodeInterval, now - m_timeCodeInterval + 1);
+    if (it->next <= now) {
+      replies.append(meterReply(it.key(), *it));
+      ++m_meterReplies;
+      it->next = std::max(it->next + m_meterInterval, now - m_meterInterval + 1);
     }
-    return replies;
+    ++it;
+  }
+  if (m_timeCode && m_timeCodeNext <= now) {
+    replies.append(timeCodeReply(now));
+    m_timeCodeNext = std::max(m_timeCodeNext + m_timeCodeInterval, now - m_timeCodeInterval + 1);
+  }
+  return replies;
 }
 
 qint64 SimulatorMeters::nextDue(qint64 now) const
 {
-    QMutexLocker locker(&m_mutex);
-    qint64 next = -1;
-    auto take = [&](qint64 at) {
-        const qint64 wait = std::max<qint64>(0, at - now);
-        next = next < 0 ? wait : std::min(next, wait);
-    };
-    for (const Group& g : m_groups) {
-        take(g.next);
-        take(g.renewed + m_keepAlive + 1);
-    }
-    if (m_timeCode)
-        take(m_timeCodeNext);
-    return next;
+  QMutexLocker locker(&m_mutex);
+  qint64 next = -1;
+  auto take = [&](qint64 at) {
+    const qint64 wait = std::max<qint64>(0, at - now);
+    next = next < 0 ? wait : std::min(next, wait);
+  };
+  for (const Group& g : m_groups) {
+    take(g.next);
+    take(g.renewed + m_keepAlive + 1);
+  }
+  if (m_timeCode)
+    take(m_timeCodeNext);
+  return next;
 }
 
 void SimulatorMeters::setMeterInterval(int ms)
 {
-    QMutexLocker locker(&m_mutex);
-    m_meterInterval = std::max(1, ms);
+  QMutexLocker locker(&m_mutex);
+  m_meterInterval = std::max(1, ms);
 }
 
 void SimulatorMeters::setKeepAlive(int ms)
 {
-    QMutexLocker locker(&m_mutex);
-    m_keepAlive = std::max(0, ms);
+  QMutexLocker locker(&m_mutex);
+  m_keepAlive = std::max(0, ms);
 }
 
 void SimulatorMeters::setTimeCodeInterval(int ms)
 {
-    QMutexLocker locker(&m_mutex);
-    m_timeCodeInterval = std::max(1, ms);
+  QMutexLocker locker(&m_mutex);
+  m_timeCodeInterval = std::max(1, ms);
 }
 
 void SimulatorMeters::setTimeCodeForm(int form)
 {
-    QMutexLocker locker(&m_mutex);
-    m_form = form & 0x7F;
+  QMutexLocker locker(&m_mutex);
+  m_form = form & 0x7F;
 }
 
 int SimulatorMeters::groupsRunning() const
 {
-    QMutexLocker locker(&m_mutex);
-    return int(m_groups.size());
+  QMutexLocker locker(&m_mutex);
+  return int(m_groups.size());
 }
 
 bool SimulatorMeters::timeCodeRunning() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_timeCode;
+  QMutexLocker locker(&m_mutex);
+  return m_timeCode;
 }
 
 int SimulatorMeters::meterRepliesSent() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_meterReplies;
+  QMutexLocker locker(&m_mutex);
+  return m_meterReplies;
 }

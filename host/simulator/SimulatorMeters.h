@@ -18,50 +18,50 @@
 
 class SimulatorMeters {
 public:
-    explicit SimulatorMeters(int deviceNumber = 0);
+  explicit SimulatorMeters(int deviceNumber = 0);
 
-    // A meter or time-code request of this device: taken (true) at the time now; else false.
-    bool handle(const QByteArray& message, qint64 now);
-    // The replies due at the time now, meter groups first.
-    QList<QByteArray> due(qint64 now);
-    // Milliseconds until the next reply falls due, or -1 when nothing is running.
-    qint64 nextDue(qint64 now) const;
+  // A meter or time-code request of this device: taken (true) at the time now; else false.
+  bool handle(const QByteArray& message, qint64 now);
+  // The replies due at the time now, meter groups first.
+  QList<QByteArray> due(qint64 now);
+  // Milliseconds until the next reply falls due, or -1 when nothing is running.
+  qint64 nextDue(qint64 now) const;
 
-    void setMeterInterval(int ms);
-    void setKeepAlive(int ms);
-    void setTimeCodeInterval(int ms);
-    // 0: the time form; any other: the counter form with that selector.
-    void setTimeCodeForm(int form);
-    // A moving test signal at every meter (on), or silence (off, as at power-on).
-    void setSignal(bool on);
-    bool signal() const;
+  void setMeterInterval(int ms);
+  void setKeepAlive(int ms);
+  void setTimeCodeInterval(int ms);
+  // 0: the time form; any other: the counter form with that selector.
+  void setTimeCodeForm(int form);
+  // A moving test signal at every meter (on), or silence (off, as at power-on).
+  void setSignal(bool on);
+  bool signal() const;
 
-    int groupsRunning() const;
-    bool timeCodeRunning() const;
-    int meterRepliesSent() const;
+  int groupsRunning() const;
+  bool timeCodeRunning() const;
+  int meterRepliesSent() const;
 
-    // The number of pairs in a reply of a group key (the key's count; the matrix meters: 8).
-    static int pairsOf(quint32 key);
+  // The number of pairs in a reply of a group key (the key's count; the matrix meters: 8).
+  static int pairsOf(quint32 key);
 
 private:
-    struct Group {
-        qint64 renewed = 0;
-        qint64 next = 0;
-        int phase = 0;
-    };
-    QByteArray meterReply(quint32 key, Group& group) const;
-    QByteArray timeCodeReply(qint64 now) const;
+  struct Group {
+    qint64 renewed = 0;
+    qint64 next = 0;
+    int phase = 0;
+  };
+  QByteArray meterReply(quint32 key, Group& group) const;
+  QByteArray timeCodeReply(qint64 now) const;
 
-    const int m_device;
-    mutable TMutex m_mutex;
-    QMap<quint32, Group> m_groups;
-    int m_meterInterval = 20;
-    int m_keepAlive = 10000;
-    int m_timeCodeInterval = 40;
-    int m_form = 0;
-    bool m_timeCode = false;
-    bool m_signal = false;
-    qint64 m_timeCodeStart = 0;
-    qint64 m_timeCodeNext = 0;
-    int m_meterReplies = 0;
+  const int m_device;
+  mutable TMutex m_mutex;
+  QMap<quint32, Group> m_groups;
+  int m_meterInterval = 20;
+  int m_keepAlive = 10000;
+  int m_timeCodeInterval = 40;
+  int m_form = 0;
+  bool m_timeCode = false;
+  bool m_signal = false;
+  qint64 m_timeCodeStart = 0;
+  qint64 m_timeCodeNext = 0;
+  int m_meterReplies = 0;
 };

@@ -1,37 +1,37 @@
 #pragma once
 // The device simulator's power-on image: every nonzero value of the parameter model after its
 // power-on reset, by its address on the wire, and the current-data images of the synchronised
-// libraries by category letter and wire index, and the channels and range of every parameter. The data is made at build time by tovra-simimage
-// (tools/simimage) from the model itself.
+// libraries by category letter and wire index, and the channels and range of every parameter. The data is made at build
+// time by tovra-simimage (tools/simimage) from the model itself.
 
 #include <QtGlobal>
 
 namespace SimulatorPowerOnImage {
 
 struct Value {
-    quint8 base;
-    quint16 element;
-    quint8 param;
-    quint8 channel;
-    qint32 value;
+  quint8 base;
+  quint16 element;
+  quint8 param;
+  quint8 channel;
+  qint32 value;
 };
 
 // Every parameter the device's messages can name, by element number (the element index of the first
 // library base, whose first element is element 0) and value index: the channels it has there (at
 // most the 128 a message can name) and the range its element description gives the value.
 struct Param {
-    quint16 element;
-    quint8 param;
-    quint8 channels;
-    qint32 minimum;
-    qint32 maximum;
+  quint16 element;
+  quint8 param;
+  quint8 channels;
+  qint32 minimum;
+  qint32 maximum;
 };
 
 struct Image {
-    char letter;
-    int index;
-    int size;
-    const char* bytes;
+  char letter;
+  int index;
+  int size;
+  const char* bytes;
 };
 
 extern const Value kValues[];

@@ -17,23 +17,23 @@
 class SimulatorPortSource;
 
 struct SimulatorPresets {
-    struct Preset {
-        TovraSimulator::Address address;
-        qint32 value = 0;
-    };
-    QList<Preset> presets;
-    bool signal = false;
-    SimulatorCableFaults faults;  // a sound cable unless --sim-faults says otherwise
-    QStringList otherArguments;  // everything that is not a preset, in order
-    QStringList errors;
+  struct Preset {
+    TovraSimulator::Address address;
+    qint32 value = 0;
+  };
+  QList<Preset> presets;
+  bool signal = false;
+  SimulatorCableFaults faults;  // a sound cable unless --sim-faults says otherwise
+  QStringList otherArguments;  // everything that is not a preset, in order
+  QStringList errors;
 
-    static SimulatorPresets parse(const QStringList& arguments);
-    // A sentence for each preset the device refuses (an effect type its unit cannot take), tried in
-    // order on a device fresh from power-on; none when the device takes them all.
-    QStringList refusals() const;
-    // Stores every preset in the device and sends it to the editor, with every value it changed
-    // (a preset effect type brings its words); switches the test signal on. The addresses sent.
-    QList<TovraSimulator::Address> apply(SimulatorPortSource& simulator) const;
-    // Sends the device's values at the addresses again (once the editor listens).
-    static void report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses);
+  static SimulatorPresets parse(const QStringList& arguments);
+  // A sentence for each preset the device refuses (an effect type its unit cannot take), tried in
+  // order on a device fresh from power-on; none when the device takes them all.
+  QStringList refusals() const;
+  // Stores every preset in the device and sends it to the editor, with every value it changed
+  // (a preset effect type brings its words); switches the test signal on. The addresses sent.
+  QList<TovraSimulator::Address> apply(SimulatorPortSource& simulator) const;
+  // Sends the device's values at the addresses again (once the editor listens).
+  static void report(SimulatorPortSource& simulator, const QList<TovraSimulator::Address>& addresses);
 };

@@ -10,23 +10,23 @@
 
 class SimulatorWire {
 public:
-    explicit SimulatorWire(SysExPacer::Clock clock, int bytesPerSecond = SysExPacer::kDinBytesPerSecond);
+  explicit SimulatorWire(SysExPacer::Clock clock, int bytesPerSecond = SysExPacer::kDinBytesPerSecond);
 
-    void enqueue(const QByteArray& message);
-    void clear();
-    bool isEmpty() const;
+  void enqueue(const QByteArray& message);
+  void clear();
+  bool isEmpty() const;
 
-    // Microseconds until the next message has arrived: 0 when it has, -1 when nothing travels.
-    qint64 microsecondsUntilNext();
-    // The next message when it has arrived, else an empty array.
-    QByteArray takeArrived();
+  // Microseconds until the next message has arrived: 0 when it has, -1 when nothing travels.
+  qint64 microsecondsUntilNext();
+  // The next message when it has arrived, else an empty array.
+  QByteArray takeArrived();
 
 private:
-    // Puts the next waiting message on the wire when the wire is free.
-    void startNext();
+  // Puts the next waiting message on the wire when the wire is free.
+  void startNext();
 
-    SysExPacer::Clock m_clock;
-    SysExPacer m_pacer;
-    QByteArray m_onWire;
-    qint64 m_arrivesAt = 0;
+  SysExPacer::Clock m_clock;
+  SysExPacer m_pacer;
+  QByteArray m_onWire;
+  qint64 m_arrivesAt = 0;
 };

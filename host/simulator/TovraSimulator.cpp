@@ -1,10 +1,10 @@
 #include "TovraSimulator.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "memAPI2/effects/fx_typePlacement.h"
-#include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPowerOnImage.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/fx_typePlacement.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 #include <QMutexLocker>
 
@@ -40,365 +40,363 @@ constexpr quint8 kEffectUnits = 4;
 
 quint8 at(const QByteArray& m, int i)
 {
-    return quint8(m.at(i));
+  return quint8(m.at(i));
 }
 
-} // namespace
+}  // namespace
 
-TovraSimulator::TovraSimulator(int deviceNumber)
-    : m_device(deviceNumber & 0x0F)
-    , m_bulk(deviceNumber)
+TovraSimulator::TovraSimulator(int deviceNumber) : m_device(deviceNumber & 0x0F), m_bulk(deviceNumber)
 {
-    loadPowerOnImage();
+  loadPowerOnImage();
 }
 
 void TovraSimulator::loadPowerOnImage()
 {
-    using namespace SimulatorPowerOnImage;
-    for (int i = 0; i < kValueCount; ++i) {
-        const Value& v = kValues[i];
-        m_memory.insert(key(Address{v.base, v.element, v.param, v.channel}), v.value);
+  using namespace SimulatorPowerOnImage;
+  for (int i = 0; i < kValueCount; ++i) {
+    const Value& v = kValues[i];
+    m_memory.insert(key(Address{v.base, v.element, v.param, v.channel}), v.value);
+  }
+  // The model keeps a word that carries a sign in its 14 bits; the device holds the value.
+  for (quint8 unit = 0; unit < kEffectUnits; ++unit) {
+    const int type = m_memory.value(key(Address{1, kEffect, kEffectType, unit}), 0) & 0xFF;
+    for (int w = 0; w < kFxNumWords; ++w) {
+      const quint64 k = key(Address{1, kEffect, quint8(kFirstWord + w), unit});
+      if (m_memory.contains(k))
+        m_memory.insert(k, FxTables::wordValue(type, w, m_memory.value(k)));
     }
-    // The model keeps a word that carries a sign in its 14 bits; the device holds the value.
-    for (quint8 unit = 0; unit < kEffectUnits; ++unit) {
-        const int type = m_memory.value(key(Address{1, kEffect, kEffectType, unit}), 0) & 0xFF;
-        for (int w = 0; w < kFxNumWords; ++w) {
-            const quint64 k = key(Address{1, kEffect, quint8(kFirstWord + w), unit});
-            if (m_memory.contains(k))
-                m_memory.insert(k, FxTables::wordValue(type, w, m_memory.value(k)));
-        }
-    }
-    for (int i = 0; i < kImageCount; ++i) {
-        const Image& image = kImages[i];
-        if (image.letter != 0)
-            m_bulk.setImage(image.letter, image.index, QByteArray(image.bytes, image.size));
-    }
+  }
+  for (int i = 0; i < kImageCount; ++i) {
+    const Image& image = kImages[i];
+    if (image.letter != 0)
+      m_bulk.setImage(image.letter, image.index, QByteArray(image.bytes, image.size));
+  }
 }
 
 bool TovraSimulator::takesType(int unit, int type) const
 {
-    Address installed = kAddOnInstalled;
-    installed.channel = quint8(type);
-    const bool addOn = m_memory.value(key(installed), 0) != 0;
-    const FxPlacement placement = fx_typePlacement(unit, type, addOn);
-    return placement == FxPlacement::Anywhere || placement == FxPlacement::WhereUnitRuns;
+  Address installed = kAddOnInstalled;
+  installed.channel = quint8(type);
+  const bool addOn = m_memory.value(key(installed), 0) != 0;
+  const FxPlacement placement = fx_typePlacement(unit, type, addOn);
+  return placement == FxPlacement::Anywhere || placement == FxPlacement::WhereUnitRuns;
 }
 
 bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
 {
-    const auto put = [&](const Address& at, qint32 v) {
-        const quint64 k = key(at);
-        // A value the device has never held reads 0.
-        if (changed && m_memory.value(k, 0) != v)
-            changed->append(at);
-        m_memory.insert(k, v);
-    };
-    const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits
-        && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
-    // A type that cannot run in the unit is refused, and the unit keeps its type and words.
-    if (typeChange && !takesType(a.channel, value & 0xFF))
-        return false;
-    put(a, value);
-    if (!typeChange)
-        return true;
-    quint16 words[kFxNumWords] = {};
-    const int type = value & 0xFF;
-    if (!FxTypeStart::words(type, words))
-        return true;
-    for (int w = 0; w < kFxNumWords; ++w)
-        put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, FxTables::wordValue(type, w, words[w]));
-    const Address tempo{1, kEffect, kTempo, a.channel};
-    put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
+  const auto put = [&](const Address& at, qint32 v) {
+    const quint64 k = key(at);
+    // A value the device has never held reads 0.
+    if (changed && m_memory.value(k, 0) != v)
+      changed->append(at);
+    m_memory.insert(k, v);
+  };
+  const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits &&
+                          (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
+  // A type that cannot run in the unit is refused, and the unit keeps its type and words.
+  if (typeChange && !takesType(a.channel, value & 0xFF))
+    return false;
+  put(a, value);
+  if (!typeChange)
     return true;
+  quint16 words[kFxNumWords] = {};
+  const int type = value & 0xFF;
+  if (!FxTypeStart::words(type, words))
+    return true;
+  for (int w = 0; w < kFxNumWords; ++w)
+    put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, FxTables::wordValue(type, w, words[w]));
+  const Address tempo{1, kEffect, kTempo, a.channel};
+  put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
+  return true;
 }
 
 QList<TovraSimulator::Address> TovraSimulator::changeAtDevice(const Address& address, qint32 value)
 {
-    QMutexLocker locker(&m_mutex);
-    QList<Address> changed;
-    if (!store(address, value, &changed))
-        return {};
-    // The address itself is reported also when its value stays.
-    if (changed.isEmpty() || key(changed.first()) != key(address))
-        changed.prepend(address);
-    return changed;
+  QMutexLocker locker(&m_mutex);
+  QList<Address> changed;
+  if (!store(address, value, &changed))
+    return {};
+  // The address itself is reported also when its value stays.
+  if (changed.isEmpty() || key(changed.first()) != key(address))
+    changed.prepend(address);
+  return changed;
 }
 
 void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& image)
 {
-    QMutexLocker locker(&m_mutex);
-    m_bulk.setImage(letter, wireIndex, image);
+  QMutexLocker locker(&m_mutex);
+  m_bulk.setImage(letter, wireIndex, image);
 }
 
 QByteArray TovraSimulator::bulkImage(char letter, int wireIndex) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_bulk.image(letter, wireIndex);
+  QMutexLocker locker(&m_mutex);
+  return m_bulk.image(letter, wireIndex);
 }
 
 bool TovraSimulator::hasBulkImage(char letter, int wireIndex) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_bulk.hasImage(letter, wireIndex);
+  QMutexLocker locker(&m_mutex);
+  return m_bulk.hasImage(letter, wireIndex);
 }
 
 void TovraSimulator::setIndexTable(int code, const QByteArray& table)
 {
-    QMutexLocker locker(&m_mutex);
-    m_bulk.setIndexTable(code, table);
+  QMutexLocker locker(&m_mutex);
+  m_bulk.setIndexTable(code, table);
 }
 
 void TovraSimulator::setBulkFaults(const SimulatorBulkStore::Faults& faults)
 {
-    QMutexLocker locker(&m_mutex);
-    m_bulk.setFaults(faults);
+  QMutexLocker locker(&m_mutex);
+  m_bulk.setFaults(faults);
 }
 
 int TovraSimulator::bulkDumpsTaken() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_bulk.dumpsTaken();
+  QMutexLocker locker(&m_mutex);
+  return m_bulk.dumpsTaken();
 }
 
 QList<QByteArray> TovraSimulator::received() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_received;
+  QMutexLocker locker(&m_mutex);
+  return m_received;
 }
 
 void TovraSimulator::clearReceived()
 {
-    QMutexLocker locker(&m_mutex);
-    m_received.clear();
+  QMutexLocker locker(&m_mutex);
+  m_received.clear();
 }
 
 quint64 TovraSimulator::key(const Address& a)
 {
-    return (quint64(a.base) << 32) | (quint64(a.element) << 16) | (quint64(a.value) << 8) | a.channel;
+  return (quint64(a.base) << 32) | (quint64(a.element) << 16) | (quint64(a.value) << 8) | a.channel;
 }
 
 qint32 TovraSimulator::value(const Address& address) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_memory.value(key(address), 0);
+  QMutexLocker locker(&m_mutex);
+  return m_memory.value(key(address), 0);
 }
 
 void TovraSimulator::setValue(const Address& address, qint32 value)
 {
-    QMutexLocker locker(&m_mutex);
-    m_memory.insert(key(address), value);
+  QMutexLocker locker(&m_mutex);
+  m_memory.insert(key(address), value);
 }
 
 int TovraSimulator::changesTaken() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_changes;
+  QMutexLocker locker(&m_mutex);
+  return m_changes;
 }
 
 int TovraSimulator::requestsAnswered() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_requests;
+  QMutexLocker locker(&m_mutex);
+  return m_requests;
 }
 
 int TovraSimulator::functionsAnswered() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_functions;
+  QMutexLocker locker(&m_mutex);
+  return m_functions;
 }
 
 SimulatorEffectLibrary TovraSimulator::library() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_library;
+  QMutexLocker locker(&m_mutex);
+  return m_library;
 }
 
 void TovraSimulator::setLibraryEntry(int number, const SimulatorEffectLibrary::Entry& entry)
 {
-    QMutexLocker locker(&m_mutex);
-    m_library.setEntry(number, entry);
+  QMutexLocker locker(&m_mutex);
+  m_library.setEntry(number, entry);
 }
 
 QByteArray TovraSimulator::presenceReply() const
 {
-    QByteArray m;
-    for (int b : {0xF0, int(kMaker), 0x10 | m_device, int(kModel), int(kSubModel), 0x7F, 0xF7})
-        m.append(char(b));
-    return m;
+  QByteArray m;
+  for (int b : {0xF0, int(kMaker), 0x10 | m_device, int(kModel), int(kSubModel), 0x7F, 0xF7})
+    m.append(char(b));
+  return m;
 }
 
 QByteArray TovraSimulator::changeMessage(const Address& a, qint32 value) const
 {
-    QByteArray m;
-    m.append(char(0xF0)).append(char(kMaker)).append(char(0x10 | m_device)).append(char(kModel)).append(char(kSubModel));
-    m.append(char(a.base & 0x7F));
-    const int number = a.element + 1;
-    if (number <= kShortElementLimit) {
-        m.append(char(number));
-    } else {
-        const int k = number - kShortElementLimit;
-        m.append(char(0)).append(char((k >> 7) & 0x7F)).append(char(k & 0x7F));
-    }
-    m.append(char(a.value & 0x7F)).append(char(a.channel & 0x7F));
-    const quint32 bits = quint32(value) & 0x0FFFFFFFu;
-    for (int shift : {21, 14, 7, 0})
-        m.append(char((bits >> shift) & 0x7F));
-    m.append(char(0xF7));
-    return m;
+  QByteArray m;
+  m.append(char(0xF0)).append(char(kMaker)).append(char(0x10 | m_device)).append(char(kModel)).append(char(kSubModel));
+  m.append(char(a.base & 0x7F));
+  const int number = a.element + 1;
+  if (number <= kShortElementLimit) {
+    m.append(char(number));
+  } else {
+    const int k = number - kShortElementLimit;
+    m.append(char(0)).append(char((k >> 7) & 0x7F)).append(char(k & 0x7F));
+  }
+  m.append(char(a.value & 0x7F)).append(char(a.channel & 0x7F));
+  const quint32 bits = quint32(value) & 0x0FFFFFFFu;
+  for (int shift : {21, 14, 7, 0})
+    m.append(char((bits >> shift) & 0x7F));
+  m.append(char(0xF7));
+  return m;
 }
 
 bool TovraSimulator::parse(const QByteArray& m, bool& request, Address& a, qint32& value) const
 {
-    // Shortest form: a request with a short element number (10 bytes).
-    if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 3) != kModel || at(m, 4) != kSubModel)
-        return false;
-    if (at(m, m.size() - 1) != 0xF7 || (at(m, 2) & 0x0F) != m_device)
-        return false;
-    const quint8 status = at(m, 2) & 0xF0;
-    if (status != 0x10 && status != 0x30)
-        return false;
-    request = status == 0x30;
-    const quint8 base = at(m, 5);
-    if (base < 1 || base > 4)
-        return false;
-    int pos = 6;
-    int number = at(m, pos);
-    const bool longForm = number == 0;
-    const int expected = (request ? 10 : 14) + (longForm ? 2 : 0);
-    if (m.size() != expected)
-        return false;
-    for (int i = 5; i < m.size() - 1; ++i)
-        if (at(m, i) & 0x80)
-            return false;
-    if (longForm) {
-        number = ((at(m, 7) << 7) | at(m, 8)) + kShortElementLimit;
-        pos = 9;
-    } else {
-        pos = 7;
-    }
-    if (number < 1 || number > 0xFFFF)
-        return false;
-    a.base = base;
-    a.element = quint16(number - 1);
-    a.value = at(m, pos);
-    a.channel = at(m, pos + 1);
-    value = 0;
-    if (!request) {
-        quint32 bits = 0;
-        for (int i = 0; i < 4; ++i)
-            bits = (bits << 7) | at(m, pos + 2 + i);
-        // 28 bits, sign-extended from bit 27.
-        value = qint32(bits << 4) >> 4;
-    }
-    return true;
+  // Shortest form: a request with a short element number (10 bytes).
+  if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 3) != kModel || at(m, 4) != kSubModel)
+    return false;
+  if (at(m, m.size() - 1) != 0xF7 || (at(m, 2) & 0x0F) != m_device)
+    return false;
+  const quint8 status = at(m, 2) & 0xF0;
+  if (status != 0x10 && status != 0x30)
+    return false;
+  request = status == 0x30;
+  const quint8 base = at(m, 5);
+  if (base < 1 || base > 4)
+    return false;
+  int pos = 6;
+  int number = at(m, pos);
+  const bool longForm = number == 0;
+  const int expected = (request ? 10 : 14) + (longForm ? 2 : 0);
+  if (m.size() != expected)
+    return false;
+  for (int i = 5; i < m.size() - 1; ++i)
+    if (at(m, i) & 0x80)
+      return false;
+  if (longForm) {
+    number = ((at(m, 7) << 7) | at(m, 8)) + kShortElementLimit;
+    pos = 9;
+  } else {
+    pos = 7;
+  }
+  if (number < 1 || number > 0xFFFF)
+    return false;
+  a.base = base;
+  a.element = quint16(number - 1);
+  a.value = at(m, pos);
+  a.channel = at(m, pos + 1);
+  value = 0;
+  if (!request) {
+    quint32 bits = 0;
+    for (int i = 0; i < 4; ++i)
+      bits = (bits << 7) | at(m, pos + 2 + i);
+    // 28 bits, sign-extended from bit 27.
+    value = qint32(bits << 4) >> 4;
+  }
+  return true;
 }
 
 bool TovraSimulator::handleLibraryMessage(const QByteArray& m, QList<QByteArray>& replies)
 {
-    if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 2) != (0x10 | m_device) || at(m, 3) != kModel
-        || at(m, 4) != kSubModel || at(m, m.size() - 1) != 0xF7)
-        return false;
-    const quint8 function = at(m, 5);
-    if (function != kFunction && function != kAttributeFunction && function != kUndoCompare)
-        return false;
-    for (int i = 5; i < m.size() - 1; ++i)
-        if (at(m, i) & 0x80)
-            return true; // not a message of this device: dropped
-    const quint8 code = at(m, 6);
-    QMutexLocker locker(&m_mutex);
-    if (function == kUndoCompare) {
-        if (m.size() != 12)
-            return true;
-        bool done = false;
-        if (code == kUndoCode) {
-            done = m_library.undo();
-        } else if (code == kCompareCode) {
-            m_memory.insert(key(kCompareState), m_library.toggleCompare() ? 1 : 0);
-            done = true;
-        }
-        if (done) {
-            ++m_functions;
-            replies.append(m);
-        }
-        return true;
-    }
-    // Only the effect library has function codes on this device.
-    if ((code & 0x1F) != kEffectLibraryColumn)
-        return true;
-    const int id = (function << 8) | (code & 0xE0);
-    const int wireIndex = (at(m, 7) << 7) | at(m, 8);
-    if (wireIndex > kWireEditEntry)
-        return true;
-    const int number = wireIndex == kWireEditEntry ? SimulatorEffectLibrary::kEditEntry : wireIndex;
-    const int expected = id == kTitle ? 10 + SimulatorEffectLibrary::kTitleLength : id == kClear ? 10 : 12;
-    if (m.size() != expected)
-        return true;
-    const int value = m.size() == 12 ? (at(m, 9) << 7) | at(m, 10) : 0;
+  if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 2) != (0x10 | m_device) || at(m, 3) != kModel ||
+      at(m, 4) != kSubModel || at(m, m.size() - 1) != 0xF7)
+    return false;
+  const quint8 function = at(m, 5);
+  if (function != kFunction && function != kAttributeFunction && function != kUndoCompare)
+    return false;
+  for (int i = 5; i < m.size() - 1; ++i)
+    if (at(m, i) & 0x80)
+      return true;  // not a message of this device: dropped
+  const quint8 code = at(m, 6);
+  QMutexLocker locker(&m_mutex);
+  if (function == kUndoCompare) {
+    if (m.size() != 12)
+      return true;
     bool done = false;
-    switch (id) {
-    case kRecall:
-        done = m_library.recall(number, value);
-        if (done) {
-            m_memory.insert(key(kRecalledEntry), number);
-            m_memory.insert(key(kEditFlag), 0);
-            m_memory.insert(key(kCompareState), 0);
-        }
-        break;
-    case kStore:
-        done = m_library.store(value, number);
-        if (done) {
-            m_memory.insert(key(kRecalledEntry), number);
-            m_memory.insert(key(kEditFlag), 0);
-        }
-        break;
-    case kTitle:
-        done = m_library.setTitle(number, m.mid(9, SimulatorEffectLibrary::kTitleLength));
-        break;
-    case kClear:
-        done = m_library.clear(number);
-        break;
-    case kProtect:
-        done = m_library.setProtect(number, value != 0);
-        break;
-    case kColour:
-        done = value <= 0xFF && m_library.setColour(number, quint8(value));
-        break;
-    default:
-        break;
+    if (code == kUndoCode) {
+      done = m_library.undo();
+    } else if (code == kCompareCode) {
+      m_memory.insert(key(kCompareState), m_library.toggleCompare() ? 1 : 0);
+      done = true;
     }
     if (done) {
-        ++m_functions;
-        replies.append(m);
+      ++m_functions;
+      replies.append(m);
     }
     return true;
+  }
+  // Only the effect library has function codes on this device.
+  if ((code & 0x1F) != kEffectLibraryColumn)
+    return true;
+  const int id = (function << 8) | (code & 0xE0);
+  const int wireIndex = (at(m, 7) << 7) | at(m, 8);
+  if (wireIndex > kWireEditEntry)
+    return true;
+  const int number = wireIndex == kWireEditEntry ? SimulatorEffectLibrary::kEditEntry : wireIndex;
+  const int expected = id == kTitle ? 10 + SimulatorEffectLibrary::kTitleLength : id == kClear ? 10 : 12;
+  if (m.size() != expected)
+    return true;
+  const int value = m.size() == 12 ? (at(m, 9) << 7) | at(m, 10) : 0;
+  bool done = false;
+  switch (id) {
+  case kRecall:
+    done = m_library.recall(number, value);
+    if (done) {
+      m_memory.insert(key(kRecalledEntry), number);
+      m_memory.insert(key(kEditFlag), 0);
+      m_memory.insert(key(kCompareState), 0);
+    }
+    break;
+  case kStore:
+    done = m_library.store(value, number);
+    if (done) {
+      m_memory.insert(key(kRecalledEntry), number);
+      m_memory.insert(key(kEditFlag), 0);
+    }
+    break;
+  case kTitle:
+    done = m_library.setTitle(number, m.mid(9, SimulatorEffectLibrary::kTitleLength));
+    break;
+  case kClear:
+    done = m_library.clear(number);
+    break;
+  case kProtect:
+    done = m_library.setProtect(number, value != 0);
+    break;
+  case kColour:
+    done = value <= 0xFF && m_library.setColour(number, quint8(value));
+    break;
+  default:
+    break;
+  }
+  if (done) {
+    ++m_functions;
+    replies.append(m);
+  }
+  return true;
 }
 
 QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
 {
-    QList<QByteArray> replies;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_received.size() >= kReceivedKept)
-            m_received.removeFirst();
-        m_received.append(message);
-        if (m_bulk.handle(message, replies))
-            return replies;
-    }
-    if (handleLibraryMessage(message, replies))
-        return replies;
-    bool request = false;
-    Address address;
-    qint32 value = 0;
-    if (!parse(message, request, address, value))
-        return {};
+  QList<QByteArray> replies;
+  {
     QMutexLocker locker(&m_mutex);
-    if (request) {
-        ++m_requests;
-        const qint32 stored = m_memory.value(key(address), 0);
-        locker.unlock();
-        return {changeMessage(address, stored)};
-    }
-    ++m_changes;
-    store(address, value);
+    if (m_received.size() >= kReceivedKept)
+      m_received.removeFirst();
+    m_received.append(message);
+    if (m_bulk.handle(message, replies))
+      return replies;
+  }
+  if (handleLibraryMessage(message, replies))
+    return replies;
+  bool request = false;
+  Address address;
+  qint32 value = 0;
+  if (!parse(message, request, address, value))
     return {};
+  QMutexLocker locker(&m_mutex);
+  if (request) {
+    ++m_requests;
+    const qint32 stored = m_memory.value(key(address), 0);
+    locker.unlock();
+    return {changeMessage(address, stored)};
+  }
+  ++m_changes;
+  store(address, value);
+  return {};
 }

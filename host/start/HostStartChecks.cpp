@@ -11,7 +11,7 @@ namespace {
 // Raises the soft limit to the hard one; the hard limit.
 rlim_t raisedToHard(int resource)
 {
-  rlimit limit {};
+  rlimit limit{};
   if (::getrlimit(resource, &limit) != 0)
     return RLIM_INFINITY;
   if (limit.rlim_cur != limit.rlim_max) {
@@ -77,10 +77,11 @@ bool display(QString* sentence)
                                "screen.")
                     .arg(qEnvironmentVariable("QT_QPA_PLATFORM"));
   } else {
-    *sentence = QStringLiteral("The display %1 cannot be opened: no display server answers there, or it does not "
-                               "let this user in. Start the host on a running display, or without DISPLAY to draw its windows "
-                               "off screen.")
-                    .arg(name);
+    *sentence =
+        QStringLiteral("The display %1 cannot be opened: no display server answers there, or it does not "
+                       "let this user in. Start the host on a running display, or without DISPLAY to draw its windows "
+                       "off screen.")
+            .arg(name);
   }
   return false;
 }

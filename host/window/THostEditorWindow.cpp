@@ -71,7 +71,7 @@ bool THostEditorWindow::open(QString* error)
   // The page's own size counts only where the screen is unknown.
   int width = kDefaultWidth;
   int height = kDefaultHeight;
-  tagPROPPAGEINFO info {};
+  tagPROPPAGEINFO info{};
   if (SUCCEEDED(m_page->GetPageInfo(&info))) {
     if (info.size.cx > 0 && info.size.cy > 0) {
       width = info.size.cx;
@@ -81,12 +81,12 @@ bool THostEditorWindow::open(QString* error)
     CoTaskMemFree(info.pszDocString);
     CoTaskMemFree(info.pszHelpFile);
   }
-  Rect available {};
-  Rect bounds {};
+  Rect available{};
+  Rect bounds{};
   if (GetAvailableWindowPositioningBounds(&available) == noErr)
     bounds = THostWindowSize::contentBounds(available, m_keptSize);
   else
-    bounds = Rect {0, 0, SInt16(height), SInt16(width)};
+    bounds = Rect{0, 0, SInt16(height), SInt16(width)};
   width = bounds.right - bounds.left;
   height = bounds.bottom - bounds.top;
   if (CreateNewWindow(&bounds, &m_window) != noErr) {
@@ -99,11 +99,12 @@ bool THostEditorWindow::open(QString* error)
   setTitle(m_window, QLatin1String(kTitle));
 
   m_upp = NewEventHandlerUPP(&THostEditorWindow::onWindowEvent);
-  const EventTypeSpec types[] = {{kEventClassWindow, kEventWindowBoundsChanged}, {kEventClassKeyboard, kEventRawKeyDown}};
+  const EventTypeSpec types[] = {{kEventClassWindow, kEventWindowBoundsChanged},
+                                 {kEventClassKeyboard, kEventRawKeyDown}};
   InstallApplicationEventHandler(m_upp, 2, types, this, &m_handler);
 
   ShowWindow(m_window);
-  const tagRECT rect {0, 0, width, height};
+  const tagRECT rect{0, 0, width, height};
   const HRESULT hr = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false);
   if (FAILED(hr)) {
     *error = QStringLiteral("the editor page did not activate: %1").arg(hostResultText(hr));
@@ -139,10 +140,10 @@ void THostEditorWindow::close()
 
 void THostEditorWindow::followBounds()
 {
-  Rect bounds {};
+  Rect bounds{};
   if (!m_page || GetWindowBounds(m_window, kWindowContentRgn, &bounds) != noErr)
     return;
-  const tagRECT rect {0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+  const tagRECT rect{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
   m_size = QSize(rect.right, rect.bottom);
   m_page->Move(&rect);
 }

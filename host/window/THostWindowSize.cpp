@@ -26,7 +26,7 @@ Rect THostWindowSize::contentBounds(const Rect& available, const QSize& wanted)
   const int height = wanted.isValid() ? std::min(wanted.height(), roomHeight) : roomHeight;
   const int left = available.left + kFrameSide;
   const int top = available.top + kFrameTop;
-  return Rect {SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+  return Rect{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
 }
 
 QSize THostWindowSize::load(const QString& sessionFile)

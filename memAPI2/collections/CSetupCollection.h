@@ -5,14 +5,14 @@
 
 class CSetupCollection : public CTableCollection {
 public:
-    static constexpr quint32 kOldSetupRecordBytes = 4700;
+  static constexpr quint32 kOldSetupRecordBytes = 4700;
 
-    explicit CSetupCollection(void* mixer);
-    qint16 ImportData(const quint8* source, quint32 sourceSize, quint8* destination, quint32 destinationSize,
-                      quint16 r, quint8* converted) override;
+  explicit CSetupCollection(void* mixer);
+  qint16 ImportData(const quint8* source, quint32 sourceSize, quint8* destination, quint32 destinationSize, quint16 r,
+                    quint8* converted) override;
 
 protected:
-    void InstallFilter() override;
+  void InstallFilter() override;
 };
 
 // 0 for the setup values a deliver leaves alone, else 1; looks at element and parameter only.

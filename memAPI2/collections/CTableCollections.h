@@ -7,37 +7,37 @@
 // Runs the common Initialize steps over a version table.
 class CTableCollection : public CCollectionBase {
 public:
-    CTableCollection(void* mixer, const VerCtrlTable* table, quint16 current, quint16 last, quint16 banks);
-    void Initialize() override;
+  CTableCollection(void* mixer, const VerCtrlTable* table, quint16 current, quint16 last, quint16 banks);
+  void Initialize() override;
 
 protected:
-    virtual void InstallFilter() {}
+  virtual void InstallFilter() {}
 
 private:
-    const VerCtrlTable* m_table;
+  const VerCtrlTable* m_table;
 };
 
 class CPragramCollection : public CTableCollection {
 public:
-    explicit CPragramCollection(void* mixer);
+  explicit CPragramCollection(void* mixer);
 };
 
 class CControlCollection : public CTableCollection {
 public:
-    explicit CControlCollection(void* mixer);
+  explicit CControlCollection(void* mixer);
 };
 
 class CUdefLayerCollection : public CTableCollection {
 public:
-    explicit CUdefLayerCollection(void* mixer);
+  explicit CUdefLayerCollection(void* mixer);
 };
 
 class CUdefKeyCollection : public CTableCollection {
 public:
-    explicit CUdefKeyCollection(void* mixer);
+  explicit CUdefKeyCollection(void* mixer);
 };
 
 class CAsgnLayerCollection : public CTableCollection {
 public:
-    explicit CAsgnLayerCollection(void* mixer);
+  explicit CAsgnLayerCollection(void* mixer);
 };

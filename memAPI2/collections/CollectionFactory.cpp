@@ -7,43 +7,46 @@
 
 namespace {
 enum : quint16 {
-    kCollectionProgram = 4,
-    kCollectionControl = 5,
-    kCollectionUdefLayer = 6,
-    kCollectionUdefKey = 8,
-    kCollectionSetup = 9,
-    kCollectionAsgnLayer = 11,
+  kCollectionProgram = 4,
+  kCollectionControl = 5,
+  kCollectionUdefLayer = 6,
+  kCollectionUdefKey = 8,
+  kCollectionSetup = 9,
+  kCollectionAsgnLayer = 11,
 };
-} // namespace
+}  // namespace
 
 CCollectionBase* mem_CreateCollection(CMixerMemory* root, quint16 kind)
 {
-    CCollectionBase* collection;
-    switch (kind) {
-    case kCollectionProgram:
-        collection = new CPragramCollection(root);
-        break;
-    case kCollectionControl:
-        collection = new CControlCollection(root);
-        break;
-    case kCollectionUdefLayer:
-        collection = new CUdefLayerCollection(root);
-        break;
-    case kCollectionUdefKey:
-        collection = new CUdefKeyCollection(root);
-        break;
-    case kCollectionSetup:
-        collection = new CSetupCollection(root);
-        break;
-    case kCollectionAsgnLayer:
-        collection = new CAsgnLayerCollection(root);
-        break;
-    default:
-        collection = new CCollectionBase(root); // a slot without a class of its own: never ready
-        break;
-    }
-    collection->Initialize();
-    return collection;
+  CCollectionBase* collection;
+  switch (kind) {
+  case kCollectionProgram:
+    collection = new CPragramCollection(root);
+    break;
+  case kCollectionControl:
+    collection = new CControlCollection(root);
+    break;
+  case kCollectionUdefLayer:
+    collection = new CUdefLayerCollection(root);
+    break;
+  case kCollectionUdefKey:
+    collection = new CUdefKeyCollection(root);
+    break;
+  case kCollectionSetup:
+    collection = new CSetupCollection(root);
+    break;
+  case kCollectionAsgnLayer:
+    collection = new CAsgnLayerCollection(root);
+    break;
+  default:
+    collection = new CCollectionBase(root);  // a slot without a class of its own: never ready
+    break;
+  }
+  collection->Initialize();
+  return collection;
 }
 
-void mem_DestroyCollection(CCollectionBase* collection) { delete collection; }
+void mem_DestroyCollection(CCollectionBase* collection)
+{
+  delete collection;
+}

@@ -20,9 +20,9 @@ extern const VerCtrlTable SetUpVerTable[6];
 
 // Setup values kept out of a setup deliver: element and an inclusive parameter range.
 struct SetupFilterRange {
-    quint16 element;
-    quint16 firstParam;
-    quint16 lastParam;
+  quint16 element;
+  quint16 firstParam;
+  quint16 lastParam;
 };
 extern const SetupFilterRange SetupDeliverFilterTable[];
 extern const quint32 SetupDeliverFilterCount;

@@ -4,22 +4,21 @@
 
 #include "memAPI2/container/CSmtRecHdr.h"
 
-class CSmtMemRec : public CSmtRecHdr
-{
+class CSmtMemRec : public CSmtRecHdr {
 public:
-    CSmtMemRec(quint16 key, const void* data, quint32 size);
-    ~CSmtMemRec() override;
+  CSmtMemRec(quint16 key, const void* data, quint32 size);
+  ~CSmtMemRec() override;
 
-    // False when the payload could not be copied.
-    bool IsValid() const { return m_data != nullptr || m_hdr.length == 0; }
+  // False when the payload could not be copied.
+  bool IsValid() const { return m_data != nullptr || m_hdr.length == 0; }
 
-    // Appends a new data record at the end of this record's sibling chain.
-    void AddData(quint16 key, const void* data, quint32 size) override;
+  // Appends a new data record at the end of this record's sibling chain.
+  void AddData(quint16 key, const void* data, quint32 size) override;
 
 protected:
-    quint32 OwnSize() override;
-    quint32 AssembleOwn(quint8* out, quint32 position) override;
+  quint32 OwnSize() override;
+  quint32 AssembleOwn(quint8* out, quint32 position) override;
 
 private:
-    quint8* m_data = nullptr;
+  quint8* m_data = nullptr;
 };

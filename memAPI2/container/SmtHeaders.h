@@ -10,28 +10,25 @@
 
 #include <QtGlobal>
 
-struct _rec_hdr
-{
-    quint8 type = 0;     // 1 category header, 2 table, 3 data
-    quint8 padded = 0;   // 1 when one zero byte was appended to an odd payload
-    quint16 reserved = 0;
-    quint32 length = 0;  // payload length, always even
+struct _rec_hdr {
+  quint8 type = 0;  // 1 category header, 2 table, 3 data
+  quint8 padded = 0;  // 1 when one zero byte was appended to an odd payload
+  quint16 reserved = 0;
+  quint32 length = 0;  // payload length, always even
 };
 
-struct _cat_rec_hdr
-{
-    quint16 version = 0; // 0x0100
-    quint8 kind = 0;     // 0 for a root of categories
-    quint8 flags = 0;    // 0x80 for a root, 0 for a category of data records
-    quint16 entries = 0; // entries of the table that follows
-    quint16 stream = 0;  // stream identifier
+struct _cat_rec_hdr {
+  quint16 version = 0;  // 0x0100
+  quint8 kind = 0;  // 0 for a root of categories
+  quint8 flags = 0;  // 0x80 for a root, 0 for a category of data records
+  quint16 entries = 0;  // entries of the table that follows
+  quint16 stream = 0;  // stream identifier
 };
 
-struct _sub_rec_tbl
-{
-    quint16 key = 0;      // a root's table: the category's kind; a category's table: the stored index
-    quint16 reserved = 0;
-    quint32 offset = 0;   // absolute offset of the record's _rec_hdr
+struct _sub_rec_tbl {
+  quint16 key = 0;  // a root's table: the category's kind; a category's table: the stored index
+  quint16 reserved = 0;
+  quint32 offset = 0;  // absolute offset of the record's _rec_hdr
 };
 
 namespace smt {
@@ -41,10 +38,10 @@ constexpr quint8 kTypeTable = 2;
 constexpr quint8 kTypeData = 3;
 constexpr quint16 kVersion = 0x0100;
 constexpr quint8 kFlagRoot = 0x80;
-constexpr quint16 kStreamId = 0x0300; // the identifier every writer of the system uses
+constexpr quint16 kStreamId = 0x0300;  // the identifier every writer of the system uses
 constexpr quint32 kHeaderSize = 8;
 
-} // namespace smt
+}  // namespace smt
 
 // Readers: copy the 8 bytes at position into the structure in the machine's order and return
 // position + 8. The caller has checked that the 8 bytes lie inside the buffer.

@@ -30,4 +30,4 @@ const KindEntry kKindTable[] = {
 
 const int kKindTableSize = static_cast<int>(sizeof kKindTable / sizeof kKindTable[0]);
 
-} // namespace smt
+}  // namespace smt

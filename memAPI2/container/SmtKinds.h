@@ -6,17 +6,16 @@
 namespace smt {
 
 enum class KeyRule : quint8 {
-    UpTo256,     // 0..255 as is, 256 stored as 0xFFFE and read back as 256
-    Below256,    // 0..255 as is
-    PlusOne,     // stored as index + 1 (16-bit), read back as key - 1
-    Unchanged,   // any index as is
-    NoIndex,     // stored as 0, read back as 256
+  UpTo256,  // 0..255 as is, 256 stored as 0xFFFE and read back as 256
+  Below256,  // 0..255 as is
+  PlusOne,  // stored as index + 1 (16-bit), read back as key - 1
+  Unchanged,  // any index as is
+  NoIndex,  // stored as 0, read back as 256
 };
 
-struct KindEntry
-{
-    quint8 kind;
-    KeyRule rule;
+struct KindEntry {
+  quint8 kind;
+  KeyRule rule;
 };
 
 // The accepted kinds (data file SmtKindTable.cpp).
@@ -35,4 +34,4 @@ bool indexToKey(quint8 kind, quint16 index, quint16* key);
 // Maps a stored key back to the index; a kind outside the table gives the key as stored.
 quint16 keyToIndex(quint8 kind, quint16 key);
 
-} // namespace smt
+}  // namespace smt

@@ -12,24 +12,30 @@
 
 CChCopy* mem_CreateChCopy(CMixerMemory* root)
 {
-    CChCopy* copy = new CChCopy(root, 1, mem_CopyFilter);
-    copy->Initialize();
-    return copy;
+  CChCopy* copy = new CChCopy(root, 1, mem_CopyFilter);
+  copy->Initialize();
+  return copy;
 }
 
-void mem_DestroyChCopy(CChCopy* copy) { delete copy; }
+void mem_DestroyChCopy(CChCopy* copy)
+{
+  delete copy;
+}
 
 CGlobalCopy* mem_CreateGlobalCopy(CMixerMemory* root)
 {
-    CGlobalCopy* copy = new CGlobalCopy(root, 0, mem_GlobalPasteFilter);
-    copy->Initialize();
-    return copy;
+  CGlobalCopy* copy = new CGlobalCopy(root, 0, mem_GlobalPasteFilter);
+  copy->Initialize();
+  return copy;
 }
 
-void mem_DestroyGlobalCopy(CGlobalCopy* copy) { delete copy; }
+void mem_DestroyGlobalCopy(CGlobalCopy* copy)
+{
+  delete copy;
+}
 
 void mem_ClearGlobalPasteUndo(CMixerMemory* root)
 {
-    if (CGlobalCopy* copy = root ? root->GetGlobalCopy() : nullptr)
-        copy->ClearUndo();
+  if (CGlobalCopy* copy = root ? root->GetGlobalCopy() : nullptr)
+    copy->ClearUndo();
 }

@@ -9,10 +9,9 @@ using namespace Elem;
 
 namespace {
 
-struct ElementRun
-{
-    quint32 first;
-    quint32 last;
+struct ElementRun {
+  quint32 first;
+  quint32 last;
 };
 
 constexpr ElementRun kCreationRuns[] = {
@@ -36,37 +35,36 @@ constexpr ElementRun kCreationRuns[] = {
     {kSceneReserved, kMorraWindow},
 };
 
-struct CreationOrder
-{
-    quint32 elements[kNumElementDesc];
+struct CreationOrder {
+  quint32 elements[kNumElementDesc];
 };
 
 constexpr CreationOrder inRuns()
 {
-    CreationOrder order{};
-    quint32 k = 0;
-    for (const ElementRun& run : kCreationRuns) {
-        for (quint32 e = run.first; e <= run.last && k < kNumElementDesc; ++e)
-            order.elements[k++] = e;
-    }
-    return order;
+  CreationOrder order{};
+  quint32 k = 0;
+  for (const ElementRun& run : kCreationRuns) {
+    for (quint32 e = run.first; e <= run.last && k < kNumElementDesc; ++e)
+      order.elements[k++] = e;
+  }
+  return order;
 }
 
 constexpr CreationOrder kCreationOrder = inRuns();
 
 constexpr bool runsHoldEveryElementOnce()
 {
-    bool seen[kNumElementDesc] = {};
-    quint32 count = 0;
-    for (const ElementRun& run : kCreationRuns) {
-        for (quint32 e = run.first; e <= run.last; ++e) {
-            if (e >= kNumElementDesc || seen[e])
-                return false;
-            seen[e] = true;
-            ++count;
-        }
+  bool seen[kNumElementDesc] = {};
+  quint32 count = 0;
+  for (const ElementRun& run : kCreationRuns) {
+    for (quint32 e = run.first; e <= run.last; ++e) {
+      if (e >= kNumElementDesc || seen[e])
+        return false;
+      seen[e] = true;
+      ++count;
     }
-    return count == kNumElementDesc;
+  }
+  return count == kNumElementDesc;
 }
 static_assert(runsHoldEveryElementOnce(), "the creation runs hold every element once");
 

@@ -1223,24 +1223,24 @@ namespace {
 
 constexpr quint32 descWord(const quint8* p, int bytes)
 {
-    quint32 v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = (v << 8) | p[i];
-    return v;
+  quint32 v = 0;
+  for (int i = 0; i < bytes; ++i)
+    v = (v << 8) | p[i];
+  return v;
 }
 
 // Every record stands at the place of its element number and the records fill the table.
 constexpr bool recordsInElementOrder()
 {
-    const quint8* p = gElementDescData;
-    const quint32 count = descWord(p, 4);
-    p += 4;
-    for (quint32 element = 0; element < count; ++element) {
-        if (descWord(p + 4, 2) != element)
-            return false;
-        p += 12 + 4 * descWord(p + 10, 2);
-    }
-    return count == kNumElementDesc && p == gElementDescData + sizeof(gElementDescData);
+  const quint8* p = gElementDescData;
+  const quint32 count = descWord(p, 4);
+  p += 4;
+  for (quint32 element = 0; element < count; ++element) {
+    if (descWord(p + 4, 2) != element)
+      return false;
+    p += 12 + 4 * descWord(p + 10, 2);
+  }
+  return count == kNumElementDesc && p == gElementDescData + sizeof(gElementDescData);
 }
 
 }  // namespace

@@ -18,32 +18,30 @@ namespace {
 constexpr qint16 kFirstLevel = -13800; // position 1
 // clang-format on
 
-struct LevelRun
-{
-    int step;         // in 0.01 dB
-    int lastPosition; // the run's last position
+struct LevelRun {
+  int step;  // in 0.01 dB
+  int lastPosition;  // the run's last position
 };
 
 constexpr LevelRun kPlus10dBRuns[] = {{300, 15}, {100, 33}, {20, 223}, {10, 423}, {5, 1023}};
 constexpr LevelRun kZerodBRuns[] = {{200, 3}, {100, 35}, {50, 83}, {20, 223}, {10, 423}, {5, 1023}};
 
-struct FaderLevels
-{
-    qint16 levels[kFaderLevelEntries];
+struct FaderLevels {
+  qint16 levels[kFaderLevelEntries];
 };
 
 template <std::size_t N>
 constexpr FaderLevels inRuns(const LevelRun (&runs)[N])
 {
-    FaderLevels law{};
-    law.levels[0] = kFaderLevelOff;
-    law.levels[1] = kFirstLevel;
-    int position = 1;
-    for (const LevelRun& run : runs) {
-        for (; position < run.lastPosition && position + 1 < kFaderLevelEntries; ++position)
-            law.levels[position + 1] = qint16(law.levels[position] + run.step);
-    }
-    return law;
+  FaderLevels law{};
+  law.levels[0] = kFaderLevelOff;
+  law.levels[1] = kFirstLevel;
+  int position = 1;
+  for (const LevelRun& run : runs) {
+    for (; position < run.lastPosition && position + 1 < kFaderLevelEntries; ++position)
+      law.levels[position + 1] = qint16(law.levels[position] + run.step);
+  }
+  return law;
 }
 
 constexpr FaderLevels kPlus10dB = inRuns(kPlus10dBRuns);

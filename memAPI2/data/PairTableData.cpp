@@ -1,9 +1,9 @@
-#include "memAPI2/PairTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/PairTables.h"
 
 using namespace Elem;
 
-#define W(x) quint8(((x) >> 8) & 0xFF), quint8((x) & 0xFF)
+#define W(x) quint8(((x) >> 8) & 0xFF), quint8((x)&0xFF)
 #define ROW(e, first, last, mode) W(e), W(first), W(last), W(mode)
 
 namespace {
@@ -80,7 +80,7 @@ const quint8 kAUXPairBytes[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 const PairTable ChPairTbl = {kChPairBytes};
 const PairTable BusPairTbl = {kBusPairBytes};

@@ -12,31 +12,32 @@ constexpr quint8 kFxLastUnit = 3;
 
 bool unitUsableAtCurrentRate(quint8 unit, CElement** elements)
 {
-    CElement* fs = elements ? elements[MemElem::kBackupCurrentFs] : nullptr;
-    const qint32 rateCode = fs ? fs->GetIndParam(0, 0) : 0;
-    const int row = (rateCode & 2) ? 4 : 0; // bit 1 of the rate code chooses the high rates
-    return fx_DspAsgnPelm[row + unit] < kFxDspUnassigned;
+  CElement* fs = elements ? elements[MemElem::kBackupCurrentFs] : nullptr;
+  const qint32 rateCode = fs ? fs->GetIndParam(0, 0) : 0;
+  const int row = (rateCode & 2) ? 4 : 0;  // bit 1 of the rate code chooses the high rates
+  return fx_DspAsgnPelm[row + unit] < kFxDspUnassigned;
 }
 
 bool addOnEnabled(quint8 type, CElement** elements)
 {
-    CElement* addOn = elements ? elements[MemElem::kEffectAddOnEnable] : nullptr;
-    return addOn && addOn->GetIndParam(type, 0) != 0;
+  CElement* addOn = elements ? elements[MemElem::kEffectAddOnEnable] : nullptr;
+  return addOn && addOn->GetIndParam(type, 0) != 0;
 }
 
-} // namespace
+}  // namespace
 
 qint32 fx_chkRclValidity(quint8 unit, quint8 type, quint8, quint8, CElement** elements)
 {
-    switch (fx_typePlacement(unit, type, type >= 80 && unit <= kFxLastUnit && type <= kFxLastType && addOnEnabled(type, elements))) {
-    case FxPlacement::Refused:
-        return kEffNotAvailable;
-    case FxPlacement::AddOnMissing:
-        return kEffAddOnMissing;
-    case FxPlacement::Anywhere:
-        return kMemNoError;
-    case FxPlacement::WhereUnitRuns:
-        break;
-    }
-    return unitUsableAtCurrentRate(unit, elements) ? kMemNoError : kEffUnitUnusable;
+  switch (fx_typePlacement(unit, type,
+                           type >= 80 && unit <= kFxLastUnit && type <= kFxLastType && addOnEnabled(type, elements))) {
+  case FxPlacement::Refused:
+    return kEffNotAvailable;
+  case FxPlacement::AddOnMissing:
+    return kEffAddOnMissing;
+  case FxPlacement::Anywhere:
+    return kMemNoError;
+  case FxPlacement::WhereUnitRuns:
+    break;
+  }
+  return unitUsableAtCurrentRate(unit, elements) ? kMemNoError : kEffUnitUnusable;
 }

@@ -17,23 +17,23 @@ constexpr int kStartTempo = 120;
 // The 32 words of the type; false for a type the device does not have.
 constexpr bool words(int type, quint16 (&out)[kFxNumWords])
 {
-    if (type < 0 || type >= kFxNumTypes)
-        return false;
-    for (int w = 0; w < kFxNumWords; ++w) {
-        if (type < kFxNumDefaultRecords)
-            out[w] = quint16((EffParamDefaultData[type][20 + 2 * w] << 8) | EffParamDefaultData[type][21 + 2 * w]);
-        else
-            out[w] = fx_addOnDefaults[type - kFxFirstAddOnType][w];
-    }
-    return true;
+  if (type < 0 || type >= kFxNumTypes)
+    return false;
+  for (int w = 0; w < kFxNumWords; ++w) {
+    if (type < kFxNumDefaultRecords)
+      out[w] = quint16((EffParamDefaultData[type][20 + 2 * w] << 8) | EffParamDefaultData[type][21 + 2 * w]);
+    else
+      out[w] = fx_addOnDefaults[type - kFxFirstAddOnType][w];
+  }
+  return true;
 }
 
 // The tempo a unit keeps when it takes the type.
 constexpr int tempo(int type, int current)
 {
-    if (type < 0 || type >= kFxNumTypes || fx_type[type].tempoIndex == 255)
-        return current;
-    return current < kMinTempo ? kStartTempo : current;
+  if (type < 0 || type >= kFxNumTypes || fx_type[type].tempoIndex == 255)
+    return current;
+  return current < kMinTempo ? kStartTempo : current;
 }
 
 }  // namespace FxTypeStart

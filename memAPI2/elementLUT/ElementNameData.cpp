@@ -28,14 +28,14 @@ constexpr int kNumLibraryBases = int(std::size(kLibraryBaseFirst));
 template <quint32 Element, std::size_t N>
 consteval std::array<valentry, N + 1> values(const char* const (&names)[N])
 {
-    int base = kNumLibraryBases;
-    while (Element < kLibraryBaseFirst[base - 1])
-        --base;
-    std::array<valentry, N + 1> table{};
-    for (std::size_t i = 0; i < N; ++i)
-        table[i] = {names[i], qint16(Element - kLibraryBaseFirst[base - 1]), qint16(i), qint8(base)};
-    table[N] = {nullptr, -1, -1, -1};
-    return table;
+  int base = kNumLibraryBases;
+  while (Element < kLibraryBaseFirst[base - 1])
+    --base;
+  std::array<valentry, N + 1> table{};
+  for (std::size_t i = 0; i < N; ++i)
+    table[i] = {names[i], qint16(Element - kLibraryBaseFirst[base - 1]), qint16(i), qint8(base)};
+  table[N] = {nullptr, -1, -1, -1};
+  return table;
 }
 
 // clang-format off

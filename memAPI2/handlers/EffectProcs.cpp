@@ -2,8 +2,8 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/RejectProcs.h"
 
@@ -17,75 +17,75 @@ constexpr quint32 kTempo = 50;
 // does, so that no word lies outside the new type's ranges (and a tempo type has a tempo).
 void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
 {
-    CElement* first = static_cast<CElement*>(elements[0]);
-    quint16 words[kFxNumWords] = {};
-    if (!FxTypeStart::words(type, words))
-        return;
-    for (int w = 0; w < kFxNumWords; ++w)
-        first->SetRelatedParam(Elem::kEffect, unit, kFirstWord + quint32(w), words[w], mask);
-    CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
-    const qint32 tempo = effect ? effect->GetIndParam(unit, kTempo) : 0;
-    const int kept = FxTypeStart::tempo(type, tempo);
-    if (kept != tempo)
-        first->SetRelatedParam(Elem::kEffect, unit, kTempo, kept, mask);
+  CElement* first = static_cast<CElement*>(elements[0]);
+  quint16 words[kFxNumWords] = {};
+  if (!FxTypeStart::words(type, words))
+    return;
+  for (int w = 0; w < kFxNumWords; ++w)
+    first->SetRelatedParam(Elem::kEffect, unit, kFirstWord + quint32(w), words[w], mask);
+  CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
+  const qint32 tempo = effect ? effect->GetIndParam(unit, kTempo) : 0;
+  const int kept = FxTypeStart::tempo(type, tempo);
+  if (kept != tempo)
+    first->SetRelatedParam(Elem::kEffect, unit, kTempo, kept, mask);
 }
 
 // The same parameter on every other effect unit, as linked writes with the write's mask.
 void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 mask)
 {
-    CElement* first = static_cast<CElement*>(elements[0]);
-    for (quint32 unit = 0; unit < kEffectUnits; ++unit) {
-        if (unit != *params->channel)
-            first->SetRelatedParam(*params->element, unit, *params->param, *params->value, mask);
-    }
+  CElement* first = static_cast<CElement*>(elements[0]);
+  for (quint32 unit = 0; unit < kEffectUnits; ++unit) {
+    if (unit != *params->channel)
+      first->SetRelatedParam(*params->element, unit, *params->param, *params->value, mask);
+  }
 }
 
-} // namespace
+}  // namespace
 
 quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
 {
-    if (*params->param != HandlerParam::kEffectType)
-        return 1;
-    CElement* first = static_cast<CElement*>(elements[0]);
-    if (first->GetRecalling())
-        return 1; // a recalled or loaded effect is taken as it is
-    const qint32 validity = mem_FxTypeValidity(quint8(*params->channel & 0xFF), quint8(*params->value & 0xFF),
-                                               reinterpret_cast<CElement**>(elements));
-    if (validity == kEffNotAvailable || validity == kEffAddOnMissing)
-        return 0;
-    CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
-    const quint32 unit = *params->channel;
-    const int type = int(*params->value & 0xFF);
-    if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, HandlerParam::kEffectType) & 0xFF) != type)
-        loadTypeWords(elements, unit, type, mask);
+  if (*params->param != HandlerParam::kEffectType)
     return 1;
+  CElement* first = static_cast<CElement*>(elements[0]);
+  if (first->GetRecalling())
+    return 1;  // a recalled or loaded effect is taken as it is
+  const qint32 validity = mem_FxTypeValidity(quint8(*params->channel & 0xFF), quint8(*params->value & 0xFF),
+                                             reinterpret_cast<CElement**>(elements));
+  if (validity == kEffNotAvailable || validity == kEffAddOnMissing)
+    return 0;
+  CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
+  const quint32 unit = *params->channel;
+  const int type = int(*params->value & 0xFF);
+  if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, HandlerParam::kEffectType) & 0xFF) != type)
+    loadTypeWords(elements, unit, type, mask);
+  return 1;
 }
 
 quint8 BackupEffectProc(void** elements, ElementParams* params, quint32 mask)
 {
-    if (*params->param != HandlerParam::kEffectMeterPos)
-        return 1;
-    mirrorToOtherUnits(elements, params, mask);
+  if (*params->param != HandlerParam::kEffectMeterPos)
     return 1;
+  mirrorToOtherUnits(elements, params, mask);
+  return 1;
 }
 
 quint8 BackupMemoryEfLibraryProc(void** elements, ElementParams* params, quint32 mask)
 {
-    if (*params->param < HandlerParam::kMemEfLibUndoStatus || *params->param > HandlerParam::kMemEfLibUndoNum)
-        return 1; // the current and last numbers and the edit flag stay per unit
-    mirrorToOtherUnits(elements, params, mask);
-    return 1;
+  if (*params->param < HandlerParam::kMemEfLibUndoStatus || *params->param > HandlerParam::kMemEfLibUndoNum)
+    return 1;  // the current and last numbers and the edit flag stay per unit
+  mirrorToOtherUnits(elements, params, mask);
+  return 1;
 }
 
 quint8 GEQProc(void** elements, ElementParams* params, quint32 mask)
 {
-    switch (*params->param) {
-    case HandlerParam::kGEQReserved:
-        return 1;
-    case HandlerParam::kGEQLinkOn:
-    case HandlerParam::kGEQLinkType:
-        return GEQLinkSetProc(elements, params, mask);
-    default:
-        return GEQLinkProc(elements, params, mask);
-    }
+  switch (*params->param) {
+  case HandlerParam::kGEQReserved:
+    return 1;
+  case HandlerParam::kGEQLinkOn:
+  case HandlerParam::kGEQLinkType:
+    return GEQLinkSetProc(elements, params, mask);
+  default:
+    return GEQLinkProc(elements, params, mask);
+  }
 }

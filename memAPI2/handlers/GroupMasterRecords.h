@@ -4,31 +4,31 @@
 #include "memAPI2/MemTypes.h"
 
 struct GroupMasterMasterClass {
-    struct GroupMasterChannelClass;
+  struct GroupMasterChannelClass;
 
-    typedef void (*AssignFunction)(void** elements, const GroupMasterMasterClass* master,
-                                   const GroupMasterChannelClass* channelRecord, quint8 enabled, quint32 channel,
-                                   quint32 group, quint32 mask);
-    typedef void (*MasterSetter)(void** elements, const GroupMasterMasterClass* master, quint32 number,
-                                 qint32 value, quint32 mask);
-    typedef void (*ChannelSetter)(void** elements, const GroupMasterChannelClass* channelRecord, quint32 channel,
-                                  qint32 value, quint32 mask);
+  typedef void (*AssignFunction)(void** elements, const GroupMasterMasterClass* master,
+                                 const GroupMasterChannelClass* channelRecord, quint8 enabled, quint32 channel,
+                                 quint32 group, quint32 mask);
+  typedef void (*MasterSetter)(void** elements, const GroupMasterMasterClass* master, quint32 number, qint32 value,
+                               quint32 mask);
+  typedef void (*ChannelSetter)(void** elements, const GroupMasterChannelClass* channelRecord, quint32 channel,
+                                qint32 value, quint32 mask);
 
-    struct GroupMasterChannelClass {
-        quint16 onElement, onParam;         // the switch the user operates
-        quint16 stateElement, stateParam;   // the effective state
-        quint16 assignElement, assignParam; // master number + 1, 0 for none
-        quint32 channelOffset;              // added to the channel for the effective state (solo)
-        const GroupMasterMasterClass* master;
-        ChannelSetter setter;
-    };
+  struct GroupMasterChannelClass {
+    quint16 onElement, onParam;  // the switch the user operates
+    quint16 stateElement, stateParam;  // the effective state
+    quint16 assignElement, assignParam;  // master number + 1, 0 for none
+    quint32 channelOffset;  // added to the channel for the effective state (solo)
+    const GroupMasterMasterClass* master;
+    ChannelSetter setter;
+  };
 
-    quint16 enableElement, enableParam; // master enable, channel 0
-    quint16 switchElement, switchParam; // master switch, channel = master number
-    quint32 channelRecordCount;
-    const GroupMasterChannelClass* const* channelRecords;
-    AssignFunction assign;
-    MasterSetter setter;
+  quint16 enableElement, enableParam;  // master enable, channel 0
+  quint16 switchElement, switchParam;  // master switch, channel = master number
+  quint32 channelRecordCount;
+  const GroupMasterChannelClass* const* channelRecords;
+  AssignFunction assign;
+  MasterSetter setter;
 };
 
 using GroupMasterChannelClass = GroupMasterMasterClass::GroupMasterChannelClass;

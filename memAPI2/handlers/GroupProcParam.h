@@ -3,15 +3,15 @@
 #include "memAPI2/handlers/GroupMasterRecords.h"
 
 struct GroupProcParam {
-    quint16 target;       // the element the group acts on
-    quint16 pair;         // the module's pair switch element
-    quint16 groups;       // number of groups
-    quint16 sceneGroup;   // holds the enable switches (channel 0)
-    quint16 firstEnable;  // enable of group g = firstEnable + g
-    quint16 channelGroup; // holds the assign switches
-    quint16 firstAssign;  // assign switch of group g = firstAssign + g
-    quint16 levelParam;   // reference fader level (fader groups; 0 otherwise)
-    const GroupMasterChannelClass* master; // null for EQ and dynamics groups
+  quint16 target;  // the element the group acts on
+  quint16 pair;  // the module's pair switch element
+  quint16 groups;  // number of groups
+  quint16 sceneGroup;  // holds the enable switches (channel 0)
+  quint16 firstEnable;  // enable of group g = firstEnable + g
+  quint16 channelGroup;  // holds the assign switches
+  quint16 firstAssign;  // assign switch of group g = firstAssign + g
+  quint16 levelParam;  // reference fader level (fader groups; 0 otherwise)
+  const GroupMasterChannelClass* master;  // null for EQ and dynamics groups
 };
 
 extern const GroupProcParam GroupParamInFader;

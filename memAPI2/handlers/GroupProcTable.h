@@ -4,13 +4,13 @@
 #include "memAPI2/MemTypes.h"
 
 struct GroupProcEntry {
-    quint32 element;
-    GroupProc handler;
+  quint32 element;
+  GroupProc handler;
 };
 
 struct GroupProcTableDesc {
-    quint32 rowCount;
-    const GroupProcEntry* rows;
+  quint32 rowCount;
+  const GroupProcEntry* rows;
 };
 
 constexpr quint32 kGroupProcTableRows = 160;

@@ -11,34 +11,49 @@ constexpr quint32 kNumElements = 413;
 
 inline CElement* at(void** elements, quint32 number)
 {
-    return number < kNumElements ? static_cast<CElement*>(elements[number]) : nullptr;
+  return number < kNumElements ? static_cast<CElement*>(elements[number]) : nullptr;
 }
 
-inline CElement* first(void** elements) { return static_cast<CElement*>(elements[0]); }
+inline CElement* first(void** elements)
+{
+  return static_cast<CElement*>(elements[0]);
+}
 
 // Parameter p of channel c of element e; 0 when the element does not exist.
 inline qint32 get(void** elements, quint32 e, quint32 c, quint32 p)
 {
-    CElement* element = at(elements, e);
-    return element ? element->GetIndParam(c, p) : 0;
+  CElement* element = at(elements, e);
+  return element ? element->GetIndParam(c, p) : 0;
 }
 
 // A linked write: no range check, no handler; its result is for the caller to look at or not.
 inline qint16 related(void** elements, quint32 e, quint32 c, quint32 p, qint32 v, quint32 mask)
 {
-    return first(elements)->SetRelatedParam(e, c, p, v, mask);
+  return first(elements)->SetRelatedParam(e, c, p, v, mask);
 }
 
-inline bool recalling(void** elements) { return first(elements)->GetRecalling() != 0; }
-inline bool sceneRecalling(void** elements) { return first(elements)->GetSceneRecalling() != 0; }
+inline bool recalling(void** elements)
+{
+  return first(elements)->GetRecalling() != 0;
+}
+inline bool sceneRecalling(void** elements)
+{
+  return first(elements)->GetSceneRecalling() != 0;
+}
 
-inline quint32 partner(quint32 channel) { return channel ^ 1u; }
-inline quint32 evenChannel(quint32 channel) { return channel & ~1u; }
+inline quint32 partner(quint32 channel)
+{
+  return channel ^ 1u;
+}
+inline quint32 evenChannel(quint32 channel)
+{
+  return channel & ~1u;
+}
 
 // Parameter 0 of the module's pair element for that channel.
 inline bool paired(void** elements, quint32 pairElement, quint32 channel)
 {
-    return get(elements, pairElement, channel, 0) != 0;
+  return get(elements, pairElement, channel, 0) != 0;
 }
 
-} // namespace Handler
+}  // namespace Handler

@@ -4,54 +4,54 @@
 #include "memAPI2/MemElementNumbers.h"
 
 namespace HandlerElem {
-using Elem::kInputSurround;
-using Elem::kBusToMatrix;
-using Elem::kBusToMatrixPan;
 using Elem::kAUXToMatrix;
 using Elem::kAUXToMatrixPan;
-using Elem::kStereoToMatrix;
-using Elem::kStereoOut;
+using Elem::kBackupEffect;
+using Elem::kBackupInPatchTitle;  // first of the ten edit-buffer titles
+using Elem::kBackupLCDCursorPos;
+using Elem::kBackupMemoryEfLibrary;
+using Elem::kBackupMonitor;
+using Elem::kBackupMonLibraryTitle;
+using Elem::kBackupSolo;
+using Elem::kBusToMatrix;
+using Elem::kBusToMatrixPan;
+using Elem::kCardFiler;
+using Elem::kInputSurround;
+using Elem::kSetupCntrlChangeTable;
 using Elem::kSetupEncoderFunc;
-using Elem::kSetupUserDefine;
+using Elem::kSetupPortNameD2TrIn;
+using Elem::kSetupPortNameOmniOut;
+using Elem::kSetupPortNameSlotIn;
 using Elem::kSetupRemote;
 using Elem::kSetupRemoteUDFBank;
 using Elem::kSetupRemoteUDFBCName;
 using Elem::kSetupRemoteUDFBDForm;
-using Elem::kSetupPortNameSlotIn;
-using Elem::kSetupPortNameD2TrIn;
-using Elem::kSetupPortNameOmniOut;
 using Elem::kSetupSoloChOn;
-using Elem::kSetupSurrMonitor;
-using Elem::kSetupCntrlChangeTable;
 using Elem::kSetupSurrBusAssign;
-using Elem::kBackupLCDCursorPos;
-using Elem::kBackupMemoryEfLibrary;
-using Elem::kBackupMonitor;
-using Elem::kBackupEffect;
-using Elem::kBackupSolo;
-using Elem::kBackupInPatchTitle;  // first of the ten edit-buffer titles
-using Elem::kBackupMonLibraryTitle;
-using Elem::kCardFiler;
-}
+using Elem::kSetupSurrMonitor;
+using Elem::kSetupUserDefine;
+using Elem::kStereoOut;
+using Elem::kStereoToMatrix;
+}  // namespace HandlerElem
 
 namespace HandlerParam {
 enum : quint32 {
-    kEffectType = MemParam::kEffectType, // element 87
-    kEffectMeterPos = 10,                // element 300
-    kMemEfLibUndoStatus = 3,             // element 272
-    kMemEfLibUndoKind = 4,
-    kMemEfLibUndoNum = 5,
-    kGEQLinkOn = 1,                      // element 86
-    kGEQLinkType = 2,
-    kGEQReserved = 39,
-    kPreference = 0,                     // element 128
-    kRemoteTarget = 72,                  // element 90
-    kRemoteSwOnLatch = 16,               // element 151
-    kSpeakerOscOn = 26,                  // element 175
-    kSpeakerOscRotOn = 27,
-    kMonitorBusSolo = 22,
-    kSoloInOut = 6,                      // element 172
-    kSoloLocal = 0,                      // element 303
-    kMonitorSurrLevel = 19,              // element 276
+  kEffectType = MemParam::kEffectType,  // element 87
+  kEffectMeterPos = 10,  // element 300
+  kMemEfLibUndoStatus = 3,  // element 272
+  kMemEfLibUndoKind = 4,
+  kMemEfLibUndoNum = 5,
+  kGEQLinkOn = 1,  // element 86
+  kGEQLinkType = 2,
+  kGEQReserved = 39,
+  kPreference = 0,  // element 128
+  kRemoteTarget = 72,  // element 90
+  kRemoteSwOnLatch = 16,  // element 151
+  kSpeakerOscOn = 26,  // element 175
+  kSpeakerOscRotOn = 27,
+  kMonitorBusSolo = 22,
+  kSoloInOut = 6,  // element 172
+  kSoloLocal = 0,  // element 303
+  kMonitorSurrLevel = 19,  // element 276
 };
 }

@@ -13,4 +13,4 @@ void parameterRange(void** elements, quint32 e, quint32 p, qint32* minimum, qint
 // shortened value and the partner follows. 0 (the write refused) when no step is left, else 1.
 quint8 stepWithPartner(void** elements, ElementParams* write, quint32 p, quint32 mask);
 
-} // namespace Handler
+}  // namespace Handler

@@ -5,8 +5,8 @@
 
 // Preference switches: one {channel, value} record per channel of kSetupPreference.
 struct PreferenceDefaultRecord {
-    quint8 channel;
-    quint8 value;
+  quint8 channel;
+  quint8 value;
 };
 constexpr int kPreferenceDefaultRecords = 46;
 extern const PreferenceDefaultRecord PreferenceDefaultTable[kPreferenceDefaultRecords];
@@ -30,9 +30,9 @@ constexpr int kRmtDefaultBanks = 4;
 constexpr int kRmtStrips = 16;
 constexpr int kRmtDefaultRecordBytes = 338;
 constexpr int kRmtTitleOffset = 0;
-constexpr int kRmtStripOffset = 16;     // 16 strips of 20 characters
+constexpr int kRmtStripOffset = 16;  // 16 strips of 20 characters
 constexpr int kRmtStripBytes = 20;
-constexpr int kRmtLatchOffset = 336;    // u16
+constexpr int kRmtLatchOffset = 336;  // u16
 extern const char RmtDefault[kRmtDefaultBanks][kRmtDefaultRecordBytes + 1];
 
 // Places of a remote message format: 0-255 a MIDI byte, kPlaceValue the control's value,
@@ -40,12 +40,12 @@ extern const char RmtDefault[kRmtDefaultBanks][kRmtDefaultRecordBytes + 1];
 constexpr quint16 kPlaceValue = 256;
 constexpr quint16 kPlaceEmpty = 257;
 constexpr quint16 kPlaceEnd = 258;
-constexpr quint16 kStripByte = 0x1000; // in the tables only: add the strip number to the low byte
+constexpr quint16 kStripByte = 0x1000;  // in the tables only: add the strip number to the low byte
 constexpr int kRmtMessagePlaces = 16;
 struct RemoteBankMessages {
-    quint16 switchMessage[kRmtMessagePlaces]; // empty when it starts with 0
-    quint16 faderMessage[kRmtMessagePlaces];
-    quint16 encoderMessage[kRmtMessagePlaces];
+  quint16 switchMessage[kRmtMessagePlaces];  // empty when it starts with 0
+  quint16 faderMessage[kRmtMessagePlaces];
+  quint16 encoderMessage[kRmtMessagePlaces];
 };
 extern const RemoteBankMessages RemoteBankMessageTable[kRmtDefaultBanks];
 
@@ -56,22 +56,22 @@ extern const char UndoTitleDefault[kLongNameChars + 1];
 constexpr int kUserDefineBanks = 8;
 constexpr int kUserDefineDefaultKeys = 8;
 struct UserDefineDefaultRecord {
-    char name[kLongNameChars + 1];
-    quint8 function[kUserDefineDefaultKeys];
-    quint8 argument[kUserDefineDefaultKeys];
+  char name[kLongNameChars + 1];
+  quint8 function[kUserDefineDefaultKeys];
+  quint8 argument[kUserDefineDefaultKeys];
 };
 extern const UserDefineDefaultRecord UserDefineDefaultTable[kUserDefineBanks];
 
 // Values that differ per channel: {element, parameter, channel, value}.
 struct ChannelValueDefault {
-    quint32 element;
-    quint32 param;
-    quint32 channel;
-    qint32 value;
+  quint32 element;
+  quint32 param;
+  quint32 channel;
+  qint32 value;
 };
 struct ChannelValueDefaults {
-    quint32 count;
-    const ChannelValueDefault* rows;
+  quint32 count;
+  const ChannelValueDefault* rows;
 };
 extern const ChannelValueDefaults StereoOutDefaults;
 extern const ChannelValueDefaults SetupEncoderFuncDefaults;
@@ -80,9 +80,9 @@ extern const ChannelValueDefaults SurrBusSetupDefaults;
 
 // The control-change table: runs of consecutive values over channels 0..channels-1.
 struct ControlChangeRun {
-    quint32 param;
-    quint32 channels;
-    quint32 firstValue;
+  quint32 param;
+  quint32 channels;
+  quint32 firstValue;
 };
 constexpr int kControlChangeRuns = 5;
 extern const ControlChangeRun ControlChangeDefaultTable[kControlChangeRuns];
@@ -90,5 +90,5 @@ extern const ControlChangeRun ControlChangeDefaultTable[kControlChangeRuns];
 // Per MIDI channel, three bytes for each of the 114 channels of kSetupCntrlChangeTable.
 constexpr int kMidiCtlChannels = 16;
 constexpr int kMidiCtlEntries = 114;
-constexpr int kMidiCtlRecordBytes = 3 * kMidiCtlEntries; // 342
+constexpr int kMidiCtlRecordBytes = 3 * kMidiCtlEntries;  // 342
 extern const quint8 MidiCtlDefault[kMidiCtlChannels][kMidiCtlRecordBytes];

@@ -8,7 +8,7 @@ void setDefault_OutPortName(CElement** elements);
 void setDefault_RemoteUDEF(CElement** elements);
 void setDefault_RemoteUDEFBank(CElement** elements, quint32 bank);
 void setDefault_PluginUDEF(CElement** elements);
-void setDefault_PluginUDEFBank(CElement** elements, quint32 bank); // nothing calls it
+void setDefault_PluginUDEFBank(CElement** elements, quint32 bank);  // nothing calls it
 void setDefault_UndoTitle(CElement** elements);
 void setDefault_SetupUserDefine(CElement** elements, quint32 bank);
 void setDefault_StereoOut(CElement** elements);

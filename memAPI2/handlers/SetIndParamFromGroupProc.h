@@ -3,5 +3,5 @@
 #pragma once
 #include "memAPI2/MemTypes.h"
 
-qint16 SetIndParamFromGroupProc(CElement** elements, quint32 element, quint32 channel, quint32 param,
-                                qint32 value, quint32 mask);
+qint16 SetIndParamFromGroupProc(CElement** elements, quint32 element, quint32 channel, quint32 param, qint32 value,
+                                quint32 mask);

@@ -3,13 +3,13 @@
 #include "memAPI2/MemTypes.h"
 
 struct SoloAtrbtTable {
-    quint32 element;      // holds the solo switches of the kind
-    quint32 onParam;      // the solo switch
-    quint32 totalOnParam; // the effective solo
-    quint32 kind;         // 0 input channels, 1 output channels, 2 none, 3 input groups, 4 output groups
-    quint8 inputSide;     // 1 for the input kinds
-    quint8 keepsStack;    // 1 for the output kinds: parameter 1 is the stack slot
-    void (*setSolo)(void** elements, const SoloAtrbtTable* record, quint32 channel, qint32 value, quint32 mask);
+  quint32 element;  // holds the solo switches of the kind
+  quint32 onParam;  // the solo switch
+  quint32 totalOnParam;  // the effective solo
+  quint32 kind;  // 0 input channels, 1 output channels, 2 none, 3 input groups, 4 output groups
+  quint8 inputSide;  // 1 for the input kinds
+  quint8 keepsStack;  // 1 for the output kinds: parameter 1 is the stack slot
+  void (*setSolo)(void** elements, const SoloAtrbtTable* record, quint32 channel, qint32 value, quint32 mask);
 };
 
 namespace SoloKind {

@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 struct SurrParams {
-    quint8 direction;
-    quint8 pattern;
-    qint8 x, y, width, depth, offsetX, offsetY;
+  quint8 direction;
+  quint8 pattern;
+  qint8 x, y, width, depth, offsetX, offsetY;
 };
 
 // x and y of out from those of in by in's pattern (even or odd channel).
@@ -18,15 +18,15 @@ void SurroudDirectionSet(SurrParams in, SurrParams* out);
 // How a link pattern mirrors a pair of coordinates for an even (0) or odd (1) channel: swap takes
 // the output x from y and the output y from x; the signs apply after the swap.
 struct SurroundXYPattern {
-    quint8 swap;
-    qint8 signX, signY;
+  quint8 swap;
+  qint8 signX, signY;
 };
 // How a link pattern mirrors width and depth: swap takes the width from the depth and the depth
 // from the width; the output width (depth) is negated when in's direction equals widthNegDirection
 // (depthNegDirection); -1 never.
 struct SurroundWDPattern {
-    quint8 swap;
-    qint8 widthNegDirection, depthNegDirection;
+  quint8 swap;
+  qint8 widthNegDirection, depthNegDirection;
 };
 
 constexpr quint32 kSurroundPatterns = 8;

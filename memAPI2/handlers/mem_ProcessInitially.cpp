@@ -10,42 +10,42 @@ constexpr quint32 kSoloMasters = 16;
 
 void write(CElement** elements, quint32 element, quint32 channel, quint32 param, qint32 value)
 {
-    if (CElement* target = elements[element])
-        target->SetIndParam(channel, param, value, kDirtyAllFlags);
+  if (CElement* target = elements[element])
+    target->SetIndParam(channel, param, value, kDirtyAllFlags);
 }
 
 // The surround monitor level is sent again once; its value stays.
 void initial_SurrMonitor(CElement** elements)
 {
-    if (CElement* monitor = elements[HandlerElem::kBackupMonitor])
-        monitor->SetIndParamDirty(0, HandlerParam::kMonitorSurrLevel, 1);
+  if (CElement* monitor = elements[HandlerElem::kBackupMonitor])
+    monitor->SetIndParamDirty(0, HandlerParam::kMonitorSurrLevel, 1);
 }
 
 void initial_SpeakerOsc(CElement** elements)
 {
-    write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscOn, 0);
-    write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscRotOn, 0);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscOn, 0);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscRotOn, 0);
 }
 
 void initial_Solo(CElement** elements)
 {
-    for (quint32 c = 0; c < kSoloChannels; ++c)
-        write(elements, HandlerElem::kSetupSoloChOn, c, 0, 0); // kSoloChOn
-    for (quint32 c = 0; c < kSoloMasters; ++c)
-        write(elements, MemElem::kSetupSoloMasterOn, c, 0, 0); // kSoloMasterOn
-    write(elements, HandlerElem::kBackupSolo, 0, HandlerParam::kSoloLocal, 0);
-    write(elements, MemElem::kSetupSolo, 0, HandlerParam::kSoloInOut, 1);
-    write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kMonitorBusSolo, 0);
+  for (quint32 c = 0; c < kSoloChannels; ++c)
+    write(elements, HandlerElem::kSetupSoloChOn, c, 0, 0);  // kSoloChOn
+  for (quint32 c = 0; c < kSoloMasters; ++c)
+    write(elements, MemElem::kSetupSoloMasterOn, c, 0, 0);  // kSoloMasterOn
+  write(elements, HandlerElem::kBackupSolo, 0, HandlerParam::kSoloLocal, 0);
+  write(elements, MemElem::kSetupSolo, 0, HandlerParam::kSoloInOut, 1);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kMonitorBusSolo, 0);
 }
 
 void initial_CardFiler(CElement** elements)
 {
-    write(elements, HandlerElem::kCardFiler, 0, 0, 0); // kCardFilerEnable
+  write(elements, HandlerElem::kCardFiler, 0, 0, 0);  // kCardFilerEnable
 }
 
 void initial_TouchSense(CElement** elements)
 {
-    write(elements, MemElem::kTouchSenseSel, 0, 0, 0); // kTouchSenseSelMask
+  write(elements, MemElem::kTouchSenseSel, 0, 0, 0);  // kTouchSenseSelMask
 }
 
 void initial_Panel(CElement**) {}
@@ -53,36 +53,36 @@ void initial_Panel(CElement**) {}
 // Every element that is not kept in backed-up memory back to its defaults.
 void initial_NonBackupParams(CElement** elements)
 {
-    const quint32 count = elements[0]->GetNumTotalElements();
-    for (quint32 e = 0; e < count; ++e) {
-        if (elements[e] && elements[e]->IsNonBackup())
-            initial_SetDefaultElement(elements, e);
-    }
+  const quint32 count = elements[0]->GetNumTotalElements();
+  for (quint32 e = 0; e < count; ++e) {
+    if (elements[e] && elements[e]->IsNonBackup())
+      initial_SetDefaultElement(elements, e);
+  }
 }
 
-} // namespace
+}  // namespace
 
 void initial_SetDefaultElement(CElement** elements, quint32 element)
 {
-    CElement* target = elements[element];
-    if (!target)
-        return;
-    for (quint32 p = 0; p < target->GetNumParams(); ++p) {
-        const qint32 d = target->GetIndParamDefault(p);
-        for (quint32 c = 0; c < target->GetNumChannels(); ++c)
-            target->SetIndParam(c, p, d, kDirtyAllFlags);
-    }
+  CElement* target = elements[element];
+  if (!target)
+    return;
+  for (quint32 p = 0; p < target->GetNumParams(); ++p) {
+    const qint32 d = target->GetIndParamDefault(p);
+    for (quint32 c = 0; c < target->GetNumChannels(); ++c)
+      target->SetIndParam(c, p, d, kDirtyAllFlags);
+  }
 }
 
 void mem_ProcessInitially(CElement** elements)
 {
-    if (!elements || !elements[0])
-        return;
-    initial_SurrMonitor(elements);
-    initial_SpeakerOsc(elements);
-    initial_Solo(elements);
-    initial_CardFiler(elements);
-    initial_TouchSense(elements);
-    initial_Panel(elements);
-    initial_NonBackupParams(elements);
+  if (!elements || !elements[0])
+    return;
+  initial_SurrMonitor(elements);
+  initial_SpeakerOsc(elements);
+  initial_Solo(elements);
+  initial_CardFiler(elements);
+  initial_TouchSense(elements);
+  initial_Panel(elements);
+  initial_NonBackupParams(elements);
 }

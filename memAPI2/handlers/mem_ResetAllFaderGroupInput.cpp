@@ -4,5 +4,5 @@
 
 void mem_ResetAllFaderGroupInput(void** elements, quint32 flags)
 {
-    ResetAllFaderGroupCommon(elements, &GroupParamInFader, flags);
+  ResetAllFaderGroupCommon(elements, &GroupParamInFader, flags);
 }

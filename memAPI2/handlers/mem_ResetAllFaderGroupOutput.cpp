@@ -4,7 +4,7 @@
 
 void mem_ResetAllFaderGroupOutput(void** elements, quint32 flags)
 {
-    for (const GroupProcParam* d : {&GroupParamBusFader, &GroupParamAUXFader, &GroupParamMatrixFader,
-                                    &GroupParamStereoFader})
-        ResetAllFaderGroupCommon(elements, d, flags);
+  for (const GroupProcParam* d :
+       {&GroupParamBusFader, &GroupParamAUXFader, &GroupParamMatrixFader, &GroupParamStereoFader})
+    ResetAllFaderGroupCommon(elements, d, flags);
 }

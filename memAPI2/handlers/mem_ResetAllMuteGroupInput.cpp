@@ -4,5 +4,5 @@
 
 void mem_ResetAllMuteGroupInput(void** elements, quint32 flags)
 {
-    ResetAllMuteGroupCommon(elements, &GroupParamInMute, flags);
+  ResetAllMuteGroupCommon(elements, &GroupParamInMute, flags);
 }

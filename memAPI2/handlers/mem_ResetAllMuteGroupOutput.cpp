@@ -4,7 +4,6 @@
 
 void mem_ResetAllMuteGroupOutput(void** elements, quint32 flags)
 {
-    for (const GroupProcParam* d : {&GroupParamBusMute, &GroupParamAUXMute, &GroupParamMatrixMute,
-                                    &GroupParamStereoMute})
-        ResetAllMuteGroupCommon(elements, d, flags);
+  for (const GroupProcParam* d : {&GroupParamBusMute, &GroupParamAUXMute, &GroupParamMatrixMute, &GroupParamStereoMute})
+    ResetAllMuteGroupCommon(elements, d, flags);
 }

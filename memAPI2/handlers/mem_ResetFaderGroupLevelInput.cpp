@@ -4,5 +4,5 @@
 
 void mem_ResetFaderGroupLevelInput(void** elements, quint32 group, quint32 flags)
 {
-    ResetFaderGroupLevelCommon(elements, &GroupParamInFader, group, flags);
+  ResetFaderGroupLevelCommon(elements, &GroupParamInFader, group, flags);
 }

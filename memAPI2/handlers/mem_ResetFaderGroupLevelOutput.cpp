@@ -4,7 +4,7 @@
 
 void mem_ResetFaderGroupLevelOutput(void** elements, quint32 group, quint32 flags)
 {
-    for (const GroupProcParam* d : {&GroupParamBusFader, &GroupParamAUXFader, &GroupParamMatrixFader,
-                                    &GroupParamStereoFader})
-        ResetFaderGroupLevelCommon(elements, d, group, flags);
+  for (const GroupProcParam* d :
+       {&GroupParamBusFader, &GroupParamAUXFader, &GroupParamMatrixFader, &GroupParamStereoFader})
+    ResetFaderGroupLevelCommon(elements, d, group, flags);
 }

@@ -6,12 +6,12 @@
 
 void setDefault_StereoToMatrixPan(CElement** elements)
 {
-    CMixerMemory* root = elements[0] ? elements[0]->GetRoot() : nullptr;
-    CElement* pan = root ? root->GetElement(MemElem::kStereoToMatrixPan) : nullptr;
-    if (!pan)
-        return;
-    for (quint32 p = 0; p < 4; ++p) {
-        pan->SetIndParam(0, p, pan->GetIndParamMin(p), kDirtyAllFlags);
-        pan->SetIndParam(1, p, pan->GetIndParamMax(p), kDirtyAllFlags);
-    }
+  CMixerMemory* root = elements[0] ? elements[0]->GetRoot() : nullptr;
+  CElement* pan = root ? root->GetElement(MemElem::kStereoToMatrixPan) : nullptr;
+  if (!pan)
+    return;
+  for (quint32 p = 0; p < 4; ++p) {
+    pan->SetIndParam(0, p, pan->GetIndParamMin(p), kDirtyAllFlags);
+    pan->SetIndParam(1, p, pan->GetIndParamMax(p), kDirtyAllFlags);
+  }
 }

@@ -9,10 +9,9 @@
 
 namespace lh5 {
 
-struct DecodeTree
-{
-    quint16 left[2 * kNC - 1];
-    quint16 right[2 * kNC - 1];
+struct DecodeTree {
+  quint16 left[2 * kNC - 1];
+  quint16 right[2 * kNC - 1];
 };
 
 // n symbols with lengths len[0..n) (each at most 16), a table of 2^tableBits entries. Returns false,
@@ -23,15 +22,15 @@ bool makeDecodeTable(int n, const quint8* len, int tableBits, quint16* table, De
 // the symbol (below n) whose code length the caller then consumes.
 inline int lookupSymbol(int n, int tableBits, const quint16* table, const DecodeTree& tree, quint32 bits16)
 {
-    int j = table[bits16 >> (16 - tableBits)];
-    if (j >= n) {
-        quint32 mask = 1u << (15 - tableBits);
-        do {
-            j = (bits16 & mask) ? tree.right[j] : tree.left[j];
-            mask >>= 1;
-        } while (j >= n);
-    }
-    return j;
+  int j = table[bits16 >> (16 - tableBits)];
+  if (j >= n) {
+    quint32 mask = 1u << (15 - tableBits);
+    do {
+      j = (bits16 & mask) ? tree.right[j] : tree.left[j];
+      mask >>= 1;
+    } while (j >= n);
+  }
+  return j;
 }
 
-} // namespace lh5
+}  // namespace lh5

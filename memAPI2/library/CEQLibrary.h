@@ -7,14 +7,14 @@
 
 class CEQLibrary : public CLibraryBase {
 public:
-    explicit CEQLibrary(void* owner);
-    ~CEQLibrary() override;
-    void Initialize() override;
-    qint16 ExtractIndParam(quint16 number, quint16 element, quint16 param, qint32* value) override;
-    qint16 ExtractIndParam(quint16 number, quint16 element, quint16 param, quint16 channel, qint32* value) override;
-    void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
-    qint16 SwitchElementTable(quint16 module) override;
+  explicit CEQLibrary(void* owner);
+  ~CEQLibrary() override;
+  void Initialize() override;
+  qint16 ExtractIndParam(quint16 number, quint16 element, quint16 param, qint32* value) override;
+  qint16 ExtractIndParam(quint16 number, quint16 element, quint16 param, quint16 channel, qint32* value) override;
+  void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
+  qint16 SwitchElementTable(quint16 module) override;
 
 private:
-    std::vector<quint8> presets;
+  std::vector<quint8> presets;
 };

@@ -11,181 +11,194 @@
 using namespace EffLibElem;
 using namespace EffLibParam;
 
-CEffectLibrary::CEffectLibrary(void* owner)
-    : CLibraryBase(owner)
+CEffectLibrary::CEffectLibrary(void* owner) : CLibraryBase(owner)
 {
-    ApplyKind(LibraryKindTable[kLibEffect], EffDefault.data(), EffectVerTable);
+  ApplyKind(LibraryKindTable[kLibEffect], EffDefault.data(), EffectVerTable);
 }
 
 CEffectLibrary::~CEffectLibrary() = default;
 
-void CEffectLibrary::Initialize() { InitializeLibrary(); }
+void CEffectLibrary::Initialize()
+{
+  InitializeLibrary();
+}
 
 qint32 CEffectLibrary::Aux(quint32 element, quint32 param)
 {
-    CElement* e = ElementAt(element);
-    return e ? e->GetIndParam(0, param) : 0;
+  CElement* e = ElementAt(element);
+  return e ? e->GetIndParam(0, param) : 0;
 }
 
 void CEffectLibrary::SetAux(quint32 element, quint32 param, qint32 value)
 {
-    if (CElement* e = ElementAt(element))
-        e->SetIndParam(0, param, value, LibFlags::kAuxWrite);
+  if (CElement* e = ElementAt(element))
+    e->SetIndParam(0, param, value, LibFlags::kAuxWrite);
 }
 
 void CEffectLibrary::ClearOwnFlag(quint32 param)
 {
-    if (OwnState(param) != 0)
-        SetOwnState(param, 0);
+  if (OwnState(param) != 0)
+    SetOwnState(param, 0);
 }
 
 void CEffectLibrary::ClearBypassOfUnit0()
 {
-    CElement* effect = ElementAt(kEffect);
-    if (effect && effect->GetIndParam(0, kEffectBypass) != 0)
-        effect->SetIndParam(0, kEffectBypass, 0, LibFlags::kAuxWrite);
+  CElement* effect = ElementAt(kEffect);
+  if (effect && effect->GetIndParam(0, kEffectBypass) != 0)
+    effect->SetIndParam(0, kEffectBypass, 0, LibFlags::kAuxWrite);
 }
 
 void CEffectLibrary::MarkTypeOfUnit0(quint32 flags)
 {
-    if (CElement* effect = ElementAt(kEffect))
-        effect->SetIndParamDirty(0, kEffectType, flags);
+  if (CElement* effect = ElementAt(kEffect))
+    effect->SetIndParamDirty(0, kEffectType, flags);
 }
 
 qint32 CEffectLibrary::TypeValidity(quint16 unit, qint32 type)
 {
-    if (unit > 3)
-        return kEffNotAvailable;
-    return mem_FxTypeValidity(quint8(unit), quint8(type), elements);
+  if (unit > 3)
+    return kEffNotAvailable;
+  return mem_FxTypeValidity(quint8(unit), quint8(type), elements);
 }
 
 void CEffectLibrary::SetLastLibIndex(quint16 number)
 {
-    if (number >= 1 && number <= 97)
-        SetAux(kBackupLCDGeneral, kLastFirstGroup, number);
-    else if (number >= 98 && number <= 122)
-        SetAux(kBackupLCDGeneral, kLastSecondGroup, number);
-    else if (number >= 123 && number <= 221)
-        SetAux(kBackupLCDGeneral, kLastUserGroup, number);
+  if (number >= 1 && number <= 97)
+    SetAux(kBackupLCDGeneral, kLastFirstGroup, number);
+  else if (number >= 98 && number <= 122)
+    SetAux(kBackupLCDGeneral, kLastSecondGroup, number);
+  else if (number >= 123 && number <= 221)
+    SetAux(kBackupLCDGeneral, kLastUserGroup, number);
 }
 
 qint16 CEffectLibrary::CollectParamsCore(quint16 unit, quint8* record)
 {
-    const qint16 r = CCollectionBase::CollectParamsCore(unit, record);
-    if (r != kMemNoError)
-        return r;
-    CElement* effect = ElementAt(kEffect);
-    if (!effect)
-        return kMemNotAvailable;
-    for (quint32 i = 0; i < kTitleLength; ++i)
-        record[i] = quint8(effect->GetIndParam(unit, kEffectTitle1 + i));
-    return kMemNoError;
+  const qint16 r = CCollectionBase::CollectParamsCore(unit, record);
+  if (r != kMemNoError)
+    return r;
+  CElement* effect = ElementAt(kEffect);
+  if (!effect)
+    return kMemNotAvailable;
+  for (quint32 i = 0; i < kTitleLength; ++i)
+    record[i] = quint8(effect->GetIndParam(unit, kEffectTitle1 + i));
+  return kMemNoError;
 }
 
 qint16 CEffectLibrary::DeliverParamsWithEnableCore(quint16 unit, quint32 flags, quint8 enable, quint8* record)
 {
-    const bool alternative = mixer && mixer->IsAlternativeSceneMode();
-    qint32 validity = 0;
-    CElement* effect = ElementAt(kEffect);
-    if (!alternative) {
-        qint32 type = 0;
-        const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
-        if (found != kMemNoError)
-            return found;
-        validity = TypeValidity(unit, type);
-        if (Refused(validity))
-            return qint16(validity);
-        for (quint32 i = 0; effect && i < kTitleLength; ++i) {
-            if (!enable)
-                effect->SetIndParamDirtyCore(unit, kEffectTitle1 + i, flags);
-            else if (effect->SetIndParam(unit, kEffectTitle1 + i, qint8(record[i]), LibFlags::kAuxWrite) ==
-                     kMemNoError)
-                effect->SetIndParamDirty(unit, kEffectTitle1 + i, flags & ~quint32(1));
-        }
+  const bool alternative = mixer && mixer->IsAlternativeSceneMode();
+  qint32 validity = 0;
+  CElement* effect = ElementAt(kEffect);
+  if (!alternative) {
+    qint32 type = 0;
+    const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
+    if (found != kMemNoError)
+      return found;
+    validity = TypeValidity(unit, type);
+    if (Refused(validity))
+      return qint16(validity);
+    for (quint32 i = 0; effect && i < kTitleLength; ++i) {
+      if (!enable)
+        effect->SetIndParamDirtyCore(unit, kEffectTitle1 + i, flags);
+      else if (effect->SetIndParam(unit, kEffectTitle1 + i, qint8(record[i]), LibFlags::kAuxWrite) == kMemNoError)
+        effect->SetIndParamDirty(unit, kEffectTitle1 + i, flags & ~quint32(1));
     }
-    const qint16 r = CCollectionBase::DeliverParamsWithEnableCore(unit, flags, enable, record);
-    if (!alternative && r == kMemNoError && validity == kEffUnitUnusable && effect)
-        effect->SetIndParamAndDirty(unit, kEffectUtility, 0, flags);
-    return r;
+  }
+  const qint16 r = CCollectionBase::DeliverParamsWithEnableCore(unit, flags, enable, record);
+  if (!alternative && r == kMemNoError && validity == kEffUnitUnusable && effect)
+    effect->SetIndParamAndDirty(unit, kEffectUtility, 0, flags);
+  return r;
 }
 
 // Titles: the current title is the unit's own effect title.
 
-bool CEffectLibrary::CurrentTitleFollows(quint16 number) { return qint32(number) == OwnState(kNow); }
+bool CEffectLibrary::CurrentTitleFollows(quint16 number)
+{
+  return qint32(number) == OwnState(kNow);
+}
 
 qint16 CEffectLibrary::SetTitle(quint16 number, const quint8* title, quint32 flags)
 {
-    return CLibraryBase::SetTitle(number, title, flags);
+  return CLibraryBase::SetTitle(number, title, flags);
 }
 
-void CEffectLibrary::GetCurrentTitle(quint8* out) { CLibraryBase::GetCurrentTitle(out); }
+void CEffectLibrary::GetCurrentTitle(quint8* out)
+{
+  CLibraryBase::GetCurrentTitle(out);
+}
 
 void CEffectLibrary::GetCurrentTitle(quint16, quint16 unit, quint8* out)
 {
-    CElement* effect = ElementAt(kEffect);
-    for (quint32 i = 0; i < kTitleLength; ++i)
-        out[i] = effect ? quint8(effect->GetIndParam(unit, kEffectTitle1 + i)) : quint8(' ');
-    out[kTitleLength] = 0;
+  CElement* effect = ElementAt(kEffect);
+  for (quint32 i = 0; i < kTitleLength; ++i)
+    out[i] = effect ? quint8(effect->GetIndParam(unit, kEffectTitle1 + i)) : quint8(' ');
+  out[kTitleLength] = 0;
 }
 
 void CEffectLibrary::SetCurrentTitle(quint16, quint16 unit, const quint8* title, quint32 flags)
 {
-    CElement* effect = ElementAt(kEffect);
-    if (!effect)
-        return;
-    quint8 text[kTitleLength];
-    CopyTitle16(title, text);
-    for (quint32 i = 0; i < kTitleLength; ++i)
-        effect->SetIndParamAndDirty(unit, kEffectTitle1 + i, qint8(text[i]), flags);
+  CElement* effect = ElementAt(kEffect);
+  if (!effect)
+    return;
+  quint8 text[kTitleLength];
+  CopyTitle16(title, text);
+  for (quint32 i = 0; i < kTitleLength; ++i)
+    effect->SetIndParamAndDirty(unit, kEffectTitle1 + i, qint8(text[i]), flags);
 }
 
 // State writes go to the unit's channel.
 
-void CEffectLibrary::SetLibNumberNow(quint16 unit, quint16 number) { SetStateValue(unit, kNow, number); }
+void CEffectLibrary::SetLibNumberNow(quint16 unit, quint16 number)
+{
+  SetStateValue(unit, kNow, number);
+}
 
-void CEffectLibrary::SetLibNumberLast(quint16 unit, quint16 number) { SetStateValue(unit, kLast, number); }
+void CEffectLibrary::SetLibNumberLast(quint16 unit, quint16 number)
+{
+  SetStateValue(unit, kLast, number);
+}
 
 void CEffectLibrary::SetLibUndoInfo(quint16 unit, quint16 kind, quint16 number)
 {
-    SetStateValue(unit, kUndoKind, kind);
-    const qint32 undoNumber = kind == 1 ? StateValue(unit, kLast) : kind == 2 ? 0 : number;
-    SetStateValue(unit, kUndoNum, undoNumber);
+  SetStateValue(unit, kUndoKind, kind);
+  const qint32 undoNumber = kind == 1 ? StateValue(unit, kLast) : kind == 2 ? 0 : number;
+  SetStateValue(unit, kUndoNum, undoNumber);
 }
 
 // Records set from outside end with the effect unit's re-initialisation.
 
-qint16 CEffectLibrary::SetCurrentData(quint16 module, quint16 unit, quint32 flags, const quint8* data,
-                                      quint32 size, quint8 asRecall)
+qint16 CEffectLibrary::SetCurrentData(quint16 module, quint16 unit, quint32 flags, const quint8* data, quint32 size,
+                                      quint8 asRecall)
 {
-    const qint16 r = CLibraryBase::SetCurrentData(module, unit, flags, data, size, asRecall);
-    if (!asRecall)
-        CallEffectRecallCallback(module, unit, 0, flags);
-    return r;
+  const qint16 r = CLibraryBase::SetCurrentData(module, unit, flags, data, size, asRecall);
+  if (!asRecall)
+    CallEffectRecallCallback(module, unit, 0, flags);
+  return r;
 }
 
 qint16 CEffectLibrary::RecallFromBufferPreProc(quint16 module, quint16 unit, quint8* record, quint32 flags)
 {
-    qint32 type = 0;
-    const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
-    if (found != kMemNoError)
-        return found;
-    const qint32 validity = TypeValidity(unit, type);
-    if (Refused(validity))
-        return qint16(validity);
-    return CLibraryBase::RecallFromBufferPreProc(module, unit, record, flags);
+  qint32 type = 0;
+  const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
+  if (found != kMemNoError)
+    return found;
+  const qint32 validity = TypeValidity(unit, type);
+  if (Refused(validity))
+    return qint16(validity);
+  return CLibraryBase::RecallFromBufferPreProc(module, unit, record, flags);
 }
 
 qint16 CEffectLibrary::RecallFromBufferPostProc(qint16 result, quint16 module, quint16 unit, quint8* record,
                                                 quint32 flags)
 {
-    CallEffectRecallCallback(module, unit, 0, flags);
-    return CLibraryBase::RecallFromBufferPostProc(result, module, unit, record, flags);
+  CallEffectRecallCallback(module, unit, 0, flags);
+  return CLibraryBase::RecallFromBufferPostProc(result, module, unit, record, flags);
 }
 
 void CEffectLibrary::AutomixRecallNotify(quint16, quint16 unit, quint16 number)
 {
-    if (CElement* e = ElementAt(kAutomixEffectLib)) {
-        e->SetIndParam(unit, 0, number, LibFlags::kAuxWrite);
-        e->SetIndParamDirty(unit, 0, 2);
-    }
+  if (CElement* e = ElementAt(kAutomixEffectLib)) {
+    e->SetIndParam(unit, 0, number, LibFlags::kAuxWrite);
+    e->SetIndParamDirty(unit, 0, 2);
+  }
 }

@@ -13,184 +13,184 @@ using namespace EffLibParam;
 
 void CEffectLibrary::MarkLastOperation(quint32 operation, quint16 number)
 {
-    SetAux(kOperationLock, operation, number);
-    for (const quint32 other : {kRecalled, kStored, kCleared})
-        if (other != operation)
-            SetAux(kOperationLock, other, 0);
+  SetAux(kOperationLock, operation, number);
+  for (const quint32 other : {kRecalled, kStored, kCleared})
+    if (other != operation)
+      SetAux(kOperationLock, other, 0);
 }
 
 qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
-    if (CompareFlag())
-        Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
-    const quint16 last = quint16(Aux(kSetupMachineDaw, 0));
-    const quint8 colour = HasValidData(last) ? GetTovraLcdBack(last) : kNoDataColour;
-    const qint32 prevNow = OwnState(kNow);
-    const bool held = HasValidData(number);
-    quint8 keptTitle[kTitleBufferSize];
-    if (!held)
-        GetCurrentTitle(0, 0, keptTitle);
-    CElement* effect = ElementAt(kEffect);
-    const qint32 validity = TypeValidity(unit, effect ? effect->GetIndParam(unit, kEffectType) : 0);
-    if (Refused(validity))
-        return qint16(validity);
+  if (CompareFlag())
+    Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
+  const quint16 last = quint16(Aux(kSetupMachineDaw, 0));
+  const quint8 colour = HasValidData(last) ? GetTovraLcdBack(last) : kNoDataColour;
+  const qint32 prevNow = OwnState(kNow);
+  const bool held = HasValidData(number);
+  quint8 keptTitle[kTitleBufferSize];
+  if (!held)
+    GetCurrentTitle(0, 0, keptTitle);
+  CElement* effect = ElementAt(kEffect);
+  const qint32 validity = TypeValidity(unit, effect ? effect->GetIndParam(unit, kEffectType) : 0);
+  if (Refused(validity))
+    return qint16(validity);
 
-    const qint16 r = CLibraryBase::Store(module, unit, number, flags);
-    if (r != kMemNoError)
-        return r;
-    ClearOwnFlag(kUndoStatus);
-    SetLastLibIndex(number);
-    MarkLastOperation(kStored, number);
-    SetTovraLcdBack(number, colour, flags & ~quint32(LibFlags::kTitleOff));
-    SetAux(kSetupMachineDaw, 0, number);
-    ClearOwnFlag(kEditFlag);
-    SetOwnState(kUndoNum, prevNow);
-    if (!held) {
-        // The undo entry (the former empty entry) carries the title and colour, but no data.
-        SetUndoTitle(keptTitle, 0);
-        SetUndoIndexTovraLcdBack(kNoDataColour, 0);
-    }
+  const qint16 r = CLibraryBase::Store(module, unit, number, flags);
+  if (r != kMemNoError)
     return r;
+  ClearOwnFlag(kUndoStatus);
+  SetLastLibIndex(number);
+  MarkLastOperation(kStored, number);
+  SetTovraLcdBack(number, colour, flags & ~quint32(LibFlags::kTitleOff));
+  SetAux(kSetupMachineDaw, 0, number);
+  ClearOwnFlag(kEditFlag);
+  SetOwnState(kUndoNum, prevNow);
+  if (!held) {
+    // The undo entry (the former empty entry) carries the title and colour, but no data.
+    SetUndoTitle(keptTitle, 0);
+    SetUndoIndexTovraLcdBack(kNoDataColour, 0);
+  }
+  return r;
 }
 
 qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
-    if (!mixer || !mixer->IsAlternativeSceneMode()) {
-        if (number == 0)
-            return kEffNotAvailable;
-        if (CompareFlag())
-            Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
-        qint32 type = 0;
-        const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
-        if (found != kMemNoError)
-            return found;
-        const qint32 validity = TypeValidity(unit, type);
-        if (Refused(validity))
-            return qint16(validity);
-        // Noted only once the recall is let through: a refused recall must not move the number
-        // the undo of the last successful recall returns to.
-        SetAux(kEQBand, 0, OwnState(kNow));
-    }
-    const qint16 r = CLibraryBase::Recall(module, unit, number, flags);
-    if (r != kMemNoError)
-        return r;
-    ClearOwnFlag(kUndoStatus);
-    SetLastLibIndex(number);
-    MarkLastOperation(kRecalled, number);
-    SetAux(kSetupMachineDaw, 0, number);
-    ClearOwnFlag(kEditFlag);
-    ClearBypassOfUnit0();
-    MarkTypeOfUnit0(1);
+  if (!mixer || !mixer->IsAlternativeSceneMode()) {
+    if (number == 0)
+      return kEffNotAvailable;
+    if (CompareFlag())
+      Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
+    qint32 type = 0;
+    const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
+    if (found != kMemNoError)
+      return found;
+    const qint32 validity = TypeValidity(unit, type);
+    if (Refused(validity))
+      return qint16(validity);
+    // Noted only once the recall is let through: a refused recall must not move the number
+    // the undo of the last successful recall returns to.
+    SetAux(kEQBand, 0, OwnState(kNow));
+  }
+  const qint16 r = CLibraryBase::Recall(module, unit, number, flags);
+  if (r != kMemNoError)
     return r;
+  ClearOwnFlag(kUndoStatus);
+  SetLastLibIndex(number);
+  MarkLastOperation(kRecalled, number);
+  SetAux(kSetupMachineDaw, 0, number);
+  ClearOwnFlag(kEditFlag);
+  ClearBypassOfUnit0();
+  MarkTypeOfUnit0(1);
+  return r;
 }
 
 qint16 CEffectLibrary::Clear(quint16 number, quint32 flags)
 {
-    if (CompareFlag())
-        Compare(0, 0, quint16(Aux(kOperationLock, kCompared)), flags);
-    const qint16 r = CLibraryBase::Clear(number, flags);
-    if (r != kMemNoError)
-        return r;
-    ClearOwnFlag(kUndoStatus);
-    MarkLastOperation(kCleared, number);
-    if (OwnState(kNow) == qint32(number))
-        ClearOwnFlag(kEditFlag);
+  if (CompareFlag())
+    Compare(0, 0, quint16(Aux(kOperationLock, kCompared)), flags);
+  const qint16 r = CLibraryBase::Clear(number, flags);
+  if (r != kMemNoError)
     return r;
+  ClearOwnFlag(kUndoStatus);
+  MarkLastOperation(kCleared, number);
+  if (OwnState(kNow) == qint32(number))
+    ClearOwnFlag(kEditFlag);
+  return r;
 }
 
 qint16 CEffectLibrary::Compare(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
-    if (!CompareFlag()) {
-        qint32 type = 0;
-        const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
-        if (found != kMemNoError)
-            return found;
-        if (TypeValidity(unit, type) == kEffNotAvailable)
-            return kEffNotAvailable;
-        if (OwnState(kEditFlag) == 0)
-            return kEffNotAvailable; // there is no edit to compare
-    }
-    const qint16 r = CLibraryBase::Compare(module, unit, number, flags & ~quint32(LibFlags::kTitleOff));
-    if (r != kMemNoError)
-        return r;
-    SetAux(kOperationLock, kCompared, number);
-    ClearBypassOfUnit0();
-    Dispatch(LibCode::kEffectCompare, number, 0, 0, flags & LibFlags::kEffectDispatch);
+  if (!CompareFlag()) {
+    qint32 type = 0;
+    const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
+    if (found != kMemNoError)
+      return found;
+    if (TypeValidity(unit, type) == kEffNotAvailable)
+      return kEffNotAvailable;
+    if (OwnState(kEditFlag) == 0)
+      return kEffNotAvailable;  // there is no edit to compare
+  }
+  const qint16 r = CLibraryBase::Compare(module, unit, number, flags & ~quint32(LibFlags::kTitleOff));
+  if (r != kMemNoError)
     return r;
+  SetAux(kOperationLock, kCompared, number);
+  ClearBypassOfUnit0();
+  Dispatch(LibCode::kEffectCompare, number, 0, 0, flags & LibFlags::kEffectDispatch);
+  return r;
 }
 
 qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
-    const quint32 f = flags & ~quint32(LibFlags::kTitleOff);
-    if (OwnState(kEditFlag) != 0)
-        return kEffNotAvailable;
-    const quint16 recalled = quint16(Aux(kOperationLock, kRecalled));
-    const quint16 stored = quint16(Aux(kOperationLock, kStored));
-    const quint16 cleared = quint16(Aux(kOperationLock, kCleared));
-    qint16 r;
-    if (OwnState(kUndoStatus) != 0) {
-        // Redo: the same action again through this library's own operations.
-        if (recalled != 0) {
-            r = Recall(module, unit, recalled, f);
-            SetAux(kSetupMachineDaw, 0, recalled);
-        } else if (stored != 0) {
-            quint8 title[kTitleBufferSize];
-            GetUndoIndexTitle(title);
-            const quint8 colour = GetUndoIndexTovraLcdBack();
-            r = Store(module, unit, stored, f);
-            if (r == kMemNoError) {
-                SetTitle(stored, title, 0);
-                SetTovraLcdBack(stored, colour, 0);
-                SetAux(kSetupMachineDaw, 0, stored);
-            }
-        } else if (cleared != 0) {
-            r = Clear(cleared, f);
-        } else {
-            return kEffNotAvailable;
-        }
+  const quint32 f = flags & ~quint32(LibFlags::kTitleOff);
+  if (OwnState(kEditFlag) != 0)
+    return kEffNotAvailable;
+  const quint16 recalled = quint16(Aux(kOperationLock, kRecalled));
+  const quint16 stored = quint16(Aux(kOperationLock, kStored));
+  const quint16 cleared = quint16(Aux(kOperationLock, kCleared));
+  qint16 r;
+  if (OwnState(kUndoStatus) != 0) {
+    // Redo: the same action again through this library's own operations.
+    if (recalled != 0) {
+      r = Recall(module, unit, recalled, f);
+      SetAux(kSetupMachineDaw, 0, recalled);
+    } else if (stored != 0) {
+      quint8 title[kTitleBufferSize];
+      GetUndoIndexTitle(title);
+      const quint8 colour = GetUndoIndexTovraLcdBack();
+      r = Store(module, unit, stored, f);
+      if (r == kMemNoError) {
+        SetTitle(stored, title, 0);
+        SetTovraLcdBack(stored, colour, 0);
+        SetAux(kSetupMachineDaw, 0, stored);
+      }
+    } else if (cleared != 0) {
+      r = Clear(cleared, f);
     } else {
-        if (recalled != 0) {
-            r = CLibraryBase::Recall(module, unit, 0, f);
-            if (r == kMemNoError) {
-                const quint16 before = quint16(Aux(kEQBand, 0));
-                SetOwnState(kNow, before);
-                SetLastLibIndex(before);
-                SetAux(kSetupMachineDaw, 0, before);
-                MarkTypeOfUnit0(f);
-            }
-        } else if (stored != 0) {
-            const quint16 prev = quint16(OwnState(kUndoNum));
-            quint8 shown[kTitleBufferSize];
-            if (prev == stored)
-                GetUndoIndexTitle(shown);
-            else if (HasValidData(prev))
-                GetTitle(prev, shown);
-            else
-                GetCurrentTitle(0, 0, shown);
-            const quint8 storedColour = GetTovraLcdBack(stored);
-            const quint8 undoValid = HasValidData(0) ? 1 : 0;
-            quint8 storedTitle[kTitleBufferSize];
-            GetTitle(stored, storedTitle);
-            r = CLibraryBase::Undo(module, unit, stored, f);
-            if (r == kMemNoError) {
-                // The undo entry now carries the undone entry's title and colour, for a redo.
-                SetUndoTitle(storedTitle, 0);
-                SetUndoIndexTovraLcdBack(storedColour, undoValid);
-                SetOwnState(kNow, prev);
-                SetLastLibIndex(prev);
-                SetAux(kSetupMachineDaw, 0, prev);
-                SetCurrentTitle(0, 0, shown, 0);
-            }
-        } else if (cleared != 0) {
-            r = CLibraryBase::Undo(module, unit, cleared, f);
-        } else {
-            return kEffNotAvailable;
-        }
-        if (r == kMemNoError)
-            SetOwnState(kUndoStatus, 1);
+      return kEffNotAvailable;
     }
-    ClearBypassOfUnit0();
+  } else {
+    if (recalled != 0) {
+      r = CLibraryBase::Recall(module, unit, 0, f);
+      if (r == kMemNoError) {
+        const quint16 before = quint16(Aux(kEQBand, 0));
+        SetOwnState(kNow, before);
+        SetLastLibIndex(before);
+        SetAux(kSetupMachineDaw, 0, before);
+        MarkTypeOfUnit0(f);
+      }
+    } else if (stored != 0) {
+      const quint16 prev = quint16(OwnState(kUndoNum));
+      quint8 shown[kTitleBufferSize];
+      if (prev == stored)
+        GetUndoIndexTitle(shown);
+      else if (HasValidData(prev))
+        GetTitle(prev, shown);
+      else
+        GetCurrentTitle(0, 0, shown);
+      const quint8 storedColour = GetTovraLcdBack(stored);
+      const quint8 undoValid = HasValidData(0) ? 1 : 0;
+      quint8 storedTitle[kTitleBufferSize];
+      GetTitle(stored, storedTitle);
+      r = CLibraryBase::Undo(module, unit, stored, f);
+      if (r == kMemNoError) {
+        // The undo entry now carries the undone entry's title and colour, for a redo.
+        SetUndoTitle(storedTitle, 0);
+        SetUndoIndexTovraLcdBack(storedColour, undoValid);
+        SetOwnState(kNow, prev);
+        SetLastLibIndex(prev);
+        SetAux(kSetupMachineDaw, 0, prev);
+        SetCurrentTitle(0, 0, shown, 0);
+      }
+    } else if (cleared != 0) {
+      r = CLibraryBase::Undo(module, unit, cleared, f);
+    } else {
+      return kEffNotAvailable;
+    }
     if (r == kMemNoError)
-        Dispatch(LibCode::kEffectUndo, number, 0, 0, flags & LibFlags::kEffectDispatch);
-    return r;
+      SetOwnState(kUndoStatus, 1);
+  }
+  ClearBypassOfUnit0();
+  if (r == kMemNoError)
+    Dispatch(LibCode::kEffectUndo, number, 0, 0, flags & LibFlags::kEffectDispatch);
+  return r;
 }

@@ -7,11 +7,11 @@
 
 class CGateLibrary : public CLibraryBase {
 public:
-    explicit CGateLibrary(void* owner);
-    ~CGateLibrary() override;
-    void Initialize() override;
-    void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
+  explicit CGateLibrary(void* owner);
+  ~CGateLibrary() override;
+  void Initialize() override;
+  void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
 
 private:
-    std::vector<quint8> presets;
+  std::vector<quint8> presets;
 };

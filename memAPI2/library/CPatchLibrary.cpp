@@ -9,78 +9,70 @@ namespace {
 constexpr quint32 kUndoNumParam = 5;
 constexpr quint32 kAutomixInPatch = 316;
 constexpr quint32 kAutomixOutPatch = 317;
-} // namespace
+}  // namespace
 
-CPatchLibrary::CPatchLibrary(void* owner, quint16 libraryKind)
-    : CLibraryBase(owner)
-    , kind(libraryKind)
+CPatchLibrary::CPatchLibrary(void* owner, quint16 libraryKind) : CLibraryBase(owner), kind(libraryKind)
 {
-    ApplyKind(LibraryKindTable[kind], nullptr, kind == kLibInPatch ? InPatchVerTable : OutPatchVerTable);
-    numBanks = 1;
-    binaryDeliver = 1;
+  ApplyKind(LibraryKindTable[kind], nullptr, kind == kLibInPatch ? InPatchVerTable : OutPatchVerTable);
+  numBanks = 1;
+  binaryDeliver = 1;
 }
 
 CPatchLibrary::~CPatchLibrary() = default;
 
 void CPatchLibrary::Initialize()
 {
-    InitializeLibrary();
-    if (ready) {
-        mem_BuildLibraryPresets(this, PatchPresets, 1, currentVersion, &presets);
-        presetTable = presets.data();
-    }
+  InitializeLibrary();
+  if (ready) {
+    mem_BuildLibraryPresets(this, PatchPresets, 1, currentVersion, &presets);
+    presetTable = presets.data();
+  }
 }
 
 CSceneMemory* CPatchLibrary::Scenes()
 {
-    CLibraryBase** all = mixer ? mixer->GetLibrary() : nullptr;
-    return all && mixer->GetNumLibraryKind() > kLibScene ? dynamic_cast<CSceneMemory*>(all[kLibScene]) : nullptr;
+  CLibraryBase** all = mixer ? mixer->GetLibrary() : nullptr;
+  return all && mixer->GetNumLibraryKind() > kLibScene ? dynamic_cast<CSceneMemory*>(all[kLibScene]) : nullptr;
 }
 
 qint16 CPatchLibrary::Store(quint16 module, quint16 channel, quint16 number, quint32 flags)
 {
-    const qint32 previous = StateValue(0, kUndoNumParam);
-    const qint16 r = CLibraryBase::Store(module, channel, number, flags);
-    SetCurrentLink(quint8(number == 0 ? previous : number));
-    return r;
+  const qint32 previous = StateValue(0, kUndoNumParam);
+  const qint16 r = CLibraryBase::Store(module, channel, number, flags);
+  SetCurrentLink(quint8(number == 0 ? previous : number));
+  return r;
 }
 
 qint16 CPatchLibrary::Recall(quint16 module, quint16 channel, quint16 number, quint32 flags)
 {
-    const qint32 previous = StateValue(0, kUndoNumParam);
-    const qint16 r = CLibraryBase::Recall(module, channel, number, flags);
-    if (mixer && !mixer->IsAlternativeSceneMode())
-        SetCurrentLink(quint8(number == 0 ? previous : number));
-    return r;
+  const qint32 previous = StateValue(0, kUndoNumParam);
+  const qint16 r = CLibraryBase::Recall(module, channel, number, flags);
+  if (mixer && !mixer->IsAlternativeSceneMode())
+    SetCurrentLink(quint8(number == 0 ? previous : number));
+  return r;
 }
 
 void CPatchLibrary::AutomixRecallNotify(quint16, quint16 channel, quint16 number)
 {
-    CElement* e = ElementAt(kind == kLibInPatch ? kAutomixInPatch : kAutomixOutPatch);
-    if (!e)
-        return;
-    e->SetIndParam(channel, 0, number, kDirtyAllFlags);
-    e->SetIndParamDirty(channel, 0, 2);
+  CElement* e = ElementAt(kind == kLibInPatch ? kAutomixInPatch : kAutomixOutPatch);
+  if (!e)
+    return;
+  e->SetIndParam(channel, 0, number, kDirtyAllFlags);
+  e->SetIndParamDirty(channel, 0, 2);
 }
 
-CInPatchLibrary::CInPatchLibrary(void* owner)
-    : CPatchLibrary(owner, kLibInPatch)
-{
-}
+CInPatchLibrary::CInPatchLibrary(void* owner) : CPatchLibrary(owner, kLibInPatch) {}
 
 void CInPatchLibrary::SetCurrentLink(quint8 link)
 {
-    if (CSceneMemory* scenes = Scenes())
-        scenes->SetCurrentInPatch(link);
+  if (CSceneMemory* scenes = Scenes())
+    scenes->SetCurrentInPatch(link);
 }
 
-COutPatchLibrary::COutPatchLibrary(void* owner)
-    : CPatchLibrary(owner, kLibOutPatch)
-{
-}
+COutPatchLibrary::COutPatchLibrary(void* owner) : CPatchLibrary(owner, kLibOutPatch) {}
 
 void COutPatchLibrary::SetCurrentLink(quint8 link)
 {
-    if (CSceneMemory* scenes = Scenes())
-        scenes->SetCurrentOutPatch(link);
+  if (CSceneMemory* scenes = Scenes())
+    scenes->SetCurrentOutPatch(link);
 }

@@ -8,35 +8,35 @@
 
 class CPatchLibrary : public CLibraryBase {
 public:
-    CPatchLibrary(void* owner, quint16 kind);
-    ~CPatchLibrary() override;
-    void Initialize() override;
-    qint16 Store(quint16 module, quint16 channel, quint16 number, quint32 flags) override;
-    qint16 Recall(quint16 module, quint16 channel, quint16 number, quint32 flags) override;
-    void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
+  CPatchLibrary(void* owner, quint16 kind);
+  ~CPatchLibrary() override;
+  void Initialize() override;
+  qint16 Store(quint16 module, quint16 channel, quint16 number, quint32 flags) override;
+  qint16 Recall(quint16 module, quint16 channel, quint16 number, quint32 flags) override;
+  void AutomixRecallNotify(quint16 module, quint16 channel, quint16 number) override;
 
 protected:
-    // Sets the link of this library's kind in the current scene.
-    virtual void SetCurrentLink(quint8 link) = 0;
-    class CSceneMemory* Scenes();
+  // Sets the link of this library's kind in the current scene.
+  virtual void SetCurrentLink(quint8 link) = 0;
+  class CSceneMemory* Scenes();
 
 private:
-    quint16 kind;
-    std::vector<quint8> presets;
+  quint16 kind;
+  std::vector<quint8> presets;
 };
 
 class CInPatchLibrary : public CPatchLibrary {
 public:
-    explicit CInPatchLibrary(void* owner);
+  explicit CInPatchLibrary(void* owner);
 
 protected:
-    void SetCurrentLink(quint8 link) override;
+  void SetCurrentLink(quint8 link) override;
 };
 
 class COutPatchLibrary : public CPatchLibrary {
 public:
-    explicit COutPatchLibrary(void* owner);
+  explicit COutPatchLibrary(void* owner);
 
 protected:
-    void SetCurrentLink(quint8 link) override;
+  void SetCurrentLink(quint8 link) override;
 };

@@ -3,7 +3,7 @@
 #pragma once
 #include "memAPI2/collections/CollectionTypes.h"
 
-constexpr quint16 kNumChLibModules = 5; // 0 input, 1 bus, 2 AUX, 3 matrix, 4 stereo
+constexpr quint16 kNumChLibModules = 5;  // 0 input, 1 bus, 2 AUX, 3 matrix, 4 stereo
 
 extern const ElementTable ChLibChElements_001;
 extern const ElementTable ChLibBusElements_000;
@@ -18,11 +18,11 @@ extern const VerCtrlTable ChLibStVerTable[3];
 
 // The two reset records of a module: what differs from the module's defaults.
 struct ChLibPresetDesc {
-    quint16 module;
-    quint16 faderElement;  // 0: the module has no layout (the record holds its header only)
-    quint8 sendPairByte;   // byte 21
-    const char* titles[2]; // "Reset(-oodB)", "Reset (0dB)"
-    qint32 faders[2];
+  quint16 module;
+  quint16 faderElement;  // 0: the module has no layout (the record holds its header only)
+  quint8 sendPairByte;  // byte 21
+  const char* titles[2];  // "Reset(-oodB)", "Reset (0dB)"
+  qint32 faders[2];
 };
 extern const ChLibPresetDesc ChLibPresets[kNumChLibModules];
 

@@ -1,8 +1,8 @@
 // Constant tables of the effect library: its record layout, version table, factory programs and
 // the output-level parameter of each effect type.
 #pragma once
-#include "memAPI2/collections/CollectionTypes.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/collections/CollectionTypes.h"
 
 #include <array>
 
@@ -19,41 +19,41 @@ extern const std::array<quint32, kNumOutLvlTypes> OutLvlParamTable;
 
 // The elements the effect library keeps.
 namespace EffLibElem {
-using Elem::kEffect;
-using Elem::kBackupMemoryEfLibrary;
-using Elem::kBackupEfLibraryTitle;
 using Elem::kAutomixEffectLib;
-using Elem::kBackupSurroundFast;
-using Elem::kEQBand;
-using Elem::kSetupMachineDaw;
-using Elem::kOperationLock;
+using Elem::kBackupEfLibraryTitle;
 using Elem::kBackupLCDGeneral;
-}
+using Elem::kBackupMemoryEfLibrary;
+using Elem::kBackupSurroundFast;
+using Elem::kEffect;
+using Elem::kEQBand;
+using Elem::kOperationLock;
+using Elem::kSetupMachineDaw;
+}  // namespace EffLibElem
 
 namespace EffLibParam {
 enum : quint32 {
-    kEffectTitle1 = 0,
-    kEffectParam1 = 16,
-    kEffectParam32 = 47,
-    kEffectMix = 48,
-    kEffectType = 49,
-    kEffectBypass = 52,
-    kEffectUtility = 53,
-    // state element
-    kNow = 0,
-    kLast = 1,
-    kEditFlag = 2,
-    kUndoStatus = 3,
-    kUndoKind = 4,
-    kUndoNum = 5,
-    // kOperationLock
-    kCompared = 0,
-    kCleared = 1,
-    kRecalled = 2,
-    kStored = 3,
-    // kBackupLCDGeneral: last number of the groups 1-97, 123-221 and 98-122
-    kLastFirstGroup = 3,
-    kLastUserGroup = 4,
-    kLastSecondGroup = 5,
+  kEffectTitle1 = 0,
+  kEffectParam1 = 16,
+  kEffectParam32 = 47,
+  kEffectMix = 48,
+  kEffectType = 49,
+  kEffectBypass = 52,
+  kEffectUtility = 53,
+  // state element
+  kNow = 0,
+  kLast = 1,
+  kEditFlag = 2,
+  kUndoStatus = 3,
+  kUndoKind = 4,
+  kUndoNum = 5,
+  // kOperationLock
+  kCompared = 0,
+  kCleared = 1,
+  kRecalled = 2,
+  kStored = 3,
+  // kBackupLCDGeneral: last number of the groups 1-97, 123-221 and 98-122
+  kLastFirstGroup = 3,
+  kLastUserGroup = 4,
+  kLastSecondGroup = 5,
 };
 }

@@ -8,5 +8,5 @@
 class CLibraryBase;
 
 // Fills `out` with `count` records of the library's size in its current layout.
-void mem_BuildLibraryPresets(CLibraryBase* library, const LibraryPresetDesc* presets, quint32 count,
-                             quint16 version, std::vector<quint8>* out);
+void mem_BuildLibraryPresets(CLibraryBase* library, const LibraryPresetDesc* presets, quint32 count, quint16 version,
+                             std::vector<quint8>* out);

@@ -36,10 +36,10 @@ extern const VerCtrlTable* const CompVerTables[5];
 // One factory preset: its title and, where the kind has one, its type value at a byte offset of
 // the record (a bit value when typeBit is set).
 struct LibraryPresetDesc {
-    const char* title;
-    quint8 typeOffset; // 0: no type field
-    quint8 typeValue;
-    quint8 typeBit;
+  const char* title;
+  quint8 typeOffset;  // 0: no type field
+  quint8 typeValue;
+  quint8 typeBit;
 };
 extern const LibraryPresetDesc EQPresets[40];
 extern const LibraryPresetDesc CompPresets[36];

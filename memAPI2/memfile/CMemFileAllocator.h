@@ -4,22 +4,20 @@
 
 #include <QtGlobal>
 
-class CMemFileAllocator
-{
+class CMemFileAllocator {
 public:
-    virtual ~CMemFileAllocator() = default;
-    // count elements of 1, 2 or 4 bytes (unit 0, 1, 2) of a memory kind; null when there is none.
-    virtual void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) = 0;
-    // count native pointers of a memory kind, aligned to the pointer size; null when there is none.
-    virtual void** AllocatePointers(quint32 count, quint32 kind) = 0;
-    virtual qint32 DeallocateMemory(void* block) = 0;
+  virtual ~CMemFileAllocator() = default;
+  // count elements of 1, 2 or 4 bytes (unit 0, 1, 2) of a memory kind; null when there is none.
+  virtual void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) = 0;
+  // count native pointers of a memory kind, aligned to the pointer size; null when there is none.
+  virtual void** AllocatePointers(quint32 count, quint32 kind) = 0;
+  virtual qint32 DeallocateMemory(void* block) = 0;
 };
 
 // Zero-filled heap blocks, given back on DeallocateMemory.
-class CMemFileHeapAllocator : public CMemFileAllocator
-{
+class CMemFileHeapAllocator : public CMemFileAllocator {
 public:
-    void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) override;
-    void** AllocatePointers(quint32 count, quint32 kind) override;
-    qint32 DeallocateMemory(void* block) override;
+  void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) override;
+  void** AllocatePointers(quint32 count, quint32 kind) override;
+  qint32 DeallocateMemory(void* block) override;
 };

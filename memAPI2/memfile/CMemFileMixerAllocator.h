@@ -10,16 +10,15 @@
 
 class CMixerMemory;
 
-class CMemFileMixerAllocator : public CMemFileAllocator
-{
+class CMemFileMixerAllocator : public CMemFileAllocator {
 public:
-    explicit CMemFileMixerAllocator(CMixerMemory* mixer) : m_mixer(mixer) {}
-    ~CMemFileMixerAllocator() override;
-    void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) override;
-    void** AllocatePointers(quint32 count, quint32 kind) override;
-    qint32 DeallocateMemory(void* block) override;
+  explicit CMemFileMixerAllocator(CMixerMemory* mixer) : m_mixer(mixer) {}
+  ~CMemFileMixerAllocator() override;
+  void* AllocateMemory(quint32 count, quint16 unit, quint32 kind) override;
+  void** AllocatePointers(quint32 count, quint32 kind) override;
+  qint32 DeallocateMemory(void* block) override;
 
 private:
-    CMixerMemory* m_mixer;
-    std::vector<void**> m_pointerArrays;
+  CMixerMemory* m_mixer;
+  std::vector<void**> m_pointerArrays;
 };

@@ -4,47 +4,47 @@
 
 #include <QtGlobal>
 
-constexpr quint32 kSceneRecordSize = 5354; // the current scene record (version 3)
+constexpr quint32 kSceneRecordSize = 5354;  // the current scene record (version 3)
 
 namespace SceneElem {
-using Elem::kSceneAttribute;
-using Elem::kScenePanMode;
-using Elem::kScenePanLink;
-using Elem::kSceneSurroundMode;
-using Elem::kSceneInputGroup;
-using Elem::kSceneOutputGroup;
-using Elem::kInputPhase;
-using Elem::kInputChannelPan;
-using Elem::kInputFader;
-using Elem::kInputAUXPan;
-using Elem::kInputGroup;
-using Elem::kBusPair;
-using Elem::kBusOutGroup;
-using Elem::kAUXPair;
+using Elem::kAutomixScene;
 using Elem::kAUXOutGroup;
-using Elem::kStereoPair;
-using Elem::kStereoOutGroup;
-using Elem::kEffect;
-using Elem::kInFaderGrpMaster;
-using Elem::kSetupSoloChOn;
-using Elem::kSetupGroupSoloChOn;
+using Elem::kAUXPair;
 using Elem::kBackupKeySelect;
-using Elem::kBackupMemoryScene;
 using Elem::kBackupMemoryInPatch;
 using Elem::kBackupMemoryOutPatch;
-using Elem::kAutomixScene;
+using Elem::kBackupMemoryScene;
+using Elem::kBusOutGroup;
+using Elem::kBusPair;
+using Elem::kEffect;
 using Elem::kFaderTouchSens;
-}
+using Elem::kInFaderGrpMaster;
+using Elem::kInputAUXPan;
+using Elem::kInputChannelPan;
+using Elem::kInputFader;
+using Elem::kInputGroup;
+using Elem::kInputPhase;
+using Elem::kSceneAttribute;
+using Elem::kSceneInputGroup;
+using Elem::kSceneOutputGroup;
+using Elem::kScenePanLink;
+using Elem::kScenePanMode;
+using Elem::kSceneSurroundMode;
+using Elem::kSetupGroupSoloChOn;
+using Elem::kSetupSoloChOn;
+using Elem::kStereoOutGroup;
+using Elem::kStereoPair;
+}  // namespace SceneElem
 
 // Parameters of the state element kBackupMemoryScene (and of the patch libraries' state elements).
 namespace SceneState {
 enum : quint32 {
-    kNow = 0,
-    kLast = 1,
-    kEditFlag = 2,
-    kUndoStatus = 3,
-    kUndoKind = 4,
-    kUndoNum = 5,
+  kNow = 0,
+  kLast = 1,
+  kEditFlag = 2,
+  kUndoStatus = 3,
+  kUndoKind = 4,
+  kUndoNum = 5,
 };
 }
 
@@ -60,9 +60,9 @@ enum : quint16 { kSort = 4, kPatchLink = 7 };
 
 namespace SceneParam {
 enum : quint32 {
-    kPanModeChannel = 6,      // kScenePanMode
-    kKeySelectPanLink = 9,    // kBackupKeySelect
-    kPreferenceZeroDb = 15,   // kSetupPreference channel: scene 1 with the input faders at 0 dB
-    kPreferenceAutoMode = 17, // kSetupPreference channel: scene auto mode
+  kPanModeChannel = 6,  // kScenePanMode
+  kKeySelectPanLink = 9,  // kBackupKeySelect
+  kPreferenceZeroDb = 15,  // kSetupPreference channel: scene 1 with the input faders at 0 dB
+  kPreferenceAutoMode = 17,  // kSetupPreference channel: scene auto mode
 };
 }

@@ -8,14 +8,14 @@
 typedef quint8 (*ScenePairCheckProc)(CElement** elements, quint32 channel);
 
 struct ParamClassificationTable {
-    quint16 element;
-    quint8 firstParam;
-    quint8 lastParam;
-    quint8 paramClass; // 0x00 always by channel; bit 0x20 selected by the mode; bits 0-4 the class 1-10
-    quint8 selector;   // low nibble the module kind 0-13; high nibble 0x00 own channel, 0x10 channel 0,
-                       // 0x20 channel / 2
-    quint16 reserved;
-    ScenePairCheckProc pairCheck;
+  quint16 element;
+  quint8 firstParam;
+  quint8 lastParam;
+  quint8 paramClass;  // 0x00 always by channel; bit 0x20 selected by the mode; bits 0-4 the class 1-10
+  quint8 selector;  // low nibble the module kind 0-13; high nibble 0x00 own channel, 0x10 channel 0,
+                    // 0x20 channel / 2
+  quint16 reserved;
+  ScenePairCheckProc pairCheck;
 };
 
 constexpr quint32 kNumClassifiedScenePrm = 159;
@@ -23,12 +23,12 @@ extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScen
 
 constexpr int kNumSelectKinds = 14;
 struct TargetSelectParam {
-    quint16 modeElement;
-    quint16 modeParam;
-    quint16 maskElement;
-    quint16 maskParam;
-    quint16 selectElements[kNumSelectKinds];
-    quint16 selectParam;
+  quint16 modeElement;
+  quint16 modeParam;
+  quint16 maskElement;
+  quint16 maskParam;
+  quint16 selectElements[kNumSelectKinds];
+  quint16 selectParam;
 };
 extern const TargetSelectParam sceneRecallSafeTargetSelectPrm;
 extern const TargetSelectParam globalRecallSafeTargetSelectPrm;

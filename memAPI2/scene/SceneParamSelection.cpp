@@ -7,122 +7,134 @@
 #include "memAPI2/MemElementNumbers.h"
 
 namespace {
-using Elem::kInputPair;
-using Elem::kInputGate;
-using Elem::kInputComp;
-using Elem::kInputSurround;
-using Elem::kBusPair;
-using Elem::kBusComp;
-using Elem::kAUXPair;
 using Elem::kAUXComp;
-using Elem::kInputGroup;
-using Elem::kBusOutGroup;
 using Elem::kAUXOutGroup;
+using Elem::kAUXPair;
+using Elem::kBusComp;
+using Elem::kBusOutGroup;
+using Elem::kBusPair;
+using Elem::kInputComp;
+using Elem::kInputGate;
+using Elem::kInputGroup;
+using Elem::kInputPair;
+using Elem::kInputSurround;
 
 qint32 valueOf(CElement** elements, quint32 element, quint32 channel, quint32 param)
 {
-    CElement* e = elements ? elements[element] : nullptr;
-    if (!e || channel >= e->GetNumChannels() || param >= e->GetNumParams())
-        return 0;
-    return e->GetIndParam(channel, param);
+  CElement* e = elements ? elements[element] : nullptr;
+  if (!e || channel >= e->GetNumChannels() || param >= e->GetNumParams())
+    return 0;
+  return e->GetIndParam(channel, param);
 }
-} // namespace
+}  // namespace
 
-quint8 checkPairInput(CElement** elements, quint32 ch) { return valueOf(elements, kInputPair, ch, 0) != 0; }
+quint8 checkPairInput(CElement** elements, quint32 ch)
+{
+  return valueOf(elements, kInputPair, ch, 0) != 0;
+}
 quint8 checkPairInputGate(CElement** elements, quint32 ch)
 {
-    return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputGate, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputGate, ch, 1) == 1;
 }
 quint8 checkPairInputComp(CElement** elements, quint32 ch)
 {
-    return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputComp, ch, 2) == 1;
+  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputComp, ch, 2) == 1;
 }
 quint8 checkPairInputSurr(CElement** elements, quint32 ch)
 {
-    return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputSurround, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputSurround, ch, 1) == 1;
 }
-quint8 checkPairBus(CElement** elements, quint32 ch) { return valueOf(elements, kBusPair, ch, 0) != 0; }
+quint8 checkPairBus(CElement** elements, quint32 ch)
+{
+  return valueOf(elements, kBusPair, ch, 0) != 0;
+}
 quint8 checkPairBusComp(CElement** elements, quint32 ch)
 {
-    return valueOf(elements, kBusPair, ch, 0) == 1 || valueOf(elements, kBusComp, ch, 2) == 1;
+  return valueOf(elements, kBusPair, ch, 0) == 1 || valueOf(elements, kBusComp, ch, 2) == 1;
 }
-quint8 checkPairAUX(CElement** elements, quint32 ch) { return valueOf(elements, kAUXPair, ch, 0) != 0; }
+quint8 checkPairAUX(CElement** elements, quint32 ch)
+{
+  return valueOf(elements, kAUXPair, ch, 0) != 0;
+}
 quint8 checkPairAUXComp(CElement** elements, quint32 ch)
 {
-    return valueOf(elements, kAUXPair, ch, 0) == 1 || valueOf(elements, kAUXComp, ch, 2) == 1;
+  return valueOf(elements, kAUXPair, ch, 0) == 1 || valueOf(elements, kAUXComp, ch, 2) == 1;
 }
-quint8 checkPairDefault(CElement**, quint32) { return 0; }
+quint8 checkPairDefault(CElement**, quint32)
+{
+  return 0;
+}
 
 quint8 SearchIndParamInRelationTable(quint32 element, quint32 param, const ParamClassificationTable** row)
 {
-    *row = nullptr;
-    for (const ParamClassificationTable& r : classifiedScenePrmTable) {
-        if (r.element == element && r.firstParam <= param && param <= r.lastParam) {
-            *row = &r;
-            return 1;
-        }
+  *row = nullptr;
+  for (const ParamClassificationTable& r : classifiedScenePrmTable) {
+    if (r.element == element && r.firstParam <= param && param <= r.lastParam) {
+      *row = &r;
+      return 1;
     }
-    return 0;
+  }
+  return 0;
 }
 
 quint8 TableElementIsSelected(CElement** elements, const TargetSelectParam* d, const ParamClassificationTable* row,
                               quint32 channel)
 {
-    bool chosen = row->paramClass == 0x00;
-    if (!chosen && (row->paramClass & 0x20) && valueOf(elements, d->modeElement, 0, d->modeParam) != 0)
-        chosen = true;
-    const quint32 k = row->paramClass & 0x1F;
-    if (!chosen && k != 0 && (quint32(valueOf(elements, d->maskElement, 0, d->maskParam)) & (1u << (k - 1))))
-        chosen = true;
-    if (!chosen)
-        return 0;
-    const quint32 mapping = row->selector & 0xF0;
-    const quint32 ch = mapping == 0x10 ? 0 : mapping == 0x20 ? channel / 2 : channel;
-    return valueOf(elements, d->selectElements[row->selector & 0x0F], ch, d->selectParam) != 0;
+  bool chosen = row->paramClass == 0x00;
+  if (!chosen && (row->paramClass & 0x20) && valueOf(elements, d->modeElement, 0, d->modeParam) != 0)
+    chosen = true;
+  const quint32 k = row->paramClass & 0x1F;
+  if (!chosen && k != 0 && (quint32(valueOf(elements, d->maskElement, 0, d->maskParam)) & (1u << (k - 1))))
+    chosen = true;
+  if (!chosen)
+    return 0;
+  const quint32 mapping = row->selector & 0xF0;
+  const quint32 ch = mapping == 0x10 ? 0 : mapping == 0x20 ? channel / 2 : channel;
+  return valueOf(elements, d->selectElements[row->selector & 0x0F], ch, d->selectParam) != 0;
 }
 
 quint8 IndParamIsSelected(CElement** elements, const TargetSelectParam* d, quint32 element, quint32 param,
                           quint32 channel)
 {
-    const ParamClassificationTable* row = nullptr;
-    if (!SearchIndParamInRelationTable(element, param, &row))
-        return 0;
-    return TableElementIsSelected(elements, d, row, channel);
+  const ParamClassificationTable* row = nullptr;
+  if (!SearchIndParamInRelationTable(element, param, &row))
+    return 0;
+  return TableElementIsSelected(elements, d, row, channel);
 }
 
-quint8 IndParamIsSefed(CElement** elements, const TargetSelectParam* d, quint32 element, quint32 param,
-                       quint32 channel, quint32 flags)
+quint8 IndParamIsSefed(CElement** elements, const TargetSelectParam* d, quint32 element, quint32 param, quint32 channel,
+                       quint32 flags)
 {
-    const ParamClassificationTable* row = nullptr;
-    if (!SearchIndParamInRelationTable(element, param, &row))
-        return 0;
-    const bool linked = row->pairCheck && row->pairCheck(elements, channel) != 0;
-    const quint32 partner = channel ^ 1;
-    const bool groupElement = element == kInputGroup || element == kBusOutGroup || element == kAUXOutGroup;
-    CElement* e = elements[element];
-    const bool partnerExists = e && partner < e->GetNumChannels();
-    if (TableElementIsSelected(elements, d, row, channel)) {
-        // The pair's group assignments follow the protected side.
-        if (groupElement && partnerExists)
-            e->SetIndParam(partner, param, e->GetIndParam(channel, param), flags);
-        return 1;
-    }
-    if (linked && TableElementIsSelected(elements, d, row, partner)) {
-        if (groupElement && partnerExists)
-            e->SetIndParam(channel, param, e->GetIndParam(partner, param), flags);
-        return 1;
-    }
+  const ParamClassificationTable* row = nullptr;
+  if (!SearchIndParamInRelationTable(element, param, &row))
     return 0;
+  const bool linked = row->pairCheck && row->pairCheck(elements, channel) != 0;
+  const quint32 partner = channel ^ 1;
+  const bool groupElement = element == kInputGroup || element == kBusOutGroup || element == kAUXOutGroup;
+  CElement* e = elements[element];
+  const bool partnerExists = e && partner < e->GetNumChannels();
+  if (TableElementIsSelected(elements, d, row, channel)) {
+    // The pair's group assignments follow the protected side.
+    if (groupElement && partnerExists)
+      e->SetIndParam(partner, param, e->GetIndParam(channel, param), flags);
+    return 1;
+  }
+  if (linked && TableElementIsSelected(elements, d, row, partner)) {
+    if (groupElement && partnerExists)
+      e->SetIndParam(channel, param, e->GetIndParam(partner, param), flags);
+    return 1;
+  }
+  return 0;
 }
 
 quint8 SomeSceneParamIsSelected(CElement** elements, const TargetSelectParam* d)
 {
-    for (const ParamClassificationTable& row : classifiedScenePrmTable) {
-        CElement* e = elements ? elements[row.element] : nullptr;
-        const quint32 n = e ? e->GetNumChannels() : 0;
-        for (quint32 ch = 0; ch < n; ++ch)
-            if (TableElementIsSelected(elements, d, &row, ch))
-                return 1;
-    }
-    return 0;
+  for (const ParamClassificationTable& row : classifiedScenePrmTable) {
+    CElement* e = elements ? elements[row.element] : nullptr;
+    const quint32 n = e ? e->GetNumChannels() : 0;
+    for (quint32 ch = 0; ch < n; ++ch)
+      if (TableElementIsSelected(elements, d, &row, ch))
+        return 1;
+  }
+  return 0;
 }

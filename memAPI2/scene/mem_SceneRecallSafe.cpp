@@ -1,35 +1,34 @@
 #include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 #include "memAPI2/CElement.h"
-#include "memAPI2/scene/SceneParamClasses.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/scene/SceneParamClasses.h"
 
 namespace {
 using Elem::kSetupPreference;
 constexpr quint32 kPreferenceGlobalRecallSafe = 43;
-} // namespace
+}  // namespace
 
-quint8 mem_SceneRecallSafe(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32,
-                           quint32 flags)
+quint8 mem_SceneRecallSafe(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32, quint32 flags)
 {
-    if (!elements)
-        return 1;
-    CElement* preference = elements[kSetupPreference];
-    const bool global = preference && kPreferenceGlobalRecallSafe < preference->GetNumChannels() &&
-                        preference->GetIndParam(kPreferenceGlobalRecallSafe, 0) != 0;
-    const TargetSelectParam* d = global ? &globalRecallSafeTargetSelectPrm : &sceneRecallSafeTargetSelectPrm;
-    CElement* mode = elements[d->modeElement];
-    if (!mode || mode->GetIndParam(0, 0) == 0)
-        return 1; // recall safe off
-    return IndParamIsSefed(elements, d, element, param, channel, flags) ? 0 : 1;
+  if (!elements)
+    return 1;
+  CElement* preference = elements[kSetupPreference];
+  const bool global = preference && kPreferenceGlobalRecallSafe < preference->GetNumChannels() &&
+                      preference->GetIndParam(kPreferenceGlobalRecallSafe, 0) != 0;
+  const TargetSelectParam* d = global ? &globalRecallSafeTargetSelectPrm : &sceneRecallSafeTargetSelectPrm;
+  CElement* mode = elements[d->modeElement];
+  if (!mode || mode->GetIndParam(0, 0) == 0)
+    return 1;  // recall safe off
+  return IndParamIsSefed(elements, d, element, param, channel, flags) ? 0 : 1;
 }
 
 quint8 mem_GlobalPasteFilter(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32, quint32)
 {
-    return elements ? IndParamIsSelected(elements, &globalCopyPasteTargetSelectParam, element, param, channel) : 0;
+  return elements ? IndParamIsSelected(elements, &globalCopyPasteTargetSelectParam, element, param, channel) : 0;
 }
 
 quint8 mem_CheckPasteSettingValidity(CElement** elements)
 {
-    return elements ? SomeSceneParamIsSelected(elements, &globalCopyPasteTargetSelectParam) : 0;
+  return elements ? SomeSceneParamIsSelected(elements, &globalCopyPasteTargetSelectParam) : 0;
 }

@@ -8,9 +8,9 @@
 
 #include "platform/carbon/MacTypes.h"
 
-using EventTimerInterval = double; // seconds
-using EventTimeout = double;       // seconds
-using EventTime = double;          // seconds
+using EventTimerInterval = double;  // seconds
+using EventTimeout = double;  // seconds
+using EventTime = double;  // seconds
 
 constexpr EventTimerInterval kEventDurationSecond = 1.0;
 constexpr EventTimerInterval kEventDurationMillisecond = 0.001;
@@ -60,7 +60,7 @@ void DisposeEventLoopTimerUPP(EventLoopTimerUPP upp);
 // Installs a timer that first fires `fireDelay` seconds from now and then every `interval` seconds
 // (0: once only). A timer does not fire again while its own callback is still running.
 OSStatus InstallEventLoopTimer(EventLoopRef loop, EventTimerInterval fireDelay, EventTimerInterval interval,
-    EventLoopTimerUPP proc, void* userData, EventLoopTimerRef* outTimer);
+                               EventLoopTimerUPP proc, void* userData, EventLoopTimerRef* outTimer);
 // Removes the timer; allowed inside its own callback. The reference is invalid afterwards.
 OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);
 // Moves the timer's next firing to `nextFire` seconds from now.
@@ -76,39 +76,39 @@ using EventLoopSourceRef = OpaqueEventLoopSourceRef*;
 using EventLoopSourceProcPtr = void (*)(EventLoopSourceRef source, int fd, short revents, void* userData);
 
 OSStatus InstallEventLoopFileSource(EventLoopRef loop, int fd, short pollEvents, EventLoopSourceProcPtr proc,
-    void* userData, EventLoopSourceRef* outSource);
+                                    void* userData, EventLoopSourceRef* outSource);
 OSStatus RemoveEventLoopFileSource(EventLoopSourceRef source);
 
 // ---- Native events ----
 
 enum : UInt32 {
-    kEventClassMouse = fourCharCode("mous"),
-    kEventClassKeyboard = fourCharCode("keyb"),
-    kEventClassTextInput = fourCharCode("text"),
-    kEventClassApplication = fourCharCode("appl"),
-    kEventClassAppearance = fourCharCode("appr"),
-    kEventClassAppleEvent = fourCharCode("eppc"),
-    kEventClassMenu = fourCharCode("menu"),
-    kEventClassWindow = fourCharCode("wind"),
-    kEventClassControl = fourCharCode("cntl"),
-    kEventClassCommand = fourCharCode("cmds"),
-    // Matches every class or every kind in an installed handler's type list.
-    kEventClassWildcard = fourCharCode("****"),
-    kEventKindWildcard = 0xFFFFFFFFu,
+  kEventClassMouse = fourCharCode("mous"),
+  kEventClassKeyboard = fourCharCode("keyb"),
+  kEventClassTextInput = fourCharCode("text"),
+  kEventClassApplication = fourCharCode("appl"),
+  kEventClassAppearance = fourCharCode("appr"),
+  kEventClassAppleEvent = fourCharCode("eppc"),
+  kEventClassMenu = fourCharCode("menu"),
+  kEventClassWindow = fourCharCode("wind"),
+  kEventClassControl = fourCharCode("cntl"),
+  kEventClassCommand = fourCharCode("cmds"),
+  // Matches every class or every kind in an installed handler's type list.
+  kEventClassWildcard = fourCharCode("****"),
+  kEventKindWildcard = 0xFFFFFFFFu,
 };
 
 enum : UInt32 {
-    kEventAppActivated = 1,
-    kEventAppDeactivated = 2,
-    kEventAppQuit = 3,
-    kEventMenuBeginTracking = 1,
-    kEventMenuEndTracking = 2,
-    kEventCommandProcess = 1,
-    kEventMouseDown = 1,
-    kEventMouseUp = 2,
-    kEventRawKeyDown = 1,
-    kEventWindowClose = 72,
-    kEventWindowClosed = 73,
+  kEventAppActivated = 1,
+  kEventAppDeactivated = 2,
+  kEventAppQuit = 3,
+  kEventMenuBeginTracking = 1,
+  kEventMenuEndTracking = 2,
+  kEventCommandProcess = 1,
+  kEventMouseDown = 1,
+  kEventMouseUp = 2,
+  kEventRawKeyDown = 1,
+  kEventWindowClose = 72,
+  kEventWindowClosed = 73,
 };
 
 struct OpaqueEventRef;
@@ -127,8 +127,8 @@ void* GetEventUserData(EventRef event);
 // ---- Event handlers ----
 
 struct EventTypeSpec {
-    UInt32 eventClass;
-    UInt32 eventKind;
+  UInt32 eventClass;
+  UInt32 eventKind;
 };
 
 struct OpaqueEventHandlerCallRef;
@@ -151,11 +151,11 @@ EventTargetRef GetApplicationEventTarget();
 
 // The handler installed last is asked first.
 OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,
-    const EventTypeSpec* typeList, void* userData, EventHandlerRef* outRef);
-inline OSStatus InstallApplicationEventHandler(EventHandlerUPP handler, UInt32 numTypes,
-    const EventTypeSpec* typeList, void* userData, EventHandlerRef* outRef)
+                             const EventTypeSpec* typeList, void* userData, EventHandlerRef* outRef);
+inline OSStatus InstallApplicationEventHandler(EventHandlerUPP handler, UInt32 numTypes, const EventTypeSpec* typeList,
+                                               void* userData, EventHandlerRef* outRef)
 {
-    return InstallEventHandler(GetApplicationEventTarget(), handler, numTypes, typeList, userData, outRef);
+  return InstallEventHandler(GetApplicationEventTarget(), handler, numTypes, typeList, userData, outRef);
 }
 OSStatus RemoveEventHandler(EventHandlerRef handler);
 

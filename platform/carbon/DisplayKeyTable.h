@@ -5,10 +5,10 @@
 #include "platform/carbon/MacTypes.h"
 
 struct DisplayKeyRow {
-    unsigned long keysym;  // X11 key symbol
-    UInt8 charCode;        // the native character code
-    UInt16 keyCode;        // the native virtual key code
-    bool keypad;           // sets the num-lock (keypad) modifier bit
+  unsigned long keysym;  // X11 key symbol
+  UInt8 charCode;  // the native character code
+  UInt16 keyCode;  // the native virtual key code
+  bool keypad;  // sets the num-lock (keypad) modifier bit
 };
 
 // A key symbol that no row names: printable Latin-1 symbols carry their own code as character and

@@ -14,15 +14,15 @@ using OSType = UInt32;
 // A four-character code such as 'appl', built without multi-character literals.
 constexpr UInt32 fourCharCode(const char (&code)[5])
 {
-    return (UInt32(UInt8(code[0])) << 24) | (UInt32(UInt8(code[1])) << 16) | (UInt32(UInt8(code[2])) << 8)
-        | UInt32(UInt8(code[3]));
+  return (UInt32(UInt8(code[0])) << 24) | (UInt32(UInt8(code[1])) << 16) | (UInt32(UInt8(code[2])) << 8) |
+         UInt32(UInt8(code[3]));
 }
 
 enum : OSStatus {
-    noErr = 0,
-    paramErr = -50,
-    eventNotHandledErr = -9874,
-    eventLoopTimedOutErr = -9875,
-    eventLoopQuitErr = -9876,
-    eventNotInQueueErr = -9877,
+  noErr = 0,
+  paramErr = -50,
+  eventNotHandledErr = -9874,
+  eventLoopTimedOutErr = -9875,
+  eventLoopQuitErr = -9876,
+  eventNotInQueueErr = -9877,
 };

@@ -24,29 +24,29 @@
 using WindowRef = std::uintptr_t;  // 0: no window
 
 struct Rect {
-    SInt16 top;
-    SInt16 left;
-    SInt16 bottom;
-    SInt16 right;
+  SInt16 top;
+  SInt16 left;
+  SInt16 bottom;
+  SInt16 right;
 };
 
 using WindowRegionCode = UInt16;
 enum : WindowRegionCode {
-    kWindowStructureRgn = 32,
-    kWindowContentRgn = 33,
+  kWindowStructureRgn = 32,
+  kWindowContentRgn = 33,
 };
 
 enum : UInt32 {
-    kEventWindowBoundsChanged = 27,
+  kEventWindowBoundsChanged = 27,
 };
 
 enum : OSStatus {
-    errInvalidWindowRef = -5600,
+  errInvalidWindowRef = -5600,
 };
 
 enum class NativeWindowSystem {
-    InProcess,  // records of this process
-    Display,    // X11 windows
+  InProcess,  // records of this process
+  Display,  // X11 windows
 };
 
 // Decided on first use: the display unless QT_QPA_PLATFORM names another toolkit platform than xcb

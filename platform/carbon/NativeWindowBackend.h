@@ -9,10 +9,10 @@
 namespace NativeWindowBackend {
 
 struct Bounds {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // The display's windows. open() connects once (false when no display can be opened).

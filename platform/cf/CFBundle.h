@@ -10,8 +10,8 @@
 struct __CFBundle : __CFType {
   QString path;
   QVariantMap info;
-  void* handle = nullptr;    // the loaded module
-  bool registered = false;   // known by folder and identifier
+  void* handle = nullptr;  // the loaded module
+  bool registered = false;  // known by folder and identifier
   ~__CFBundle() override;
 };
 using CFBundleRef = __CFBundle*;

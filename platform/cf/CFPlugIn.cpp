@@ -83,8 +83,8 @@ void* CFPlugInInstanceCreate(CFAllocatorRef allocator, CFUUIDRef factoryUUID, CF
       if (!CFBundleLoadExecutable(bundle))
         break;
       const QByteArray name = it.value().toString().toLatin1();
-      auto function = reinterpret_cast<CFPlugInFactoryFunction>(
-          CFBundleGetFunctionPointerForName(bundle, name.constData()));
+      auto function =
+          reinterpret_cast<CFPlugInFactoryFunction>(CFBundleGetFunctionPointerForName(bundle, name.constData()));
       if (function)
         instance = function(allocator, typeUUID);
       break;

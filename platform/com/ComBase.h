@@ -19,8 +19,14 @@ constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);
 // Connection points: a cookie that names no connection.
 constexpr HRESULT CONNECT_E_NOCONNECTION = static_cast<HRESULT>(0x80040200u);
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr)
+{
+  return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr)
+{
+  return hr < 0;
+}
 
 // The 16 bytes of a UUID in the order of its text form, left to right.
 struct CFUUIDBytes {
@@ -32,8 +38,7 @@ static_assert(sizeof(CFUUIDBytes) == 16);
 using REFIID = CFUUIDBytes;
 
 // Builds the bytes of {aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee} from its fields.
-constexpr CFUUIDBytes makeUUIDBytes(std::uint32_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d,
-                                    std::uint64_t e)
+constexpr CFUUIDBytes makeUUIDBytes(std::uint32_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d, std::uint64_t e)
 {
   // clang-format off
   return CFUUIDBytes{
@@ -46,10 +51,10 @@ constexpr CFUUIDBytes makeUUIDBytes(std::uint32_t a, std::uint16_t b, std::uint1
 
 constexpr bool operator==(const CFUUIDBytes& a, const CFUUIDBytes& b)
 {
-  return a.byte0 == b.byte0 && a.byte1 == b.byte1 && a.byte2 == b.byte2 && a.byte3 == b.byte3 &&
-         a.byte4 == b.byte4 && a.byte5 == b.byte5 && a.byte6 == b.byte6 && a.byte7 == b.byte7 &&
-         a.byte8 == b.byte8 && a.byte9 == b.byte9 && a.byte10 == b.byte10 && a.byte11 == b.byte11 &&
-         a.byte12 == b.byte12 && a.byte13 == b.byte13 && a.byte14 == b.byte14 && a.byte15 == b.byte15;
+  return a.byte0 == b.byte0 && a.byte1 == b.byte1 && a.byte2 == b.byte2 && a.byte3 == b.byte3 && a.byte4 == b.byte4 &&
+         a.byte5 == b.byte5 && a.byte6 == b.byte6 && a.byte7 == b.byte7 && a.byte8 == b.byte8 && a.byte9 == b.byte9 &&
+         a.byte10 == b.byte10 && a.byte11 == b.byte11 && a.byte12 == b.byte12 && a.byte13 == b.byte13 &&
+         a.byte14 == b.byte14 && a.byte15 == b.byte15;
 }
 
 // Interfaces have no virtual destructor: objects are given back through Release.

@@ -1,7 +1,7 @@
 #include "platform/com/ComUtilities.h"
 
-#include "platform/cf/CoreServices.h"
 #include "platform/cf/CFUUID.h"
+#include "platform/cf/CoreServices.h"
 #include "platform/com/ComMemory.h"
 
 #include <atomic>

@@ -44,8 +44,8 @@ public:
   virtual HRESULT MPGetPortCount(ULONG direction, ULONG* count) = 0;
   virtual HRESULT MPGetPortState(const CFUUIDBytes* port, ULONG* openCount) = 0;
   // operation: kMPPortOpen, kMPPortClose or kMPPortSwitch; a failure leaves the port as it was.
-  virtual HRESULT MPPortOperation(ULONG operation, const CFUUIDBytes* port, ULONG reserved,
-                                  const CFUUIDBytes* identity, IUnknown* owner, ULONG reserved2) = 0;
+  virtual HRESULT MPPortOperation(ULONG operation, const CFUUIDBytes* port, ULONG reserved, const CFUUIDBytes* identity,
+                                  IUnknown* owner, ULONG reserved2) = 0;
 
 protected:
   ~IMPClientServices2() = default;

@@ -11,17 +11,17 @@
 // bytes followed by two zero bytes in place.
 struct tagMPEVENT {
   std::uint32_t dwKind;
-  std::uint32_t dwReserved4;   // 0 in outgoing events
-  std::uint32_t dwReserved8;   // 0 in outgoing events
-  std::uint32_t dwPort;        // the host's port number
-  std::uint32_t dwChannel;     // short kinds: low four bits of the status byte
+  std::uint32_t dwReserved4;  // 0 in outgoing events
+  std::uint32_t dwReserved8;  // 0 in outgoing events
+  std::uint32_t dwPort;  // the host's port number
+  std::uint32_t dwChannel;  // short kinds: low four bits of the status byte
   std::uint32_t dwReserved20;  // 0 in outgoing events
   std::uint64_t qwTimeStamp;
-  std::uint32_t dwOne;         // 1 in outgoing events
-  std::uint32_t dwLength;      // long kinds: data bytes (without a leading F0)
+  std::uint32_t dwOne;  // 1 in outgoing events
+  std::uint32_t dwLength;  // long kinds: data bytes (without a leading F0)
   union {
-    void* pData;               // long kinds
-    std::uint8_t abData[8];    // short kinds
+    void* pData;  // long kinds
+    std::uint8_t abData[8];  // short kinds
   } data;
   std::uint8_t abReserved[8];
 };
@@ -35,8 +35,8 @@ enum : std::uint32_t {
   kMPEventProgramChange = 0x200,
   kMPEventChannelPressure = 0x400,
   kMPEventPitchBend = 0x800,
-  kMPEventSysEx = 0x10000,          // System Exclusive that began with F0
-  kMPEventSysExContinued = 0x20000, // continuation of a System Exclusive message
+  kMPEventSysEx = 0x10000,  // System Exclusive that began with F0
+  kMPEventSysExContinued = 0x20000,  // continuation of a System Exclusive message
   kMPEventLongMask = 0x3F0000
 };
 
@@ -67,13 +67,13 @@ struct tagMPMSG {
 
 // The state of the host's event queue handed to IMPEventFilter::MPOnEvents.
 struct tagMPQSTATUS {
-  std::uint32_t size;         // of the record in bytes
-  std::uint32_t queued;       // events waiting
-  std::uint32_t longQueued;   // long events waiting
-  std::uint32_t dropped;      // events the host had to drop
+  std::uint32_t size;  // of the record in bytes
+  std::uint32_t queued;  // events waiting
+  std::uint32_t longQueued;  // long events waiting
+  std::uint32_t dropped;  // events the host had to drop
   std::uint32_t reserved4;
   std::uint32_t reserved5;
-  std::uint32_t flags;        // kMPQueueHasEvents while events wait for this plug-in
+  std::uint32_t flags;  // kMPQueueHasEvents while events wait for this plug-in
   std::uint32_t reserved7;
 };
 
@@ -81,12 +81,7 @@ enum : std::uint32_t { kMPQueueHasEvents = 0x40 };
 
 enum _MPINITIALISE_MODE : std::int32_t { MPINIT_NORMAL = 0, MPINIT_OFFLINE = 1 };
 
-enum _MPTIME_FORMAT : std::int32_t {
-  MPTIME_NONE = 0,
-  MPTIME_TICKS = 1,
-  MPTIME_MILLISECONDS = 2,
-  MPTIME_SAMPLES = 4
-};
+enum _MPTIME_FORMAT : std::int32_t { MPTIME_NONE = 0, MPTIME_TICKS = 1, MPTIME_MILLISECONDS = 2, MPTIME_SAMPLES = 4 };
 
 // The connection flags word of IMPInitialise::MPConnect; only this bit survives a connection.
 enum : std::uint32_t { kMPConnectKeepFlag = 0x40 };

@@ -13,8 +13,8 @@ class IStream;
 
 class IMPInitialise : public IUnknown {
 public:
-  virtual HRESULT MPConnect(IUnknown* client, IMPAsyncOutput* output, _MPINITIALISE_MODE mode,
-                            ULONG reserved, ULONG* flags) = 0;
+  virtual HRESULT MPConnect(IUnknown* client, IMPAsyncOutput* output, _MPINITIALISE_MODE mode, ULONG reserved,
+                            ULONG* flags) = 0;
   virtual HRESULT MPDisconnect() = 0;
 
 protected:
@@ -64,8 +64,8 @@ public:
   virtual HRESULT MPTranslateErrorCode(std::int32_t code, unsigned short** text) = 0;
   virtual HRESULT MPTerminateRecall() = 0;
   virtual HRESULT MPImageURL(unsigned short** first, unsigned short** second) = 0;
-  virtual HRESULT MPRecallFeatureSet(ULONG* count, unsigned short** features, ULONG* selected,
-                                     bool* offline, ULONG* reserved) = 0;
+  virtual HRESULT MPRecallFeatureSet(ULONG* count, unsigned short** features, ULONG* selected, bool* offline,
+                                     ULONG* reserved) = 0;
 
 protected:
   ~IMPServices() = default;

@@ -10,5 +10,5 @@ bool systemAssert(bool ok, const char* text, const char* source, int line);
 }  // namespace NS_Utilities
 
 // kAssertSource names the source file in the messages of the file that uses the macro.
-#define SYS_ASSERT(condition, text) \
+#define SYS_ASSERT(condition, text)                                                                                    \
   ::NS_Utilities::systemAssert(static_cast<bool>(condition), text, kAssertSource, __LINE__)

@@ -11,8 +11,8 @@
 
 NewFileMaking makeNewFile(const QString& path, QString* error)
 {
-  const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            0644);
+  const int handle =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (handle >= 0) {
     ::close(handle);
     return NewFileMaking::Made;

@@ -6,8 +6,8 @@
 #include <QString>
 
 enum class NewFileMaking {
-  Made,    // the file is there, empty, and this process made it
-  Taken,   // a file (or a link, even one that leads nowhere) has that name already
+  Made,  // the file is there, empty, and this process made it
+  Taken,  // a file (or a link, even one that leads nowhere) has that name already
   Failed,  // the folder takes no file of that name; the system's words in *error
 };
 

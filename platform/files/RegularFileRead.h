@@ -9,21 +9,21 @@
 
 enum class FileReadResult {
   Ok,
-  Missing,     // nothing is at the path (or a link points nowhere)
+  Missing,  // nothing is at the path (or a link points nowhere)
   NamedPipe,
   Device,
   Socket,
   Folder,
-  OtherKind,   // no regular file, of no kind named above
-  TooLarge,    // more bytes than the reader takes
+  OtherKind,  // no regular file, of no kind named above
+  TooLarge,  // more bytes than the reader takes
   CannotRead,  // the system refused to open or read it (permissions, input/output error)
 };
 
 struct FileRead {
   FileReadResult result = FileReadResult::Ok;
-  QByteArray bytes;    // the file's contents when the result is Ok
-  qint64 bound = 0;    // the most bytes the reader takes
-  QString systemError; // the system's words when the result is CannotRead
+  QByteArray bytes;  // the file's contents when the result is Ok
+  qint64 bound = 0;  // the most bytes the reader takes
+  QString systemError;  // the system's words when the result is CannotRead
 
   bool ok() const { return result == FileReadResult::Ok; }
   // What is wrong, said of the file as "it": "it is not a file: it is a named pipe".

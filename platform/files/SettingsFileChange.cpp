@@ -107,6 +107,6 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     *error = QStringLiteral("The folder %1 cannot be made").arg(folder);
     return false;
   }
-  return TWholeFileSave::writeWhole(path, written.bytes, [&](const QString& name) { return ownName(path, name); },
-                                    error);
+  return TWholeFileSave::writeWhole(
+      path, written.bytes, [&](const QString& name) { return ownName(path, name); }, error);
 }

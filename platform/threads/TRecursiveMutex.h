@@ -9,8 +9,7 @@
 
 #if defined(TOVRA_THREAD_SANITIZER)
 
-class TRecursiveMutex
-{
+class TRecursiveMutex {
 public:
   TRecursiveMutex() noexcept { __tsan_mutex_create(this, kFlags); }
   ~TRecursiveMutex() { __tsan_mutex_destroy(this, __tsan_mutex_not_static); }

@@ -11,13 +11,13 @@
 
 #if defined(TOVRA_THREAD_SANITIZER)
 
-class TThread : public QThread
-{
+class TThread : public QThread {
 public:
   explicit TThread(QObject* parent = nullptr) : QThread(parent)
   {
     // Emitted on the ending thread itself, after run() has returned.
-    connect(this, &QThread::finished, this, [this] { NS_ThreadSanitizer::happensBefore(this); }, Qt::DirectConnection);
+    connect(
+        this, &QThread::finished, this, [this] { NS_ThreadSanitizer::happensBefore(this); }, Qt::DirectConnection);
   }
 
   bool wait(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))

@@ -12,8 +12,7 @@
 
 #if defined(TOVRA_THREAD_SANITIZER)
 
-class TWaitCondition
-{
+class TWaitCondition {
 public:
   TWaitCondition() = default;
   TWaitCondition(const TWaitCondition&) = delete;

@@ -14,38 +14,38 @@
 namespace {
 Qt::CursorShape topShape()
 {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::BitmapCursor;
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor ? cursor->shape() : Qt::BitmapCursor;
 }
-} // namespace
+}  // namespace
 
 TEST(BusyCursor, TwoBusyActionsPushTwoWaitCursorsThatTheNextTickPops)
 {
-    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
 
-    CAppServer::PrepareForBusyAction();
-    CAppServer::PrepareForBusyAction();
-    EXPECT_EQ(topShape(), Qt::WaitCursor);
+  CAppServer::PrepareForBusyAction();
+  CAppServer::PrepareForBusyAction();
+  EXPECT_EQ(topShape(), Qt::WaitCursor);
 
-    // Exactly the two wait cursors go: the cursor pushed before them is on top again.
-    ASSERT_TRUE(runMainLoopUntil([] { return topShape() == Qt::CrossCursor; }));
-    QGuiApplication::restoreOverrideCursor();
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  // Exactly the two wait cursors go: the cursor pushed before them is on top again.
+  ASSERT_TRUE(runMainLoopUntil([] { return topShape() == Qt::CrossCursor; }));
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(BusyCursor, GivenReceiverCarriesThePop)
 {
-    // A receiver of the caller's choosing: a dispatcher it asked for itself.
-    QObject* receiver = CAppServer::MS();
-    CAppServer::PrepareForBusyAction(receiver);
-    EXPECT_EQ(topShape(), Qt::WaitCursor);
-    ASSERT_TRUE(runMainLoopUntil([] { return QGuiApplication::overrideCursor() == nullptr; }));
+  // A receiver of the caller's choosing: a dispatcher it asked for itself.
+  QObject* receiver = CAppServer::MS();
+  CAppServer::PrepareForBusyAction(receiver);
+  EXPECT_EQ(topShape(), Qt::WaitCursor);
+  ASSERT_TRUE(runMainLoopUntil([] { return QGuiApplication::overrideCursor() == nullptr; }));
 }
 
 TEST(BusyCursor, NothingHappensOffTheGuiThread)
 {
-    std::thread other([] { CAppServer::PrepareForBusyAction(); });
-    other.join();
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  std::thread other([] { CAppServer::PrepareForBusyAction(); });
+  other.join();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

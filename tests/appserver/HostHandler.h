@@ -8,11 +8,11 @@
 #include <vector>
 
 struct HostHandler {
-    std::vector<UInt32> seenClasses;
-    OSStatus answer = noErr;
-    std::function<void()> onEvent;
+  std::vector<UInt32> seenClasses;
+  OSStatus answer = noErr;
+  std::function<void()> onEvent;
 
-    static HostHandler& instance();
-    static void install();
-    void reset();
+  static HostHandler& instance();
+  static void install();
+  void reset();
 };

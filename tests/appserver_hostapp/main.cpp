@@ -17,46 +17,46 @@ namespace {
 QThread* g_ranOn = nullptr;
 void noteThread(QObject*)
 {
-    g_ranOn = QThread::currentThread();
+  g_ranOn = QThread::currentThread();
 }
-} // namespace
+}  // namespace
 
 TEST(HostApplication, ServerUsesTheHostsApplicationAndLeavesItAlone)
 {
-    QApplication* host = qobject_cast<QApplication*>(QCoreApplication::instance());
-    ASSERT_NE(host, nullptr);
-    const UInt32 timersBefore = CountEventLoopTimers(GetMainEventLoop());
+  QApplication* host = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(host, nullptr);
+  const UInt32 timersBefore = CountEventLoopTimers(GetMainEventLoop());
 
-    CAppServer* server = CAppServer::Instance();
-    EXPECT_FALSE(server->ownsApplication());
-    EXPECT_EQ(server->app(), host);
-    EXPECT_EQ(server->guiThread(), QThread::currentThread());
-    EXPECT_EQ(CountEventLoopTimers(GetMainEventLoop()), timersBefore);
+  CAppServer* server = CAppServer::Instance();
+  EXPECT_FALSE(server->ownsApplication());
+  EXPECT_EQ(server->app(), host);
+  EXPECT_EQ(server->guiThread(), QThread::currentThread());
+  EXPECT_EQ(CountEventLoopTimers(GetMainEventLoop()), timersBefore);
 
-    // The host pumps its own application; calls carried to the GUI thread arrive all the same.
-    g_ranOn = nullptr;
-    QPointer<CMarshallDispatcher> dispatcher = CAppServer::MS();
-    QCoreApplication::postEvent(dispatcher, new TMarshallEvent(nullptr, &noteThread));
-    QElapsedTimer bound;
-    bound.start();
-    while (!dispatcher.isNull() && bound.elapsed() < 20000)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(g_ranOn, QThread::currentThread());
+  // The host pumps its own application; calls carried to the GUI thread arrive all the same.
+  g_ranOn = nullptr;
+  QPointer<CMarshallDispatcher> dispatcher = CAppServer::MS();
+  QCoreApplication::postEvent(dispatcher, new TMarshallEvent(nullptr, &noteThread));
+  QElapsedTimer bound;
+  bound.start();
+  while (!dispatcher.isNull() && bound.elapsed() < 20000)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(g_ranOn, QThread::currentThread());
 
-    CAppServer* second = CAppServer::Instance();
-    second->release();
-    server->release();
-    EXPECT_EQ(QCoreApplication::instance(), host);
-    EXPECT_FALSE(QCoreApplication::closingDown());
-    EXPECT_EQ(CAppServer::MS(), nullptr);
-    // Still a working application.
-    QObject probe;
-    EXPECT_EQ(probe.thread(), host->thread());
+  CAppServer* second = CAppServer::Instance();
+  second->release();
+  server->release();
+  EXPECT_EQ(QCoreApplication::instance(), host);
+  EXPECT_FALSE(QCoreApplication::closingDown());
+  EXPECT_EQ(CAppServer::MS(), nullptr);
+  // Still a working application.
+  QObject probe;
+  EXPECT_EQ(probe.thread(), host->thread());
 }
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication host(argc, argv);
-    return RUN_ALL_TESTS();
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication host(argc, argv);
+  return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 // The data accessors of the synchronisation and the server's direct library operations.
 #include "BulkFixtures.h"
 
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemTypes.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ TEST(BulkAccessors, EffectCurrentDataIsWrittenWithoutGoingBackToTheDevice)
   const long hi = f.server->getIndParamMax(Elem::kEffect, kEffectTitleFirst, 0);
   const long other = before == hi ? lo : before + 1;
   ASSERT_NE(other, before);
-  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+  f.server->setIndParam(int(Elem::kEffect), int(kEffectTitleFirst), 0, other, TServerValues::dirtyAllWOkarvFlags(),
+                        kPostNone);
   ASSERT_EQ(f.server->getIndParam(Elem::kEffect, kEffectTitleFirst, 0), other);
   ASSERT_TRUE(f.settle());
   f.transport->clear();

@@ -34,12 +34,12 @@ TEST(BulkBuild, RequestMessage)
   ServerFixture f;
   unsigned char buffer[16];
   ASSERT_EQ(f.server->buildBulkRequestMsg(buffer, 'E', 300), 16);
-  EXPECT_EQ(bytesOf(buffer, 16), bytes({0xF0, 0x43, 0x20, 0x7E, 0x4C, 0x4D, 0x20, 0x20, 0x38, 0x44, 0x31, 0x31, 0x45,
-                                        0x02, 0x2C, 0xF7}));
+  EXPECT_EQ(bytesOf(buffer, 16),
+            bytes({0xF0, 0x43, 0x20, 0x7E, 0x4C, 0x4D, 0x20, 0x20, 0x38, 0x44, 0x31, 0x31, 0x45, 0x02, 0x2C, 0xF7}));
   f.server->setDeviceNumber(5);
   ASSERT_EQ(f.server->buildBulkRequestMsg(buffer, 'S', 256, "ABCDEFGH"), 16);
-  EXPECT_EQ(bytesOf(buffer, 16), bytes({0xF0, 0x43, 0x25, 0x7E, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'S', 0x02,
-                                        0x00, 0xF7}));
+  EXPECT_EQ(bytesOf(buffer, 16),
+            bytes({0xF0, 0x43, 0x25, 0x7E, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'S', 0x02, 0x00, 0xF7}));
   // A name of another length keeps the message its length.
   ASSERT_EQ(f.server->buildBulkRequestMsg(buffer, 'S', 1, "AB"), 16);
   EXPECT_EQ(bytesOf(buffer + 4, 8), QByteArray("AB      "));
@@ -108,7 +108,8 @@ TEST(BulkBuild, WholeDumpPassesItsOwnChecks)
   ASSERT_LE(message.size(), NS_Bulk::kFinalLimitSend);
 
   NS_Bulk::TBulkDumpFields fields;
-  ASSERT_TRUE(NS_Bulk::parseBulkDump(reinterpret_cast<const quint8*>(message.constData()), int(message.size()), fields));
+  ASSERT_TRUE(
+      NS_Bulk::parseBulkDump(reinterpret_cast<const quint8*>(message.constData()), int(message.size()), fields));
   EXPECT_TRUE(fields.checksumGood);
   EXPECT_EQ(fields.letter, 'E');
   EXPECT_EQ(fields.wireIndex, 300);
@@ -166,8 +167,8 @@ TEST(BulkBuild, MalformedDumpsAreRefused)
   };
   // clang-format on
   for (const Case& c : cases)
-    EXPECT_FALSE(NS_Bulk::parseBulkDump(reinterpret_cast<const quint8*>(c.message.constData()), int(c.message.size()),
-                                        fields))
+    EXPECT_FALSE(
+        NS_Bulk::parseBulkDump(reinterpret_cast<const quint8*>(c.message.constData()), int(c.message.size()), fields))
         << c.what;
 }
 

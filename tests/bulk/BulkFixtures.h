@@ -1,8 +1,8 @@
 // Helpers of the bulk dump tests: the device server with a recording transport.
 #pragma once
 
-#include "server/ServerFixtures.h"
 #include "platform/threads/TMutex.h"
+#include "server/ServerFixtures.h"
 
 #include <QByteArray>
 

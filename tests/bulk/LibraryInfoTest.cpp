@@ -1,8 +1,8 @@
 // The library descriptors, their index conversions and the synchronisation table.
 #include "BulkFixtures.h"
 
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 
 #include <gtest/gtest.h>
 

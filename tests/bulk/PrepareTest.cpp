@@ -1,8 +1,8 @@
 // The device parameters moved before and after the libraries of a full synchronisation.
 #include "BulkFixtures.h"
 
-#include "platform/com/ComBase.h"
 #include "KernelLayer/data/BulkTransferJobData.h"
+#include "platform/com/ComBase.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,8 @@ QByteArray changeMessage(TMemAPI& server, unsigned long element, int param, int 
     m.append(char((number - 127) & 0x7F));
   }
   const quint32 bits = quint32(value) & 0x0FFFFFFFu;
-  m.append(bytes({param, channel, int(bits >> 21) & 0x7F, int(bits >> 14) & 0x7F, int(bits >> 7) & 0x7F,
-                  int(bits) & 0x7F, 0xF7}));
+  m.append(bytes(
+      {param, channel, int(bits >> 21) & 0x7F, int(bits >> 14) & 0x7F, int(bits >> 7) & 0x7F, int(bits) & 0x7F, 0xF7}));
   return m;
 }
 

@@ -23,10 +23,12 @@ TEST(CableFaults, ASpecGivesEachFaultItsRateAndTheSettings)
   EXPECT_FALSE(f.clean());
 
   SimulatorCableFaults all;
-  ASSERT_EQ(SimulatorCableFaults::parse(
-                QStringLiteral(" duplicate=1 , delay=0.5,cut=0,reorder=0.25,silence=0.125,delay-ms=40,silence-ms=9,seed=4294967295"),
-                all),
-            SimulatorCableFaults::kOk);
+  ASSERT_EQ(
+      SimulatorCableFaults::parse(
+          QStringLiteral(
+              " duplicate=1 , delay=0.5,cut=0,reorder=0.25,silence=0.125,delay-ms=40,silence-ms=9,seed=4294967295"),
+          all),
+      SimulatorCableFaults::kOk);
   EXPECT_EQ(all.duplicate, 1.0);
   EXPECT_EQ(all.reorder, 0.25);
   EXPECT_EQ(all.silence, 0.125);
@@ -83,8 +85,8 @@ TEST(CableFaults, ABadSpecIsRefusedWithItsResultAndASentence)
 
 TEST(CableFaults, TheHostTakesTheSpecAfterItsOptionAndRefusesABadOneInWords)
 {
-  const SimulatorPresets good =
-      SimulatorPresets::parse({QStringLiteral("--sim-faults"), QStringLiteral("drop=0.25,seed=9"), QStringLiteral("--x")});
+  const SimulatorPresets good = SimulatorPresets::parse(
+      {QStringLiteral("--sim-faults"), QStringLiteral("drop=0.25,seed=9"), QStringLiteral("--x")});
   EXPECT_TRUE(good.errors.isEmpty());
   EXPECT_EQ(good.faults.drop, 0.25);
   EXPECT_EQ(good.faults.seed, 9u);
@@ -93,7 +95,8 @@ TEST(CableFaults, TheHostTakesTheSpecAfterItsOptionAndRefusesABadOneInWords)
 
   const SimulatorPresets bad = SimulatorPresets::parse({QStringLiteral("--sim-faults"), QStringLiteral("drop=2")});
   ASSERT_EQ(bad.errors.size(), 1);
-  EXPECT_TRUE(bad.errors.first().startsWith(QStringLiteral("--sim-faults: The rate of \"drop\""))) << bad.errors.first().toStdString();
+  EXPECT_TRUE(bad.errors.first().startsWith(QStringLiteral("--sim-faults: The rate of \"drop\"")))
+      << bad.errors.first().toStdString();
   EXPECT_TRUE(bad.faults.clean());
   const SimulatorPresets missing = SimulatorPresets::parse({QStringLiteral("--sim-faults")});
   ASSERT_EQ(missing.errors.size(), 1);

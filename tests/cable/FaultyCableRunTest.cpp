@@ -6,10 +6,10 @@
 // synchronisation shorten them; the waits are counted and the longest one is printed.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "WindowManager/SyncPrompt.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "WindowManager/SyncPrompt.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"

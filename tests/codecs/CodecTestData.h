@@ -23,4 +23,4 @@ Bytes expand(const Bytes& stream, bool* ok);
 Bytes readFile(const std::string& path);
 std::string fixtureDir();
 
-} // namespace codectest
+}  // namespace codectest

@@ -9,20 +9,18 @@
 
 namespace lh5ref {
 
-struct Code
-{
-    bool match = false;
-    int literal = 0;  // for a literal
-    int length = 0;   // for a match: 3..256
-    int distance = 0; // for a match: 1..8192
+struct Code {
+  bool match = false;
+  int literal = 0;  // for a literal
+  int length = 0;  // for a match: 3..256
+  int distance = 0;  // for a match: 1..8192
 };
 
-struct Result
-{
-    bool ok = false;
-    std::vector<uint8_t> data;
-    std::vector<int> blockSizes;
-    std::vector<Code> codes;
+struct Result {
+  bool ok = false;
+  std::vector<uint8_t> data;
+  std::vector<int> blockSizes;
+  std::vector<Code> codes;
 };
 
 // Decodes blocks from body (the bit stream behind the length word) until length bytes are out.
@@ -31,4 +29,4 @@ Result decode(const std::vector<uint8_t>& body, uint32_t length);
 // Convenience: takes a whole codec stream, header included.
 Result decodeStream(const std::vector<uint8_t>& stream);
 
-} // namespace lh5ref
+}  // namespace lh5ref

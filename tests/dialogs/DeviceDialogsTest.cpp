@@ -1,9 +1,9 @@
 // The device setup, synchronisation, pairing and about dialogs as their commands run them.
 #include "DialogFixtures.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "forms/About.h"
 #include "forms/SelectedEffectUnit.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "forms/synchronization.h"
 #include "forms/tovra4kSetup.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -287,11 +287,11 @@ TEST(Pairing, ChoosingACopyDirectionCopiesThenPairsAndForgetsTheUndoHistory)
     const char* button;
     long source, destination, reset;
   };
-  for (const Case c : {Case{"right2left_button", 1, 0, 0}, Case{"left2right_button", 0, 1, 0}, Case{"resetBoth_button", 0, 1, 1}}) {
+  for (const Case c :
+       {Case{"right2left_button", 1, 0, 0}, Case{"left2right_button", 0, 1, 0}, Case{"resetBoth_button", 0, 1, 1}}) {
     ServerWithWorkspace f;
-    ModalDriver<SelectedEffectUnit> driver([&](SelectedEffectUnit* d) {
-      d->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
-    });
+    ModalDriver<SelectedEffectUnit> driver(
+        [&](SelectedEffectUnit* d) { d->findChild<QPushButton*>(QString::fromLatin1(c.button))->click(); });
     f.server->doPairingDialog(0, f.workspace.main);
     ASSERT_EQ(driver.runs, 1) << c.button;
     ASSERT_EQ(f.server->copies.size(), 1) << c.button;

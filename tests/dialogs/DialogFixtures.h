@@ -5,8 +5,8 @@
 
 #include "registry/RegistryFixtures.h"
 
-#include "TransportLayer/MIDIInterfaces.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "TransportLayer/MIDIInterfaces.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -132,7 +132,8 @@ TEST(HelpManual, WithoutAViewerTheMessageSaysWhereTheManualIs)
   ASSERT_EQ(f.opened.size(), 1);
   ASSERT_EQ(f.boxes.warnings.size(), 1);
   EXPECT_TRUE(f.boxes.warnings[0].startsWith(QStringLiteral("No program to show PDF files was found.")));
-  EXPECT_TRUE(f.boxes.warnings[0].contains(QFileInfo(manualPath()).canonicalFilePath())) << qPrintable(f.boxes.warnings[0]);
+  EXPECT_TRUE(f.boxes.warnings[0].contains(QFileInfo(manualPath()).canonicalFilePath()))
+      << qPrintable(f.boxes.warnings[0]);
 }
 
 // The desktop's viewer: without the desktop's opener, or when the desktop's type registry names

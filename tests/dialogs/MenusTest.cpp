@@ -59,11 +59,11 @@ TEST(HostMenus, AnActivationAddsTheFiveMenusAfterTheHostsOwn)
     titles << a->text();
   EXPECT_EQ(titles, (QStringList{"Host", "&File", "&Edit", "&Windows", "&Synchronization", "Help"}));
   EXPECT_EQ(entriesOf(menuOf(f.bar(), "&File")),
-            (QStringList{"&New Session\tCtrl+N", "&Open Session...\tCtrl+O", "&Save Session\tCtrl+S", "Save Session As...", "-",
-                         "System Setup...", "Tovra Setup..."}));
+            (QStringList{"&New Session\tCtrl+N", "&Open Session...\tCtrl+O", "&Save Session\tCtrl+S",
+                         "Save Session As...", "-", "System Setup...", "Tovra Setup..."}));
   EXPECT_EQ(entriesOf(menuOf(f.bar(), "&Edit")), (QStringList{"Undo\tCtrl+Z", "Redo\tCtrl+Y"}));
-  EXPECT_EQ(entriesOf(menuOf(f.bar(), "&Windows")),
-            (QStringList{"Close\tCtrl+W", "Close All\tCtrl+Alt+W", "-", "Library\tCtrl+4", "Effect Editor\tCtrl+8", "ZOLAN"}));
+  EXPECT_EQ(entriesOf(menuOf(f.bar(), "&Windows")), (QStringList{"Close\tCtrl+W", "Close All\tCtrl+Alt+W", "-",
+                                                                 "Library\tCtrl+4", "Effect Editor\tCtrl+8", "ZOLAN"}));
   EXPECT_EQ(entriesOf(menuOf(f.bar(), "Help")), (QStringList{"Manual\tF1", "-", "Info for Tovra4000 Editor"}));
   for (const char* title : {"&File", "&Edit", "&Windows", "&Synchronization", "Help"})
     EXPECT_EQ(menuOf(f.bar(), title)->parent(), f.area()) << title;
@@ -143,8 +143,8 @@ TEST(HostMenus, ViewMenuWithoutAGroupHasNineDisabledEntries)
   view.addAction(QStringLiteral("stale"));
   f.s().populateViewMenu(nullptr, &view);
   EXPECT_EQ(entriesOf(&view), (QStringList{"Show Source in Layer", "Show Phase in Layer", "Show Insert in Layer",
-                                           "Show Gate in Layer", "Show Comp in Layer", "Show Eq in Layer", "Show Delay in Layer",
-                                           "Show AUX1-4 in Layer", "Show AUX5-8 in Layer"}));
+                                           "Show Gate in Layer", "Show Comp in Layer", "Show Eq in Layer",
+                                           "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer"}));
   for (QAction* a : view.actions())
     EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
   // The fillers without their menus do nothing.

@@ -105,8 +105,8 @@ TEST(SystemSetup, ListingStopsAtAnEmptyNameAndNoLaterPortIsTaken)
 {
   SetupFixture f;
   // Sorted by number: Desk, then an entry that is only the marker, then Synth.
-  f.host.inputs = {{kDeskIn, QStringLiteral("1;Desk")}, {kGone, QStringLiteral("2;<[Inp]>")},
-                   {kSynthIn, QStringLiteral("3;Synth")}};
+  f.host.inputs = {
+      {kDeskIn, QStringLiteral("1;Desk")}, {kGone, QStringLiteral("2;<[Inp]>")}, {kSynthIn, QStringLiteral("3;Synth")}};
   f.ports->input = kSynthIn;
   f.prefs().setProperty(kPref_InputPortName, QStringLiteral("Synth"));
   f.run([](SystemSetup* d) {

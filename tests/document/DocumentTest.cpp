@@ -5,10 +5,10 @@
 
 #include "frame/FakeDialogs.h"
 
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 #include "support/FullDisk.h"
@@ -224,10 +224,12 @@ TEST(DocumentBody, VersionIsCheckedTheModelIsNot)
   const QByteArray rest = document.mid(header.size());
   server.setIndParam(301, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
 
-  EXPECT_EQ(quint32(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;2.00;Console;Tovra4000"))) + rest, 0)),
-            quint32(E_FAIL));
+  EXPECT_EQ(
+      quint32(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;2.00;Console;Tovra4000"))) + rest, 0)),
+      quint32(E_FAIL));
   EXPECT_EQ(server.getIndParam(301, 0, 0), 1);
-  EXPECT_EQ(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;1.50;Console;Other2000"))) + rest, 0), S_OK);
+  EXPECT_EQ(loadDocument(server, variantBytes(QVariant(QStringLiteral("Version;1.50;Console;Other2000"))) + rest, 0),
+            S_OK);
   EXPECT_EQ(server.getIndParam(301, 0, 0), 4);
 }
 
@@ -272,7 +274,8 @@ TEST(DocumentBody, AChangedModelRoundTripsThePortsOnlyThroughTheSession)
     EXPECT_EQ(loaded.prefs().getProperty(kPref_ConfirmLibraryRecall), QVariant(1));
     EXPECT_EQ(loaded.prefs().getGUID(false) == input, mode == -1) << mode;
     EXPECT_EQ(loaded.prefs().getGUID(true) == output, mode == -1) << mode;
-    EXPECT_EQ(saveDocument(*third.server, mode) == saveDocument(loaded, mode), true) << "a loaded document saves to the same bytes";
+    EXPECT_EQ(saveDocument(*third.server, mode) == saveDocument(loaded, mode), true)
+        << "a loaded document saves to the same bytes";
   }
 }
 
@@ -322,8 +325,9 @@ TEST(DeviceRecords, ContainersThatAreNotWholeChangeNothing)
   for (const Case& c : cases) {
     const PrintedLines printed;
     EXPECT_EQ(quint32(server.setDeviceImage(c.container)), quint32(c.result)) << c.name;
-    EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << c.name << ": a file's bytes are no mistake of the program\n"
-                                                          << printed.summary();
+    EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0)
+        << c.name << ": a file's bytes are no mistake of the program\n"
+        << printed.summary();
     if (c.result == S_OK) {
       EXPECT_EQ(records(server.deviceImage()).at(2).payload, list.at(2).payload) << c.name;
     } else {
@@ -402,7 +406,8 @@ TEST(DocumentCommands, NoNewSessionDuringAnAutomixPlaybackOnline)
   server.newSession();
   EXPECT_EQ(dialogs.warnings.size(), 2);
   EXPECT_EQ(dialogs.warnings.value(0),
-            QStringLiteral("This operation is not allowed during Automix Playback.\n\nPlease wait until the Automix is done."));
+            QStringLiteral(
+                "This operation is not allowed during Automix Playback.\n\nPlease wait until the Automix is done."));
   EXPECT_EQ(dialogs.captions.value(0), server.componentName());
   EXPECT_TRUE(dialogs.questions.isEmpty()) << "not even asked about the document";
   EXPECT_EQ(server.fileName(), name);

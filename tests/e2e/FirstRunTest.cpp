@@ -3,10 +3,10 @@
 // would, and goes online with the simulator; a session's ports win.
 #include "online/OnlineFixtures.h"
 
-#include "LoopbackPortPair.h"
 #include "KernelLayer/document/SystemPreferences.h"
-#include "support/ActivePage.h"
+#include "LoopbackPortPair.h"
 #include "SessionBytes.h"
+#include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>

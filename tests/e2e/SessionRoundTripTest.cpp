@@ -2,8 +2,8 @@
 // bytes, online with the device simulator at either of its sampling-rate classes.
 #include "online/OnlineFixtures.h"
 
-#include "support/ActivePage.h"
 #include "SessionBytes.h"
+#include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
-#include "memAPI2/effects/fx_types.h"
 #include "frame/FakeDialogs.h"
+#include "memAPI2/effects/fx_types.h"
 #include "support/ActivePage.h"
-#include "support/PrintedLines.h"
 #include "support/HostWithSimulator.h"
+#include "support/PrintedLines.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -101,8 +101,8 @@ public:
       QTest::keyClick(dial, before < dial->maximum() ? Qt::Key_Up : Qt::Key_Down);
       settle();
       if (dial->value() == before)
-        return ::testing::AssertionFailure() << what << ": the knob " << dial->objectName().toStdString()
-                                             << " did not turn";
+        return ::testing::AssertionFailure()
+               << what << ": the knob " << dial->objectName().toStdString() << " did not turn";
       return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionSuccess();
@@ -183,19 +183,25 @@ TEST(UserTour, EveryWindowAndEffectTypeOnlineWithoutASingleReport)
     ASSERT_NE(tour.workspace(), nullptr);
 
     // The windows of the Windows menu.
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorGeneric, [&] { tour.choose(QStringLiteral("Effect Editor")); },
-                                 "the effect editor"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorEffectLibrary, [&] { tour.choose(QStringLiteral("Library")); },
-                                 "the library window"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorGeneric, [&] { tour.choose(QStringLiteral("Effect Editor")); }, "the effect editor"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorEffectLibrary, [&] { tour.choose(QStringLiteral("Library")); }, "the library window"));
     // The console windows.
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorSelectedChannel, [&] { server.editor_selectedChannel(-1); },
-                                 "the selected channel"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorMixer, [&] { server.editor_mixer(); }, "the mixer"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorStereo, [&] { server.editor_stereo(); }, "the stereo tool"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorSurround, [&] { server.editor_surround(); }, "the surround editor"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorTimecode, [&] { server.editor_timecode(); }, "the time code"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorGEQ, [&] { server.editor_geq(); }, "the graphic EQ"));
-    EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorMeterWindow, [&] { server.editor_meterWindow(); }, "the meters"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorSelectedChannel, [&] { server.editor_selectedChannel(-1); }, "the selected channel"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorMixer, [&] { server.editor_mixer(); }, "the mixer"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorStereo, [&] { server.editor_stereo(); }, "the stereo tool"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorSurround, [&] { server.editor_surround(); }, "the surround editor"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorTimecode, [&] { server.editor_timecode(); }, "the time code"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorGEQ, [&] { server.editor_geq(); }, "the graphic EQ"));
+    EXPECT_TRUE(tour.openAndEdit(
+        TMemAPIBasic::kEditorMeterWindow, [&] { server.editor_meterWindow(); }, "the meters"));
 
     // Every effect type unit 0 runs, shown by the effect editor; the add-on types in their own
     // window. The surround types run in no unit of this device: the device refuses them.
@@ -206,18 +212,21 @@ TEST(UserTour, EveryWindowAndEffectTypeOnlineWithoutASingleReport)
       if (refused)
         continue;
       tour.settle();
-      EXPECT_TRUE(tour.openAndEdit(TMemAPIBasic::kEditorGeneric, [&] { server.editor_generic(); },
-                                   qPrintable(QStringLiteral("the effect editor with type %1").arg(type))));
+      EXPECT_TRUE(tour.openAndEdit(
+          TMemAPIBasic::kEditorGeneric, [&] { server.editor_generic(); },
+          qPrintable(QStringLiteral("the effect editor with type %1").arg(type))));
     }
     for (const AddOnWindow& addOn : kAddOnWindows) {
       ASSERT_TRUE(tour.loadEffectType(addOn.type));
-      EXPECT_TRUE(tour.openAndEdit(addOn.identifier, [&] { (server.*addOn.open)(); },
-                                   qPrintable(QStringLiteral("the add-on window of type %1").arg(addOn.type))));
+      EXPECT_TRUE(tour.openAndEdit(
+          addOn.identifier, [&] { (server.*addOn.open)(); },
+          qPrintable(QStringLiteral("the add-on window of type %1").arg(addOn.type))));
     }
 
     // Close All, then the session: saved, a new one, the saved one opened again, all online.
     ASSERT_TRUE(tour.choose(QStringLiteral("Close All")));
-    ASSERT_TRUE(tour.settleUntil([&] { return tour.openWindows().isEmpty(); })) << tour.openWindows().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(tour.settleUntil([&] { return tour.openWindows().isEmpty(); }))
+        << tour.openWindows().join(QLatin1Char(' ')).toStdString();
     const QString saved = dir.filePath(QStringLiteral("tour.Tovra"));
     dialogs.fileAnswers = {saved};
     ASSERT_TRUE(tour.choose(QStringLiteral("Save Session As...")));
@@ -236,7 +245,8 @@ TEST(UserTour, EveryWindowAndEffectTypeOnlineWithoutASingleReport)
     ASSERT_TRUE(server.isOnlineState());
 
     ASSERT_TRUE(tour.choose(QStringLiteral("Close All")));
-    ASSERT_TRUE(tour.settleUntil([&] { return tour.openWindows().isEmpty(); })) << tour.openWindows().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(tour.settleUntil([&] { return tour.openWindows().isEmpty(); }))
+        << tour.openWindows().join(QLatin1Char(' ')).toStdString();
   }
   EXPECT_EQ(printed.count(), 0) << "printed during the tour:\n" << printed.summary();
 }

@@ -7,13 +7,13 @@
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"
 
+#include "KernelLayer/EffectDisp/fx_tables.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
-#include "memAPI2/CMixerMemory.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/EffectDisp/fx_tables.h"
 #include "WindowManager/WindowRegistry.h"
 #include "forms/genericEditor.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QTest>
@@ -53,7 +53,8 @@ protected:
   // The effect editor's text and the equaliser window's text of band 1's gain.
   QString editorText(genericEditor* editor)
   {
-    auto* label = editor->findChild<CLabelDisplay*>(QStringLiteral("valueLabel_%1").arg(fxAdrOfsToPosTbl[kVintageEq][kLowGain] + 1));
+    auto* label = editor->findChild<CLabelDisplay*>(
+        QStringLiteral("valueLabel_%1").arg(fxAdrOfsToPosTbl[kVintageEq][kLowGain] + 1));
     return label ? label->modeText(0) : QString();
   }
   static QString windowText(QWidget* window)
@@ -63,10 +64,12 @@ protected:
   }
   bool bothRead(genericEditor* editor, QWidget* window, const QString& compact)
   {
-    return runUntil([&] {
-      const QString e = editorText(editor), w = windowText(window);
-      return e == w && QString(e).remove(QLatin1Char(' ')) == compact;
-    }, 10);
+    return runUntil(
+        [&] {
+          const QString e = editorText(editor), w = windowText(window);
+          return e == w && QString(e).remove(QLatin1Char(' ')) == compact;
+        },
+        10);
   }
   static void turn(CDial* dial, Qt::Key key, int steps)
   {
@@ -94,8 +97,8 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_NE(window, nullptr);
   auto* dial = window->findChild<CDial*>(QStringLiteral("volumeDialG1"));
   ASSERT_NE(dial, nullptr);
-  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("0.0dB"))) << editorText(editor).toStdString() << " / "
-                                                                 << windowText(window).toStdString();
+  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("0.0dB")))
+      << editorText(editor).toStdString() << " / " << windowText(window).toStdString();
   EXPECT_EQ(dial->minimum(), -180);
   EXPECT_EQ(dial->maximum(), 180);
 
@@ -104,9 +107,10 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   turn(dial, Qt::Key_Down, 30);
   EXPECT_EQ(model(kLowGain), -30);
   EXPECT_EQ(dial->value(), -30);
-  EXPECT_TRUE(runUntil([&] { return host.device().value(word(kLowGain)) == -30; })) << host.device().value(word(kLowGain));
-  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("-3.0dB"))) << editorText(editor).toStdString() << " / "
-                                                                  << windowText(window).toStdString();
+  EXPECT_TRUE(runUntil([&] { return host.device().value(word(kLowGain)) == -30; }))
+      << host.device().value(word(kLowGain));
+  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("-3.0dB")))
+      << editorText(editor).toStdString() << " / " << windowText(window).toStdString();
 
   // Stored into an entry of the effect library through the device: the entry keeps the word.
   CLibraryBase* library = server().mixer()->GetLibrary()[kEffectLibrary];
@@ -115,8 +119,8 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   qint32 stored = 0;
   ASSERT_TRUE(runUntil([&] {
     return underServerLock(server(), [&] {
-      return library->HasValidData(kEntry) && library->ExtractIndParam(kEntry, kEffect, kFirstWord + kLowGain, 0, &stored) == 0
-          && stored == 0x3FE2;
+      return library->HasValidData(kEntry) &&
+             library->ExtractIndParam(kEntry, kEffect, kFirstWord + kLowGain, 0, &stored) == 0 && stored == 0x3FE2;
     });
   })) << stored;
   EXPECT_EQ(FxTables::wordValue(kVintageEq, kLowGain, stored), -30);
@@ -128,8 +132,8 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_TRUE(runUntil([&] { return host.device().value(word(kLowGain)) == 30; }));
   server().postFunctionRequest(kEffectLibrary, 0, 0, kEntry, kRecall);
   EXPECT_TRUE(runUntil([&] { return model(kLowGain) == -30; })) << model(kLowGain);
-  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("-3.0dB"))) << editorText(editor).toStdString() << " / "
-                                                                  << windowText(window).toStdString();
+  EXPECT_TRUE(bothRead(editor, window, QStringLiteral("-3.0dB")))
+      << editorText(editor).toStdString() << " / " << windowText(window).toStdString();
   EXPECT_EQ(dial->value(), -30);
 
   // The flat switch writes 0 to every band gain, on the device too.

@@ -2,74 +2,79 @@
 // the time formats by sampling rate.
 #include "EffectModel.h"
 
-#include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/data/FxTimeTables.h"
+#include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
 
-std::string field(const signed char* text) { return std::string(reinterpret_cast<const char*>(text), 8); }
+std::string field(const signed char* text)
+{
+  return std::string(reinterpret_cast<const char*>(text), 8);
+}
 
 std::string decimal(int n, int decimals)
 {
-    signed char text[9] = {};
-    sprintf(text, "%6d", n);
-    fx_setDecimal(6, decimals, text);
-    return std::string(reinterpret_cast<const char*>(text));
+  signed char text[9] = {};
+  sprintf(text, "%6d", n);
+  fx_setDecimal(6, decimals, text);
+  return std::string(reinterpret_cast<const char*>(text));
 }
 
 }  // namespace
 
 TEST(EffectFormats, DecimalPoint)
 {
-    EXPECT_EQ(decimal(1234, 1), " 123.4");
-    EXPECT_EQ(decimal(1234, 2), " 12.34");
-    EXPECT_EQ(decimal(5, 1), "   0.5");
-    EXPECT_EQ(decimal(5, 2), "  0.05");
-    EXPECT_EQ(decimal(5, 0), "     5");
-    EXPECT_EQ(decimal(-60, 0), "    60");
-    EXPECT_EQ(decimal(-120, 1), "  12.0");
-    EXPECT_EQ(decimal(22, 3), " 0.022");
+  EXPECT_EQ(decimal(1234, 1), " 123.4");
+  EXPECT_EQ(decimal(1234, 2), " 12.34");
+  EXPECT_EQ(decimal(5, 1), "   0.5");
+  EXPECT_EQ(decimal(5, 2), "  0.05");
+  EXPECT_EQ(decimal(5, 0), "     5");
+  EXPECT_EQ(decimal(-60, 0), "    60");
+  EXPECT_EQ(decimal(-120, 1), "  12.0");
+  EXPECT_EQ(decimal(22, 3), " 0.022");
 }
 
 TEST(EffectFormats, BoundedPrint)
 {
-    signed char text[9];
-    std::memset(text, 'x', sizeof text);
-    sprintf(text, "%d", 1234567890);
-    EXPECT_EQ(text[8], 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "12345678");
+  signed char text[9];
+  std::memset(text, 'x', sizeof text);
+  sprintf(text, "%d", 1234567890);
+  EXPECT_EQ(text[8], 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "12345678");
 }
 
 class Formats : public EffectModel {
 protected:
-    // The text of a record's code for a stored value (the display offset added).
-    std::pair<quint32, std::string> show(int record, int stored)
-    {
-        signed char text[9] = {};
-        const FX_PRMCTL& r = fx_prmCtl[record];
-        quint32 status = fxPrmFunc(stored + r.offset, text, &r, elements());
-        if (fxFormatKind(r.format) == 2 && (status & 1)) {
-            text[6] = static_cast<signed char>(r.unit[0]);
-            text[7] = static_cast<signed char>(r.unit[1]);
-        }
-        return {status, field(text)};
+  // The text of a record's code for a stored value (the display offset added).
+  std::pair<quint32, std::string> show(int record, int stored)
+  {
+    signed char text[9] = {};
+    const FX_PRMCTL& r = fx_prmCtl[record];
+    quint32 status = fxPrmFunc(stored + r.offset, text, &r, elements());
+    if (fxFormatKind(r.format) == 2 && (status & 1)) {
+      text[6] = static_cast<signed char>(r.unit[0]);
+      text[7] = static_cast<signed char>(r.unit[1]);
     }
-    // A record like the given one with another code, value field only.
-    std::string code(int code, int value, int decimals = 0, const char* unit = "  ")
-    {
-        FX_PRMCTL r{"TEST    ", {unit[0], unit[1], 0}, 100000, 0, quint16((3 << 13) | (1 << 12) | (6 << 8) | (decimals << 4)), quint16(code)};
-        signed char text[9] = {};
-        EXPECT_TRUE(fxPrmFunc(value, text, &r, elements()) & 1) << code << "/" << value;
-        return field(text);
-    }
+    return {status, field(text)};
+  }
+  // A record like the given one with another code, value field only.
+  std::string code(int code, int value, int decimals = 0, const char* unit = "  ")
+  {
+    FX_PRMCTL r{
+        "TEST    ",   {unit[0], unit[1], 0}, 100000, 0, quint16((3 << 13) | (1 << 12) | (6 << 8) | (decimals << 4)),
+        quint16(code)};
+    signed char text[9] = {};
+    EXPECT_TRUE(fxPrmFunc(value, text, &r, elements()) & 1) << code << "/" << value;
+    return field(text);
+  }
 };
 
 TEST_F(Formats, TellingTexts)
 {
-    const struct {
-        int record, stored;
-        const char* text;
+  const struct {
+    int record, stored;
+    const char* text;
     // clang-format off
     } cases[] = {
         {10, 0, "   OFF  "},  {10, 1, "-   60dB"}, {10, 61, "     0dB"},
@@ -86,127 +91,127 @@ TEST_F(Formats, TellingTexts)
         {216, 0, " THRU   "}, {217, 22, " THRU   "},
         {285, 60, " 16.00  "}, {285, 0, "  0.50  "},
     };
-    // clang-format on
-    for (const auto& c : cases) {
-        const auto [status, text] = show(c.record, c.stored);
-        EXPECT_EQ(status, 1u) << c.record << "/" << c.stored;
-        EXPECT_EQ(text, c.text) << c.record << "/" << c.stored;
-    }
+  // clang-format on
+  for (const auto& c : cases) {
+    const auto [status, text] = show(c.record, c.stored);
+    EXPECT_EQ(status, 1u) << c.record << "/" << c.stored;
+    EXPECT_EQ(text, c.text) << c.record << "/" << c.stored;
+  }
 }
 
 TEST_F(Formats, LicensedRatioAtItsEndIsInfinite)
 {
-    signed char text[9] = {};
-    EXPECT_EQ(fxPrmFunc(120, text, &fx_prmCtl[312], elements()), 513u);
-    EXPECT_EQ(text[0], 0) << "no text";
-    EXPECT_EQ(show(312, 0).second, "  1.00  ");
-    EXPECT_EQ(show(312, 119).second, "   500  ");
+  signed char text[9] = {};
+  EXPECT_EQ(fxPrmFunc(120, text, &fx_prmCtl[312], elements()), 513u);
+  EXPECT_EQ(text[0], 0) << "no text";
+  EXPECT_EQ(show(312, 0).second, "  1.00  ");
+  EXPECT_EQ(show(312, 119).second, "   500  ");
 }
 
 TEST_F(Formats, UnhandledCodesLeaveTheText)
 {
-    for (int c : {0, 45, 55, 67, 70, 255}) {
-        FX_PRMCTL r = fx_prmCtl[0];
-        r.code = quint16(c);
-        signed char text[9] = "abcdefgh";
-        EXPECT_EQ(fxPrmFunc(1, text, &r, elements()), 4u) << c;
-        EXPECT_EQ(field(text), "abcdefgh");
-    }
-    // A value outside a table reads nothing.
+  for (int c : {0, 45, 55, 67, 70, 255}) {
+    FX_PRMCTL r = fx_prmCtl[0];
+    r.code = quint16(c);
     signed char text[9] = "abcdefgh";
-    EXPECT_EQ(fxPrmFunc(9, text, &fx_prmCtl[14], elements()), 4u);
-    EXPECT_EQ(fxPrmFunc(-1, text, &fx_prmCtl[14], elements()), 4u);
-    EXPECT_EQ(fxPrmFunc(216, text, &fx_prmCtl[12], elements()), 4u);
+    EXPECT_EQ(fxPrmFunc(1, text, &r, elements()), 4u) << c;
     EXPECT_EQ(field(text), "abcdefgh");
+  }
+  // A value outside a table reads nothing.
+  signed char text[9] = "abcdefgh";
+  EXPECT_EQ(fxPrmFunc(9, text, &fx_prmCtl[14], elements()), 4u);
+  EXPECT_EQ(fxPrmFunc(-1, text, &fx_prmCtl[14], elements()), 4u);
+  EXPECT_EQ(fxPrmFunc(216, text, &fx_prmCtl[12], elements()), 4u);
+  EXPECT_EQ(field(text), "abcdefgh");
 }
 
 TEST_F(Formats, HoldAndDecayByRate)
 {
-    const struct {
-        int value;
-        int at44, at96;  // 0.01 ms
-    } hold[] = {{0, 2, 1}, {51, 175, 80}, {52, 184, 85}, {179, 44120, 20268}, {180, 46440, 21330}};
-    for (const auto& h : hold) {
-        EXPECT_EQ(fx_dyn_hld_dt3[1][0] * 10, 46440);
-        const int v = h.value;
-        auto table = [&](int c) {
-            return v < 52 ? fx_dyn_hld_dt[c][v] : v < 180 ? fx_dyn_hld_dt2[c][v - 52] : 10 * fx_dyn_hld_dt3[c][v - 180];
-        };
-        EXPECT_EQ(table(1), h.at44) << v;
-        EXPECT_EQ(table(5), h.at96) << v;
-    }
-    const struct {
-        int value, at44, at96;
-    } decay[] = {{0, 6, 3}, {100, 3720, 1709}, {159, 46063, 21160}};
-    for (const auto& d : decay) {
-        EXPECT_EQ(fx_dyn_decay[1][d.value], d.at44);
-        EXPECT_EQ(fx_dyn_decay[5][d.value], d.at96);
-    }
-    setRate(0);
-    EXPECT_EQ(show(12, 0).second, " 0.02ms ");
-    EXPECT_EQ(show(12, 51).second, " 1.75ms ");
-    EXPECT_EQ(show(13, 0).second, "    6ms ");
-    EXPECT_EQ(show(13, 100).second, "  3.72s ");
-    EXPECT_EQ(show(13, 159).second, "  46.0s ");
-    setRate(3);
-    EXPECT_EQ(show(12, 0).second, " 0.01ms ");
-    EXPECT_EQ(show(12, 179).second, "  202ms ");
-    EXPECT_EQ(show(13, 159).second, "  21.1s ");
-    EXPECT_EQ(show(13, 100).second, "  1.70s ");
+  const struct {
+    int value;
+    int at44, at96;  // 0.01 ms
+  } hold[] = {{0, 2, 1}, {51, 175, 80}, {52, 184, 85}, {179, 44120, 20268}, {180, 46440, 21330}};
+  for (const auto& h : hold) {
+    EXPECT_EQ(fx_dyn_hld_dt3[1][0] * 10, 46440);
+    const int v = h.value;
+    auto table = [&](int c) {
+      return v < 52 ? fx_dyn_hld_dt[c][v] : v < 180 ? fx_dyn_hld_dt2[c][v - 52] : 10 * fx_dyn_hld_dt3[c][v - 180];
+    };
+    EXPECT_EQ(table(1), h.at44) << v;
+    EXPECT_EQ(table(5), h.at96) << v;
+  }
+  const struct {
+    int value, at44, at96;
+  } decay[] = {{0, 6, 3}, {100, 3720, 1709}, {159, 46063, 21160}};
+  for (const auto& d : decay) {
+    EXPECT_EQ(fx_dyn_decay[1][d.value], d.at44);
+    EXPECT_EQ(fx_dyn_decay[5][d.value], d.at96);
+  }
+  setRate(0);
+  EXPECT_EQ(show(12, 0).second, " 0.02ms ");
+  EXPECT_EQ(show(12, 51).second, " 1.75ms ");
+  EXPECT_EQ(show(13, 0).second, "    6ms ");
+  EXPECT_EQ(show(13, 100).second, "  3.72s ");
+  EXPECT_EQ(show(13, 159).second, "  46.0s ");
+  setRate(3);
+  EXPECT_EQ(show(12, 0).second, " 0.01ms ");
+  EXPECT_EQ(show(12, 179).second, "  202ms ");
+  EXPECT_EQ(show(13, 159).second, "  21.1s ");
+  EXPECT_EQ(show(13, 100).second, "  1.70s ");
 }
 
 TEST_F(Formats, HoldShowsMillisecondsAndSeconds)
 {
-    setRate(0);
-    for (int v = 0; v <= 215; ++v) {
-        const std::string t = show(12, v).second;
-        ASSERT_EQ(t.size(), 8u);
-        EXPECT_TRUE(t.substr(5) == "ms " || t.substr(6) == "s ") << v << " " << t;
-        EXPECT_EQ(t[0], ' ') << v;
-    }
-    const std::string last = show(12, 215).second;
-    EXPECT_EQ(last.substr(6), "s ");
-    EXPECT_EQ(last[3], '.');
+  setRate(0);
+  for (int v = 0; v <= 215; ++v) {
+    const std::string t = show(12, v).second;
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_TRUE(t.substr(5) == "ms " || t.substr(6) == "s ") << v << " " << t;
+    EXPECT_EQ(t[0], ' ') << v;
+  }
+  const std::string last = show(12, 215).second;
+  EXPECT_EQ(last.substr(6), "s ");
+  EXPECT_EQ(last[3], '.');
 }
 
 TEST_F(Formats, SampleCountsReleasesAndTheBrandedReverbTime)
 {
-    setRate(1);
-    EXPECT_EQ(show(139, 131000).second, "2729.2ms");
-    setRate(0);
-    EXPECT_EQ(show(230, 0).second, "     6ms");
-    EXPECT_EQ(show(230, 45).second, " 32000ms");
-    FX_PRM prm{};
-    prm.fxType = 52;
-    prm.values[5] = 10;
-    signed char text[9] = {};
-    EXPECT_EQ(fxPrmFunc2(20, text, &fx_prmCtl[206], &prm, elements()), 1u);
-    EXPECT_EQ(field(text), "  1.13s ");
-    prm.fxType = 55;
-    EXPECT_EQ(fx_sprevRT(20, text, &fx_prmCtl[206], &prm), 2u);
-    EXPECT_EQ(fxPrmFunc2(20, text, &fx_prmCtl[0], &prm, elements()), 4u);
+  setRate(1);
+  EXPECT_EQ(show(139, 131000).second, "2729.2ms");
+  setRate(0);
+  EXPECT_EQ(show(230, 0).second, "     6ms");
+  EXPECT_EQ(show(230, 45).second, " 32000ms");
+  FX_PRM prm{};
+  prm.fxType = 52;
+  prm.values[5] = 10;
+  signed char text[9] = {};
+  EXPECT_EQ(fxPrmFunc2(20, text, &fx_prmCtl[206], &prm, elements()), 1u);
+  EXPECT_EQ(field(text), "  1.13s ");
+  prm.fxType = 55;
+  EXPECT_EQ(fx_sprevRT(20, text, &fx_prmCtl[206], &prm), 2u);
+  EXPECT_EQ(fxPrmFunc2(20, text, &fx_prmCtl[0], &prm, elements()), 4u);
 }
 
 TEST_F(Formats, CompressorTables)
 {
-    EXPECT_EQ(code(52, 0, 0, "dB"), "-180.0dB");
-    EXPECT_EQ(code(52, 5, 0, "dB"), "-96.12dB");
-    EXPECT_EQ(code(52, 199, 0, "dB"), "- 0.13dB");
-    EXPECT_EQ(code(52, 200, 0, "dB"), "     0dB");
-    EXPECT_EQ(code(54, 0, 0, "ms"), " 0.022ms");
-    EXPECT_EQ(code(54, 104, 0, "ms"), " 9.844ms");
-    EXPECT_EQ(code(54, 105, 0, "ms"), " 10.09ms");
-    EXPECT_EQ(code(54, 200, 0, "ms"), " 50.40ms");
-    EXPECT_EQ(code(66, 0, 0, "ms"), " 0.010ms");
-    EXPECT_EQ(code(66, 283, 0, "ms"), " 80.00ms");
-    EXPECT_EQ(code(68, 85), "  9.50  ");
-    EXPECT_EQ(code(68, 86), "  10.0  ");
-    EXPECT_EQ(code(68, 114), "  90.0  ");
-    EXPECT_EQ(code(57, -20, 0, "  "), "- 1.00  ");
-    EXPECT_EQ(code(57, 20, 0, "  "), "+ 1.00  ");
-    EXPECT_EQ(fx_sscmpRlsTimeStr[0], 1088);
-    EXPECT_EQ(fx_sscmpRlsTimeStr[200], 54422);
-    EXPECT_EQ(fx_60tkRlsTimeStr[0], 62);
-    EXPECT_EQ(fx_60tkRlsTimeStr[300], 9990);
-    EXPECT_EQ(fx_60tkRatioStr[120], 3000);
+  EXPECT_EQ(code(52, 0, 0, "dB"), "-180.0dB");
+  EXPECT_EQ(code(52, 5, 0, "dB"), "-96.12dB");
+  EXPECT_EQ(code(52, 199, 0, "dB"), "- 0.13dB");
+  EXPECT_EQ(code(52, 200, 0, "dB"), "     0dB");
+  EXPECT_EQ(code(54, 0, 0, "ms"), " 0.022ms");
+  EXPECT_EQ(code(54, 104, 0, "ms"), " 9.844ms");
+  EXPECT_EQ(code(54, 105, 0, "ms"), " 10.09ms");
+  EXPECT_EQ(code(54, 200, 0, "ms"), " 50.40ms");
+  EXPECT_EQ(code(66, 0, 0, "ms"), " 0.010ms");
+  EXPECT_EQ(code(66, 283, 0, "ms"), " 80.00ms");
+  EXPECT_EQ(code(68, 85), "  9.50  ");
+  EXPECT_EQ(code(68, 86), "  10.0  ");
+  EXPECT_EQ(code(68, 114), "  90.0  ");
+  EXPECT_EQ(code(57, -20, 0, "  "), "- 1.00  ");
+  EXPECT_EQ(code(57, 20, 0, "  "), "+ 1.00  ");
+  EXPECT_EQ(fx_sscmpRlsTimeStr[0], 1088);
+  EXPECT_EQ(fx_sscmpRlsTimeStr[200], 54422);
+  EXPECT_EQ(fx_60tkRlsTimeStr[0], 62);
+  EXPECT_EQ(fx_60tkRlsTimeStr[300], 9990);
+  EXPECT_EQ(fx_60tkRatioStr[120], 3000);
 }

@@ -30,7 +30,11 @@ const InnerCase kInnerInterfaces[] = {
 
 class ComponentModelTest : public ::testing::TestWithParam<InnerCase> {
 protected:
-  void SetUp() override { outer = createOuter(); ASSERT_NE(outer, nullptr); }
+  void SetUp() override
+  {
+    outer = createOuter();
+    ASSERT_NE(outer, nullptr);
+  }
   void TearDown() override
   {
     if (outer) {

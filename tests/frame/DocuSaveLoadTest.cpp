@@ -130,11 +130,23 @@ TEST_F(DocuSaveLoad, PromptAndExtensions)
 
 TEST_F(DocuSaveLoad, DialogCaptionsByKind)
 {
-  const char* suffixes[] = {"", " - Library", " - Scene", " - Channel", " - Gate", " - Compressor", " - Equalizer",
-                            " - GEQ", " - Effect", " - Input Patch", " - Output Patch", " - Bus To Stereo",
-                            " - Surround Monitor", " - Automix"};
+  const char* suffixes[] = {"",
+                            " - Library",
+                            " - Scene",
+                            " - Channel",
+                            " - Gate",
+                            " - Compressor",
+                            " - Equalizer",
+                            " - GEQ",
+                            " - Effect",
+                            " - Input Patch",
+                            " - Output Patch",
+                            " - Bus To Stereo",
+                            " - Surround Monitor",
+                            " - Automix"};
   for (int kind = 0; kind < 14; ++kind)
-    EXPECT_EQ(doc.makeDialogCaption(nullptr, kind), QStringLiteral("Tovra4000") + QLatin1String(suffixes[kind])) << kind;
+    EXPECT_EQ(doc.makeDialogCaption(nullptr, kind), QStringLiteral("Tovra4000") + QLatin1String(suffixes[kind]))
+        << kind;
   EXPECT_EQ(doc.makeDialogCaption(nullptr, 14), QStringLiteral("Tovra4000"));
   EXPECT_EQ(doc.makeDialogCaption(nullptr, -1), QStringLiteral("Tovra4000"));
   QWidget window;
@@ -180,7 +192,8 @@ TEST_F(DocuSaveLoad, FirstSaveAsksForANameTheSecondDoesNot)
   EXPECT_EQ(doc.save(nullptr, 0), S_OK);
   EXPECT_EQ(dialogs.fileDialogs.size(), 1) << "no dialog the second time";
   EXPECT_EQ(readDocument(path("mix.Tovra")), QStringLiteral("second"));
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("mix.Tovra")}) << "no temporary left";
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("mix.Tovra")})
+      << "no temporary left";
 }
 
 TEST_F(DocuSaveLoad, CancelledDialogsAbort)
@@ -250,7 +263,8 @@ TEST_F(DocuSaveLoad, UnwritableFolderGivesTheOpenFailure)
   dialogs.fileAnswers << path("missing/mix.Tovra");
   EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_FAIL));
   ASSERT_EQ(dialogs.criticals.size(), 1);
-  EXPECT_TRUE(dialogs.criticals[0].startsWith(QStringLiteral("Could not open '%1' for writing: ").arg(path("missing/mix.Tovra"))))
+  EXPECT_TRUE(dialogs.criticals[0].startsWith(
+      QStringLiteral("Could not open '%1' for writing: ").arg(path("missing/mix.Tovra"))))
       << dialogs.criticals[0].toStdString();
 }
 
@@ -288,7 +302,8 @@ TEST_F(DocuSaveLoad, LoadOfAMissingFileRestoresTheDirtyFlag)
   dialogs.fileAnswers << path("none.Tovra");
   EXPECT_EQ(quint32(doc.load(nullptr, 2)), quint32(E_ABORT));
   ASSERT_EQ(dialogs.criticals.size(), 1);
-  EXPECT_TRUE(dialogs.criticals[0].startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(path("none.Tovra"))));
+  EXPECT_TRUE(
+      dialogs.criticals[0].startsWith(QStringLiteral("Could not open '%1' for reading: ").arg(path("none.Tovra"))));
   EXPECT_EQ(dialogs.captions.last(), QStringLiteral("Tovra4000 - Scene"));
   EXPECT_TRUE(doc.documentDirty());
   EXPECT_EQ(doc.erased, 0);
@@ -337,8 +352,9 @@ TEST_F(DocuSaveLoad, AFileRefusedByItsCheckChangesNothingAndIsReported)
   EXPECT_TRUE(doc.documentDirty());
   EXPECT_TRUE(doc.documentSaved());
   EXPECT_EQ(doc.fileName(), path("good.Tovra"));
-  EXPECT_EQ(dialogs.criticals,
-            QStringList{QStringLiteral("Could not open '%1' for reading: The file is cut short").arg(path("other.Tovra"))});
+  EXPECT_EQ(
+      dialogs.criticals,
+      QStringList{QStringLiteral("Could not open '%1' for reading: The file is cut short").arg(path("other.Tovra"))});
 
   // Read in part: loaded, but not taken for the file, and the user is told what was left out.
   doc.checkResult = S_FALSE;
@@ -351,7 +367,8 @@ TEST_F(DocuSaveLoad, AFileRefusedByItsCheckChangesNothingAndIsReported)
   EXPECT_FALSE(doc.documentDirty());
   ASSERT_EQ(dialogs.warnings.size(), 1);
   EXPECT_TRUE(dialogs.warnings[0].startsWith(
-      QStringLiteral("'%1' was opened in part: 1 of its 2 records could not be read and were left out.").arg(path("other.Tovra"))));
+      QStringLiteral("'%1' was opened in part: 1 of its 2 records could not be read and were left out.")
+          .arg(path("other.Tovra"))));
   // So a save asks for a name.
   const int asked = int(dialogs.fileDialogs.size());
   EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_ABORT));
@@ -363,8 +380,8 @@ TEST_F(DocuSaveLoad, APathThatIsNoFileIsRefusedInWordsBeforeAnythingChanges)
   dialogs.fileAnswers << path("good.Tovra");
   ASSERT_EQ(doc.save(nullptr, 0), S_OK);
   // No document is larger than 64 MiB.
-  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("doc"), QStringLiteral(".Tovra"),
-                                                     qint64(64) << 20)) {
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("doc"), QStringLiteral(".Tovra"), qint64(64) << 20)) {
     const QByteArray before = specialFileState(special.path);
     dialogs.criticals.clear();
     dialogs.fileAnswers << special.path;
@@ -430,8 +447,8 @@ const RefusedSave kRefusedSaves[] = {{"a small document", 100}, {"a large docume
 class DocuSaveLoadOnAFullDisk : public DocuSaveLoad {
 protected:
   // Saves the document over the file it was saved to before and checks what the failure leaves.
-  void expectRefused(const RefusedSave& refused, const QString& file, const QStringList& folderFiles,
-                     int reason, const std::function<QStringList()>& filesNow, const std::function<HRESULT()>& save)
+  void expectRefused(const RefusedSave& refused, const QString& file, const QStringList& folderFiles, int reason,
+                     const std::function<QStringList()>& filesNow, const std::function<HRESULT()>& save)
   {
     SCOPED_TRACE(refused.what);
     const QByteArray old = contents(file);
@@ -442,9 +459,8 @@ protected:
     dialogs.criticals.clear();
     dialogs.captions.clear();
     EXPECT_EQ(quint32(save()), quint32(E_FAIL));
-    EXPECT_EQ(dialogs.criticals,
-              QStringList{QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.")
-                              .arg(file, QString::fromLocal8Bit(std::strerror(reason)))});
+    EXPECT_EQ(dialogs.criticals, QStringList{QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.")
+                                                 .arg(file, QString::fromLocal8Bit(std::strerror(reason)))});
     EXPECT_EQ(dialogs.captions, QStringList{QStringLiteral("Tovra4000")});
     EXPECT_EQ(contents(file), old) << "the old file stays byte for byte";
     EXPECT_EQ(filesNow(), folderFiles) << "no temporary file is left";
@@ -460,12 +476,13 @@ TEST_F(DocuSaveLoadOnAFullDisk, UnderAFileSizeLimit)
   dialogs.fileAnswers << file;
   ASSERT_EQ(doc.save(nullptr, 0), S_OK);
   for (const RefusedSave& refused : kRefusedSaves)
-    expectRefused(refused, file, {QStringLiteral("mix.Tovra")}, EFBIG,
-                  [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); },
-                  [&] {
-                    const TFileSizeLimit limit(64);
-                    return doc.save(nullptr, 0);
-                  });
+    expectRefused(
+        refused, file, {QStringLiteral("mix.Tovra")}, EFBIG,
+        [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); },
+        [&] {
+          const TFileSizeLimit limit(64);
+          return doc.save(nullptr, 0);
+        });
 }
 
 TEST_F(DocuSaveLoadOnAFullDisk, OnAFullFileSystem)
@@ -479,8 +496,9 @@ TEST_F(DocuSaveLoadOnAFullDisk, OnAFullFileSystem)
   ASSERT_EQ(doc.save(nullptr, 0), S_OK);
   full.fill();
   for (const RefusedSave& refused : kRefusedSaves)
-    expectRefused(refused, file, {QStringLiteral("mix.Tovra")}, ENOSPC, [&] { return full.files(); },
-                  [&] { return doc.save(nullptr, 0); });
+    expectRefused(
+        refused, file, {QStringLiteral("mix.Tovra")}, ENOSPC, [&] { return full.files(); },
+        [&] { return doc.save(nullptr, 0); });
   // With room again the same save goes through.
   full.makeRoom();
   EXPECT_EQ(doc.save(nullptr, 0), S_OK);

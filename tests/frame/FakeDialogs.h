@@ -18,9 +18,9 @@ struct FakeDialogs : NS_Utilities::TUserDialogs {
     QString start, filter, caption;
   };
 
-  QStringList fileAnswers;          // one per file dialog, in order
-  QList<QString> filterAnswers;     // the filter each file dialog selects (empty: leave as is)
-  QList<Button> answers;            // one per question, in order
+  QStringList fileAnswers;  // one per file dialog, in order
+  QList<QString> filterAnswers;  // the filter each file dialog selects (empty: leave as is)
+  QList<Button> answers;  // one per question, in order
   QList<Question> questions;
   QList<FileDialog> fileDialogs;
   QStringList criticals, warnings, captions;
@@ -38,8 +38,14 @@ struct FakeDialogs : NS_Utilities::TUserDialogs {
     }
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
   }
-  QString saveFileName(const QString& s, const QString& f, const QString& c, QString* sel) override { return file(s, f, c, sel); }
-  QString openFileName(const QString& s, const QString& f, const QString& c, QString* sel) override { return file(s, f, c, sel); }
+  QString saveFileName(const QString& s, const QString& f, const QString& c, QString* sel) override
+  {
+    return file(s, f, c, sel);
+  }
+  QString openFileName(const QString& s, const QString& f, const QString& c, QString* sel) override
+  {
+    return file(s, f, c, sel);
+  }
   Button question(QWidget*, const QString& caption, const QString& text, bool withCancel, Button escape) override
   {
     questions.append({caption, text, withCancel, escape});

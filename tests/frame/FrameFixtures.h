@@ -4,7 +4,6 @@
 
 #include "appserver/MainLoopHelpers.h"
 
-#include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/ComponentIds.h"
 #include "PlixPluginWrapper/PluginFactory.h"
@@ -12,6 +11,7 @@
 #include "THostClient.h"
 #include "THostConnectionPoint.h"
 #include "THostMemoryStream.h"
+#include "appserver/CAppServer.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/InterfaceIds.h"
 #include "support/CountedHostObject.h"

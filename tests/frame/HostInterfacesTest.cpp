@@ -88,7 +88,8 @@ TEST(HostInterfaces, ClientWithoutPortsListsNone)
   void* none = nullptr;
   EXPECT_EQ(client->QueryInterface(IID_IMPQTBasedHost, &none), E_NOINTERFACE) << "the host does not run the toolkit";
   IConnectionPoint* point = nullptr;
-  auto* container = queryAs<IConnectionPointContainer>(static_cast<IMPClientServices*>(client), IID_IConnectionPointContainer);
+  auto* container =
+      queryAs<IConnectionPointContainer>(static_cast<IMPClientServices*>(client), IID_IConnectionPointContainer);
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(quint32(container->FindConnectionPoint(IID_IMPServices, &point)), quint32(CONNECT_E_NOCONNECTION));
   ASSERT_EQ(container->FindConnectionPoint(IID_IMPNotificationSink, &point), S_OK);

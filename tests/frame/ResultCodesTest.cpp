@@ -23,7 +23,8 @@ struct Components {
   IPersistStream* persist = queryAs<IPersistStream>(static_cast<IMPInitialise*>(outer), IID_IPersistStream);
   IMPServices* services = queryAs<IMPServices>(static_cast<IMPInitialise*>(outer), IID_IMPServices);
   IMPEventFilter* filter = queryAs<IMPEventFilter>(static_cast<IMPInitialise*>(outer), IID_IMPEventFilter);
-  ISpecifyPropertyPages* pages = queryAs<ISpecifyPropertyPages>(static_cast<IMPInitialise*>(outer), IID_ISpecifyPropertyPages);
+  ISpecifyPropertyPages* pages =
+      queryAs<ISpecifyPropertyPages>(static_cast<IMPInitialise*>(outer), IID_ISpecifyPropertyPages);
   IMPNotificationSink* sink = queryAs<IMPNotificationSink>(static_cast<IMPInitialise*>(outer), IID_IMPNotificationSink);
 
   ~Components()

@@ -1,10 +1,10 @@
 // The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
 #include "FrameFixtures.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "support/PrintedLines.h"
 
 #include <QDataStream>
@@ -156,7 +156,8 @@ TEST_F(Session, LoadRefusesStreamsThatDoNotHoldTheirDocument)
       {"corrupt header", bigEndian(quint32(header.size())) + header},
   };
   for (const Case& c : cases) {
-    server()->setIndParam(290, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone); // the word clock of 2-track input 1 locks
+    server()->setIndParam(290, 0, 0, 1, TServerValues::dirtyAllFlags(),
+                          kPostNone);  // the word clock of 2-track input 1 locks
     server()->setIndParam(162, 0, 0, 7, TServerValues::dirtyAllFlags(), kPostNone);
     server()->setIndParam(291, 0, 0, 1, TServerValues::dirtyAllFlags(), kPostNone);
     EXPECT_TRUE(FAILED(load(c.bytes))) << c.name;

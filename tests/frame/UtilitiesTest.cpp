@@ -1,8 +1,8 @@
 // The shared utilities: image levels, modifier state, value helpers, stream integers, widget trees,
 // greying out a window, pixmaps, the bundle's resources and help documents.
+#include "KernelLayer/support/Utilities.h"
 #include "FakeDialogs.h"
 #include "FrameFixtures.h"
-#include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CFBundle.h"
 
 #include "support/PrintedLines.h"
@@ -311,7 +311,8 @@ TEST(Utilities, BundleResourcesAndHelpDocuments)
   // A text that is no URL: the critical box, and true.
   EXPECT_TRUE(LaunchHelpSystem(QString(), nullptr));
   EXPECT_EQ(dialogs.criticals,
-            QStringList{QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time.")});
+            QStringList{
+                QStringLiteral("Due to some technical difficulties, your help file can not be opened at this time.")});
   EXPECT_EQ(dialogs.captions.last(), QStringLiteral("Tovra4000"));
   CFRelease(bundle);
 }

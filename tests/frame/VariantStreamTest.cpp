@@ -106,7 +106,9 @@ TEST(VariantStream, StoredCStringReadsAsBytes)
 {
   // Type 20 with the string's terminating zero.
   QDataStream::Status status = QDataStream::Ok;
-  const QVariant value = readBack(QByteArray::fromHex("00000014000000036869" "00"), &status);
+  const QVariant value = readBack(QByteArray::fromHex("00000014000000036869"
+                                                      "00"),
+                                  &status);
   EXPECT_EQ(status, QDataStream::Ok);
   EXPECT_EQ(value.typeId(), QMetaType::QByteArray);
   EXPECT_EQ(value.toByteArray(), QByteArray("hi"));

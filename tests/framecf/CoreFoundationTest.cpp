@@ -99,7 +99,8 @@ TEST(PropertyList, ABundleDescriptionThatIsNoFileIsRefusedInWords)
 {
   QTemporaryDir dir;
   // A bundle description is at most 1 MiB.
-  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("Info"), QStringLiteral(".plist"), 1 << 20)) {
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("Info"), QStringLiteral(".plist"), 1 << 20)) {
     QString error;
     EXPECT_FALSE(readPropertyList(special.path, &error).isValid()) << special.what;
     EXPECT_EQ(error, special.path + QLatin1Char(' ') + special.says) << special.what;
@@ -122,7 +123,8 @@ TEST(CFBundle, TheBuiltBundleIsKnownByItsIdentifier)
   EXPECT_EQ(CFBundleCopyResourcesDirectoryPath(bundle), canonical + QStringLiteral("/Contents/Resources"));
   EXPECT_EQ(CFBundleCopyExecutablePath(bundle), canonical + QStringLiteral("/Contents/Linux/tovra4kplixeditor.so"));
   EXPECT_TRUE(QFile::exists(CFBundleCopyExecutablePath(bundle)));
-  const QVariantMap factories = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInFactories")).toMap();
+  const QVariantMap factories =
+      CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInFactories")).toMap();
   ASSERT_EQ(factories.size(), 1);
   EXPECT_EQ(factories.first().toString(), QStringLiteral("MyFactoryFunction"));
   const QVariantMap types = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFPlugInTypes")).toMap();
@@ -176,7 +178,8 @@ TEST(CoreServices, FoldersAndFileInformation)
   QTemporaryDir dir;
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
   FSRef folder;
-  EXPECT_EQ(FSFindFolder(kLocalDomain, kApplicationSupportFolderType, false, &folder), fnfErr) << "not made unless asked";
+  EXPECT_EQ(FSFindFolder(kLocalDomain, kApplicationSupportFolderType, false, &folder), fnfErr)
+      << "not made unless asked";
   EXPECT_EQ(FSFindFolder(kLocalDomain, kApplicationSupportFolderType, true, &folder), noErr);
   EXPECT_EQ(folder.path, dir.filePath(QStringLiteral("data")));
   EXPECT_TRUE(QDir(folder.path).exists());
@@ -199,7 +202,6 @@ TEST(CoreServices, FoldersAndFileInformation)
   EXPECT_EQ(FSpGetFInfo(FSRef{file}, &info), noErr);
   EXPECT_EQ(info.fdCreator, 0u) << "no creator codes on this system";
   EXPECT_EQ(FSpSetFInfo(FSRef{dir.filePath(QStringLiteral("none"))}, info), fnfErr);
-
 }
 
 TEST(CoreServices, SystemVersionAndAtomicCounters)

@@ -35,7 +35,8 @@ struct HostRun {
 // Starts the host, waits until its loop runs, asks it to quit and waits for its end. A host that
 // never gets that far within a generous bound is asked to quit all the same; one that does not end
 // then is killed (and the run is a crash).
-HostRun runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+HostRun runHost(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                 const std::function<void()>& inChild = {})
 {
   QProcess host;
@@ -80,7 +81,8 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   const QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
   // The point is what each run loaded and saved: the simulator's cable loses every message, so that
   // no answer of the device reaches the model before the quit, however fast or slow the run.
-  const QStringList arguments{QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), session,
+  const QStringList arguments{QStringLiteral("--bundle"),     bundle,
+                              QStringLiteral("--session"),    session,
                               QStringLiteral("--sim-faults"), QStringLiteral("drop=1")};
   const HostRun first = runHost(arguments);
   EXPECT_EQ(first.status, QProcess::NormalExit) << first.errors.toStdString();
@@ -133,8 +135,8 @@ TEST(HostProgram, TheSessionKeepsTheHostWindowsLastSize)
   const QByteArray firstSize = "(996 x 716)";
   const struct {
     const char* what;
-    QByteArray kept;       // the size record beside the session before the start; empty: none
-    QByteArray shown;      // the size the host window opens with
+    QByteArray kept;  // the size record beside the session before the start; empty: none
+    QByteArray shown;  // the size the host window opens with
     QByteArray keptAfter;  // the record after quit
   } cases[] = {
       {"no size kept yet: the screen's available area", "", firstSize, "996 716\n"},
@@ -253,10 +255,11 @@ TEST(HostProgram, ASessionThatIsNoFileIsRefusedAndTheRunsSessionIsSavedBesideIt)
     const std::string errors = run.errors.toStdString();
     EXPECT_EQ(run.status, QProcess::NormalExit) << special.what << errors;
     EXPECT_EQ(run.exitCode, 0) << special.what << errors;
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and "
-                                                   "the session of this run will be saved as %1.1.")
-                                        .arg(special.path, special.says)
-                                        .toUtf8()))
+    EXPECT_TRUE(
+        run.errors.contains(QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and "
+                                           "the session of this run will be saved as %1.1.")
+                                .arg(special.path, special.says)
+                                .toUtf8()))
         << special.what << errors;
     EXPECT_TRUE(run.errors.contains(
         QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(special.path).toUtf8()))
@@ -283,13 +286,14 @@ TEST(HostProgram, ASessionThatCannotBeSavedWhereItIsToGoIsSavedElsewhereAndSaidS
   // A path under a regular file cannot be written, whoever runs the host: the state folder takes it.
   const QString session = plain + QStringLiteral("/studio.session");
   const QString saved = stateHome.path() + QStringLiteral("/tovra4k/studio.session");
-  const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
-                               QStringLiteral("--session"), session},
-                              environment);
+  const HostRun run = runHost(
+      {QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"), QStringLiteral("--session"), session},
+      environment);
   const std::string errors = run.errors.toStdString();
   const qsizetype reported = run.errors.indexOf(
-      QStringLiteral("The session %1 cannot be saved there: %2 is a file, not a folder. The session of this run will be "
-                     "saved as %3.")
+      QStringLiteral(
+          "The session %1 cannot be saved there: %2 is a file, not a folder. The session of this run will be "
+          "saved as %3.")
           .arg(session, plain, saved)
           .toUtf8());
   ASSERT_GE(reported, 0) << errors;
@@ -324,19 +328,19 @@ TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
   environment.insert(QStringLiteral("HOME"), dir.path());
   environment.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
   environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-  const HostRun run = runHost({QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"),
-                               QStringLiteral("--session"), session},
-                              environment, [] {
-                                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                                  ::_exit(3);
-                              });
+  const HostRun run = runHost(
+      {QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"), QStringLiteral("--session"), session},
+      environment, [] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+          ::_exit(3);
+      });
   const std::string errors = run.errors.toStdString();
   EXPECT_EQ(run.exitCode, 0) << errors;
-  const qsizetype reported =
-      run.errors.indexOf(QStringLiteral("The session %1 cannot be saved there: the file is not writable. The session of "
-                                        "this run will be saved as %1.1.")
-                             .arg(session)
-                             .toUtf8());
+  const qsizetype reported = run.errors.indexOf(
+      QStringLiteral("The session %1 cannot be saved there: the file is not writable. The session of "
+                     "this run will be saved as %1.1.")
+          .arg(session)
+          .toUtf8());
   ASSERT_GE(reported, 0) << errors;
   EXPECT_LT(reported, run.errors.indexOf("loaded and connected")) << "before any work";
   EXPECT_TRUE(run.errors.contains(
@@ -433,8 +437,9 @@ TEST(HostProgram, AFirstRunTakesTheHostsPortsAndASessionsPortsWin)
 
   // Ports on the command line: those.
   const QString chosen = dir.filePath(QStringLiteral("chosen.session"));
-  const HostRun loopback = runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), chosen,
-                                    QStringLiteral("--midi-in"), loopbackIn, QStringLiteral("--midi-out"), loopbackOut});
+  const HostRun loopback =
+      runHost({QStringLiteral("--bundle"), bundle, QStringLiteral("--session"), chosen, QStringLiteral("--midi-in"),
+               loopbackIn, QStringLiteral("--midi-out"), loopbackOut});
   EXPECT_EQ(loopback.exitCode, 0) << loopback.errors.toStdString();
   EXPECT_TRUE(sessionHolds(chosen, loopbackIn));
   EXPECT_TRUE(sessionHolds(chosen, loopbackOut));

@@ -2,11 +2,11 @@
 // default, copy and paste operations, its picture, and updates from another thread.
 #include "GEQFixture.h"
 
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QBuffer>

@@ -1,13 +1,13 @@
 // The graphic-EQ editor's test model and harness. This device's element table gives the
 // graphic-EQ element 86 (kGEQ) and its insertion points (118 kGEQInsertion) no channels; the
 // fixture model is the device's own with six channels each, one per module, whose handlers take
-// the editor's writes, so that the window edits modules as on a console that has them. GEQHarnessTest runs over the fixture, DeviceGEQTest
-// over the device's own model.
+// the editor's writes, so that the window edits modules as on a console that has them. GEQHarnessTest runs over the
+// fixture, DeviceGEQTest over the device's own model.
 #pragma once
 
+#include "KernelLayer/server/MemAPIModelTables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/server/MemAPIModelTables.h"
 #include "support/ConsoleFixtureTables.h"
 #include "support/ConsoleHarness.h"
 

@@ -4,6 +4,10 @@
 // graphic-EQ element has no channels.
 #include "GEQFixture.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
@@ -12,12 +16,8 @@
 #include "Widgets/CPopup.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "forms/GEQCurve.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "forms/GEQCurve.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -212,8 +212,9 @@ TEST(GEQWindowForm, ChildrenAreAsDesigned)
   }
 
   // Every picture the window names is in the image library, at the size of its control.
-  const QStringList scales = {"13310_GEgeq_2-1.png", "13311_GEgeq_2-2.png", "13312_GEgeq_2-3.png", "13313_GEgeq_2-4.png",
-                              "13316_GEgeq_2-10.png", "13317_GEgeq_2-11.png", "13318_GEgeq_2-12.png", "13319_GEgeq_2-13.png"};
+  const QStringList scales = {"13310_GEgeq_2-1.png",  "13311_GEgeq_2-2.png",  "13312_GEgeq_2-3.png",
+                              "13313_GEgeq_2-4.png",  "13316_GEgeq_2-10.png", "13317_GEgeq_2-11.png",
+                              "13318_GEgeq_2-12.png", "13319_GEgeq_2-13.png"};
   for (const QString& s : scales)
     EXPECT_EQ(pictureSize(s), QSize(14, 76)) << s.toStdString();
   EXPECT_EQ(w.faderScale(false)->imageList(), scales.mid(0, 4).join(';'));
@@ -581,7 +582,8 @@ TEST_F(DeviceGEQTest, TheWindowSaysTheDeviceHasNoModuleAndShowsItsControlsDisabl
     EXPECT_TRUE(graph.contains(at.center())) << "the note stands over the graph";
     EXPECT_TRUE(w->rect().contains(at));
     EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << "the sentence fits";
-    const QList<QWidget*> siblings = note->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> siblings =
+        note->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_GT(siblings.indexOf(note), siblings.indexOf(w->curveWidget())) << "drawn after the graph";
     // The window as drawn shows the sentence's ink there.
     const QImage shot = w->grab().toImage();
@@ -628,8 +630,8 @@ TEST_F(DeviceGEQTest, TheWindowSaysTheDeviceHasNoModuleAndShowsItsControlsDisabl
       for (int x = 0; x < overBlack.width(); ++x)
         if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
           through |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(through.isEmpty()) << "a dimmed control lets the ground through at " << through.x() << "," << through.y()
-                                   << " " << through.width() << "x" << through.height();
+    EXPECT_TRUE(through.isEmpty()) << "a dimmed control lets the ground through at " << through.x() << ","
+                                   << through.y() << " " << through.width() << "x" << through.height();
     w->modulePopup()->setSelection(2);
     ASSERT_TRUE(harness.showWritten());
   }

@@ -11,29 +11,29 @@ namespace {
 
 class CopyFilter : public HandlerModel {
 protected:
-    // Only the listed copy options (channels 23-30 of kSetupPreference) on.
-    void options(std::initializer_list<quint32> on)
-    {
-        // Stored as they stand: the preference rule would keep 23 from going off directly.
-        for (quint32 c = 23; c <= 30; ++c)
-            el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 0);
-        for (quint32 c : on)
-            el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 1);
-    }
-    quint8 filter(quint32 element, quint32 param) { return mem_CopyFilter(elements(), element, param, 3, 0, 4095); }
+  // Only the listed copy options (channels 23-30 of kSetupPreference) on.
+  void options(std::initializer_list<quint32> on)
+  {
+    // Stored as they stand: the preference rule would keep 23 from going off directly.
+    for (quint32 c = 23; c <= 30; ++c)
+      el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 0);
+    for (quint32 c : on)
+      el(MemElem::kSetupPreference)->SetIndParamCore(c, 0, 1);
+  }
+  quint8 filter(quint32 element, quint32 param) { return mem_CopyFilter(elements(), element, param, 3, 0, 4095); }
 };
 
 struct Decision {
-    std::initializer_list<quint32> options;
-    quint32 element, param;
-    quint8 paste;
+  std::initializer_list<quint32> options;
+  quint32 element, param;
+  quint8 paste;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CopyFilter, DecisionsPerPreference)
 {
-    // clang-format off
+  // clang-format off
     const Decision cases[] = {
         // Nothing chosen: nothing pasted.
         {{}, 27, 0, 0}, {{}, 25, 0, 0}, {{}, 31, 5, 0}, {{}, 34, 1, 0},
@@ -61,38 +61,38 @@ TEST_F(CopyFilter, DecisionsPerPreference)
         // Several at once.
         {{24, 25, 26, 27, 28, 29, 30}, 29, 0, 0}, {{24, 25, 26, 27, 28, 29, 30}, 34, 0, 1},
     };
-    // clang-format on
-    for (const Decision& d : cases) {
-        options(d.options);
-        EXPECT_EQ(filter(d.element, d.param), d.paste) << "element " << d.element << " param " << d.param;
-    }
+  // clang-format on
+  for (const Decision& d : cases) {
+    options(d.options);
+    EXPECT_EQ(filter(d.element, d.param), d.paste) << "element " << d.element << " param " << d.param;
+  }
 }
 
 TEST_F(CopyFilter, AUXPanOfALinkedPairFollowsThePan)
 {
-    el(MemElem::kScenePanLink)->SetIndParam(0, 2, 1, 4095);
-    options({26, 28});
-    EXPECT_EQ(filter(35, 2), 0) << "linked pair, pans pasted as well";
-    EXPECT_EQ(filter(35, 1), 1) << "unlinked pair";
-    EXPECT_EQ(filter(35, 40), 1) << "an index past the pairs counts as pair 0";
-    options({28});
-    EXPECT_EQ(filter(35, 2), 1);
-    options({26, 28, 30});
-    EXPECT_EQ(filter(35, 2), 0) << "the AUX pan rule answers for itself";
+  el(MemElem::kScenePanLink)->SetIndParam(0, 2, 1, 4095);
+  options({26, 28});
+  EXPECT_EQ(filter(35, 2), 0) << "linked pair, pans pasted as well";
+  EXPECT_EQ(filter(35, 1), 1) << "unlinked pair";
+  EXPECT_EQ(filter(35, 40), 1) << "an index past the pairs counts as pair 0";
+  options({28});
+  EXPECT_EQ(filter(35, 2), 1);
+  options({26, 28, 30});
+  EXPECT_EQ(filter(35, 2), 0) << "the AUX pan rule answers for itself";
 }
 
 TEST_F(CopyFilter, PowerOnPreferencesPasteAsTheChannelLibrary)
 {
-    el(MemElem::kScenePanLink)->SetIndParam(0, 4, 1, 4095);
-    ASSERT_EQ(get(MemElem::kSetupPreference, 23, 0), 1);
-    quint32 refused = 0;
-    for (quint32 e = 0; e < 128; ++e) {
-        for (quint32 p = 0; p < el(e)->GetNumParams(); ++p) {
-            const quint8 expected = mem_ChLibFilter(elements(), e, p, 3, 0, 4095);
-            EXPECT_EQ(filter(e, p), expected) << e << "/" << p;
-            refused += expected ? 0 : 1;
-        }
+  el(MemElem::kScenePanLink)->SetIndParam(0, 4, 1, 4095);
+  ASSERT_EQ(get(MemElem::kSetupPreference, 23, 0), 1);
+  quint32 refused = 0;
+  for (quint32 e = 0; e < 128; ++e) {
+    for (quint32 p = 0; p < el(e)->GetNumParams(); ++p) {
+      const quint8 expected = mem_ChLibFilter(elements(), e, p, 3, 0, 4095);
+      EXPECT_EQ(filter(e, p), expected) << e << "/" << p;
+      refused += expected ? 0 : 1;
     }
-    // Gate link and keys, five compressor links, one linked AUX pan.
-    EXPECT_EQ(refused, 4u + 5u + 1u);
+  }
+  // Gate link and keys, five compressor links, one linked AUX pan.
+  EXPECT_EQ(refused, 4u + 5u + 1u);
 }

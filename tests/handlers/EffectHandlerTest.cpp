@@ -16,27 +16,27 @@ constexpr quint32 kEfLibrary = 272;
 
 class EffectHandlers : public HandlerModel {
 protected:
-    void TearDown() override
-    {
-        root->SetRecalling(0);
-        root->SetInitializing(0);
-    }
+  void TearDown() override
+  {
+    root->SetRecalling(0);
+    root->SetInitializing(0);
+  }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EffectHandlers, PowerOnTypeIsTheDescriptionDefault)
 {
-    for (quint32 unit = 0; unit < 4; ++unit)
-        EXPECT_EQ(get(kEffect, unit, kType), 52) << unit;
+  for (quint32 unit = 0; unit < 4; ++unit)
+    EXPECT_EQ(get(kEffect, unit, kType), 52) << unit;
 }
 
 TEST_F(EffectHandlers, TypeWritesPerUnit)
 {
-    struct Case {
-        quint32 unit;
-        qint32 type;
-        bool accepted;
+  struct Case {
+    quint32 unit;
+    qint32 type;
+    bool accepted;
     // clang-format off
     } cases[] = {
         {0, 18, true},  {1, 18, true},  {2, 18, false}, {3, 18, false},
@@ -44,111 +44,111 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
         {0, 43, false}, {2, 43, false}, // a number that names no effect type
         {0, 0, true},   {3, 1, true},   {2, 53, true},
     };
-    // clang-format on
-    for (const Case& c : cases) {
-        const qint32 before = get(kEffect, c.unit, kType);
-        const qint16 r = el(kEffect)->SetIndParam(c.unit, kType, c.type, 4095);
-        if (c.accepted) {
-            EXPECT_EQ(r, kMemNoError) << "unit " << c.unit << " type " << c.type;
-            EXPECT_EQ(get(kEffect, c.unit, kType), c.type);
-        } else {
-            EXPECT_EQ(r, kMemSameParam) << "unit " << c.unit << " type " << c.type;
-            EXPECT_EQ(get(kEffect, c.unit, kType), before);
-        }
-        root->PowerOnReset();
+  // clang-format on
+  for (const Case& c : cases) {
+    const qint32 before = get(kEffect, c.unit, kType);
+    const qint16 r = el(kEffect)->SetIndParam(c.unit, kType, c.type, 4095);
+    if (c.accepted) {
+      EXPECT_EQ(r, kMemNoError) << "unit " << c.unit << " type " << c.type;
+      EXPECT_EQ(get(kEffect, c.unit, kType), c.type);
+    } else {
+      EXPECT_EQ(r, kMemSameParam) << "unit " << c.unit << " type " << c.type;
+      EXPECT_EQ(get(kEffect, c.unit, kType), before);
     }
+    root->PowerOnReset();
+  }
 }
 
 TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
 {
-    for (qint32 type = 80; type <= 85; ++type) {
-        root->PowerOnReset();
-        ASSERT_EQ(get(kAddOn, quint32(type), 0), 1);
-        EXPECT_EQ(el(kEffect)->SetIndParam(1, kType, type, 4095), kMemNoError) << type;
-        EXPECT_EQ(get(kEffect, 1, kType), type);
+  for (qint32 type = 80; type <= 85; ++type) {
+    root->PowerOnReset();
+    ASSERT_EQ(get(kAddOn, quint32(type), 0), 1);
+    EXPECT_EQ(el(kEffect)->SetIndParam(1, kType, type, 4095), kMemNoError) << type;
+    EXPECT_EQ(get(kEffect, 1, kType), type);
 
-        // The enable's range holds it at 1; a 0 is seen only as stored, while the model initialises.
-        el(kAddOn)->SetIndParamCore(quint32(type), 0, 0);
-        root->SetInitializing(1);
-        EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
-        EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemSameParam) << type;
-        EXPECT_EQ(get(kEffect, 0, kType), 52);
-        root->SetRecalling(1);
-        EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemNoError) << type;
-        root->SetRecalling(0);
-        root->SetInitializing(0);
-    }
+    // The enable's range holds it at 1; a 0 is seen only as stored, while the model initialises.
+    el(kAddOn)->SetIndParamCore(quint32(type), 0, 0);
+    root->SetInitializing(1);
+    EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
+    EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemSameParam) << type;
+    EXPECT_EQ(get(kEffect, 0, kType), 52);
+    root->SetRecalling(1);
+    EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemNoError) << type;
+    root->SetRecalling(0);
+    root->SetInitializing(0);
+  }
 }
 
 TEST_F(EffectHandlers, UnitWithoutProcessorAtTheRateStillTakesTheType)
 {
-    el(MemElem::kBackupCurrentFs)->SetIndParam(0, 0, 2, 4095); // 88.2 kHz
-    ASSERT_EQ(mem_FxTypeValidity(2, 1, elements()), kEffUnitUnusable);
-    EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 1, 4095), kMemNoError);
-    EXPECT_EQ(get(kEffect, 2, kType), 1);
+  el(MemElem::kBackupCurrentFs)->SetIndParam(0, 0, 2, 4095);  // 88.2 kHz
+  ASSERT_EQ(mem_FxTypeValidity(2, 1, elements()), kEffUnitUnusable);
+  EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 1, 4095), kMemNoError);
+  EXPECT_EQ(get(kEffect, 2, kType), 1);
 }
 
 TEST_F(EffectHandlers, RecallTakesAnyTypeUnchanged)
 {
-    root->SetRecalling(1);
-    EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 18, 4095), kMemNoError);
-    EXPECT_EQ(el(kEffect)->SetIndParam(3, kType, 43, 4095), kMemNoError);
-    EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, 82, 4095), kMemNoError);
-    root->SetRecalling(0);
-    EXPECT_EQ(get(kEffect, 2, kType), 18);
-    EXPECT_EQ(get(kEffect, 3, kType), 43);
-    EXPECT_EQ(get(kEffect, 0, kType), 82);
+  root->SetRecalling(1);
+  EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 18, 4095), kMemNoError);
+  EXPECT_EQ(el(kEffect)->SetIndParam(3, kType, 43, 4095), kMemNoError);
+  EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, 82, 4095), kMemNoError);
+  root->SetRecalling(0);
+  EXPECT_EQ(get(kEffect, 2, kType), 18);
+  EXPECT_EQ(get(kEffect, 3, kType), 43);
+  EXPECT_EQ(get(kEffect, 0, kType), 82);
 }
 
 TEST_F(EffectHandlers, OtherEffectParametersAreNotJudged)
 {
-    // kEffectUtility and a title character pass whatever the unit's type.
-    EXPECT_EQ(el(kEffect)->SetIndParam(3, MemParam::kEffectUtility, 1, 4095), kMemNoError);
-    EXPECT_EQ(el(kEffect)->SetIndParam(3, 0, 'A', 4095), kMemNoError);
+  // kEffectUtility and a title character pass whatever the unit's type.
+  EXPECT_EQ(el(kEffect)->SetIndParam(3, MemParam::kEffectUtility, 1, 4095), kMemNoError);
+  EXPECT_EQ(el(kEffect)->SetIndParam(3, 0, 'A', 4095), kMemNoError);
 }
 
 TEST_F(EffectHandlers, MeterPositionIsMirroredToEveryUnit)
 {
-    EXPECT_EQ(el(kBackupEffect)->SetIndParam(2, kMeterPos, 1, 8), kMemNoError);
-    for (quint32 unit = 0; unit < 4; ++unit) {
-        EXPECT_EQ(get(kBackupEffect, unit, kMeterPos), 1) << unit;
-        if (unit != 2) {
-            EXPECT_EQ(el(kBackupEffect)->GetIndParamDirty(unit, kMeterPos, 8, 0), 1)
-                << "mirrored with the write's mask, unit " << unit;
-        }
+  EXPECT_EQ(el(kBackupEffect)->SetIndParam(2, kMeterPos, 1, 8), kMemNoError);
+  for (quint32 unit = 0; unit < 4; ++unit) {
+    EXPECT_EQ(get(kBackupEffect, unit, kMeterPos), 1) << unit;
+    if (unit != 2) {
+      EXPECT_EQ(el(kBackupEffect)->GetIndParamDirty(unit, kMeterPos, 8, 0), 1)
+          << "mirrored with the write's mask, unit " << unit;
     }
-    // Another parameter of the same element stays per unit.
-    EXPECT_EQ(el(kBackupEffect)->SetIndParam(1, 9, 1, 4095), kMemNoError);
-    EXPECT_EQ(get(kBackupEffect, 1, 9), 1);
-    EXPECT_EQ(get(kBackupEffect, 0, 9), 0);
+  }
+  // Another parameter of the same element stays per unit.
+  EXPECT_EQ(el(kBackupEffect)->SetIndParam(1, 9, 1, 4095), kMemNoError);
+  EXPECT_EQ(get(kBackupEffect, 1, 9), 1);
+  EXPECT_EQ(get(kBackupEffect, 0, 9), 0);
 }
 
 TEST_F(EffectHandlers, LibraryUndoStateIsShared)
 {
-    // A value the power-on recall of effect program 1 has not left there already.
-    auto fresh = [](quint32 param) { return param == 2 || param == 3 ? 1 : 2; };
-    for (quint32 param : {3u, 4u, 5u}) {
-        root->PowerOnReset();
-        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
-        for (quint32 unit = 0; unit < 4; ++unit)
-            EXPECT_EQ(get(kEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
-    }
-    for (quint32 param : {0u, 1u, 2u}) {
-        root->PowerOnReset();
-        EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
-        EXPECT_EQ(get(kEfLibrary, 0, param), fresh(param));
-        for (quint32 unit = 1; unit < 4; ++unit)
-            EXPECT_EQ(get(kEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
-    }
+  // A value the power-on recall of effect program 1 has not left there already.
+  auto fresh = [](quint32 param) { return param == 2 || param == 3 ? 1 : 2; };
+  for (quint32 param : {3u, 4u, 5u}) {
+    root->PowerOnReset();
+    EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
+    for (quint32 unit = 0; unit < 4; ++unit)
+      EXPECT_EQ(get(kEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
+  }
+  for (quint32 param : {0u, 1u, 2u}) {
+    root->PowerOnReset();
+    EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
+    EXPECT_EQ(get(kEfLibrary, 0, param), fresh(param));
+    for (quint32 unit = 1; unit < 4; ++unit)
+      EXPECT_EQ(get(kEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
+  }
 }
 
 TEST_F(EffectHandlers, GraphicEqualiserRefusesAllButTheReservedParameter)
 {
-    // kGEQ has no channels in this model, so its handler is asked directly.
-    quint32 element = MemElem::kGEQ, channel = 0, param = 0;
-    qint32 value = 1;
-    ElementParams params = {&element, &channel, &param, &value};
-    for (param = 0; param < 40; ++param)
-        EXPECT_EQ(GEQProc(reinterpret_cast<void**>(elements()), &params, 4095), param == 39 ? 1 : 0) << param;
-    EXPECT_EQ(el(MemElem::kGEQ)->SetIndParam(0, 4, 10, 4095), kMemOutOfRange);
+  // kGEQ has no channels in this model, so its handler is asked directly.
+  quint32 element = MemElem::kGEQ, channel = 0, param = 0;
+  qint32 value = 1;
+  ElementParams params = {&element, &channel, &param, &value};
+  for (param = 0; param < 40; ++param)
+    EXPECT_EQ(GEQProc(reinterpret_cast<void**>(elements()), &params, 4095), param == 39 ? 1 : 0) << param;
+  EXPECT_EQ(el(MemElem::kGEQ)->SetIndParam(0, 4, 10, 4095), kMemOutOfRange);
 }

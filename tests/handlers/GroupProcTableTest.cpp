@@ -174,45 +174,45 @@ const char* const kRowElementNames[] = {
 
 quint32 elementNumberOf(const char* name)
 {
-    static const quint32 kBaseFirst[] = {0, 0, 105, 128, 256, 412};
-    NS_LookupUtility::element_s address{};
-    if (!NS_LookupUtility::lookup(address, name, nullptr) || address.libraryBase > 5)
-        return 0xFFFFFFFFu;
-    return kBaseFirst[address.libraryBase] + address.elementIndex;
+  static const quint32 kBaseFirst[] = {0, 0, 105, 128, 256, 412};
+  NS_LookupUtility::element_s address{};
+  if (!NS_LookupUtility::lookup(address, name, nullptr) || address.libraryBase > 5)
+    return 0xFFFFFFFFu;
+  return kBaseFirst[address.libraryBase] + address.elementIndex;
 }
 
-} // namespace
+}  // namespace
 
 TEST(GroupProcTable, RowsNameDistinctElementsInStoredOrder)
 {
-    ASSERT_EQ(groupProcTable.rowCount, kGroupProcTableRows);
-    ASSERT_EQ(sizeof kRowElementNames / sizeof kRowElementNames[0], size_t(kGroupProcTableRows));
-    NS_LookupUtility::AddRef();
-    std::set<quint32> elementsSeen;
-    std::set<GroupProc> handlers;
-    for (quint32 i = 0; i < groupProcTable.rowCount; ++i) {
-        const GroupProcEntry& row = groupProcTable.rows[i];
-        EXPECT_LT(row.element, 413u) << "row " << i;
-        EXPECT_EQ(row.element, elementNumberOf(kRowElementNames[i])) << "row " << i << " " << kRowElementNames[i];
-        EXPECT_TRUE(elementsSeen.insert(row.element).second) << "element " << row.element << " twice";
-        EXPECT_NE(row.handler, nullptr) << "row " << i;
-        handlers.insert(row.handler);
-    }
-    NS_LookupUtility::Release();
-    EXPECT_EQ(handlers.size(), 127u);
+  ASSERT_EQ(groupProcTable.rowCount, kGroupProcTableRows);
+  ASSERT_EQ(sizeof kRowElementNames / sizeof kRowElementNames[0], size_t(kGroupProcTableRows));
+  NS_LookupUtility::AddRef();
+  std::set<quint32> elementsSeen;
+  std::set<GroupProc> handlers;
+  for (quint32 i = 0; i < groupProcTable.rowCount; ++i) {
+    const GroupProcEntry& row = groupProcTable.rows[i];
+    EXPECT_LT(row.element, 413u) << "row " << i;
+    EXPECT_EQ(row.element, elementNumberOf(kRowElementNames[i])) << "row " << i << " " << kRowElementNames[i];
+    EXPECT_TRUE(elementsSeen.insert(row.element).second) << "element " << row.element << " twice";
+    EXPECT_NE(row.handler, nullptr) << "row " << i;
+    handlers.insert(row.handler);
+  }
+  NS_LookupUtility::Release();
+  EXPECT_EQ(handlers.size(), 127u);
 }
 
 TEST_F(HandlerModel, EveryRowIsInstalledAndNothingElse)
 {
-    std::set<quint32> withRow;
-    for (quint32 i = 0; i < groupProcTable.rowCount; ++i) {
-        const GroupProcEntry& row = groupProcTable.rows[i];
-        withRow.insert(row.element);
-        EXPECT_EQ(el(row.element)->GetGroupProcPtr(), row.handler) << row.element;
+  std::set<quint32> withRow;
+  for (quint32 i = 0; i < groupProcTable.rowCount; ++i) {
+    const GroupProcEntry& row = groupProcTable.rows[i];
+    withRow.insert(row.element);
+    EXPECT_EQ(el(row.element)->GetGroupProcPtr(), row.handler) << row.element;
+  }
+  for (quint32 e = 0; e < 413; ++e) {
+    if (!withRow.count(e)) {
+      EXPECT_EQ(el(e)->GetGroupProcPtr(), nullptr) << e;
     }
-    for (quint32 e = 0; e < 413; ++e) {
-        if (!withRow.count(e)) {
-            EXPECT_EQ(el(e)->GetGroupProcPtr(), nullptr) << e;
-        }
-    }
+  }
 }

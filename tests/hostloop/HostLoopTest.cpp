@@ -9,86 +9,86 @@
 namespace {
 void signalFromLoop(EventLoopTimerRef, void* userData)
 {
-    std::raise(*static_cast<int*>(userData));
+  std::raise(*static_cast<int*>(userData));
 }
 void signalFromAnotherThread(EventLoopTimerRef, void* userData)
 {
-    const int sig = *static_cast<int*>(userData);
-    std::thread([sig] { kill(getpid(), sig); }).detach();
+  const int sig = *static_cast<int*>(userData);
+  std::thread([sig] { kill(getpid(), sig); }).detach();
 }
 void closeWindow(EventLoopTimerRef, void*)
 {
-    THostLoop::postWindowClosed();
+  THostLoop::postWindowClosed();
 }
 void giveUp(EventLoopTimerRef, void* userData)
 {
-    *static_cast<bool*>(userData) = true;
-    THostLoop::requestQuit();
+  *static_cast<bool*>(userData) = true;
+  THostLoop::requestQuit();
 }
 
 // Runs the host's loop with `trigger` firing once it runs; true when the loop ended before the bound.
 bool runEndsBy(EventLoopTimerProcPtr trigger, void* userData, bool* bySignal = nullptr)
 {
-    THostLoop loop;
-    bool timedOut = false;
-    EventLoopTimerRef t = nullptr;
-    EventLoopTimerRef bound = nullptr;
-    InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, trigger, userData, &t);
-    InstallEventLoopTimer(GetMainEventLoop(), 30.0, 0.0, &giveUp, &timedOut, &bound);
-    EXPECT_EQ(loop.run(), 0);
-    RemoveEventLoopTimer(t);
-    RemoveEventLoopTimer(bound);
-    if (bySignal)
-        *bySignal = loop.endedBySignal();
-    return !timedOut;
+  THostLoop loop;
+  bool timedOut = false;
+  EventLoopTimerRef t = nullptr;
+  EventLoopTimerRef bound = nullptr;
+  InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, trigger, userData, &t);
+  InstallEventLoopTimer(GetMainEventLoop(), 30.0, 0.0, &giveUp, &timedOut, &bound);
+  EXPECT_EQ(loop.run(), 0);
+  RemoveEventLoopTimer(t);
+  RemoveEventLoopTimer(bound);
+  if (bySignal)
+    *bySignal = loop.endedBySignal();
+  return !timedOut;
 }
-} // namespace
+}  // namespace
 
 TEST(HostLoop, SignalsEndTheLoop)
 {
-    for (int sig : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(sig);
-        bool bySignal = false;
-        EXPECT_TRUE(runEndsBy(&signalFromLoop, &sig, &bySignal));
-        EXPECT_TRUE(bySignal);
-        bySignal = false;
-        EXPECT_TRUE(runEndsBy(&signalFromAnotherThread, &sig, &bySignal));
-        EXPECT_TRUE(bySignal);
-    }
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    bool bySignal = false;
+    EXPECT_TRUE(runEndsBy(&signalFromLoop, &sig, &bySignal));
+    EXPECT_TRUE(bySignal);
+    bySignal = false;
+    EXPECT_TRUE(runEndsBy(&signalFromAnotherThread, &sig, &bySignal));
+    EXPECT_TRUE(bySignal);
+  }
 }
 
 TEST(HostLoop, WindowCloseEndsTheLoop)
 {
-    bool bySignal = true;
-    EXPECT_TRUE(runEndsBy(&closeWindow, nullptr, &bySignal));
-    EXPECT_FALSE(bySignal) << "the user's own quit";
+  bool bySignal = true;
+  EXPECT_TRUE(runEndsBy(&closeWindow, nullptr, &bySignal));
+  EXPECT_FALSE(bySignal) << "the user's own quit";
 }
 
 // After a quit by signal the quit is held for the host's way out: a loop run then ends at once.
 TEST(HostLoop, AQuitBySignalIsHeldForTheWayOut)
 {
-    for (const bool bySignal : {true, false}) {
-        SCOPED_TRACE(bySignal);
-        THostLoop loop;
-        EventLoopTimerRef t = nullptr;
-        int sig = SIGTERM;
-        if (bySignal)
-            InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &signalFromAnotherThread, &sig, &t);
-        else
-            InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &closeWindow, nullptr, &t);
-        loop.run();
-        RemoveEventLoopTimer(t);
-        loop.holdSignalledQuit();
-        EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), bySignal ? eventLoopQuitErr : eventLoopTimedOutErr);
-    }
+  for (const bool bySignal : {true, false}) {
+    SCOPED_TRACE(bySignal);
+    THostLoop loop;
+    EventLoopTimerRef t = nullptr;
+    int sig = SIGTERM;
+    if (bySignal)
+      InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &signalFromAnotherThread, &sig, &t);
+    else
+      InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &closeWindow, nullptr, &t);
+    loop.run();
+    RemoveEventLoopTimer(t);
+    loop.holdSignalledQuit();
+    EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), bySignal ? eventLoopQuitErr : eventLoopTimedOutErr);
+  }
 }
 
 TEST(HostLoop, SignalsGetTheirDefaultActionBackAfterTheLoop)
 {
-    {
-        THostLoop loop;
-    }
-    struct sigaction current {};
-    sigaction(SIGINT, nullptr, &current);
-    EXPECT_EQ(current.sa_handler, SIG_DFL);
+  {
+    THostLoop loop;
+  }
+  struct sigaction current {};
+  sigaction(SIGINT, nullptr, &current);
+  EXPECT_EQ(current.sa_handler, SIG_DFL);
 }

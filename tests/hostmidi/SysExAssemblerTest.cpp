@@ -11,18 +11,18 @@ namespace {
 
 QByteArray bytes(std::initializer_list<int> values)
 {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
+  QByteArray out;
+  for (int v : values)
+    out.append(static_cast<char>(v));
+  return out;
 }
 
 struct AssemblyCase {
-    const char* name;
-    std::vector<QByteArray> fragments;
-    std::vector<QByteArray> messages;
-    int dropped;
-    bool collectingAfter;
+  const char* name;
+  std::vector<QByteArray> fragments;
+  std::vector<QByteArray> messages;
+  int dropped;
+  bool collectingAfter;
 };
 
 // clang-format off
@@ -50,56 +50,55 @@ const std::vector<AssemblyCase> kCases = {
 };
 // clang-format on
 
-class SysExAssemblyTest : public ::testing::TestWithParam<AssemblyCase> {
-};
+class SysExAssemblyTest : public ::testing::TestWithParam<AssemblyCase> {};
 
 TEST_P(SysExAssemblyTest, GivesTheWholeMessages)
 {
-    const AssemblyCase& c = GetParam();
-    SysExAssembler assembler;
-    QList<QByteArray> complete;
-    for (const QByteArray& fragment : c.fragments)
-        assembler.feed(fragment, complete);
-    ASSERT_EQ(complete.size(), static_cast<qsizetype>(c.messages.size()));
-    for (size_t i = 0; i < c.messages.size(); ++i)
-        EXPECT_EQ(complete[static_cast<qsizetype>(i)].toHex(' '), c.messages[i].toHex(' '));
-    EXPECT_EQ(assembler.droppedMessages(), c.dropped);
-    EXPECT_EQ(assembler.collecting(), c.collectingAfter);
+  const AssemblyCase& c = GetParam();
+  SysExAssembler assembler;
+  QList<QByteArray> complete;
+  for (const QByteArray& fragment : c.fragments)
+    assembler.feed(fragment, complete);
+  ASSERT_EQ(complete.size(), static_cast<qsizetype>(c.messages.size()));
+  for (size_t i = 0; i < c.messages.size(); ++i)
+    EXPECT_EQ(complete[static_cast<qsizetype>(i)].toHex(' '), c.messages[i].toHex(' '));
+  EXPECT_EQ(assembler.droppedMessages(), c.dropped);
+  EXPECT_EQ(assembler.collecting(), c.collectingAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fragments, SysExAssemblyTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<AssemblyCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
                          });
 
 TEST(SysExAssembler, OverlongMessageIsDroppedAndTheNextOneArrives)
 {
-    SysExAssembler assembler(8);
-    QList<QByteArray> complete;
-    assembler.feed(bytes({0xF0, 1, 2, 3, 4, 5, 6}), complete);  // 7 bytes: room for the F7
-    assembler.feed(bytes({0xF7}), complete);
-    ASSERT_EQ(complete.size(), 1);
-    EXPECT_EQ(complete[0].size(), 8);
-    assembler.feed(bytes({0xF0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xF7}), complete);
-    EXPECT_EQ(complete.size(), 1);
-    EXPECT_EQ(assembler.droppedMessages(), 1);
-    assembler.feed(bytes({0xF0, 0x01, 0xF7}), complete);
-    EXPECT_EQ(complete.size(), 2);
+  SysExAssembler assembler(8);
+  QList<QByteArray> complete;
+  assembler.feed(bytes({0xF0, 1, 2, 3, 4, 5, 6}), complete);  // 7 bytes: room for the F7
+  assembler.feed(bytes({0xF7}), complete);
+  ASSERT_EQ(complete.size(), 1);
+  EXPECT_EQ(complete[0].size(), 8);
+  assembler.feed(bytes({0xF0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xF7}), complete);
+  EXPECT_EQ(complete.size(), 1);
+  EXPECT_EQ(assembler.droppedMessages(), 1);
+  assembler.feed(bytes({0xF0, 0x01, 0xF7}), complete);
+  EXPECT_EQ(complete.size(), 2);
 }
 
 TEST(SysExAssembler, ResetForgetsTheMessageUnderWay)
 {
-    SysExAssembler assembler;
-    QList<QByteArray> complete;
-    assembler.feed(bytes({0xF0, 0x01}), complete);
-    assembler.reset();
-    assembler.feed(bytes({0x02, 0xF7}), complete);
-    EXPECT_TRUE(complete.isEmpty());
-    assembler.feed(nullptr, 5, complete);
-    EXPECT_TRUE(complete.isEmpty());
+  SysExAssembler assembler;
+  QList<QByteArray> complete;
+  assembler.feed(bytes({0xF0, 0x01}), complete);
+  assembler.reset();
+  assembler.feed(bytes({0x02, 0xF7}), complete);
+  EXPECT_TRUE(complete.isEmpty());
+  assembler.feed(nullptr, 5, complete);
+  EXPECT_TRUE(complete.isEmpty());
 }
 
 }  // namespace

@@ -5,19 +5,19 @@
 #include "support/CloseOpenWindows.h"
 #include "support/HostQuitKinds.h"
 
-#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "THostLoop.h"
-#include "appserver/ModalWindows.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "SessionBytes.h"
 #include "SysExPacer.h"
+#include "THostLoop.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/COnOffButton.h"
+#include "appserver/ModalWindows.h"
 #include "forms/CColComboBox.h"
 #include "forms/ChannelStrip.h"
 #include "forms/Library.h"
 #include "support/ActivePage.h"
-#include "SessionBytes.h"
 #include "support/HostWithSimulator.h"
 
 #include <QAbstractButton>
@@ -147,11 +147,11 @@ protected:
   }
 
   struct Run {
-    bool up = false;           // the window came up before the quit was asked for
-    bool returned = false;     // the code that opened it went on
+    bool up = false;  // the window came up before the quit was asked for
+    bool returned = false;  // the code that opened it went on
     bool boundRanOut = false;  // the quit did not end it
-    int code = -1;             // the host loop's exit code
-    std::string seen;          // the class of the window that was up
+    int code = -1;  // the host loop's exit code
+    std::string seen;  // the class of the window that was up
   };
 
   // Runs the host's loop, opens the window from within it and, once it is up, asks the host to quit.
@@ -166,7 +166,8 @@ protected:
     QObject::connect(&watch, &QTimer::timeout, [&] {
       if (!run.up && window.isUp()) {
         run.up = true;
-        QWidget* up = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        QWidget* up =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
         run.seen = up ? up->metaObject()->className() : "";
         askToQuit(kind);
       }
@@ -207,7 +208,7 @@ protected:
   static ::testing::AssertionResult synchronisationEnded()
   {
     return server().bulkTaskRunning() ? ::testing::AssertionFailure() << "the synchronisation still runs"
-                                       : ::testing::AssertionSuccess();
+                                      : ::testing::AssertionSuccess();
   }
 
   static HostWithSimulator* s_host;
@@ -230,7 +231,7 @@ std::vector<ModalWindow> QuitDuringModalWindows::modalWindows()
       {"the synchronisation prompt", [] { server().askUser2sync(); }, [] { return modalUp<QDialog>(); },
        [] {
          return server().bulkTaskRunning() ? ::testing::AssertionFailure() << "a synchronisation was started"
-                                            : ::testing::AssertionSuccess();
+                                           : ::testing::AssertionSuccess();
        }},
       {"the pairing dialog", [] { server().doPairingDialog(4, server().mainWidget()); },
        [] { return modalUp<QDialog>(); }, nothingLeft},

@@ -137,10 +137,11 @@ TEST(HostKeepsItsSession, OnAFullDiskTheSessionAndItsBackupStayAndTheRunSaysWher
       EXPECT_TRUE(QFileInfo::exists(inState + QStringLiteral(".window"))) << "the window size goes with the session";
     } else {
       EXPECT_EQ(status, 1) << run.output().toStdString();
-      EXPECT_TRUE(run.output().contains(QStringLiteral("tovra4k-host: The session of this run could be saved nowhere: %1 "
-                                                       "could not be written (%3); %2 could not be written (%3). %1 "
-                                                       "was left as it is.\n")
-                                            .arg(file, inState, words)))
+      EXPECT_TRUE(
+          run.output().contains(QStringLiteral("tovra4k-host: The session of this run could be saved nowhere: %1 "
+                                               "could not be written (%3); %2 could not be written (%3). %1 "
+                                               "was left as it is.\n")
+                                    .arg(file, inState, words)))
           << run.output().toStdString();
       EXPECT_FALSE(QFileInfo::exists(inState));
       EXPECT_FALSE(QFileInfo::exists(inState + QStringLiteral(".window")));
@@ -151,7 +152,7 @@ TEST(HostKeepsItsSession, OnAFullDiskTheSessionAndItsBackupStayAndTheRunSaysWher
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral(".filler"), QStringLiteral("studio.session"),
                            QStringLiteral("studio.session.window"), QStringLiteral("studio.session~")}
-               .mid(full ? 0 : 1)))
+                   .mid(full ? 0 : 1)))
         << "no temporary file and no lock file is left";
   }
 }
@@ -223,13 +224,14 @@ TEST(HostKeepsItsSession, RunsEndedByOneSignalEachKeepTheirSessionUnderANameOfTh
       const QString name = said.captured(1);
       EXPECT_TRUE(name.startsWith(file + QLatin1Char('.'))) << name.toStdString();
       EXPECT_GT(contents(name).size(), 100) << name.toStdString();
-      EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral(".window"))) << "the window size beside its own session "
-                                                                        << name.toStdString();
+      EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral(".window")))
+          << "the window size beside its own session " << name.toStdString();
       names.insert(name);
     }
     EXPECT_EQ(names.size(), 3) << "each run names a file of its own";
     const QStringList sessions = QDir(dir.path()).entryList({QStringLiteral("studio.session.*")}, QDir::Files);
-    EXPECT_EQ(sessions.filter(QRegularExpression(QStringLiteral("^studio\\.session\\.[0-9]+$"))).size(), 3 * (round + 1))
+    EXPECT_EQ(sessions.filter(QRegularExpression(QStringLiteral("^studio\\.session\\.[0-9]+$"))).size(),
+              3 * (round + 1))
         << sessions.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(sessions.filter(QRegularExpression(QStringLiteral("^studio\\.session\\.[0-9]+\\.window$"))).size(),
               3 * (round + 1))

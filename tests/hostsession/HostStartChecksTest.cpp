@@ -30,8 +30,8 @@ struct Ended {
 
 // Runs the host to its end (it must end by itself); the modifier is run in the child before the
 // host starts (limits set, another user become).
-Ended runToEnd(const QStringList& arguments, const QProcessEnvironment& environment,
-               const std::function<void()>& inChild = [] {})
+Ended runToEnd(
+    const QStringList& arguments, const QProcessEnvironment& environment, const std::function<void()>& inChild = [] {})
 {
   QProcess host;
   host.setProcessEnvironment(environment);
@@ -54,7 +54,7 @@ Ended runToEnd(const QStringList& arguments, const QProcessEnvironment& environm
 // Sets both limits of the resource (in the child: no allocation, no output).
 void limitTo(int resource, rlim_t most)
 {
-  const rlimit limit {most, most};
+  const rlimit limit{most, most};
   ::setrlimit(resource, &limit);
 }
 
@@ -111,7 +111,7 @@ TEST(HostStartChecks, AHardLimitTooLowForARunEndsItAtOnceInASentence)
 
 TEST(HostStartChecks, ASoftLimitOfOpenFilesIsRaisedToTheHardOneAndTheRunGoesOn)
 {
-  rlimit limit {};
+  rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < 64)
     GTEST_SKIP() << "this test's own hard limit is too low for a run";
@@ -121,7 +121,7 @@ TEST(HostStartChecks, ASoftLimitOfOpenFilesIsRaisedToTheHardOneAndTheRunGoesOn)
   host.setProcessEnvironment(environmentOf(dir.path()));
   host.setProcessChannelMode(QProcess::MergedChannels);
   host.setChildProcessModifier([] {
-    rlimit soft {};
+    rlimit soft{};
     ::getrlimit(RLIMIT_NOFILE, &soft);
     soft.rlim_cur = 8;
     ::setrlimit(RLIMIT_NOFILE, &soft);
@@ -143,7 +143,7 @@ TEST(HostStartChecks, ADisplayThatDoesNotAnswerEndsTheRunAtOnceInASentence)
 {
   const struct {
     const char* what;
-    const char* display;   // null: none named
+    const char* display;  // null: none named
     const char* platform;  // null: the toolkit chooses
     const char* said;
   } cases[] = {

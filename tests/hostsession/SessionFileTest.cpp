@@ -30,7 +30,7 @@ TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
     const char* what;
     QByteArray bytes;
     const char* why;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"garbage", QByteArray::fromHex("00000100ffff17c3"), "the editor cannot read it; it is damaged, cut short or of another version"},
       {"refused", QByteArray("these are no session bytes"), "the editor cannot read it"},
@@ -50,8 +50,8 @@ TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
     EXPECT_EQ(session.target(), file + QStringLiteral(".2")) << c.what << ": the first free name";
     EXPECT_TRUE(problem.contains(QLatin1String(c.why))) << c.what << ": " << problem.toStdString();
     EXPECT_TRUE(problem.startsWith(QStringLiteral("The session %1 could not be loaded: ").arg(file))) << c.what;
-    EXPECT_TRUE(problem.endsWith(QStringLiteral("It is kept as it is, and the session of this run will be saved as %1.")
-                                     .arg(session.target())))
+    EXPECT_TRUE(problem.endsWith(
+        QStringLiteral("It is kept as it is, and the session of this run will be saved as %1.").arg(session.target())))
         << c.what;
     // At quit the run's session goes beside it; the file and the earlier one stay as they were.
     EXPECT_TRUE(session.save("GOOD run", &problem)) << c.what;
@@ -135,19 +135,26 @@ TEST(HostSessionFile, ASaveClearsWhatAKilledSaveLeftAndKeepsTheSessionsOwnFiles)
 TEST(HostSessionFile, ASessionThatIsNoFileIsRefusedAndKeptWithoutHanging)
 {
   QTemporaryDir dir;
-  for (const SpecialFile& special :
-       makeSpecialFiles(dir.path(), QStringLiteral("studio"), QStringLiteral(".session"), THostSessionFile::kMaxBytes)) {
+  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("studio"), QStringLiteral(".session"),
+                                                     THostSessionFile::kMaxBytes)) {
     const QByteArray before = specialFileState(special.path);
     THostSessionFile session(special.path);
     QString problem;
     // A pipe without a writer or an endless device never comes back from a reader that waits or
     // reads on; the editor never sees its bytes.
     bool handed = false;
-    EXPECT_FALSE(session.load([&](const QByteArray&) { handed = true; return S_OK; }, &problem)) << special.what;
+    EXPECT_FALSE(session.load(
+        [&](const QByteArray&) {
+          handed = true;
+          return S_OK;
+        },
+        &problem))
+        << special.what;
     EXPECT_FALSE(handed) << special.what;
-    EXPECT_EQ(problem, QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and the session of "
-                                      "this run will be saved as %1.1.")
-                           .arg(special.path, special.says))
+    EXPECT_EQ(problem,
+              QStringLiteral("The session %1 could not be loaded: it %2. It is kept as it is, and the session of "
+                             "this run will be saved as %1.1.")
+                  .arg(special.path, special.says))
         << special.what;
     EXPECT_TRUE(session.save("GOOD run", &problem)) << special.what;
     EXPECT_EQ(contents(special.path + QStringLiteral(".1")), QByteArray("GOOD run")) << special.what;
@@ -196,9 +203,10 @@ TEST(HostSessionFile, ASessionWhoseFolderTakesNothingGoesIntoTheStateFolder)
   THostSessionFile folder(dir.path());
   QString problem;
   EXPECT_FALSE(folder.checkWritable(&problem));
-  EXPECT_EQ(problem, QStringLiteral("The session %1 cannot be saved there: it is a folder. The session of this run will "
-                                    "be saved as %1.1.")
-                         .arg(dir.path()));
+  EXPECT_EQ(problem,
+            QStringLiteral("The session %1 cannot be saved there: it is a folder. The session of this run will "
+                           "be saved as %1.1.")
+                .arg(dir.path()));
   EXPECT_TRUE(folder.save("GOOD run", &problem));
   EXPECT_EQ(contents(dir.path() + QStringLiteral(".1")), QByteArray("GOOD run"));
   QFile::remove(dir.path() + QStringLiteral(".1"));
@@ -273,7 +281,8 @@ TEST(HostSessionFile, TheStartAndQuitSentencesSayTheTrueReason)
       EXPECT_EQ(problem.toStdString(), c.atStart.toStdString());
     }
     QString loadProblem;
-    EXPECT_TRUE(session.load(editor, &loadProblem)) << "nothing there to load, said once: " << loadProblem.toStdString();
+    EXPECT_TRUE(session.load(editor, &loadProblem))
+        << "nothing there to load, said once: " << loadProblem.toStdString();
     EXPECT_TRUE(session.save("GOOD run", &problem));
     EXPECT_EQ(problem.toStdString(), c.atQuit.toStdString());
     EXPECT_EQ(contents(c.savedAs), QByteArray("GOOD run"));
@@ -370,8 +379,8 @@ TEST(HostNotices, ANoticeGoesToTheTerminalAndIntoAWindowOfItsOwn)
 
 TEST(HostResultTexts, CodesBecomeWords)
 {
-  for (HRESULT code : {E_FAIL, E_ABORT, E_UNEXPECTED, E_OUTOFMEMORY, E_INVALIDARG, E_NOINTERFACE, E_NOTIMPL,
-                       HRESULT(0x80001234u)}) {
+  for (HRESULT code :
+       {E_FAIL, E_ABORT, E_UNEXPECTED, E_OUTOFMEMORY, E_INVALIDARG, E_NOINTERFACE, E_NOTIMPL, HRESULT(0x80001234u)}) {
     const QString text = hostResultText(code);
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QStringLiteral("0x"))) << text.toStdString();

@@ -52,9 +52,11 @@ TEST(HostSessionOfTwoRuns, NeitherRunsSessionIsLostAndAThirdRunKeepsBoth)
     if (locked) {
       EXPECT_TRUE(first->writable) << first->atStart.toStdString();
       EXPECT_FALSE(second->writable);
-      EXPECT_EQ(second->atStart.toStdString(), (QStringLiteral("The session %1 is in use by another run of the host: this run loads "
-                                                "it, and its session will be saved as %1.1.")
-                                     .arg(file)).toStdString());
+      EXPECT_EQ(second->atStart.toStdString(),
+                (QStringLiteral("The session %1 is in use by another run of the host: this run loads "
+                                "it, and its session will be saved as %1.1.")
+                     .arg(file))
+                    .toStdString());
       EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".lock")));
     }
     // The first quits, then the second.
@@ -63,10 +65,12 @@ TEST(HostSessionOfTwoRuns, NeitherRunsSessionIsLostAndAThirdRunKeepsBoth)
     EXPECT_EQ(said.toStdString(), "");
     first.reset();
     EXPECT_TRUE(second->session.save("GOOD of the second run", &said));
-    EXPECT_EQ(said.toStdString(), (locked ? QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(file)
-                           : QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is: %1 was "
-                                            "changed after this run loaded it.")
-                                 .arg(file)).toStdString());
+    EXPECT_EQ(said.toStdString(),
+              (locked ? QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is.").arg(file)
+                      : QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is: %1 was "
+                                       "changed after this run loaded it.")
+                            .arg(file))
+                  .toStdString());
     second.reset();
     EXPECT_EQ(contents(file), QByteArray("GOOD of the first run"));
     EXPECT_EQ(contents(file + QStringLiteral(".1")), QByteArray("GOOD of the second run"));
@@ -172,9 +176,10 @@ TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
       kUnknownUser);
   const QStringList expected = {
       QString(),
-      QStringLiteral("The session %1 cannot be saved: the folder %2 takes no new file (Permission denied), and there is "
-                     "no state folder either (the user has no home folder). The work of this run will not be kept in "
-                     "a session unless that is mended before the host quits.")
+      QStringLiteral(
+          "The session %1 cannot be saved: the folder %2 takes no new file (Permission denied), and there is "
+          "no state folder either (the user has no home folder). The work of this run will not be kept in "
+          "a session unless that is mended before the host quits.")
           .arg(file, locked),
       QStringLiteral("The session could not be saved: %1 takes no file, and there is no state folder either (the user "
                      "has no home folder).")

@@ -112,15 +112,19 @@ TEST(HostSessionSave, ASessionThatFindsNoRoomLeavesTheFileAndItsBackupAsTheyWere
     const QString inState = state.folder() + QStringLiteral("/studio.session");
     if (c.stateFolderHasRoom) {
       EXPECT_TRUE(saved);
-      EXPECT_EQ(said.toStdString(), (QStringLiteral("The session of this run was saved as %1; %2 was left as it is: %2 could not be "
-                                     "written (%3).")
-                          .arg(inState, file, disk.reason())).toStdString());
+      EXPECT_EQ(said.toStdString(),
+                (QStringLiteral("The session of this run was saved as %1; %2 was left as it is: %2 could not be "
+                                "written (%3).")
+                     .arg(inState, file, disk.reason()))
+                    .toStdString());
       EXPECT_EQ(contents(inState), session("new", 14000));
     } else {
       EXPECT_FALSE(saved);
-      EXPECT_EQ(said.toStdString(), (QStringLiteral("The session of this run could be saved nowhere: %1 could not be written (%3); %2 "
-                                     "could not be written (%3). %1 was left as it is.")
-                          .arg(file, inState, disk.reason())).toStdString());
+      EXPECT_EQ(said.toStdString(),
+                (QStringLiteral("The session of this run could be saved nowhere: %1 could not be written (%3); %2 "
+                                "could not be written (%3). %1 was left as it is.")
+                     .arg(file, inState, disk.reason()))
+                    .toStdString());
       EXPECT_EQ(QDir(state.folder()).entryList(QDir::Files | QDir::Hidden), QStringList())
           << "nothing is left in the state folder";
     }
@@ -151,9 +155,11 @@ TEST(HostSessionSave, ABackupThatFindsNoRoomKeepsTheFileAndTheSessionGoesBeside)
     disk.begin(room);
     EXPECT_TRUE(run.save(small, &said));
     disk.end();
-    EXPECT_EQ(said.toStdString(), (QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is: the backup %1~ "
-                                   "could not be written (%2).")
-                        .arg(file, disk.reason())).toStdString());
+    EXPECT_EQ(said.toStdString(),
+              (QStringLiteral("The session of this run was saved as %1.1; %1 was left as it is: the backup %1~ "
+                              "could not be written (%2).")
+                   .arg(file, disk.reason()))
+                  .toStdString());
     EXPECT_EQ(contents(file), good) << "a session without its backup is not replaced";
     EXPECT_EQ(contents(THostSessionFile::backupName(file)), older);
     EXPECT_EQ(contents(file + QStringLiteral(".1")), small);
@@ -177,7 +183,8 @@ TEST(HostSessionSave, AWindowSizeThatFindsNoRoomLeavesTheOldOne)
     QString error;
     EXPECT_FALSE(THostWindowSize::save(file, QSize(1400, 900), &error));
     disk.end();
-    EXPECT_EQ(error.toStdString(), (QStringLiteral("cannot keep the window size in %1: %2").arg(kept, disk.reason())).toStdString());
+    EXPECT_EQ(error.toStdString(),
+              (QStringLiteral("cannot keep the window size in %1: %2").arg(kept, disk.reason())).toStdString());
     EXPECT_EQ(contents(kept), QByteArray("1200 800\n"));
     EXPECT_EQ(THostWindowSize::load(file), QSize(1200, 800));
     EXPECT_EQ(disk.files(), QStringList{QStringLiteral("studio.session.window")}) << "no temporary file is left";

@@ -15,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 // The plug-in's side: takes what begins with "GOOD", refuses the rest as the editor does.
 inline HRESULT editor(const QByteArray& bytes)
 {
@@ -29,8 +28,8 @@ inline bool runningAsRoot()
 
 // An environment variable set (or, with a null value, unset) while it lives.
 struct EnvironmentVariable {
-  EnvironmentVariable(const char* name, const QByteArray& value) : name(name), had(qEnvironmentVariableIsSet(name)),
-                                                                   previous(qgetenv(name))
+  EnvironmentVariable(const char* name, const QByteArray& value)
+      : name(name), had(qEnvironmentVariableIsSet(name)), previous(qgetenv(name))
   {
     if (value.isNull())
       qunsetenv(name);

@@ -8,7 +8,7 @@ bool g_servedAtLoad = false;
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    g_servedAtLoad = !TMimeSourceFactory::defaultFactory()->data("About.png").isNull();
-    return RUN_ALL_TESTS();
+  ::testing::InitGoogleTest(&argc, argv);
+  g_servedAtLoad = !TMimeSourceFactory::defaultFactory()->data("About.png").isNull();
+  return RUN_ALL_TESTS();
 }

@@ -162,12 +162,12 @@ TEST_F(LibraryFilesTest, EntriesZeroAndFiveGiveTwoRecordsByteForByte)
   // The whole file by hand: a category 52 container of stream 768 with a table of two records.
   auto expected = [](int first, int second, const QByteArray& x, const QByteArray& y) {
     QByteArray out;
-    appendBE(out, {0x01, 0, 0, 0, 0, 0, 0, 0x08});               // category header
-    appendBE(out, {0x01, 0x00, 0x34, 0x00, 0x00, 0x02, 0x03, 0x00}); // version, category 52, 2 entries, stream 768
-    appendBE(out, {0x02, 0, 0, 0, 0, 0, 0, 0x10});               // table of two
-    appendBE(out, {0x00, first, 0, 0, 0, 0, 0, 0x28});           // number, record at 40
-    appendBE(out, {0x00, second, 0, 0, 0, 0, 0, 0x88});          // number, record at 136
-    appendBE(out, {0x03, 0, 0, 0, 0, 0, 0, 0x58});               // 88 data bytes
+    appendBE(out, {0x01, 0, 0, 0, 0, 0, 0, 0x08});  // category header
+    appendBE(out, {0x01, 0x00, 0x34, 0x00, 0x00, 0x02, 0x03, 0x00});  // version, category 52, 2 entries, stream 768
+    appendBE(out, {0x02, 0, 0, 0, 0, 0, 0, 0x10});  // table of two
+    appendBE(out, {0x00, first, 0, 0, 0, 0, 0, 0x28});  // number, record at 40
+    appendBE(out, {0x00, second, 0, 0, 0, 0, 0, 0x88});  // number, record at 136
+    appendBE(out, {0x03, 0, 0, 0, 0, 0, 0, 0x58});  // 88 data bytes
     out += x;
     appendBE(out, {0x03, 0, 0, 0, 0, 0, 0, 0x58});
     out += y;

@@ -7,8 +7,8 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/ExternalUndoObject.h"
 #include "Widgets/CLibraryList/LibItemData.h"
-#include "memAPI2/MemUtil.h"
 #include "Widgets/CLibraryList/UndoMacro.h"
+#include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 
 namespace {

@@ -20,9 +20,8 @@ struct GenericMoves : LibServerFixture {
     intOp.setFileData(disks.get());
     intOp.assignServer(server.get());
     fileRows.partner = &intOp;
-    QObject::connect(&fileOp, &CLibOperatorBasic::libraryMoved, [this](int row, int count) {
-      events << QStringLiteral("moved %1 %2").arg(row).arg(count);
-    });
+    QObject::connect(&fileOp, &CLibOperatorBasic::libraryMoved,
+                     [this](int row, int count) { events << QStringLiteral("moved %1 %2").arg(row).arg(count); });
     QObject::connect(&fileOp, &CLibOperatorBasic::libraryChanged,
                      [this](int row) { events << QStringLiteral("changed %1").arg(row); });
   }

@@ -9,8 +9,8 @@
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/UndoMacro.h"
 
-#include "forms/HelperWindows.h"
 #include "WindowManager/WindowRegistry.h"
+#include "forms/HelperWindows.h"
 #include "support/EditorWorkspace.h"
 
 namespace {

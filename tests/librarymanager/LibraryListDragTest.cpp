@@ -91,7 +91,7 @@ TEST_F(LibraryListDrag, TrackingTicksPlaceTheMarkOnARowOrBetweenRows)
     bool shown;
     bool insert;
     int dropRow;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {true, 3, h / 2, true, false, 3},   // on the row: copy or swap onto it
       {true, 3, 1, true, true, 3},        // near its top: insert before it

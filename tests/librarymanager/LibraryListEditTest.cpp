@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kTitleX = 60;   // inside the title cell
-constexpr int kLinkInX = 200; // inside the input-link column
+constexpr int kTitleX = 60;  // inside the title cell
+constexpr int kLinkInX = 200;  // inside the input-link column
 
 struct LibraryListEdit : LibraryWindow {
   LibraryListEdit()
@@ -138,7 +138,7 @@ TEST_F(LibraryListEdit, EscapeScrollingAnotherRowOrACommandLeaveTheTitle)
   const struct {
     const char* how;
     std::function<void(LibraryListEdit&)> abandon;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"Escape", [](LibraryListEdit& t) { QTest::keyClick(t.editor(), Qt::Key_Escape); }},
       {"scrolling", [](LibraryListEdit& t) { t.fileList()->verticalScrollBar()->setValue(4); }},
@@ -178,8 +178,8 @@ TEST_F(LibraryListEdit, APressInALinkColumnOfARowThatMayNotChangeOpensNoPopup)
     CLibraryList* list;
     int row;
     const char* message;
-  } cases[] = {{fileList(), 4, "Protected."}, {fileList(), 6, "Selected Library is empty."},
-               {internalList(), 0, "Read only."}};
+  } cases[] = {
+      {fileList(), 4, "Protected."}, {fileList(), 6, "Selected Library is empty."}, {internalList(), 0, "Read only."}};
   for (const auto& c : cases) {
     c.list->setPatchLinkShow(true);
     dialogs.messages.clear();

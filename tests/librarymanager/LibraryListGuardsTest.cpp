@@ -20,9 +20,12 @@ struct LibraryListGuards : LibraryWindow {
   static bool ask(CLibraryList* list, Guard guard)
   {
     switch (guard) {
-    case Guard::ReadOnly: return list->containsReadOnlyLibrary();
-    case Guard::Protected: return list->containsProtectedLibrary();
-    case Guard::Overwritable: return list->allOverwritableLibrary();
+    case Guard::ReadOnly:
+      return list->containsReadOnlyLibrary();
+    case Guard::Protected:
+      return list->containsProtectedLibrary();
+    case Guard::Overwritable:
+      return list->allOverwritableLibrary();
     }
     return false;
   }

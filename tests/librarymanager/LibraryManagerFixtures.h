@@ -4,11 +4,11 @@
 
 #include "server/ServerFixtures.h"
 
-#include "Widgets/CLibraryList/CLibraryDiskData.h"
-#include "memAPI2/CMixerMemory.h"
-#include "Widgets/CLibraryList/LibraryListRows.h"
 #include "KernelLayer/server/MemAPI.h"
+#include "Widgets/CLibraryList/CLibraryDiskData.h"
+#include "Widgets/CLibraryList/LibraryListRows.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "memAPI2/library/CEffectLibrary.h"
 
@@ -80,9 +80,8 @@ struct LibServerFixture : ::testing::Test {
     server = std::make_unique<RecordingLibServer>();
     server->assignTransport(new RecordingTransport);
     pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
-    disks = std::make_unique<LibraryDiskData>(LibraryDiskTables::kNumDefaultDisks,
-                                              LibraryDiskTables::defaultDiskDataInit,
-                                              LibraryDiskTables::defaultDiskIds);
+    disks = std::make_unique<LibraryDiskData>(
+        LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit, LibraryDiskTables::defaultDiskIds);
     disks->assignServer(server.get());
     disks->setCurrentDisk(kEffectKind);
   }
@@ -121,9 +120,9 @@ struct LibServerFixture : ::testing::Test {
   }
   QByteArray disk(int index) const
   {
-    return disks->isValidItem(unsigned(index)) ? QByteArray(disks->getItemData(unsigned(index)),
-                                                            disks->getItemSize(unsigned(index)))
-                                               : QByteArray();
+    return disks->isValidItem(unsigned(index))
+               ? QByteArray(disks->getItemData(unsigned(index)), disks->getItemSize(unsigned(index)))
+               : QByteArray();
   }
   void setDisk(int index, const QByteArray& record)
   {

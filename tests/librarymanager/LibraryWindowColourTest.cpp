@@ -3,8 +3,8 @@
 // the list is busy), the keys that move between the lists, and a second binding.
 #include "LibraryWindowFixture.h"
 
-#include "forms/CColComboBox.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
+#include "forms/CColComboBox.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kFirstUserRow = 122;  // entry 123, the first user entry
-constexpr int kEfLibrary = 272;     // kBackupMemoryEfLibrary: per effect unit
-constexpr int kEfLibLast = 1;       // kMemEfLibLast
+constexpr int kEfLibrary = 272;  // kBackupMemoryEfLibrary: per effect unit
+constexpr int kEfLibLast = 1;  // kMemEfLibLast
 
 struct LibraryColour : LibraryWindow {
   LibraryColour()
@@ -115,7 +115,9 @@ TEST_F(LibraryColour, TabLeftAndRightMoveToTheOtherListAndSpaceDoesNothing)
   const struct {
     Qt::Key key;
     CLibraryList* focused;
-  } rows[] = {{Qt::Key_Tab, internalList()}, {Qt::Key_Left, fileList()}, {Qt::Key_Right, internalList()},
+  } rows[] = {{Qt::Key_Tab, internalList()},
+              {Qt::Key_Left, fileList()},
+              {Qt::Key_Right, internalList()},
               {Qt::Key_Tab, fileList()}};
   for (const auto& r : rows) {
     QWidget* from = QApplication::focusWidget();

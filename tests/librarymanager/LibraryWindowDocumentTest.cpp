@@ -3,8 +3,8 @@
 // the stored demonstration file (also the one the screenshot opens).
 #include "LibraryWindowFixture.h"
 
-#include "Widgets/COnOffButton.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "Widgets/COnOffButton.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 
 #include "support/FullDisk.h"
@@ -70,7 +70,8 @@ TEST_F(LibraryDocument, TheChosenFilterGivesTheFormAndThePickedPathOpensAsItIs)
   open(console, kConsoleFilter);
   EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("CONSOLE FORM    "));
   EXPECT_EQ(fileList()->fileName(), console) << "no extension appended to the picked path";
-  EXPECT_TRUE(window->textLabel1_7->text().contains(QStringLiteral("console"))) << window->textLabel1_7->text().toStdString();
+  EXPECT_TRUE(window->textLabel1_7->text().contains(QStringLiteral("console")))
+      << window->textLabel1_7->text().toStdString();
   EXPECT_FALSE(fileList()->documentDirty());
 
   open(own, kOwnFilter);
@@ -216,8 +217,8 @@ TEST_F(LibraryBadFiles, ABadFileIsReportedAndChangesNothingOfAnOpenLibrary)
     dialogs.messages.clear();
     dialogs.answer = NS_Utilities::TUserDialogs::No;
     open(path, kOwnFilter);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Could not open '%1' for reading: %2")
-                                                .arg(path, QLatin1String(bad.reason))})
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Could not open '%1' for reading: %2").arg(path, QLatin1String(bad.reason))})
         << bad.what;
     EXPECT_EQ(shown(), before) << bad.what << ": the rows, the name and the dirty and saved state stay";
     EXPECT_EQ(contents(path), bad.bytes) << bad.what;
@@ -385,8 +386,10 @@ TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)
     int row;
     const char* title;
     int type;
-  } rows[] = {{0, "STUDIO HALL     ", CLibraryList::kRowNormal},   {1, "VOCAL PLATE     ", CLibraryList::kRowNormal},
-              {2, "DRUM ROOM       ", CLibraryList::kRowProtected}, {5, "TAPE ECHO       ", CLibraryList::kRowNormal},
+  } rows[] = {{0, "STUDIO HALL     ", CLibraryList::kRowNormal},
+              {1, "VOCAL PLATE     ", CLibraryList::kRowNormal},
+              {2, "DRUM ROOM       ", CLibraryList::kRowProtected},
+              {5, "TAPE ECHO       ", CLibraryList::kRowNormal},
               {8, "", CLibraryList::kRowEmpty}};
   for (const auto& r : rows) {
     EXPECT_EQ(fileList()->getItemType(r.row), r.type) << r.row;

@@ -3,10 +3,10 @@
 
 #include "LibraryManagerFixtures.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "forms/HelperWindows.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -83,8 +83,9 @@ struct LibraryWindow : LibServerFixture {
   QByteArray fileEntry(int index) const
   {
     LibraryDiskData* d = window->diskData();
-    return d->isValidItem(unsigned(index)) ? QByteArray(d->getItemData(unsigned(index)), d->getItemSize(unsigned(index)))
-                                           : QByteArray();
+    return d->isValidItem(unsigned(index))
+               ? QByteArray(d->getItemData(unsigned(index)), d->getItemSize(unsigned(index)))
+               : QByteArray();
   }
   void setFileEntry(int index, const QByteArray& record)
   {

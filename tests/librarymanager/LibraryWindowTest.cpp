@@ -5,16 +5,16 @@
 
 #include "KernelLayer/support/PanelLook.h"
 
-#include "forms/CColComboBox.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabBar.h"
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
-#include "Widgets/COnOffButton.h"
-#include "forms/HelperWindows.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
+#include "Widgets/COnOffButton.h"
+#include "forms/CColComboBox.h"
+#include "forms/HelperWindows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,8 +82,8 @@ TEST_F(LibraryWindow, EachResultCodeGivesItsMessage)
     short code;
     bool storing;
     int type;
-  } rows[] = {{0, false, -1}, {-5, false, 0}, {-7, false, 5}, {-11, false, 2}, {-12, false, 7}, {-13, false, 7},
-              {-15, false, 10}, {-17, false, 1}, {-17, true, 11}, {-99, false, -1}};
+  } rows[] = {{0, false, -1},  {-5, false, 0},   {-7, false, 5},  {-11, false, 2}, {-12, false, 7},
+              {-13, false, 7}, {-15, false, 10}, {-17, false, 1}, {-17, true, 11}, {-99, false, -1}};
   for (const auto& r : rows)
     EXPECT_EQ(CLibraryList::translateErrCode(r.code, r.storing), r.type) << r.code;
   fileList()->showLibErrMessage(12);
@@ -152,7 +152,8 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
     const char* name;
     void (Library::*command)();
     int internalRow;  // a user row stores, a classic row holds an effect to recall
-  } commands[] = {{"store", &Library::btnStoreClick, 122}, {"recall", &Library::btnRecallClick, 97},
+  } commands[] = {{"store", &Library::btnStoreClick, 122},
+                  {"recall", &Library::btnRecallClick, 97},
                   {"clear", &Library::btnClearClick, 122}};
   enum Target { None, File, Internal };
   const struct {
@@ -161,7 +162,7 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
     const char* store;  // the message, or the question when the command goes on to ask
     const char* recall;
     const char* clear;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {None, false, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
       {None, true, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
@@ -197,7 +198,8 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
                                                    : command.command == &Library::btnRecallClick ? c.recall
                                                                                                  : c.clear);
       const bool refused = expected == notSelected || expected == compare;
-      EXPECT_EQ((refused ? dialogs.messages.value(0) : dialogs.questions.value(0)).toStdString(), expected.toStdString())
+      EXPECT_EQ((refused ? dialogs.messages.value(0) : dialogs.questions.value(0)).toStdString(),
+                expected.toStdString())
           << command.name << " target " << c.target << " comparing " << c.comparing;
       if (refused) {
         EXPECT_TRUE(dialogs.questions.isEmpty()) << command.name << " target " << c.target;
@@ -402,8 +404,11 @@ TEST_F(LibraryWindow, CommandButtonsAndTheColourBoxSitCentredInTheirSwitchFrames
   const struct {
     QWidget* widget;
     int frameTop;
-  } rows[] = {{window->store_button, 83},  {window->recall_button, 115}, {window->clear_button, 171},
-              {window->undo_button, 204},  {window->colorCombo(), 248}};
+  } rows[] = {{window->store_button, 83},
+              {window->recall_button, 115},
+              {window->clear_button, 171},
+              {window->undo_button, 204},
+              {window->colorCombo(), 248}};
   for (const auto& r : rows) {
     const QRect frame(frameX, r.frameTop, 53, 21);
     const QRect g = r.widget->geometry().translated(r.widget->parentWidget()->mapTo(window.get(), QPoint()));
@@ -475,7 +480,8 @@ TEST_F(LibraryWindow, CancellingTheSaveQuestionKeepsTheWindowOpen)
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
   ASSERT_FALSE(dialogs.questions.isEmpty());
-  EXPECT_TRUE(dialogs.questions.last().startsWith(QStringLiteral("Save changes"))) << dialogs.questions.last().toStdString();
+  EXPECT_TRUE(dialogs.questions.last().startsWith(QStringLiteral("Save changes")))
+      << dialogs.questions.last().toStdString();
   dialogs.answer = NS_Utilities::TUserDialogs::No;
   EXPECT_TRUE(window->close());
 }

@@ -58,7 +58,8 @@ public:
   }
   bool load(QTextDocument& doc, QStringList* errors) const
   {
-    return NS_ManualLayout::loadManual(doc, m_dir.path(), QDir(m_dir.path()).filePath(QStringLiteral("pictures")), errors);
+    return NS_ManualLayout::loadManual(doc, m_dir.path(), QDir(m_dir.path()).filePath(QStringLiteral("pictures")),
+                                       errors);
   }
 
 private:
@@ -70,9 +71,9 @@ QString picture(int index)
   return QStringLiteral("![picture %1](pictures/p%1.png)\n\n").arg(index);
 }
 
-const QString kParagraph = QStringLiteral(
-    "A paragraph of a few lines that says what the window does, how it opens, which controls it has "
-    "and what each of them changes on the device, so that it takes more than one line on the page.\n\n");
+const QString kParagraph =
+    QStringLiteral("A paragraph of a few lines that says what the window does, how it opens, which controls it has "
+                   "and what each of them changes on the device, so that it takes more than one line on the page.\n\n");
 
 struct TCase {
   const char* name;
@@ -265,7 +266,8 @@ TEST(ManualPages, AMarkNeverStandsAloneOnALine)
   int found = 0;
   QString text;
   for (int filler = 1; filler < 120 && !found; ++filler) {
-    text = QStringLiteral("# Chapter\n\n| Message | What it means |\n|---|---|\n| \"%1 - Storing anyway ?\" | Yes stores. |\n")
+    text = QStringLiteral(
+               "# Chapter\n\n| Message | What it means |\n|---|---|\n| \"%1 - Storing anyway ?\" | Yes stores. |\n")
                .arg(QString(filler, QLatin1Char('m')));
     QTextDocument raw;
     raw.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
@@ -285,8 +287,9 @@ TEST(ManualPages, AMarkNeverStandsAloneOnALine)
 // each item ends with its chapter's page; an item that names no chapter is reported.
 TEST(ManualPages, TheContentsGiveEachChaptersPage)
 {
-  const QString chapters = QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Two\n3. Three\n\n# 1. One\n\n") + picture(0) +
-                           kParagraph + QStringLiteral("# 2. Two\n\n") + kParagraph + QStringLiteral("# 3. Three\n\n") + kParagraph;
+  const QString chapters = QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Two\n3. Three\n\n# 1. One\n\n") +
+                           picture(0) + kParagraph + QStringLiteral("# 2. Two\n\n") + kParagraph +
+                           QStringLiteral("# 3. Three\n\n") + kParagraph;
   const TCase numbered{"the contents", chapters, {700}, "gives no page number"};
   QStringList errors;
   const QList<TLayoutFault> before = faultsWithoutRules(numbered, &errors);
@@ -307,7 +310,8 @@ TEST(ManualPages, TheContentsGiveEachChaptersPage)
   EXPECT_EQ(given, (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
 
   const TCase stray{"an item that names no chapter",
-                    QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Elsewhere\n\n# 1. One\n\n") + kParagraph, {},
+                    QStringLiteral("# Manual\n\nContents:\n\n1. One\n2. Elsewhere\n\n# 1. One\n\n") + kParagraph,
+                    {},
                     "\"Elsewhere\" names no chapter"};
   const QList<TLayoutFault> strayFaults = faultsWithRules(stray, nullptr);
   EXPECT_TRUE(hasFault(strayFaults, QLatin1String(stray.fault))) << qPrintable(describe(strayFaults));
@@ -319,7 +323,8 @@ TEST(ManualPages, TheManualKeepsTheLayoutRules)
   const QString pictures = qEnvironmentVariable("TOVRA_BUILD_DIR") + QStringLiteral("/manual/pictures");
   QTextDocument doc;
   QStringList errors;
-  ASSERT_TRUE(NS_ManualLayout::loadManual(doc, source, pictures, &errors)) << qPrintable(errors.join(QLatin1Char('\n')));
+  ASSERT_TRUE(NS_ManualLayout::loadManual(doc, source, pictures, &errors))
+      << qPrintable(errors.join(QLatin1Char('\n')));
   NS_ManualLayout::paginate(doc);
   const QList<TLayoutFault> faults = NS_ManualLayout::layoutFaults(doc);
   EXPECT_TRUE(faults.isEmpty()) << NS_ManualLayout::pageCount(doc) << " pages:\n" << qPrintable(describe(faults));

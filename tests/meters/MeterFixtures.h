@@ -5,9 +5,9 @@
 
 #include "server/ServerFixtures.h"
 
-#include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "KernelLayer/meters/MeterObserverElement.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
+#include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>
 #include <QList>

@@ -232,7 +232,7 @@ TEST(MeterRelay, MaxAndMinHoldBetweenHandOvers)
   MeterFixture f;
   f.relay().setIntervals(100000, 100000, 5);
   MeterProbe level, reduction;
-  f.server->reqMeterData(true, &level, kInput, 1, 0);      // meter channel 40
+  f.server->reqMeterData(true, &level, kInput, 1, 0);  // meter channel 40
   f.server->reqMeterData(true, &reduction, kInput, 3, 0);  // meter channel 120, inverted
   f.relay().updateMeter();
   EXPECT_EQ(level.lastValue(), bytes({0, 0, 0, 0}));
@@ -332,8 +332,8 @@ TEST(MeterReplies, MalformedRepliesTouchNothingOutOfBounds)
     int indices;
     int channels;
   };
-  for (const Span& s : {Span{kInput, 6, 40}, Span{kBus, 4, 8}, Span{kAux, 4, 8}, Span{kStereo, 4, 2},
-                        Span{kEffect, 20, 4}})
+  for (const Span& s :
+       {Span{kInput, 6, 40}, Span{kBus, 4, 8}, Span{kAux, 4, 8}, Span{kStereo, 4, 2}, Span{kEffect, 20, 4}})
     for (int i = 0; i < s.indices; ++i)
       for (int c = 0; c < s.channels; ++c)
         ASSERT_NE(f.relay().channelProxy(s.element, unsigned(i), c), nullptr);

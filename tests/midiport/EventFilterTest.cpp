@@ -73,13 +73,13 @@ TEST(EventFilter, DropsMessagesWhoseLengthOrEndDoesNotFit)
   filter->setIO(&port);
 
   FakeEventQueue queue;
-  queue.addLong(0x10000, 3, QByteArray("\x43\x10", 2));                     // no F7
-  queue.addLong(0x10000, 3, QByteArray("\x43\xF7", 2), 0);                  // no bytes
+  queue.addLong(0x10000, 3, QByteArray("\x43\x10", 2));  // no F7
+  queue.addLong(0x10000, 3, QByteArray("\x43\xF7", 2), 0);  // no bytes
   queue.addLong(0x10000, 3, QByteArray("\x43\xF7", 2),
-                qint64(CompIMPEventFilter::kMaxIncomingBytes) + 1);          // longer than a message can be
-  queue.addLong(0x10000, 3, QByteArray("\x43\x10\xF7\x00", 4), 2);          // the stated end is no F7
+                qint64(CompIMPEventFilter::kMaxIncomingBytes) + 1);  // longer than a message can be
+  queue.addLong(0x10000, 3, QByteArray("\x43\x10\xF7\x00", 4), 2);  // the stated end is no F7
   queue.addLong(0x10000, 3, QByteArray("\x43\x7F\xF7", 3));
-  queue.addLong(0x10000, 3, QByteArray("\x43\x10", 2));                     // no F7 again
+  queue.addLong(0x10000, 3, QByteArray("\x43\x10", 2));  // no F7 again
   EXPECT_EQ(filter->MPOnEvents(&queue, withEvents()), S_OK);
   ASSERT_EQ(port.m_messages.size(), 1);
   EXPECT_EQ(port.m_messages[0], QByteArray("\xF0\x43\x7F\xF7", 4));

@@ -7,8 +7,8 @@
 #include "reader/ReaderFixtures.h"
 
 #include "HostMidiPorts.h"
-#include "THostMidiDelivery.h"
 #include "KernelLayer/server/MemAPI.h"
+#include "THostMidiDelivery.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"
 #include "support/PrintedLines.h"
@@ -55,7 +55,8 @@ TEST(MalformedFlood, IsRefusedWithoutAssertionReportsAndTheValidMessagesAreTaken
     ports.open(LoopbackPortPair::inputId(), false);
     ports.loopback().sendFromFarEnd(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7}));  // the device is there
 
-    const QByteArray change = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
+    const QByteArray change =
+        bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
     // clang-format off
     QList<QByteArray> garbage = {
         change.left(8) + QByteArray(1, char(0xF7)),                                          // cut short

@@ -6,7 +6,6 @@
 #include "appserver/MainLoopHelpers.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "platform/com/ComUtilities.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"
@@ -14,6 +13,7 @@
 #include "THostClient.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/ComMemory.h"
+#include "platform/com/ComUtilities.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/com/InterfaceIds.h"
 #include "platform/threads/TMutex.h"
@@ -99,8 +99,8 @@ public:
     *open = 0;
     return S_OK;
   }
-  HRESULT MPPortOperation(ULONG operation, const CFUUIDBytes* port, ULONG, const CFUUIDBytes* identity,
-                          IUnknown* owner, ULONG) override
+  HRESULT MPPortOperation(ULONG operation, const CFUUIDBytes* port, ULONG, const CFUUIDBytes* identity, IUnknown* owner,
+                          ULONG) override
   {
     QMutexLocker lock(&m_mutex);
     m_operations.append({operation, Guid2QUuid(*port), identity && *identity == CompIMPInitialise::guid, owner});

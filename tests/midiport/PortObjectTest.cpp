@@ -179,8 +179,8 @@ TEST(PortObject, AReconnectedInstanceReopensThePortsItsPreferencesName)
   instance.outer->MPDisconnect();
   instance.client->takeOperations();
   ULONG flags = 0;
-  ASSERT_EQ(instance.outer->MPConnect(static_cast<IMPClientServices*>(instance.client), instance.output,
-                                      MPINIT_NORMAL, 0, &flags),
+  ASSERT_EQ(instance.outer->MPConnect(static_cast<IMPClientServices*>(instance.client), instance.output, MPINIT_NORMAL,
+                                      0, &flags),
             S_OK);
 
   EXPECT_EQ(instance.server(), server);

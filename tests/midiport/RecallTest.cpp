@@ -3,8 +3,8 @@
 
 #include "PortFixtures.h"
 
-#include "PlixPluginWrapper/CompIMPServices.h"
 #include "KernelLayer/server/MemAPI.h"
+#include "PlixPluginWrapper/CompIMPServices.h"
 #include "platform/threads/TWaitCondition.h"
 
 #include <gtest/gtest.h>

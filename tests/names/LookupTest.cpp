@@ -8,11 +8,10 @@
 
 namespace {
 
-struct LookupCase
-{
-    const char* element;
-    const char* value;
-    Address expected;
+struct LookupCase {
+  const char* element;
+  const char* value;
+  Address expected;
 };
 
 // Examples taken from how the windows and the device server address parameters, plus the short
@@ -46,33 +45,32 @@ const LookupCase kLookups[] = {
 
 TEST_F(NameTableTest, LookupFindsElementAndValue)
 {
-    for (const LookupCase& c : kLookups) {
-        SCOPED_TRACE(std::string(c.element) + "/" + (c.value ? c.value : "(first)"));
-        Address result = kUntouched;
-        ASSERT_TRUE(NS_LookupUtility::lookup(result, c.element, c.value));
-        EXPECT_EQ(result.elementIndex, c.expected.elementIndex);
-        EXPECT_EQ(result.valueIndex, c.expected.valueIndex);
-        EXPECT_EQ(result.libraryBase, c.expected.libraryBase);
-    }
+  for (const LookupCase& c : kLookups) {
+    SCOPED_TRACE(std::string(c.element) + "/" + (c.value ? c.value : "(first)"));
+    Address result = kUntouched;
+    ASSERT_TRUE(NS_LookupUtility::lookup(result, c.element, c.value));
+    EXPECT_EQ(result.elementIndex, c.expected.elementIndex);
+    EXPECT_EQ(result.valueIndex, c.expected.valueIndex);
+    EXPECT_EQ(result.libraryBase, c.expected.libraryBase);
+  }
 }
 
 TEST_F(NameTableTest, SharedValueNameNeedsItsElement)
 {
-    // kRecallSafeIndex is the only value of many elements: the element name tells them apart.
-    Address scene = kUntouched;
-    Address global = kUntouched;
-    ASSERT_TRUE(NS_LookupUtility::lookup(scene, "kSceneRecallSafeIn", "kRecallSafeIndex"));
-    ASSERT_TRUE(NS_LookupUtility::lookup(global, "kGlobalRecallSafeIn", "kRecallSafeIndex"));
-    EXPECT_EQ(scene, (Address{7, 0, 1}));
-    EXPECT_EQ(global, (Address{227 - 128, 0, 3}));
+  // kRecallSafeIndex is the only value of many elements: the element name tells them apart.
+  Address scene = kUntouched;
+  Address global = kUntouched;
+  ASSERT_TRUE(NS_LookupUtility::lookup(scene, "kSceneRecallSafeIn", "kRecallSafeIndex"));
+  ASSERT_TRUE(NS_LookupUtility::lookup(global, "kGlobalRecallSafeIn", "kRecallSafeIndex"));
+  EXPECT_EQ(scene, (Address{7, 0, 1}));
+  EXPECT_EQ(global, (Address{227 - 128, 0, 3}));
 }
 
 TEST_F(NameTableTest, UnknownNamesLeaveResultUntouched)
 {
-    const struct
-    {
-        const char* element;
-        const char* value;
+  const struct {
+    const char* element;
+    const char* value;
     // clang-format off
     } unknown[] = {
         {"kinputfader", "kFader"},       // names are case-sensitive
@@ -88,50 +86,49 @@ TEST_F(NameTableTest, UnknownNamesLeaveResultUntouched)
         {"kBackupMonitor", "kMonitorStdAUX{11-12}Bak"},
         {nullptr, "kFader"},
     };
-    // clang-format on
-    for (const auto& c : unknown) {
-        SCOPED_TRACE(std::string(c.element ? c.element : "(null)") + "/" + (c.value ? c.value : "(null)"));
-        Address result = kUntouched;
-        EXPECT_FALSE(NS_LookupUtility::lookup(result, c.element, c.value));
-        EXPECT_EQ(result, kUntouched);
-    }
+  // clang-format on
+  for (const auto& c : unknown) {
+    SCOPED_TRACE(std::string(c.element ? c.element : "(null)") + "/" + (c.value ? c.value : "(null)"));
+    Address result = kUntouched;
+    EXPECT_FALSE(NS_LookupUtility::lookup(result, c.element, c.value));
+    EXPECT_EQ(result, kUntouched);
+  }
 }
 
-struct ReverseCase
-{
-    Address address;
-    const char* element;
-    const char* value;
+struct ReverseCase {
+  Address address;
+  const char* element;
+  const char* value;
 };
 
 TEST_F(NameTableTest, ReverseLookupMatchesIndexAndBase)
 {
-    // Element index 0 exists in every base: the base picks the element.
-    const ReverseCase cases[] = {
-        {{87, 49, 1}, "kEffect", "kEffectType"},
-        {{87, 16, 1}, "kEffect", "kEffectParam1"},
-        {{87, 54, 1}, "kEffect", "kEffectReserved"},
-        {{0, 0, 1}, "kSceneTitle", "kTitle1"},
-        {{0, 0, 2}, "kChannelInput", "kChannelIn"},
-        {{0, 0, 3}, "kSetupPreference", "kPreference"},
-        {{0, 5, 4}, "kBackupLCD", "kLCDPageFlag"},
-        {{8, 5, 4}, "kBackupKeySelect", "kKeySelectEffUnit"},
-        {{104, 0, 1}, "kSceneCheckSum", "kSceneCheckSumIndex"},
-        {{156, 11, 4}, "kMorraWindow", "kMorraWinCloseAll"},
-    };
-    for (const ReverseCase& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + "/" + c.value);
-        QString element = QStringLiteral("before");
-        QString value = QStringLiteral("before");
-        ASSERT_TRUE(NS_LookupUtility::reverselookup(c.address, element, value));
-        EXPECT_EQ(element, QString::fromLatin1(c.element));
-        EXPECT_EQ(value, QString::fromLatin1(c.value));
-    }
+  // Element index 0 exists in every base: the base picks the element.
+  const ReverseCase cases[] = {
+      {{87, 49, 1}, "kEffect", "kEffectType"},
+      {{87, 16, 1}, "kEffect", "kEffectParam1"},
+      {{87, 54, 1}, "kEffect", "kEffectReserved"},
+      {{0, 0, 1}, "kSceneTitle", "kTitle1"},
+      {{0, 0, 2}, "kChannelInput", "kChannelIn"},
+      {{0, 0, 3}, "kSetupPreference", "kPreference"},
+      {{0, 5, 4}, "kBackupLCD", "kLCDPageFlag"},
+      {{8, 5, 4}, "kBackupKeySelect", "kKeySelectEffUnit"},
+      {{104, 0, 1}, "kSceneCheckSum", "kSceneCheckSumIndex"},
+      {{156, 11, 4}, "kMorraWindow", "kMorraWinCloseAll"},
+  };
+  for (const ReverseCase& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + "/" + c.value);
+    QString element = QStringLiteral("before");
+    QString value = QStringLiteral("before");
+    ASSERT_TRUE(NS_LookupUtility::reverselookup(c.address, element, value));
+    EXPECT_EQ(element, QString::fromLatin1(c.element));
+    EXPECT_EQ(value, QString::fromLatin1(c.value));
+  }
 }
 
 TEST_F(NameTableTest, ReverseLookupWithoutMatchLeavesStringsUntouched)
 {
-    // clang-format off
+  // clang-format off
     const Address misses[] = {
         {87, 200, 1}, // beyond the value table
         {87, 55, 1},  // one past the last value
@@ -144,15 +141,15 @@ TEST_F(NameTableTest, ReverseLookupWithoutMatchLeavesStringsUntouched)
         {0, 0, 0},    // base 0 is not used
         {0xFFFF, 0, 1},
     };
-    // clang-format on
-    for (const Address& a : misses) {
-        SCOPED_TRACE(testing::Message() << a.elementIndex << "/" << int(a.valueIndex) << "/" << int(a.libraryBase));
-        QString element = QStringLiteral("before");
-        QString value = QStringLiteral("after");
-        EXPECT_FALSE(NS_LookupUtility::reverselookup(a, element, value));
-        EXPECT_EQ(element, QStringLiteral("before"));
-        EXPECT_EQ(value, QStringLiteral("after"));
-    }
+  // clang-format on
+  for (const Address& a : misses) {
+    SCOPED_TRACE(testing::Message() << a.elementIndex << "/" << int(a.valueIndex) << "/" << int(a.libraryBase));
+    QString element = QStringLiteral("before");
+    QString value = QStringLiteral("after");
+    EXPECT_FALSE(NS_LookupUtility::reverselookup(a, element, value));
+    EXPECT_EQ(element, QStringLiteral("before"));
+    EXPECT_EQ(value, QStringLiteral("after"));
+  }
 }
 
-} // namespace
+}  // namespace

@@ -5,8 +5,8 @@
 
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "memAPI2/CMixerMemory.h"
-#include "platform/carbon/NativeWindow.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "platform/carbon/NativeWindow.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -119,8 +119,9 @@ TEST(OnlineState, PresenceFromTheMidiThreadIsHandledOnTheGuiThread)
 {
   OnlineFixture f;
   QThread* seen = nullptr;
-  QObject::connect(f.server.get(), &TServerValues::onlineStateChanged, f.server.get(),
-                   [&](bool) { seen = QThread::currentThread(); }, Qt::DirectConnection);
+  QObject::connect(
+      f.server.get(), &TServerValues::onlineStateChanged, f.server.get(),
+      [&](bool) { seen = QThread::currentThread(); }, Qt::DirectConnection);
   std::thread reader([&] { f.server->setHardOnline(); });
   reader.join();
   EXPECT_FALSE(f.server->isOnlineState()) << "nothing happens off the GUI thread";
@@ -356,8 +357,8 @@ TEST(OnlineState, AutomixNoteInTheHostWindowsTitle)
   };
   {
     const QString title = QStringLiteral("Mixorra Studio");
-    CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()),
-                                                    CFIndex(title.size()));
+    CFStringRef text = CFStringCreateWithCharacters(
+        kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()), CFIndex(title.size()));
     SetWindowTitleWithCFString(native, text);
     CFRelease(text);
   }

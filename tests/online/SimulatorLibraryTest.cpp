@@ -2,11 +2,11 @@
 // requests, what it refuses, and the presence switch of its port.
 #include "OnlineFixtures.h"
 
-#include "memAPI2/CMixerMemory.h"
 #include "SimulatorEffectLibrary.h"
-#include "memAPI2/library/CLibraryBase.h"
 #include "SimulatorPortSource.h"
 #include "TovraSimulator.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +184,9 @@ TEST(SimulatorLibrary, AnswersTheEditorsRequests)
   f.transport = transport;
   CLibraryBase* lib = f.server->mixer()->GetLibrary()[6];
   ASSERT_EQ(underServerLock(*f.server, [&] { return lib->Store(0, 0, 160, 4095); }), 0);
-  ASSERT_EQ(underServerLock(*f.server, [&] { return lib->SetTitle(160, reinterpret_cast<const quint8*>("Editor Title"), 4095); }), 0);
+  ASSERT_EQ(underServerLock(*f.server,
+                            [&] { return lib->SetTitle(160, reinterpret_cast<const quint8*>("Editor Title"), 4095); }),
+            0);
 
   f.server->postFunctionRequest(6, 0, 0, 2, 0x1000);  // recall 2
   f.server->postFunctionRequest(6, 0, 0, 160, 0x1020);  // store into 160
@@ -230,7 +232,8 @@ TEST(SimulatorPort, PresenceStopsAndStartsAgain)
   const int silent = presenceCount();
   // Still answering while silent.
   ASSERT_TRUE(port.openOutput(SimulatorPortSource::outputId()));
-  ASSERT_TRUE(port.send(SimulatorPortSource::outputId(), bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x1C, 0x00, 0x02, 0xF7})));
+  ASSERT_TRUE(
+      port.send(SimulatorPortSource::outputId(), bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x1C, 0x00, 0x02, 0xF7})));
   ASSERT_TRUE(waitUntil([&] {
     QMutexLocker lock(&mutex);
     return received.count(change) == 2;

@@ -96,7 +96,10 @@ TEST_P(WrapperTitle, ReadFromTheHostWindow)
 
 INSTANTIATE_TEST_SUITE_P(Titles, WrapperTitle,
                          ::testing::Values(TitleCase{"Session A", "Session A"}, TitleCase{"", "?Tovra4000"},
-                                           TitleCase{"Sitzung \xC3\x9C" "bung", "Sitzung \xC3\x9C" "bung"}));
+                                           TitleCase{"Sitzung \xC3\x9C"
+                                                     "bung",
+                                                     "Sitzung \xC3\x9C"
+                                                     "bung"}));
 
 TEST(ForeignWindowWrapper, TitleWrittenToCaptionAndHostWindow)
 {

@@ -65,7 +65,8 @@ TEST(ManualMenuTable, NamesEveryEntryOfTheMenusWithItsKey)
   NativeHostWindow window;
   ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
   const QStringList built = builtRows(c.page->mainWindow()->menuBar());
-  const QStringList table = tableRows(qEnvironmentVariable("TOVRA_SOURCE_DIR") + QStringLiteral("/doc/manual/10-menus.md"));
+  const QStringList table =
+      tableRows(qEnvironmentVariable("TOVRA_SOURCE_DIR") + QStringLiteral("/doc/manual/10-menus.md"));
   ASSERT_FALSE(built.isEmpty());
   EXPECT_EQ(without(built, table), QStringList()) << "entries the manual's table leaves out";
   EXPECT_EQ(without(table, built), QStringList()) << "rows of the table that no menu has";

@@ -45,8 +45,8 @@ struct KeyCase {
   int character;
   int keyCode;
   int modifiers;  // native
-  int state;      // toolkit modifier state
-  int key;        // toolkit key
+  int state;  // toolkit modifier state
+  int key;  // toolkit key
 };
 
 const KeyCase kKeys[] = {

@@ -13,8 +13,15 @@ namespace {
 const tagRECT kRect{0, 0, 996, 716};
 
 const QStringList kMenus{"&File", "&Edit", "&Windows", "&Synchronization", "Help"};
-const QStringList kFileEntries{"&New Session", "&Open Session...", "&Save Session", "Save Session As...", "-",
-                               "System Setup...", "Tovra Setup...", "-", "&Quit"};
+const QStringList kFileEntries{"&New Session",
+                               "&Open Session...",
+                               "&Save Session",
+                               "Save Session As...",
+                               "-",
+                               "System Setup...",
+                               "Tovra Setup...",
+                               "-",
+                               "&Quit"};
 
 // What an active page must have built in the host window.
 void expectActivePage(ConnectedPage& c, const NativeHostWindow& window)

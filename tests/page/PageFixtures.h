@@ -31,8 +31,8 @@ struct NativeHostWindow {
 
   void setTitle(const QString& title) const
   {
-    CFStringRef text = CFStringCreateWithCharacters(kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()),
-                                                    CFIndex(title.size()));
+    CFStringRef text = CFStringCreateWithCharacters(
+        kCFAllocatorDefault, reinterpret_cast<const UniChar*>(title.utf16()), CFIndex(title.size()));
     SetWindowTitleWithCFString(id, text);
     CFRelease(text);
   }

@@ -57,8 +57,7 @@ TEST(WindowManager, MenusAreChildrenOfTheWorkspaceAndGoWithIt)
   auto* workspace = new QMdiArea(&window);
   window.setCentralWidget(workspace);
   c.server()->insertMenuBarElements(workspace, window.menuBar());
-  EXPECT_EQ(menuTitles(window.menuBar()),
-            QStringList({"&File", "&Edit", "&Windows", "&Synchronization", "Help"}));
+  EXPECT_EQ(menuTitles(window.menuBar()), QStringList({"&File", "&Edit", "&Windows", "&Synchronization", "Help"}));
   EXPECT_EQ(menuEntries(window.menuBar(), "&Windows"),
             QStringList({"Close", "Close All", "-", "Library", "Effect Editor", "ZOLAN"}));
   EXPECT_EQ(menuEntries(window.menuBar(), "Help"), QStringList({"Manual", "-", "Info for Tovra4000 Editor"}));

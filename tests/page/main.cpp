@@ -1,6 +1,6 @@
 // The page's tests run inside one application made by the application server, as in the host.
-#include "appserver/CAppServer.h"
 #include "PlixPluginWrapper/SimpleMarshaller.h"
+#include "appserver/CAppServer.h"
 
 #include <gtest/gtest.h>
 

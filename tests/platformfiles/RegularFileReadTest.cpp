@@ -18,7 +18,8 @@ TEST(RegularFileRead, WhatIsNoFileIsRefusedInWordsAndLeftAsItIs)
 {
   QTemporaryDir dir;
   constexpr qint64 kBound = 4096;
-  for (const SpecialFile& special : makeSpecialFiles(dir.path(), QStringLiteral("input"), QStringLiteral(".dat"), kBound)) {
+  for (const SpecialFile& special :
+       makeSpecialFiles(dir.path(), QStringLiteral("input"), QStringLiteral(".dat"), kBound)) {
     const QByteArray before = specialFileState(special.path);
     // With no writer at the pipe and no end to the device, a reader that blocked or read on would
     // never come back here.
@@ -38,7 +39,7 @@ TEST(RegularFileRead, EveryKindHasItsResult)
   const QString socketPath = dir.filePath(QStringLiteral("s"));
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
-  sockaddr_un address {};
+  sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const QByteArray native = QFile::encodeName(socketPath);
   ASSERT_LT(size_t(native.size()), sizeof(address.sun_path));

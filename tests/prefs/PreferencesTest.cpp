@@ -1,9 +1,9 @@
 // The preference object on its own: defaults, stored values and their mirrors, the stream form and
 // the streams a load refuses.
-#include "KernelLayer/support/LoggingCategories.h"
 #include "KernelLayer/document/SystemPreferences.h"
-#include "support/PrintedLines.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/support/LoggingCategories.h"
+#include "support/PrintedLines.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -69,7 +69,7 @@ Snapshot snapshot(const TSystemPreferences& p)
   }
   s.device = p.consoleDeviceId();
   s.flags = {p.channelSelect_pc2console(), p.channelSelect_console2pc(), p.layerSelect_pc2console(),
-             p.layerSelect_console2pc(), p.windowControlFromConsole(), p.surroundModeActive()};
+             p.layerSelect_console2pc(),   p.windowControlFromConsole(), p.surroundModeActive()};
   return s;
 }
 
@@ -109,7 +109,8 @@ TEST(Preferences, FreshObjectHoldsTheDefaults)
   for (int selector : {0, -1, 15, 1000})
     EXPECT_FALSE(p.getDefault(selector).isValid()) << selector;
   // Nothing is stored, so nothing is written but the count.
-  EXPECT_EQ(save(p), hex("00000010" "00000000"));
+  EXPECT_EQ(save(p), hex("00000010"
+                         "00000000"));
 }
 
 TEST(Preferences, StoredValueHidesTheDefaultWhichStays)
@@ -211,7 +212,8 @@ TEST(Preferences, SetRefusesSelectorsOutsideTheTableAndValuesTheDocumentCannotSt
   EXPECT_EQ(quint32(p.setProperty(-3, 1)), quint32(E_INVALIDARG));
   EXPECT_EQ(quint32(p.setProperty(kPref_InputPortName, QVariant(qint64(1) << 40))), quint32(E_INVALIDARG));
   EXPECT_EQ(snapshot(p), before);
-  EXPECT_EQ(save(p), hex("00000010" "00000000"));
+  EXPECT_EQ(save(p), hex("00000010"
+                         "00000000"));
 }
 
 TEST(Preferences, StreamBytesOfStoredSelectorsInAscendingOrder)
@@ -221,11 +223,18 @@ TEST(Preferences, StreamBytesOfStoredSelectorsInAscendingOrder)
   p.setProperty(kPref_SurroundMode, 1);
   p.setProperty(kPref_ConsoleId, 3);
   p.setProperty(kPref_OutputPortName, QStringLiteral("Ab"));
-  EXPECT_EQ(save(p).toHex(' '), hex("00000010" "00000003"            // count 3
-                                    "00000010" "00000003" "00000001"  // int 3, selector 1
-                                    "00000010" "00000001" "0000000c"  // int 1, selector 12
-                                    "00000003" "00000004" "00410062"  // string "Ab"
-                                    "0000000e")                       // selector 14
+  EXPECT_EQ(save(p).toHex(' '), hex("00000010"
+                                    "00000003"  // count 3
+                                    "00000010"
+                                    "00000003"
+                                    "00000001"  // int 3, selector 1
+                                    "00000010"
+                                    "00000001"
+                                    "0000000c"  // int 1, selector 12
+                                    "00000003"
+                                    "00000004"
+                                    "00410062"  // string "Ab"
+                                    "0000000e")  // selector 14
                                     .toHex(' '));
 }
 
@@ -283,10 +292,14 @@ TEST(Preferences, LoadKeepingPortsLeavesThePortIdentifiers)
   const QUuid otherIn = QUuid::createUuid(), otherOut = QUuid::createUuid();
   const QByteArray stream = StreamWriter()
                                 .value(4)
-                                .value(3).selector(kPref_ConsoleId)
-                                .value(otherIn.toString()).selector(kPref_InputPort)
-                                .value(otherOut.toString()).selector(kPref_OutputPort)
-                                .value(QStringLiteral("other")).selector(kPref_InputPortName)
+                                .value(3)
+                                .selector(kPref_ConsoleId)
+                                .value(otherIn.toString())
+                                .selector(kPref_InputPort)
+                                .value(otherOut.toString())
+                                .selector(kPref_OutputPort)
+                                .value(QStringLiteral("other"))
+                                .selector(kPref_InputPortName)
                                 .bytes;
   TSystemPreferences p;
   p.setProperty(kPref_InputPort, mineIn.toString());

@@ -122,7 +122,8 @@ TEST(ServerPreferences, DeviceNumberReachesTheStatusByteOfEveryMessage)
 
   const QList<QByteArray> sent = f.transport->messages();
   ASSERT_EQ(sent.size(), 4);
-  EXPECT_EQ(sent[0].toHex(' '), bytes({0xF0, 0x43, 0x17, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}).toHex(' '));
+  EXPECT_EQ(sent[0].toHex(' '),
+            bytes({0xF0, 0x43, 0x17, 0x1E, 0x09, 0x01, 0x58, 0x31, 0x00, 0x00, 0x00, 0x00, 0x05, 0xF7}).toHex(' '));
   EXPECT_EQ(quint8(sent[1].at(2)), 0x37);
   EXPECT_EQ(quint8(sent[2].at(2)), 0x1C);
   EXPECT_EQ(quint8(sent[3].at(2)), 0x13);
@@ -134,7 +135,8 @@ TEST(ServerPreferences, SelectionsAreSentOnlyWhileTheirPreferenceIsOn)
   TSystemPreferences& prefs = f.server->prefs();
   auto write = [&](unsigned long param, long value) {
     f.transport->clear();
-    EXPECT_EQ(f.server->setIndParam(int(kKeySelect), int(param), 0, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
+    EXPECT_EQ(
+        f.server->setIndParam(int(kKeySelect), int(param), 0, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
     EXPECT_TRUE(f.settle());
     return f.transport->count();
   };

@@ -12,16 +12,17 @@ constexpr int kAny = -9999;  // the field is not looked at (nothing bound)
 
 struct AddressCase {
   const char* address;
-  int channel;              // binding channel
-  const char* element;      // expected element name, null: unresolved (nothing bound)
-  const char* value;        // value name used to find the expected library base and element index
-  int param;                // expected parameter index
-  int memChannel;           // expected element channel
+  int channel;  // binding channel
+  const char* element;  // expected element name, null: unresolved (nothing bound)
+  const char* value;  // value name used to find the expected library base and element index
+  int param;  // expected parameter index
+  int memChannel;  // expected element channel
   bool connected;
   bool visible;
 };
 
-const char* const kEQ = "FEkInputEQ/kEQHiF;08FEkBusEQ/kEQHiF;0CFEkAUXEQ/kEQHiF;08FEkMatrixEQ/kEQHiF;02FEkStereoEQ/kEQHiF";
+const char* const kEQ =
+    "FEkInputEQ/kEQHiF;08FEkBusEQ/kEQHiF;0CFEkAUXEQ/kEQHiF;08FEkMatrixEQ/kEQHiF;02FEkStereoEQ/kEQHiF";
 const char* const kPan = "FE;08FE;0CFE;0800=kBusToMatrixPan";
 const char* const kLevel = "FE;08FE;0CFE;0805@kBusToMatrix";
 const char* const kOn = "FE;08FE;0CFE;0805^kBusToMatrix";

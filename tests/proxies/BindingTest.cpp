@@ -4,8 +4,8 @@
 #include "ProxyFixtures.h"
 
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -198,7 +198,7 @@ TEST(Binding, MetersBindByChannelBelowTheirLimit)
     int channel;
     bool connected;
   };
-  const MeterCase cases[] = {{58, 0, true}, {58, 57, true}, {58, 58, false}, {58, 90, false},
+  const MeterCase cases[] = {{58, 0, true},  {58, 57, true},  {58, 58, false}, {58, 90, false},
                              {40, 39, true}, {40, 40, false}, {-1, 3, false}};
   for (const MeterCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " at " << c.channel);
@@ -248,7 +248,8 @@ TEST(Binding, UpdateQueuedForAWidgetThatIsDestroyed)
   f.s().registerObserver(w, TServerValues::buildUniqueKey(kElInputFader, 1, 3), nullptr, true);
   // The change arrives on another thread, as the device's values do.
   std::thread input([&] {
-    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TServerValues::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1,
+                              TServerValues::dirtyAllFlags());
   });
   input.join();
   ASSERT_TRUE(waitUntil([&] { return w->eventPending(); }));
@@ -271,7 +272,8 @@ TEST(Binding, WidgetDestroyedWhileADirectRelayDelivers)
   f.s().registerObserver(w, key, nullptr, true);
   w->holdDelivery.store(true);
   auto change = [&] {
-    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1, TServerValues::dirtyAllFlags());
+    f.s().setIndParamAndDirty(kElInputFader, 1, 3, f.s().getIndParam(kElInputFader, 1, 3) ^ 1,
+                              TServerValues::dirtyAllFlags());
   };
   std::thread input(change);
   ASSERT_TRUE(waitUntil([&] { return w->entered.load(); }));

@@ -3,8 +3,8 @@
 #include "ProxyFixtures.h"
 
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
 
 #include <QDataStream>
 #include <QMdiArea>
@@ -99,7 +99,8 @@ TEST(Notifier, RangeOfFourOnChannelEight)
   EXPECT_TRUE(twelve == nullptr || twelve->attachedCount() == 0);
   QSignalSpy changed(n, &CSimpleNotifier::valueChanged);
   // A change on channel 10 wakes it, but it re-reads channel 8 only: no signal.
-  f.s().setIndParam(kElInputFader, 0, 10, otherValue(f.s(), kElInputFader, 0, 10, f.s().getIndParam(kElInputFader, 0, 10)),
+  f.s().setIndParam(kElInputFader, 0, 10,
+                    otherValue(f.s(), kElInputFader, 0, 10, f.s().getIndParam(kElInputFader, 0, 10)),
                     TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
@@ -194,7 +195,8 @@ TEST(Notifier, SamplingRateChangeClearsUndo)
   ASSERT_NE(fs, nullptr);
   QSignalSpy rebuilt(f.server.get(), &TServerValues::undoStackRebuild);
   const int element = f.s().translateElementIndex(fs->mem_library(), fs->mem_element());
-  f.s().setIndParamAndDirty(quint32(element), 0, 0, otherValue(f.s(), element, 0, 0, f.s().getIndParam(quint32(element), 0, 0)),
+  f.s().setIndParamAndDirty(quint32(element), 0, 0,
+                            otherValue(f.s(), element, 0, 0, f.s().getIndParam(quint32(element), 0, 0)),
                             TServerValues::dirtyAllFlags());
   EXPECT_TRUE(f.settle());
   EXPECT_TRUE(pumpUntil([&] { return rebuilt.count() >= 1; }));
@@ -211,8 +213,9 @@ TEST(Notifier, ServerNotifiersMadeOnAWorkerBelongToTheGuiThread)
   EXPECT_EQ(f.s().layerNotifier(), made);
   EXPECT_TRUE(pumpUntil([&] { return made->connected(); }));
   EXPECT_EQ(made->parent(), f.server.get());
-  EXPECT_EQ(made->getValue(), f.s().getIndParam(quint32(f.s().translateElementIndex(made->mem_library(), made->mem_element())),
-                                                quint32(made->mem_index()), 0));
+  EXPECT_EQ(made->getValue(),
+            f.s().getIndParam(quint32(f.s().translateElementIndex(made->mem_library(), made->mem_element())),
+                              quint32(made->mem_index()), 0));
 }
 
 TEST(Notifier, CompareModeDisablesUndoAndRedo)

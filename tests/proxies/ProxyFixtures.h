@@ -39,7 +39,9 @@ class TestBoundWidget : public QWidget, public TMemProxy {
   TMEMPROXY_TOOLKIT_FACE
 
 public:
-  explicit TestBoundWidget(QWidget* parent = nullptr, int meterLimit = -1) : QWidget(parent), m_meterLimit(meterLimit) {}
+  explicit TestBoundWidget(QWidget* parent = nullptr, int meterLimit = -1) : QWidget(parent), m_meterLimit(meterLimit)
+  {
+  }
   ~TestBoundWidget() override
   {
     destroying.store(true);
@@ -58,9 +60,9 @@ public:
   }
 
   long value = 0x7FFF'FFFF;
-  std::atomic<int> refreshes{0};    // process(null, 0, 0) on the GUI thread
-  std::atomic<int> offGui{0};       // calls off the GUI thread
-  std::atomic<int> writes{0};       // writes that reached the server
+  std::atomic<int> refreshes{0};  // process(null, 0, 0) on the GUI thread
+  std::atomic<int> offGui{0};  // calls off the GUI thread
+  std::atomic<int> writes{0};  // writes that reached the server
   // Set: a delivery off the GUI thread tells entered and holds until the destructor has begun.
   std::atomic<bool> holdDelivery{false};
   std::atomic<bool> entered{false};

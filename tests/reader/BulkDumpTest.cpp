@@ -3,9 +3,9 @@
 #include "ReaderFixtures.h"
 
 #include "KernelLayer/sync/BulkMessages.h"
-#include "bulk/BulkFixtures.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "bulk/BulkFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -165,11 +165,15 @@ TEST(BulkDump, ParameterAndIndexTableRepliesReleaseTheirHandlers)
             0);
   // Every parameter on every channel writes nothing and still releases its handler.
   EXPECT_EQ(waitForReply(f, 109, 0x7F, 0x7F, TParamChangeResponeHandler::kParamChange,
-                         [&] { f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x7F, 0x7F, 0xF7})); }),
+                         [&] {
+                           f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x7F, 0x7F, 0xF7}));
+                         }),
             0);
   EXPECT_EQ(f.server->writes().size(), 2);
   EXPECT_EQ(waitForReply(f, 0x13, 4, 0, TParamChangeResponeHandler::kIndexTable,
-                         [&] { f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x13, 0x04, 0x00, 0x01, 0xF7})); }),
+                         [&] {
+                           f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x13, 0x04, 0x00, 0x01, 0xF7}));
+                         }),
             0);
 }
 

@@ -1,8 +1,8 @@
 // Replies of the device to library function, undo and compare requests, on the effect library.
 #include "ReaderFixtures.h"
 
-#include "forms/HelperWindows.h"
 #include "WindowManager/WindowRegistry.h"
+#include "forms/HelperWindows.h"
 #include "support/EditorWorkspace.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,9 @@ TEST(FunctionReply, RecallLoadsTheEntryAndShowsItsEditor)
   EXPECT_EQ(f.server->getIndParam(272, 0, 0), 5);
   f.server->setIndParam(87, 49, 0, 52, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   f.transport->clear();
-  ASSERT_TRUE(pumpUntil([&] { return findEditor<ReverbHallHelper>(f.server->editors2()) && follow.colour > 0 && follow.undoRebuilt > 0; }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return findEditor<ReverbHallHelper>(f.server->editors2()) && follow.colour > 0 && follow.undoRebuilt > 0;
+  }));
   EXPECT_EQ(findEditor<ReverbHallHelper>(f.server->editors2())->property("effectUnitId"), QVariant(0));
   EXPECT_EQ(f.server->editors2().size(), 1);
   // A refused recall (entry 0 is the undo entry) asks for nothing more.
@@ -173,7 +175,8 @@ TEST(FunctionReply, CompareReplyAsksForTheValuesTheCompareChanged)
   f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x11, 0x44, 0x00, 0x00, 0x00, 0x00, 0xF7}));
   ASSERT_TRUE(f.waitForMessages(3));
   // The compare state first: element 329 is base 4, index 73.
-  EXPECT_EQ(f.transport->messages().first().toHex(' '), bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x4A, 0x00, 0x00, 0xF7}).toHex(' '));
+  EXPECT_EQ(f.transport->messages().first().toHex(' '),
+            bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x4A, 0x00, 0x00, 0xF7}).toHex(' '));
   EXPECT_TRUE(f.server->writes().isEmpty());
 }
 

@@ -34,8 +34,8 @@ TEST(MidiValues, ChannelsAreKeptToTheCount)
     int count;
     int kept;
   };
-  const Case cases[] = {{-3, 16, 0}, {20, 16, 15}, {7, 16, 7}, {0, 16, 0}, {15, 16, 15}, {16, 16, 15},
-                        {-1, 110, 0}, {109, 110, 109}, {110, 110, 109}};
+  const Case cases[] = {{-3, 16, 0},  {20, 16, 15}, {7, 16, 7},      {0, 16, 0},     {15, 16, 15},
+                        {16, 16, 15}, {-1, 110, 0}, {109, 110, 109}, {110, 110, 109}};
   for (const Case& c : cases)
     EXPECT_EQ(validateCh(c.channel, c.count), c.kept) << c.channel << " of " << c.count;
 }

@@ -16,7 +16,8 @@ TEST(ParamChange, AValueReachesTheModelAndTheViewsButNotTheDevice)
   ReaderFixture f;
   BoundObject view;
   f.server->registerObserver(&view, TServerValues::buildUniqueKey(kSlotOutput, 3, 0));
-  const QByteArray message = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
+  const QByteArray message =
+      bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});
   EXPECT_EQ(f.readOnInputThread(message), int(message.size()));
 
   ASSERT_EQ(f.server->writes().size(), 1);
@@ -37,7 +38,8 @@ TEST(ParamChange, ElementIndexFormsAndDeviceNumber)
   f.server->setDeviceNumber(5);
   // Index 126 in the short form; index 127 arrives as 00 00 01; base 3 starts at element 128.
   f.readOnInputThread(paramChange(3, 126, 0, 0, 1, 5));
-  f.readOnInputThread(bytes({0xF0, 0x43, 0x15, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0xF7}));
+  f.readOnInputThread(
+      bytes({0xF0, 0x43, 0x15, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0xF7}));
   // Base 1 index 0 is element 0; another device number is not this device.
   f.readOnInputThread(paramChange(1, 0, 1, 2, -5, 5));
   f.readOnInputThread(paramChange(1, 0, 1, 2, 9, 4));
@@ -100,7 +102,8 @@ TEST(ParamChange, LinkingIsOffForEachWriteAndOnAfterwards)
   // The recording server sees the switch as the write finds it.
   struct LinkWatch : RecordingServer {
     std::atomic<int> linkedWrites{0};
-    long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) override
+    long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value,
+                             unsigned long mask) override
     {
       if (elements()[element]->GetGroupPairEnable())
         ++linkedWrites;
@@ -123,8 +126,9 @@ TEST(ParamChange, SelectedChannelFromTheDeviceIsAnnounced)
 {
   ReaderFixture f;
   std::atomic<int> announced{-1};
-  QObject::connect(f.server.get(), &TServerValues::channelChanged, f.server.get(),
-                   [&](int channel) { announced.store(channel); }, Qt::DirectConnection);
+  QObject::connect(
+      f.server.get(), &TServerValues::channelChanged, f.server.get(), [&](int channel) { announced.store(channel); },
+      Qt::DirectConnection);
   // Element 264 is base 4 index 8; parameter 24 the selected channel.
   f.readOnInputThread(paramChange(4, 8, 24, 0, 5));
   EXPECT_EQ(f.server->getIndParam(264, 24, 0), 5);
@@ -159,8 +163,9 @@ TEST(ParamChange, PreferencesGateSelectionAndWindowControl)
   for (const Gate& g : gates) {
     ReaderFixture f;
     std::atomic<int> announced{0};
-    QObject::connect(f.server.get(), &TServerValues::channelChanged, f.server.get(),
-                     [&](int) { ++announced; }, Qt::DirectConnection);
+    QObject::connect(
+        f.server.get(), &TServerValues::channelChanged, f.server.get(), [&](int) { ++announced; },
+        Qt::DirectConnection);
     const long before = f.server->getIndParam(g.element, g.param, 0);
     ASSERT_EQ(f.server->prefs().setProperty(g.selector, QVariant(0)), S_OK);
     f.readOnInputThread(paramChange(g.base, g.index, g.param, 0, before + 1));
@@ -170,7 +175,8 @@ TEST(ParamChange, PreferencesGateSelectionAndWindowControl)
 
     ASSERT_EQ(f.server->prefs().setProperty(g.selector, QVariant(1)), S_OK);
     f.readOnInputThread(paramChange(g.base, g.index, g.param, 0, before + 1));
-    const QList<ReceivedWrite> expected = {{g.element, static_cast<unsigned long>(g.param), -1, before + 1, kReceivedMask}};
+    const QList<ReceivedWrite> expected = {
+        {g.element, static_cast<unsigned long>(g.param), -1, before + 1, kReceivedMask}};
     EXPECT_EQ(f.server->writes(), expected) << g.selector;
     if (g.element == 264) {
       EXPECT_EQ(f.server->getIndParam(g.element, g.param, 0), before + 1) << g.selector;

@@ -38,7 +38,8 @@ inline std::ostream& operator<<(std::ostream& out, const ReceivedWrite& w)
 class RecordingServer : public TMemAPI {
 public:
   RecordingServer() : TMemAPI(nullptr) {}
-  long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value, unsigned long mask) override
+  long setIndParamAndDirty(unsigned long element, unsigned long param, int channel, long value,
+                           unsigned long mask) override
   {
     {
       QMutexLocker lock(&m_writesLock);

@@ -61,7 +61,7 @@ TEST(Reader, PresenceReplyTellsThatTheDeviceIsThere)
   // The user's switch is off: the presence is read all the same.
   f.server->setOnline(false);
   const QByteArray presence = bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7});
-  f.readOnInputThread(bytes({0xF0, 0x43, 0x11, 0x1E, 0x09, 0x7F, 0xF7}));        // another device
+  f.readOnInputThread(bytes({0xF0, 0x43, 0x11, 0x1E, 0x09, 0x7F, 0xF7}));  // another device
   f.readOnInputThread(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0x00, 0xF7}));  // 8 bytes
   f.readOnInputThread(presence);
   // Posted in order: the first two would have been delivered before the third.

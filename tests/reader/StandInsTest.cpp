@@ -2,8 +2,8 @@
 // signal and the effect editor, each done on the GUI thread whichever thread asks.
 #include "ReaderFixtures.h"
 
-#include "forms/HelperWindows.h"
 #include "WindowManager/WindowRegistry.h"
+#include "forms/HelperWindows.h"
 #include "support/EditorWorkspace.h"
 
 #include <QMdiArea>

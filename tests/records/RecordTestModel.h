@@ -12,42 +12,41 @@
 #include <vector>
 
 struct RecordModel {
-    CMixerMemory root;
-    RecordModel()
-    {
-        root.Initialize();
-        root.PowerOnReset();
-    }
-    CElement* element(quint32 n) { return root.GetElement(n); }
-    CCollectionBase* collection(quint32 slot) { return root.GetCollections()[slot]; }
+  CMixerMemory root;
+  RecordModel()
+  {
+    root.Initialize();
+    root.PowerOnReset();
+  }
+  CElement* element(quint32 n) { return root.GetElement(n); }
+  CCollectionBase* collection(quint32 slot) { return root.GetCollections()[slot]; }
 };
 
 // A record kind over a given version table, with the scene switches open to the tests.
 class TestCollection : public CCollectionBase {
 public:
-    TestCollection(CMixerMemory* root, const VerCtrlTable* table, quint16 current, quint16 last, bool scene,
-                   bool binary)
-        : CCollectionBase(root)
-    {
-        currentVersion = current;
-        lastVersion = last;
-        numBanks = 1;
-        sceneLayout = scene ? 1 : 0;
-        binaryDeliver = binary ? 1 : 0;
-        m_table = table;
-    }
-    void Initialize() override
-    {
-        verTable = m_table;
-        dataSize = CalcDataSize(verTable[currentVersion].elements);
-        workSize = CalcWorkSize();
-        AllocateMemory();
-        ready = 1;
-    }
-    quint32 Stored(const ElementTable* t, quint16 v) { return StoredLayoutSize(t, v); }
+  TestCollection(CMixerMemory* root, const VerCtrlTable* table, quint16 current, quint16 last, bool scene, bool binary)
+      : CCollectionBase(root)
+  {
+    currentVersion = current;
+    lastVersion = last;
+    numBanks = 1;
+    sceneLayout = scene ? 1 : 0;
+    binaryDeliver = binary ? 1 : 0;
+    m_table = table;
+  }
+  void Initialize() override
+  {
+    verTable = m_table;
+    dataSize = CalcDataSize(verTable[currentVersion].elements);
+    workSize = CalcWorkSize();
+    AllocateMemory();
+    ready = 1;
+  }
+  quint32 Stored(const ElementTable* t, quint16 v) { return StoredLayoutSize(t, v); }
 
 private:
-    const VerCtrlTable* m_table = nullptr;
+  const VerCtrlTable* m_table = nullptr;
 };
 
 // Channel-library input entries in the oldest layout (version 0) and the same rows with the
@@ -56,13 +55,13 @@ extern const VerCtrlTable kTestChLibVerTable[3];
 
 // One value of a record as the walk visits it.
 struct WalkedValue {
-    quint32 row;
-    quint32 element;
-    quint32 param;
-    quint32 index; // value index within the row
-    quint32 offset;
-    quint32 bit;
-    quint32 kind; // as stored
+  quint32 row;
+  quint32 element;
+  quint32 param;
+  quint32 index;  // value index within the row
+  quint32 offset;
+  quint32 bit;
+  quint32 kind;  // as stored
 };
 
 // Walks `table` with the element kinds of `root`, the fields named by `suit` taking its kinds.

@@ -8,6 +8,9 @@
 // editor shows inside their ranges once the type is set.
 #include "RegistryFixtures.h"
 
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPullDownMenu.h"
@@ -17,9 +20,6 @@
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/EffectDisp/fx_adrcnv.h"
-#include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "forms/genericEditor.h"
 #include "online/OnlineFixtures.h"
 
@@ -41,12 +41,12 @@ constexpr int kFirstWord = 16;
 
 // How an add-on window shows a parameter.
 enum class Shows {
-  Label,        // a value label with the whole text
+  Label,  // a value label with the whole text
   LabelNoUnit,  // a value label with the text less its unit
-  Field,        // a value field of the reverb panel
-  Knob,         // a reverb graph knob: the reverb editor's own text of the device value
-  TapeMenu,     // a tape-type pull-down menu
-  Lamp,         // a switch whose picture carries the legend of its state
+  Field,  // a value field of the reverb panel
+  Knob,  // a reverb graph knob: the reverb editor's own text of the device value
+  TapeMenu,  // a tape-type pull-down menu
+  Lamp,  // a switch whose picture carries the legend of its state
 };
 
 // What a model value stands for where the add-on's own mapping states it: the number in its unit.
@@ -57,7 +57,7 @@ struct Meaning {
 
 struct Shared {
   const char* control;  // object name in the add-on window (for a knob: its tag)
-  int offset;           // the effect parameter word (kEffectParam1 is 0)
+  int offset;  // the effect parameter word (kEffectParam1 is 0)
   Shows shows;
   Meaning meaning = {};
 };
@@ -93,7 +93,8 @@ std::vector<Shared> ssCompStrip(const char* suffix, int first)
 {
   static QList<QByteArray> names;
   std::vector<Shared> s;
-  const std::pair<const char*, int> labels[] = {{"inputLabel", 0}, {"attackLabel", 2}, {"releaseLabel", 3}, {"outputLabel", 4}};
+  const std::pair<const char*, int> labels[] = {
+      {"inputLabel", 0}, {"attackLabel", 2}, {"releaseLabel", 3}, {"outputLabel", 4}};
   for (const auto& [label, offset] : labels) {
     names << QByteArray("sscmp_") + label + suffix;
     s.push_back({names.last().constData(), first + offset, Shows::LabelNoUnit});
@@ -105,7 +106,8 @@ std::vector<Shared> tolkStrip(const char* suffix, int first)
 {
   static QList<QByteArray> names;
   std::vector<Shared> s;
-  const std::pair<const char*, int> labels[] = {{"thresholdLabel", 0}, {"attackLabel", 2}, {"releaseLabel", 3}, {"outputLabel", 5}};
+  const std::pair<const char*, int> labels[] = {
+      {"thresholdLabel", 0}, {"attackLabel", 2}, {"releaseLabel", 3}, {"outputLabel", 5}};
   for (const auto& [label, offset] : labels) {
     names << QByteArray("tolk_") + label + suffix;
     s.push_back({names.last().constData(), first + offset, Shows::LabelNoUnit});
@@ -134,9 +136,12 @@ const std::vector<AddOn>& addOns()
 {
   static const std::vector<AddOn> list = [] {
     std::vector<AddOn> l;
-    l.push_back({52, [](TMemAPIBasic& s, int u) { return s.editor_reverb_hall_helper(-1, u); }, reverbShared("largeHall")});
-    l.push_back({53, [](TMemAPIBasic& s, int u) { return s.editor_reverb_room_helper(-1, u); }, reverbShared("warmRoom")});
-    l.push_back({54, [](TMemAPIBasic& s, int u) { return s.editor_reverb_plate_helper(-1, u); }, reverbShared("plate1")});
+    l.push_back(
+        {52, [](TMemAPIBasic& s, int u) { return s.editor_reverb_hall_helper(-1, u); }, reverbShared("largeHall")});
+    l.push_back(
+        {53, [](TMemAPIBasic& s, int u) { return s.editor_reverb_room_helper(-1, u); }, reverbShared("warmRoom")});
+    l.push_back(
+        {54, [](TMemAPIBasic& s, int u) { return s.editor_reverb_plate_helper(-1, u); }, reverbShared("plate1")});
     std::vector<Shared> dual = ssCompStrip("_1", 0);
     for (const Shared& x : ssCompStrip("_2", 7))
       dual.push_back(x);
@@ -288,8 +293,8 @@ protected:
       const long model = value(kEffect, kFirstWord + s.offset, 0);
       const QString shownByEditor = s.shows == Shows::Lamp ? editorSwitchText(editor) : editorText(editor, s.offset);
       if (shownByEditor.isEmpty())
-        return ::testing::AssertionFailure() << when << ": type " << addOn().type << " word " << s.offset
-                                             << ": the effect editor shows no value";
+        return ::testing::AssertionFailure()
+               << when << ": type " << addOn().type << " word " << s.offset << ": the effect editor shows no value";
       const Reading e = read(shownByEditor);
       std::string why;
       if (s.meaning.perStep != 0) {
@@ -382,7 +387,10 @@ protected:
     for (const Shared& s : addOn().shared)
       set(kEffect, kFirstWord + s.offset, 0, pick(minimum(s.offset), maximum(s.offset), s.offset));
   }
-  void settle() { runUntil([] { return false; }, 0.1); }
+  void settle()
+  {
+    runUntil([] { return false; }, 0.1);
+  }
   genericEditor* openEditor()
   {
     f.s().editor_generic();
@@ -457,7 +465,9 @@ TEST(EffectTypeChange, EveryParameterOfTheNewTypeLiesInsideItsRange)
 {
   RegistryFixture f;
   TMemAPI& memapi = static_cast<TMemAPI&>(f.s());
-  auto set = [&](int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); };
+  auto set = [&](int e, int p, int c, long v) {
+    f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone);
+  };
   set(kEffect, kUtility, 0, 1);
   for (int type = 0; type < kFxNumTypes; ++type)
     set(kAddOnEnable, 0, type, 1);
@@ -484,7 +494,8 @@ TEST(EffectTypeChange, EveryParameterOfTheNewTypeLiesInsideItsRange)
       if (cnvFxDispToAdrOfs(quint8(type), quint8(position), &address, &offset) != 1)
         continue;
       FX_PRMINFO info{};
-      ASSERT_TRUE(memapi.getFxParam(info, address.element, address.param, 0, FxMask::kValue | FxMask::kMax | FxMask::kMin))
+      ASSERT_TRUE(
+          memapi.getFxParam(info, address.element, address.param, 0, FxMask::kValue | FxMask::kMax | FxMask::kMin))
           << type << " " << position;
       EXPECT_GE(info.value, info.min) << "type " << type << " position " << position;
       EXPECT_LE(info.value, info.max) << "type " << type << " position " << position;

@@ -3,18 +3,18 @@
 // compressors' meter modes, knee and link controls.
 #include "RegistryFixtures.h"
 
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
-#include "forms/FormBuilder.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/EffectDisp/fx_adrcnv.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "forms/FormBuilder.h"
 #include "forms/data/CompressorForms.h"
 #include "forms/data/ReelvaneForm.h"
 #include "online/OnlineFixtures.h"
@@ -113,8 +113,10 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
     const TFormChild& row = kind().rows[i];
     QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(row.name));
     ASSERT_NE(c, nullptr) << row.name;
-    EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height)) << row.name;
-    if (auto* proxy = dynamic_cast<TMemProxy*>(c); proxy && row.address && !QByteArray(row.address).startsWith("FEkMeterEffectRaw/kMeterVU")) {
+    EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height))
+        << row.name;
+    if (auto* proxy = dynamic_cast<TMemProxy*>(c);
+        proxy && row.address && !QByteArray(row.address).startsWith("FEkMeterEffectRaw/kMeterVU")) {
       // The tape deck's VU type and VU adjustment stay unbound where the model lacks them.
       const bool missing = QByteArray(row.address).startsWith("FEkBackupEffect/") && !Reelvane::hasVUParameters(f.s());
       EXPECT_EQ(proxy->namedAddress(), missing ? QString() : QString::fromLatin1(row.address)) << row.name;
@@ -134,8 +136,8 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       const QByteArray name(row.name);
       const bool knee = name.contains("Knee");
       const auto operation = knee || name == "vuAdjustToggle" ? CToggleControl::Push
-                             : kind().type <= 81             ? CToggleControl::VerticalSwitch
-                                                             : CToggleControl::HorizontalSwitch;
+                             : kind().type <= 81              ? CToggleControl::VerticalSwitch
+                                                              : CToggleControl::HorizontalSwitch;
       EXPECT_EQ(toggle->operation(), operation) << row.name;
       EXPECT_EQ(toggle->memLinkMode(), knee ? CToggleControl::OutState : CToggleControl::ButtonState) << row.name;
       if (knee) {
@@ -168,10 +170,16 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       EXPECT_TRUE(meter->boundList().isEmpty());
       EXPECT_EQ(meter->imageList(), QString::fromLatin1(row.pictures[0]));
       const QString name = QString::fromLatin1(row.name);
-      const int cells = tapeDeck ? (name.startsWith("Vu") ? 60 : 18)
-                                 : kind().type >= 82 ? 20 : name.contains("GR") ? 41 : name.contains("VU") ? 52 : 1;
-      const int table = tapeDeck ? (name.startsWith("Vu") ? 1121 : 1120)
-                                 : kind().type >= 82 ? 1110 : name.contains("GR") ? 1100 : name.contains("VU") ? 1101 : 0;
+      const int cells = tapeDeck              ? (name.startsWith("Vu") ? 60 : 18)
+                        : kind().type >= 82   ? 20
+                        : name.contains("GR") ? 41
+                        : name.contains("VU") ? 52
+                                              : 1;
+      const int table = tapeDeck              ? (name.startsWith("Vu") ? 1121 : 1120)
+                        : kind().type >= 82   ? 1110
+                        : name.contains("GR") ? 1100
+                        : name.contains("VU") ? 1101
+                                              : 0;
       if (tapeDeck) {
         EXPECT_EQ(meter->stripCount(), 4) << row.name << ": one strip per tape type";
       }
@@ -247,10 +255,12 @@ TEST_P(AddOnForms, ADisabledAddOnClosesTheForm)
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->property("effectUnitId"), QVariant(0));
   set(kAddOnEnable, 0, kind().type, 0);
-  ASSERT_TRUE(runUntil([&] {
-    RegistryFixture::flush();
-    return w.isNull();
-  }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        RegistryFixture::flush();
+        return w.isNull();
+      },
+      10));
 }
 
 TEST_P(AddOnForms, ASecondBindingMakesNoSecondNotifiers)
@@ -289,10 +299,13 @@ TEST_P(AddOnForms, AFormInAHiddenWindowStillFollowsItsUnit)
   // The host hides its window (the page goes away): the form itself is still shown.
   f.workspace.main->hide();
   set(kEffect, kType, 2, 0);
-  ASSERT_TRUE(runUntil([&] {
-    RegistryFixture::flush();
-    return w.isNull();
-  }, 10)) << "another type closes the form";
+  ASSERT_TRUE(runUntil(
+      [&] {
+        RegistryFixture::flush();
+        return w.isNull();
+      },
+      10))
+      << "another type closes the form";
 }
 
 // Every dial's value text reaches the label beside it: with its unit for the ratio dials of the
@@ -309,13 +322,15 @@ TEST_P(AddOnForms, DialTextsReachTheirLabels)
     connections = NS_CompressorForms::kSSCompConnections, connectionCount = NS_CompressorForms::kSSCompConnectionCount;
     break;
   case 81:
-    connections = NS_CompressorForms::kSSCompSingleConnections, connectionCount = NS_CompressorForms::kSSCompSingleConnectionCount;
+    connections = NS_CompressorForms::kSSCompSingleConnections,
+    connectionCount = NS_CompressorForms::kSSCompSingleConnectionCount;
     break;
   case 82:
     connections = NS_CompressorForms::kTolk60Connections, connectionCount = NS_CompressorForms::kTolk60ConnectionCount;
     break;
   case 83:
-    connections = NS_CompressorForms::kTolk60sConnections, connectionCount = NS_CompressorForms::kTolk60sConnectionCount;
+    connections = NS_CompressorForms::kTolk60sConnections,
+    connectionCount = NS_CompressorForms::kTolk60sConnectionCount;
     break;
   default:
     connections = NS_ReelvaneForm::kConnections, connectionCount = NS_ReelvaneForm::kConnectionCount;
@@ -328,7 +343,8 @@ TEST_P(AddOnForms, DialTextsReachTheirLabels)
     const QByteArray name(row.name);
     const char* labelName = nullptr;
     for (int k = 0; k < connectionCount; ++k)
-      if (connections[k].sender && name == connections[k].sender && QByteArray(connections[k].signal).startsWith("textualValueChange"))
+      if (connections[k].sender && name == connections[k].sender &&
+          QByteArray(connections[k].signal).startsWith("textualValueChange"))
         labelName = connections[k].receiver;
     if (kind().type <= 81 && name.contains("ratio")) {
       EXPECT_EQ(labelName, nullptr) << name.constData() << " has no label";
@@ -374,7 +390,8 @@ TEST_P(AddOnForms, EveryTableIdNamesTheDisplayPositionOfItsDial)
     const quint8 position = quint8(-row.extra - 101);
     FX_MEMAPI_ADR shown{0, 0};
     int mark = 0;
-    ASSERT_EQ(cnvFxDispToAdrOfs(quint8(kind().type), position, &shown, &mark), 1) << name.constData() << " " << row.extra;
+    ASSERT_EQ(cnvFxDispToAdrOfs(quint8(kind().type), position, &shown, &mark), 1)
+        << name.constData() << " " << row.extra;
     // The label beside the dial shows the text of the dial's own parameter.
     EXPECT_EQ(shown.element, 87u) << name.constData();
     EXPECT_EQ(int(shown.param), 16 + offset) << name.constData() << " position " << int(position);
@@ -386,7 +403,8 @@ TEST_P(AddOnForms, EveryTableIdNamesTheDisplayPositionOfItsDial)
       if (name.contains(m.word))
         meaning = &m;
     ASSERT_NE(meaning, nullptr) << name.constData();
-    EXPECT_TRUE(parameterName.startsWith(meaning->parameterName)) << name.constData() << " shows " << parameterName.constData();
+    EXPECT_TRUE(parameterName.startsWith(meaning->parameterName))
+        << name.constData() << " shows " << parameterName.constData();
     if (name.endsWith("_1") || name.endsWith("_2")) {
       EXPECT_EQ(parameterName.back(), name.back()) << name.constData() << " shows " << parameterName.constData();
     }
@@ -396,7 +414,9 @@ TEST_P(AddOnForms, EveryTableIdNamesTheDisplayPositionOfItsDial)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AddOnForms, ::testing::Range(0, kFormCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kForms[info.param].className); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kForms[info.param].className);
+                         });
 
 class CompressorForms : public AddOnForms {};
 
@@ -471,7 +491,11 @@ TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
   EXPECT_EQ(w->strip(2).mode(), CCompressorMeterStrip::kGR);
   click(w->findChild<CRadioButton*>("sscmp_Push_20Radio_1"));
   click(w->findChild<CRadioButton*>("sscmp_OffRadio_2"));
-  ASSERT_TRUE(runUntil([&] { return w->strip(1).mode() == CCompressorMeterStrip::kVU20 && w->strip(2).mode() == CCompressorMeterStrip::kOff; }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        return w->strip(1).mode() == CCompressorMeterStrip::kVU20 && w->strip(2).mode() == CCompressorMeterStrip::kOff;
+      },
+      10));
   EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->namedAddress(), "FEkMeterEffectRaw/kMeterVU3");
   EXPECT_TRUE(w->findChild<CPixmapMeter*>("sscmp_VUMeter_2")->namedAddress().isEmpty());
   EXPECT_EQ(w->findChild<CPixmapMeter*>("sscmp_VUMeter_1")->mem_channel(), 2);

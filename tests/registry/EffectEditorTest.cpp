@@ -4,6 +4,8 @@
 // progress, display colour).
 #include "RegistryFixtures.h"
 
+#include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"
@@ -11,10 +13,8 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/EffectDisp/fx_adrcnv.h"
-#include "forms/FormBuilder.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/FormBuilder.h"
 #include "forms/data/GenericEditorForm.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "online/OnlineFixtures.h"
@@ -57,9 +57,9 @@ TEST(EffectEditorForm, TheTableHoldsEveryChildOnceParentsFirst)
   }
   EXPECT_EQ(fixed, 47);
   EXPECT_EQ(empty, 10);
-  const QHash<int, int> expected = {{kDial, 35},       {kLabelDisplay, 35}, {kRadioButton, 23}, {kToggle, 11},
-                                    {kSurround, 3},    {kMeter, 18},        {kOnOffButton, 5},  {kStateDisplay, 1},
-                                    {kNameEditor, 2},  {kProgressBar, 1},   {kButtonGroup, 6}};
+  const QHash<int, int> expected = {{kDial, 35},      {kLabelDisplay, 35}, {kRadioButton, 23}, {kToggle, 11},
+                                    {kSurround, 3},   {kMeter, 18},        {kOnOffButton, 5},  {kStateDisplay, 1},
+                                    {kNameEditor, 2}, {kProgressBar, 1},   {kButtonGroup, 6}};
   for (auto it = expected.begin(); it != expected.end(); ++it)
     EXPECT_EQ(classes.value(it.key()), it.value()) << "class " << it.key();
   EXPECT_EQ(kConnectionCount, 86);
@@ -185,8 +185,8 @@ protected:
   genericEditor* openExtra(int unit)
   {
     int id = -unit - 1;
-    return handleGenericMorraActions<genericEditor, int>(&id, TMemAPIBasic::kEditorGeneric, -1, &f.s(), nullptr, nullptr,
-                                                         nullptr, false);
+    return handleGenericMorraActions<genericEditor, int>(&id, TMemAPIBasic::kEditorGeneric, -1, &f.s(), nullptr,
+                                                         nullptr, nullptr, false);
   }
   void settle()
   {
@@ -258,8 +258,9 @@ TEST_F(EffectEditorOpen, EveryRebuildHidesTheUnusedGroupsAndShowsThoseOfTheType)
     set(kEffect, kType, unit, type);
     ASSERT_TRUE(runUntil([&] { return w->effectNameEdit_2 && value(kEffect, kType, unit) == type; }, 10));
     w->buildUI(unit);
-    for (QWidget* g : {static_cast<QWidget*>(w->GR), static_cast<QWidget*>(w->GR_51), static_cast<QWidget*>(w->smallMeter),
-                       static_cast<QWidget*>(w->largeMeter), static_cast<QWidget*>(w->tempoGroup)})
+    for (QWidget* g :
+         {static_cast<QWidget*>(w->GR), static_cast<QWidget*>(w->GR_51), static_cast<QWidget*>(w->smallMeter),
+          static_cast<QWidget*>(w->largeMeter), static_cast<QWidget*>(w->tempoGroup)})
       EXPECT_FALSE(g->isVisibleTo(w)) << g->objectName().toStdString() << " type " << type;
     EXPECT_EQ(w->EQ448Group->isVisibleTo(w), !memapi().isHiddenFxParam(unit, 88)) << type;
     shownEq += w->EQ448Group->isVisibleTo(w) ? 1 : 0;
@@ -306,8 +307,10 @@ TEST_F(EffectEditorOpen, FreezeButtonsSendTheirFunctionsForTheUnit)
   w->FreezePlayReleaseEvent();
   const QList<QByteArray> sent = f.transport->messages();
   ASSERT_GE(sent.size(), 2);
-  EXPECT_EQ(sent[sent.size() - 2].toHex(' '), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x12, 0x01, 0x00, 0x01, 0x00, 0x01, 0xF7}).toHex(' '));
-  EXPECT_EQ(sent.last().toHex(' '), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x12, 0x00, 0x00, 0x00, 0x00, 0x01, 0xF7}).toHex(' '));
+  EXPECT_EQ(sent[sent.size() - 2].toHex(' '),
+            bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x12, 0x01, 0x00, 0x01, 0x00, 0x01, 0xF7}).toHex(' '));
+  EXPECT_EQ(sent.last().toHex(' '),
+            bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x12, 0x00, 0x00, 0x00, 0x00, 0x01, 0xF7}).toHex(' '));
   f.s().setDeviceNumber(3);
   w->AutoPanTriggerEvent();
   EXPECT_EQ(quint8(f.transport->messages().last().at(2)), 0x13);

@@ -5,11 +5,11 @@
 // A fault names the form and the row (the builder's report) or the object and its address.
 #include "RegistryFixtures.h"
 
-#include "forms/EditorWindowFlags.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "forms/AddOnForms.h"
 #include "forms/ChannelStrip.h"
+#include "forms/EditorWindowFlags.h"
 #include "forms/GEQCurve.h"
 #include "forms/HelperWindows.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -18,7 +18,6 @@
 #include "forms/StereoTool.h"
 #include "forms/SurroundEditor.h"
 #include "forms/TimeDisplay.h"
-#include "forms/genericEditor.h"
 #include "forms/data/ChannelStripForm.h"
 #include "forms/data/CompressorForms.h"
 #include "forms/data/GEQCurveForm.h"
@@ -32,6 +31,7 @@
 #include "forms/data/StereoPanelForm.h"
 #include "forms/data/SurroundEditorForm.h"
 #include "forms/data/VeQForm.h"
+#include "forms/genericEditor.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/effects/fx_types.h"
 #include "online/OnlineFixtures.h"
@@ -124,8 +124,8 @@ QStringList addressFaults(QObject* window)
     // A reverb graph's address is the prefix of its knobs' addresses: the knobs are looked at.
     if (auto* proxy = dynamic_cast<TMemProxy*>(o);
         proxy && !qobject_cast<CReverbGraph*>(o) && proxy->addressParse() != TMemProxy::kAddressWhole)
-      faults << QStringLiteral("%1 \"%2\" %3").arg(o->objectName(), proxy->namedAddress(),
-                                                   QString::fromLatin1(kWhat[proxy->addressParse()]));
+      faults << QStringLiteral("%1 \"%2\" %3")
+                    .arg(o->objectName(), proxy->namedAddress(), QString::fromLatin1(kWhat[proxy->addressParse()]));
   return faults;
 }
 
@@ -178,7 +178,8 @@ TEST(EveryForm, EveryWindowTheServerOpensBindsWholeAddresses)
     for (const QPointer<QWidget>& window : *list)
       if (window) {
         ++windows;
-        EXPECT_TRUE(addressFaults(window).isEmpty()) << window->objectName().toStdString() << "\n" << lines(addressFaults(window));
+        EXPECT_TRUE(addressFaults(window).isEmpty()) << window->objectName().toStdString() << "\n"
+                                                     << lines(addressFaults(window));
       }
   EXPECT_GE(windows, 10);
 }

@@ -85,7 +85,8 @@ TEST(FormFaults, ARowWithAnUnknownParentIsNamedAndSoIsItsChild)
   expectFaults(result, {{EFormFault::UnknownParent, 2, "orphan"}, {EFormFault::UnknownParent, 3, "orphansChild"}});
   EXPECT_EQ(result.faults().at(0).detail, "nowhere");
   EXPECT_EQ(children.size(), qsizetype(std::size(kRows)) - 2) << "every other row is built";
-  EXPECT_EQ(result.faults().at(0).sentence(), "child row 2 \"orphan\": its parent \"nowhere\" is built by no earlier row");
+  EXPECT_EQ(result.faults().at(0).sentence(),
+            "child row 2 \"orphan\": its parent \"nowhere\" is built by no earlier row");
 }
 
 TEST(FormFaults, AddressesThatDoNotResolveOrEndInsideARangeAreNamed)
@@ -93,7 +94,8 @@ TEST(FormFaults, AddressesThatDoNotResolveOrEndInsideARangeAreNamed)
   QWidget window;
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(&window, kRows, int(std::size(kRows)), built);
-  const NS_FormBuilder::TFormResult result = NS_FormBuilder::languageChange(children, kRows, int(std::size(kRows)), "FixtureForm");
+  const NS_FormBuilder::TFormResult result =
+      NS_FormBuilder::languageChange(children, kRows, int(std::size(kRows)), "FixtureForm");
   expectFaults(result, {{EFormFault::UnresolvedAddress, 4, "unknownNames"},
                         {EFormFault::UnresolvedAddress, 5, "unknownValue"},
                         {EFormFault::AddressCutShort, 6, "cutShort"},
@@ -118,7 +120,8 @@ TEST(FormFaults, PropertiesOfAChildThatIsNotBuiltOrThatItLacksAreNamed)
   QWidget window;
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(&window, kRows, int(std::size(kRows)), built);
-  const NS_FormBuilder::TFormResult result = NS_FormBuilder::applyProperties(children, kProperties, int(std::size(kProperties)));
+  const NS_FormBuilder::TFormResult result =
+      NS_FormBuilder::applyProperties(children, kProperties, int(std::size(kProperties)));
   expectFaults(result, {{EFormFault::UnknownProperty, 1, "dial"},
                         {EFormFault::UnknownChild, 2, "ghost"},
                         {EFormFault::UnknownProperty, 3, "dial"}});
@@ -132,7 +135,8 @@ TEST(FormFaults, ConnectionsThatDoNotConnectAreNamedAndTheOthersAreMade)
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(&window, kRows, int(std::size(kRows)), built);
   PrintedLines printed;
-  const NS_FormBuilder::TFormResult result = NS_FormBuilder::connectAll(&window, children, kConnections, int(std::size(kConnections)));
+  const NS_FormBuilder::TFormResult result =
+      NS_FormBuilder::connectAll(&window, children, kConnections, int(std::size(kConnections)));
   expectFaults(result, {{EFormFault::NoSuchSignal, 1, "dial"},
                         {EFormFault::NoSuchSlot, 2, ""},
                         {EFormFault::UnknownChild, 3, "ghost"},
@@ -154,9 +158,11 @@ TEST(FormFaults, AFaultyFormIsReportedOnceNamingTheFormAndEveryRow)
   PrintedLines printed;
   EXPECT_FALSE(NS_FormBuilder::checkBuilt("FixtureForm", built));
   ASSERT_EQ(printed.count("ASSERT:"), 1) << printed.summary();
-  EXPECT_EQ(printed.count("The form FixtureForm does not build whole: child row 2 \"orphan\": its parent \"nowhere\""), 1)
+  EXPECT_EQ(printed.count("The form FixtureForm does not build whole: child row 2 \"orphan\": its parent \"nowhere\""),
+            1)
       << printed.summary();
-  for (const char* part : {"property row 1: \"dial\" has no property \"noSuchProperty\"", "connection row 1: \"dial\" has no signal noSuchSignal(int)",
+  for (const char* part : {"property row 1: \"dial\" has no property \"noSuchProperty\"",
+                           "connection row 1: \"dial\" has no signal noSuchSignal(int)",
                            "connection row 3: no child \"ghost\" is built", "in forms/FormBuilder"})
     EXPECT_EQ(printed.count(QString::fromLatin1(part)), 1) << part << "\n" << printed.summary();
   // A whole form says nothing.

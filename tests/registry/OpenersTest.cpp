@@ -29,7 +29,8 @@ TEST(Openers, OpenAnyEditorPlacesTheFrame)
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(f.frameOf(library)->geometry(), frame);
   // Windows it does not reopen.
-  for (EId id : {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorSetup, EId(21), EId(-4), EId(99)})
+  for (EId id : {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorSetup, EId(21),
+                 EId(-4), EId(99)})
     EXPECT_EQ(f.s().open_any_editor(id, &frame, 0), nullptr) << int(id);
   EXPECT_EQ(f.s().editors().size(), 1);
   EXPECT_EQ(f.s().editors2().size(), 1);

@@ -3,6 +3,7 @@
 // model (whose backup-effect element lacks the VU values) and on a fixture model that has them.
 #include "RegistryFixtures.h"
 
+#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"
@@ -11,7 +12,6 @@
 #include "Widgets/CToggleControl.h"
 #include "online/OnlineFixtures.h"
 #include "support/PrintedLines.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include <QTest>
 
@@ -21,9 +21,9 @@ namespace {
 
 using namespace AddOnValues;
 
-constexpr int kLeftType = 16;   // kEffectParam1
+constexpr int kLeftType = 16;  // kEffectParam1
 constexpr int kRightType = 20;  // kEffectParam5
-constexpr int kSpeed = 24;      // kEffectParam9
+constexpr int kSpeed = 24;  // kEffectParam9
 constexpr int kBackupEffect = int(Elem::kBackupEffect);
 constexpr int kEffectVUType = 45;
 
@@ -58,7 +58,10 @@ protected:
     prepareUnit(f.s(), unit);
     return qobject_cast<Reelvane*>(f.s().editor_reel_vane_helper(-1, unit));
   }
-  void set(int param, int unit, long v) { f.s().setIndParam(kEffect, param, unit, v, TServerValues::dirtyAllFlags(), kPostNone); }
+  void set(int param, int unit, long v)
+  {
+    f.s().setIndParam(kEffect, param, unit, v, TServerValues::dirtyAllFlags(), kPostNone);
+  }
 };
 
 TEST_F(TapeDeck, ColoursAndPicturesFollowTheTapeTypes)
@@ -118,7 +121,8 @@ TEST_F(TapeDeck, TheRecordLookMovesTheReelsAndTheLevelMeters)
   EXPECT_EQ(w->recordState(), 1);
   EXPECT_EQ(left->imageGroup(), 1);
   EXPECT_EQ(right->imageGroup(), 1);
-  EXPECT_EQ(right->pos(), QPoint(left->x() + left->width(), left->y())) << "the right reel starts where the left one ends";
+  EXPECT_EQ(right->pos(), QPoint(left->x() + left->width(), left->y()))
+      << "the right reel starts where the left one ends";
   EXPECT_EQ(level1->namedAddress(), "FEkMeterEffectRaw/kMeterVU5");
   EXPECT_EQ(level2->namedAddress(), "FEkMeterEffectRaw/kMeterVU6");
   EXPECT_EQ(level1->mem_channel(), 2);
@@ -150,7 +154,8 @@ TEST_F(TapeDeck, OpensWithoutAReportAndAsksOnlyForMetersTheDeviceHas)
     ASSERT_NE(meter, nullptr);
     const int element = f.s().translateElementIndex(meter->mem_library(), meter->mem_element());
     EXPECT_EQ(element, 384) << name;
-    EXPECT_FALSE(TMeterObserverProxy::hasMeterChannel(ulong(element), ulong(meter->mem_index()), meter->mem_channel())) << name;
+    EXPECT_FALSE(TMeterObserverProxy::hasMeterChannel(ulong(element), ulong(meter->mem_index()), meter->mem_channel()))
+        << name;
   }
   EXPECT_TRUE(TMeterObserverProxy::hasMeterChannel(384, 19, 3)) << "the last effect meter";
   w->handleRecord(true);
@@ -167,9 +172,9 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
   auto* toggle = w->findChild<CToggleControl*>("vuAdjustToggle");
   auto* dial = w->findChild<CDial*>("vuAdjustDial");
   auto lookIs = [&](int mode) {
-    return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1)
-        && w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0)
-        && w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0);
+    return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1) &&
+           w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0) &&
+           w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0);
   };
   EXPECT_TRUE(lookIs(0)) << "a new form shows the second meter pair";
   QTest::mouseClick(toggle, Qt::LeftButton);

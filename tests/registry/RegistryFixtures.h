@@ -6,10 +6,10 @@
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
 
+#include "WindowManager/WindowRegistry.h"
 #include "forms/AddOnFrame.h"
 #include "forms/HelperWindows.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "WindowManager/WindowRegistry.h"
 
 #include <QAtomicInt>
 #include <QMdiSubWindow>
@@ -51,7 +51,10 @@ struct RegistryFixture : ServerFixture {
     return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
   }
   // Whether the window's frame is shown and the workspace's active frame.
-  bool isActive(QWidget* window) { return frameOf(window) && frameOf(window)->isVisible() && area()->activeSubWindow() == frameOf(window); }
+  bool isActive(QWidget* window)
+  {
+    return frameOf(window) && frameOf(window)->isVisible() && area()->activeSubWindow() == frameOf(window);
+  }
   static void flush() { EditorWorkspace::flushDeletes(); }
 
   // Calls the form's effectChanged `calls` times on another thread; true when as many deferred
@@ -88,4 +91,3 @@ struct RegistryFixture : ServerFixture {
     return true;
   }
 };
-

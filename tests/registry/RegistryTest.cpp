@@ -2,8 +2,8 @@
 // fonts, the close operations and the window states written back.
 #include "RegistryFixtures.h"
 
-#include "WindowManager/EditorWindowState.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "WindowManager/EditorWindowState.h"
 #include "support/PrintedLines.h"
 
 #include <QDialog>
@@ -198,7 +198,8 @@ TEST(Registry, NewWindowFontsGrowOnceARaiseLeavesThem)
 {
   RegistryFixture f;
   auto open = [&] {
-    return handleGenericMorraActions<FontForm, int>(nullptr, EId::kEditorSurround, -1, &f.s(), nullptr, nullptr, nullptr, false);
+    return handleGenericMorraActions<FontForm, int>(nullptr, EId::kEditorSurround, -1, &f.s(), nullptr, nullptr,
+                                                    nullptr, false);
   };
   FontForm* w = open();
   ASSERT_NE(w, nullptr);
@@ -254,8 +255,8 @@ TEST(Registry, CloseAllOrderAndCloseWithoutLibrary)
   EXPECT_TRUE(f.s().editors().isEmpty());
 
   // A library that refuses stays open and in its list.
-  VetoLibrary* veto = handleGenericMorraActions<VetoLibrary, int>(nullptr, EId::kEditorSceneLibrary, -1, &f.s(), nullptr,
-                                                                  nullptr, nullptr, false);
+  VetoLibrary* veto = handleGenericMorraActions<VetoLibrary, int>(nullptr, EId::kEditorSceneLibrary, -1, &f.s(),
+                                                                  nullptr, nullptr, nullptr, false);
   ASSERT_NE(veto, nullptr);
   f.s().window_closeAll(0);
   f.flush();
@@ -284,8 +285,8 @@ TEST(Registry, CloseAllWalksGuardedCopies)
 {
   RegistryFixture f;
   int first = -1, second = -2;
-  auto* taker = handleGenericMorraActions<TakesAnotherWith, int>(&first, EId::kEditorTolk60s, -1, &f.s(), nullptr, nullptr,
-                                                                 nullptr, false);
+  auto* taker = handleGenericMorraActions<TakesAnotherWith, int>(&first, EId::kEditorTolk60s, -1, &f.s(), nullptr,
+                                                                 nullptr, nullptr, false);
   QWidget* victim = f.s().editor_sscomps_helper(-1, 1);
   ASSERT_NE(taker, nullptr);
   ASSERT_NE(victim, nullptr);
@@ -346,15 +347,15 @@ TEST(Registry, ExtraConsoleWindowLocksItsSelector)
 {
   RegistryFixture f;
   int channel = 4;
-  SelectedChannel* main = handleGenericMorraActions<SelectedChannel, int>(&channel, EId::kEditorSelectedChannel, -1, &f.s(),
-                                                                          nullptr, nullptr, nullptr, false);
+  SelectedChannel* main = handleGenericMorraActions<SelectedChannel, int>(&channel, EId::kEditorSelectedChannel, -1,
+                                                                          &f.s(), nullptr, nullptr, nullptr, false);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(f.s().currentChannel(), 4) << "the request selects its channel";
   ASSERT_NE(TMemAPIBasic::Server(main), nullptr);
   EXPECT_FALSE(TMemAPIBasic::Server(main)->locked());
   int request = -6;
-  SelectedChannel* extra = handleGenericMorraActions<SelectedChannel, int>(&request, EId::kEditorSelectedChannel, -1, &f.s(),
-                                                                           nullptr, nullptr, nullptr, false);
+  SelectedChannel* extra = handleGenericMorraActions<SelectedChannel, int>(&request, EId::kEditorSelectedChannel, -1,
+                                                                           &f.s(), nullptr, nullptr, nullptr, false);
   ASSERT_NE(extra, nullptr);
   EXPECT_NE(extra, main);
   ASSERT_NE(TMemAPIBasic::Server(extra), nullptr);
@@ -362,7 +363,6 @@ TEST(Registry, ExtraConsoleWindowLocksItsSelector)
   EXPECT_FALSE(TMemAPIBasic::Server(extra)->connectionState());
   EXPECT_EQ(f.s().editors2().size(), 1);
 }
-
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // status with label and button in step.
 #include "RegistryFixtures.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CFader.h"
 #include "Widgets/COnOffButton.h"
@@ -14,8 +16,6 @@
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/support/Utilities.h"
 #include "online/OnlineFixtures.h"
 
 #include <QLabel>
@@ -234,7 +234,8 @@ TEST_P(ReverbForms, ChildrenAreAsDesigned)
   for (int i = 0; i < 14; ++i)
     EXPECT_EQ(dials[i], QLatin1String(kind().dials[i % 2])) << i;
   auto* label = part<CPixmapSwitcher>(w.get(), "@OpenCloseLabel");
-  EXPECT_EQ(label->imageList(), picture("Reverb$OpenLabel.png;Reverb$CloseLabel.png;Reverb$CloseLabel.png;Reverb$CloseLabel.png"));
+  EXPECT_EQ(label->imageList(),
+            picture("Reverb$OpenLabel.png;Reverb$CloseLabel.png;Reverb$CloseLabel.png;Reverb$CloseLabel.png"));
   auto* mix = part<CFader>(w.get(), "@MixFader");
   EXPECT_EQ(mix->namedAddress(), "FEkEffect/kEffectMix");
   EXPECT_EQ(mix->orientation(), Qt::Horizontal);
@@ -254,9 +255,10 @@ TEST_P(ReverbForms, ChildrenAreAsDesigned)
   EXPECT_TRUE(part<QLabel>(w.get(), "#Input")->hasScaledContents());
 
   // Every picture the form names is in the image library.
-  QStringList names = {picture("ReverbBack_$.png"), picture("Reverb$ParamsOpen.png"), picture("Reverb$ParamsClose.png"),
-                       picture("ReverbParamsMove$.png"), picture("ReverbSlider$.png"), picture("Reverb$AZOff.png"),
-                       picture("Reverb$AZOn.png"), picture("Zoln$_MeterInput.png"), "ZolnMeter.png"};
+  QStringList names = {
+      picture("ReverbBack_$.png"),      picture("Reverb$ParamsOpen.png"), picture("Reverb$ParamsClose.png"),
+      picture("ReverbParamsMove$.png"), picture("ReverbSlider$.png"),     picture("Reverb$AZOff.png"),
+      picture("Reverb$AZOn.png"),       picture("Zoln$_MeterInput.png"),  "ZolnMeter.png"};
   names << grid->imageList().split(';') << menu->imageList() << zoomIn->imageList().split(';')
         << zoomOut->imageList().split(';') << dials << label->imageList().split(';');
   for (QString n : names)
@@ -334,10 +336,13 @@ TEST_P(ReverbForms, FamilyRuleKeepsGreysAndCloses)
   ASSERT_TRUE(RegistryFixture::keptWhileHidden(w, [&] { set(kEffect, kType, 1, kind().type == 52 ? 53 : 52); }))
       << "a hidden form does nothing";
   QCoreApplication::postEvent(w, new QEvent(CAddOnForm::kRebuildEvent));
-  ASSERT_TRUE(runUntil([&] {
-    RegistryFixture::flush();
-    return w.isNull();
-  }, 10)) << "another type closes the form";
+  ASSERT_TRUE(runUntil(
+      [&] {
+        RegistryFixture::flush();
+        return w.isNull();
+      },
+      10))
+      << "another type closes the form";
 }
 
 TEST_P(ReverbForms, ADisabledAddOnOrAnotherTypeClosesAtOpening)
@@ -346,10 +351,12 @@ TEST_P(ReverbForms, ADisabledAddOnOrAnotherTypeClosesAtOpening)
   set(kEffect, kType, 2, kind().type);
   QPointer<CReverbForm> w = kind().open(f.s(), 2);
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(runUntil([&] {
-    RegistryFixture::flush();
-    return w.isNull();
-  }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        RegistryFixture::flush();
+        return w.isNull();
+      },
+      10));
   prepare(2);
   set(kEffect, kUtility, 2, 0);
   QPointer<CReverbForm> greyed = kind().open(f.s(), 2);
@@ -458,7 +465,8 @@ TEST_P(ReverbForms, MixFaderShowsTheEffectsMixText)
   EXPECT_NE(shown, QStringLiteral("None"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reverbs, ReverbForms, ::testing::Range(0, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kKinds[info.param].word); });
+INSTANTIATE_TEST_SUITE_P(Reverbs, ReverbForms, ::testing::Range(0, 3), [](const ::testing::TestParamInfo<int>& info) {
+  return std::string(kKinds[info.param].word);
+});
 
 }  // namespace

@@ -91,12 +91,12 @@ TEST(SavedWindows, OneRecordByteForByte)
   QWidget* w = findEditor<genericEditor>(f.s().editors());
   f.frameOf(w)->setGeometry(10, 20, 300, 200);
   f.s().updateUIState();
-  const QByteArray expected = hex(
-      "00000003 00000004 0031 0031"            // "11"
-      "00000008 0000000a 00000014 00000135 000000db"  // QRect(10, 20, 300x200): left, top, right, bottom
-      "00000000 ffffffff"                       // no private data
-      "00000000 ffffffff"                       // no effect unit: the main window follows the selection
-      "00000000 ffffffff 00000000 ffffffff 00000000 ffffffff 00000000 ffffffff");
+  const QByteArray expected =
+      hex("00000003 00000004 0031 0031"  // "11"
+          "00000008 0000000a 00000014 00000135 000000db"  // QRect(10, 20, 300x200): left, top, right, bottom
+          "00000000 ffffffff"  // no private data
+          "00000000 ffffffff"  // no effect unit: the main window follows the selection
+          "00000000 ffffffff 00000000 ffffffff 00000000 ffffffff 00000000 ffffffff");
   EXPECT_EQ(savedRecords(f.s().uiState()).toHex(' '), expected.toHex(' '));
 }
 
@@ -171,10 +171,13 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
         {QStringLiteral("11"), b, QVariant(), 0}},
        [&b](RegistryFixture& f) {
          ASSERT_EQ(f.s().editors().size(), 1);
-         EXPECT_EQ(f.frameOf(findEditor<genericEditor>(f.s().editors()))->geometry(), b) << "the records after are opened";
+         EXPECT_EQ(f.frameOf(findEditor<genericEditor>(f.s().editors()))->geometry(), b)
+             << "the records after are opened";
        }},
       {"repeated identifiers: one window at the last place",
-       {{QStringLiteral("11"), a, QVariant(), 0}, {QStringLiteral("11"), b, QVariant(), 2}, {QStringLiteral("5"), a, 1, QVariant()},
+       {{QStringLiteral("11"), a, QVariant(), 0},
+        {QStringLiteral("11"), b, QVariant(), 2},
+        {QStringLiteral("5"), a, 1, QVariant()},
         {QStringLiteral("9"), b, 3, QVariant()}},
        [&b](RegistryFixture& f) {
          ASSERT_EQ(f.s().editors().size(), 2);

@@ -1,9 +1,10 @@
 // The console's surround editor opened through the registry: its form, the speaker keys and their
 // one undo step, the layout and labels per surround mode, the channel list per pair mode, the mode
 // question, name editing and the channel it edits.
-#include "RegistryFixtures.h"
 #include "forms/SurroundEditor.h"
+#include "RegistryFixtures.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
@@ -12,7 +13,6 @@
 #include "Widgets/CPopupLabel.h"
 #include "Widgets/CSurround.h"
 #include "Widgets/CSurroundPanel.h"
-#include "KernelLayer/proxies/NameObserver.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 
 // Answers the next question box with Yes or No and keeps its text.
 class BoxAnswerer : public QObject {
@@ -162,16 +161,19 @@ TEST_F(SurroundEditorTest, EachModeShowsItsKeysAndLabelsWithTheLowestBus)
   EXPECT_EQ(text(e, "txt_R"), "R (BUS 1)");
   EXPECT_EQ(text(e, "txt_C"), "C (BUS 3)") << "the lower of two buses";
   EXPECT_EQ(text(e, "txt_Bs"), "S (BUS 4)");
-  for (const char* name : {"txt_L", "txt_C", "txt_R", "txt_Bs", "se_TOPLEFT", "se_TOPCENTER", "se_TOPRIGHT", "se_BOTTOMCENTER"})
+  for (const char* name :
+       {"txt_L", "txt_C", "txt_R", "txt_Bs", "se_TOPLEFT", "se_TOPCENTER", "se_TOPRIGHT", "se_BOTTOMCENTER"})
     EXPECT_TRUE(shown(e, name)) << name;
-  for (const char* name : {"txt_Ls", "txt_Rs", "txt_LFE", "se_BOTTOMLEFT", "se_BOTTOMRIGHT", "se_divr_dial", "se_div_link"})
+  for (const char* name :
+       {"txt_Ls", "txt_Rs", "txt_LFE", "se_BOTTOMLEFT", "se_BOTTOMRIGHT", "se_divr_dial", "se_div_link"})
     EXPECT_FALSE(shown(e, name)) << name;
 
   write(Elem::kSceneSurroundMode, 0, 0, 3);
   EXPECT_EQ(text(e, "txt_Bs"), "Bs (BUS 6)");
   EXPECT_EQ(text(e, "txt_LFE"), "(BUS 7)");
   EXPECT_EQ(text(e, "txt_C"), "C (BUS 5)");
-  for (const char* name : {"se_TOPLEFT", "se_BOTTOMLEFT", "se_BOTTOMCENTER", "se_BOTTOMRIGHT", "txt_Ls", "txt_Rs", "txt_LFE"})
+  for (const char* name :
+       {"se_TOPLEFT", "se_BOTTOMLEFT", "se_BOTTOMCENTER", "se_BOTTOMRIGHT", "txt_Ls", "txt_Rs", "txt_LFE"})
     EXPECT_TRUE(shown(e, name)) << name;
   EXPECT_TRUE(shown(e, "se_divr_dial") && child(e, "se_divr_dial")->isEnabled());
   EXPECT_TRUE(shown(e, "se_div_link") && child(e, "se_div_link")->isEnabled());

@@ -1,8 +1,8 @@
 // The reverb shape model: the reference envelopes, the time mapping, the knob positions and their
 // inverses, the clamping setters and the curves.
 
-#include "Widgets/CReverbGraph/RevLine.h"
 #include "Widgets/CReverbGraph/RevShape.h"
+#include "Widgets/CReverbGraph/RevLine.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/FILTER.h"
 
@@ -226,8 +226,8 @@ TEST(RevShape, BandRatiosFromTheShelves)
   s.SetLowRatio_param(14);
   EXPECT_LT(s.mLine->mHiRatio, 0.5f);
   EXPECT_NEAR(s.mLine->mLowRatio, 1.4f, 0.1f);
-  const float expectedHigh = float(std::pow(
-      10.0, float(s.mHighShelf->power(10000, 44100) + s.mLowShelf->power(10000, 44100)) / 20.0));
+  const float expectedHigh =
+      float(std::pow(10.0, float(s.mHighShelf->power(10000, 44100) + s.mLowShelf->power(10000, 44100)) / 20.0));
   EXPECT_FLOAT_EQ(s.mLine->mHiRatio, expectedHigh);
   EXPECT_GT(s.mLine->mBandScale[2], s.mLine->mBandScale[0]);
 }
@@ -262,9 +262,9 @@ TEST(RevShape, Curves)
   s.GetFilterCurve(filter.data(), 256);
   for (float v : filter)
     EXPECT_GE(v, -96.0f);
-  EXPECT_LT(filter[0], -3.0f);     // 20 Hz under the 200 Hz high-pass
-  EXPECT_LT(filter[255], -3.0f);   // near 20 kHz over the 2 kHz low-pass
-  EXPECT_GT(filter[128], -3.0f);   // 632 Hz in the passband
+  EXPECT_LT(filter[0], -3.0f);  // 20 Hz under the 200 Hz high-pass
+  EXPECT_LT(filter[255], -3.0f);  // near 20 kHz over the 2 kHz low-pass
+  EXPECT_GT(filter[128], -3.0f);  // 632 Hz in the passband
 
   std::vector<float> rt(64);
   s.GetReverbTimeCurve(rt.data(), 64);

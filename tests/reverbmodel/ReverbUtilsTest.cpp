@@ -61,8 +61,8 @@ TEST(ReverbTables, StructuralFacts)
   const struct {
     int index;
     float lo, hi;
-  } ranges[] = {{1, 0, 69}, {2, 0, 10}, {3, 0, 1250}, {4, 0, 52}, {5, 34, 60}, {6, 0, 31},
-                {7, 1, 10}, {8, 1, 14}, {9, 0, 63}, {10, 1, 127}, {11, 0, 2}, {12, 1, 59}};
+  } ranges[] = {{1, 0, 69}, {2, 0, 10}, {3, 0, 1250}, {4, 0, 52},   {5, 34, 60}, {6, 0, 31},
+                {7, 1, 10}, {8, 1, 14}, {9, 0, 63},   {10, 1, 127}, {11, 0, 2},  {12, 1, 59}};
   const char* names[] = {"Large Hall", "Medium Hall", "Warm Room", "Woody Room", "Plate1", "Plate2"};
   ASSERT_EQ(kNumPrograms, 6);
   ASSERT_EQ(kNumParams, 46);
@@ -143,7 +143,7 @@ TEST(ReverbUtils, Texts)
     void (*convert)(float, char*);
     float value;
     const char* expected;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {ReverbUtils::Float2RevTimeStr, 0.5f, "500ms"},
       {ReverbUtils::Float2RevTimeStr, 0.3f, "300ms"},

@@ -4,11 +4,11 @@
 // popup's table and the stereo channel's bindings.
 #include "SelectedChannelFixtures.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPopup.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -60,7 +60,7 @@ TEST_F(SelectedChannelTest, TheCompressorTypeNamesItselfAndChoosesTheGainTable)
     const char* text;
     int table;
     const char* lowestGain;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {2, "COMPANDER(H)", 91, "-18.0dB"}, {0, "COMP", 90, "0.0dB"},         {3, "COMPANDER(S)", 91, "-18.0dB"},
       {1, "EXPANDER", 90, "0.0dB"},       {7, "WRONG", 90, "0.0dB"},

@@ -3,10 +3,10 @@
 // carried over, a locked extra view on its own) and the channel name.
 #include "SelectedChannelFixtures.h"
 
+#include "KernelLayer/proxies/NameObserver.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "KernelLayer/proxies/NameObserver.h"
 
 #include <QRect>
 
@@ -17,7 +17,7 @@ namespace {
 struct SectionCase {
   const char* name;
   const char* parent;  // null: the window
-  QRect geometry;      // with the matrix panel hidden
+  QRect geometry;  // with the matrix panel hidden
   bool fixed;
 };
 
@@ -159,7 +159,8 @@ TEST_F(SelectedChannelTest, ALockedExtraViewMovesAloneAndShowsTheGreyLibraryLabe
   s().setCurrentChannel(9);
   ASSERT_TRUE(waitFor([main] { return main->currentChannel() == 9 && !main->rebindPending(); }));
   EXPECT_EQ(extra->currentChannel(), 7) << "the locked view ignores the console";
-  for (const char* label : {"gate_libraryButtonDisable", "eq_libraryButtonDisable", "comp_libraryButtonDisable", "cs_libraryButtonDisable"}) {
+  for (const char* label : {"gate_libraryButtonDisable", "eq_libraryButtonDisable", "comp_libraryButtonDisable",
+                            "cs_libraryButtonDisable"}) {
     EXPECT_TRUE(shown(extra, label)) << label;
     EXPECT_FALSE(shown(main, label)) << label;
   }

@@ -3,13 +3,13 @@
 // rule over all its cases and the channel-on key's two forms in the window.
 #include "SectionFixtures.h"
 
-#include "Widgets/COnOffButton.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "forms/SelectedChannelRules.h"
-#include "forms/SelectedEffectUnit.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
+#include "Widgets/COnOffButton.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "dialogs/DialogFixtures.h"
+#include "forms/SelectedChannelRules.h"
+#include "forms/SelectedEffectUnit.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -68,8 +68,9 @@ TEST(SoloRule, TheKeyIsGreyWhenOffInTheProcessorOrLeftOutOfASolo)
       {{false, -1, 1, 0, 0, 0}, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(soloShowsGrey(c.state), c.grey) << c.state.input << " " << c.state.dspOn << " " << c.state.soloStatus << " "
-                                               << c.state.soloModule << " " << c.state.totalOn << " " << c.state.safe;
+    EXPECT_EQ(soloShowsGrey(c.state), c.grey)
+        << c.state.input << " " << c.state.dspOn << " " << c.state.soloStatus << " " << c.state.soloModule << " "
+        << c.state.totalOn << " " << c.state.safe;
 }
 
 class GroupsSoloTest : public SectionTest {
@@ -188,7 +189,7 @@ TEST_F(GroupsSoloTest, TheSoloRowsShowTheChannelOnKeyNormalOrGrey)
     int module;
     int safe;
     const char* key;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {3, 0, "grey"},   // not soloed, not safe
       {0, 0, "grey"},

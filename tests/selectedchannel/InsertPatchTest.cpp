@@ -20,7 +20,7 @@ TEST(InsertOutPorts, EachSelectionNumberNamesItsPort)
   const struct {
     int selection;
     long element, parameter, channel;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 0, 0, 0},          {1, kSlot, 0, 0},        {3, kSlot, 2, 0},       {16, kSlot, 15, 0},
       {17, kSlot, 0, 1},     {96, kSlot, 15, 5},      {97, kOmni, 0, 0},      {98, kOmni, 0, 1},
@@ -111,7 +111,7 @@ TEST_F(InsertPatchTest, AChoiceClearsTheOldPatchThenWritesTheNewPort)
     const char* entry;
     int element, parameter, channel;
     long source;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"FX3-2", kEffect, 1, 2, 18},
       {"S2-1", kSlot, 0, 1, 36},

@@ -19,7 +19,7 @@ QList<QWidget*> covers(QWidget* parent)
 TEST_F(SelectedChannelTest, ChannelNumbersMapToTheirTypes)
 {
   SelectedChannel w;
-  const int cases[][2] = {{0, 0},  {39, 0}, {40, 1}, {47, 1}, {48, 2}, {55, 2}, {56, 4},
+  const int cases[][2] = {{0, 0},  {39, 0}, {40, 1}, {47, 1},  {48, 2},  {55, 2},  {56, 4},
                           {57, 4}, {58, 5}, {73, 5}, {74, -1}, {-1, -1}, {200, -1}};
   for (const auto& c : cases)
     EXPECT_EQ(w.channelType(c[0]), c[1]) << c[0];

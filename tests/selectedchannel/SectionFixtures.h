@@ -5,10 +5,10 @@
 
 #include "SelectedChannelFixtures.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QStringList>
 

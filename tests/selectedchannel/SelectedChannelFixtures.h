@@ -3,11 +3,11 @@
 // the window's own events.
 #pragma once
 
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "forms/SelectedChannel.h"
 #include "WindowManager/WindowRegistry.h"
+#include "forms/SelectedChannel.h"
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
 

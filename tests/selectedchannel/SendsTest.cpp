@@ -3,11 +3,11 @@
 // bound per channel type, and the aux notifiers' channel check.
 #include "SectionFixtures.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 

@@ -33,7 +33,8 @@ TEST(Delivery, TwoObjectsOfOneKeyShareTheRelayAndBothAreUpdated)
   ASSERT_NE(relay, nullptr);
   EXPECT_EQ(relay->attachedCount(), 2);
   EXPECT_EQ(relay->thread(), QThread::currentThread());
-  f.server->setIndParam(kFader, 0, 4, f.server->getIndParam(kFader, 0, 4) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 4, f.server->getIndParam(kFader, 0, 4) + 1, TServerValues::dirtyAllFlags(),
+                        kPostToDevice);
   EXPECT_TRUE(pumpUntil([&] { return a.onGui.load() > 0 && b.onGui.load() > 0; }));
   f.server->unregisterObserver(&a, key);
   EXPECT_EQ(relay->attachedCount(), 1);
@@ -54,7 +55,8 @@ TEST(Delivery, BurstsFromSeveralThreads)
     f.server->registerObserver(queued.back().get(), TServerValues::buildUniqueKey(kFader, 0, quint32(c)));
     // Direct delivery: the object is called on the writing thread and asks for an update.
     direct.push_back(std::make_unique<BoundObject>());
-    f.server->registerObserver(direct.back().get(), TServerValues::buildUniqueKey(kFader, 1, quint32(c)), nullptr, true);
+    f.server->registerObserver(direct.back().get(), TServerValues::buildUniqueKey(kFader, 1, quint32(c)), nullptr,
+                               true);
   }
   QList<long> values;
   for (int c = 0; c < kThreads * kChannelsEach; ++c)
@@ -67,7 +69,8 @@ TEST(Delivery, BurstsFromSeveralThreads)
         for (int i = 0; i < kChannelsEach; ++i) {
           const int c = t * kChannelsEach + i;
           f.server->setIndParam(kFader, 0, c, values.at(c), TServerValues::dirtyAllFlags(), kPostToDevice);
-          f.server->setIndParamAndDirty(kFader, 1, c, f.server->getIndParam(kFader, 1, c) ^ 1, TServerValues::dirtyAllFlags());
+          f.server->setIndParamAndDirty(kFader, 1, c, f.server->getIndParam(kFader, 1, c) ^ 1,
+                                        TServerValues::dirtyAllFlags());
         }
     });
   }
@@ -108,7 +111,8 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
   auto bound = std::make_unique<BoundObject>();
   f.server->registerObserver(bound.get(), TServerValues::buildUniqueKey(kFader, 0, 9), nullptr, true);
   std::thread writer([&] {
-    f.server->setIndParamAndDirty(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags());
+    f.server->setIndParamAndDirty(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1,
+                                  TServerValues::dirtyAllFlags());
   });
   writer.join();
   ASSERT_EQ(bound->pendingEvents(), 1);
@@ -118,7 +122,8 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(life->pending.loadAcquire(), 0);
   // Later changes of the key reach nobody.
-  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags(), kPostNone);
+  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags(),
+                        kPostNone);
   EXPECT_EQ(f.server->findObserver(TServerValues::buildUniqueKey(kFader, 0, 9))->attachedCount(), 0);
 }
 
@@ -129,7 +134,8 @@ TEST(Delivery, SuspendedAlertsAreDroppedAndTheWriteIsAlertedAfterTheResume)
   f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 11));
   f.server->suspendNotifications();
   EXPECT_TRUE(f.server->blocked());
-  f.server->setIndParam(kFader, 0, 11, f.server->getIndParam(kFader, 0, 11) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(kFader, 0, 11, f.server->getIndParam(kFader, 0, 11) + 1, TServerValues::dirtyAllFlags(),
+                        kPostToDevice);
   // A scan still sends; nobody is told while suspended.
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 1);
@@ -149,7 +155,8 @@ TEST(Delivery, ProhibitedNotificationsTellNobody)
   // on the GUI thread would tell the bound object at once.
   underServerLock(*f.server, [&] {
     f.server->prohibitNotifications();
-    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
+    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TServerValues::dirtyAllFlags(),
+                          kPostToDevice);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(bound.onGui.load(), 0);
     EXPECT_EQ(bound.offGui.load(), 0);

@@ -3,8 +3,8 @@
 #include "ServerFixtures.h"
 #include "TovraSimulator.h"
 
-#include "memAPI2/CElement.h"
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
+#include "memAPI2/CElement.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <gtest/gtest.h>

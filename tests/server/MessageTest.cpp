@@ -52,7 +52,8 @@ TEST(ParamMessage, RequestBytesAndNoAddress)
   const QList<QByteArray> sent = f.transport->messages();
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0].toHex(' '), bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x04, 0x24, 0x00, 0x00, 0xF7}).toHex(' '));
-  EXPECT_EQ(sent[1].toHex(' '), bytes({0xF0, 0x43, 0x32, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x01, 0x04, 0xF7}).toHex(' '));
+  EXPECT_EQ(sent[1].toHex(' '),
+            bytes({0xF0, 0x43, 0x32, 0x1E, 0x09, 0x03, 0x00, 0x00, 0x01, 0x01, 0x04, 0xF7}).toHex(' '));
 
   // The window element and anything past the model have no device address.
   f.transport->clear();
@@ -106,7 +107,8 @@ struct ConversionCase {
 TEST(ParamMessage, LibraryChannelAndIndexConversions)
 {
   ServerFixture f;
-  const ConversionCase channels[] = {{0, 1, 5, 256}, {9, 0, 5, 256}, {1, 2, 5, 261}, {4, 5, 5, 5}, {5, 3, 7, 7}, {12, 3, 7, 7}};
+  const ConversionCase channels[] = {{0, 1, 5, 256}, {9, 0, 5, 256}, {1, 2, 5, 261},
+                                     {4, 5, 5, 5},   {5, 3, 7, 7},   {12, 3, 7, 7}};
   for (const ConversionCase& c : channels)
     EXPECT_EQ(f.server->convertChToParamChng(c.kind, c.bank, c.channel), c.toParam) << c.kind;
   unsigned short bank = 9, channel = 261;

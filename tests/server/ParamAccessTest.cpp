@@ -91,7 +91,9 @@ TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 TEST(ParamAccess, WriteWithoutPostActionIsNotSent)
 {
   ServerFixture f;
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1), TServerValues::dirtyAllFlags(), kPostNone), 0);
+  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1),
+                                  TServerValues::dirtyAllFlags(), kPostNone),
+            0);
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0);
 }
@@ -187,10 +189,12 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
 TEST(ParamAccess, ChannelMaps)
 {
   ServerFixture f;
-  const int translate[][2] = {{-4, 0}, {0, 0}, {55, 55}, {56, 40}, {71, 55}, {72, 56}, {97, 81}, {98, 154}, {109, 165}, {200, 165}};
+  const int translate[][2] = {{-4, 0},  {0, 0},   {55, 55},  {56, 40},   {71, 55},
+                              {72, 56}, {97, 81}, {98, 154}, {109, 165}, {200, 165}};
   for (const auto& c : translate)
     EXPECT_EQ(f.server->translateChannel(c[0]), c[1]) << c[0];
-  const int normal[][2] = {{55, 55}, {56, 0}, {63, 7}, {64, 0}, {71, 7}, {72, 0}, {73, 1}, {74, 0}, {97, 23}, {98, 0}, {105, 7}, {106, 0}, {109, 3}, {400, 3}};
+  const int normal[][2] = {{55, 55}, {56, 0},  {63, 7}, {64, 0},  {71, 7},  {72, 0},  {73, 1},
+                           {74, 0},  {97, 23}, {98, 0}, {105, 7}, {106, 0}, {109, 3}, {400, 3}};
   for (const auto& c : normal)
     EXPECT_EQ(f.server->normalizeCh(c[0]), c[1]) << c[0];
 }
@@ -237,7 +241,8 @@ TEST(ParamAccess, ChannelSelectionAndRemoteLayers)
 TEST(ParamAccess, SerialChannelNumbers)
 {
   ServerFixture f;
-  const int cases[][3] = {{0, 0, 0}, {31, 0, 31}, {48, 1, 0}, {55, 1, 7}, {40, 2, 0}, {47, 2, 7}, {56, 4, 0}, {57, 4, 1}, {35, 0, 0}, {99, 0, 0}};
+  const int cases[][3] = {{0, 0, 0},  {31, 0, 31}, {48, 1, 0}, {55, 1, 7}, {40, 2, 0},
+                          {47, 2, 7}, {56, 4, 0},  {57, 4, 1}, {35, 0, 0}, {99, 0, 0}};
   for (const auto& c : cases) {
     unsigned short kind = 9, index = 9;
     f.server->resolveSerialChannelNumber(c[0], kind, index);
@@ -297,9 +302,10 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
     int (*entry)(long);
   };
   // The input gate; the compressors of the inputs, buses, AUX, matrices and stereo outputs.
-  const Case cases[] = {{29, 5, kLibGate, 2, &getGatePresetLibFromType},  {30, 3, kLibComp, 4, &getCompPresetLibFromType},
-                        {44, 3, kLibComp, 4, &getCompPresetLibFromType},  {58, 3, kLibComp, 4, &getCompPresetLibFromType},
-                        {70, 3, kLibComp, 4, &getCompPresetLibFromType},  {80, 3, kLibComp, 4, &getCompPresetLibFromType}};
+  const Case cases[] = {
+      {29, 5, kLibGate, 2, &getGatePresetLibFromType}, {30, 3, kLibComp, 4, &getCompPresetLibFromType},
+      {44, 3, kLibComp, 4, &getCompPresetLibFromType}, {58, 3, kLibComp, 4, &getCompPresetLibFromType},
+      {70, 3, kLibComp, 4, &getCompPresetLibFromType}, {80, 3, kLibComp, 4, &getCompPresetLibFromType}};
   for (const Case& c : cases) {
     CLibraryBase* presets = s.libraryAt(c.kind);
     ASSERT_NE(presets, nullptr);
@@ -311,12 +317,15 @@ TEST(ParamAccess, GateAndCompressorDefaultsComeFromThePresetOfTheirType)
     int fromPreset = 0;
     std::map<unsigned long, qint32> first;
     for (int type = 0; type < c.types; ++type) {
-      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TServerValues::dirtyAllWOkarvFlags(), kPostNone), 0);
+      ASSERT_EQ(s.setIndParam(int(c.element), int(c.typeParam), channel, type, TServerValues::dirtyAllWOkarvFlags(),
+                              kPostNone),
+                0);
       ASSERT_EQ(s.getIndParam(c.element, c.typeParam, channel), type);
       for (unsigned long p = 0; p < s.getNumParams(c.element); ++p) {
         qint32 stored = 0;
         s.lock();
-        const qint16 read = presets->ExtractIndParam(quint16(c.entry(type)), quint16(c.element), quint16(p), 0, &stored);
+        const qint16 read =
+            presets->ExtractIndParam(quint16(c.entry(type)), quint16(c.element), quint16(p), 0, &stored);
         s.unlock();
         long value = -12345;
         // A parameter the preset record does not keep has no preset default.

@@ -3,13 +3,13 @@
 // GUI thread's delivery of posted events.
 #pragma once
 
-#include "KernelLayer/values/ServerValues.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/proxies/MemProxyBasic.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/server/ServerLock.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/threads/TMutex.h"
 
 #include <QCoreApplication>
@@ -153,7 +153,8 @@ public:
   }
   long getIndParam(unsigned long element, unsigned long param, int channel, unsigned char flags = 0) const override
   {
-    return element == kAutomixInfo && param == 0 ? sequenceStatus.load() : TMemAPI::getIndParam(element, param, channel, flags);
+    return element == kAutomixInfo && param == 0 ? sequenceStatus.load()
+                                                 : TMemAPI::getIndParam(element, param, channel, flags);
   }
   static constexpr unsigned long kAutomixInfo = 341;
   std::atomic<long> sequenceStatus{1};  // stopped

@@ -5,10 +5,10 @@
 #include "ServerFixtures.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "memAPI2/effects/fx_typeStart.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "TovraSimulator.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ TEST(SimulatorPowerOn, TheEffectUnitHoldsAFactoryProgramWhole)
   EXPECT_EQ(held, title);
   EXPECT_FALSE(title.trimmed().isEmpty());
   for (int w = 0; w < kFxNumWords; ++w)
-    EXPECT_EQ(device.value({1, kEffect, quint8(kFirstWord + w), 0}), (record[20 + 2 * w] << 8) | record[21 + 2 * w]) << w;
+    EXPECT_EQ(device.value({1, kEffect, quint8(kFirstWord + w), 0}), (record[20 + 2 * w] << 8) | record[21 + 2 * w])
+        << w;
   EXPECT_EQ(device.value({1, kEffect, 48, 0}), record[84]) << "the mix";
 }
 
@@ -122,9 +123,8 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
       if (e >= kFxNumPrmCtl || FxTables::isSecondWord(type, o))
         continue;
       const FX_PRMCTL& r = fx_prmCtl[e];
-      const qint32 whole = r.max >= kFxTwoWordMax
-          ? fxTwoWordValue(r, v, device.value({1, kEffect, quint8(kFirstWord + o + 1), 0}))
-          : v;
+      const qint32 whole =
+          r.max >= kFxTwoWordMax ? fxTwoWordValue(r, v, device.value({1, kEffect, quint8(kFirstWord + o + 1), 0})) : v;
       EXPECT_GE(whole, r.min) << type << " " << o;
       EXPECT_LE(whole, r.max) << "type " << type << " word " << o << " (" << r.name << ")";
     }

@@ -3,9 +3,9 @@
 // run in the unit is refused, and the unit keeps its type and its words. The host's presets say
 // which of them the device refuses.
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "memAPI2/effects/fx_typeStart.h"
 #include "SimulatorPresets.h"
 #include "TovraSimulator.h"
+#include "memAPI2/effects/fx_typeStart.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST(SimulatorTypeChange, TheUnitHoldsTheNewTypesOwnWordsOrRefusesTheType)
 {
   for (const TypeChange& c : kTypeChanges) {
     for (const bool fromEditor : {true, false}) {
-      SCOPED_TRACE(testing::Message() << c.what << (fromEditor ? ", written by the editor" : ", changed at the device"));
+      SCOPED_TRACE(testing::Message() << c.what
+                                      << (fromEditor ? ", written by the editor" : ", changed at the device"));
       TovraSimulator device(0);
       const TovraSimulator::Address type{1, kEffect, kType, c.unit};
       ASSERT_FALSE(device.changeAtDevice(type, c.before).isEmpty());
@@ -122,7 +123,8 @@ TEST(SimulatorTypeChange, TheHostsPresetsNameEachTypeTheDeviceRefuses)
     EXPECT_EQ(refused.size(), c.refused) << c.arguments.join(u' ').toStdString();
     if (!refused.isEmpty()) {
       EXPECT_TRUE(refused.first().contains(QLatin1String(c.names))) << refused.first().toStdString();
-      EXPECT_TRUE(refused.first().contains(QLatin1String("does not take effect type"))) << refused.first().toStdString();
+      EXPECT_TRUE(refused.first().contains(QLatin1String("does not take effect type")))
+          << refused.first().toStdString();
     }
   }
 }

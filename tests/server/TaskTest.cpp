@@ -98,9 +98,7 @@ TEST(Task, ObserverWritingDuringItsElementsDelivery)
   WritingObject writer;
   f.server->registerObserver(&writer, TServerValues::buildUniqueKey(kFader, 0, 1));
   const long nested = next(1, 1);
-  writer.action = [&] {
-    f.server->setIndParam(kFader, 1, 1, nested, TServerValues::dirtyAllFlags(), kPostToDevice);
-  };
+  writer.action = [&] { f.server->setIndParam(kFader, 1, 1, nested, TServerValues::dirtyAllFlags(), kPostToDevice); };
   // Two changes left for the next delivery of the element, then a third written on this thread.
   f.server->suspendNotifications();
   f.server->setIndParam(kFader, 0, 1, next(0, 1), TServerValues::dirtyAllFlags(), kPostToDevice);

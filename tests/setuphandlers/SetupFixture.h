@@ -13,38 +13,41 @@
 
 class SetupFixture : public ::testing::Test, public ConsoleModelAccess {
 protected:
-    void SetUp() override
-    {
-        kind = ConsoleModelKind::Fixture;
-        root = model();
-        root->SetSceneRecalling(0);
-        root->SetRecalling(0);
-        reset();
-    }
-    void TearDown() override
-    {
-        root->SetSceneRecalling(0);
-        root->SetRecalling(0);
-    }
-    bool dirty(quint32 e, quint32 c, quint32 p, int set) const { return el(e)->GetIndParamDirty(c, p, 1u << set, 0) != 0; }
+  void SetUp() override
+  {
+    kind = ConsoleModelKind::Fixture;
+    root = model();
+    root->SetSceneRecalling(0);
+    root->SetRecalling(0);
+    reset();
+  }
+  void TearDown() override
+  {
+    root->SetSceneRecalling(0);
+    root->SetRecalling(0);
+  }
+  bool dirty(quint32 e, quint32 c, quint32 p, int set) const
+  {
+    return el(e)->GetIndParamDirty(c, p, 1u << set, 0) != 0;
+  }
 
 private:
-    static CMixerMemory* model()
-    {
-        static std::unique_ptr<ConsoleFixtureTables> tables;
-        static std::unique_ptr<CMixerMemory> memory;
-        if (!memory) {
-            tables = std::make_unique<ConsoleFixtureTables>(ConsoleFixture::consoleFixtureTables());
-            tables->setChannels(149, 32);
-            tables->setChannels(158, 2);
-            for (quint32 e : {89u, 134u, 178u, 184u, 194u, 364u})
-                tables->setChannels(e, 1);
-            tables->setChannels(290, 2);
-            for (int i = 0; i < 3; ++i)
-                tables->addParam(276, kParamKindBit, 0, 1, 0);
-            memory = std::make_unique<CMixerMemory>(tables->tables());
-            memory->Initialize();
-        }
-        return memory.get();
+  static CMixerMemory* model()
+  {
+    static std::unique_ptr<ConsoleFixtureTables> tables;
+    static std::unique_ptr<CMixerMemory> memory;
+    if (!memory) {
+      tables = std::make_unique<ConsoleFixtureTables>(ConsoleFixture::consoleFixtureTables());
+      tables->setChannels(149, 32);
+      tables->setChannels(158, 2);
+      for (quint32 e : {89u, 134u, 178u, 184u, 194u, 364u})
+        tables->setChannels(e, 1);
+      tables->setChannels(290, 2);
+      for (int i = 0; i < 3; ++i)
+        tables->addParam(276, kParamKindBit, 0, 1, 0);
+      memory = std::make_unique<CMixerMemory>(tables->tables());
+      memory->Initialize();
     }
+    return memory.get();
+  }
 };

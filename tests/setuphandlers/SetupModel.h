@@ -5,23 +5,23 @@
 
 class SetupModel : public HandlerModel {
 protected:
-    void TearDown() override
-    {
-        root->SetRecalling(0);
-        root->SetSceneRecalling(0);
-    }
+  void TearDown() override
+  {
+    root->SetRecalling(0);
+    root->SetSceneRecalling(0);
+  }
 
-    // The regular write, with its handler.
-    static qint16 write(quint32 e, quint32 c, quint32 p, qint32 v, quint32 mask = kDirtyAllFlags)
-    {
-        return el(e)->SetIndParam(c, p, v, mask);
-    }
-    // A stored value without range check or handler (the state a test starts from).
-    static void put(quint32 e, quint32 c, quint32 p, qint32 v) { el(e)->SetIndParamCore(c, p, v); }
+  // The regular write, with its handler.
+  static qint16 write(quint32 e, quint32 c, quint32 p, qint32 v, quint32 mask = kDirtyAllFlags)
+  {
+    return el(e)->SetIndParam(c, p, v, mask);
+  }
+  // A stored value without range check or handler (the state a test starts from).
+  static void put(quint32 e, quint32 c, quint32 p, qint32 v) { el(e)->SetIndParamCore(c, p, v); }
 
-    // Dirty set `set` of one value, cleared when asked.
-    static bool dirty(quint32 e, quint32 c, quint32 p, int set)
-    {
-        return el(e)->GetIndParamDirty(c, p, 1u << set, 0) != 0;
-    }
+  // Dirty set `set` of one value, cleared when asked.
+  static bool dirty(quint32 e, quint32 c, quint32 p, int set)
+  {
+    return el(e)->GetIndParamDirty(c, p, 1u << set, 0) != 0;
+  }
 };

@@ -2,8 +2,8 @@
 // with this thread as the GUI thread, as in the host. Built with TOVRA_TEST_HOLDS_LOOKUP, it holds
 // the element lookup table while the tests run, as the plug-in's start does for the symbolic
 // addresses of the window notifiers.
-#include "appserver/CAppServer.h"
 #include "KernelLayer/support/Utilities.h"
+#include "appserver/CAppServer.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/ProcessThreads.h"
 

@@ -41,8 +41,8 @@ public:
   MarshallEventCounter(const MarshallEventCounter&) = delete;
   MarshallEventCounter& operator=(const MarshallEventCounter&) = delete;
 
-  int plain() const { return m_plain; }     // 1256
-  int withInt() const { return m_withInt; } // 1257
+  int plain() const { return m_plain; }  // 1256
+  int withInt() const { return m_withInt; }  // 1257
   int total() const { return m_plain + m_withInt; }
   // How many of them were meant for objects of that class (or a class derived from it); a target
   // deleted before its call ran counts for none.

@@ -38,7 +38,7 @@ public:
   TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
-  rlimit m_old {};
+  rlimit m_old{};
   void (*m_signal)(int) = SIG_DFL;
 };
 
@@ -54,9 +54,9 @@ public:
     }
     const QByteArray options = "size=" + QByteArray::number(bytes);
     if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                options.constData())
-        != 0) {
-      m_why = QStringLiteral("no file system can be mounted here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                options.constData()) != 0) {
+      m_why =
+          QStringLiteral("no file system can be mounted here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
       return;
     }
     m_mounted = true;

@@ -2,11 +2,11 @@
 // and test programs that need the editor online with a device.
 #pragma once
 
+#include "HostMidiPorts.h"
+#include "KernelLayer/server/MemAPI.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
-#include "HostMidiPorts.h"
 #include "PlixPluginWrapper/InputOutput.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "PlixPluginWrapper/PluginFactory.h"
 #include "SimulatorPortSource.h"
 #include "THostAsyncOutput.h"
@@ -72,7 +72,8 @@ public:
   HostMidiPorts& ports() { return m_ports; }
   bool portsOpen() const
   {
-    return m_ports.isOpen(SimulatorPortSource::inputId(), false) && m_ports.isOpen(SimulatorPortSource::outputId(), true);
+    return m_ports.isOpen(SimulatorPortSource::inputId(), false) &&
+           m_ports.isOpen(SimulatorPortSource::outputId(), true);
   }
   TMemAPI* server() const { return static_cast<TMemAPI*>(m_outer->memapi()); }
   SimulatorPortSource& simulator() const { return *m_simulator; }

@@ -6,8 +6,8 @@
 #include "platform/files/WholeFileSave.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QFile>
+#include <QString>
 
 #include <csignal>
 #include <cstdlib>
@@ -17,17 +17,18 @@
 #include <unistd.h>
 
 enum class SaveKind {
-  Program,         // this program's own save
+  Program,  // this program's own save
   NamedTemporary,  // the toolkit's save where the file system has no unnamed files
-  NamedHeld,       // the same, its process still writing (it holds the file's lock)
+  NamedHeld,  // the same, its process still writing (it holds the file's lock)
 };
 
 // A save in a child process, started at construction: once half of the bytes are written the
 // child waits to be killed (at the latest when this goes).
 class SaveInChild {
 public:
-  SaveInChild(SaveKind kind, const QString& path, const QByteArray& bytes,
-              const TWholeFileSave::OwnName& ownName = [](const QString&) { return false; })
+  SaveInChild(
+      SaveKind kind, const QString& path, const QByteArray& bytes,
+      const TWholeFileSave::OwnName& ownName = [](const QString&) { return false; })
   {
     int ready[2];
     if (::pipe(ready) != 0)

@@ -6,13 +6,13 @@
 #include "memAPI2/scene/CSceneMemory.h"
 
 struct TSceneMemoryModel {
-    CMixerMemory root;
-    CSceneMemory* scenes = nullptr;
+  CMixerMemory root;
+  CSceneMemory* scenes = nullptr;
 
-    TSceneMemoryModel()
-    {
-        root.Initialize();
-        root.PowerOnReset();
-        scenes = dynamic_cast<CSceneMemory*>(root.GetLibrary()[0]);
-    }
+  TSceneMemoryModel()
+  {
+    root.Initialize();
+    root.PowerOnReset();
+    scenes = dynamic_cast<CSceneMemory*>(root.GetLibrary()[0]);
+  }
 };

@@ -21,8 +21,7 @@ struct SpecialFile {
 
 // The special files named <stem>-pipe<ext>, ... in the folder; the large file holds one byte more
 // than the bound.
-inline QList<SpecialFile> makeSpecialFiles(const QString& folder, const QString& stem, const QString& ext,
-                                           qint64 bound)
+inline QList<SpecialFile> makeSpecialFiles(const QString& folder, const QString& stem, const QString& ext, qint64 bound)
 {
   const auto name = [&](const char* kind) { return QDir(folder).filePath(stem + QLatin1String(kind) + ext); };
   QList<SpecialFile> files = {
@@ -46,9 +45,9 @@ inline QByteArray specialFileState(const QString& path)
   struct stat info {};
   if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
     return QByteArray("(missing)");
-  QByteArray state = QByteArray::number(quint32(info.st_mode)) + ' ' + QByteArray::number(qint64(info.st_size)) + ' '
-                     + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
-                     + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+  QByteArray state = QByteArray::number(quint32(info.st_mode)) + ' ' + QByteArray::number(qint64(info.st_size)) + ' ' +
+                     QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+                     QByteArray::number(qint64(info.st_mtim.tv_nsec));
   if (S_ISLNK(info.st_mode))
     state += ' ' + QFile::encodeName(QFileInfo(path).symLinkTarget());
   return state;

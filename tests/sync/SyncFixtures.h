@@ -4,12 +4,12 @@
 
 #include "bulk/BulkFixtures.h"
 
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "memAPI2/library/CEffectLibrary.h"
-#include "TovraSimulator.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "TovraSimulator.h"
+#include "memAPI2/CMixerMemory.h"
+#include "memAPI2/library/CEffectLibrary.h"
 
 #include <atomic>
 

@@ -2,8 +2,8 @@
 // result is reported with the texts of the prompt, and a prompt is asked once at a time.
 #include "SyncFixtures.h"
 
-#include "WindowManager/SyncPrompt.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "WindowManager/SyncPrompt.h"
 #include "forms/synchronization.h"
 
 #include <QButtonGroup>
@@ -72,7 +72,8 @@ struct PromptFixture : SimulatorFixture {
   {
     QStringList out;
     for (const auto& m : bulkMessages()) {
-      const QString entry = QStringLiteral("%1%2%3").arg(m.status == 0x20 ? '<' : '>').arg(QChar(m.letter)).arg(m.index);
+      const QString entry =
+          QStringLiteral("%1%2%3").arg(m.status == 0x20 ? '<' : '>').arg(QChar(m.letter)).arg(m.index);
       if (m.status == 0x20 || out.isEmpty() || out.last() != entry)
         out << entry;
     }
@@ -177,7 +178,8 @@ TEST(SyncPrompt, TheResultTexts)
   const struct {
     HRESULT result;
     QString text;
-  } cases[] = {{S_OK, {}}, {1223, {}}, {-15, automix}, {1460, kCableText}, {E_FAIL, kCableText}, {E_UNEXPECTED, kCableText}};
+  } cases[] = {{S_OK, {}},         {1223, {}},           {-15, automix},
+               {1460, kCableText}, {E_FAIL, kCableText}, {E_UNEXPECTED, kCableText}};
   for (const auto& c : cases)
     EXPECT_EQ(NS_SyncPrompt::failureText(c.result), c.text) << c.result;
 }

@@ -24,124 +24,130 @@ namespace {
 
 class FixedSystemPorts : public UniIMIDIPortAccessor {
 public:
-    FixedSystemPorts(QStringList inputs, QStringList outputs, bool* deleted = nullptr)
-        : m_inputs(std::move(inputs)), m_outputs(std::move(outputs)), m_deleted(deleted) {}
-    ~FixedSystemPorts() override
-    {
-        if (m_deleted)
-            *m_deleted = true;
-    }
-    QString systemPortName(int index, bool output) override { return (output ? m_outputs : m_inputs).value(index); }
-    int numberOfSystemPorts(bool output) override { return static_cast<int>((output ? m_outputs : m_inputs).size()); }
+  FixedSystemPorts(QStringList inputs, QStringList outputs, bool* deleted = nullptr)
+      : m_inputs(std::move(inputs)), m_outputs(std::move(outputs)), m_deleted(deleted)
+  {
+  }
+  ~FixedSystemPorts() override
+  {
+    if (m_deleted)
+      *m_deleted = true;
+  }
+  QString systemPortName(int index, bool output) override { return (output ? m_outputs : m_inputs).value(index); }
+  int numberOfSystemPorts(bool output) override { return static_cast<int>((output ? m_outputs : m_inputs).size()); }
 
 private:
-    QStringList m_inputs, m_outputs;
-    bool* m_deleted;
+  QStringList m_inputs, m_outputs;
+  bool* m_deleted;
 };
 
 class PortAccessorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-    }
-    static QSettings settings()
-    {
-        return QSettings(QSettings::UserScope, QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation),
-                         QString::fromLatin1(UniIMIDIPortAccessor::kApplication));
-    }
-    QTemporaryDir m_dir;
+  void SetUp() override
+  {
+    ASSERT_TRUE(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+  }
+  static QSettings settings()
+  {
+    return QSettings(QSettings::UserScope, QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation),
+                     QString::fromLatin1(UniIMIDIPortAccessor::kApplication));
+  }
+  QTemporaryDir m_dir;
 };
 
 TEST_F(PortAccessorTest, BuildsNumberedPortTextsAndSkipsUnnamedPorts)
 {
-    FixedSystemPorts ports({QStringLiteral("Synth"), QString(), QStringLiteral("Desk")}, {QStringLiteral("Out")});
-    ports.init();
-    const QStringList inputs = ports.plugs(false).values();
-    EXPECT_EQ(ports.numberOfPlugs(false), 2);
-    EXPECT_TRUE(inputs.contains(QStringLiteral("1;Synth")));
-    EXPECT_TRUE(inputs.contains(QStringLiteral("3;Desk")));
-    EXPECT_EQ(ports.plugs(true).values(), QStringList{QStringLiteral("1;Out")});
+  FixedSystemPorts ports({QStringLiteral("Synth"), QString(), QStringLiteral("Desk")}, {QStringLiteral("Out")});
+  ports.init();
+  const QStringList inputs = ports.plugs(false).values();
+  EXPECT_EQ(ports.numberOfPlugs(false), 2);
+  EXPECT_TRUE(inputs.contains(QStringLiteral("1;Synth")));
+  EXPECT_TRUE(inputs.contains(QStringLiteral("3;Desk")));
+  EXPECT_EQ(ports.plugs(true).values(), QStringList{QStringLiteral("1;Out")});
 
-    const QUuid desk = ports.portIdentity(QStringLiteral("Desk"), true);  // both maps searched
-    EXPECT_FALSE(desk.isNull());
-    EXPECT_EQ(ports.portName(desk), QStringLiteral("3;Desk"));
-    EXPECT_TRUE(ports.portIdentity(QStringLiteral("Nothing"), false).isNull());
-    EXPECT_EQ(ports.portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
+  const QUuid desk = ports.portIdentity(QStringLiteral("Desk"), true);  // both maps searched
+  EXPECT_FALSE(desk.isNull());
+  EXPECT_EQ(ports.portName(desk), QStringLiteral("3;Desk"));
+  EXPECT_TRUE(ports.portIdentity(QStringLiteral("Nothing"), false).isNull());
+  EXPECT_EQ(ports.portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
 }
 
 TEST_F(PortAccessorTest, IdentifiersSurviveInTheSettings)
 {
-    bool deleted = false;
-    auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")}, &deleted);
-    first->init();
-    const QUuid synth = first->portIdentity(QStringLiteral("Synth"), false);
-    const QUuid out = first->portIdentity(QStringLiteral("Out"), true);
-    first->Release();
-    EXPECT_TRUE(deleted);
+  bool deleted = false;
+  auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")}, &deleted);
+  first->init();
+  const QUuid synth = first->portIdentity(QStringLiteral("Synth"), false);
+  const QUuid out = first->portIdentity(QStringLiteral("Out"), true);
+  first->Release();
+  EXPECT_TRUE(deleted);
 
-    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
-              QStringList{QStringLiteral("1;Synth")});
-    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
-              QStringList{synth.toString()});
-    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Output/portIds")).toStringList(),
-              QStringList{out.toString()});
+  EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
+            QStringList{QStringLiteral("1;Synth")});
+  EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
+            QStringList{synth.toString()});
+  EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Output/portIds")).toStringList(),
+            QStringList{out.toString()});
 
-    // The same port comes back with its identifier; a new one is appended after the stored ones.
-    auto* second = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys")}, {QStringLiteral("Out")});
-    second->init();
-    EXPECT_EQ(second->portIdentity(QStringLiteral("Synth"), false), synth);
-    EXPECT_EQ(second->portIdentity(QStringLiteral("Out"), true), out);
-    const QUuid keys = second->portIdentity(QStringLiteral("Keys"), false);
-    second->Release();
-    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
-              (QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")}));
-    EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
-              (QStringList{synth.toString(), keys.toString()}));
+  // The same port comes back with its identifier; a new one is appended after the stored ones.
+  auto* second = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys")}, {QStringLiteral("Out")});
+  second->init();
+  EXPECT_EQ(second->portIdentity(QStringLiteral("Synth"), false), synth);
+  EXPECT_EQ(second->portIdentity(QStringLiteral("Out"), true), out);
+  const QUuid keys = second->portIdentity(QStringLiteral("Keys"), false);
+  second->Release();
+  EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
+            (QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")}));
+  EXPECT_EQ(settings().value(QStringLiteral("/preferences/SystemPorts/Input/portIds")).toStringList(),
+            (QStringList{synth.toString(), keys.toString()}));
 }
 
 TEST_F(PortAccessorTest, DamagedStoredListsGiveFreshIdentifiers)
 {
-    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"),
-                        QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")});
-    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"), QStringList{QStringLiteral("not an id")});
-    FixedSystemPorts ports({QStringLiteral("Synth"), QStringLiteral("Keys")}, {});
-    ports.init();
-    EXPECT_EQ(ports.numberOfPlugs(false), 2);
-    EXPECT_FALSE(ports.portIdentity(QStringLiteral("Synth"), false).isNull());
-    EXPECT_FALSE(ports.portIdentity(QStringLiteral("Keys"), false).isNull());
+  settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"),
+                      QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")});
+  settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"),
+                      QStringList{QStringLiteral("not an id")});
+  FixedSystemPorts ports({QStringLiteral("Synth"), QStringLiteral("Keys")}, {});
+  ports.init();
+  EXPECT_EQ(ports.numberOfPlugs(false), 2);
+  EXPECT_FALSE(ports.portIdentity(QStringLiteral("Synth"), false).isNull());
+  EXPECT_FALSE(ports.portIdentity(QStringLiteral("Keys"), false).isNull());
 }
 
 // Stored lists that a damaged or hand-edited settings file may hold: every port still gets an
 // identifier of its own, and the identifiers the accessor keeps come back the same on the next start.
 struct StoredLists {
-    const char* name;
-    QStringList names, ids;
+  const char* name;
+  QStringList names, ids;
 };
 
-void PrintTo(const StoredLists& lists, std::ostream* out) { *out << lists.name; }
+void PrintTo(const StoredLists& lists, std::ostream* out)
+{
+  *out << lists.name;
+}
 
 class DamagedStoredLists : public PortAccessorTest, public ::testing::WithParamInterface<StoredLists> {};
 
 TEST_P(DamagedStoredLists, EveryPortKeepsOneIdentifierOfItsOwnAcrossStarts)
 {
-    const QString id1 = QStringLiteral("{6f1c7a52-8b0e-4d4b-9a55-0e3c7f0a1b21}");
-    QStringList ids = GetParam().ids;
-    ids.replaceInStrings(QStringLiteral("ID1"), id1);
-    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"), GetParam().names);
-    settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"), ids);
-    const QStringList system = {QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")};
-    auto* first = new FixedSystemPorts(system, {});
-    first->init();
-    const QMap<QUuid, QString> kept = first->plugs(false);
-    EXPECT_EQ(kept.size(), 3) << "a port lost to a repeated identifier";
-    EXPECT_FALSE(kept.contains(QUuid()));
-    first->Release();
-    FixedSystemPorts second(system, {});
-    second.init();
-    EXPECT_EQ(second.plugs(false), kept) << "the identifiers changed between two starts";
+  const QString id1 = QStringLiteral("{6f1c7a52-8b0e-4d4b-9a55-0e3c7f0a1b21}");
+  QStringList ids = GetParam().ids;
+  ids.replaceInStrings(QStringLiteral("ID1"), id1);
+  settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"), GetParam().names);
+  settings().setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"), ids);
+  const QStringList system = {QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")};
+  auto* first = new FixedSystemPorts(system, {});
+  first->init();
+  const QMap<QUuid, QString> kept = first->plugs(false);
+  EXPECT_EQ(kept.size(), 3) << "a port lost to a repeated identifier";
+  EXPECT_FALSE(kept.contains(QUuid()));
+  first->Release();
+  FixedSystemPorts second(system, {});
+  second.init();
+  EXPECT_EQ(second.plugs(false), kept) << "the identifiers changed between two starts";
 }
 
 // clang-format off
@@ -162,76 +168,76 @@ INSTANTIATE_TEST_SUITE_P(
 // and a warning names the file and the system's reason.
 TEST_F(PortAccessorTest, PreferencesTheDiskCannotTakeWholeStayAsTheyWere)
 {
-    TFullFolder full;
-    struct Disk {
-        const char* what;
-        QString folder;
-        int reason;
-    };
-    QList<Disk> disks{{"under a file-size limit", m_dir.path(), EFBIG}};
-    if (full.available())
-        disks.append({"on a full file system", full.path(), ENOSPC});
-    for (const Disk& disk : disks) {
-        SCOPED_TRACE(disk.what);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.folder);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.folder);
-        const QString file = settings().fileName();
-        auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
-        first->init();
-        first->Release();
-        const QByteArray before = contents(file);
-        ASSERT_FALSE(before.isEmpty());
+  TFullFolder full;
+  struct Disk {
+    const char* what;
+    QString folder;
+    int reason;
+  };
+  QList<Disk> disks{{"under a file-size limit", m_dir.path(), EFBIG}};
+  if (full.available())
+    disks.append({"on a full file system", full.path(), ENOSPC});
+  for (const Disk& disk : disks) {
+    SCOPED_TRACE(disk.what);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.folder);
+    const QString file = settings().fileName();
+    auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+    first->init();
+    first->Release();
+    const QByteArray before = contents(file);
+    ASSERT_FALSE(before.isEmpty());
 
-        // The next start finds more ports.
-        PrintedLines printed;
-        {
-            std::optional<TFileSizeLimit> limit;
-            if (disk.reason == EFBIG)
-                limit.emplace(rlim_t(before.size()));
-            else
-                full.fill();
-            auto* next = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")},
-                                              {QStringLiteral("Out"), QStringLiteral("Monitors")});
-            next->init();
-            next->Release();
-        }
-        EXPECT_EQ(contents(file), before) << "the preferences stay byte for byte";
-        EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QFileInfo(file).fileName()})
-            << "no temporary file is left";
-        const QString warning = QStringLiteral("The preferences are not saved: writing %1 failed: %2.")
-                                    .arg(file, QString::fromLocal8Bit(std::strerror(disk.reason)));
-        EXPECT_EQ(printed.count(warning), 2) << "one for the inputs, one for the outputs\n" << printed.summary();
-        full.makeRoom();
+    // The next start finds more ports.
+    PrintedLines printed;
+    {
+      std::optional<TFileSizeLimit> limit;
+      if (disk.reason == EFBIG)
+        limit.emplace(rlim_t(before.size()));
+      else
+        full.fill();
+      auto* next = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys"), QStringLiteral("Desk")},
+                                        {QStringLiteral("Out"), QStringLiteral("Monitors")});
+      next->init();
+      next->Release();
     }
-    if (!full.available())
-        GTEST_SKIP() << full.why().toStdString();
+    EXPECT_EQ(contents(file), before) << "the preferences stay byte for byte";
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()})
+        << "no temporary file is left";
+    const QString warning = QStringLiteral("The preferences are not saved: writing %1 failed: %2.")
+                                .arg(file, QString::fromLocal8Bit(std::strerror(disk.reason)));
+    EXPECT_EQ(printed.count(warning), 2) << "one for the inputs, one for the outputs\n" << printed.summary();
+    full.makeRoom();
+  }
+  if (!full.available())
+    GTEST_SKIP() << full.why().toStdString();
 }
 
 }  // namespace
 
 TEST_F(PortAccessorTest, PreferencesThatAreNoFileAreNeitherReadNorWritten)
 {
-    // The settings' own folder of the user, where the preferences file is a named pipe with no
-    // writer or a link to an endless device: a reader that blocked or read on would never return.
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
-    const QString folder = m_dir.filePath(QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(UniIMIDIPortAccessor::kApplication)
-                         + QStringLiteral(".conf");
-    for (const char* kind : {"named pipe", "link to /dev/zero"}) {
-        QFile::remove(file);
-        if (kind[0] == 'n')
-            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-        else
-            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
-        const QByteArray before = specialFileState(file);
-        auto* ports = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
-        ports->init();
-        EXPECT_FALSE(ports->portIdentity(QStringLiteral("Synth"), false).isNull()) << kind << ": numbered afresh";
-        ports->Release();
-        EXPECT_EQ(specialFileState(file), before) << kind << ": left as it is";
-    }
-    qputenv("XDG_CONFIG_HOME", previous);
+  // The settings' own folder of the user, where the preferences file is a named pipe with no
+  // writer or a link to an endless device: a reader that blocked or read on would never return.
+  const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+  const QString folder = m_dir.filePath(QString::fromLatin1(UniIMIDIPortAccessor::kOrganisation));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file =
+      folder + QLatin1Char('/') + QString::fromLatin1(UniIMIDIPortAccessor::kApplication) + QStringLiteral(".conf");
+  for (const char* kind : {"named pipe", "link to /dev/zero"}) {
+    QFile::remove(file);
+    if (kind[0] == 'n')
+      ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    else
+      ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+    const QByteArray before = specialFileState(file);
+    auto* ports = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+    ports->init();
+    EXPECT_FALSE(ports->portIdentity(QStringLiteral("Synth"), false).isNull()) << kind << ": numbered afresh";
+    ports->Release();
+    EXPECT_EQ(specialFileState(file), before) << kind << ": left as it is";
+  }
+  qputenv("XDG_CONFIG_HOME", previous);
 }

@@ -176,8 +176,8 @@ TEST(ChannelMenu, CaptionsByChannelAndPairMode)
     int channel;
     const char* open;
   };
-  const Case cases[] = {{4, "Open CH3"}, {5, "Open CH19"}, {56, "Open STEREO"}, {33, "Open CH34"},
-                        {44, "Open CH45"},  {50, "Open CH51"}};
+  const Case cases[] = {{4, "Open CH3"},   {5, "Open CH19"},  {56, "Open STEREO"},
+                        {33, "Open CH34"}, {44, "Open CH45"}, {50, "Open CH51"}};
   for (const Case& c : cases) {
     ChannelStrip strip;
     strip.setChannel(c.channel);
@@ -323,8 +323,8 @@ TEST(ChannelNumbers, ChannelIdAndPairTranslation)
     int channel;
     int id;
   };
-  const IdCase ids[] = {{false, 0, 1}, {false, 39, 40}, {true, 0, 1},   {true, 2, 2},   {true, 30, 16},
-                        {true, 1, 17}, {true, 31, 32},  {true, 32, 33}, {true, 33, 49}, {true, 4, 3}, {true, 5, 19}};
+  const IdCase ids[] = {{false, 0, 1},  {false, 39, 40}, {true, 0, 1},   {true, 2, 2}, {true, 30, 16}, {true, 1, 17},
+                        {true, 31, 32}, {true, 32, 33},  {true, 33, 49}, {true, 4, 3}, {true, 5, 19}};
   for (const IdCase& c : ids)
     EXPECT_EQ(TServerValues::getChannelId(c.pair, c.channel), c.id) << c.pair << " " << c.channel;
 
@@ -335,9 +335,9 @@ TEST(ChannelNumbers, ChannelIdAndPairTranslation)
     int first, second;
     int result;
   };
-  const PairCase pairs[] = {{-1, true, 1, 1, -1}, {3, true, 0, 1, 3},   {3, true, 1, 0, 6},    {17, true, 1, 0, 3},
-                            {6, false, 1, 0, 3},  {3, false, 1, 0, 17}, {35, true, 1, 0, 35},  {35, true, 0, 1, 38},
-                            {49, true, 0, 1, 35}, {64, true, 1, 1, 64}, {31, true, 1, 1, 31},  {31, false, 1, 1, 31}};
+  const PairCase pairs[] = {{-1, true, 1, 1, -1}, {3, true, 0, 1, 3},   {3, true, 1, 0, 6},   {17, true, 1, 0, 3},
+                            {6, false, 1, 0, 3},  {3, false, 1, 0, 17}, {35, true, 1, 0, 35}, {35, true, 0, 1, 38},
+                            {49, true, 0, 1, 35}, {64, true, 1, 1, 64}, {31, true, 1, 1, 31}, {31, false, 1, 1, 31}};
   for (const PairCase& c : pairs)
     EXPECT_EQ(f.s().translatePairCh(c.channel, c.toInterleaved, c.first, c.second), c.result) << c.channel;
   // Both directions undo each other over both blocks.

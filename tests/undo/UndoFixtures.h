@@ -4,9 +4,9 @@
 
 #include "server/ServerFixtures.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QBuffer>
@@ -29,7 +29,10 @@ struct UndoFixture : ServerFixture {
   ~UndoFixture() { NS_LookupUtility::Release(); }
   TMemAPI& s() { return *server; }
   long fader(int channel) const { return server->getIndParam(kElInputFader, 0, channel); }
-  void setFader(int channel, long v) { server->setIndParam(kElInputFader, 0, channel, v, TServerValues::dirtyAllFlags(), kPostNone); }
+  void setFader(int channel, long v)
+  {
+    server->setIndParam(kElInputFader, 0, channel, v, TServerValues::dirtyAllFlags(), kPostNone);
+  }
   long faderMin() const { return server->getIndParamMin(kElInputFader, 0, 0); }
   long faderMax() const { return server->getIndParamMax(kElInputFader, 0, 0); }
   void setComparing(bool on) { server->setIndParam(329, 0, 0, on ? 1 : 0, TServerValues::dirtyAllFlags(), kPostNone); }

@@ -12,7 +12,10 @@
 namespace {
 
 struct Tables {
-  explicit Tables(long rateCode = 1) { tables.setRateCodeSource([rateCode] { return rateCode; }); }
+  explicit Tables(long rateCode = 1)
+  {
+    tables.setRateCodeSource([rateCode] { return rateCode; });
+  }
   QString text(int table, int value) const
   {
     QString t;

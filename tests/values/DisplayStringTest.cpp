@@ -1,6 +1,6 @@
+#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/PanTableData.h"
-#include "KernelLayer/values/ServerValues.h"
 
 #include <QSet>
 
@@ -11,7 +11,10 @@
 namespace {
 
 struct TablesAt {
-  explicit TablesAt(long rateCode) { tables.setRateCodeSource([rateCode] { return rateCode; }); }
+  explicit TablesAt(long rateCode)
+  {
+    tables.setRateCodeSource([rateCode] { return rateCode; });
+  }
   QString text(int table, int value, unsigned long flags = 0, int channel = 0) const
   {
     QString t = QStringLiteral("untouched");
@@ -169,7 +172,7 @@ TEST(StringTables, OutOfRangeIndexesStayInsideTheTable)
     int table;
     int value;
     const char* text;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {20, 3, "POST"}, {20, -1, "POST"}, {20, 1 << 30, "POST"}, {20, -2147483647 - 1, "POST"},
       {21, 0, ""},     {21, -1, ""},
@@ -286,4 +289,3 @@ TEST(StringTables, PicturesAreLeftAloneOutsideTheEffectPath)
   t.tables.getDisplayStringForValue(0, 4, text, picture, 1, 0);
   EXPECT_EQ(picture.size(), QSize(3, 3));
 }
-

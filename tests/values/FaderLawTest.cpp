@@ -1,8 +1,8 @@
 // The fader law of the device server: fader positions to parameter values and back.
 
+#include "KernelLayer/values/FaderLaw.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/values/FaderLaw.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,11 @@ namespace {
 
 // (old 256-step position, parameter value) breakpoints of each law.
 using Breakpoints = std::vector<std::pair<int, int>>;
-const Breakpoints kZeroDBPoints = {{2, 7},     {3, 17},    {8, 31},    {9, 34},    {10, 38},   {11, 43},
-                                   {15, 66},   {18, 82},   {19, 95},   {21, 123},  {29, 173},  {47, 223},
-                                   {75, 323},  {105, 423}, {147, 623}, {177, 723}, {203, 823}, {233, 923}};
-const Breakpoints kPlus10DBPoints = {{2, 15},    {4, 26},    {5, 31},    {6, 48},    {11, 173},
-                                     {23, 223},  {43, 323},  {79, 423},  {105, 523}, {143, 623},
-                                     {179, 723}, {207, 823}, {250, 1002}};
+const Breakpoints kZeroDBPoints = {{2, 7},    {3, 17},    {8, 31},    {9, 34},    {10, 38},   {11, 43},
+                                   {15, 66},  {18, 82},   {19, 95},   {21, 123},  {29, 173},  {47, 223},
+                                   {75, 323}, {105, 423}, {147, 623}, {177, 723}, {203, 823}, {233, 923}};
+const Breakpoints kPlus10DBPoints = {{2, 15},   {4, 26},    {5, 31},    {6, 48},    {11, 173},  {23, 223},  {43, 323},
+                                     {79, 423}, {105, 523}, {143, 623}, {179, 723}, {207, 823}, {250, 1002}};
 
 const short kZeroDBFaders[] = {42, 56, 68, 78};
 const short kPlus10DBFaders[] = {27, 91, 93};

@@ -10,7 +10,7 @@ TEST(FaderLevelTexts, RowsReadAsStated)
     int position;
     const char* plus10dB;
     const char* zerodB;
-  // clang-format off
+    // clang-format off
   } rows[] = {
       {0, "-INF", "-INF"}, {1, "-138.00dB", "-138.00dB"}, {2, "-135.00dB", "-136.00dB"},
       {3, "-132.00dB", "-134.00dB"}, {16, "-95.00dB", "-121.00dB"}, {34, "-77.80dB", "-103.00dB"},

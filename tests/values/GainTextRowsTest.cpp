@@ -10,7 +10,7 @@ TEST(GainTexts, RowsReadAsStated)
     const char* const* table;
     int index;
     const char* text;
-  // clang-format off
+    // clang-format off
   } rows[] = {
       {kGainTexts, 0, "0.0dB"},          {kGainTexts, 1, "0.1dB"},           {kGainTexts, 90, "9.0dB"},
       {kGainTexts, 180, "18.0dB"},       {kSignedGainTexts, 0, "-18.0dB"},   {kSignedGainTexts, 179, "-0.1dB"},

@@ -46,7 +46,8 @@ TEST(LibraryBases, BoundariesOfTheBases)
     unsigned long element;
     int base;
     int index;
-  } cases[] = {{0, 1, 0}, {104, 1, 104}, {105, 2, 0}, {127, 2, 22}, {128, 3, 0}, {255, 3, 127}, {256, 4, 0}, {411, 4, 155}};
+  } cases[] = {{0, 1, 0},   {104, 1, 104}, {105, 2, 0}, {127, 2, 22},
+               {128, 3, 0}, {255, 3, 127}, {256, 4, 0}, {411, 4, 155}};
   for (const auto& c : cases) {
     NS_LookupUtility::element_s address{};
     ASSERT_TRUE(getLibBaseInfo(c.element, 3, address)) << c.element;

@@ -1,12 +1,12 @@
 // The vintage equaliser's response graph: the server's ranges of the equaliser, the binding and
 // the model's reload, the sample rate, default, copy, paste, flat, the scales, curves, zoom and the
 // mouse editing.
+#include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/support/Utilities.h"
 #include "server/ServerFixtures.h"
 
 #include <QBuffer>
@@ -77,7 +77,10 @@ struct BoundGraph {
   }
   TMemAPI& s() { return *f.server; }
   long value(int index) { return s().getIndParam(kEffect, quint32(index), 0); }
-  void write(int index, long v) { s().setIndParam(int(kEffect), index, 0, v, TServerValues::dirtyAllFlags(), kPostToDevice); }
+  void write(int index, long v)
+  {
+    s().setIndParam(int(kEffect), index, 0, v, TServerValues::dirtyAllFlags(), kPostToDevice);
+  }
   // Every change so far delivered to the graph.
   void settle()
   {
@@ -177,9 +180,9 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
 {
   BoundGraph b;
   ASSERT_EQ(b.graph->converterCount(), 26);
-  b.write(param(6), 72);   // band 2 at 1 kHz
+  b.write(param(6), 72);  // band 2 at 1 kHz
   b.write(param(7), kZeroDb + 120);  // +12 dB
-  b.write(param(5), 12);   // Q 1
+  b.write(param(5), 12);  // Q 1
   b.write(param(25), kZeroDb - 180);  // -18 dB
   b.settle();
   CVEQ* m = b.graph->model();
@@ -418,8 +421,10 @@ TEST(VEQGraph, PaintsScalesCurvesAndPointsOnlyOverItsPicture)
   EXPECT_GT(count(look, kEqColor[2 * 4 + 1]), 100) << "band 4 in its dark colour";
   EXPECT_GT(count(look, kVEQScaleColour), 500) << "frame, marks and the 0 dB line";
   // Band 3's point: its cell's colour around where the point lies.
-  const QPoint at(29 + CVEQGraph::FreqToBin(400.0, 20.0, 20000.0, 473), 22 + CVEQGraph::LevToBin(12.0, 18.0, -18.0, 139));
-  const QColor centre = graph.pointerImage().toImage().pixelColor(graph.pointerImage().width() / 2, 2 * (graph.pointerImage().height() / 12) + graph.pointerImage().height() / 24);
+  const QPoint at(29 + CVEQGraph::FreqToBin(400.0, 20.0, 20000.0, 473),
+                  22 + CVEQGraph::LevToBin(12.0, 18.0, -18.0, 139));
+  const QColor centre = graph.pointerImage().toImage().pixelColor(
+      graph.pointerImage().width() / 2, 2 * (graph.pointerImage().height() / 12) + graph.pointerImage().height() / 24);
   EXPECT_EQ(look.pixelColor(at), centre);
 }
 
@@ -517,8 +522,9 @@ TEST(VEQGraph, DragWritesGainThenFrequencyFromThePress)
   b.write(param(7), kZeroDb);
   b.onlyBands({2});
   const QRect area = b.graph->graphArea();
-  const QPoint point(area.x() + CVEQGraph::FreqToBin(1000.0, b.graph->lowFrequency(), b.graph->highFrequency(), short(area.width())),
-                     area.y() + CVEQGraph::LevToBin(0.0, 18.0, -18.0, short(area.height())));
+  const QPoint point(
+      area.x() + CVEQGraph::FreqToBin(1000.0, b.graph->lowFrequency(), b.graph->highFrequency(), short(area.width())),
+      area.y() + CVEQGraph::LevToBin(0.0, 18.0, -18.0, short(area.height())));
   mouse(*b.graph, QEvent::MouseButtonPress, point);
   ASSERT_EQ(b.graph->selectedBand(), 2);
   EXPECT_TRUE(b.graph->levelDragAllowed());
@@ -544,7 +550,7 @@ TEST(VEQGraph, DragWritesGainThenFrequencyFromThePress)
 TEST(VEQGraph, BandOneBelowTypeTwoDragsOnlyItsFrequency)
 {
   BoundGraph b;
-  b.write(param(1), 1);    // first-order cut: no gain
+  b.write(param(1), 1);  // first-order cut: no gain
   b.write(param(2), 40);
   b.write(param(3), kZeroDb + 120);  // +12 dB in the model, drawn on the 0 dB line
   b.onlyBands({1});

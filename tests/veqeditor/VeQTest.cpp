@@ -3,6 +3,8 @@
 // held, and the fold kept through a grey-out and restore.
 #include "registry/RegistryFixtures.h"
 
+#include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHotspotLabel.h"
 #include "Widgets/CLabelDisplay.h"
@@ -10,8 +12,6 @@
 #include "Widgets/CToggleControl.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/support/Utilities.h"
 #include "forms/data/VeQForm.h"
 #include "online/OnlineFixtures.h"
 
@@ -59,9 +59,15 @@ protected:
     return w->findChild<T*>(QString::fromLatin1(name));
   }
   static QWidget* cover(QWidget* w) { return w->findChild<QWidget*>(QLatin1String(NS_Utilities::kDisabledCoverName)); }
-  static void press(QWidget* w, QPoint at = QPoint()) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at); }
+  static void press(QWidget* w, QPoint at = QPoint())
+  {
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
+  }
   static void release(QWidget* w) { QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
-  static void clickBar(VeQ* w, QPoint p) { QTest::mousePress(at<QWidget>(w, "closeBarLabel"), Qt::LeftButton, Qt::NoModifier, p); }
+  static void clickBar(VeQ* w, QPoint p)
+  {
+    QTest::mousePress(at<QWidget>(w, "closeBarLabel"), Qt::LeftButton, Qt::NoModifier, p);
+  }
 };
 
 TEST_F(VeQWindow, ChildrenFollowTheTable)
@@ -79,7 +85,8 @@ TEST_F(VeQWindow, ChildrenFollowTheTable)
     const TFormChild& row = NS_VeQForm::kChildren[i];
     QWidget* c = at<QWidget>(w, row.name);
     ASSERT_NE(c, nullptr) << row.name;
-    EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height)) << row.name;
+    EXPECT_EQ(c->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height))
+        << row.name;
     // Every control but the zoom buttons sits on the background.
     const bool onForm = QByteArray(row.name).startsWith("zoom") || c == background;
     EXPECT_EQ(c->parentWidget(), onForm ? static_cast<QWidget*>(w) : background) << row.name;
@@ -180,7 +187,8 @@ TEST_F(VeQWindow, CloseBarFoldsAndUnfoldsTheLowerHalf)
            !at<QWidget>(w, "zoomOutButton")->isHidden();
   };
   auto lowerHalfHidden = [&] {
-    return w->graph()->isHidden() && at<QWidget>(w, "zoomInButton")->isHidden() && at<QWidget>(w, "zoomOutButton")->isHidden();
+    return w->graph()->isHidden() && at<QWidget>(w, "zoomInButton")->isHidden() &&
+           at<QWidget>(w, "zoomOutButton")->isHidden();
   };
   EXPECT_EQ(w->barStatus(), 0);
   EXPECT_TRUE(lowerHalfShown());
@@ -234,13 +242,15 @@ TEST_F(VeQWindow, OuterBandGainsFollowTheirFilterTypes)
     const char* other;
     int band;
   };
-  const TBand bands[] = {{1, "volumeDialG1", "G1Label", "volumeDialG6", 1}, {21, "volumeDialG6", "G6Label", "volumeDialG1", 6}};
+  const TBand bands[] = {{1, "volumeDialG1", "G1Label", "volumeDialG6", 1},
+                         {21, "volumeDialG6", "G6Label", "volumeDialG1", 6}};
   for (const TBand& b : bands) {
     setParam(b.typeParam == 1 ? 21 : 1, 2);
     for (int type : {0, 3, 1, 2}) {
       SCOPED_TRACE(testing::Message() << b.dial << " type " << type);
       setParam(b.typeParam, type);
-      ASSERT_TRUE(runUntil([&] { return at<CDial>(w, b.typeParam == 1 ? "volumeDialLC" : "volumeDialHC")->value() == type; }, 10));
+      ASSERT_TRUE(runUntil(
+          [&] { return at<CDial>(w, b.typeParam == 1 ? "volumeDialLC" : "volumeDialHC")->value() == type; }, 10));
       const bool gain = type >= 2;
       EXPECT_EQ(at<CDial>(w, b.dial)->isEnabled(), gain);
       EXPECT_EQ(at<CLabelDisplay>(w, b.label)->isEnabled(), gain);
@@ -264,14 +274,15 @@ TEST_F(VeQWindow, ShortFlatPressFlattensOnceWithOneUndoStep)
 {
   VeqHelper* w = open();
   ASSERT_NE(w, nullptr);
-  setParam(1, 0);   // band 1 a cut filter: flat switches it off
+  setParam(1, 0);  // band 1 a cut filter: flat switches it off
   setParam(4, 1);
   setParam(21, 3);  // band 6 a shelf: its switch stays
   setParam(24, 1);
   for (int n : {3, 7, 11, 15, 19, 23})
     setParam(n, kZeroDb + 40);
   setParam(6, 50);
-  ASSERT_TRUE(runUntil([&] { return w->graph()->model()->GetEq1Sel() == 0 && w->graph()->model()->GetEq6Sel() == 3; }, 10));
+  ASSERT_TRUE(
+      runUntil([&] { return w->graph()->model()->GetEq1Sel() == 0 && w->graph()->model()->GetEq6Sel() == 3; }, 10));
   const int undoBefore = int(f.s().undoData().size());
   auto* flat = at<CToggleControl>(w, "flatToggle");
   press(flat);
@@ -338,7 +349,12 @@ TEST_F(VeQWindow, ClosesWhenItsUnitLoadsAnotherType)
   QPointer<VeqHelper> w = open();
   ASSERT_FALSE(w.isNull());
   set(kEffect, kType, 0, 85);
-  ASSERT_TRUE(runUntil([&] { RegistryFixture::flush(); return w.isNull(); }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        RegistryFixture::flush();
+        return w.isNull();
+      },
+      10));
 }
 
 }  // namespace

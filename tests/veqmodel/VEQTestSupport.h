@@ -7,13 +7,13 @@
 // The initial preset, as the graph loads it after making its model.
 inline void loadInit(CVEQ& model)
 {
-    for (int e = 0; e < kVEQNumParams; ++e)
-        model.setParameter(e, Default.values[e]);
+  for (int e = 0; e < kVEQNumParams; ++e)
+    model.setParameter(e, Default.values[e]);
 }
 
 // The same at another sample rate: the rate first, then every band again.
 inline void loadInit(CVEQ& model, double rate)
 {
-    model.setSampleRate(rate);
-    loadInit(model);
+  model.setSampleRate(rate);
+  loadInit(model);
 }

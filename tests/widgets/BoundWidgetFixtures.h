@@ -22,9 +22,8 @@ constexpr int kInsertLocParam = 2;
 inline const char* const kGateKeyIn = "FEkInputGate/kGateKeyIn";
 constexpr int kGateKeyInParam = 2;
 // The console's selected channel in every kind of channel: select keys of channels 0 to 57.
-inline const char* const kSelectKey =
-    "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
-    "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
+inline const char* const kSelectKey = "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
+                                      "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
 }  // namespace TestAddress
 
 class BoundWidgetTest : public ::testing::Test {

@@ -2,12 +2,12 @@
 // the View-menu queries, the channel a position shows per layer and pair mode, the coalesced layer
 // event, names and numbers, the channel map of multi-range bindings and the mixer's private data.
 #include "forms/ChannelStrip.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"
 #include "forms/MainMixerLayerWindow.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
@@ -21,7 +21,6 @@
 #include <QTest>
 
 namespace {
-
 
 class ChannelStripTest : public ConsoleHarnessTest {
 protected:
@@ -72,8 +71,9 @@ TEST_F(ChannelStripTest, APreloaderStripBuildsItsFormWithoutAServer)
   auto* s = new ChannelStrip(nullptr, "preload object", 0);
   EXPECT_EQ(s->objectName(), "preload object");
   EXPECT_EQ(s->windowTitle(), "Mixer");
-  for (const char* name : {"wholeStrip", "HiLight", "Source", "sourcePopup", "Routing", "CompositeRouter", "Fader", "pan",
-                           "surroundFrame", "surroundControl", "meter", "on", "onGray", "fader", "select", "w_auto"})
+  for (const char* name :
+       {"wholeStrip", "HiLight", "Source", "sourcePopup", "Routing", "CompositeRouter", "Fader", "pan", "surroundFrame",
+        "surroundControl", "meter", "on", "onGray", "fader", "select", "w_auto"})
     EXPECT_NE(s->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
   EXPECT_EQ(s->findChild<QWidget*>("wholeStrip")->width(), 37);
   EXPECT_FALSE(s->findChild<QWidget*>("pan")->isHidden());
@@ -187,7 +187,8 @@ TEST_F(ChannelStripTest, AStripBindsThroughTheConsoleChannelMap)
   struct {
     int console;
     int binding;
-  } cases[] = {{0, 0}, {55, 55}, {56, 68}, {57, 69}, {58, 70}, {73, 85}, {74, 166}, {81, 173}, {82, 174}, {85, 177}, {86, 178}};
+  } cases[] = {{0, 0},    {55, 55},  {56, 68},  {57, 69},  {58, 70}, {73, 85},
+               {74, 166}, {81, 173}, {82, 174}, {85, 177}, {86, 178}};
   for (const auto& c : cases) {
     EXPECT_EQ(TServerValues::consoleBindingChannel(c.console), c.binding) << c.console;
     EXPECT_EQ(TServerValues::consoleChannelOfBinding(c.binding), c.binding >= 178 ? c.binding : c.console) << c.binding;
@@ -295,7 +296,8 @@ TEST_F(ChannelStripTest, TheGroupNamesItsStripsAfterThePositionsNumbers)
   QStringList odd;
   for (ChannelStrip* s : group.findChildren<ChannelStrip*>(Qt::FindDirectChildrenOnly))
     odd.append(s->objectName());
-  EXPECT_EQ(odd, (QStringList{"ChannelStrip56", "ChannelStrip58", "ChannelStrip60", "ChannelStrip62", "ChannelStrip60"}));
+  EXPECT_EQ(odd,
+            (QStringList{"ChannelStrip56", "ChannelStrip58", "ChannelStrip60", "ChannelStrip62", "ChannelStrip60"}));
   EXPECT_EQ(group.findChild<ChannelStrip*>("ChannelStrip58")->position(), 57);
 }
 
@@ -307,9 +309,9 @@ TEST_F(ChannelStripTest, TheViewMenuListsTheTenSectionsAndTogglesThemOnEveryStri
   QStringList texts;
   for (QAction* a : view.actions())
     texts.append(a->text());
-  EXPECT_EQ(texts, (QStringList{"Show Source in Layer", "Show Routing in Layer", "Show Phase in Layer", "Show Insert in Layer",
-                                "Show Gate in Layer", "Show Comp in Layer", "Show EQ in Layer", "Show Delay in Layer",
-                                "Show AUX1-4 in Layer", "Show AUX5-8 in Layer"}));
+  EXPECT_EQ(texts, (QStringList{"Show Source in Layer", "Show Routing in Layer", "Show Phase in Layer",
+                                "Show Insert in Layer", "Show Gate in Layer", "Show Comp in Layer", "Show EQ in Layer",
+                                "Show Delay in Layer", "Show AUX1-4 in Layer", "Show AUX5-8 in Layer"}));
   for (QAction* a : view.actions())
     EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
   // The Gate item hides the section on every strip of its group, whichever mixer is active.
@@ -357,9 +359,9 @@ TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
   write(Elem::kSetupUserAssignLayer, 0, 0, bank);
   write(Elem::kUserAssignableLayer, 0, bank, 105);  // bus 1
   write(Elem::kUserAssignableLayer, 1, bank, 0);
-  write(Elem::kUserAssignableLayer, 2, bank, 40);   // outside the table: the model keeps 0
-  write(Elem::kUserAssignableLayer, 3, bank, 1);    // input 1
-  write(Elem::kUserAssignableLayer, 4, bank, 97);   // AUX 1
+  write(Elem::kUserAssignableLayer, 2, bank, 40);  // outside the table: the model keeps 0
+  write(Elem::kUserAssignableLayer, 3, bank, 1);  // input 1
+  write(Elem::kUserAssignableLayer, 4, bank, 97);  // AUX 1
   write(Elem::kUserAssignableLayer, 5, bank, 112);  // bus 8
   ASSERT_TRUE(harness.showWritten());
   showLayer(3);
@@ -395,8 +397,8 @@ TEST_F(ChannelStripTest, RemoteChannelsShowTheirPositionAndADawTargetHidesItsCon
     EXPECT_EQ(number(s), QString::number(p + 1)) << "the remote channels lie beyond the channel names";
     EXPECT_EQ(nameOf(s)->text(), "DAW");
     EXPECT_TRUE(nameOf(s)->isReadOnly());
-    for (const char* name : {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "pan",
-                             "display_common"})
+    for (const char* name :
+         {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "pan", "display_common"})
       EXPECT_TRUE(hidden(s, name)) << p << " " << name;
   }
   // A user-defined remote shows its keys and fader, and a name of its own.
@@ -429,7 +431,7 @@ TEST_F(ChannelStripTest, EveryLayerValueOfTheLayerKeysShowsItsChannels)
     int channel;
     const char* number;
     bool remoteRecord;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {3, 0, 58, "1", true},      {4, 0, 74, "GroupA", false}, {4, 7, 81, "GroupH", false}, {4, 8, 82, "GroupQ", false},
       {4, 11, 85, "GroupT", false}, {4, 12, 86, "", false},    {5, 4, 62, "5", true},       {6, 0, 86, "", false},
@@ -446,8 +448,8 @@ TEST_F(ChannelStripTest, EveryLayerValueOfTheLayerKeysShowsItsChannels)
   // A position without a channel binds nothing and shows no key.
   toLayer(6);
   ChannelStrip* none = strip(m, 0);
-  for (const char* name : {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "sourcePopup",
-                           "insertButton"})
+  for (const char* name :
+       {"select", "fader", "fader_display", "solo", "w_auto", "meter", "on", "onGray", "sourcePopup", "insertButton"})
     EXPECT_TRUE(hidden(none, name)) << name;
   EXPECT_TRUE(nameOf(none)->text().isEmpty());
   EXPECT_FALSE(none->findChild<CFader*>("fader")->connected());

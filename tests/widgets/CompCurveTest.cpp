@@ -5,8 +5,8 @@
 #include "Widgets/CGateCurve.h"
 
 #include "DrawnLook.h"
-#include "server/ServerFixtures.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "server/ServerFixtures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -152,8 +152,8 @@ TEST(CompCurve, FollowsTheCompressorParametersOfItsChannel)
                     {CCompCurve::kCompTypeParam, &w->compType}};
     for (const auto& sib : siblings) {
       const long now = s.getIndParam(e, quint32(sib.param), 4);
-      const long other = now == s.getIndParamMax(e, quint32(sib.param), 4) ? s.getIndParamMin(e, quint32(sib.param), 4)
-                                                                             : now + 1;
+      const long other =
+          now == s.getIndParamMax(e, quint32(sib.param), 4) ? s.getIndParamMin(e, quint32(sib.param), 4) : now + 1;
       const qint64 look = w->erasePixmap().cacheKey();
       s.setIndParam(int(e), sib.param, 4, other, TServerValues::dirtyAllFlags(), kPostToDevice);
       EXPECT_TRUE(pumpUntil([&] { return *sib.field == short(other); })) << sib.param;

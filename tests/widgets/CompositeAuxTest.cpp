@@ -4,8 +4,8 @@
 #include "Widgets/CAuxChild.h"
 #include "Widgets/CCompositeAux.h"
 
-#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
@@ -63,7 +63,10 @@ protected:
   static int onParam(int n) { return 3 * (n - 1); }
   static int preParam(int n) { return 3 * (n - 1) + 1; }
   static int levelParam(int n) { return 3 * (n - 1) + 2; }
-  void write(int param, long v) { f.s().setIndParam(kElInputAUX, param, kChannel, v, TServerValues::dirtyAllFlags(), kPostToDevice); }
+  void write(int param, long v)
+  {
+    f.s().setIndParam(kElInputAUX, param, kChannel, v, TServerValues::dirtyAllFlags(), kPostToDevice);
+  }
   long read(int param) { return f.s().getIndParam(kElInputAUX, param, kChannel, 0); }
 
   ProxyFixture f;
@@ -157,7 +160,7 @@ TEST_F(CompositeAuxTest, TheSwitchZoneTogglesTheSend)
   struct Case {
     QPoint release;
     bool toggles;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {QPoint(4, 9), true},    // in the zone
       {QPoint(40, 9), true},   // on the bar itself
@@ -176,9 +179,12 @@ TEST_F(CompositeAuxTest, TheSwitchZoneTogglesTheSend)
   EXPECT_EQ(begin.count(), 0);
   EXPECT_EQ(texts.count(), 0);
   // The context menu works on the switch there, on the bar beside it.
-  QMouseEvent inZone(QEvent::MouseButtonPress, QPointF(4, 9), QPointF(4, 9), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-  QMouseEvent onBar(QEvent::MouseButtonPress, QPointF(30, 9), QPointF(30, 9), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-  QMouseEvent below(QEvent::MouseButtonPress, QPointF(30, 39), QPointF(30, 39), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent inZone(QEvent::MouseButtonPress, QPointF(4, 9), QPointF(4, 9), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+  QMouseEvent onBar(QEvent::MouseButtonPress, QPointF(30, 9), QPointF(30, 9), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QMouseEvent below(QEvent::MouseButtonPress, QPointF(30, 39), QPointF(30, 39), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
   EXPECT_EQ(strip->realMemoryProxy(&inZone), bar->AuxOnProxy());
   EXPECT_EQ(strip->realMemoryProxy(&onBar), bar);
   EXPECT_EQ(strip->realMemoryProxy(&below), nullptr);

@@ -4,8 +4,8 @@
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CRouterChild.h"
 
-#include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "gallery/TBusAssignStrip.h"
 #include "proxies/ProxyFixtures.h"
@@ -177,7 +177,7 @@ TEST_F(CompositeRouterTest, SurroundPicturesByModeAndAssignment)
   const struct {
     int mode, button, assignment;
     const char* expected;  // the picture shown on
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 2, 3, "GalleryBus3_On.png"},    // stereo: the button's own picture
       {1, 2, 2, "GallerySurrC_On.png"},   // 3.1: assignment 2 carries C

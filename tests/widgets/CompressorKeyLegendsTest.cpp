@@ -51,8 +51,10 @@ void expectLegends(QWidget* form, std::initializer_list<TKey> keys)
 TEST(CompressorKeyLegends, LinkAndKneeKeysCarryTheirLegends)
 {
   std::unique_ptr<Tolk60> dual(new Tolk60(nullptr, nullptr, 0));
-  expectLegends(dual.get(), {{"tolk_swLinkButton_1", "LINK"}, {"tolk_swLinkButton_2", "LINK"},
-                             {"tolk_swKneeButton_1", "KNEE"}, {"tolk_swKneeButton_2", "KNEE"}});
+  expectLegends(dual.get(), {{"tolk_swLinkButton_1", "LINK"},
+                             {"tolk_swLinkButton_2", "LINK"},
+                             {"tolk_swKneeButton_1", "KNEE"},
+                             {"tolk_swKneeButton_2", "KNEE"}});
   std::unique_ptr<Tolk60s> stereo(new Tolk60s(nullptr, nullptr, 0));
   expectLegends(stereo.get(), {{"tolk_swKneeButton", "KNEE"}});
 }

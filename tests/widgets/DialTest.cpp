@@ -3,9 +3,9 @@
 // the click that toggles the on/off parameter ("Off") and the guarded divisions.
 #include "Widgets/CDial.h"
 
-#include "Widgets/CTextSlider.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "WidgetFixtures.h"
+#include "Widgets/CTextSlider.h"
 #include "Widgets/data/EqKnobTables.h"
 #include "proxies/ProxyFixtures.h"
 
@@ -29,7 +29,8 @@ void send(CDial& dial, QEvent::Type type, QPoint at, Qt::MouseButtons held = Qt:
 
 bool wheel(CDial& dial, int delta)
 {
-  QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&dial, &e);
   return e.isAccepted();
 }
@@ -92,9 +93,11 @@ TEST(Dial, EqTranslationsAndGuardedDivisions)
 {
   // Forward then back gives the raw value where the tables define both ways.
   for (int r = 0; r <= 44; ++r)
-    EXPECT_EQ(CDial::translateValue(CDial::translateValue(r, s_LOW_EQ_Tbl, 0), s_LOW_EQ_Tbl, kEqKnobReverseOffset), r) << r;
+    EXPECT_EQ(CDial::translateValue(CDial::translateValue(r, s_LOW_EQ_Tbl, 0), s_LOW_EQ_Tbl, kEqKnobReverseOffset), r)
+        << r;
   for (int r : {0, 1, 20, 40, 42, 43})
-    EXPECT_EQ(CDial::translateValue(CDial::translateValue(r, s_HIGH_EQ_Tbl, 0), s_HIGH_EQ_Tbl, kEqKnobReverseOffset), r) << r;
+    EXPECT_EQ(CDial::translateValue(CDial::translateValue(r, s_HIGH_EQ_Tbl, 0), s_HIGH_EQ_Tbl, kEqKnobReverseOffset), r)
+        << r;
   for (const int* table : {s_LOW_EQ_Tbl, s_HIGH_EQ_Tbl})
     for (int i = 0; i < kEqKnobTableSize; ++i)
       EXPECT_TRUE(table[i] >= 0 && table[i] <= 45) << i;
@@ -240,7 +243,8 @@ TEST(Dial, AlternativeAddressModeAndSecondWatchedIndex)
   EXPECT_TRUE(dial->altAddressModeOn());
   EXPECT_EQ(dial->mem_index(), 2) << "rebound to the alternative index";
   ASSERT_FALSE(texts.isEmpty());
-  EXPECT_EQ(texts.last().at(0).toString(), dial->value() == dial->minimum() ? QStringLiteral("OFF") : QStringLiteral("ON"));
+  EXPECT_EQ(texts.last().at(0).toString(),
+            dial->value() == dial->minimum() ? QStringLiteral("OFF") : QStringLiteral("ON"));
   EXPECT_FALSE(modes.isEmpty());
   dial->changeAltAddressMode(false);
   EXPECT_EQ(dial->mem_index(), 3) << "back to the address's own index";

@@ -9,8 +9,7 @@
 
 namespace {
 
-struct StatedRow
-{
+struct StatedRow {
   const char* table;
   const qint16* row;
   int firstIndex;

@@ -24,7 +24,7 @@ TEST(EqCurveTables, GivenEntries)
     const qint16* row;
     int steps;
     int value;
-  // clang-format off
+    // clang-format off
   } bells[] = {
       {eq_tbl[0], 1, 409},    {eq_tbl[0], 3, 215},    {eq_tbl[0], 7, 78},     {eq_tbl[0], 15, 18},
       {eq_tbl[0], 31, 2},     {eq_tbl[20], 1, 510},   {eq_tbl[20], 3, 498},   {eq_tbl[20], 7, 448},
@@ -62,7 +62,8 @@ TEST(EqCurveTables, BellsAreSymmetricAndFallAndWiden)
   const int given[3][2] = {{0, 5}, {20, 39}, {40, 115}};
   for (const auto& g : given)
     EXPECT_EQ(entriesFromHalf(eq_tbl[g[0]]), g[1]) << g[0];
-  for (const qint16* const* table : {static_cast<const qint16* const*>(eq_tbl), static_cast<const qint16* const*>(bpf_table)}) {
+  for (const qint16* const* table :
+       {static_cast<const qint16* const*>(eq_tbl), static_cast<const qint16* const*>(bpf_table)}) {
     int previousWidth = 0;
     for (int r = 0; r < kBpfTableRows; ++r) {
       const qint16* row = table[r];

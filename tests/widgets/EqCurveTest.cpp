@@ -4,8 +4,8 @@
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/values/ParamInfo.h"
 #include "DrawnLook.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
@@ -87,7 +87,7 @@ TEST(EqCurve, BandsAndSums)
     qint16 types[4], frequencies[4], gains[4];
     quint16 filters;
     int point, expected;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"18 dB bell at its frequency", 0, {0, 0, 0, 0}, {64, 20, 90, 110}, {180, 0, 0, 0}, 0, 64, 18},
       {"one step beside it", 0, {0, 0, 0, 0}, {64, 20, 90, 110}, {180, 0, 0, 0}, 0, 63, 14},

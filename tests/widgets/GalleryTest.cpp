@@ -2,14 +2,14 @@
 // its state, and values changed in the gallery reach the device.
 #include "gallery/TWidgetGallery.h"
 
+#include "KernelLayer/support/Utilities.h"
+#include "WidgetFixtures.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "WidgetFixtures.h"
-#include "KernelLayer/support/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QMovie>

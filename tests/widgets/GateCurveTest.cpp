@@ -58,7 +58,7 @@ TEST(GateCurve, SegmentPlotter)
   const struct {
     long x1, y1, x2, y2;
     PointSet expected;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {5, 5, 5, 5, {{5, 5}}},                                  // one point
       {0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},          // along x, divisions cut toward zero
@@ -111,7 +111,7 @@ TEST(GateCurve, DuckerDrawnPixelByPixel)
   setUp(w, -300, -40, 1);
   PointSet expected;
   addDiagonal(expected, 0, 42, 90);  // the diagonal up to -30 dB
-  for (int y = 48; y <= 86; ++y)      // the drop of 40 dB
+  for (int y = 48; y <= 86; ++y)  // the drop of 40 dB
     expected.insert({42, y});
   addDiagonal(expected, 43, 90, 130);  // then 40 dB lower
   EXPECT_EQ(curvePixels(w), expected);

@@ -1,8 +1,8 @@
 // The channel selector: its limits, pair stepping, following and locking, carrying calls over from
 // other threads, the surround editor's re-binding, the presence watchdog and the name relay.
+#include "KernelLayer/proxies/NameObserver.h"
 #include "Widgets/CHardwareWidget.h"
 #include "forms/SurroundEditor.h"
-#include "KernelLayer/proxies/NameObserver.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
@@ -11,7 +11,6 @@
 #include <QThread>
 
 namespace {
-
 
 class HardwareWidgetTest : public ConsoleHarnessTest {
 protected:
@@ -95,8 +94,8 @@ TEST_F(HardwareWidgetTest, PairStepping)
     int from;
     bool next;
     int to;
-  } cases[] = {{46, true, 1}, {45, true, 47}, {47, true, 48}, {0, true, 2}, {56, true, 57}, {57, true, 57},
-               {1, false, 46}, {48, false, 47}, {2, false, 0}, {0, false, 0}, {50, false, 49}};
+  } cases[] = {{46, true, 1},  {45, true, 47},  {47, true, 48}, {0, true, 2},  {56, true, 57}, {57, true, 57},
+               {1, false, 46}, {48, false, 47}, {2, false, 0},  {0, false, 0}, {50, false, 49}};
   for (const auto& c : cases) {
     hw->setValueSilent(c.from);
     c.next ? hw->nextChannel() : hw->prevChannel();

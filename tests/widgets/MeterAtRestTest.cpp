@@ -49,9 +49,9 @@ bool near(const QColor& a, const QColor& b)
       ++n;
       const QColor s = shown.pixelColor(at + QPoint(x, y));
       if (!near(s, unlit(l, ground)))
-        return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << s.name().toStdString() << " where "
-                                             << unlit(l, ground).name().toStdString() << " (" << l.name().toStdString()
-                                             << " unlit) was due";
+        return ::testing::AssertionFailure()
+               << "at " << x << "," << y << ": " << s.name().toStdString() << " where "
+               << unlit(l, ground).name().toStdString() << " (" << l.name().toStdString() << " unlit) was due";
     }
   if (count)
     *count = n;
@@ -83,9 +83,9 @@ TEST_F(MeterAtRest, TheMeterWindowShowsEverySlotUnlit)
     int meter;  // 0-based within its row of 24
     int y;
   };
-  for (const TSlot& s : {TSlot{"channel 1", 0, 57}, TSlot{"channel 24", 23, 57}, TSlot{"channel 33", 8, 181},
-                         TSlot{"slot 50 (unbound)", 1, 306}, TSlot{"slot 72 (unbound)", 23, 306},
-                         TSlot{"slot 81 (unbound)", 8, 430}}) {
+  for (const TSlot& s :
+       {TSlot{"channel 1", 0, 57}, TSlot{"channel 24", 23, 57}, TSlot{"channel 33", 8, 181},
+        TSlot{"slot 50 (unbound)", 1, 306}, TSlot{"slot 72 (unbound)", 23, 306}, TSlot{"slot 81 (unbound)", 8, 430}}) {
     const QPoint at(63 + 13 * s.meter + 6 * (s.meter / 8), s.y);
     int pixels = 0;
     EXPECT_TRUE(showsUnlit(page, at, lit, &pixels)) << s.what;

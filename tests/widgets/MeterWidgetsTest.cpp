@@ -90,8 +90,8 @@ TEST(MeterWidget, SegmentsOfTheThreeTables)
   };
   // clang-format on
   for (const SegmentCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.reduction << c.points32 << " " << c.picture.width() << "x" << c.picture.height()
-                                    << " level " << c.level);
+    SCOPED_TRACE(testing::Message() << c.reduction << c.points32 << " " << c.picture.width() << "x"
+                                    << c.picture.height() << " level " << c.level);
     CMeter meter;
     meter.setReductionMode(c.reduction);
     meter.setPoints32Mode(c.points32);

@@ -4,9 +4,9 @@
 #include "forms/MeterWindowHelper.h"
 #include "forms/NS_MeterCommon.h"
 
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"

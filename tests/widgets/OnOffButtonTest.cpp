@@ -146,7 +146,8 @@ TEST(OnOffButtonFunctions, GetCurrentChannelFollowsTheLayerAndTheRemoteTarget)
     int expected;
   };
   const Case cases[] = {
-      {0, 0, 12, 9, 12}, {1, 0, 3, 9, 3}, {2, 0, 20, 9, 20}, {3, 5, 7, 9, 7}, {3, 2, 7, 4, 4 + 48 + 10}, {3, 0, 1, 0, 58},
+      {0, 0, 12, 9, 12}, {1, 0, 3, 9, 3},           {2, 0, 20, 9, 20},
+      {3, 5, 7, 9, 7},   {3, 2, 7, 4, 4 + 48 + 10}, {3, 0, 1, 0, 58},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer * 1000 + c.remoteTarget * 100 + c.selected);

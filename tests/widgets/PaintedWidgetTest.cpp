@@ -54,7 +54,7 @@ TEST(PaintedWidget, TheLookIsTakenFromTheCacheOrDrawnOverItsGround)
 
   struct Case {
     CWidgetPaintBase::TLookGround ground;
-    bool drawn;   // drawn fresh without a stored picture
+    bool drawn;  // drawn fresh without a stored picture
     QRgb corner;  // then the pixel the look leaves free
   };
   const Case cases[] = {

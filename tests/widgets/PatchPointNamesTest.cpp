@@ -2,9 +2,9 @@
 // patched to a destination.
 #include "BoundWidgetFixtures.h"
 
-#include "memAPI2/CMixerMemory.h"
 #include "Widgets/PatchPointNames.h"
 #include "Widgets/data/EffectPortTables.h"
+#include "memAPI2/CMixerMemory.h"
 
 #include <QSet>
 

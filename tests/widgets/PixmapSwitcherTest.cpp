@@ -77,7 +77,7 @@ TEST(PixmapSwitcher, TabsStrictlyInsideTheAreaChooseByPosition)
     int index;
   };
   // A tab is 384 / 5 = 76.8 wide; the area's border counts as outside.
-  const Case cases[] = {{{100, 30}, 1}, {{18, 30}, 1}, {{19, 30}, 0}, {{400, 30}, 4}, {{401, 30}, 4},
+  const Case cases[] = {{{100, 30}, 1}, {{18, 30}, 1},  {{19, 30}, 0},  {{400, 30}, 4}, {{401, 30}, 4},
                         {{300, 27}, 4}, {{300, 39}, 4}, {{250, 38}, 3}, {{200, 10}, 3}};
   for (const Case& c : cases) {
     QTest::mousePress(s, Qt::LeftButton, {}, c.at);
@@ -139,7 +139,8 @@ TEST(AnimMenu, OpensAndClosesTwoPixelsATickWithItsSignals)
   ASSERT_TRUE(QTest::qWaitFor([&] { return menu.status() == CAnimMenu::AnimClosed; }, 30000));
   EXPECT_EQ(menu.position(), 0);
   EXPECT_EQ(ticks, 101);
-  EXPECT_EQ(states, (QList<int>{CAnimMenu::AnimOpening, CAnimMenu::AnimOpen, CAnimMenu::AnimClosing, CAnimMenu::AnimClosed}));
+  EXPECT_EQ(states,
+            (QList<int>{CAnimMenu::AnimOpening, CAnimMenu::AnimOpen, CAnimMenu::AnimClosing, CAnimMenu::AnimClosed}));
   EXPECT_EQ(shows, (QList<bool>{true, false})) << "closing shows nothing";
   EXPECT_EQ(shownColour(menu), TestPictures::frameColour(0));
 }

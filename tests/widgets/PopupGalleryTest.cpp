@@ -2,11 +2,11 @@
 // value the page gave its parameter, and the key-in grid opens on that entry.
 #include "gallery/TPopupGallery.h"
 
+#include "WidgetFixtures.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
-#include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <gtest/gtest.h>

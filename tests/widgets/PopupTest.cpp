@@ -78,7 +78,9 @@ TEST_F(PopupTest, SelectionsThatChangeNothingEmitNothing)
     const char* what;
     int index;
     bool disabled;
-  } cases[] = {{"the current entry", 3, false}, {"a negative index", -1, false}, {"past the list", 10, false},
+  } cases[] = {{"the current entry", 3, false},
+               {"a negative index", -1, false},
+               {"past the list", 10, false},
                {"on a disabled popup", 5, true}};
   for (const auto& c : cases) {
     p->setEnabled(!c.disabled);

@@ -27,7 +27,7 @@ TEST(MemOperation, OnlyPasteAndCopyCarryAStreamAndOnlyTheOthersBytes)
     bool known;
     bool stream;
   };
-  const Case cases[] = {{-1, false, false}, {0, true, false}, {1, true, false}, {2, true, true},
+  const Case cases[] = {{-1, false, false}, {0, true, false}, {1, true, false},  {2, true, true},
                         {3, true, true},    {4, true, false}, {5, false, false}, {1000, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

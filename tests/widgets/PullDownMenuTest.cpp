@@ -40,7 +40,10 @@ protected:
   int messages() { return fixture.transport->count(); }
   long keyIn() { return value(Elem::kInputGate, kGateKeyInParam, 0); }
   // A change of the model that comes from the device: stored, not sent back.
-  void fromDevice(long v) { server().setIndParam(Elem::kInputGate, kGateKeyInParam, 0, v, TServerValues::dirtyAllFlags(), kPostNone); }
+  void fromDevice(long v)
+  {
+    server().setIndParam(Elem::kInputGate, kGateKeyInParam, 0, v, TServerValues::dirtyAllFlags(), kPostNone);
+  }
 
   TestPictures pictures;
 };

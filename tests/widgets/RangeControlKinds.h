@@ -124,7 +124,8 @@ struct Control {
 
 // A row of a table of events: a fresh control of the kind is sent the input (a wheel's turn or a
 // key) and must take it or leave it as accepted says, at the expected value.
-template <class Input> struct Case {
+template <class Input>
+struct Case {
   const char* name;
   Kind kind;
   Input input;
@@ -132,10 +133,17 @@ template <class Input> struct Case {
   bool accepted;
 };
 
-inline bool send(Control& control, QPoint angle) { return control.wheel(angle); }
-inline bool send(Control& control, int key) { return control.key(key); }
+inline bool send(Control& control, QPoint angle)
+{
+  return control.wheel(angle);
+}
+inline bool send(Control& control, int key)
+{
+  return control.key(key);
+}
 
-template <class Input, std::size_t N> void expectEach(const Case<Input> (&cases)[N])
+template <class Input, std::size_t N>
+void expectEach(const Case<Input> (&cases)[N])
 {
   for (const Case<Input>& c : cases) {
     Control control(c.kind);

@@ -56,7 +56,8 @@ TEST(RangeControl, RoundsToTheNearestPixelAndValueAndClampsTheEnds)
   // clang-format on
   for (const Case& c : positions) {
     const TRangeControl range(c.min, c.max, 1, 10, c.min);
-    EXPECT_EQ(range.positionFromValue(c.value, c.span), c.position) << c.min << ".." << c.max << " value " << c.value << " span " << c.span;
+    EXPECT_EQ(range.positionFromValue(c.value, c.span), c.position)
+        << c.min << ".." << c.max << " value " << c.value << " span " << c.span;
   }
   // valueFromPosition (the case's value is the expected one)
   // clang-format off
@@ -80,7 +81,8 @@ TEST(RangeControl, RoundsToTheNearestPixelAndValueAndClampsTheEnds)
   // clang-format on
   for (const Case& c : values) {
     const TRangeControl range(c.min, c.max, 1, 10, c.min);
-    EXPECT_EQ(range.valueFromPosition(c.position, c.span), c.value) << c.min << ".." << c.max << " position " << c.position << " span " << c.span;
+    EXPECT_EQ(range.valueFromPosition(c.position, c.span), c.value)
+        << c.min << ".." << c.max << " position " << c.position << " span " << c.span;
   }
 }
 

@@ -45,8 +45,7 @@ QRect rectOf(const ReverbKnob* k)
 }
 
 struct BoundGraph {
-  explicit BoundGraph(int boundUnit = kUnit)
-      : unit(boundUnit)
+  explicit BoundGraph(int boundUnit = kUnit) : unit(boundUnit)
   {
     NS_LookupUtility::AddRef();
     f = std::make_unique<ServerFixture>();
@@ -84,7 +83,7 @@ struct BoundGraph {
   CReverbGraph* graph = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ReverbGraphBound, TablesOfTheReverbTypesGiveTheRangesOfTheConversions)
 {
@@ -162,12 +161,12 @@ TEST(ReverbGraphBound, DragWritesWholeValuesThroughTheServerAndDisabledKnobsNoth
   // The diffusion value of a pointer x: (x - (126 + 13) + 3) / 280 * 10, divided in float.
   mouse(*b.graph, QEvent::MouseButtonPress, r.topLeft());
   EXPECT_EQ(b.graph->editTag(), 2);
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 140, 125)); // 5.0
+  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 140, 125));  // 5.0
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 5; }));
   EXPECT_TRUE(pumpUntil([&] { return diffusion->currentValue() == 5; }));
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 168, 125)); // 6.0
+  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 168, 125));  // 6.0
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 6; }));
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 500, 125)); // beyond the end: 10
+  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 500, 125));  // beyond the end: 10
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 10; }));
   mouse(*b.graph, QEvent::MouseButtonRelease, QPoint(136 + 500, 125));
   EXPECT_EQ(b.graph->editTag(), -1);

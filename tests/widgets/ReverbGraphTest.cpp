@@ -34,8 +34,8 @@ QRect rectOf(const ReverbKnob* k)
 void mouse(QWidget& w, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
 {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                held, Qt::NoModifier);
+  QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                Qt::NoModifier);
   QCoreApplication::sendEvent(&w, &e);
 }
 
@@ -51,7 +51,7 @@ ReverbKnob* fixedKnob(CReverbGraph& g, int tag, QPoint at)
   return k;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReverbKnobLookup, LastKnobUnderTheMouseAndFirstKnobOfATag)
 {
@@ -61,7 +61,7 @@ TEST(ReverbKnobLookup, LastKnobUnderTheMouseAndFirstKnobOfATag)
   struct Case {
     QPoint at;
     ReverbKnob* expected;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {{427, 9}, b},   // both: the later one
       {{420, 2}, a},   // a's top-left corner
@@ -80,8 +80,7 @@ TEST(ReverbKnobLookup, LastKnobUnderTheMouseAndFirstKnobOfATag)
   EXPECT_EQ(ReverbKnobLookup::findChild(&g.children(), 13), a);
   EXPECT_EQ(ReverbKnobLookup::findChild(&g.children(), 99), nullptr);
   EXPECT_EQ(ReverbKnobLookup::findChild(static_cast<const QObjectList*>(nullptr), 1), nullptr);
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                Qt::NoModifier);
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   EXPECT_EQ(ReverbKnobLookup::findChild(static_cast<const QObjectList*>(nullptr), &e), nullptr);
 }
 
@@ -101,7 +100,7 @@ TEST(ReverbGraph, ZoomRuleAndSetZoom)
   EXPECT_FLOAT_EQ(g.getRevShape()->mViewRange, 50000.0f);
   g.setZoom(0);
   spy.clear();
-  g.setZoom(-3); // differs from 0: emitted again
+  g.setZoom(-3);  // differs from 0: emitted again
   EXPECT_EQ(g.getZoom(), 0);
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
@@ -151,7 +150,7 @@ TEST(ReverbGraph, ConstructionSettlesOnTheZoomOfLargeHall)
   EXPECT_TRUE(g.setProperty("reverbType", QVariant::fromValue(CReverbGraph::Warm_Room)));
   EXPECT_EQ(g.reverbType(), CReverbGraph::Warm_Room);
   EXPECT_EQ(g.getRevShape()->GetReverbType(), 1);
-  EXPECT_EQ(knobOf(g, 1)->currentValue(), 2); // the Warm Room program's reverb time
+  EXPECT_EQ(knobOf(g, 1)->currentValue(), 2);  // the Warm Room program's reverb time
 }
 
 TEST(ReverbGraph, SetParameterMarksCurvesAndColours)
@@ -204,7 +203,7 @@ TEST(ReverbGraph, KnobRectanglesOfAnUnboundLargeHallGraph)
   const struct {
     int tag;
     int w, h;
-  } sizes[] = {{1, 129, 11}, {3, 129, 11}, {7, 83, 15}, {8, 95, 15}, {2, 87, 10},
+  } sizes[] = {{1, 129, 11}, {3, 129, 11}, {7, 83, 15},  {8, 95, 15}, {2, 87, 10},
                {6, 91, 16},  {9, 88, 11},  {12, 76, 20}, {4, 44, 30}, {5, 44, 30}};
   for (const auto& s : sizes) {
     const ReverbKnob* k = knobOf(g, s.tag);

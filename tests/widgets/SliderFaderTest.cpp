@@ -4,8 +4,8 @@
 // reload.
 #include "Widgets/CFader.h"
 
-#include "WidgetFixtures.h"
 #include "KernelLayer/values/ParamInfo.h"
+#include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QBuffer>
@@ -71,7 +71,8 @@ void move(QWidget& w, QPoint at)
 bool wheel(QWidget& w, int delta)
 {
   const QPoint at(5, 5);
-  QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
   e.ignore();
   QCoreApplication::sendEvent(&w, &e);
   return e.isAccepted();
@@ -247,8 +248,10 @@ TEST(Fader, BoundFaderFollowsTheServerAndAnnouncesByChannel)
     EXPECT_EQ(fader->mem_absCh(), c.channel);
     const int element = fader->elementNumber();
     const long p = f.s().getIndParam(quint32(element), quint32(fader->mem_index()), fader->mem_channel(), 0);
-    EXPECT_EQ(fader->minValue(), f.s().getIndParamMin(quint32(element), quint32(fader->mem_index()), fader->mem_channel()));
-    EXPECT_EQ(fader->maxValue(), f.s().getIndParamMax(quint32(element), quint32(fader->mem_index()), fader->mem_channel()));
+    EXPECT_EQ(fader->minValue(),
+              f.s().getIndParamMin(quint32(element), quint32(fader->mem_index()), fader->mem_channel()));
+    EXPECT_EQ(fader->maxValue(),
+              f.s().getIndParamMax(quint32(element), quint32(fader->mem_index()), fader->mem_channel()));
     EXPECT_EQ(fader->value(), p);
     ASSERT_GE(texts.count(), 1);
     QString expected = QString::number(p);

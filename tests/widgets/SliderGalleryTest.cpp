@@ -2,14 +2,14 @@
 // gave its parameter.
 #include "gallery/TSliderGallery.h"
 
+#include "KernelLayer/values/data/FaderLevelTextData.h"
+#include "WidgetFixtures.h"
 #include "Widgets/CAux.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CTextSlider.h"
-#include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
-#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFile>
 
 #include <thread>
 
@@ -49,8 +49,8 @@ TEST(StateDisplay, TheValueChoosesItsPictureClampedAndWithBooleanLogic)
     int value;
     int picture;
   };
-  const Case cases[] = {{false, 0, 0}, {false, 3, 3}, {false, 12, 8}, {false, -5, 0}, {true, 1, 1}, {true, 7, 1},
-                        {true, -3, 1}, {true, 0, 0}};
+  const Case cases[] = {{false, 0, 0}, {false, 3, 3}, {false, 12, 8}, {false, -5, 0},
+                        {true, 1, 1},  {true, 7, 1},  {true, -3, 1},  {true, 0, 0}};
   for (const Case& c : cases) {
     w.setBooleanLogic(c.booleanLogic);
     EXPECT_EQ(w.pictureIndex(c.value), c.picture) << c.booleanLogic << " " << c.value;

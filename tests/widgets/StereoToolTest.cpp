@@ -3,14 +3,14 @@
 // indicator, the stereo keys and fader, and the saved dock layout.
 #include "forms/StereoTool.h"
 
+#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
-#include "memAPI2/CMixerMemory.h"
-#include "KernelLayer/server/MemAPI.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
 
@@ -352,7 +352,8 @@ TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
 
   // Bytes the main window cannot read change nothing.
   main->addDockWidget(Qt::LeftDockWidgetArea, dock);
-  for (const QByteArray& bad : {QByteArray("\x00\x00\x00\xff garbage", 12), saved.toByteArray().left(20), QByteArray()}) {
+  for (const QByteArray& bad :
+       {QByteArray("\x00\x00\x00\xff garbage", 12), saved.toByteArray().left(20), QByteArray()}) {
     tool->ppd_load(QVariant(bad));
     ConsoleHarness::deliver();
     EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea);

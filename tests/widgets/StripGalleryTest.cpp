@@ -2,14 +2,14 @@
 // page gave its parameters.
 #include "gallery/TStripGallery.h"
 
+#include "KernelLayer/support/Utilities.h"
+#include "WidgetFixtures.h"
 #include "Widgets/CAuxChild.h"
 #include "Widgets/CCompCurve.h"
 #include "Widgets/CCompositeAux.h"
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CRouterChild.h"
-#include "KernelLayer/support/Utilities.h"
-#include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QImage>
@@ -38,8 +38,8 @@ TEST(StripGallery, EveryWidgetShowsItsValues)
     EXPECT_EQ(bars[n]->state(), 2 * s.on + s.pre) << n;
   }
   // Stereo: every button its own plain picture; 5.1: the first six by their bus assignment.
-  const char* stereo[8] = {"GalleryBus1_On.png", "GalleryBus2_Off.png", "GalleryBus3_On.png", "GalleryBus4_On.png",
-                           "GalleryBus5_Off.png", "GalleryBus6_On.png", "GalleryBus7_Off.png", "GalleryBus8_Off.png"};
+  const char* stereo[8] = {"GalleryBus1_On.png",  "GalleryBus2_Off.png", "GalleryBus3_On.png",  "GalleryBus4_On.png",
+                           "GalleryBus5_Off.png", "GalleryBus6_On.png",  "GalleryBus7_Off.png", "GalleryBus8_Off.png"};
   const char* surround[8] = {"GallerySurrL_On.png",   "GallerySurrR_Off.png",  "GallerySurrC_On.png",
                              "GallerySurrLFE_On.png", "GallerySurrLs_Off.png", "GallerySurrRs_On.png",
                              "GalleryBus7_Off.png",   "GalleryBus8_Off.png"};

@@ -32,7 +32,8 @@ TEST(Surround, TextsOfPositions)
     QPoint p;
     const char* text;
   };
-  const Case cases[] = {{{-12, 30}, "L12 R30"}, {{0, 0}, "C C"}, {{63, -63}, "R63 F63"}, {{5, 0}, "R5 C"}, {{-20, 0}, "L20 C"}};
+  const Case cases[] = {
+      {{-12, 30}, "L12 R30"}, {{0, 0}, "C C"}, {{63, -63}, "R63 F63"}, {{5, 0}, "R5 C"}, {{-20, 0}, "L20 C"}};
   for (const Case& c : cases)
     EXPECT_EQ(CSurround::positionText(c.p), c.text);
 }

@@ -13,7 +13,10 @@
 class TestPictures {
 public:
   // The colour of frame k (distinct for k below 64).
-  static QColor frameColour(int k) { return QColor::fromRgb(QColor::fromHsv((k * 37) % 360, 200, 80 + (k % 4) * 40).rgb()); }
+  static QColor frameColour(int k)
+  {
+    return QColor::fromRgb(QColor::fromHsv((k * 37) % 360, 200, 80 + (k % 4) * 40).rgb());
+  }
   // The path prefix of the pictures.
   QString prefix() const { return m_dir.path() + QLatin1Char('/'); }
   // A strip of frames stacked top to bottom (or side by side): frame k filled with frameColour(first + k).

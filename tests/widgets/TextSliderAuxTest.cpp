@@ -3,9 +3,9 @@
 #include "Widgets/CAux.h"
 #include "Widgets/CTextSlider.h"
 
+#include "KernelLayer/values/data/FaderLevelTextData.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
-#include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -29,7 +29,7 @@ TEST(TextSlider, DragColumnsMultiplyTheSteps)
   struct Case {
     int max;
     int x;
-    int up;     // pixels moved upwards
+    int up;  // pixels moved upwards
     int delta;  // expected change
   };
   // The field is 33 x 14: thirds at 11 and 22, halves at 16.
@@ -83,7 +83,7 @@ TEST(TextSlider, TimeModeStepsAndNumberText)
     const char* format;
     const char* unit;
     const char* text;
-  // clang-format off
+    // clang-format off
   } formats[] = {
       {"%0.1f", "%", "12.3%"},   {"%0.2f", " dB", "12.30 dB"}, {"%s", "ms", "12.3ms"},
       {"%d%f", "", "12.3"},      {"x%%%0.0f", "", "x%12"},     {"%n", "", "12.3"},
@@ -101,7 +101,8 @@ TEST(TextSlider, TimeModeStepsAndNumberText)
   slider.setRangeDiv(0);
   slider.addLine();
   EXPECT_EQ(slider.value(), 123);
-  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&slider, &wheel);
   EXPECT_EQ(slider.value(), 125);
 }
@@ -156,7 +157,8 @@ TEST(Aux, PressAndDragShowTheTextWhileHeld)
     mouse(*aux, QEvent::MouseMove, QPoint(500, 2));
     EXPECT_EQ(aux->value(), range.second);
     ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.last().at(0).toString(), QString::fromLatin1(kFaderLevelTexts10dB[127])) << "counted from the minimum";
+    EXPECT_EQ(texts.last().at(0).toString(), QString::fromLatin1(kFaderLevelTexts10dB[127]))
+        << "counted from the minimum";
     const int textsHeld = int(texts.count());
     mouse(*aux, QEvent::MouseButtonRelease, QPoint(50, 2));
     EXPECT_EQ(texts.count(), textsHeld) << "the release's change sends no text";

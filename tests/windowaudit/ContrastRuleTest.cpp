@@ -87,8 +87,10 @@ TEST(WindowAuditContrast, ReadsTheColoursOfEachTextAndFailsBelowTheBound)
     }
     ASSERT_EQ(failures.size(), 1);
     const QString ratio = QString::number(NS_WindowAudit::contrastRatio(c.text, c.background), 'f', 2);
-    EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REV TIME 2.5s\" (valueLabel in "))) << failures[0].toStdString();
-    EXPECT_TRUE(failures[0].contains(QStringLiteral("a contrast of %1:1, below 4.5:1").arg(ratio))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REV TIME 2.5s\" (valueLabel in ")))
+        << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("a contrast of %1:1, below 4.5:1").arg(ratio)))
+        << failures[0].toStdString();
   }
 }
 

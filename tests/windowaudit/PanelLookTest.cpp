@@ -3,9 +3,9 @@
 #include "TOnlineEditor.h"
 
 #include "KernelLayer/support/PanelLook.h"
+#include "Widgets/CLibraryList/CLibraryList.h"
 #include "forms/Library.h"
 #include "forms/SelectedEffectUnit.h"
-#include "Widgets/CLibraryList/CLibraryList.h"
 
 #include <QApplication>
 #include <QImage>

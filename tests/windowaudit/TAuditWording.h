@@ -20,14 +20,17 @@ inline QString pathOf(const QWidget* child, const QWidget* window)
 
 inline QString rectText(const QRectF& r)
 {
-  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1)
+  return QStringLiteral("(%1, %2, %3 x %4)")
+      .arg(r.x(), 0, 'f', 1)
+      .arg(r.y(), 0, 'f', 1)
+      .arg(r.width(), 0, 'f', 1)
       .arg(r.height(), 0, 'f', 1);
 }
 
 inline QString fontText(const QFont& f)
 {
   return QStringLiteral("%1 %2").arg(f.family(), f.pointSize() > 0 ? QStringLiteral("%1 pt").arg(f.pointSize())
-                                                                      : QStringLiteral("%1 px").arg(f.pixelSize()));
+                                                                   : QStringLiteral("%1 px").arg(f.pixelSize()));
 }
 
 }  // namespace NS_WindowAudit

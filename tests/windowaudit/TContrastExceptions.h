@@ -7,8 +7,8 @@
 namespace NS_WindowAudit {
 
 struct TContrastException {
-  const char* owner;   // a part of what draws the text: a picture's name or a child's path
-  const char* text;    // the text as the window shows it; null: every text of that owner
+  const char* owner;  // a part of what draws the text: a picture's name or a child's path
+  const char* text;  // the text as the window shows it; null: every text of that owner
   const char* reason;  // why it is dim
 };
 

@@ -43,7 +43,8 @@ struct OnlineEditor {
         e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
         // Every add-on present, as on a fully equipped device.
         for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
-          e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
+          e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(),
+                                         kPostToDevice);
       }
     }
     return *e;
@@ -63,7 +64,8 @@ struct OnlineEditor {
   TMemAPI* server() const { return host->server(); }
   void loadEffectType(int type) const
   {
-    server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(type), TServerValues::dirtyAllFlags(), kPostToDevice);
+    server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(type), TServerValues::dirtyAllFlags(),
+                          kPostToDevice);
   }
   bool unitZeroAccepts(int type) const
   {

@@ -1,8 +1,8 @@
 #include "TTextContrast.h"
 
+#include "TAuditWording.h"
 #include "TContrast.h"
 #include "TContrastExceptions.h"
-#include "TAuditWording.h"
 
 #include <QHash>
 #include <QWidget>

@@ -77,8 +77,8 @@ QList<TLabel> labelsOf(const QList<TTextRecorder::TText>& drawn)
           a.text += QLatin1Char(' ') + b.text;
           a.ink = a.ink.united(b.ink);
           a.order = qMax(a.order, b.order);
-          a.coverage = joinedCoverage(a.coverage, labels[i].coverageAt, b.coverage, labels[j].coverageAt,
-                                      &labels[i].coverageAt);
+          a.coverage =
+              joinedCoverage(a.coverage, labels[i].coverageAt, b.coverage, labels[j].coverageAt, &labels[i].coverageAt);
           labels.removeAt(j);
           joined = true;
         }

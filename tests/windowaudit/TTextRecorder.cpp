@@ -61,7 +61,10 @@ public:
                               QTransform::fromTranslate(r.x(), r.y());
     add(pm, toArea, r);
   }
-  void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override { addTiles(pm, r.topLeft() - s, r); }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override
+  {
+    addTiles(pm, r.topLeft() - s, r);
+  }
   void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
   {
     drawPixmap(r, QPixmap::fromImage(image), sr);
@@ -137,7 +140,8 @@ private:
   int m_drawn = 0;
 };
 
-TTextRecorder::TTextRecorder(const QSize& size) : m_size(size), m_engine(std::make_unique<TTextRecorderEngine>(screenDpi()))
+TTextRecorder::TTextRecorder(const QSize& size)
+    : m_size(size), m_engine(std::make_unique<TTextRecorderEngine>(screenDpi()))
 {
 }
 
@@ -167,7 +171,8 @@ QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QP
   const QImage resolution = imageAt(QSize(1, 1), dpi);
   const QFontMetricsF metrics(font, &resolution);
   const int margin = int(std::ceil(metrics.height())) + 2;
-  const QRect area = transform.mapRect(metrics.boundingRect(text).translated(baseline)).toAlignedRect()
+  const QRect area = transform.mapRect(metrics.boundingRect(text).translated(baseline))
+                         .toAlignedRect()
                          .adjusted(-margin, -margin, margin, margin);
   QImage image = imageAt(area.size(), dpi);
   {

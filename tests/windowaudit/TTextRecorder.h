@@ -23,7 +23,7 @@ public:
   struct TText {
     QString text;
     QFont font;
-    QRectF ink;   // the pixels the text lights, in the device's coordinates; null when it lights none
+    QRectF ink;  // the pixels the text lights, in the device's coordinates; null when it lights none
     QImage coverage;  // how much of each pixel of ink the text covers (alpha 0 to 255), ink's size
     QRectF clip;  // where the painter let it draw (a text drawn into a box is clipped to the box); null: anywhere
     int order = 0;  // how many texts and pictures were drawn before it
@@ -31,8 +31,8 @@ public:
   struct TPicture {
     QPixmap picture;
     QTransform toDevice;  // from the picture's pixels to the device's coordinates
-    QRectF shown;         // the part of the device it was drawn on, the painter's clip applied
-    int order = 0;        // how many texts and pictures were drawn before it
+    QRectF shown;  // the part of the device it was drawn on, the painter's clip applied
+    int order = 0;  // how many texts and pictures were drawn before it
   };
 
   explicit TTextRecorder(const QSize& size);

@@ -5,8 +5,8 @@
 
 #include "TAuditWording.h"
 #include "TPictureTexts.h"
-#include "TTextOverlaps.h"
 #include "TTextContrast.h"
+#include "TTextOverlaps.h"
 #include "TTextRecorder.h"
 #include "TWidgetDrawing.h"
 
@@ -87,19 +87,24 @@ void auditPopups(const QWidget* child, const QString& where, QStringList& failur
     for (const QString& entry : popup->labelList())
       if (fm.horizontalAdvance(entry) > popup->width() + kSlack)
         failures << QStringLiteral("%1: popup entry \"%2\" (%3) needs %4 px, the box is %5 px wide")
-                        .arg(where, entry, fontText(popup->font())).arg(fm.horizontalAdvance(entry)).arg(popup->width());
+                        .arg(where, entry, fontText(popup->font()))
+                        .arg(fm.horizontalAdvance(entry))
+                        .arg(popup->width());
   }
   if (auto* combo = qobject_cast<const QComboBox*>(child)) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     const QFontMetricsF fm(combo->font());
     for (int i = 0; i < combo->count(); ++i) {
       const QString entry = combo->itemText(i);
       if (fm.horizontalAdvance(entry) > field.width() + kSlack)
         failures << QStringLiteral("%1: popup entry \"%2\" (%3) needs %4 px, the field is %5 px wide")
-                        .arg(where, entry, fontText(combo->font())).arg(fm.horizontalAdvance(entry)).arg(field.width());
+                        .arg(where, entry, fontText(combo->font()))
+                        .arg(fm.horizontalAdvance(entry))
+                        .arg(field.width());
     }
   }
 }
@@ -156,7 +161,9 @@ void auditMeter(const QWidget* child, const QString& where, QStringList& failure
     return;
   const int brightest = brightestChannel(meter->meterImage());
   if (brightest < kLitChannel)
-    failures << QStringLiteral("%1: the meter's level picture is unlit (brightest channel %2 of 255)").arg(where).arg(brightest);
+    failures << QStringLiteral("%1: the meter's level picture is unlit (brightest channel %2 of 255)")
+                    .arg(where)
+                    .arg(brightest);
 }
 
 QStringList audit(const QWidget* window, const QString& windowName)
@@ -170,11 +177,14 @@ QStringList audit(const QWidget* window, const QString& windowName)
       QRect inAncestor;
       if (!bounds.contains(r))
         failures << QStringLiteral("%1: lies partly outside the window: %2 in %3 x %4")
-                        .arg(where, rectText(r)).arg(bounds.width()).arg(bounds.height());
+                        .arg(where, rectText(r))
+                        .arg(bounds.width())
+                        .arg(bounds.height());
       else if (const QWidget* ancestor = cuttingAncestor(child, window, &inAncestor))
         failures << QStringLiteral("%1: is cut by the edge of %2: %3 in %4 x %5")
                         .arg(where, pathOf(ancestor, window), rectText(inAncestor))
-                        .arg(ancestor->width()).arg(ancestor->height());
+                        .arg(ancestor->width())
+                        .arg(ancestor->height());
     }
     failures << auditTexts(child, window, windowName);
     auditPopups(child, where, failures);
@@ -199,10 +209,12 @@ QStringList auditTexts(const QWidget* child, const QWidget* window, const QStrin
     if (t.text.trimmed().isEmpty() || t.ink.isNull())
       continue;
     if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
-      failures << QStringLiteral("%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
-                      .arg(where, t.text, fontText(t.font)).arg(QFontMetricsF(t.font).ascent(), 0, 'f', 1);
-    const bool fits = scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right()
-                               : contents.contains(t.ink);
+      failures << QStringLiteral(
+                      "%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
+                      .arg(where, t.text, fontText(t.font))
+                      .arg(QFontMetricsF(t.font).ascent(), 0, 'f', 1);
+    const bool fits =
+        scrolled ? t.ink.left() >= contents.left() && t.ink.right() <= contents.right() : contents.contains(t.ink);
     if (!fits)
       failures << QStringLiteral("%1: text \"%2\" (%3) lights %4, the contents rectangle is %5")
                       .arg(where, t.text, fontText(t.font), rectText(t.ink), rectText(contentsOf(child)));

@@ -6,31 +6,31 @@
 // font too small for its dots, a child cut by its parent's or its window's edge or a missing
 // picture fails, naming the window, the child and the text.
 #include "TAuditWording.h"
+#include "TOnlineEditor.h"
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
-#include "TOnlineEditor.h"
 #include "TWindowAudit.h"
 
-#include "KernelLayer/values/ServerValues.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "memAPI2/effects/fx_chkRclValidity.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/server/ServerLock.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
-#include "platform/cf/CFBundle.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/fx_chkRclValidity.h"
 #include "online/OnlineFixtures.h"
+#include "platform/cf/CFBundle.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFrame>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QTimer>
 
@@ -141,7 +141,7 @@ QList<TWindowRow> windowTable()
   const struct {
     const char* name;
     EId id;
-  // clang-format off
+    // clang-format off
   } libraries[] = {
       {"scene library", TMemAPIBasic::kEditorSceneLibrary},     {"channel library", TMemAPIBasic::kEditorChannelLibrary},
       {"gate library", TMemAPIBasic::kEditorGateLibrary},       {"compressor library", TMemAPIBasic::kEditorCompLibrary},
@@ -156,7 +156,7 @@ QList<TWindowRow> windowTable()
     const char* name;
     EId id;
     int type;
-  // clang-format off
+    // clang-format off
   } unitEditors[] = {
       {"tape echo add-on", TMemAPIBasic::kEditorReelvane, 85}, {"vintage EQ add-on", TMemAPIBasic::kEditorVeq, 84},
       {"vintage compressor add-on", TMemAPIBasic::kEditorTolk60, 82},
@@ -172,12 +172,13 @@ QList<TWindowRow> windowTable()
     rows.append({QString::fromLatin1(u.name), u.type, byId(u.id), false, true});
   rows.append({QStringLiteral("stereo panel"), -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }});
   rows.append({QStringLiteral("mixer"), -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }});
-  rows.append({QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
+  rows.append(
+      {QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
   rows.append({QStringLiteral("surround editor"), -1, [](TMemAPIBasic& s) { return s.editor_surround_helper(-1); }});
   rows.append({QStringLiteral("time code"), -1, [](TMemAPIBasic& s) { return s.editor_timecode_helper(-1); }});
   rows.append({QStringLiteral("graphic EQ"), -1, [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }});
-  rows.append({QStringLiteral("meter window"), -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }, false,
-               false, meterPages()});
+  rows.append({QStringLiteral("meter window"), -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); },
+               false, false, meterPages()});
   const auto run = [](void (TMemAPIBasic::*command)()) {
     return [command](TMemAPIBasic& s) {
       (s.*command)();
@@ -217,7 +218,8 @@ QList<TWindowRow> windowTable()
                }),
                true});
   rows.append({QStringLiteral("asking box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
-                 d.ask(parent, caption, QStringLiteral("Storing. - Are you sure ?"), TUserDialogs::No, TUserDialogs::No);
+                 d.ask(parent, caption, QStringLiteral("Storing. - Are you sure ?"), TUserDialogs::No,
+                       TUserDialogs::No);
                }),
                true});
   rows.append({QStringLiteral("warning box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
@@ -379,7 +381,8 @@ TEST(WindowAudit, FailsOnALabelOnePixelTooNarrow)
   label->resize(needed - 1, 13);
   const QStringList failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: valueLabel: text \"2730.0ms\""))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: valueLabel: text \"2730.0ms\"")))
+      << failures[0].toStdString();
 
   // Moved partly out of the window, it fails for that too.
   label->resize(needed, 13);
@@ -407,7 +410,8 @@ TEST(WindowAudit, FailsOnCutTailsTooSmallDotsAndAChildCutByItsParent)
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Deep enough for the letters of "mode" from the top of the line, not for the tails below them.
   const QFontMetrics metrics(textFont);
-  const int depth = metrics.ascent() + qCeil(QFontMetricsF(textFont).tightBoundingRect(QStringLiteral("mode")).bottom()) + 1;
+  const int depth =
+      metrics.ascent() + qCeil(QFontMetricsF(textFont).tightBoundingRect(QStringLiteral("mode")).bottom()) + 1;
   label->setGeometry(10, 10, 200, depth);
   window.show();
   settle(&window);
@@ -417,7 +421,8 @@ TEST(WindowAudit, FailsOnCutTailsTooSmallDotsAndAChildCutByItsParent)
   settle(&window);
   QStringList failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: titleLabel: text \"Choose a pairing mode\""))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: titleLabel: text \"Choose a pairing mode\"")))
+      << failures[0].toStdString();
 
   // Deep enough, but at 8 points: its dots are smaller than a pixel.
   label->setFont(QFont(QStringLiteral("Mixorra Dot Font 3"), 8));
@@ -440,7 +445,8 @@ TEST(WindowAudit, FailsOnCutTailsTooSmallDotsAndAChildCutByItsParent)
   settle(&window);
   failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: panel/innerFrame: is cut by the edge of panel"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: panel/innerFrame: is cut by the edge of panel")))
+      << failures[0].toStdString();
 }
 
 // The panel fonts draw every character the windows show themselves: none falls back to another
@@ -556,7 +562,8 @@ TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
   settle(&window);
   QStringList failures = NS_WindowAudit::audit(&window, name);
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"12\" (meterNumber in Mixorra Dot Font 1"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"12\" (meterNumber in Mixorra Dot Font 1")))
+      << failures[0].toStdString();
   EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"IN\" (inCaption in"))) << failures[0].toStdString();
 
   // A caption over the legend a key's picture carries.
@@ -572,8 +579,10 @@ TEST(WindowAudit, FailsOnTextsDrawnOverEachOther)
   settle(&window);
   failures = NS_WindowAudit::audit(&window, name);
   ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REC\" (recordCaption in"))) << failures[0].toStdString();
-  EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"REC\" (recordKey on its picture RvdkrecordOff.png)"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: text \"REC\" (recordCaption in")))
+      << failures[0].toStdString();
+  EXPECT_TRUE(failures[0].contains(QStringLiteral("over text \"REC\" (recordKey on its picture RvdkrecordOff.png)")))
+      << failures[0].toStdString();
 
   // Covered whole by the key drawn over it, the caption no longer shows.
   key->raise();

@@ -37,7 +37,10 @@ public:
   void askUser2systemSetup(TMemAPIBasic&) override { asked.append("system setup"); }
   void askUser2consoleSetup(TMemAPIBasic&) override { asked.append("console setup"); }
   void askUser2sync(TMemAPIBasic&) override { asked.append("sync"); }
-  void doPairingDialog(TMemAPIBasic&, int channel, QWidget*) override { asked.append(QStringLiteral("pair %1").arg(channel)); }
+  void doPairingDialog(TMemAPIBasic&, int channel, QWidget*) override
+  {
+    asked.append(QStringLiteral("pair %1").arg(channel));
+  }
 };
 
 // Puts the recording window manager in place for one test; the test program's own comes back after.

@@ -4,9 +4,9 @@
 // and as modal as before, and nothing is printed meanwhile, nor when the page and the host close.
 #include "online/OnlineFixtures.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 #include "support/PrintedLines.h"
@@ -115,8 +115,8 @@ protected:
       return ::testing::AssertionFailure() << what << " is not application modal";
     const QPoint off = shown.centre - pageCentre();
     if (off.manhattanLength() > 2)
-      return ::testing::AssertionFailure() << what << " is not centred over the page: " << off.x() << "," << off.y()
-                                           << " off";
+      return ::testing::AssertionFailure()
+             << what << " is not centred over the page: " << off.x() << "," << off.y() << " off";
     return ::testing::AssertionSuccess();
   }
 

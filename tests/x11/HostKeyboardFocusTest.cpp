@@ -56,7 +56,7 @@ Window hostFocus(Display* display)
 // A key press and release on the focus window, as the keyboard sends them.
 void typeKey(Display* display, Window focus, KeySym symbol, unsigned int state)
 {
-  XKeyEvent key {};
+  XKeyEvent key{};
   key.display = display;
   key.window = focus;
   key.root = DefaultRootWindow(display);

@@ -55,11 +55,9 @@ TEST(HostWindowGone, TheHostEndsAsAtItsWindowsCloseAndSavesItsSession)
       QTemporaryDir dir;
       ASSERT_TRUE(dir.isValid());
       const QString session = dir.filePath(QStringLiteral("studio.session"));
-      const HostOnDisplay::Outcome out =
-          HostOnDisplay::run(scene.environment, scene.shown, session,
-                             [&loss](const DisplayWindows& display, Window hostWindow, QProcess&) {
-                               (display.*loss.take)(hostWindow);
-                             });
+      const HostOnDisplay::Outcome out = HostOnDisplay::run(
+          scene.environment, scene.shown, session,
+          [&loss](const DisplayWindows& display, Window hostWindow, QProcess&) { (display.*loss.take)(hostWindow); });
       const std::string output = out.output.toStdString();
       ASSERT_TRUE(out.shown) << "the host's window did not show what was awaited\n" << output;
       EXPECT_TRUE(out.ended) << "the host did not end\n" << output;

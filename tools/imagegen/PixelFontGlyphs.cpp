@@ -112,4 +112,4 @@ const SignGlyph kSignGlyphs[] = {
     {0, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 // clang-format on
-} // namespace TPixelFont
+}  // namespace TPixelFont

@@ -8,7 +8,8 @@
 //           meters that stand on it, unlit (as a meter picture of that size with N segments draws
 //           them at rest); narrow=yes sets the captions narrow (a scale's numbers in a small slot)
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
-//   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are clear;
+//   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are
+//   clear;
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
 //           stop to the right one, the columns colour it (the looks a knob chooses from);
 //           state=disabled draws one sunk, dim face without pointer (a disabled knob's picture)
@@ -48,16 +49,15 @@
 
 #include <QtGui/QImage>
 
-class TImagePainter
-{
+class TImagePainter {
 public:
-    // The picture in Format_ARGB32 (opaque unless the manifest entry has alpha); a null image and
-    // `error` set when the kind or an option is unknown.
-    static QImage paint(const TImageSpec& spec, QString* error);
-    static bool knownKind(const QString& kind);
+  // The picture in Format_ARGB32 (opaque unless the manifest entry has alpha); a null image and
+  // `error` set when the kind or an option is unknown.
+  static QImage paint(const TImageSpec& spec, QString* error);
+  static bool knownKind(const QString& kind);
 
-    // A picture sequence: its frames (opaque Format_ARGB32) and the delay between them; an empty
-    // list and `error` set when the entry is not a valid sequence.
-    static bool isSequence(const TImageSpec& spec) { return spec.kind == QLatin1String("sequence"); }
-    static QList<QImage> paintFrames(const TImageSpec& spec, int* delayMs, QString* error);
+  // A picture sequence: its frames (opaque Format_ARGB32) and the delay between them; an empty
+  // list and `error` set when the entry is not a valid sequence.
+  static bool isSequence(const TImageSpec& spec) { return spec.kind == QLatin1String("sequence"); }
+  static QList<QImage> paintFrames(const TImageSpec& spec, int* delayMs, QString* error);
 };

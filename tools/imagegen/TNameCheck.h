@@ -9,16 +9,15 @@
 
 class TManifest;
 
-class TNameCheck
-{
+class TNameCheck {
 public:
-    // The names one file's text asks for, with their line numbers.
-    struct Use {
-        QString name;
-        int line;
-    };
-    static QList<Use> namesIn(const QString& text, bool formFile);
+  // The names one file's text asks for, with their line numbers.
+  struct Use {
+    QString name;
+    int line;
+  };
+  static QList<Use> namesIn(const QString& text, bool formFile);
 
-    // One "<file>:<line>: error: ..." per missing name; empty when all are there.
-    static QStringList check(const TManifest& manifest, const QStringList& files);
+  // One "<file>:<line>: error: ..." per missing name; empty when all are there.
+  static QStringList check(const TManifest& manifest, const QStringList& files);
 };

@@ -10,11 +10,11 @@ class QColor;
 namespace TPixelFont {
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 7;
-constexpr int kAdvance = 6; // glyph plus one column of spacing
+constexpr int kAdvance = 6;  // glyph plus one column of spacing
 
 struct Glyph {
-    char ch;
-    const char* rows[kGlyphHeight]; // '#' lit, '.' dark
+  char ch;
+  const char* rows[kGlyphHeight];  // '#' lit, '.' dark
 };
 
 // The glyph table (PixelFontGlyphs.cpp), terminated by a row with ch == 0.
@@ -22,8 +22,8 @@ extern const Glyph kGlyphs[];
 
 // Signs outside ASCII that the windows show (the panel fonts only), terminated by code 0.
 struct SignGlyph {
-    char16_t code;
-    const char* rows[kGlyphHeight];
+  char16_t code;
+  const char* rows[kGlyphHeight];
 };
 extern const SignGlyph kSignGlyphs[];
 
@@ -39,7 +39,8 @@ void drawCentred(QPainter& painter, int cx, int cy, const QString& text, int sca
 
 // The narrow setting of the same glyphs, for a scale's numbers in a slot too small for the even
 // setting: each glyph takes only its lit columns (a blank three), a minus three, one column
-// between glyphs (none after a minus that the next glyph would not touch). Pixels of `text` at scale 1, and the text drawn centred on (cx, cy) at scale 1.
+// between glyphs (none after a minus that the next glyph would not touch). Pixels of `text` at scale 1, and the text
+// drawn centred on (cx, cy) at scale 1.
 int narrowWidth(const QString& text);
 void drawNarrowCentred(QPainter& painter, int cx, int cy, const QString& text, const QColor& color);
-} // namespace TPixelFont
+}  // namespace TPixelFont

@@ -8,23 +8,22 @@
 
 struct TImageSpec;
 
-class TTableWriter
-{
+class TTableWriter {
 public:
-    // The raw lines of a record: 32-bit pictures as one big-endian ARGB word per pixel, 8-bit ones
-    // as one colour index per pixel; each line padded to a multiple of 32 bits.
-    static QByteArray rawLines(const QImage& image, int depth);
-    // An 8-bit picture's image with exactly 256 colours.
-    static QImage toIndexed(const QImage& image);
+  // The raw lines of a record: 32-bit pictures as one big-endian ARGB word per pixel, 8-bit ones
+  // as one colour index per pixel; each line padded to a multiple of 32 bits.
+  static QByteArray rawLines(const QImage& image, int depth);
+  // An 8-bit picture's image with exactly 256 colours.
+  static QImage toIndexed(const QImage& image);
 
-    void add(const TImageSpec& spec, const QImage& image);
-    void addSequence(const TImageSpec& spec, int frames, const QByteArray& gif);
-    QByteArray source() const;
+  void add(const TImageSpec& spec, const QImage& image);
+  void addSequence(const TImageSpec& spec, int frames, const QByteArray& gif);
+  QByteArray source() const;
 
 private:
-    QByteArray m_data;
-    QByteArray m_records;
-    QByteArray m_sequences;
-    int m_count = 0;
-    int m_sequenceCount = 0;
+  QByteArray m_data;
+  QByteArray m_records;
+  QByteArray m_sequences;
+  int m_count = 0;
+  int m_sequenceCount = 0;
 };

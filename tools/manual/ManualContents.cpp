@@ -96,9 +96,10 @@ QList<TLayoutFault> contentsFaults(const QTextDocument& doc)
     }
     const int chapter = pageOf(doc, item.chapter);
     if (item.given.isEmpty())
-      faults.append({page, QStringLiteral("the contents' item \"%1\" gives no page number (its chapter starts on page %2)")
-                               .arg(item.title)
-                               .arg(chapter)});
+      faults.append(
+          {page, QStringLiteral("the contents' item \"%1\" gives no page number (its chapter starts on page %2)")
+                     .arg(item.title)
+                     .arg(chapter)});
     else if (item.given != QString::number(chapter))
       faults.append({page, QStringLiteral("the contents' item \"%1\" gives page %2, its chapter starts on page %3")
                                .arg(item.title, item.given)

@@ -154,8 +154,8 @@ QList<TElement> elementsOf(const QTextDocument& doc)
       element.block = it.currentBlock();
       element.level = element.block.blockFormat().headingLevel();
       element.listItem = element.block.textList() != nullptr;
-      element.kind = element.level > 0 ? TElement::Heading
-                                       : (isPicture(element.block) ? TElement::Picture : TElement::Text);
+      element.kind =
+          element.level > 0 ? TElement::Heading : (isPicture(element.block) ? TElement::Picture : TElement::Text);
       addLines(doc, element.block, &element.lines);
       if (!element.lines.isEmpty())
         element.firstBottom = element.lines.first().second;
@@ -361,7 +361,8 @@ bool headlessPart(const QList<TElement>& elements, qsizetype index)
   if (pageAt(elements[index].top) <= pageAt(elements[index - 1].top) || part->columns() != before->columns())
     return false;
   for (int c = 0; c < part->columns(); ++c)
-    if (part->cellAt(0, c).firstCursorPosition().block().text() != before->cellAt(0, c).firstCursorPosition().block().text())
+    if (part->cellAt(0, c).firstCursorPosition().block().text() !=
+        before->cellAt(0, c).firstCursorPosition().block().text())
       return true;
   return false;
 }
@@ -738,15 +739,17 @@ QList<TLayoutFault> layoutFaults(const QTextDocument& doc)
     const TElement& element = elements[i];
     const int page = pageAt(element.top);
     if (aloneAtFoot(elements, i))
-      faults.append({page + 1, QStringLiteral("the heading \"%1\" stands alone at the page's foot").arg(headingText(element))});
+      faults.append(
+          {page + 1, QStringLiteral("the heading \"%1\" stands alone at the page's foot").arg(headingText(element))});
     if (const qsizetype heading = partedHeading(elements, i); heading >= 0)
       faults.append({page + 1, QStringLiteral("the picture %1 is parted from its heading \"%2\" on page %3")
                                    .arg(pictureName(element), headingText(elements[heading]))
                                    .arg(pageAt(elements[heading].top) + 1)});
     if (const qsizetype item = partedListItem(elements, i); item >= 0)
-      faults.append({page + 1, QStringLiteral("the list after \"%1\" is parted from it: its item \"%2\" stands on page %3")
-                                   .arg(headingText(element), headingText(elements[item]))
-                                   .arg(pageAt(elements[item].bottom - 1) + 1)});
+      faults.append(
+          {page + 1, QStringLiteral("the list after \"%1\" is parted from it: its item \"%2\" stands on page %3")
+                         .arg(headingText(element), headingText(elements[item]))
+                         .arg(pageAt(elements[item].bottom - 1) + 1)});
     if (!element.table)
       continue;
     const qsizetype heading = headingOf(elements, i);
@@ -770,7 +773,8 @@ QList<TLayoutFault> layoutFaults(const QTextDocument& doc)
       faults.append({page + 1, QStringLiteral("the page is more than half empty, and not a chapter's last")});
   faults += lineFaults(doc);
   faults += contentsFaults(doc);
-  std::stable_sort(faults.begin(), faults.end(), [](const TLayoutFault& a, const TLayoutFault& b) { return a.page < b.page; });
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const TLayoutFault& a, const TLayoutFault& b) { return a.page < b.page; });
   return faults;
 }
 

@@ -52,14 +52,17 @@ QList<TLayoutFault> lineFaults(const QTextDocument& doc)
       continue;
     const QString text = block.text();
     if (block.blockFormat().headingLevel() > 0 && layout->lineCount() > 1)
-      faults.append({pageOfLine(doc, block, layout->lineAt(0)),
-                     QStringLiteral("the heading \"%1\" is broken across %2 lines").arg(text.trimmed()).arg(layout->lineCount())});
+      faults.append(
+          {pageOfLine(doc, block, layout->lineAt(0)), QStringLiteral("the heading \"%1\" is broken across %2 lines")
+                                                          .arg(text.trimmed())
+                                                          .arg(layout->lineCount())});
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
       const QString shown = text.mid(line.textStart(), line.textLength());
       if (layout->lineCount() > 1 && onlyMarks(shown))
-        faults.append({pageOfLine(doc, block, line), QStringLiteral("a line holds only \"%1\", broken from \"%2\"")
-                                                         .arg(shown.trimmed(), text.left(line.textStart()).trimmed().right(30))});
+        faults.append(
+            {pageOfLine(doc, block, line), QStringLiteral("a line holds only \"%1\", broken from \"%2\"")
+                                               .arg(shown.trimmed(), text.left(line.textStart()).trimmed().right(30))});
     }
   }
   return faults;

@@ -5,10 +5,10 @@
 namespace NS_ManualPictures {
 
 enum class EShows {
-  Page,         // the editor page in the host's window with its menus and default windows
-  Window,       // an editor window, by the server's opener
+  Page,  // the editor page in the host's window with its menus and default windows
+  Window,  // an editor window, by the server's opener
   AddOnWindow,  // the editor of the add-on effect type `type` in the first effect unit (unit 0)
-  Dialog,       // a modal dialog, by the server's command
+  Dialog,  // a modal dialog, by the server's command
 };
 
 // The openers the tool knows (ManualPictures.cpp maps them to the server's calls).
@@ -34,7 +34,7 @@ struct TPicture {
   const char* file;
   EShows shows;
   EOpener opener;
-  int type;    // the add-on effect type (AddOnWindow), else 0
+  int type;  // the add-on effect type (AddOnWindow), else 0
   int editor;  // the editor identifier of the add-on's window (AddOnWindow), else 0
 };
 

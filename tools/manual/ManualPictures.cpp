@@ -8,11 +8,11 @@
 //   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]
 #include "ManualPictureList.h"
 
-#include "appserver/CAppServer.h"
-#include "PlixPluginWrapper/CompIPropertyPage.h"
-#include "forms/Library.h"
-#include "SimulatorPresets.h"
 #include "KernelLayer/support/Utilities.h"
+#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "SimulatorPresets.h"
+#include "appserver/CAppServer.h"
+#include "forms/Library.h"
 #include "platform/carbon/NativeWindow.h"
 #include "platform/cf/CFBundle.h"
 #include "platform/com/PluginInterfaces.h"
@@ -297,8 +297,9 @@ private:
   bool loadAddOn(int type)
   {
     const QString t = QString::number(type);
-    const SimulatorPresets presets = SimulatorPresets::parse(
-        {QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t, QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
+    const SimulatorPresets presets =
+        SimulatorPresets::parse({QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t,
+                                 QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
     for (const QString& refused : presets.refusals())
       std::fprintf(stderr, "tovra-manual-pictures: %s\n", qPrintable(refused));
     presets.apply(m_host.simulator());

@@ -64,7 +64,8 @@ void partTable(QTextTable* table, int row)
   table->removeRows(row, rows);
   // One empty paragraph after the tables, as after the table before.
   QTextBlock after = table->document()->findBlock(part->lastPosition() + 1);
-  if (after.length() == 1 && after.next().isValid() && after.next().length() == 1 && !QTextCursor(after.next()).currentTable())
+  if (after.length() == 1 && after.next().isValid() && after.next().length() == 1 &&
+      !QTextCursor(after.next()).currentTable())
     QTextCursor(after).deleteChar();
 }
 

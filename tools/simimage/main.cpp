@@ -6,11 +6,11 @@
 // the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
-#include "appserver/CAppServer.h"
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/sync/LibraryInfo.h"
+#include "appserver/CAppServer.h"
 #include "memAPI2/CElementDescParser.h"
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/ElementDescTables.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kWireChannels = 128;      // a channel byte of the device's messages
+constexpr int kWireChannels = 128;  // a channel byte of the device's messages
 constexpr int kCurrentDataIndex = 256;  // the wire index of current (edit) data
 
 struct Value {
@@ -153,7 +153,8 @@ int main(int argc, char** argv)
   out << "};\nconst int kValueCount = " << values.size() << ";\n\n";
   out << "const Param kParams[] = {\n";
   for (const Param& p : held)
-    out << "    {" << p.element << ", " << p.param << ", " << p.channels << ", " << p.minimum << ", " << p.maximum << "},\n";
+    out << "    {" << p.element << ", " << p.param << ", " << p.channels << ", " << p.minimum << ", " << p.maximum
+        << "},\n";
   if (held.empty())
     out << "    {0, 0, 0, 0, 0},\n";
   out << "};\nconst int kParamCount = " << held.size() << ";\n\n";

@@ -10,7 +10,7 @@ namespace {
 
 static_assert(kFaderLevelTextCount == kFaderLevelEntries);
 
-using FaderLawTexts = WrittenTextTable<kFaderLevelTextCount, 12>; // "-138.00dB" and its end
+using FaderLawTexts = WrittenTextTable<kFaderLevelTextCount, 12>;  // "-138.00dB" and its end
 
 FaderLawTexts textsOf(const qint16 (&levels)[kFaderLevelEntries])
 {

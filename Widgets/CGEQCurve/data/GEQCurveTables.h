@@ -37,7 +37,7 @@ struct TCurveLimits {
   qint16 upper;
   qint16 lower;
   bool hangsFromTop;  // bars of values <= 0 hang from the top edge (0 dB at the top)
-  int dbPerHeight;    // dB over the whole height (hanging) or over half the height
+  int dbPerHeight;  // dB over the whole height (hanging) or over half the height
 };
 extern const TCurveLimits kCurveLimits[];
 extern const int kCurveLimitCount;

@@ -12,10 +12,10 @@ struct TPicture {
   const quint32* pixels;  // width * height RGB values
 };
 
-extern const TPicture kUpperEdge;        // 8 x 8
-extern const TPicture kLowerEdge;        // 8 x 9
-extern const TPicture kUpperStripEdge;   // 3 x 8
-extern const TPicture kLowerStripEdge;   // 3 x 9
+extern const TPicture kUpperEdge;  // 8 x 8
+extern const TPicture kLowerEdge;  // 8 x 9
+extern const TPicture kUpperStripEdge;  // 3 x 8
+extern const TPicture kLowerStripEdge;  // 3 x 9
 
 // The switch frame (53 x 21): its rows are generated from these shades.
 struct TSwitchFrame {
@@ -25,9 +25,9 @@ struct TSwitchFrame {
   quint32 secondLine;
   quint32 bottomLine;
   quint32 inner;
-  int bevel;              // width of each side bevel
-  quint32 bevelDark;      // outermost bevel column
-  quint32 bevelLight;     // innermost bevel column
+  int bevel;  // width of each side bevel
+  quint32 bevelDark;  // outermost bevel column
+  quint32 bevelLight;  // innermost bevel column
 };
 extern const TSwitchFrame kSwitchFrame;
 

@@ -6,14 +6,14 @@
 
 // A straight rise of the amplitude from 0.
 struct AttackCurve {
-    qint32 length; // samples
-    double slope;  // amplitude gained per sample
+  qint32 length;  // samples
+  double slope;  // amplitude gained per sample
 };
 
 // One segment of 4000 samples: amplitude level * e^(rate * s); the last segment goes on without end.
 struct ReleaseCurve {
-    qint32 level;
-    double rate; // natural-logarithm change of the amplitude per sample
+  qint32 level;
+  double rate;  // natural-logarithm change of the amplitude per sample
 };
 
 constexpr short kHallReleaseCount = 19;

@@ -25,8 +25,8 @@ extern const qint32 kZoomRange[kNumZoomRanges];
 // A factory program: its name and its parameter values (device values); value i is graph parameter
 // number i.
 struct ReverbProgram {
-    const char* name;
-    float values[kNumParams];
+  const char* name;
+  float values[kNumParams];
 };
 extern const ReverbProgram ProgramDefault[kNumPrograms];
 

@@ -6,21 +6,20 @@
 
 namespace {
 
-struct BandFrequencies
-{
-    double hz[kVEQNumFreqs];
+struct BandFrequencies {
+  double hz[kVEQNumFreqs];
 
-    BandFrequencies()
-    {
-        for (int k = 0; k < kVEQNumFreqs; ++k)
-            hz[k] = std::pow(10.0, 1.2 + k / 40.0);
-    }
+  BandFrequencies()
+  {
+    for (int k = 0; k < kVEQNumFreqs; ++k)
+      hz[k] = std::pow(10.0, 1.2 + k / 40.0);
+  }
 };
 
 const BandFrequencies& bandFrequencies()
 {
-    static const BandFrequencies frequencies;
-    return frequencies;
+  static const BandFrequencies frequencies;
+  return frequencies;
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ extern const double (&eq_freq_tbl)[kVEQNumFreqs];
 // itself, 3 the frequency table). step is the width of one state of a switch on a 0..1 scale and 0
 // for continuous values; nothing reads it.
 struct VEQParamRange {
-    float min;
-    float max;
-    float step;
-    qint32 kind;
+  float min;
+  float max;
+  float step;
+  qint32 kind;
 };
 extern const VEQParamRange paramRanges[kVEQNumParams];
 
 // A preset of the model: its name and the value of every model parameter in index order.
 struct VEQPreset {
-    const char* name;
-    float values[kVEQNumParams];
+  const char* name;
+  float values[kVEQNumParams];
 };
 // The initial preset "Init".
 extern const VEQPreset Default;

@@ -1,8 +1,8 @@
 // Record layouts of the setup, control, program, user-key and layer collections, and their
 // version tables. Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "memAPI2/collections/CollectionTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/collections/CollectionTables.h"
 
 using namespace Elem;
 

@@ -2,8 +2,8 @@
 // the sample-rate converter settings of the digital I/O slots, the solo channel switches and the
 // monitor selections. Each row: element, first and last parameter.
 
-#include "memAPI2/collections/CollectionTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/collections/CollectionTables.h"
 
 using namespace Elem;
 

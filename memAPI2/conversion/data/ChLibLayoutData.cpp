@@ -2,8 +2,8 @@
 // fader and send levels named in the conversion suite are stored as 8-bit values.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/library/data/ChLibInputRows.h"
 
 using namespace Elem;

@@ -2,9 +2,9 @@
 // (scene versions 0 and 1, channel-library version 0): every entry's old kind is unsigned 8-bit.
 // Each entry: element, parameter, old kind, converter.
 
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/conversion/Converters.h"
-#include "memAPI2/MemElementNumbers.h"
 
 using namespace Elem;
 

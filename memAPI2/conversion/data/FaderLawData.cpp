@@ -9,10 +9,9 @@
 
 namespace {
 
-struct Breakpoint
-{
-    int index;
-    int entry;
+struct Breakpoint {
+  int index;
+  int entry;
 };
 
 constexpr Breakpoint kUp00dB[] = {{0, 0},    {1, 0},     {2, 7},     {3, 17},    {8, 31},    {9, 34},    {10, 38},
@@ -24,9 +23,8 @@ constexpr Breakpoint kUp10dB[] = {{0, 0},     {1, 0},     {2, 15},    {4, 26},  
                                   {179, 723}, {207, 823}, {250, 1002}, {255, 1023}};
 // clang-format on
 
-struct UpTable
-{
-    quint16 entries[256];
+struct UpTable {
+  quint16 entries[256];
 };
 
 // Between consecutive breakpoints (a, ya) and (b, yb) entry i is
@@ -34,13 +32,13 @@ struct UpTable
 template <std::size_t N>
 constexpr UpTable upTable(const Breakpoint (&points)[N])
 {
-    UpTable table{};
-    for (std::size_t s = 0; s + 1 < N; ++s) {
-        const int a = points[s].index, ya = points[s].entry, b = points[s + 1].index, yb = points[s + 1].entry;
-        for (int i = a; i <= b && i < 256; ++i)
-            table.entries[i] = quint16(ya + (2 * (yb - ya) * (i - a) + (b - a)) / (2 * (b - a)));
-    }
-    return table;
+  UpTable table{};
+  for (std::size_t s = 0; s + 1 < N; ++s) {
+    const int a = points[s].index, ya = points[s].entry, b = points[s + 1].index, yb = points[s + 1].entry;
+    for (int i = a; i <= b && i < 256; ++i)
+      table.entries[i] = quint16(ya + (2 * (yb - ya) * (i - a) + (b - a)) / (2 * (b - a)));
+  }
+  return table;
 }
 
 constexpr UpTable kUpConvert00dB = upTable(kUp00dB);

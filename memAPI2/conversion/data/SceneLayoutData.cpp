@@ -3,8 +3,8 @@
 // versions 0 and 1 store the fader and send levels named in the conversion suite as 8-bit values.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
-#include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/conversion/ConversionTables.h"
 
 using namespace Elem;
 

@@ -1,7 +1,7 @@
 // Power-on values that differ per channel: {element, parameter, channel, value}.
 
-#include "memAPI2/handlers/PowerOnDefaultTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/PowerOnDefaultTables.h"
 
 using namespace Elem;
 
@@ -35,10 +35,10 @@ const ChannelValueDefault kSurrBusAssignRows[] = {
 template <int N>
 constexpr ChannelValueDefaults rowsOf(const ChannelValueDefault (&rows)[N])
 {
-    return {quint32(N), rows};
+  return {quint32(N), rows};
 }
 
-} // namespace
+}  // namespace
 
 extern const ChannelValueDefaults StereoOutDefaults = rowsOf(kStereoOutRows);
 extern const ChannelValueDefaults SetupEncoderFuncDefaults = rowsOf(kEncoderFuncRows);

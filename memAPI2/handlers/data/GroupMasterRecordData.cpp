@@ -2,9 +2,9 @@
 // on switch, effective state and master assign locations (element, parameter), channel offset of
 // the effective state, master record, setter; and per master function its enable and switch
 // locations, its channel records, assign function and master setter.
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/GroupMasterRecords.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
-#include "memAPI2/MemElementNumbers.h"
 
 using namespace Elem;
 
@@ -22,8 +22,8 @@ const GroupMasterChannelClass* const ChObjTblOutChannelOn[4] = {
     &GroupMasterBusChannelOn, &GroupMasterAUXChannelOn, &GroupMasterMatrixChannelOn, &GroupMasterStereoChannelOn};
 const GroupMasterChannelClass* const ChObjTblInSolo[1] = {&GroupMasterInputSolo};
 const GroupMasterChannelClass* const ChObjTblOutSolo[4] = {&GroupMasterBusSolo, &GroupMasterAUXSolo,
-                                                            &GroupMasterMatrixSolo, &GroupMasterStereoSolo};
-} // namespace
+                                                           &GroupMasterMatrixSolo, &GroupMasterStereoSolo};
+}  // namespace
 
 // clang-format off
 const GroupMasterMasterClass GroupMasterInMasterMute = {kSceneInputGroup, 26, kInMuteGrpMaster, 0, 1, ChObjTblInChannelOn,

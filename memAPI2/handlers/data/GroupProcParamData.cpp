@@ -1,8 +1,8 @@
 // The twenty group descriptions: target, pair element, number of groups, scene group element and
 // first enable, channel group element and first assign, reference level parameter, group-master
 // channel record.
-#include "memAPI2/handlers/GroupProcParam.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/GroupProcParam.h"
 
 using namespace Elem;
 

@@ -1,28 +1,28 @@
 // The change handler of each element that has one, in the order they are installed.
 // 160 rows, each naming a different element; one handler may serve several elements.
 
-#include "memAPI2/handlers/GroupProcTable.h"
-#include "memAPI2/handlers/ChannelPairProcs.h"
-#include "memAPI2/handlers/GateAttenuatorProcs.h"
-#include "memAPI2/handlers/PanProcs.h"
-#include "memAPI2/handlers/SurroundPanProcs.h"
-#include "memAPI2/handlers/GroupMembershipProcs.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/ChannelOnMuteProcs.h"
-#include "memAPI2/handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/CompLinkProcs.h"
-#include "memAPI2/handlers/EqDelaySendProcs.h"
-#include "memAPI2/handlers/PatchCascadeProcs.h"
+#include "memAPI2/handlers/DisplayKeyProcs.h"
 #include "memAPI2/handlers/EffectProcs.h"
-#include "memAPI2/handlers/SetupPortProcs.h"
-#include "memAPI2/handlers/PluginKnobProcs.h"
+#include "memAPI2/handlers/EqDelaySendProcs.h"
+#include "memAPI2/handlers/FaderGroupProcs.h"
+#include "memAPI2/handlers/GateAttenuatorProcs.h"
+#include "memAPI2/handlers/GroupMembershipProcs.h"
+#include "memAPI2/handlers/GroupProcTable.h"
+#include "memAPI2/handlers/MonitorProcs.h"
 #include "memAPI2/handlers/NameCopyProcs.h"
-#include "memAPI2/handlers/RejectProcs.h"
+#include "memAPI2/handlers/PanProcs.h"
+#include "memAPI2/handlers/PatchCascadeProcs.h"
+#include "memAPI2/handlers/PluginKnobProcs.h"
 #include "memAPI2/handlers/PreferenceLayerProcs.h"
+#include "memAPI2/handlers/RejectProcs.h"
+#include "memAPI2/handlers/SetupPortProcs.h"
 #include "memAPI2/handlers/SoloProcs.h"
 #include "memAPI2/handlers/SurroundMonitorProcs.h"
-#include "memAPI2/handlers/MonitorProcs.h"
-#include "memAPI2/handlers/DisplayKeyProcs.h"
-#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/SurroundPanProcs.h"
 
 using namespace Elem;
 
@@ -191,6 +191,6 @@ const GroupProcEntry kRows[] = {
     {kGlobalPasteEnable, GlobalPasteProc},  // 159
 };
 
-} // namespace
+}  // namespace
 
 const GroupProcTableDesc groupProcTable = {quint32(sizeof kRows / sizeof kRows[0]), kRows};

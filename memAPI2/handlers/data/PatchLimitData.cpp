@@ -2,8 +2,8 @@
 // the correspondence of input patch ports and cascade ports. Every other value of an element's
 // range is offered.
 
-#include "memAPI2/handlers/SetupRuleTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/SetupRuleTables.h"
 
 using namespace Elem;
 

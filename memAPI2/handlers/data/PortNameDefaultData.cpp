@@ -130,4 +130,3 @@ extern const char D2TrOutNameLongTable[2][17] = {
     "2TR OUT Dig R   ",
 };
 // clang-format on
-

@@ -1,6 +1,6 @@
 // The five solo kinds: element, solo switch, effective solo, kind, input side, stack, setter.
-#include "memAPI2/handlers/SoloTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/SoloTables.h"
 
 using namespace Elem;
 

@@ -4,9 +4,9 @@
 // through the element's checked write, 0xE800 stored, delivered and through the checked write.
 // Each row: element, channels, first and last parameter, reserved, flags.
 
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/conversion/ConversionTables.h"
 #include "memAPI2/library/ChLibraryTables.h"
-#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/data/ChLibInputRows.h"
 
 using namespace Elem;

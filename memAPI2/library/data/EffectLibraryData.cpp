@@ -10,8 +10,8 @@
 
 #include "memAPI2/library/EffectLibraryTables.h"
 
-#include "memAPI2/effects/fx_typeTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/fx_typeTables.h"
 
 #include <array>
 
@@ -44,10 +44,10 @@ constexpr std::array<quint32, kNumOutLvlTypes> kOutLvl = {
 // clang-format on
 
 struct PresetRow {
-    const char* title;
-    quint8 type;
-    quint8 colour;
-    quint8 mix;
+  const char* title;
+  quint8 type;
+  quint8 colour;
+  quint8 mix;
 };
 
 // clang-format off
@@ -179,73 +179,73 @@ constexpr PresetRow kPresetRows[kNumEffectPresets] = {
 
 constexpr bool sameTitle(const char* a, const char* b)
 {
-    quint32 i = 0;
-    for (; a[i] != 0 && b[i] != 0; ++i)
-        if (a[i] != b[i])
-            return false;
-    return a[i] == b[i];
+  quint32 i = 0;
+  for (; a[i] != 0 && b[i] != 0; ++i)
+    if (a[i] != b[i])
+      return false;
+  return a[i] == b[i];
 }
 
 // The words of program n: its type's default record, varied unless the program is that record.
 constexpr void programWords(quint32 n, const PresetRow& row, quint16* words)
 {
-    const FX_DEFAULT_ROW& base = EffParamDefaultRows[row.type];
-    for (int w = 0; w < kFxNumWords; ++w)
-        words[w] = base.words[w];
-    if (sameTitle(base.title, row.title))
-        return;
-    const int step = int(n % 5) + 1;
-    for (int o = 0; o < fx_type[row.type].prmCount; ++o) {
-        const quint16 e = FxTables::entry(row.type, o);
-        if (e >= kFxNumPrmCtl || e == kFxOutLevelRecord || fx_prmCtl[e].max >= kFxTwoWordMax)
-            continue;
-        const int max = fx_prmCtl[e].max;
-        const int v = words[o];
-        if (v + step <= max)
-            words[o] = quint16(v + step);
-        else if (v - step >= 0)
-            words[o] = quint16(v - step);
-    }
+  const FX_DEFAULT_ROW& base = EffParamDefaultRows[row.type];
+  for (int w = 0; w < kFxNumWords; ++w)
+    words[w] = base.words[w];
+  if (sameTitle(base.title, row.title))
+    return;
+  const int step = int(n % 5) + 1;
+  for (int o = 0; o < fx_type[row.type].prmCount; ++o) {
+    const quint16 e = FxTables::entry(row.type, o);
+    if (e >= kFxNumPrmCtl || e == kFxOutLevelRecord || fx_prmCtl[e].max >= kFxTwoWordMax)
+      continue;
+    const int max = fx_prmCtl[e].max;
+    const int v = words[o];
+    if (v + step <= max)
+      words[o] = quint16(v + step);
+    else if (v - step >= 0)
+      words[o] = quint16(v - step);
+  }
 }
 
 constexpr void putWord(quint8* p, quint16 v)
 {
-    p[0] = quint8(v >> 8);
-    p[1] = quint8(v);
+  p[0] = quint8(v >> 8);
+  p[1] = quint8(v);
 }
 
 constexpr std::array<quint8, kNumEffectPresets * kEffectRecordBytes> buildPresets()
 {
-    std::array<quint8, kNumEffectPresets * kEffectRecordBytes> image{};
-    for (quint32 n = 0; n < kNumEffectPresets; ++n) {
-        quint8* r = image.data() + n * kEffectRecordBytes;
-        const PresetRow& row = kPresetRows[n];
-        quint32 i = 0;
-        for (; i < 16 && row.title[i] != 0; ++i)
-            r[i] = quint8(row.title[i]);
-        for (; i < 16; ++i)
-            r[i] = ' ';
-        // bytes 16-18: version 0, attribute 0
-        r[19] = row.colour;
-        quint16 words[kFxNumWords] = {};
-        programWords(n, row, words);
-        for (quint32 w = 0; w < 32; ++w)
-            putWord(r + 20 + 2 * w, words[w]);
-        r[84] = row.mix;
-        r[85] = row.type;
-        quint32 sum = 0;
-        for (quint32 b = 0; b + 2 < kEffectRecordBytes; b += 2)
-            sum += (quint32(r[b]) << 8) | r[b + 1];
-        putWord(r + 86, quint16(~sum));
-    }
-    return image;
+  std::array<quint8, kNumEffectPresets * kEffectRecordBytes> image{};
+  for (quint32 n = 0; n < kNumEffectPresets; ++n) {
+    quint8* r = image.data() + n * kEffectRecordBytes;
+    const PresetRow& row = kPresetRows[n];
+    quint32 i = 0;
+    for (; i < 16 && row.title[i] != 0; ++i)
+      r[i] = quint8(row.title[i]);
+    for (; i < 16; ++i)
+      r[i] = ' ';
+    // bytes 16-18: version 0, attribute 0
+    r[19] = row.colour;
+    quint16 words[kFxNumWords] = {};
+    programWords(n, row, words);
+    for (quint32 w = 0; w < 32; ++w)
+      putWord(r + 20 + 2 * w, words[w]);
+    r[84] = row.mix;
+    r[85] = row.type;
+    quint32 sum = 0;
+    for (quint32 b = 0; b + 2 < kEffectRecordBytes; b += 2)
+      sum += (quint32(r[b]) << 8) | r[b + 1];
+    putWord(r + 86, quint16(~sum));
+  }
+  return image;
 }
 
 // clang-format off
 constexpr std::array<quint8, kNumEffectPresets * kEffectRecordBytes> kPresetImage = buildPresets();
 // clang-format on
 
-} // namespace
+}  // namespace
 
 extern const std::array<quint32, kNumOutLvlTypes> OutLvlParamTable = kOutLvl;
 

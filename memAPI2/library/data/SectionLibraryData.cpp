@@ -6,8 +6,8 @@
 // The presets hold the defaults of every parameter (derived) with their titles and, for the
 // compressor and the gate, their type value.
 
-#include "memAPI2/library/SectionLibraryTables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/library/SectionLibraryTables.h"
 
 using namespace Elem;
 

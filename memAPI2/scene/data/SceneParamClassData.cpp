@@ -3,8 +3,8 @@
 // 44-74 buses, 75-106 AUX, 107-119 matrix, 120-149 stereo, 150-158 whole modules. And the three
 // descriptors of where a selection of classes and channels lives.
 
-#include "memAPI2/scene/SceneParamClasses.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/scene/SceneParamClasses.h"
 
 using namespace Elem;
 
@@ -39,7 +39,7 @@ using namespace Elem;
     {k##m##ToMatrix, 8, 8, 0x28, selector, 0, check},    \
     {k##m##ToMatrix, 10, 10, 0x28, selector, 0, check},  \
     {k##m##ToMatrix, 12, 12, 0x28, selector, 0, check},  \
-    {k##m##ToMatrix, 14, 14, 0x28, selector, 0, check}  
+    {k##m##ToMatrix, 14, 14, 0x28, selector, 0, check}
 // clang-format on
 
 extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm] = {

@@ -1,7 +1,7 @@
 #include "TGalleryPage.h"
 
-#include "Widgets/CLabelDisplay.h"
 #include "KernelLayer/support/Utilities.h"
+#include "Widgets/CLabelDisplay.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 
 #include <QFont>

@@ -13,7 +13,10 @@ protected:
   TGalleryPageWidget(TMemAPIBasic& server, QWidget* parent) : QWidget(parent), m_server(server) {}
 
   // A section of the page at the geometry, headed by its title.
-  QWidget* section(const QString& title, const QRect& geometry) { return NS_GalleryPage::section(this, title, geometry); }
+  QWidget* section(const QString& title, const QRect& geometry)
+  {
+    return NS_GalleryPage::section(this, title, geometry);
+  }
   // A small caption, dim or (bright) in the text colour.
   CLabelDisplay* caption(QWidget* parent, const QString& text, const QRect& geometry, bool bright = false)
   {

@@ -2,11 +2,11 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CThresholdMeter.h"
 #include "Widgets/CTimeDisplay.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 
@@ -32,19 +32,21 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPa
   NS_GalleryPage::setUp(this, "TMeterGallery", kTitle, QStringLiteral("GalleryMeterBack.png"));
 
   // Peak hold on: the level meters keep their highest segment lit.
-  m_server.setIndParam(Elem::kSetupMeterSetup, kMeterSetupPeakHold, 0, 1L, TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kSetupMeterSetup, kMeterSetupPeakHold, 0, 1L, TServerValues::dirtyAllFlags(),
+                       kPostToDevice);
 
   QWidget* inputs = section(tr("INPUT LEVEL - 12 SEGMENTS"), QRect(24, 44, 200, 236));
   for (int i = 0; i < 8; ++i) {
-    inputMeters << meter(inputs, QStringLiteral("input%1").arg(i + 1), "GalleryMeter12", kInputLevel, QPoint(8 + 24 * i, 22), i);
+    inputMeters << meter(inputs, QStringLiteral("input%1").arg(i + 1), "GalleryMeter12", kInputLevel,
+                         QPoint(8 + 24 * i, 22), i);
     caption(inputs, QString::number(i + 1), QRect(24 * i, 172, 26, 14));
   }
   caption(inputs, tr("PEAK HOLD ON"), QRect(0, 190, 200, 14));
 
   QWidget* buses = section(tr("BUS - 32 POINTS"), QRect(240, 44, 110, 236));
   for (int i = 0; i < 4; ++i) {
-    busMeters << meter(buses, QStringLiteral("bus%1").arg(i + 1), "GalleryMeter32", kBusLevel, QPoint(8 + 24 * i, 22), i,
-                       false, true);
+    busMeters << meter(buses, QStringLiteral("bus%1").arg(i + 1), "GalleryMeter32", kBusLevel, QPoint(8 + 24 * i, 22),
+                       i, false, true);
     caption(buses, QString::number(i + 1), QRect(24 * i, 188, 26, 14));
   }
 
@@ -59,8 +61,8 @@ TMeterGallery::TMeterGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPa
   QWidget* effects = section(tr("INPUT 1-4 EQ OUT - HORIZONTAL"), QRect(502, 44, 234, 96));
   for (int i = 0; i < 4; ++i) {
     caption(effects, QString::number(i + 1), QRect(0, 20 + 18 * i, 14, 12));
-    effectMeters << meter(effects, QStringLiteral("eqOut%1").arg(i + 1), "GalleryMeterH", "FEkMeterInputRaw/kMeterEQOut",
-                          QPoint(22, 22 + 18 * i), i);
+    effectMeters << meter(effects, QStringLiteral("eqOut%1").arg(i + 1), "GalleryMeterH",
+                          "FEkMeterInputRaw/kMeterEQOut", QPoint(22, 22 + 18 * i), i);
   }
 
   QWidget* gates = section(tr("GATE THRESHOLD - INPUTS 1-4"), QRect(502, 148, 234, 44));

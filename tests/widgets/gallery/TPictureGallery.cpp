@@ -2,13 +2,13 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/CPullDownMenu.h"
 #include "Widgets/CSurroundPanel.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 
@@ -31,8 +31,10 @@ TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : TGalle
 {
   NS_GalleryPage::setUp(this, "TPictureGallery", kTitle, QStringLiteral("GalleryPictureBack.png"));
 
-  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kMode.channel, kMode.value, TServerValues::dirtyAllFlags(), kPostToDevice);
-  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kZoom.channel, kZoom.value, TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kMode.channel, kMode.value, TServerValues::dirtyAllFlags(),
+                       kPostToDevice);
+  m_server.setIndParam(Elem::kInputGate, kGateKeyInParam, kZoom.channel, kZoom.value, TServerValues::dirtyAllFlags(),
+                       kPostToDevice);
 
   QWidget* room = section(tr("SURROUND PANEL"), QRect(20, 64, 430, 500));
   surround = new CSurroundPanel(room, "surroundPanel");
@@ -66,7 +68,8 @@ TPictureGallery::TPictureGallery(TMemAPIBasic& server, QWidget* parent) : TGalle
   QWidget* strip = section(tr("TABS (SWITCHER AS BACKGROUND)"), QRect(470, 194, 430, 64));
   tabs = new CPixmapSwitcher(strip, "meterTabs");
   tabs->setUsesPalleteBitmap(true);
-  tabs->setImageList(QStringLiteral("GalleryTabs0.png;GalleryTabs1.png;GalleryTabs2.png;GalleryTabs3.png;GalleryTabs4.png"));
+  tabs->setImageList(
+      QStringLiteral("GalleryTabs0.png;GalleryTabs1.png;GalleryTabs2.png;GalleryTabs3.png;GalleryTabs4.png"));
   tabs->setTabbed(true);
   tabs->setTabArea(QRect(18, 27, 384, 13));
   tabs->move(0, 18);

@@ -2,12 +2,12 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
-#include "forms/ConsoleForms.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "forms/ConsoleForms.h"
 
 using namespace NS_GalleryPage;
 

@@ -2,12 +2,12 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAux.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CTextSlider.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 

@@ -3,13 +3,13 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CCompCurve.h"
 #include "Widgets/CCompositeAux.h"
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CRouterChild.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 

@@ -23,7 +23,7 @@ public:
 
   explicit TStripGallery(TMemAPIBasic& server, QWidget* parent = nullptr);
 
-  CCompositeAux* auxLow = nullptr;   // sends 1-4
+  CCompositeAux* auxLow = nullptr;  // sends 1-4
   CCompositeAux* auxHigh = nullptr;  // sends 5-8
   // The stereo strip: its buttons are bound, the strip is not, so it draws the plain pictures as in
   // stereo; the 5.1 strip follows the scene, which the page sets to 5.1.
@@ -40,7 +40,7 @@ public:
   struct TSend {
     int on, pre, level;
   };
-  static constexpr TSend kSends[8] = {{1, 0, 820}, {1, 1, 600}, {0, 0, 420}, {0, 1, 900},
+  static constexpr TSend kSends[8] = {{1, 0, 820},  {1, 1, 600}, {0, 0, 420}, {0, 1, 900},
                                       {1, 0, 1023}, {1, 0, 300}, {1, 1, 700}, {0, 0, 0}};
   // The buses the channel is assigned to (bit k: bus k + 1), and 5.1's assignment of buses 1-6.
   static constexpr int kBuses = 0x2D;

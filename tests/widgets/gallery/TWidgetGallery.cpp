@@ -2,13 +2,13 @@
 #include "TGalleryPage.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/StateDisplayWidget.h"
-#include "KernelLayer/support/Utilities.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
 
@@ -20,9 +20,8 @@ using namespace NS_GalleryPage;
 namespace {
 
 // The select keys of every kind of console channel.
-const char* const kSelectKeyAddress =
-    "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
-    "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
+const char* const kSelectKeyAddress = "FEkBackupKeySelect/kKeySelectSelCh;08FEkBackupKeySelect/kKeySelectSelCh;"
+                                      "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
 // kInputPair/kPair, the pair state of an input channel.
 
 // The panel colours of the gallery's own texts, matching the pictures.

@@ -5,12 +5,12 @@
 #include "TPopupGallery.h"
 #include "TSliderGallery.h"
 #include "TStripGallery.h"
-#include "forms/TimeDisplay.h"
 #include "TWidgetGallery.h"
+#include "forms/TimeDisplay.h"
 
+#include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "forms/genericEditor.h"
-#include "KernelLayer/support/Utilities.h"
 #include "support/HostWithSimulator.h"
 
 #include <QApplication>
