@@ -1,10 +1,14 @@
 #include "KernelLayer/data/PanelLookData.h"
 
+#include "imagelibrary/PanelColours.h"
+
 namespace NS_PanelLook {
 
 // The colours of the image generator's pictures: %1 panel, %2 raised, %3 edge, %4 well, %5 text,
 // %6 dim text, %7 accent, %8 text on the accent.
-const TPanelColours kPanelColours = {0x1c1f24, 0x2a2e35, 0x3c424b, 0x111317, 0xd8dce2, 0x939ca8, 0xf0a030, 0x1c1f24};
+const TPanelColours kPanelColours = {NS_PanelColours::kPanel,  NS_PanelColours::kRaised, NS_PanelColours::kEdge,
+                                     NS_PanelColours::kWell,   NS_PanelColours::kText,   NS_PanelColours::kDimText,
+                                     NS_PanelColours::kAccent, NS_PanelColours::kPanel};
 
 // Only the toolkit's own classes (".Q..." leaves out the editor's widgets derived from them, which
 // draw themselves through the paint base), and the plain labels of dialogs and message boxes. Push

@@ -2,6 +2,8 @@
 
 #include "TPixelFont.h"
 
+#include "imagelibrary/PanelColours.h"
+
 #include <QtCore/QStringList>
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
@@ -12,12 +14,12 @@
 namespace {
 
 // The studio palette.
-const QColor kBackground(0x1c, 0x1f, 0x24);
-const QColor kRaised(0x2a, 0x2e, 0x35);
-const QColor kEdge(0x3c, 0x42, 0x4b);
-const QColor kText(0xd8, 0xdc, 0xe2);
-const QColor kDimText(0x93, 0x9c, 0xa8);
-const QColor kAccent(0xf0, 0xa0, 0x30);
+const QColor kBackground(NS_PanelColours::kPanel);
+const QColor kRaised(NS_PanelColours::kRaised);
+const QColor kEdge(NS_PanelColours::kEdge);
+const QColor kText(NS_PanelColours::kText);
+const QColor kDimText(NS_PanelColours::kDimText);
+const QColor kAccent(NS_PanelColours::kAccent);
 
 bool namedColour(const QString& name, QColor* colour)
 {
