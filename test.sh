@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVRA_SANITIZE=ON -DTOVRA_BENCH=OFF >/dev/null
+# Compiled in batches (cmake/Unity.cmake) with line tables alone: the sanitizers' reports still name
+# file and line, and the build is the larger part of the time.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTOVRA_UNITY=ON \
+  -DTOVRA_SANITIZE=ON -DTOVRA_BENCH=OFF >/dev/null
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

@@ -13,6 +13,10 @@
 
 #include <QDockWidget>
 
+namespace {
+constexpr const char* kAssertSource = NS_WindowRegistry::kRegistryAssertSource;
+}
+
 QString NS_WindowRegistry::windowName(TMemAPIBasic::EEditorIdentifier identifier)
 {
   return QStringLiteral("Tovra4000;%1").arg(int(identifier));

@@ -32,7 +32,8 @@
 
 namespace NS_WindowRegistry {
 
-constexpr const char* kAssertSource = "WindowManager/WindowRegistry";
+// The source the registry's checks name.
+constexpr const char* kRegistryAssertSource = "WindowManager/WindowRegistry";
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
 // The console keys' element: its parameter 23 holds the layer the mixer shows.
 constexpr unsigned long kKeySelectLayer = 23;
@@ -200,6 +201,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
 {
   using namespace NS_WindowRegistry;
   using namespace NS_WindowFrames;
+  constexpr const char* kAssertSource = kRegistryAssertSource;
   if (!server)
     return nullptr;
   SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()");

@@ -11,8 +11,9 @@ programs=(test_server test_online test_reader test_bulk test_sync test_midiport 
   test_proxies test_registry test_names test_undo test_page test_e2e)
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
-# Line tables only and light optimisation: the build is the larger part of the time.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+# Line tables only, light optimisation and the sources compiled in batches (cmake/Unity.cmake): the
+# build is the larger part of the time.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_UNITY=ON \
   -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target "${programs[@]}"
 regex="^($(IFS='|'; echo "${programs[*]}"))\$"

@@ -1,0 +1,61 @@
+# Unity builds (TOVRA_UNITY): each target compiles its sources in batches of up to 16, one compiler
+# run for each batch, so that the headers the files share are parsed and their inline code compiled
+# once per batch instead of once per file. The test and thread-sanitizer builds use it; a build
+# without it compiles every file alone, as a developer's does.
+#
+# Each file's name for its assertion source (kAssertSource, see platform/diagnostics/SystemAssert.h)
+# is made its own within a batch: before each file the batch renames it after the file, after the
+# file the rename ends. The files that cannot share a batch (names of their own that others also
+# declare, headers whose macros break the toolkit's) are listed in UnityExclusions.txt, each with
+# why; they are compiled alone. A file that fails in a batch with a redefinition or an ambiguous
+# name is mended by a name of its own, or listed there.
+
+set(TOVRA_UNITY_BATCH_SIZE 16)
+set(TOVRA_UNITY_BEFORE_FILE [[
+#define TOVRA_UNITY_JOIN2(a, b) a##b
+#define TOVRA_UNITY_JOIN(a, b) TOVRA_UNITY_JOIN2(a, b)
+#define kAssertSource TOVRA_UNITY_JOIN(kAssertSource_, TOVRA_UNITY_FILE_ID)
+]])
+set(TOVRA_UNITY_AFTER_FILE [[
+#undef kAssertSource
+]])
+
+# The build targets of dir and the folders below it, in out.
+function(tovra_targets_below out dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    tovra_targets_below(below ${sub})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Turns the unity build on for every target that compiles sources, once all targets are made.
+function(tovra_unity_build)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/UnityExclusions.txt alone REGEX "^[^#]")
+  list(TRANSFORM alone REPLACE "[ \t]*#.*$" "")
+  list(TRANSFORM alone PREPEND ${CMAKE_SOURCE_DIR}/)
+  tovra_targets_below(targets ${CMAKE_SOURCE_DIR})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${TOVRA_UNITY_BATCH_SIZE}
+      UNITY_BUILD_UNIQUE_ID TOVRA_UNITY_FILE_ID
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "${TOVRA_UNITY_BEFORE_FILE}"
+      UNITY_BUILD_CODE_AFTER_INCLUDE "${TOVRA_UNITY_AFTER_FILE}")
+    # A type of one file of a batch that uses a type of another file's unnamed namespace is still
+    # of one translation unit: the warning is for headers.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source IN_LIST alone)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
