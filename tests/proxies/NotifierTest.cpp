@@ -193,6 +193,8 @@ TEST(Notifier, SamplingRateChangeClearsUndo)
   ProxyFixture f;
   CSimpleNotifier* fs = f.s().fsNotifier();
   ASSERT_NE(fs, nullptr);
+  // The notifier hears a change only once it is bound to the server.
+  EXPECT_TRUE(pumpUntil([&] { return fs->connected(); }));
   QSignalSpy rebuilt(f.server.get(), &TServerValues::undoStackRebuild);
   const int element = f.s().translateElementIndex(fs->mem_library(), fs->mem_element());
   f.s().setIndParamAndDirty(quint32(element), 0, 0,
