@@ -1,5 +1,7 @@
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 
+#include "KernelLayer/support/ModelName.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +10,6 @@
 namespace {
 
 constexpr const char* kFrameName = "DummyFrameWindow";
-constexpr const char* kModelName = "Tovra4000";
 
 bool embedsForeignWindows()
 {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPropertyPage";
-constexpr const char* kModelName = "Tovra4000";
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
 constexpr QRgb kWorkspaceBackground = 0x141619;

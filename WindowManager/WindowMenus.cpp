@@ -6,6 +6,7 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/WindowRegistry.h"
 #include "appserver/TMarshallEvent.h"
@@ -37,7 +38,6 @@ constexpr long kLastAddOnReverb = 54;
 constexpr int kEffectUnits = 4;
 
 constexpr const char* kHelpDocument = "Karv_Tovra4000.pdf";
-constexpr const char* kModelName = "Tovra4000";
 constexpr const char* kVersion = "V2.2.0";
 
 // The View menu's entries while no channel group is at hand.

@@ -1,8 +1,12 @@
 #include "memAPI2/CElement.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/ChannelStripElements.h"
 
 namespace {
+
+using StripParam::kCompParams;
+using StripParam::kEQParams;
 
 struct OutputKind {
   quint32 eq;
@@ -17,9 +21,6 @@ constexpr OutputKind kOutputKinds[4] = {
     {MemElem::kMatrixEQ, MemElem::kMatrixComp, MemElem::kMatrixOutGroup},
     {MemElem::kStereoEQ, MemElem::kStereoComp, MemElem::kStereoOutGroup},
 };
-
-constexpr quint32 kCompParams = 10;
-constexpr quint32 kEQParams = 16;
 
 }  // namespace
 

@@ -552,6 +552,9 @@ enum : quint32 {
     kSoloFaderRelease = 9,
     kInGroupLevel = 24,      // element 37
     kOutGroupLevel = 16,     // elements 50, 63, 73, 85
+    kKeySelectEffUnit = 5,   // element 264
+    kKeySelectLayer = 23,
+    kKeySelectSelCh = 24,
 };
 // clang-format on
 }  // namespace MemParam

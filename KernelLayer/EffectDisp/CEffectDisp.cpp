@@ -2,6 +2,7 @@
 
 #include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
@@ -14,27 +15,9 @@
 
 namespace {
 
-constexpr quint32 kFirstWord = 16;
-constexpr quint32 kEffectMix = 48;
-constexpr quint32 kEffectType = 49;
-constexpr quint32 kEffectBPM = 50;
-constexpr quint32 kEffectBypass = 52;
-constexpr quint32 kEffectUtility = 53;
-constexpr int kLastUnit = 3;
-constexpr quint32 kAllDirty = 4095;
-
-constexpr qint32 kFreezeLow = 131000;
-constexpr qint32 kFreezeHigh = 262000;
-
 bool isFreezeLimited(int type, quint16 entry)
 {
   return (type == 41 || type == 77) && (entry == kFxNoRecord || (entry >= 139 && entry <= 142));
-}
-
-// The value of the two words from `high` on, by the record of the pair.
-qint32 twoWords(const FX_PRM* prm, int high)
-{
-  return fxTwoWordValue(FxTables::record(prm->fxType, high), prm->values[high], prm->values[high + 1]);
 }
 
 }  // namespace
@@ -54,9 +37,9 @@ qint32 CEffectDisp::read(quint32 element, quint32 param, quint32 channel) const
 
 quint8 CEffectDisp::unitType(int unit) const
 {
-  if (unit < 0 || unit > kLastUnit || !m_elements || !m_elements[Elem::kEffect])
+  if (unit < 0 || unit > kFxLastUnit || !m_elements || !m_elements[Elem::kEffect])
     return 255;
-  return quint8(read(Elem::kEffect, kEffectType, quint32(unit)));
+  return quint8(read(Elem::kEffect, FxPrm::kType, quint32(unit)));
 }
 
 const FX_PRMCTL* CEffectDisp::recordOf(int type, int offset)
@@ -135,7 +118,7 @@ quint32 CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, int 
   if (mask & FxMask::kChannel)
     info->channel = quint32(unit);
   if (mask & FxMask::kParam)
-    info->param = offset + kFirstWord;
+    info->param = offset + FxPrm::kFirstWord;
   if (mask & FxMask::kValid)
     info->valid = 1;
   if (mask & FxMask::kKind)
@@ -166,12 +149,12 @@ quint32 CEffectDisp::SetPrmBuf(int unit, FX_PRM* prm)
     return FxStatus::kNoPosition;
   const quint32 ch = quint32(unit);
   for (int w = 0; w < kFxNumWords; ++w)
-    prm->values[w] = quint16(read(Elem::kEffect, kFirstWord + quint32(w), ch));
-  prm->fxType = quint8(read(Elem::kEffect, kEffectType, ch));
-  prm->bypass = quint8(read(Elem::kEffect, kEffectBypass, ch));
-  prm->bpm = quint16(read(Elem::kEffect, kEffectBPM, ch));
-  prm->mix = quint8(read(Elem::kEffect, kEffectMix, ch));
-  prm->utility = quint8(read(Elem::kEffect, kEffectUtility, ch));
+    prm->values[w] = quint16(read(Elem::kEffect, FxPrm::kFirstWord + quint32(w), ch));
+  prm->fxType = quint8(read(Elem::kEffect, FxPrm::kType, ch));
+  prm->bypass = quint8(read(Elem::kEffect, FxPrm::kBypass, ch));
+  prm->bpm = quint16(read(Elem::kEffect, FxPrm::kBPM, ch));
+  prm->mix = quint8(read(Elem::kEffect, FxPrm::kMix, ch));
+  prm->utility = quint8(read(Elem::kEffect, FxPrm::kUtility, ch));
   return FxStatus::kOk;
 }
 
@@ -188,16 +171,16 @@ quint32 CEffectDisp::GetDispPrmValue(int offset, FX_PRM* prm, long* value)
     // The low word of a pair: never a word before the first.
     if (offset == 0)
       return FxStatus::kNoPosition;
-    v = twoWords(prm, offset - 1);
+    v = FxTables::twoWords(prm, offset - 1);
   } else if (fx_prmCtl[e].max < kFxTwoWordMax) {
     v = fxWordValue(fx_prmCtl[e], prm->values[offset]);
   } else {
     if (offset + 1 >= kFxNumWords)
       return FxStatus::kNoPosition;
-    v = twoWords(prm, offset);
+    v = FxTables::twoWords(prm, offset);
   }
-  if (isFreezeLimited(type, e) && !fx_isHighRate(m_elements) && v > kFreezeLow)
-    v = kFreezeLow;
+  if (isFreezeLimited(type, e) && !fx_isHighRate(m_elements) && v > kFxFreezeLow)
+    v = kFxFreezeLow;
   *value = v;
   return FxStatus::kOk;
 }
@@ -214,7 +197,7 @@ quint32 CEffectDisp::GetDispPrmMax(int type, int offset, long* max)
   if (e >= kFxNumPrmCtl)
     return FxStatus::kNoPosition;
   if (isFreezeLimited(type, e))
-    *max = fx_isHighRate(m_elements) ? kFreezeHigh : kFreezeLow;
+    *max = fx_isHighRate(m_elements) ? kFxFreezeHigh : kFxFreezeLow;
   else
     *max = fx_prmCtl[e].max;
   return FxStatus::kOk;
@@ -325,5 +308,5 @@ void fx_displibInit(CEffectDisp** out, CElement** elements)
   if (!backup)
     return;
   for (quint32 param : {2u, 3u, 4u})
-    backup->SetIndParamAndDirty(0, param, 0, kAllDirty);
+    backup->SetIndParamAndDirty(0, param, 0, kFxAllDirty);
 }

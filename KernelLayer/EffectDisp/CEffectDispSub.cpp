@@ -3,6 +3,7 @@
 
 #include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
@@ -10,12 +11,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-constexpr quint32 kFirstWord = 16;
-
-}  // namespace
 
 quint32 CEffectDisp::GetSubParam(int unit, int position, FX_PRMINFO* info, int mask)
 {
@@ -240,7 +235,7 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
   const quint8 offset = fx_DispToAdrOfs(type, quint8(kMainPositions[index]));
   if (offset >= fx_type[type].prmCount)
     return FxStatus::kNoPosition;
-  const SubAddress a{Elem::kEffect, offset + kFirstWord, quint32(unit)};
+  const SubAddress a{Elem::kEffect, offset + FxPrm::kFirstWord, quint32(unit)};
   fillAddress(a, info, mask, kKinds[index], false);
   fillName(info, mask, kNames[index]);
   if (mask & FxMask::kText) {

@@ -11,17 +11,6 @@
 
 namespace {
 
-qint32 twoWords(const FX_PRM* prm, int high)
-{
-  return qint32(prm->values[high] & 0x3FFF) * 16384 + qint32(prm->values[high + 1] & 0x3FFF);
-}
-
-void storeTwo(FX_PRM* prm, int high, qint32 value)
-{
-  prm->values[high] = quint16((value >> 14) & 0x3FFF);
-  prm->values[high + 1] = quint16(value & 0x3FFF);
-}
-
 const quint16* tempoRow(int type)
 {
   if (type < 0 || type >= kFxNumTypes || fx_type[type].tempoIndex >= kFxNumTempoRows)
@@ -75,7 +64,7 @@ void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
     const bool two = role == 2 || role == 7;
     if ((role != 1 && role != 2 && role != 6 && role != 7) || partner >= kFxNumWords || (two && o + 1 >= kFxNumWords))
       continue;
-    const qint32 v = two ? twoWords(prm, o) : prm->values[o] & 0x3FFF;
+    const qint32 v = two ? FxTables::plainTwoWords(prm, o) : prm->values[o] & 0x3FFF;
     const int note = role <= 2 ? dlyToNote(v, prm->bpm) : modToNote(v, prm->bpm);
     prm->values[partner] = quint16(note & 0x3FFF);
     record(o);
@@ -104,7 +93,7 @@ int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
     value = checkTempoRange(1, prm, value, 0);
     const int d = noteToDelay(value, t);
     if (sync && role == 5 && partnerPairOk)
-      storeTwo(prm, p, d);
+      FxTables::storeTwoWords(prm, p, d);
     else if (sync && role == 4 && partnerOk)
       prm->values[p] = quint16(d & 0x3FFF);
     break;
@@ -116,7 +105,7 @@ int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
     if (sync && partnerOk)
       prm->values[p] = quint16((role <= 2 ? dlyToNote(value, t) : modToNote(value, t)) & 0x3FFF);
     if ((role == 2 || role == 7) && offset + 1 < kFxNumWords)
-      storeTwo(prm, offset, value);
+      FxTables::storeTwoWords(prm, offset, value);
     else
       prm->values[offset] = quint16(value & 0x3FFF);
     break;
@@ -125,7 +114,7 @@ int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
   case 10: {
     const int m = noteToMod(value, t);
     if (sync && role == 10 && partnerPairOk)
-      storeTwo(prm, p, m);
+      FxTables::storeTwoWords(prm, p, m);
     else if (sync && role == 9 && partnerOk)
       prm->values[p] = quint16(m & 0x3FFF);
     break;
@@ -178,17 +167,17 @@ quint32 CEffectDisp::UpdateTempoData(int unit, int bpm, FX_PRM* prm)
       continue;
     const qint32 max = recordMax(type, o);
     if (role == 1 || role == 2) {
-      const qint32 d =
-          std::min<qint32>(bpmToDelay(tempo, baseBpm, two ? twoWords(&base, o) : base.values[o] & 0x3FFF), max);
+      const qint32 d = std::min<qint32>(
+          bpmToDelay(tempo, baseBpm, two ? FxTables::plainTwoWords(&base, o) : base.values[o] & 0x3FFF), max);
       if (two)
-        storeTwo(prm, o, d);
+        FxTables::storeTwoWords(prm, o, d);
       else
         prm->values[o] = quint16(d & 0x3FFF);
     } else if (role == 6 || role == 7) {
-      const qint32 m =
-          std::min<qint32>(bpmToMod(tempo, baseBpm, two ? twoWords(&base, o) : base.values[o] & 0x3FFF), max);
+      const qint32 m = std::min<qint32>(
+          bpmToMod(tempo, baseBpm, two ? FxTables::plainTwoWords(&base, o) : base.values[o] & 0x3FFF), max);
       if (two)
-        storeTwo(prm, o, m);
+        FxTables::storeTwoWords(prm, o, m);
       else
         prm->values[o] = quint16(m & 0x3FFF);
     }

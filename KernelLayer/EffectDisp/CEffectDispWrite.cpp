@@ -13,21 +13,7 @@
 
 namespace {
 
-constexpr qint32 kFreezeLow = 131000;
-constexpr qint32 kFreezeHigh = 262000;
 constexpr int kOffsetRule = 120;  // the limiter threshold's distance to the compressor's
-
-// The value of the two words from `high` on, by the record of the pair.
-qint32 twoWords(const FX_PRM* prm, int high)
-{
-  return fxTwoWordValue(FxTables::record(prm->fxType, high), prm->values[high], prm->values[high + 1]);
-}
-
-void storeTwo(FX_PRM* prm, int high, qint32 value)
-{
-  prm->values[high] = quint16((value >> 14) & 0x3FFF);
-  prm->values[high + 1] = quint16(value & 0x3FFF);
-}
 
 // The loop point kept between start and end, in either order.
 qint32 keepLoop(qint32 start, qint32 end, qint32 loop)
@@ -210,14 +196,14 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
       return FxStatus::kNoPosition;
     o = offset - 1;
     two = true;
-    cur = twoWords(prm, o);
+    cur = FxTables::twoWords(prm, o);
   } else if (record->max < kFxTwoWordMax) {
     cur = fxWordValue(*record, prm->values[offset]);
   } else {
     if (offset + 1 >= kFxNumWords)
       return FxStatus::kNoPosition;
     two = true;
-    cur = twoWords(prm, offset);
+    cur = FxTables::twoWords(prm, offset);
   }
   // 3. The value inside its range.
   const bool highRate = fx_isHighRate(m_elements);
@@ -225,7 +211,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   if (value < record->min)
     value = record->min;
   if (freezeType && (e == kFxNoRecord || (e >= 139 && e <= kFxSampleRecord))) {
-    value = std::min(value, highRate ? kFreezeHigh : kFreezeLow);
+    value = std::min(value, highRate ? kFxFreezeHigh : kFxFreezeLow);
   } else {
     value = std::min(value, record->max);
   }
@@ -242,21 +228,21 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   // 6. Freeze sample positions: the loop point stays between start and end.
   if (freezeType) {
     const int startWord = type == 41 ? 5 : 3;
-    qint32 start = twoWords(prm, startWord);
-    qint32 end = twoWords(prm, startWord + 2);
-    qint32 loop = type == 41 ? twoWords(prm, 9) : 0;
+    qint32 start = FxTables::twoWords(prm, startWord);
+    qint32 end = FxTables::twoWords(prm, startWord + 2);
+    qint32 loop = type == 41 ? FxTables::twoWords(prm, 9) : 0;
     if (!highRate) {
-      start = std::min(start, kFreezeLow);
-      end = std::min(end, kFreezeLow);
-      loop = std::min(loop, kFreezeLow);
+      start = std::min(start, kFxFreezeLow);
+      end = std::min(end, kFxFreezeLow);
+      loop = std::min(loop, kFxFreezeLow);
     }
     if (e == 139 || e == 140 || e == 141) {
       (e == 139 ? start : e == 140 ? end : loop) = value;
       loop = keepLoop(start, end, loop);
-      storeTwo(prm, startWord, start);
-      storeTwo(prm, startWord + 2, end);
+      FxTables::storeTwoWords(prm, startWord, start);
+      FxTables::storeTwoWords(prm, startWord + 2, end);
       if (type == 41)
-        storeTwo(prm, 9, loop);
+        FxTables::storeTwoWords(prm, 9, loop);
       value = e == 139 ? start : e == 140 ? end : loop;
     }
   }
@@ -295,7 +281,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   }
   // 9. Store.
   if (two)
-    storeTwo(prm, o, value);
+    FxTables::storeTwoWords(prm, o, value);
   else
     prm->values[o] = quint16(value & 0x3FFF);
   // 10. The branded reverbs' time shows by the room size.

@@ -40,6 +40,11 @@ constexpr quint32 kFxAllDirty = 4095;
 constexpr quint32 kFxAllButDevice = 4063;
 constexpr qint32 kFxLocked = 3;
 constexpr quint16 kFxSyncRecord = 39;
+// The effect units 0 to 3.
+constexpr int kFxLastUnit = 3;
+// The longest freeze sample position at the base rates and at the high rates.
+constexpr qint32 kFxFreezeLow = 131000;
+constexpr qint32 kFxFreezeHigh = 262000;
 
 // A write failed when the element answered anything but 0, -4 (same value or refused) and -10
 // (locked by the automix).

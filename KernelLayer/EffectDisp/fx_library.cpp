@@ -7,16 +7,12 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-constexpr int kEffectLibraryKind = 6;
-constexpr int kLastUnit = 3;
-constexpr qint32 kFreezeLow = 131000;
-constexpr qint32 kFreezeHigh = 262000;
 
 CElement* at(CElement** elements, quint32 number)
 {
@@ -78,7 +74,7 @@ void fx_setAllocAndUtility(CElement** elements)
   const int row = fx_isHighRate(elements) ? 4 : 0;
   EditFlagMask mask(effect);
   // The editor keeps all four units: each one's utility follows its DSP entry for the rate.
-  for (int unit = 0; unit <= kLastUnit; ++unit)
+  for (int unit = 0; unit <= kFxLastUnit; ++unit)
     effect->SetIndParamAndDirty(quint32(unit), FxPrm::kUtility, fx_DspAsgnPelm[row + unit] == kFxDspUnassigned ? 0 : 1,
                                 kFxAllButDevice);
 }
@@ -86,7 +82,7 @@ void fx_setAllocAndUtility(CElement** elements)
 void fx_InitReelvnRelatePrm(CElement** elements, int unit)
 {
   CElement* effect = at(elements, FxElem::kEffect);
-  if (!effect || unit < 0 || unit > kLastUnit)
+  if (!effect || unit < 0 || unit > kFxLastUnit)
     return;
   const quint32 u = quint32(unit);
   if (effect->GetIndParam(u, FxPrm::kType) != 85)
@@ -101,14 +97,14 @@ void fx_InitReelvnRelatePrm(CElement** elements, int unit)
 void fx_frzClipSample(CElement** elements, int unit)
 {
   CElement* effect = at(elements, FxElem::kEffect);
-  if (!effect || unit < 0 || unit > kLastUnit)
+  if (!effect || unit < 0 || unit > kFxLastUnit)
     return;
   const quint32 u = quint32(unit);
   const qint32 type = effect->GetIndParam(u, FxPrm::kType);
   if (type != 41 && type != 77)
     return;
   EditFlagMask mask(effect);
-  const qint32 limit = fx_isHighRate(elements) ? kFreezeHigh : kFreezeLow;
+  const qint32 limit = fx_isHighRate(elements) ? kFxFreezeHigh : kFxFreezeLow;
   const quint32 first = type == 77 ? 19 : 21;
   const qint32 start = std::min(readTwo(effect, u, first), limit);
   const qint32 end = std::min(readTwo(effect, u, first + 2), limit);
@@ -131,7 +127,7 @@ void fx_LibRecallCallBack(quint32 kind, CallbackParams params)
   if (kind != 1 || !params.elements)
     return;
   const int unit = params.channel;
-  if (unit > kLastUnit)
+  if (unit > kFxLastUnit)
     return;
   fx_InitTempoPrmBase(params.elements, unit);
   fx_setAllocAndUtility(params.elements);
@@ -142,12 +138,12 @@ void fx_ScnRecallCallBack(quint32 kind, CallbackParams params)
 {
   if (kind != 1 || !params.elements)
     return;
-  for (int unit = 0; unit <= kLastUnit; ++unit)
+  for (int unit = 0; unit <= kFxLastUnit; ++unit)
     fx_InitTempoPrmBase(params.elements, unit);
   fx_setAllocAndUtility(params.elements);
-  for (int unit = 0; unit <= kLastUnit; ++unit)
+  for (int unit = 0; unit <= kFxLastUnit; ++unit)
     fx_frzClipSample(params.elements, unit);
-  for (int unit = 0; unit <= kLastUnit; ++unit)
+  for (int unit = 0; unit <= kFxLastUnit; ++unit)
     fx_InitReelvnRelatePrm(params.elements, unit);
 }
 
@@ -155,15 +151,15 @@ void fx_comnInit(CElement** elements, CLibraryBase** libraries)
 {
   fx_setAllocAndUtility(elements);
   fx_InitTempoPrmBase(elements, 0);
-  for (int unit = 0; unit <= kLastUnit; ++unit)
+  for (int unit = 0; unit <= kFxLastUnit; ++unit)
     fx_InitReelvnRelatePrm(elements, unit);
-  if (libraries && libraries[kEffectLibraryKind])
-    libraries[kEffectLibraryKind]->SetLibraryCallbackProc(kFxRecallCallbackBit, &fx_LibRecallCallBack);
+  if (libraries && libraries[kLibEffect])
+    libraries[kLibEffect]->SetLibraryCallbackProc(kFxRecallCallbackBit, &fx_LibRecallCallBack);
 }
 
 int fx_chkUsableFxType(quint8 unit, quint8 type, CElement** elements)
 {
-  if (type >= kFxNumTypes || unit > kLastUnit)
+  if (type >= kFxNumTypes || unit > kFxLastUnit)
     return 1;
   if (type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49 || (type >= 52 && type <= 54))
     return 0;
@@ -176,7 +172,7 @@ int fx_chkUsableFxType(quint8 unit, quint8 type, CElement** elements)
 
 int fx_chkHugeFxType(quint8 unit, quint8 type, CElement** elements)
 {
-  if (type >= kFxNumTypes || unit > kLastUnit)
+  if (type >= kFxNumTypes || unit > kFxLastUnit)
     return 1;
   if (type <= 42 || type == 49 || (type >= 52 && type <= 54))
     return 0;
@@ -196,7 +192,7 @@ quint32 fx_getTypeName(int type, signed char* name)
 quint32 fx_getTypeName2(CElement** elements, int unit, signed char* name)
 {
   CElement* effect = at(elements, FxElem::kEffect);
-  if (!effect || unit < 0 || unit > kLastUnit || !name)
+  if (!effect || unit < 0 || unit > kFxLastUnit || !name)
     return FxStatus::kNoType;
   const qint32 type = effect->GetIndParam(quint32(unit), FxPrm::kType);
   if (type < 0 || type >= kFxNumTypes)
@@ -239,7 +235,7 @@ quint32 fx_setFxChName(quint8, quint8 count, quint8* names, quint8* numbers)
 quint32 fx_getFxChInfo(CElement** elements, quint8 unit, FX_CHN* info)
 {
   CElement* effect = at(elements, FxElem::kEffect);
-  if (!effect || unit > kLastUnit || !info)
+  if (!effect || unit > kFxLastUnit || !info)
     return FxStatus::kNoType;
   const qint32 type = effect->GetIndParam(unit, FxPrm::kType);
   if (type < 0 || type >= kFxNumTypes)

@@ -41,6 +41,25 @@ constexpr qint32 wordValue(int type, int offset, qint32 stored)
   return carriesSign(type, offset) ? fxWordValue(record(type, offset), stored) : stored;
 }
 
+// The value of the two stored words of a parameter from `high` on, by the record of the pair.
+constexpr qint32 twoWords(const FX_PRM* prm, int high)
+{
+  return fxTwoWordValue(record(prm->fxType, high), prm->values[high], prm->values[high + 1]);
+}
+
+// The two stored words from `high` on as one 28-bit value without a sign.
+constexpr qint32 plainTwoWords(const FX_PRM* prm, int high)
+{
+  return qint32(prm->values[high] & kFxWordMask) * 16384 + qint32(prm->values[high + 1] & kFxWordMask);
+}
+
+// A value into the two words from `high` on, high first.
+constexpr void storeTwoWords(FX_PRM* prm, int high, qint32 value)
+{
+  prm->values[high] = quint16((value >> 14) & kFxWordMask);
+  prm->values[high + 1] = quint16(value & kFxWordMask);
+}
+
 using PosTable = std::array<std::array<quint8, kFxNumWords>, kFxNumTypes>;
 
 constexpr PosTable buildAdrOfsToPos()

@@ -1,26 +1,17 @@
 #include "KernelLayer/EffectDisp/fx_tempo.h"
 
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
 
 namespace {
 
-constexpr quint32 kFirstWord = 16;
-constexpr quint32 kEffectBPM = 50;
-constexpr quint32 kTempoBaseFirst = 11;
-constexpr quint32 kTempoBaseBPM = 43;
-constexpr quint32 kAllButDevice = 4063;  // the device keeps its own tempo base
 constexpr int kMaxDelays = 4;
 
 bool validNote(int index)
 {
   return index >= 0 && index < int(std::size(noteCvtTbl));
-}
-
-qint32 twoWords(const FX_PRM* prm, int high)
-{
-  return qint32(prm->values[high] & 0x3FFF) * 16384 + qint32(prm->values[high + 1] & 0x3FFF);
 }
 
 }  // namespace
@@ -123,10 +114,10 @@ int checkTempoRange(int mode, FX_PRM* prm, int a, int b)
     const bool two = o + 1 < kFxNumWords;
     if (role == 1 || (role == 2 && two)) {
       if (delayCount < kMaxDelays)
-        delays[delayCount++] = (unsigned long)(role == 2 ? twoWords(prm, o) : prm->values[o] & 0x3FFF);
+        delays[delayCount++] = (unsigned long)(role == 2 ? FxTables::plainTwoWords(prm, o) : prm->values[o] & 0x3FFF);
       delayMax = fx_prmCtl[e].max;
     } else if (role == 6 || (role == 7 && two)) {
-      freq = role == 7 ? twoWords(prm, o) : prm->values[o] & 0x3FFF;
+      freq = role == 7 ? FxTables::plainTwoWords(prm, o) : prm->values[o] & 0x3FFF;
       freqMax = fx_prmCtl[e].max;
       hasFreq = true;
     }
@@ -157,6 +148,6 @@ void fx_InitTempoPrmBase(CElement** elements, int unit)
   const quint32 ch = quint32(unit);
   // A plain copy in the model's own store: no handler runs and no dirty bit is set.
   for (quint32 w = 0; w < quint32(kFxNumWords); ++w)
-    backup->SetIndParamCore(ch, kTempoBaseFirst + w, effect->GetIndParam(ch, kFirstWord + w));
-  backup->SetIndParamAndDirty(ch, kTempoBaseBPM, effect->GetIndParam(ch, kEffectBPM), kAllButDevice);
+    backup->SetIndParamCore(ch, FxPrm::kTempoBaseFirst + w, effect->GetIndParam(ch, FxPrm::kFirstWord + w));
+  backup->SetIndParamAndDirty(ch, FxPrm::kTempoBaseBPM, effect->GetIndParam(ch, FxPrm::kBPM), kFxAllButDevice);
 }

@@ -27,10 +27,9 @@ constexpr int kValueBytes = 4;
 // Element index + 1 above this comes in the long form, counted from here.
 constexpr int kLongIndexOffset = 127;
 
-constexpr unsigned long kKeySelect = 264;
-constexpr unsigned long kKeySelectLayer = 23;
-constexpr unsigned long kKeySelectSelCh = 24;
 using Elem::kMorraWindow;
+using MemParam::kKeySelectLayer;
+using MemParam::kKeySelectSelCh;
 
 // Kinds of the parameter header's second byte.
 bool isLibraryBase(unsigned char b)
@@ -76,9 +75,9 @@ void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
 
 bool TMemAPI::receivedWriteAllowed(unsigned long number, unsigned long param) const
 {
-  if (number == kKeySelect && param == kKeySelectSelCh)
+  if (number == Elem::kBackupKeySelect && param == kKeySelectSelCh)
     return prefs().channelSelect_console2pc();
-  if (number == kKeySelect && param == kKeySelectLayer)
+  if (number == Elem::kBackupKeySelect && param == kKeySelectLayer)
     return prefs().layerSelect_console2pc();
   if (number == kMorraWindow)
     return prefs().windowControlFromConsole();
@@ -163,7 +162,7 @@ void TMemAPI::processParameterChange(const unsigned char* p, int length)
       if (receivedWriteAllowed(element, param))
         setIndParamAndDirty(element, param, -(channel + 1), value, dirtyAllFlags() & ~karvFlags());
       el->SetGroupPairEnable(1);
-      if (element == kKeySelect && param == kKeySelectSelCh && prefs().channelSelect_console2pc())
+      if (element == Elem::kBackupKeySelect && param == kKeySelectSelCh && prefs().channelSelect_console2pc())
         emit channelChanged(currentChannel());
     }
   }

@@ -13,6 +13,7 @@
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
@@ -28,7 +29,6 @@ constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr quint16 kExternalStore = 0x3FFF;
 // Library kinds from 99 on stand for codes without a library.
 constexpr qint32 kLastLibraryKind = 98;
-constexpr int kEffectLibrary = 6;
 
 constexpr unsigned char kUndoReply = 0x24;
 constexpr unsigned char kCompareReply = 0x44;
@@ -97,7 +97,7 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
   const quint32 mask = quint32(dirtyAllWOkarvFlags());
   switch (id) {
   case kRecall:
-    if (lib->Recall(channel, second, libNo, mask) == 0 && kind == kEffectLibrary) {
+    if (lib->Recall(channel, second, libNo, mask) == 0 && kind == kLibEffect) {
       activateEffectUnitEditor(true, second);
       killUndo(0);
       emitLCDBackColorChanged();
@@ -151,7 +151,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
   }
   if (p[2] == kUndoReply) {
     const bool recalled = getIndParam(kOperationLock, kOpeLockRecalled, 0, 0) != 0;
-    CLibraryBase* lib = libraryOf(m_mixer, kEffectLibrary);
+    CLibraryBase* lib = libraryOf(m_mixer, kLibEffect);
     const qint16 result = lib ? lib->Undo(0, 0, 0, quint32(dirtyAllWOkarvFlags())) : qint16(-1);
     if (result == 0 && recalled) {
       activateEffectUnitEditor(true, 0);

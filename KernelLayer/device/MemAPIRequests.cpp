@@ -3,10 +3,12 @@
 // compare changed, and the end of a compare the device can no longer report.
 #include "KernelLayer/server/MemAPI.h"
 
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -23,14 +25,11 @@ constexpr quint8 kUndoCompareFunction = 0x11;
 constexpr quint8 kUndoCode = 0x24;
 constexpr quint8 kCompareCode = 0x44;
 
-constexpr int kEffectLibrary = 6;
 // kBackupMemoryEfLibrary: the recalled effect-library entry (0) and its edit flag (2).
 constexpr int kRecalledEntryParam = 0;
 constexpr int kEditFlagParam = 2;
 // kBackupSurroundFast / kSurroundFast: 1 while the device compares.
 constexpr int kCompareParam = 0;
-// The values a compare changes: kOperationLock and kEffect / kEffectBypass.
-constexpr int kEffectBypassParam = 52;
 
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
 constexpr unsigned char kEffectLetter = 'E';
@@ -154,12 +153,12 @@ int TMemAPI::postCompareResultRequest() const
 {
   {
     QMutexLocker lock(&m_lock);
-    if (CLibraryBase* effects = libraryAt(kEffectLibrary))
+    if (CLibraryBase* effects = libraryAt(kLibEffect))
       effects->ComparePreProc(0, 0);
   }
   postParamRequestMIDImsg(Elem::kBackupSurroundFast, kCompareParam, 0);
   postParamRequestMIDImsg(Elem::kOperationLock, 0, 0);
-  postParamRequestMIDImsg(Elem::kEffect, kEffectBypassParam, 0);
+  postParamRequestMIDImsg(Elem::kEffect, FxPrm::kBypass, 0);
   // And the edit buffer of the effect library as a whole.
   unsigned char buffer[kCompareBulkBufferSize];
   const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
@@ -185,7 +184,7 @@ void TMemAPI::resetCompareStatus()
   const bool edited = getIndParam(Elem::kBackupMemoryEfLibrary, kEditFlagParam, 0) != 0;
   const long recalled = getIndParam(Elem::kBackupMemoryEfLibrary, kRecalledEntryParam, 0);
   bool valid = false;
-  if (CLibraryBase* effects = libraryAt(kEffectLibrary))
+  if (CLibraryBase* effects = libraryAt(kLibEffect))
     valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
   const bool comparing = getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) != 0;
   if (valid && edited)

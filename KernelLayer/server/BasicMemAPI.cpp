@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
-constexpr int kKeySelectEffUnit = 5;
-constexpr int kKeySelectSelCh = 24;
+using MemParam::kKeySelectEffUnit;
+using MemParam::kKeySelectSelCh;
 // The two values a document keeps after its device part.
 constexpr int kEffectKnobLine = 0;  // of kBackupEffectKnobLine
 constexpr int kControlChangeSel = 1;  // of kBackupLCDGeneral

@@ -9,6 +9,7 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/SyncFailureText.h"
+#include "KernelLayer/sync/SyncResultCodes.h"
 #include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,7 @@
 namespace {
 
 constexpr int kTypeNameLength = 16;
-constexpr HRESULT kCancelCode = 1223;
 constexpr HRESULT kNoAutomixMemory = -15;
-
-IEditorWindows& windows()
-{
-  return NS_EditorWindows::windows();
-}
 
 }  // namespace
 
@@ -37,67 +32,67 @@ QString effectMenuHelper(TMemAPIBasic* server, int unit)
 
 void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
 {
-  windows().insertMenuBarElements(*this, workspace, menuBar);
+  NS_EditorWindows::windows().insertMenuBarElements(*this, workspace, menuBar);
 }
 
 void TMemAPIBasic::windowsMenuActivated()
 {
-  windows().windowsMenuActivated(*this);
+  NS_EditorWindows::windows().windowsMenuActivated(*this);
 }
 
 void TMemAPIBasic::syncMenuActivated()
 {
-  windows().syncMenuActivated(*this);
+  NS_EditorWindows::windows().syncMenuActivated(*this);
 }
 
 void TMemAPIBasic::setEditMenuEnabled()
 {
-  windows().setEditMenuEnabled(*this);
+  NS_EditorWindows::windows().setEditMenuEnabled(*this);
 }
 
 void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
 {
-  windows().populateViewMenu(*this, group, menu);
+  NS_EditorWindows::windows().populateViewMenu(*this, group, menu);
 }
 
 void TMemAPIBasic::changeLayer(int section)
 {
-  windows().changeLayer(*this, section);
+  NS_EditorWindows::windows().changeLayer(*this, section);
 }
 
 void TMemAPIBasic::viewMenuActivated()
 {
-  windows().viewMenuActivated(*this);
+  NS_EditorWindows::windows().viewMenuActivated(*this);
 }
 
 void TMemAPIBasic::effectMenuActivated()
 {
-  windows().effectMenuActivated(*this);
+  NS_EditorWindows::windows().effectMenuActivated(*this);
 }
 
 void TMemAPIBasic::askUser2systemSetup()
 {
-  windows().askUser2systemSetup(*this);
+  NS_EditorWindows::windows().askUser2systemSetup(*this);
 }
 
 void TMemAPIBasic::askUser2consoleSetup()
 {
-  windows().askUser2consoleSetup(*this);
+  NS_EditorWindows::windows().askUser2consoleSetup(*this);
 }
 
 void TMemAPIBasic::doHelp()
 {
-  windows().doHelp(*this);
+  NS_EditorWindows::windows().doHelp(*this);
 }
 
 void TMemAPIBasic::doAbout()
 {
-  windows().doAbout(*this);
+  NS_EditorWindows::windows().doAbout(*this);
 }
 
 void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
 {
-  windows().doPairingDialog(*this, channel, parent);
+  NS_EditorWindows::windows().doPairingDialog(*this, channel, parent);
 }
 
 void TMemAPIBasic::askUser2sync()
@@ -107,7 +102,7 @@ void TMemAPIBasic::askUser2sync()
       postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::askUser2sync_bridge));
     return;
   }
-  windows().askUser2sync(*this);
+  NS_EditorWindows::windows().askUser2sync(*this);
 }
 
 QString NS_SyncPrompt::failureText(HRESULT result)

@@ -17,11 +17,6 @@ namespace {
 constexpr int kDefaultEditorWidth = 996;
 constexpr int kDefaultEditorHeight = 716;
 
-IEditorWindows& windows()
-{
-  return NS_EditorWindows::windows();
-}
-
 void toggleAutomixOnOffState_bridge(QObject* target)
 {
   if (auto* server = qobject_cast<TMemAPIBasic*>(target))
@@ -42,13 +37,13 @@ void TMemAPIBasic::assignContext(QWidget* workspace)
 
 void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
 {
-  windows().windowBorn(*this, window, extra);
+  NS_EditorWindows::windows().windowBorn(*this, window, extra);
 }
 
 void TMemAPIBasic::baptise(QWidget* window, QObject*, bool extra) const
 {
   if (extra)
-    windows().showUnconnected(Server(window));
+    NS_EditorWindows::windows().showUnconnected(Server(window));
 }
 
 void TMemAPIBasic::removeEditor(QObject* object)
@@ -86,17 +81,17 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
 
 bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
 {
-  return windows().closeEditorWindow(window, alsoDelete);
+  return NS_EditorWindows::windows().closeEditorWindow(window, alsoDelete);
 }
 
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
-  return windows().channelSelector(widget);
+  return NS_EditorWindows::windows().channelSelector(widget);
 }
 
 void TMemAPIBasic::window_close(int)
 {
-  windows().closeActiveWindow(*this);
+  NS_EditorWindows::windows().closeActiveWindow(*this);
 }
 
 void TMemAPIBasic::doCloseWindow()
@@ -126,7 +121,7 @@ void TMemAPIBasic::closeAllEditors()
 
 void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
 {
-  windows().closeAllWindows(*this, keepLibrary, alsoDelete);
+  NS_EditorWindows::windows().closeAllWindows(*this, keepLibrary, alsoDelete);
 }
 
 QWidget* TMemAPIBasic::mainWidget() const
@@ -137,7 +132,7 @@ QWidget* TMemAPIBasic::mainWidget() const
 QString TMemAPIBasic::componentName() const
 {
   QMutexLocker lock(&m_lock);
-  const QString name = windows().hostWindowTitle(m_mainWidget.data());
+  const QString name = NS_EditorWindows::windows().hostWindowTitle(m_mainWidget.data());
   return name.isEmpty() ? QStringLiteral("Tovra4000") : name;
 }
 
@@ -164,7 +159,7 @@ void TMemAPIBasic::toggleAutomixOnOffState()
   QMutexLocker lock(&m_lock);
   if (running == m_automixRunning)
     return;
-  windows().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
+  NS_EditorWindows::windows().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
   m_automixRunning = running;
 }
 

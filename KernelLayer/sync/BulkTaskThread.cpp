@@ -8,6 +8,7 @@
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "KernelLayer/sync/SyncResultCodes.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-constexpr long kCancelCode = 1223;
 constexpr int kStatusTextLimit = 511;
 // Elements of the device's display that show the effect edit buffer again after it was sent.
 using Elem::kBackupLCD;
@@ -31,7 +31,7 @@ constexpr quint8 kFunctionByte = 0x10;
 constexpr quint8 kAttributeByte = 0x14;
 constexpr quint8 kIndexTableByte = 0x13;
 constexpr quint8 kClearCodeOffset = 0x60;
-constexpr quint8 kRequestStatus = 0x30;
+using NS_DeviceMessage::kRequestStatus;
 
 bool protectedLetter(unsigned char letter)
 {

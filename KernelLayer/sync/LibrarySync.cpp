@@ -5,6 +5,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "KernelLayer/sync/SyncResultCodes.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -79,7 +80,7 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
 
 void TMemAPIBasic::cancelSyncrohnization()
 {
-  terminateBulkTask(1223);
+  terminateBulkTask(kCancelCode);
 }
 
 void TMemAPIBasic::terminateBulkTask(long code)

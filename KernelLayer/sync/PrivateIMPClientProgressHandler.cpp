@@ -2,6 +2,7 @@
 
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/SyncResultCodes.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kMinimumWidth = 360;
-constexpr long kCancelCode = 1223;
 
 QString textOf(const unsigned short* text)
 {

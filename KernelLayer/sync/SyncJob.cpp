@@ -6,6 +6,7 @@
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/sync/SimpleSyncThread.h"
+#include "KernelLayer/sync/SyncResultCodes.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kShowAfter = 666;
-constexpr long kCancelCode = 1223;
 
 }  // namespace
 

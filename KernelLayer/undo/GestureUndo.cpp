@@ -35,11 +35,6 @@ TMemProxy* boundObjectOf(QObject* object, QEvent* event)
   return proxy;
 }
 
-bool sameBytes(const QBuffer* a, const QBuffer* b)
-{
-  return a->data() == b->data();
-}
-
 }  // namespace
 
 bool TMemAPIBasic::eventFilter(QObject* watched, QEvent* event)
@@ -108,7 +103,7 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
       return false;
     }
     QBuffer* second = save4undo(bound, flags);
-    if (sameBytes(first, second)) {
+    if (first->data() == second->data()) {
       delete first;
       first = nullptr;
     }

@@ -28,11 +28,6 @@ void deleteAll(TServerUndo::TRecordStack& stack)
   stack.clear();
 }
 
-bool sameBytes(const QBuffer* a, const QBuffer* b)
-{
-  return a->data().size() == b->data().size() && a->data() == b->data();
-}
-
 void killClipboard_bridge(QObject* object)
 {
   if (auto* server = qobject_cast<TServerUndo*>(object))
@@ -76,7 +71,7 @@ bool TServerUndo::pushUndoObject(QBuffer* buffer, bool toUndo, bool flushRedo, b
     emit undoStackFlushRedo();
   }
   TRecordStack& target = toUndo ? m_undoStack : m_redoStack;
-  if (toUndo && !m_undoStack.isEmpty() && sameBytes(m_undoStack.last(), buffer)) {
+  if (toUndo && !m_undoStack.isEmpty() && m_undoStack.last()->data() == buffer->data()) {
     delete m_undoStack.takeLast();
     result = false;
   }

@@ -2,6 +2,7 @@
 // channel and index conversions of library messages.
 #include "KernelLayer/server/MemAPI.h"
 
+#include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/values/LibraryBases.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -12,18 +13,13 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/values/MemAPIChannels";
 
-constexpr unsigned long kKeySelectSelCh = 24;
+using MemParam::kKeySelectSelCh;
 constexpr unsigned long kKeySelectSelRmt1 = 25;
 constexpr unsigned long kKeySelectSelStereo = 33;
 constexpr int kFirstRemoteLayer = 3;
 constexpr int kLastRemoteLayer = 6;  // kKeySelectSelRmt4 = 22 + 6
 constexpr int kChannelMapSize = 110;
 constexpr int kSerialChannels = 74;
-
-int validateCh(int channel, int size)
-{
-  return channel < 0 ? 0 : channel >= size ? size - 1 : channel;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "memAPI2/CElement.h"
 
@@ -17,8 +18,7 @@
 namespace {
 
 using Elem::kEffect;
-constexpr quint32 kEffectType = 49;
-constexpr int kLastUnit = 3;
+using MemParam::kEffectType;
 constexpr int kTempoPosition = 66;
 
 // The display position of an address for the unit's effect type: the second position of a pair
@@ -27,7 +27,7 @@ constexpr int kTempoPosition = 66;
 bool positionOf(CElement** elements, unsigned long element, unsigned long param, int unit, int& position)
 {
   CElement* effect = elements ? elements[kEffect] : nullptr;
-  if (!effect || unit < 0 || unit > kLastUnit)
+  if (!effect || unit < 0 || unit > kFxLastUnit)
     return false;
   const quint8 type = quint8(effect->GetIndParam(quint32(unit), kEffectType));
   FX_MEMAPI_ADR address{quint32(element), quint32(param)};

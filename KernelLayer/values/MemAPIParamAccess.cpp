@@ -31,17 +31,16 @@ using Elem::kEffect;
 constexpr unsigned long kEffectParam1 = 16;
 constexpr unsigned long kEffectParam32 = 47;
 constexpr unsigned long kEffectMix = 48;
-constexpr unsigned long kEffectType = 49;
+using MemParam::kEffectType;
 constexpr unsigned long kEfLibrary = 272;
 constexpr unsigned long kEfLibEditFlag = 2;
 using Elem::kGEQ;
 constexpr unsigned long kGEQFirstBand = 4;
 constexpr unsigned long kGEQLastBand = 34;
 constexpr unsigned long kGEQRange = 35;
-constexpr unsigned long kKeySelect = 264;
-constexpr unsigned long kKeySelectLayer = 23;
-constexpr unsigned long kKeySelectSelCh = 24;
 using Elem::kBackupMemoryScene;
+using MemParam::kKeySelectLayer;
+using MemParam::kKeySelectSelCh;
 constexpr unsigned long kSceneEditFlag = 2;
 using Elem::kBackupEffect;
 constexpr unsigned long kEffectPlayFlag = 2;
@@ -138,7 +137,7 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     const long old = getIndParam(quint32(number), quint32(param), channel);
     if (old == value)
       return 0;
-    if (quint32(number) != kKeySelect && quint32(number) != kMorraWindow)
+    if (quint32(number) != Elem::kBackupKeySelect && quint32(number) != kMorraWindow)
       setDocumentDirty(true);
     const bool effectFlag =
         quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
@@ -153,8 +152,8 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     if (isRateCode(quint32(number), quint32(param)) && now != old)
       utilityFollowsRate();
     if (action == kPostToDevice && now != old && !effectFlag) {
-      const bool channelSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectSelCh;
-      const bool layerSelect = quint32(number) == kKeySelect && quint32(param) == kKeySelectLayer;
+      const bool channelSelect = quint32(number) == Elem::kBackupKeySelect && quint32(param) == kKeySelectSelCh;
+      const bool layerSelect = quint32(number) == Elem::kBackupKeySelect && quint32(param) == kKeySelectLayer;
       if (!(channelSelect && !prefs().channelSelect_pc2console()) &&
           !(layerSelect && !prefs().layerSelect_pc2console()))
         el->SetIndParamDirty(quint32(channel), quint32(param), quint32(karvFlags() | mask));
@@ -206,7 +205,7 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
         return kNoEffectPosition;
       fx_cnvDispToAdrOfs(type, position.pos, &back);
     }
-    if (number != kKeySelect && number != kMorraWindow)
+    if (number != Elem::kBackupKeySelect && number != kMorraWindow)
       setDocumentDirty(true);
     // An edit of the recalled effect-library entry that changes a value raises its edit flag.
     if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix &&

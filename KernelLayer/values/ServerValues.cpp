@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kAssertSource = "KernelLayer/values/ServerValues";
 // kBackupKeySelect / kKeySelectEffUnit: the effect unit the console keys select.
-constexpr int kKeySelectEffUnit = 5;
+using MemParam::kKeySelectEffUnit;
 constexpr int kLastEffectUnit = 3;
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "SimulatorBulkStore.h"
 
+#include "SimulatorSysEx.h"
+
 namespace {
 
-constexpr quint8 kMaker = 0x43;
+using SimulatorSysEx::at;
+using SimulatorSysEx::kMaker;
 constexpr quint8 kBulkModel = 0x7E;
 constexpr quint8 kDumpStatus = 0x00;
 constexpr quint8 kRequestStatus = 0x20;
@@ -12,11 +15,6 @@ constexpr int kRequestLength = 16;
 constexpr int kHeaderLength = 19;
 constexpr int kCountStart = 6;
 constexpr char kDeviceName[] = "LM  8D11";
-
-quint8 at(const QByteArray& m, int i)
-{
-  return quint8(m.at(i));
-}
 
 quint8 checksum(const QByteArray& m, int from, int count)
 {

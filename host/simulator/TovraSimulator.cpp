@@ -2,6 +2,7 @@
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorPowerOnImage.h"
+#include "SimulatorSysEx.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_typePlacement.h"
 #include "memAPI2/effects/fx_typeStart.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr quint8 kMaker = 0x43;
+using SimulatorSysEx::at;
+using SimulatorSysEx::kMaker;
 constexpr quint8 kModel = 0x1E;
 constexpr quint8 kSubModel = 0x09;
 constexpr int kShortElementLimit = 127;
@@ -37,11 +39,6 @@ constexpr quint8 kFirstWord = 16;
 constexpr quint8 kEffectType = 49;
 constexpr quint8 kTempo = 50;
 constexpr quint8 kEffectUnits = 4;
-
-quint8 at(const QByteArray& m, int i)
-{
-  return quint8(m.at(i));
-}
 
 }  // namespace
 

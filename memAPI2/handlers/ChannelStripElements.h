@@ -43,6 +43,7 @@ enum : quint32 {
   kEQHiQ = 11,
   kEQHiG = 13,
   kEQLPFOn = 14,
+  kEQParams = 16,
   kDelayMode = 0,  // 18 kSceneDelayMode
   kInDelayTime = 3,  // 32 kInputDelay
   kOutDelayTime = 1,  // 46, 60, 72, 82

@@ -92,5 +92,6 @@ enum : quint32 {
   kAUX = 8,
   kStereo = 2,
   kAUXPanPairs = 6,
+  kMonitorBuses = 8,
 };
 }

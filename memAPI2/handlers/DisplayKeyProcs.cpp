@@ -2,8 +2,11 @@
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/MonitorProcs.h"
+#include "memAPI2/scene/SceneElements.h"
 
 using namespace Handler;
 
@@ -17,22 +20,23 @@ using Elem::kScenePanMode;
 using Elem::kSceneSurroundMode;
 using Elem::kSetupRemote;
 
+using HandlerParam::kOscSettingOn;
+using HandlerParam::kSetupRemoteTarget;
+using HandlerParam::kSurroundMode;
+using SceneParam::kPanModeChannel;
+using SurroundParam::kKeySelectEffLink;
+using SurroundParam::kKeySelectPanLink;
+using SurroundParam::kKeySelectSelCh;
+
 enum : quint32 {
-  kPanModeChannel = 6,  // element 16; parameters 0-5 are the AUX pairs
-  kSurroundMode = 0,  // element 19
-  kSetupRemoteTarget = 0,  // element 150
   kLCDNo = 0,  // element 256
   kLCDPage = 0,  // element 257
   kLCDCp = 0,  // element 258, channel = page
-  kKeySelectPanLink = 9,  // element 264
-  kKeySelectEffLink = 10,
-  kKeySelectLayer = 23,
-  kKeySelectSelCh = 24,
+  kKeySelectLayer = 23,  // element 264
   kKeySelectSelStereo = 33,
-  kOscSettingOn = 0,  // element 281
 };
 
-constexpr quint32 kAUXPanPairs = 6;
+using ConsoleSize::kAUXPanPairs;
 constexpr qint32 kFirstRemoteLayer = 3;
 constexpr qint32 kRemoteLayerPage = 6;  // the page a remote layer shows on display 0
 constexpr qint32 kFirstStereoChannel = 56;

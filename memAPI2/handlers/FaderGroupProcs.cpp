@@ -17,12 +17,6 @@ namespace {
 
 constexpr quint16 kTop = kFaderLevelEntries - 1;
 
-quint32 channelsOf(void** elements, quint32 element)
-{
-  CElement* e = at(elements, element);
-  return e ? e->GetNumChannels() : 0;
-}
-
 void storeReference(void** elements, const GroupProcParam* d, quint32 channel, quint32 mask)
 {
   related(elements, d->channelGroup, channel, d->levelParam, get(elements, d->target, channel, kFader), mask);

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/GroupJoinProcs.h"
 
 #include "memAPI2/handlers/ChannelPairProcs.h"
+#include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 
@@ -8,8 +9,8 @@ using namespace Handler;
 
 namespace {
 
-constexpr quint32 kEQParams = 16;
-constexpr quint32 kCompParams = 10;
+using StripParam::kCompParams;
+using StripParam::kEQParams;
 
 typedef void (*CopyParams)(void**, quint32, quint32, quint32, quint32, quint32);
 

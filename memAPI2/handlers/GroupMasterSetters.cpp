@@ -32,12 +32,6 @@ void setState(void** elements, const GroupMasterChannelClass* r, quint32 index, 
   related(elements, r->stateElement, index, r->stateParam, value, mask);
 }
 
-quint32 channelsOf(void** elements, quint32 element)
-{
-  CElement* e = at(elements, element);
-  return e ? e->GetNumChannels() : 0;
-}
-
 }  // namespace
 
 void SetChannelOn(void** elements, const GroupMasterChannelClass* r, quint32 channel, qint32 value, quint32 mask)

@@ -19,6 +19,13 @@ inline CElement* first(void** elements)
   return static_cast<CElement*>(elements[0]);
 }
 
+// The channels of element e; 0 when the element does not exist.
+inline quint32 channelsOf(void** elements, quint32 e)
+{
+  CElement* element = at(elements, e);
+  return element ? element->GetNumChannels() : 0;
+}
+
 // Parameter p of channel c of element e; 0 when the element does not exist.
 inline qint32 get(void** elements, quint32 e, quint32 c, quint32 p)
 {

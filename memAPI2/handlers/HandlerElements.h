@@ -45,13 +45,25 @@ enum : quint32 {
   kGEQLinkType = 2,
   kGEQReserved = 39,
   kPreference = 0,  // element 128
+  kSetupRemoteTarget = 0,  // element 150
+  kSurroundMode = 0,  // element 19
   kRemoteTarget = 72,  // element 90
   kRemoteSwOnLatch = 16,  // element 151
   kSpeakerOscOn = 26,  // element 175
   kSpeakerOscRotOn = 27,
   kMonitorBusSolo = 22,
+  kSurrMonitorSPL85 = 24,
+  kMonitorSurrSPL85Level = 25,
+  kSnapToSPL85 = 49,
   kSoloInOut = 6,  // element 172
   kSoloLocal = 0,  // element 303
   kMonitorSurrLevel = 19,  // element 276
+  kOscSettingOn = 0,  // element 281
+  kSlotCardID = 0,  // element 286, channel = I/O slot
 };
+}
+
+// Values the handlers look for.
+namespace HandlerValue {
+constexpr qint32 kCardSelectingTarget = 9;  // the I/O card that selects plug-in target 1
 }

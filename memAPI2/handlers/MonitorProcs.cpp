@@ -3,6 +3,7 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SurroundMonitorProcs.h"
 
 using namespace Handler;
@@ -17,6 +18,12 @@ using Elem::kBackupOscSetting;
 using Elem::kOutPortTrimLevel;
 using Elem::kSetupSurrMonitor;
 
+using HandlerParam::kMonitorSurrLevel;
+using HandlerParam::kMonitorSurrSPL85Level;
+using HandlerParam::kOscSettingOn;
+using HandlerParam::kSnapToSPL85;
+using HandlerParam::kSurrMonitorSPL85;
+
 enum : quint32 {
   kMonitorStdStOut = 0,  // element 276
   kMonitorStdCr = 1,
@@ -26,21 +33,16 @@ enum : quint32 {
   kMonitorCrDim = 13,
   kMonitorTalkBack = 17,
   kMonitorSlate = 18,
-  kMonitorSurrLevel = 19,
   kMonitor2TrFlip1 = 22,
   kMonitor2TrFlip2 = 23,
   kMonitorStdStOutBak = 24,
   kMonitorStdAUX11Bak = 25,
   kMonitorStdAUX12Bak = 26,
-  kOscSettingOn = 0,  // element 281
   kD2TrInStatus = 0,  // element 290, channel = digital 2-track input
   kPair = 0,  // element 51
   kOutPortTrimInit = 1,  // element 327
   kOutPortLevel = 0,  // element 328
   kDimmBack = 0,  // element 330
-  kSurrMonitorSPL85 = 24,  // element 175
-  kMonitorSurrSPL85Level = 25,
-  kSnapToSPL85 = 49,
 };
 
 constexpr quint32 kPairedAUXChannel = 6;  // the AUX pair whose two sends feed the studio monitor

@@ -3,6 +3,7 @@
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SurroundGeometry.h"
+#include "memAPI2/scene/SceneElements.h"
 
 using namespace Handler;
 using MemElem::kAUXPair;
@@ -16,7 +17,7 @@ namespace {
 using namespace ConsoleElem;
 using namespace SurroundParam;
 
-constexpr quint32 kPanModeChannel = 6;
+using SceneParam::kPanModeChannel;
 constexpr quint32 kAUXPanPairsCopied = 4;
 
 struct PairMove {

@@ -4,6 +4,7 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
 
 using namespace Handler;
@@ -12,10 +13,11 @@ namespace {
 
 using namespace Elem;
 
+using HandlerParam::kPreference;
+
 enum : quint32 {
   kRoutingDirect = 2,  // element 33
   kDirectOutIndex = 0,  // element 115
-  kPreference = 0,  // element 128
   kDIOWcMaster = 0,  // element 162
   kDIOHighFsFormInSL1 = 10,
   kDIOHighFsFormInSL6 = 15,

@@ -2,6 +2,7 @@
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 
 using namespace Handler;
 
@@ -11,6 +12,9 @@ using Elem::kBackupDIOSlot;
 using Elem::kPlugin;
 using Elem::kSetupPluginUDFKnob;
 
+using HandlerParam::kSlotCardID;
+using HandlerValue::kCardSelectingTarget;
+
 enum : quint32 {
   kPluginTarget = 3,  // element 88
   kPluginBank = 4,
@@ -18,11 +22,9 @@ enum : quint32 {
   kPluginKnobData4 = 8,
   kPluginKnobMin = 16,  // element 149, channel = bank * 4 + knob
   kPluginKnobMax = 17,
-  kSlotCardID = 0,  // element 286, channel = I/O slot
 };
 
 constexpr quint32 kKnobsPerBank = 4;
-constexpr qint32 kCardSelectingTarget = 9;
 
 // The range of one user-defined knob as stored.
 PluginKnobParam storedRange(void** elements, quint32 bank, quint32 knob, qint32 knobValue)

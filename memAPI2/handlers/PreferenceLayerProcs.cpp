@@ -4,6 +4,7 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/scene/CSceneMemory.h"
@@ -18,8 +19,9 @@ using Elem::kSetupPreference;
 using Elem::kSetupRemoteFunc;
 using Elem::kUserAssignableLayer;
 
+using HandlerParam::kPreference;
+
 enum : quint32 {
-  kPreference = 0,  // element 128, channel = preference
   kMirt816Port = 0,  // element 89
   kSetupMirt816Port = 0,  // element 134
   kMachineInTimeHour = 32,  // element 140

@@ -4,6 +4,7 @@
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 
 using namespace Handler;
 
@@ -18,6 +19,10 @@ using Elem::kSetupPluginUDTPort;
 using Elem::kSetupRemote;
 using Elem::kSetupTimeReference;
 
+using HandlerParam::kSetupRemoteTarget;
+using HandlerParam::kSlotCardID;
+using HandlerValue::kCardSelectingTarget;
+
 enum : quint32 {
   kMachineConfigType = 0,  // element 144
   kMachineConfigPortTerminal = 5,
@@ -25,8 +30,7 @@ enum : quint32 {
   kPluginPortTerminal = 0,  // element 147
   kPluginPortPortNum = 1,
   kPluginPortTarget = 2,
-  kSetupRemoteTarget = 0,  // element 150
-  kSetupRemoteBank = 1,
+  kSetupRemoteBank = 1,  // element 150
   kSetupRemoteOnLearn = 4,
   kSetupRemoteFdLearn = 5,
   kSetupRemoteEncLearn = 6,
@@ -39,14 +43,12 @@ enum : quint32 {
   kTimeRefSlotPortNum = 3,
   kAutomixOffset = 4,  // element 184
   kEditCpToTime = 8,  // element 194
-  kSlotCardID = 0,  // element 286
   kPortTerminal = 0,  // MIDI port elements 205-209
   kPortNumber = 1,
 };
 
 // The sets that open the port gate outside a recall: set 2 and the device server's own set 5.
 constexpr quint32 kPortGateSets = 4 | 32;
-constexpr qint32 kCardSelectingTarget = 9;
 constexpr qint32 kTimeRefClearingOffsets = 2;  // a change to or from it clears the automix offsets
 constexpr qint32 kProToolsRefusedTerminal = 1;
 constexpr qint32 kTargetGroupMasters = 5;  // the remote target that controls the group masters

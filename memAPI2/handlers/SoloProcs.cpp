@@ -26,12 +26,6 @@ constexpr quint32 kOutputSoloChannels = 16, kOutputSoloGroups = 4;
 constexpr quint32 kAllButSet6 = 4031;
 constexpr quint32 kSet6 = 64, kSet0 = 1;
 
-quint32 channelsOf(void** elements, quint32 element)
-{
-  CElement* e = at(elements, element);
-  return e ? e->GetNumChannels() : 0;
-}
-
 qint32 state(void** elements, quint32 param)
 {
   return get(elements, kBackupSolo, 0, param);

@@ -1,7 +1,9 @@
 #include "memAPI2/handlers/SurroundMonitorProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
+#include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
 
 using namespace Handler;
@@ -14,33 +16,34 @@ using Elem::kSetupSurrBusAssign;
 using Elem::kSetupSurrMoniBus;
 using Elem::kSetupSurrMonitor;
 
+using ConsoleSize::kMonitorBuses;
+using HandlerParam::kMonitorSurrLevel;
+using HandlerParam::kMonitorSurrSPL85Level;
+using HandlerParam::kSnapToSPL85;
+using HandlerParam::kSurrMonitorSPL85;
+using HandlerParam::kSurroundMode;
+using SurroundParam::kMonitorBusSolo;
+using SurroundParam::kMonitorMatrix;
+
 enum : quint32 {
-  kSurroundMode = 0,  // element 19
-  kMonitorMatrix = 0,  // element 175
-  kBassManagePattern = 13,
+  kBassManagePattern = 13,  // element 175
   kBassManageHPF = 15,
   kBassManageLPF1 = 16,
   kBassManageLPF2 = 17,
   kBassManageATT = 18,
   kBassManageAMP = 19,
-  kMonitorBusSolo = 22,
-  kSurrMonitorSPL85 = 24,
-  kMonitorSurrSPL85Level = 25,
   kSpeakerOscOn = 26,
   kSpeakerOscRotOn = 27,
   kBassManageHPF2 = 46,
   kBassManageHPF3 = 47,
   kBassManageATT2 = 48,
-  kSnapToSPL85 = 49,
   kMonitorBusOnBK = 3,  // element 177, channel = monitor bus
   kSpeakerOscBus = 4,
   kSurr31BusAssign = 0,  // element 219, channel = bus
   kSurr51BusAssign = 1,
   kSurr61BusAssign = 2,
-  kMonitorSurrLevel = 19,  // element 276
 };
 
-constexpr quint32 kMonitorBuses = 8;
 constexpr qint32 kSPL85Floor = 2;  // the lowest monitor level that can be calibrated
 constexpr qint32 kSPL85TopLevel = 125;  // levels above it count as one
 

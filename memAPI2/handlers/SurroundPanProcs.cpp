@@ -10,7 +10,7 @@ using namespace SurroundParam;
 
 namespace {
 
-constexpr quint32 kMonitorBuses = 8;
+using ConsoleSize::kMonitorBuses;
 constexpr qint32 kFull = 63;
 
 qint32 surround(void** elements, quint32 c, quint32 p)
