@@ -4,6 +4,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGateCurve.h"
+#include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ChangeValueHelper.h"
 #include "Widgets/base/ObserverKeys.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr const char* kAssertSource = "Widgets/CCompCurve";
 // The square: 90 columns of 1 dB, inputs and outputs from -72 dB to +18 dB.
 constexpr int kColumns = 90;
-constexpr int kLowest = -72;
-constexpr int kHighest = 18;
+using NS_DynamicsCurve::kHighest;
+using NS_DynamicsCurve::kLowest;
 // The compander's make-up gain: compress(0) at least -18 dB, at most +6 dB in all.
 constexpr int kMakeUpFloor = -18;
 constexpr int kMakeUpCeiling = 6;
@@ -29,10 +30,7 @@ constexpr int kMakeUpKneeCode = 4;
 constexpr int kCompanderHRatio = 10;
 constexpr int kCompanderSRatio = 3;
 
-bool visible(int v)
-{
-  return v >= kLowest && v <= kHighest;
-}
+using NS_DynamicsCurve::visible;
 
 int clampLevel(int v)
 {

@@ -16,30 +16,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr const char* kAssertSource = "Widgets/CDial";
-const double kPi = std::acos(-1.0);
 // A pointer jump of more than this about the centre turns nothing.
 constexpr double kMaxTurn = 2.356194490192345;
 constexpr double kGuardLength = 999.9;
 
 double radian(double degrees)
 {
-  return kPi * degrees / 180.0;
+  return std::numbers::pi * degrees / 180.0;
 }
 double degree(double radians)
 {
-  return radians * 180.0 / kPi;
+  return radians * 180.0 / std::numbers::pi;
 }
 
 // The unsigned angle between two directions, at most pi.
 double calcVectorAngle(const QPointF& a, const QPointF& b)
 {
   double d = std::fabs(std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x()));
-  if (d >= kPi)
-    d = 2.0 * kPi - d;
+  if (d >= std::numbers::pi)
+    d = 2.0 * std::numbers::pi - d;
   return d;
 }
 
@@ -405,7 +405,8 @@ double CDial::mousePressMoveTrace(const QPointF& m)
   if (c1 * c2 < 0.0) {
     // Towards the hand from behind: no turn; the end stop's guard ray keeps the reference point.
     const double stop = c1 < 0.0 ? m_maxAngle : m_minAngle;
-    const QPointF guardEnd = m_centre + kGuardLength * QPointF(std::sin(stop + kPi), -std::cos(stop + kPi));
+    const QPointF guardEnd =
+        m_centre + kGuardLength * QPointF(std::sin(stop + std::numbers::pi), -std::cos(stop + std::numbers::pi));
     QPointF at;
     if (!calcIntersection(m_last, m, m_centre, guardEnd, at))
       m_last = m;

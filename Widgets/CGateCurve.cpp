@@ -4,6 +4,7 @@
 
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ObserverKeys.h"
 
 #include <QEvent>
@@ -16,14 +17,9 @@ const QColor curveOutline(139, 183, 212);
 
 namespace {
 
-// The visible band of levels: -72 dB at the bottom, +18 dB at the top of a 91-pixel widget.
-constexpr int kLowest = -72;
-constexpr int kHighest = 18;
-
-bool visible(int v)
-{
-  return v >= kLowest && v <= kHighest;
-}
+using NS_DynamicsCurve::kHighest;
+using NS_DynamicsCurve::kLowest;
+using NS_DynamicsCurve::visible;
 
 }  // namespace
 

@@ -3,10 +3,7 @@
 
 #include <cmath>
 #include <complex>
-
-namespace {
-constexpr double kTwoPi = 6.283185307179586;
-}
+#include <numbers>
 
 FILTER::FILTER() : FILTER(2L) {}
 
@@ -103,7 +100,7 @@ using Complex = std::complex<double>;
 // The product of every section's response at z = e^(-jw).
 Complex response(const FILTER& f, double freq, double fs, long sections)
 {
-  const double w = freq * kTwoPi / fs;
+  const double w = freq * 2 * std::numbers::pi / fs;
   const Complex z(std::cos(w), -std::sin(w));
   Complex h(1.0, 0.0);
   for (long i = 0; i < sections; ++i) {

@@ -4,22 +4,18 @@
 // frequencies and mapped into second-order sections by the section transforms. Each formula keeps
 // its order of operations.
 #include "Widgets/FILTER.h"
+#include "Widgets/FILTERPrewarp.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-double prewarp(double fc, double fs)
-{
-  return std::tan(fc * kPi / fs);
-}
 
 // Sine of the angle of Butterworth pole pair k of order n (the pair is s^2 + 2a*s + 1).
 double butterworthPole(long k, long n)
 {
-  return -std::cos(static_cast<double>(2 * k + n + 1) * kPi / (static_cast<double>(n) + static_cast<double>(n)));
+  return -std::cos(static_cast<double>(2 * k + n + 1) * std::numbers::pi /
+                   (static_cast<double>(n) + static_cast<double>(n)));
 }
 
 // Pole pair k of a prototype: s^2 + B0*s + C0, and for the Chebyshev prototype the zero pair
@@ -56,7 +52,7 @@ struct Chebyshev {
 
   PolePair pair(long k, long n) const
   {
-    const double theta = static_cast<double>(2 * k + 1) * kPi / static_cast<double>(2 * n);
+    const double theta = static_cast<double>(2 * k + 1) * std::numbers::pi / static_cast<double>(2 * n);
     const double sigma = -std::sinh(v) * std::sin(theta);
     const double omega = std::cosh(v) * std::cos(theta);
     return {sigma * (-2), sigma * sigma + omega * omega, 1 / (std::cos(theta) * std::cos(theta))};
@@ -71,7 +67,7 @@ struct Band {
   double tl;
   double th;
 
-  Band(double f1, double f2, double fs) : tl(prewarp(f1, fs)), th(prewarp(f2, fs)) {}
+  Band(double f1, double f2, double fs) : tl(filterPrewarp(f1, fs)), th(filterPrewarp(f2, fs)) {}
   double width() const { return th - tl; }
   double centre2() const { return tl * th; }
 };
@@ -254,7 +250,7 @@ void FILTER::scaleForRipple(const Prototype& p)
 void FILTER::setPassDesign(PassForm form, const Prototype& p, double fc, double fs)
 {
   needOrder(p.n);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   p.forEachPair([&](long k, const PolePair& q) {
     const PolePair i = q.inverted();
     double* section = coef + 5 * k;

@@ -2,18 +2,12 @@
 // Butterworth and Q designs and the one-pole DC filters. Each formula keeps its order of operations,
 // so that the coefficients come out the same to the last digit.
 #include "Widgets/FILTER.h"
+#include "Widgets/FILTERPrewarp.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
-double prewarp(double fc, double fs)
-{
-  return std::tan(fc * kPi / fs);
-}
 
 void setSection(double* c, double b0, double b1, double b2, double a1, double a2)
 {
@@ -92,7 +86,7 @@ void FILTER::setCoef(double fc, double fs, double gain, double q)
 void FILTER::setCoefPDFPQ(double fc, double fs, double gain, double q)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double v = std::pow(10.0, std::fabs(gain) / 20) - 1;
   if (gain >= 0)
     peaking(coef, t, ((v + 1) * t) / q, t / q);
@@ -103,7 +97,7 @@ void FILTER::setCoefPDFPQ(double fc, double fs, double gain, double q)
 void FILTER::setCoefPDFCQ(double fc, double fs, double gain, double q)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double v = std::pow(10.0, std::fabs(gain) / 20) - 1;
   if (gain >= 0)
     peaking(coef, t, t / q, (t / q) / (v + 1));
@@ -116,7 +110,7 @@ void FILTER::setCoefPDFCQ(double fc, double fs, double gain, double q)
 int FILTER::setCoefLOWS_A(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0) {
     const double d = t + 1;
@@ -129,7 +123,7 @@ int FILTER::setCoefLOWS_A(double fc, double gain, double fs)
 int FILTER::setCoefLOWS_B(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, gain / 20);
   if (gain >= 0) {
     const double d = a + t;
@@ -142,7 +136,7 @@ int FILTER::setCoefLOWS_B(double fc, double gain, double fs)
 int FILTER::setCoefHIGS_A(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, gain / 20);
   if (gain >= 0) {
     const double d = t + 1;
@@ -155,7 +149,7 @@ int FILTER::setCoefHIGS_A(double fc, double gain, double fs)
 int FILTER::setCoefHIGS_B(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0) {
     const double d = a * t + 1;
@@ -170,7 +164,7 @@ int FILTER::setCoefHIGS_B(double fc, double gain, double fs)
 void FILTER::setCoefLOWS_2A(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0)
     shelf(coef, wide(t, a), plain(t), 1.0, false);
@@ -181,7 +175,7 @@ void FILTER::setCoefLOWS_2A(double fc, double gain, double fs)
 void FILTER::setCoefLOWS_2B(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0)
     shelf(coef, plain(t), narrow(t, a), 1.0, false);
@@ -192,7 +186,7 @@ void FILTER::setCoefLOWS_2B(double fc, double gain, double fs)
 void FILTER::setCoefHIGS_2A(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0)
     shelf(coef, narrow(t, a), plain(t), a, false);
@@ -203,7 +197,7 @@ void FILTER::setCoefHIGS_2A(double fc, double gain, double fs)
 void FILTER::setCoefHIGS_2B(double fc, double gain, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double a = std::pow(10.0, std::fabs(gain) / 20);
   if (gain >= 0)
     shelf(coef, plain(t), wide(t, a), a, false);
@@ -276,7 +270,7 @@ void FILTER::setCoefLPF(double fc, double fs)
 void FILTER::setCoefLPFQfct(double fc, double q, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double d = t / q + 1 + t * t;
   setSection(coef, (t * t) / d, ((t + t) * t) / d, (t * t) / d, ((1 - t * t) + (1 - t * t)) / d,
              -(1 - t / q + t * t) / d);
@@ -285,7 +279,7 @@ void FILTER::setCoefLPFQfct(double fc, double q, double fs)
 void FILTER::setCoefBPFQfct(double fc, double q, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double d = t / q + 1 + t * t;
   setSection(coef, t / d, 0.0, (-t) / d, ((1 - t * t) + (1 - t * t)) / d, -(1 - t / q + t * t) / d);
 }
@@ -293,7 +287,7 @@ void FILTER::setCoefBPFQfct(double fc, double q, double fs)
 void FILTER::setCoefBPF_Q(double fc, double q, double fs)
 {
   needOrder(2);
-  const double t = prewarp(fc, fs);
+  const double t = filterPrewarp(fc, fs);
   const double d = t / q + 1 + t * t;
   setSection(coef, (t / q) / d, 0.0, ((-t) / q) / d, ((1 - t * t) + (1 - t * t)) / d, -(1 - t / q + t * t) / d);
 }
@@ -302,7 +296,7 @@ void FILTER::setCoefBPF_Q(double fc, double q, double fs)
 
 int FILTER::setDcfLPF(double fc, double fs)
 {
-  return setDcfLPF(1 - std::exp((-fc * kTwoPi) / fs));
+  return setDcfLPF(1 - std::exp((-fc * 2 * std::numbers::pi) / fs));
 }
 
 int FILTER::setDcfLPF(double k)
@@ -316,7 +310,7 @@ int FILTER::setDcfLPF(double k)
 
 void FILTER::setDcfHPF(double fc, double fs)
 {
-  setDcfHPF(1 - std::exp((-fc * kTwoPi) / fs));
+  setDcfHPF(1 - std::exp((-fc * 2 * std::numbers::pi) / fs));
 }
 
 void FILTER::setDcfHPF(double k)

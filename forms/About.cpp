@@ -18,7 +18,7 @@ const char* const kCopyright = "Copyright (c) Corvane Corporation.\n"
 const char* const kPlixTrademark = "Plix and Plix 2 are trademarks of Corvane Corporation.";
 const char* const kKeplaTrademark = "Kepla Recall is a trademark of Corvane Corporation.";
 
-const TChild kChildren[] = {
+const TChild kAboutChildren[] = {
     {EKind::PushButton, "OKButton", nullptr, EPlace::Fixed, 340, 11, 90, 32, "OK", -1, kAutoDefault | kDefault},
     {EKind::Label, "about_editor_icon", nullptr, EPlace::Fixed, 11, 11, 32, 32, nullptr, -1, kScaled},
     {EKind::Label, "VersionTextLabel", nullptr, EPlace::Fixed, 49, 11, 239, 32, "Corvane %1 Editor %2", -1, 0},
@@ -31,8 +31,8 @@ const TChild kChildren[] = {
     {EKind::Label, "KeplaRecallTextLabel", nullptr, EPlace::Fixed, 10, 325, 420, 20, kKeplaTrademark, -1, kCentred},
 };
 
-constexpr int kFirstWidth = 445;
-constexpr int kFirstHeight = 377;
+constexpr int kAboutWidth = 445;
+constexpr int kAboutHeight = 377;
 
 QPixmap builtInPixmap(const char* name)
 {
@@ -45,7 +45,7 @@ About::About(QWidget* parent, const char* name, bool modal, WFlags) : QDialog(pa
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("About"));
   setModal(modal);
-  m_form = NS_DialogBuilder::build(this, kChildren, nullptr);
+  m_form = NS_DialogBuilder::build(this, kAboutChildren, nullptr);
   OKButton = m_form.get<QPushButton>("OKButton");
   about_editor_icon = m_form.get<QLabel>("about_editor_icon");
   VersionTextLabel = m_form.get<QLabel>("VersionTextLabel");
@@ -57,7 +57,7 @@ About::About(QWidget* parent, const char* name, bool modal, WFlags) : QDialog(pa
   KeplaRecall_icon = m_form.get<QLabel>("KeplaRecall_icon");
   KeplaRecallTextLabel = m_form.get<QLabel>("KeplaRecallTextLabel");
   languageChange();
-  resize(QSize(kFirstWidth, kFirstHeight).expandedTo(minimumSizeHint()));
+  resize(QSize(kAboutWidth, kAboutHeight).expandedTo(minimumSizeHint()));
   connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
   init();
 }
@@ -73,7 +73,7 @@ void About::init()
 void About::languageChange()
 {
   setWindowTitle(tr("About"));
-  NS_DialogBuilder::applyTexts(m_form, kChildren, "About");
+  NS_DialogBuilder::applyTexts(m_form, kAboutChildren, "About");
   // A label shows either text or a picture: the logos lose their texts and keep their pictures.
   Plix2_icon->setText(QString());
   KeplaRecall_icon->setText(QString());

@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* kAssertSource = "forms/AddOnFrame";
 
-// The parameters the rule reads: kEffect (87) kEffectType (49) and kEffectUtility (53) on the unit,
-// kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
-constexpr unsigned long kEffectTypeParam = 49;
-constexpr unsigned long kEffectUtilityParam = 53;
-
 }  // namespace
 
 CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpec& spec)
@@ -106,11 +101,13 @@ void CAddOnForm::effectChanged()
   // A form hidden by itself ignores the change; one merely inside a hidden window does not.
   if (isHidden())
     return;
+  // The rule reads kEffect (87) kEffectType (49) and kEffectUtility (53) on the unit,
+  // kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
   const int unit = effectUnit();
-  const unsigned type = quint8(server->getIndParam(Elem::kEffect, kEffectTypeParam, unit, 0));
+  const unsigned type = quint8(server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit, 0));
   const long enabled = server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type), 0);
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
-  const long utility = server->getIndParam(Elem::kEffect, kEffectUtilityParam, unit, 0);
+  const long utility = server->getIndParam(Elem::kEffect, MemParam::kEffectUtility, unit, 0);
   if (close)
     // The workspace frame around the form goes with it, or an empty frame would stay behind.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -13,23 +13,13 @@ const char* const CColComboBox::kSwatches[kNumColours] = {
 const char* const CColComboBox::kFrame = "Lib_LcdFrame.png";
 const char* const CColComboBox::kGreyFrame = "Lib_LcdFrameGrey.png";
 
-namespace {
-
-QPixmap named(const char* name)
-{
-  QString n = QString::fromLatin1(name);
-  return NS_Utilities::loadPixmap(n);
-}
-
-}  // namespace
-
 CColComboBox::CColComboBox(QWidget* parent, const char* name) : TPaintedWidget<QComboBox>(parent)
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
   setFixedSize(46, 18);
   for (const char* swatch : kSwatches)
-    addItem(QIcon(named(swatch)), QString());
+    addItem(QIcon(NS_Utilities::loadPixmap(swatch)), QString());
   setIconSize(QSize(38, 14));
   connect(this, &QComboBox::currentIndexChanged, this, [this] { updateErasePixmap(nullptr); });
 }
@@ -37,13 +27,13 @@ CColComboBox::CColComboBox(QWidget* parent, const char* name) : TPaintedWidget<Q
 void CColComboBox::repaintScreenPrimitive(QPainter& p, const QRect*)
 {
   if (!isEnabled()) {
-    p.drawPixmap(0, 0, named(kGreyFrame));
+    p.drawPixmap(0, 0, NS_Utilities::loadPixmap(kGreyFrame));
     return;
   }
-  p.drawPixmap(0, 0, named(kFrame));
+  p.drawPixmap(0, 0, NS_Utilities::loadPixmap(kFrame));
   const int i = currentIndex();
   if (i >= 0 && i < kNumColours)
-    p.drawPixmap(QPoint(2, 2), named(kSwatches[i]), QRect(0, 0, 35, 14));
+    p.drawPixmap(QPoint(2, 2), NS_Utilities::loadPixmap(kSwatches[i]), QRect(0, 0, 35, 14));
 }
 
 void CColComboBox::showPopup()

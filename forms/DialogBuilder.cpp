@@ -64,7 +64,7 @@ void applySettings(const TChild& row, QWidget* child)
     push->setAutoDefault((row.flags & (kAutoDefault | kDefault)) != 0);
     push->setDefault((row.flags & kDefault) != 0);
   }
-  if (row.flags & kFixedSize)
+  if (row.flags & kFixedPolicy)
     child->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   if (auto* label = qobject_cast<QLabel*>(child)) {
     if (row.flags & kScaled) {

@@ -26,7 +26,7 @@ enum : unsigned {
   kAutoDefault = 0x4,
   kHorizontalBox = 0x8,  // group or frame: its inner box is horizontal
   kVerticalBox = 0x10,  // group or frame: its inner box is vertical
-  kFixedSize = 0x20,  // size policy fixed in both directions
+  kFixedPolicy = 0x20,  // size policy fixed in both directions
   kScaled = 0x40,  // label: scaled contents, minimum and maximum size at its geometry
   kCentred = 0x80,  // label: text centred horizontally and vertically
   kStretchAfter = 0x100,  // box child: an expanding 20 x 20 spacer follows it

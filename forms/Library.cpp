@@ -34,12 +34,6 @@ constexpr int kWindowHeight = 624;
 const char* const kWindowFont = "Mixorra Dot Font 1";
 const char* const kListFont = "Mixorra Dot Font 3";
 
-QPixmap named(const char* name)
-{
-  QString n = QString::fromLatin1(name);
-  return NS_Utilities::loadPixmap(n);
-}
-
 template <class T>
 T* child(const NS_FormBuilder::TChildren& c, const char* name)
 {
@@ -116,8 +110,8 @@ void Library::buildForm()
   librarypanel_left->setPatchLinkShow(true);
   librarypanel_left->setListY(80);
   librarypanel_left->setRowNumber(99);
-  librarypanel_left->setTriMarkImg(named(NS_LibraryForm::kTriangleMark));
-  librarypanel_left->setCrossMarkImg(named(NS_LibraryForm::kCrossMark));
+  librarypanel_left->setTriMarkImg(NS_Utilities::loadPixmap(NS_LibraryForm::kTriangleMark));
+  librarypanel_left->setCrossMarkImg(NS_Utilities::loadPixmap(NS_LibraryForm::kCrossMark));
 
   librarypanel_right = new CLibraryPanel(cKarvTabWidget2, "librarypanel_right");
   librarypanel_right->setMinimumWidth(210);
@@ -129,8 +123,8 @@ void Library::buildForm()
   librarypanel_right->setPatchLinkShow(true);
   librarypanel_right->setListY(80);
   librarypanel_right->setRowNumber(100);
-  librarypanel_right->setTriMarkImg(named(NS_LibraryForm::kTriangleMark));
-  librarypanel_right->setCrossMarkImg(named(NS_LibraryForm::kCrossMark));
+  librarypanel_right->setTriMarkImg(NS_Utilities::loadPixmap(NS_LibraryForm::kTriangleMark));
+  librarypanel_right->setCrossMarkImg(NS_Utilities::loadPixmap(NS_LibraryForm::kCrossMark));
   librarypanel_right->setIndexOrigin(0);
 
   using namespace NS_LibraryForm;

@@ -12,16 +12,16 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Reelvane",
-                                     Reelvane::kEffectType,
-                                     "Reelvane",
-                                     QSize(533, 270),
-                                     NS_ReelvaneForm::kChildren,
-                                     NS_ReelvaneForm::kChildCount,
-                                     NS_ReelvaneForm::kConnections,
-                                     NS_ReelvaneForm::kConnectionCount,
-                                     NS_ReelvaneForm::kProperties,
-                                     NS_ReelvaneForm::kPropertyCount};
+const CAddOnForm::TFormSpec kReelvaneSpec = {"Reelvane",
+                                             Reelvane::kEffectType,
+                                             "Reelvane",
+                                             QSize(533, 270),
+                                             NS_ReelvaneForm::kChildren,
+                                             NS_ReelvaneForm::kChildCount,
+                                             NS_ReelvaneForm::kConnections,
+                                             NS_ReelvaneForm::kConnectionCount,
+                                             NS_ReelvaneForm::kProperties,
+                                             NS_ReelvaneForm::kPropertyCount};
 
 // kBackupEffect (300): kEffectVUType (45) and kEffectVUAdjust (46) on the unit.
 using Elem::kBackupEffect;
@@ -41,7 +41,7 @@ QColor fontColour(int type)
 
 }  // namespace
 
-Reelvane::Reelvane(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+Reelvane::Reelvane(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kReelvaneSpec)
 {
   makeConnections();
   init();

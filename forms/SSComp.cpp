@@ -7,18 +7,18 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"SSComp",
-                                     SSComp::kEffectType,
-                                     "Dynra84",
-                                     QSize(530, 400),
-                                     NS_CompressorForms::kSSCompChildren,
-                                     NS_CompressorForms::kSSCompChildCount,
-                                     NS_CompressorForms::kSSCompConnections,
-                                     NS_CompressorForms::kSSCompConnectionCount};
+const CAddOnForm::TFormSpec kSSCompSpec = {"SSComp",
+                                           SSComp::kEffectType,
+                                           "Dynra84",
+                                           QSize(530, 400),
+                                           NS_CompressorForms::kSSCompChildren,
+                                           NS_CompressorForms::kSSCompChildCount,
+                                           NS_CompressorForms::kSSCompConnections,
+                                           NS_CompressorForms::kSSCompConnectionCount};
 
 }  // namespace
 
-SSComp::SSComp(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+SSComp::SSComp(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSSCompSpec)
 {
   makeConnections();
   init();

@@ -8,7 +8,7 @@
 namespace {
 
 // clang-format off
-const CAddOnForm::TFormSpec kSpec = {
+const CAddOnForm::TFormSpec kSSCompSingleSpec = {
     "SSCompSingle", SSCompSingle::kEffectType, "Dynra84s", QSize(530, 200),
     NS_CompressorForms::kSSCompSingleChildren, NS_CompressorForms::kSSCompSingleChildCount,
     NS_CompressorForms::kSSCompSingleConnections, NS_CompressorForms::kSSCompSingleConnectionCount};
@@ -16,7 +16,8 @@ const CAddOnForm::TFormSpec kSpec = {
 
 }  // namespace
 
-SSCompSingle::SSCompSingle(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+SSCompSingle::SSCompSingle(QWidget* parent, const char* name, WFlags flags)
+    : CAddOnForm(parent, name, flags, kSSCompSingleSpec)
 {
   makeConnections();
   init();

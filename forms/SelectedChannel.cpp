@@ -18,6 +18,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
 #include "forms/FormBuilder.h"
+#include "forms/SelectedChannelRules.h"
 #include "forms/data/SelectedChannelForm.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -33,7 +34,6 @@ constexpr const char* kChannelNameAddress =
     "FEkInputChannelName/kChannelNameShort1;08FEkBusModuleName/kBusModuleNameShort1;"
     "0CFEkAUXModuleName/kAUXModuleNameShort1;08FEkMatrixModuleName/kMatrixModuleNameShort1;"
     "02FEkStereoOutModuleName/kStOutModuleNameShort1;60FEkSetupRemoteUDFBCName";
-constexpr int kChannelPopupTable = 50;
 constexpr unsigned long kChannelPopupConfirm = 2000;
 const QColor kChannelPopupText(255, 170, 0);
 const QColor kWindowBack(24, 24, 27);

@@ -18,7 +18,6 @@ using namespace NS_SelectedChannelSections;
 namespace {
 
 constexpr const char* kAssertSource = "selectedchanell.ui.h";
-constexpr int kChannelPopupTable = 50;
 constexpr int kLastPairingChannel = 71;
 constexpr int kLastInputChannel = 39;
 constexpr int kMaxGroupSet = 8;

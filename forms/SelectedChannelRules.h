@@ -5,6 +5,10 @@
 
 class TMemAPIBasic;
 
+// The value table of the channel popup: this one for unpaired channels, the next three for the
+// pairing modes (first mode + 2 x second mode).
+constexpr int kChannelPopupTable = 50;
+
 // The insert-out source number of a channel for a port of the element: channel + 13 at an effect
 // input (element 107), channel + 31 at every other port.
 long change_SelNoToValue(long element, long channel);

@@ -10,17 +10,17 @@ namespace {
 using namespace NS_DialogBuilder;
 
 // clang-format off
-const TChild kChildren[] = {
+const TChild kSelectedEffectUnitChildren[] = {
     {EKind::GroupBox, "groupBox1", nullptr, EPlace::Grid, 0, 0, 1, 1, "Choose a pairing mode", -1, kInnerGrid | kTopAligned},
-    {EKind::PushButton, "left2right_button", "groupBox1", EPlace::Grid, 0, 0, 1, 1, "%1 -> %2", -1, kFixedSize},
+    {EKind::PushButton, "left2right_button", "groupBox1", EPlace::Grid, 0, 0, 1, 1, "%1 -> %2", -1, kFixedPolicy},
     {EKind::PushButton, "right2left_button", "groupBox1", EPlace::Grid, 1, 0, 1, 1, "%2 -> %1", -1, 0},
     {EKind::PushButton, "resetBoth_button", "groupBox1", EPlace::Grid, 2, 0, 1, 1, "Reset Both", -1, 0},
-    {EKind::PushButton, "cancel_button", "groupBox1", EPlace::Grid, 2, 2, 1, 1, "Cancel", -1, kFixedSize},
+    {EKind::PushButton, "cancel_button", "groupBox1", EPlace::Grid, 2, 2, 1, 1, "Cancel", -1, kFixedPolicy},
 };
 // clang-format on
 
-constexpr int kFirstWidth = 287;
-constexpr int kFirstHeight = 137;
+constexpr int kSelectedEffectUnitWidth = 287;
+constexpr int kSelectedEffectUnitHeight = 137;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ SelectedEffectUnit::SelectedEffectUnit(QWidget* parent, const char* name, bool m
   SelectedEffectUnitLayout->setObjectName(QStringLiteral("SelectedEffectUnitLayout"));
   SelectedEffectUnitLayout->setContentsMargins(11, 11, 11, 11);
   SelectedEffectUnitLayout->setSpacing(6);
-  m_form = NS_DialogBuilder::build(this, kChildren, SelectedEffectUnitLayout);
+  m_form = NS_DialogBuilder::build(this, kSelectedEffectUnitChildren, SelectedEffectUnitLayout);
   groupBox1 = m_form.get<QGroupBox>("groupBox1");
   groupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   if (auto* cells = qobject_cast<QGridLayout*>(groupBox1->layout()))
@@ -44,7 +44,7 @@ SelectedEffectUnit::SelectedEffectUnit(QWidget* parent, const char* name, bool m
   resetBoth_button = m_form.get<QPushButton>("resetBoth_button");
   cancel_button = m_form.get<QPushButton>("cancel_button");
   languageChange();
-  resize(QSize(kFirstWidth, kFirstHeight).expandedTo(minimumSizeHint()));
+  resize(QSize(kSelectedEffectUnitWidth, kSelectedEffectUnitHeight).expandedTo(minimumSizeHint()));
 
   connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
   connect(left2right_button, &QPushButton::clicked, this, &SelectedEffectUnit::setLeft2Right);
@@ -86,5 +86,5 @@ void SelectedEffectUnit::setResetBoth()
 void SelectedEffectUnit::languageChange()
 {
   setWindowTitle(tr("Quillo96 vs Brask9000"));
-  NS_DialogBuilder::applyTexts(m_form, kChildren, "SelectedEffectUnit");
+  NS_DialogBuilder::applyTexts(m_form, kSelectedEffectUnitChildren, "SelectedEffectUnit");
 }

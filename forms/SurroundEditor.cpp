@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kAssertSource = "surroundeditor";
 constexpr int kSurroundX = 5;
 constexpr int kSurroundY = 6;
-constexpr int kLastInput = 39;
+constexpr int kSurroundLastInput = 39;
 constexpr int kFirstChannelList = 130;
 constexpr unsigned long kSurroundModeQuestion = 1000;
 constexpr unsigned long kSelectorChoice = 2000;
@@ -112,7 +112,7 @@ void SurroundEditor::postInitialize(TMemAPIBasic& server)
 
   auto* hw = child<CHardwareWidget>("HARDWARE");
   int ch = hw ? hw->currentChannel() : 0;
-  if (ch > kLastInput || ch < 0) {
+  if (ch > kSurroundLastInput || ch < 0) {
     ch = 0;
     if (hw)
       hw->setValueSilent(0);
@@ -168,7 +168,7 @@ int SurroundEditor::editedChannel() const
   if (!hw)
     return 0;
   const int c = hw->currentChannel();
-  if (c >= 0 && c <= kLastInput)
+  if (c >= 0 && c <= kSurroundLastInput)
     return c;
   return hw->ownChannel() >= 0 ? hw->ownChannel() : 0;
 }

@@ -25,7 +25,7 @@ constexpr const char* kAssertSource = "systemsetup";
 using namespace NS_DialogBuilder;
 
 // clang-format off
-const TChild kChildren[] = {
+const TChild kSystemSetupChildren[] = {
     {EKind::Label, "textLabel2", nullptr, EPlace::Grid, 0, 0, 1, 2, "Input port", -1, 0},
     {EKind::ComboBox, "combobox_inp_item", nullptr, EPlace::Grid, 0, 2, 1, 3, nullptr, -1, 0},
     {EKind::Label, "textLabel2_2", nullptr, EPlace::Grid, 1, 0, 1, 2, "Output port", -1, 0},
@@ -48,8 +48,8 @@ const TChild kChildren[] = {
 };
 // clang-format on
 
-constexpr int kFirstWidth = 491;
-constexpr int kFirstHeight = 254;
+constexpr int kSystemSetupWidth = 491;
+constexpr int kSystemSetupHeight = 254;
 
 // What a port entry of a combo box stands for, kept with the entry.
 enum EEntryKind { kNotAssigned = 0, kListedPort = 1, kMissingPort = 2 };
@@ -133,7 +133,7 @@ SystemSetup::SystemSetup(QWidget* parent, const char* name, bool modal, WFlags) 
   Layout1->setObjectName(QStringLiteral("Layout1"));
   Layout1->setContentsMargins(0, 0, 0, 0);
   Layout1->setSpacing(6);
-  m_form = NS_DialogBuilder::build(this, kChildren, SystemSetupLayout, Layout1);
+  m_form = NS_DialogBuilder::build(this, kSystemSetupChildren, SystemSetupLayout, Layout1);
   // Rows 4 and 5 stay empty; the buttons are the last row.
   SystemSetupLayout->addLayout(Layout1, 6, 0, 1, 5);
 
@@ -154,7 +154,7 @@ SystemSetup::SystemSetup(QWidget* parent, const char* name, bool modal, WFlags) 
   buttonCancel = m_form.get<QPushButton>("buttonCancel");
 
   languageChange();
-  resize(QSize(kFirstWidth, kFirstHeight).expandedTo(minimumSizeHint()));
+  resize(QSize(kSystemSetupWidth, kSystemSetupHeight).expandedTo(minimumSizeHint()));
   connect(buttonOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
   init();
@@ -178,7 +178,7 @@ void SystemSetup::postInitialize(TMemAPIBasic& server)
 void SystemSetup::languageChange()
 {
   setWindowTitle(tr("System Setup"));
-  NS_DialogBuilder::applyTexts(m_form, kChildren, "SystemSetup");
+  NS_DialogBuilder::applyTexts(m_form, kSystemSetupChildren, "SystemSetup");
   buttonHelp->setShortcut(QKeySequence(tr("F1")));
   buttonOk->setShortcut(QKeySequence());
   buttonCancel->setShortcut(QKeySequence());

@@ -10,20 +10,20 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Tolk60",
-                                     Tolk60::kEffectType,
-                                     "Dynra77",
-                                     QSize(530, 120),
-                                     NS_CompressorForms::kTolk60Children,
-                                     NS_CompressorForms::kTolk60ChildCount,
-                                     NS_CompressorForms::kTolk60Connections,
-                                     NS_CompressorForms::kTolk60ConnectionCount};
+const CAddOnForm::TFormSpec kTolk60Spec = {"Tolk60",
+                                           Tolk60::kEffectType,
+                                           "Dynra77",
+                                           QSize(530, 120),
+                                           NS_CompressorForms::kTolk60Children,
+                                           NS_CompressorForms::kTolk60ChildCount,
+                                           NS_CompressorForms::kTolk60Connections,
+                                           NS_CompressorForms::kTolk60ConnectionCount};
 
 constexpr int kKneeStates = 3;
 
 }  // namespace
 
-Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+Tolk60::Tolk60(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kTolk60Spec)
 {
   // The keys share pictures without a legend: each carries its own.
   NS_CompressorPanel::labelKey(child<QWidget>("tolk_swLinkButton_1"), QCoreApplication::translate("Tolk60", "LINK"));

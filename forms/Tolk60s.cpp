@@ -10,18 +10,18 @@
 
 namespace {
 
-const CAddOnForm::TFormSpec kSpec = {"Tolk60s",
-                                     Tolk60s::kEffectType,
-                                     "Dynra77s",
-                                     QSize(530, 60),
-                                     NS_CompressorForms::kTolk60sChildren,
-                                     NS_CompressorForms::kTolk60sChildCount,
-                                     NS_CompressorForms::kTolk60sConnections,
-                                     NS_CompressorForms::kTolk60sConnectionCount};
+const CAddOnForm::TFormSpec kTolk60sSpec = {"Tolk60s",
+                                            Tolk60s::kEffectType,
+                                            "Dynra77s",
+                                            QSize(530, 60),
+                                            NS_CompressorForms::kTolk60sChildren,
+                                            NS_CompressorForms::kTolk60sChildCount,
+                                            NS_CompressorForms::kTolk60sConnections,
+                                            NS_CompressorForms::kTolk60sConnectionCount};
 
 }  // namespace
 
-Tolk60s::Tolk60s(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+Tolk60s::Tolk60s(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kTolk60sSpec)
 {
   // The keys share pictures without a legend: each carries its own.
   NS_CompressorPanel::labelKey(child<QWidget>("tolk_swKneeButton"), QCoreApplication::translate("Tolk60s", "KNEE"));

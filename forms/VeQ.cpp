@@ -16,23 +16,23 @@ namespace {
 
 constexpr const char* kAssertSource = "forms/VeQ";
 
-const CAddOnForm::TFormSpec kSpec = {"VeQ",
-                                     VeQ::kEffectType,
-                                     "Equalizer448",
-                                     QSize(530, 400),
-                                     NS_VeQForm::kChildren,
-                                     NS_VeQForm::kChildCount,
-                                     NS_VeQForm::kConnections,
-                                     NS_VeQForm::kConnectionCount,
-                                     NS_VeQForm::kProperties,
-                                     NS_VeQForm::kPropertyCount};
+const CAddOnForm::TFormSpec kVeQSpec = {"VeQ",
+                                        VeQ::kEffectType,
+                                        "Equalizer448",
+                                        QSize(530, 400),
+                                        NS_VeQForm::kChildren,
+                                        NS_VeQForm::kChildCount,
+                                        NS_VeQForm::kConnections,
+                                        NS_VeQForm::kConnectionCount,
+                                        NS_VeQForm::kProperties,
+                                        NS_VeQForm::kPropertyCount};
 
 // The parts that fold away with the lower half.
 const char* const kLowerHalf[] = {"VEQGraphBG", "zoomInButton", "zoomOutButton"};
 
 }  // namespace
 
-VeQ::VeQ(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kSpec)
+VeQ::VeQ(QWidget* parent, const char* name, WFlags flags) : CAddOnForm(parent, name, flags, kVeQSpec)
 {
   makeConnections();
   init();

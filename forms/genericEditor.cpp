@@ -38,8 +38,6 @@ constexpr int kWidth = 802;
 constexpr int kHeight = 452;
 
 // Parameters of the effect unit (element kEffect, channel = unit) and the others the window reads.
-constexpr int kEffectTypeParam = 49;
-constexpr int kEffectUtilityParam = 53;
 
 qint64 monotonicMilliseconds()
 {
@@ -486,8 +484,8 @@ void genericEditor::updateUnitStatus(int unit)
     m_unitEnabled = m_effectInstalled = true;
     return;
   }
-  const long type = m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit);
-  m_unitEnabled = m_server->getIndParam(Elem::kEffect, kEffectUtilityParam, unit) == 1;
+  const long type = m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit);
+  m_unitEnabled = m_server->getIndParam(Elem::kEffect, MemParam::kEffectUtility, unit) == 1;
   m_effectInstalled = m_server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type)) == 1;
 }
 
@@ -560,7 +558,7 @@ void genericEditor::buildUI(int unit)
   m_effectUnitId = unit;
   publishUnit();
   updateUnitStatus(unit);
-  const int type = quint8(s.getIndParam(Elem::kEffect, kEffectTypeParam, unit));
+  const int type = quint8(s.getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
 
   // Each binding may run the notifier slots and with them a newer build: that one has done the
   // rest for its own unit, so this one stops.
@@ -623,7 +621,7 @@ void genericEditor::buildTitle(int unit)
   }
   m_server->assignServerChannel(m_effectNameObserver, unit);
   signed char io[9] = {};
-  fx_getIOType(int(quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit))), io);
+  fx_getIOType(int(quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit))), io);
   effectLabel2_2->setText(QString::fromLatin1(reinterpret_cast<const char*>(io)).simplified());
 }
 
@@ -641,7 +639,7 @@ void genericEditor::buildParamControllers(int unit)
   const QString prefix = QStringLiteral("0") + QString::number(unit);
   auto* memapi = dynamic_cast<TMemAPI*>(m_server);
   if (serverValid(m_server) && memapi) {
-    const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
+    const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
     for (int p = 0; p < kDisplayPositions; ++p) {
       QString groupName, labelName, valueName;
       getEffectParamString(p, groupName, labelName, valueName);

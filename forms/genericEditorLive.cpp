@@ -33,7 +33,6 @@
 namespace {
 constexpr const char* kAssertSource = "forms/genericEditor";
 
-constexpr int kEffectTypeParam = 49;
 // The tempo source has one channel.
 constexpr int kRecTimerParam = 4;
 constexpr int kMeterPosParam = 10;
@@ -185,7 +184,7 @@ void genericEditor::handle_sampleFreqChanged(int index)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
+  const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
   setFrzPrgBarMax(index);
   if (memapi)
     fx_frzClipSample(memapi->elements(), unit);
@@ -203,7 +202,7 @@ void genericEditor::handle_ZOLNRSizeChanged(int)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const int type = quint8(m_server->getIndParam(Elem::kEffect, kEffectTypeParam, unit));
+  const int type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
   if (type < 52 || type > 54)
     return;
   FX_MEMAPI_ADR address{0, 0};

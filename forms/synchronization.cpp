@@ -13,7 +13,7 @@ namespace {
 using namespace NS_DialogBuilder;
 
 // clang-format off
-const TChild kChildren[] = {
+const TChild kSynchronizationChildren[] = {
     {EKind::Frame, "frame4", nullptr, EPlace::Grid, 0, 0, 1, 2, nullptr, -1, kHorizontalBox},
     {EKind::CheckBox, "allLibs_item", "frame4", EPlace::Box, 0, 0, 0, 0, "All Libs", -1, kChecked},
     {EKind::ButtonGroup, "direction_item", "frame4", EPlace::Box, 0, 0, 0, 0, "Direction", -1, kHorizontalBox | kTopAligned},
@@ -24,8 +24,8 @@ const TChild kChildren[] = {
 };
 // clang-format on
 
-constexpr int kFirstWidth = 313;
-constexpr int kFirstHeight = 114;
+constexpr int kSynchronizationWidth = 313;
+constexpr int kSynchronizationHeight = 114;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ synchronization::synchronization(QWidget* parent, const char* name, bool modal, 
   synchronizationLayout->setObjectName(QStringLiteral("synchronizationLayout"));
   synchronizationLayout->setContentsMargins(11, 11, 11, 11);
   synchronizationLayout->setSpacing(6);
-  m_form = NS_DialogBuilder::build(this, kChildren, synchronizationLayout);
+  m_form = NS_DialogBuilder::build(this, kSynchronizationChildren, synchronizationLayout);
   frame4 = m_form.get<QFrame>("frame4");
   frame4->layout()->setObjectName(QStringLiteral("frame4Layout"));
   allLibs_item = m_form.get<QCheckBox>("allLibs_item");
@@ -48,7 +48,7 @@ synchronization::synchronization(QWidget* parent, const char* name, bool modal, 
   cancel_item = m_form.get<QPushButton>("cancel_item");
   m_directions = m_form.buttons("direction_item");
   languageChange();
-  resize(QSize(kFirstWidth, kFirstHeight).expandedTo(minimumSizeHint()));
+  resize(QSize(kSynchronizationWidth, kSynchronizationHeight).expandedTo(minimumSizeHint()));
 
   connect(cancel_item, &QPushButton::clicked, this, &QDialog::reject);
   connect(ok_item, &QPushButton::clicked, this, &QDialog::accept);
@@ -74,5 +74,5 @@ int synchronization::direction() const
 void synchronization::languageChange()
 {
   setWindowTitle(tr("Synchronize"));
-  NS_DialogBuilder::applyTexts(m_form, kChildren, "synchronization");
+  NS_DialogBuilder::applyTexts(m_form, kSynchronizationChildren, "synchronization");
 }

@@ -14,7 +14,7 @@ namespace {
 
 using namespace NS_DialogBuilder;
 
-const TChild kChildren[] = {
+const TChild kTovra4kSetupChildren[] = {
     {EKind::Frame, "frame4", nullptr, EPlace::Fixed, 11, 11, 280, 90, nullptr, -1, 0},
     {EKind::ButtonGroup, "in_source", "frame4", EPlace::Fixed, 10, 10, 120, 80, "INPUT SOURCE", -1, 0},
     {EKind::RadioButton, "in_source_analog", "in_source", EPlace::Fixed, 10, 20, 100, 18, "ANALOG", 0, kChecked},
@@ -26,8 +26,8 @@ const TChild kChildren[] = {
     {EKind::PushButton, "cancel_item", nullptr, EPlace::Fixed, 200, 110, 82, 32, "Cancel", -1, 0},
 };
 
-constexpr int kWidth = 301;
-constexpr int kHeight = 145;
+constexpr int kTovra4kSetupWidth = 301;
+constexpr int kTovra4kSetupHeight = 145;
 // INPUT MODE (kBackupEffectKnobLine / kEffectKnobLine) and INPUT SOURCE (kSetupDIOParam /
 // kDIOSL6SRC78Bt), both on channel 0.
 constexpr int kModeParam = 0;
@@ -41,8 +41,8 @@ tovra4kSetup::tovra4kSetup(QWidget* parent, const char* name, bool modal, WFlags
   setModal(modal);
   setEnabled(true);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setFixedSize(kWidth, kHeight);
-  m_form = NS_DialogBuilder::build(this, kChildren, nullptr);
+  setFixedSize(kTovra4kSetupWidth, kTovra4kSetupHeight);
+  m_form = NS_DialogBuilder::build(this, kTovra4kSetupChildren, nullptr);
   frame4 = m_form.get<QFrame>("frame4");
   in_source = m_form.get<QGroupBox>("in_source");
   in_source_analog = m_form.get<QRadioButton>("in_source_analog");
@@ -104,5 +104,5 @@ void tovra4kSetup::handle_ok()
 void tovra4kSetup::languageChange()
 {
   setWindowTitle(tr("Tovra Setup"));
-  NS_DialogBuilder::applyTexts(m_form, kChildren, "tovra4kSetup");
+  NS_DialogBuilder::applyTexts(m_form, kTovra4kSetupChildren, "tovra4kSetup");
 }

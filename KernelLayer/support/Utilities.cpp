@@ -213,6 +213,12 @@ QPixmap loadPixmap(QString& name, const QString* folder)
   return pixmap;
 }
 
+QPixmap loadPixmap(const char* name)
+{
+  QString n = QString::fromLatin1(name);
+  return loadPixmap(n);
+}
+
 bool getPixmapRef(QPixmap& pixmap, const QString& key)
 {
   return QPixmapCache::find(key, &pixmap);

@@ -52,12 +52,17 @@ QRgb adjustPixelLevels(QRgb pixel, float saturationFactor, float valueFactor);
 
 // Button-state bits of the held modifiers: Shift 0x100, Control 0x200, Option (Alt) 0x400; the
 // Command (Meta) key gives nothing; while the secondary mouse button is held, Control counts as held.
+constexpr int kShiftState = 0x100;
+constexpr int kControlState = 0x200;
+constexpr int kOptionState = 0x400;
 int modifierState();
 int modifierStateFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 // The built-in image of that name, else the file folder + name (folder "./images/" when none).
 extern const char* const kFallbackImageFolder;
 QPixmap loadPixmap(QString& name, const QString* folder = nullptr);
+// The same for a name given as Latin-1 text, from the fallback folder.
+QPixmap loadPixmap(const char* name);
 bool getPixmapRef(QPixmap& pixmap, const QString& key);
 void convertOnFly(QPixmap& out, const QPixmap& reference, const QPixmap& source, const QString& key);
 

@@ -8,7 +8,9 @@
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
@@ -16,10 +18,8 @@
 namespace {
 
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntGen";
-constexpr unsigned long kEffectKind = 6;
 // The effect library's bookkeeping: the number last recalled (element 333 parameter 2).
 constexpr unsigned long kEffectLastRecalledParam = 2;
-constexpr quint32 kAllDirty = 4095;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void CLibOperatorIntGen::alertTask()
 
 void CLibOperatorIntGen::afterEffectRecall(unsigned short unit)
 {
-  if (libKind() != kEffectKind || !memAPI())
+  if (libKind() != kLibEffect || !memAPI())
     return;
   memAPI()->activateEffectUnitEditor(true, unit);
   memAPI()->killUndo(0);
@@ -84,8 +84,8 @@ qint16 CLibOperatorIntGen::clearLibrary(unsigned short libNo, bool force)
   {
     TLibServerLock lock(memAPI());
     if (force)
-      lib->SetProtect(libNo, 0, kAllDirty);
-    r = lib->Clear(libNo, kAllDirty);
+      lib->SetProtect(libNo, 0, kDirtyAllFlags);
+    r = lib->Clear(libNo, kDirtyAllFlags);
   }
   if (r == 0) {
     emitLibraryChanged(libNo);
@@ -113,7 +113,7 @@ qint16 CLibOperatorIntGen::setProtect(unsigned short libNo, bool on)
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = lib->SetProtect(libNo, on ? 1 : 0, kAllDirty);
+    r = lib->SetProtect(libNo, on ? 1 : 0, kDirtyAllFlags);
   }
   if (r == 0) {
     emitLibraryChanged(libNo);
@@ -157,7 +157,7 @@ qint16 CLibOperatorIntGen::setLCDBackColor(unsigned short libNo, unsigned char c
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = lib->SetTovraLcdBack(libNo, colour, kAllDirty);
+    r = lib->SetTovraLcdBack(libNo, colour, kDirtyAllFlags);
   }
   if (r == 0)
     request(0, 0, libNo, kRequestColour);
@@ -188,7 +188,7 @@ qint16 CLibOperatorIntGen::setTitle(unsigned short libNo, QString title)
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = lib->SetTitle(libNo, text, kAllDirty);
+    r = lib->SetTitle(libNo, text, kDirtyAllFlags);
   }
   if (r == 0) {
     emitLibraryChanged(libNo);
@@ -287,7 +287,7 @@ qint16 CLibOperatorIntGen::storeLibraryFromModule(TTargetModule tm, unsigned sho
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = lib->Store(tm.module, tm.target, libNo, kAllDirty);
+    r = lib->Store(tm.module, tm.target, libNo, kDirtyAllFlags);
   }
   if (r == 0)
     request(tm.module, tm.target, libNo, kRequestStore);
@@ -303,7 +303,7 @@ qint16 CLibOperatorIntGen::executeMemAPIUndo(TTargetModule tm, unsigned long fla
   {
     TLibServerLock lock(memAPI());
     r = lib->Undo(tm.module, tm.target, 0, quint32(flags));
-    if (r == 0 && libKind() == kEffectKind && memAPI() &&
+    if (r == 0 && libKind() == kLibEffect && memAPI() &&
         memAPI()->getIndParam(Elem::kOperationLock, kEffectLastRecalledParam, 0) != 0)
       afterEffectRecall(tm.target);
   }

@@ -4,6 +4,7 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntScene";
-constexpr quint32 kAllDirty = 4095;
 // Room for a compressed image beyond the uncompressed record: the compressor may grow a record.
 constexpr quint32 kCompressSlack = 4096;
 
@@ -106,7 +106,7 @@ qint16 CLibOperatorIntScene::setPatchLink(unsigned short libNo, unsigned char li
   qint16 r = 0;
   {
     TLibServerLock lock(memAPI());
-    r = input ? scn->SetInPatch(libNo, link, kAllDirty) : scn->SetOutPatch(libNo, link, kAllDirty);
+    r = input ? scn->SetInPatch(libNo, link, kDirtyAllFlags) : scn->SetOutPatch(libNo, link, kDirtyAllFlags);
   }
   if (r == 0)
     request(0, 0, libNo, kRequestPatchLink);
@@ -188,11 +188,11 @@ qint16 CLibOperatorIntScene::executeSwap(CLibOperatorBasic* src, int srcNo, int 
   if (src != this)
     return CLibOperatorIntGen::executeSwap(src, srcNo, dstNo);
   return reorderScenes(
-      [&](CSceneMemory& scn) { return scn.SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kAllDirty); });
+      [&](CSceneMemory& scn) { return scn.SwapLibrary(quint16(srcNo), quint16(dstNo), 1, kDirtyAllFlags); });
 }
 
 qint16 CLibOperatorIntScene::executeInsert(int from, int to, int count)
 {
   return reorderScenes(
-      [&](CSceneMemory& scn) { return scn.InsertLibrary(quint16(from), quint16(to), quint16(count), kAllDirty); });
+      [&](CSceneMemory& scn) { return scn.InsertLibrary(quint16(from), quint16(to), quint16(count), kDirtyAllFlags); });
 }

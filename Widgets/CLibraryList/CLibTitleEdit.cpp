@@ -5,10 +5,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace {
-constexpr int kShiftState = 0x100;
-}  // namespace
-
 CLibTitleEdit::CLibTitleEdit(QWidget* parent, const char* name) : CNameEditor(parent, name)
 {
   hide();
@@ -26,7 +22,7 @@ bool CLibTitleEdit::event(QEvent* event)
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-      emit tabPressed(NS_Utilities::modifierStateFrom(key->modifiers(), Qt::NoButton) == kShiftState);
+      emit tabPressed(NS_Utilities::modifierStateFrom(key->modifiers(), Qt::NoButton) == NS_Utilities::kShiftState);
   }
   return CNameEditor::event(event);
 }

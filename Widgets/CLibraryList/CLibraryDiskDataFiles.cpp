@@ -15,6 +15,7 @@
 #include "memAPI2/container/CSmtDataEncoder.h"
 #include "memAPI2/container/SmtHeaders.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kEffectKind = 6;
-constexpr int kSceneKind = 0;
 // Headers of a record container: the container's own, and per record its table entry, header and
 // padding byte; generously rounded up.
 constexpr quint64 kContainerOverhead = 64;
@@ -111,7 +110,7 @@ LibraryDiskData::RecordDamage LibraryDiskData::recordDamage(int kind, const QByt
     return kDamageSize;
   const auto* record = reinterpret_cast<const quint8*>(payload.constData());
   const auto size = quint32(payload.size());
-  if (kind == kSceneKind) {
+  if (kind == kLibScene) {
     if (payload.size() < kSceneImageMinimum)
       return kDamageSize;
     return checksumHolds(record, size) ? kNoDamage : kDamageChecksum;
@@ -131,7 +130,7 @@ quint64 LibraryDiskData::diskBound(int disk) const
     TLibServerLock lock(m_server);
     if (CLibraryBase* library = libraryOfKind(d->libId()))
       record = library->GetDataSize();
-    if (CLibraryBase* effects = libraryOfKind(kEffectKind))
+    if (CLibraryBase* effects = libraryOfKind(kLibEffect))
       record = std::max<quint64>(record, effects->GetDataSize());
   }
   return kContainerOverhead + quint64(d->entries().size()) * (record + kRecordOverhead);
@@ -168,7 +167,7 @@ int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category,
     return kFileOk;
   CLibraryBase* effects = nullptr;
   if (console) {
-    effects = libraryOfKind(kEffectKind);
+    effects = libraryOfKind(kLibEffect);
     if (!effects)
       return kFileNoServer;
   }
@@ -205,7 +204,7 @@ int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
 {
   if (!m_current)
     return kFileNotContainer;
-  if (console && !libraryOfKind(kEffectKind))
+  if (console && !libraryOfKind(kLibEffect))
     return kFileNoServer;
   CSmtDataEncoder encoder;
   const unsigned int category = m_current->libCatId();
@@ -222,7 +221,7 @@ int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
 int LibraryDiskData::collectRecords(CSmtDataDecoder& decoder, unsigned int category, bool allDisks, bool console,
                                     QList<Record>& out, FileCheck& check) const
 {
-  CLibraryBase* effects = console ? libraryOfKind(kEffectKind) : nullptr;
+  CLibraryBase* effects = console ? libraryOfKind(kLibEffect) : nullptr;
   if (console && !effects)
     return kFileNoServer;
   bool first = true;

@@ -15,6 +15,7 @@
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"
 #include "Widgets/CPopup.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -43,8 +44,6 @@ const char* const CLibraryList::libErrMessage[kNumErrors] = {
 
 namespace {
 
-constexpr int kEffectKind = 6;
-constexpr int kGateKind = 2;
 // Patch link k is choice k: "-" for none, then the links 0 to 32.
 const char* const kPatchLabels =
     "-;0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;32";
@@ -62,7 +61,7 @@ CLibraryList::CLibraryList(QWidget* parent, const char* name) : QListWidget(pare
   RegisterExtension(QStringLiteral(".B9W"), QStringLiteral("Lib File"));
   for (int k : {0, 1, 2, 3, 4, 5, 7, 8})
     m_extensions.insert(k, QString());
-  m_extensions.insert(kEffectKind, QStringLiteral("VKQ"));
+  m_extensions.insert(kLibEffect, QStringLiteral("VKQ"));
   // Light titles on a well, the chosen rows lit in the accent, the one-pixel frame in the edge
   // colour; the same whether the list has the focus or not.
   const NS_PanelLook::TPanelColours& look = NS_PanelLook::colours();
@@ -448,14 +447,14 @@ void CLibraryList::lib_Recall(unsigned short row, unsigned long flags)
   TSemaphoreHelper guard(m_busy);
   if (guard.isBusy())
     return;
-  if (m_kind == kGateKind && m_operator->targetModule().module != 0) {
+  if (m_kind == kLibGate && m_operator->targetModule().module != 0) {
     showLibErrMessage(kNoGateData);
     return;
   }
   const qint16 r = m_operator->recallLibrary(m_operator->convertID(row), flags);
   if (r != 0)
     showLibErrMessage(translateErrCode(r, false));
-  if (m_kind == kEffectKind && m_server)
+  if (m_kind == kLibEffect && m_server)
     serverValues(m_server)->emitLCDBackColorChanged();
 }
 
@@ -496,7 +495,7 @@ void CLibraryList::lib_Undo()
       return;
     m_fileData->UndoCurrentDisk();
   }
-  if (m_kind == kEffectKind && m_server)
+  if (m_kind == kLibEffect && m_server)
     serverValues(m_server)->emitLCDBackColorChanged();
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kShiftState = 0x100;
 // A row's drop band: a pointer less than this far inside a row's top or bottom means "between rows".
 constexpr int kInsertBand = 3;
 
@@ -68,7 +67,7 @@ void CLibraryList::dragMoveEvent(QDragMoveEvent* event)
     return;
   }
   m_dragFromSelf = event->source() == this;
-  m_swapMode = (NS_Utilities::modifierStateFrom(event->modifiers(), Qt::NoButton) & kShiftState) != 0;
+  m_swapMode = (NS_Utilities::modifierStateFrom(event->modifiers(), Qt::NoButton) & NS_Utilities::kShiftState) != 0;
   if (m_dropRow >= 0 && m_dropRow < count())
     viewport()->update(visualItemRect(item(m_dropRow)));
   event->acceptProposedAction();

@@ -15,13 +15,6 @@
 #include <QPointer>
 #include <QScrollBar>
 
-namespace {
-
-constexpr int kShiftState = 0x100;
-constexpr int kControlState = 0x200;
-
-}  // namespace
-
 CLibListItem* CLibraryList::libItemAt(const QPoint& pos) const
 {
   return static_cast<CLibListItem*>(itemAt(pos));
@@ -118,8 +111,8 @@ void CLibraryList::mouseReleaseEvent(QMouseEvent* event)
     const int modifiers = NS_Utilities::modifierStateFrom(event->modifiers(), event->buttons());
     auto* panel = qobject_cast<CLibraryPanel*>(parentWidget());
     if (numSelected() == 1 && (!m_patchLinkShow || pos.x() < kLinkInLeft) && m_lastClickedSelected == item &&
-        !(modifiers & (kShiftState | kControlState)) && getItemType(row(item)) == kRowNormal &&
-        !(panel && panel->checkNowComparing()))
+        !(modifiers & (NS_Utilities::kShiftState | NS_Utilities::kControlState)) &&
+        getItemType(row(item)) == kRowNormal && !(panel && panel->checkNowComparing()))
       enterTitleEdit(item);
     m_lastClickedSelected = item->isSelected() ? item : nullptr;
   }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kEffectTypeParam = 49;
-
 QColor lookColour(QRgb NS_PanelLook::TPanelColours::*which)
 {
   return QColor::fromRgb(NS_PanelLook::colours().*which);
@@ -326,13 +324,13 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   if (!server || !op || !server->valid())
     return true;
   long type = 0;
-  if (op->extractIndParam(&type, op->convertID(row), Elem::kEffect, kEffectTypeParam, 0) != 0)
+  if (op->extractIndParam(&type, op->convertID(row), Elem::kEffect, MemParam::kEffectType, 0) != 0)
     return true;
   const int unit = server->selectedEffectUnit();
   if (server->chkHugeFxType(quint8(unit), quint8(type)) != 2)
     return true;
-  const long type0 = server->getIndParam(Elem::kEffect, kEffectTypeParam, 0);
-  const long type1 = server->getIndParam(Elem::kEffect, kEffectTypeParam, 1);
+  const long type0 = server->getIndParam(Elem::kEffect, MemParam::kEffectType, 0);
+  const long type1 = server->getIndParam(Elem::kEffect, MemParam::kEffectType, 1);
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;

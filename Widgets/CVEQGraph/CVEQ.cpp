@@ -11,11 +11,9 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 // The parameter truncated toward zero into 16 bits (a value that is not a number gives 0).
 short toShort(float v)
@@ -276,10 +274,13 @@ void CVEQ::FirstEQSet(FILTER* filter, double freq, double rate, double gainDb)
     filter->setDcfHPF(freq, rate);
     break;
   case 2:
-    filter->setCoefLOWS((rate / kPi) * std::atan(10 * std::tan(kPi * freq / rate)), gainDb, rate);
+    filter->setCoefLOWS((rate / std::numbers::pi) * std::atan(10 * std::tan(std::numbers::pi * freq / rate)), gainDb,
+                        rate);
     break;
   default:
-    filter->setCoefLOWS_2((rate / kPi) * std::atan(std::sqrt(10.0) * std::tan(kPi * freq / rate)), gainDb, rate);
+    filter->setCoefLOWS_2((rate / std::numbers::pi) *
+                              std::atan(std::sqrt(10.0) * std::tan(std::numbers::pi * freq / rate)),
+                          gainDb, rate);
     break;
   }
 }
@@ -294,10 +295,13 @@ void CVEQ::LastEQSet(FILTER* filter, double freq, double rate, double gainDb)
     filter->setDcfLPF(freq, rate);
     break;
   case 2:
-    filter->setCoefHIGS((rate / kPi) * std::atan(0.1 * std::tan(kPi * freq / rate)), gainDb, rate);
+    filter->setCoefHIGS((rate / std::numbers::pi) * std::atan(0.1 * std::tan(std::numbers::pi * freq / rate)), gainDb,
+                        rate);
     break;
   default:
-    filter->setCoefHIGS_2((rate / kPi) * std::atan(std::tan(kPi * freq / rate) / std::sqrt(10.0)), gainDb, rate);
+    filter->setCoefHIGS_2((rate / std::numbers::pi) *
+                              std::atan(std::tan(std::numbers::pi * freq / rate) / std::sqrt(10.0)),
+                          gainDb, rate);
     break;
   }
 }
@@ -346,7 +350,7 @@ double CVEQ::filterPower(double freq, short which)
       dB += eq6[0]->power(f, fs);
     std::complex<double> boost(1.0, 0.0);
     std::complex<double> cut(1.0, 0.0);
-    const double w = kTwoPi * f / fs;
+    const double w = 2 * std::numbers::pi * f / fs;
     const std::complex<double> z1(std::cos(w), -std::sin(w));
     for (int k = 0; k < 4; ++k) {
       // A switched-off band and a flat one (G = 0) add nothing.

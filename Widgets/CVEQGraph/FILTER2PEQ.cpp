@@ -5,10 +5,7 @@
 #include "Widgets/CVEQGraph/data/VEQModelData.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kTwoPi = 6.283185307179586;
-}
+#include <numbers>
 
 FILTER2PEQ::FILTER2PEQ() : dly(nullptr), coef(nullptr), order(0), state(0), gain(0.0), loopGain(0.0)
 {
@@ -58,7 +55,7 @@ void FILTER2PEQ::setCoefBPF_C(double freq, double fs, double q, double gainDb)
   gain = std::pow(10.0, std::fabs(gainDb) / 20) - 1;
 
   const double T = 1 / fs;
-  const double w = (2 / T) * std::tan(kTwoPi * freq * T / 2);
+  const double w = (2 / T) * std::tan(2 * std::numbers::pi * freq * T / 2);
   const double A = 2 * w * (1 / q) * T;
   const double B = w * w * T * T;
   const double D = A + 4 + B;
@@ -80,7 +77,7 @@ void FILTER2PEQ::setCoefByCopy(FILTER2PEQ* src)
 
 std::complex<double> FILTER2PEQ::response_bpf(double freq, double fs)
 {
-  const double w = kTwoPi * freq / fs;
+  const double w = 2 * std::numbers::pi * freq / fs;
   return response_bpf(std::complex<double>(std::cos(w), -std::sin(w)));
 }
 

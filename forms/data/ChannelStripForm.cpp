@@ -2,6 +2,7 @@
 // controls take after they are built, and its fixed connections. Pixel positions inside the
 // sections are this form's own; the stacking of the sections places them in the strip.
 #include "forms/data/ChannelStripForm.h"
+#include "forms/data/FormColours.h"
 
 using namespace NS_FormTable;
 
@@ -64,8 +65,8 @@ const TFormChild kChildren[] = {
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 }  // namespace
 
 // clang-format off

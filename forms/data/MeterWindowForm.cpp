@@ -3,6 +3,7 @@
 // meters, meter-mode buttons, meter-point popup and peak-hold key in the band above the meters.
 // Pixel positions of the buttons, popups and label displays are this form's own.
 #include "forms/data/MeterWindowForm.h"
+#include "forms/data/FormColours.h"
 
 using namespace NS_FormTable;
 
@@ -78,8 +79,8 @@ const TFormChild kChildren[] = {
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 constexpr int kLightGrey = 0xECECEC;
 }  // namespace
 

@@ -3,6 +3,8 @@
 // connections. The sections' places are the window's layout; the pixel places of single controls
 // inside their sections are this form's own.
 #include "forms/data/SelectedChannelForm.h"
+#include "forms/data/FormColours.h"
+#include "forms/data/SelectedChannelStyles.h"
 
 using namespace NS_FormTable;
 
@@ -20,10 +22,8 @@ namespace {
 
 // Style of the plain section frames: no frame line, line width 0.
 constexpr quint32 kSection = kNoFrame | kLineWidthZero;
-// A value display of a dial: value colours, the display family.
-constexpr quint32 kDisplay = kValueDisplay | kTitleFamily | kLineWidthZero;
-// A knob with a picture strip of 31 positions under "images/".
-constexpr quint32 kStripKnob = kKnob | kPathPrefix;
+using NS_SelectedChannelStyles::kDisplay;
+using NS_SelectedChannelStyles::kStripKnob;
 // A choice popup: value colours, the display family.
 constexpr quint32 kChoice = kValueDisplay | kTitleFamily;
 
@@ -180,9 +180,9 @@ const TFormChild kChildren[] = {
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
-constexpr int kAmber = 0xFFAA00;
+using NS_FormColours::kAmber;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 constexpr int kHeaderBack = 0x1F1F22;
 constexpr int kNameText = 0x9CC5C7;
 constexpr int kTypeBack = 0x535E74;

@@ -1,6 +1,7 @@
 // The selected-channel window's insert section and input-patch popup: the insert out (a patch kept
 // at the output ports, not at the channel), insert on, insert in and insert location, and the input
 // patch in the header. The entry lists name every patch point of the console in value order.
+#include "forms/data/FormColours.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_FormTable;
@@ -71,8 +72,8 @@ const NS_SelectedChannelSections::TSectionRows kInsertSections[] = {
     {"inputPatchBlank", kInputPatchRows, int(sizeof kInputPatchRows / sizeof kInputPatchRows[0])},
 };
 
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 
 // Every popup of the section: flat, label size 44 x 15, cell margin 2, cell spacing 1, value colours.
 // clang-format off

@@ -3,7 +3,9 @@
 // bus's send to the stereo bus; the balance of matrices and stereo; and the matrix-send panel with
 // the sends of the aux buses, buses and stereo sides into the bound matrix. The pixel places inside
 // the sections are this form's own.
+#include "forms/data/FormColours.h"
 #include "forms/data/SelectedChannelSectionForms.h"
+#include "forms/data/SelectedChannelStyles.h"
 
 using namespace NS_FormTable;
 
@@ -16,10 +18,8 @@ namespace {
 #define PICTURE(a) {a, nullptr, nullptr, nullptr, nullptr}
 // clang-format on
 
-// A value display: value colours, the display family, no frame line.
-constexpr quint32 kDisplay = kValueDisplay | kTitleFamily | kLineWidthZero;
-// A knob with a picture strip of 31 positions under "images/" (its table id in extra).
-constexpr quint32 kStripKnob = kKnob | kPathPrefix;
+using NS_SelectedChannelStyles::kDisplay;
+using NS_SelectedChannelStyles::kStripKnob;
 // A frame showing the picture of the section it lies in.
 constexpr quint32 kInlay = kNoFrame | kLineWidthZero | kAncestorOrigin;
 
@@ -213,8 +213,8 @@ const NS_SelectedChannelSections::TSectionRows kSendsSections[] = {
     {"channelMatrix", kMatrixRows, int(sizeof kMatrixRows / sizeof kMatrixRows[0])},
 };
 
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 
 // clang-format off
 const TFormProperty kSendsProperties[] = {

@@ -5,6 +5,7 @@
 // positions of the meters, keys and displays are this form's own; the keys take the size of their
 // pictures, which the channel strip shares.
 #include "forms/data/StereoPanelForm.h"
+#include "forms/data/FormColours.h"
 
 using namespace NS_FormTable;
 
@@ -63,8 +64,8 @@ const TFormChild kChildren[] = {
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 constexpr int kSceneText = 0xFF5500;
 constexpr int kBlack = 0x000000;
 }  // namespace

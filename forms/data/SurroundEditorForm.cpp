@@ -1,6 +1,7 @@
 // The surround editor's form: every control lies on the surround room picture, in creation order;
 // the properties its controls take after they are built; its fixed connections in their order.
 #include "forms/data/SurroundEditorForm.h"
+#include "forms/data/FormColours.h"
 
 using namespace NS_FormTable;
 
@@ -47,9 +48,9 @@ const TFormChild kChildren[] = {
 const int kChildCount = int(sizeof kChildren / sizeof kChildren[0]);
 
 namespace {
-constexpr int kCyan = 0xA5CFD3;
-constexpr int kBlue = 0x313277;
-constexpr int kAmber = 0xFFAA00;
+using NS_FormColours::kAmber;
+using NS_FormColours::kBlue;
+using NS_FormColours::kCyan;
 constexpr int kDarkField = 0x1F1F22;
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
