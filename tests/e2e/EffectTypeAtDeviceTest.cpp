@@ -3,28 +3,26 @@
 // type changed while the editor was online or before it went online.
 #include "online/OnlineFixtures.h"
 
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kFirstWord = 16;
 constexpr int kWords = 32;
-constexpr int kType = 49;
 constexpr int kTapeDeck = 85;
 
 TovraSimulator::Address at(int param, int unit = 0)
 {
-  return {1, quint16(kEffect), quint8(param), quint8(unit)};
+  return {1, quint16(FxElem::kEffect), quint8(param), quint8(unit)};
 }
 
 bool wordsAgree(HostWithSimulator& host, int unit, QString* first)
 {
   for (int w = 0; w < kWords; ++w) {
-    const long model = host.server()->getIndParam(kEffect, kFirstWord + w, unit);
-    const long device = host.device().value(at(kFirstWord + w, unit));
+    const long model = host.server()->getIndParam(FxElem::kEffect, FxPrm::kFirstWord + w, unit);
+    const long device = host.device().value(at(FxPrm::kFirstWord + w, unit));
     if (model != device) {
       if (first)
         *first = QStringLiteral("word %1: the model %2, the device %3").arg(w).arg(model).arg(device);
@@ -40,21 +38,21 @@ TEST(EffectTypeAtDevice, ATypeChangedWhileOnlineBringsTheDevicesWords)
   ASSERT_TRUE(host.connected());
   TMemAPI* server = host.server();
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
-  host.simulator().changeValue(at(kType), kTapeDeck);
-  ASSERT_TRUE(runUntil([&] { return server->getIndParam(kEffect, kType, 0) == kTapeDeck; }));
+  host.simulator().changeValue(at(FxPrm::kType), kTapeDeck);
+  ASSERT_TRUE(runUntil([&] { return server->getIndParam(FxElem::kEffect, FxPrm::kType, 0) == kTapeDeck; }));
   QString why;
   EXPECT_TRUE(runUntil([&] { return wordsAgree(host, 0, nullptr); })) << (wordsAgree(host, 0, &why), qPrintable(why));
-  EXPECT_LE(server->getIndParam(kEffect, kFirstWord, 0), 3) << "the record deck: one of four tape types";
+  EXPECT_LE(server->getIndParam(FxElem::kEffect, FxPrm::kFirstWord, 0), 3) << "the record deck: one of four tape types";
 }
 
 TEST(EffectTypeAtDevice, ATypeSetBeforeGoingOnlineBringsTheDevicesWords)
 {
   HostWithSimulator host(50);
   ASSERT_TRUE(host.connected());
-  host.simulator().changeValue(at(kType), kTapeDeck);
+  host.simulator().changeValue(at(FxPrm::kType), kTapeDeck);
   TMemAPI* server = host.server();
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
-  ASSERT_TRUE(runUntil([&] { return server->getIndParam(kEffect, kType, 0) == kTapeDeck; }));
+  ASSERT_TRUE(runUntil([&] { return server->getIndParam(FxElem::kEffect, FxPrm::kType, 0) == kTapeDeck; }));
   QString why;
   EXPECT_TRUE(runUntil([&] { return wordsAgree(host, 0, nullptr); })) << (wordsAgree(host, 0, &why), qPrintable(why));
 }

@@ -13,12 +13,11 @@
 
 namespace {
 
-const HostWithSimulator::Choice kSimulator{SimulatorPortSource::inputId(), SimulatorPortSource::outputId()};
 const HostWithSimulator::Choice kLoopback{LoopbackPortPair::inputId(), LoopbackPortPair::outputId()};
 
 TEST(FirstRun, WithoutASessionTheEditorTakesTheSimulatorAndGoesOnline)
 {
-  HostWithSimulator host(50, &kSimulator);
+  HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
   ASSERT_TRUE(host.connected());
   TMemAPI* server = host.server();
   EXPECT_FALSE(host.portsOpen()) << "nothing is open before the page";
@@ -54,7 +53,7 @@ TEST(FirstRun, ASessionsPortsWin)
     ASSERT_TRUE(runUntil([&] { return first.ports().isOpen(LoopbackPortPair::inputId(), false); }));
     ASSERT_EQ(saveSessionBytes(first.outer(), &session), S_OK);
   }
-  HostWithSimulator host(50, &kSimulator);
+  HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
   ASSERT_TRUE(host.connected());
   EXPECT_EQ(loadSessionBytes(host.outer(), session), S_OK);
   ActivePage page(host);

@@ -12,8 +12,6 @@
 
 namespace {
 
-// kBackupCurrentFs / kCurrentFs at the device: library base 4, element index 35.
-const TovraSimulator::Address kDeviceSampleRate{4, 35, 0, 0};
 // A channel parameter of library base 1: element 27, parameter 0, channel 2.
 const TovraSimulator::Address kDeviceChannelValue{1, 27, 0, 2};
 

@@ -10,15 +10,11 @@
 
 namespace {
 
-const HostWithSimulator::Choice kSimulator{SimulatorPortSource::inputId(), SimulatorPortSource::outputId()};
-// kBackupCurrentFs / kCurrentFs at the device: library base 4, element index 35.
-const TovraSimulator::Address kDeviceSampleRate{4, 35, 0, 0};
-
 // One run of the host: the session loaded (none for a first run), the page opened, online with a
 // device at the given rate code once the start-up values are in, and the session saved at the end.
 QByteArray runAndSave(const QByteArray& session, qint32 deviceRate)
 {
-  HostWithSimulator host(50, &kSimulator);
+  HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
   EXPECT_TRUE(host.connected());
   host.device().setValue(kDeviceSampleRate, deviceRate);
   if (!session.isEmpty()) {

@@ -5,8 +5,10 @@
 #include "online/OnlineFixtures.h"
 
 #include "support/EditorWorkspace.h"
+#include "support/EffectTypeNumbers.h"
 #include "support/HostWithSimulator.h"
 
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
@@ -22,12 +24,6 @@
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kFirstWord = 16;
-constexpr int kType = 49;
-constexpr int kUtility = 53;
-constexpr int kAddOnEnable = 344;
-constexpr int kVintageEq = 84;
 constexpr int kLowGain = 2;  // band 1's gain word, kEffectParam3
 constexpr int kEffectLibrary = 6;
 constexpr int kEntry = 160;
@@ -36,7 +32,7 @@ constexpr unsigned short kStore = 0x1020;
 
 TovraSimulator::Address word(int offset)
 {
-  return {1, quint16(kEffect), quint8(kFirstWord + offset), 0};
+  return {1, quint16(FxElem::kEffect), quint8(FxPrm::kFirstWord + offset), 0};
 }
 
 class VintageEqCut : public ::testing::Test {
@@ -45,7 +41,7 @@ protected:
   std::unique_ptr<EditorWorkspace> workspace;
 
   TMemAPI& server() { return *host.server(); }
-  long model(int offset) { return server().getIndParam(kEffect, kFirstWord + offset, 0); }
+  long model(int offset) { return server().getIndParam(FxElem::kEffect, FxPrm::kFirstWord + offset, 0); }
   void set(int element, int param, int channel, long value)
   {
     server().setIndParam(element, param, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
@@ -54,7 +50,7 @@ protected:
   QString editorText(genericEditor* editor)
   {
     auto* label = editor->findChild<CLabelDisplay*>(
-        QStringLiteral("valueLabel_%1").arg(fxAdrOfsToPosTbl[kVintageEq][kLowGain] + 1));
+        QStringLiteral("valueLabel_%1").arg(fxAdrOfsToPosTbl[FxType::kVintageEq][kLowGain] + 1));
     return label ? label->modeText(0) : QString();
   }
   static QString windowText(QWidget* window)
@@ -83,11 +79,13 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_TRUE(host.connected());
   ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
   workspace = std::make_unique<EditorWorkspace>(host.server());
-  set(kAddOnEnable, 0, kVintageEq, 1);
-  set(kEffect, kUtility, 0, 1);
-  set(kEffect, kType, 0, kVintageEq);
-  ASSERT_EQ(server().getIndParam(kEffect, kType, 0), kVintageEq);
-  ASSERT_TRUE(runUntil([&] { return host.device().value({1, kEffect, kType, 0}) == kVintageEq; }));
+  set(FxElem::kAddOnEnable, 0, FxType::kVintageEq, 1);
+  set(FxElem::kEffect, FxPrm::kUtility, 0, 1);
+  set(FxElem::kEffect, FxPrm::kType, 0, FxType::kVintageEq);
+  ASSERT_EQ(server().getIndParam(FxElem::kEffect, FxPrm::kType, 0), FxType::kVintageEq);
+  ASSERT_TRUE(runUntil([&] {
+    return host.device().value({1, FxElem::kEffect, FxPrm::kType, 0}) == FxType::kVintageEq;
+  }));
   ASSERT_EQ(model(kLowGain), 0) << "the type starts flat";
 
   server().editor_generic();
@@ -120,10 +118,11 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_TRUE(runUntil([&] {
     return underServerLock(server(), [&] {
       return library->HasValidData(kEntry) &&
-             library->ExtractIndParam(kEntry, kEffect, kFirstWord + kLowGain, 0, &stored) == 0 && stored == 0x3FE2;
+             library->ExtractIndParam(kEntry, FxElem::kEffect, FxPrm::kFirstWord + kLowGain, 0, &stored) == 0 &&
+             stored == 0x3FE2;
     });
   })) << stored;
-  EXPECT_EQ(FxTables::wordValue(kVintageEq, kLowGain, stored), -30);
+  EXPECT_EQ(FxTables::wordValue(FxType::kVintageEq, kLowGain, stored), -30);
 
   // Another setting, then the entry recalled through the device: -3.0 dB again, everywhere.
   turn(dial, Qt::Key_Up, 60);

@@ -5,13 +5,13 @@
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/effects/fx_typeStart.h"
+#include "memAPI2/handlers/ChannelStripElements.h"
+#include "support/EffectTypeNumbers.h"
 
 namespace {
 
-constexpr int kVintageEq = 84;
 constexpr int kLowGain = 2;  // band 1's gain word
 constexpr int kOutputLevel = 25;
-constexpr unsigned long kDisplay = 8;
 
 int positionOf(int type, int offset)
 {
@@ -25,9 +25,9 @@ protected:
   void SetUp() override
   {
     EffectModel::SetUp();
-    load(0, kVintageEq);
+    load(0, FxType::kVintageEq);
     quint16 words[kFxNumWords] = {};
-    ASSERT_TRUE(FxTypeStart::words(kVintageEq, words));
+    ASSERT_TRUE(FxTypeStart::words(FxType::kVintageEq, words));
     for (int w = 0; w < kFxNumWords; ++w)
       word(0, w, words[w]);
   }
@@ -35,7 +35,7 @@ protected:
   FX_PRMINFO ask(int offset, unsigned long mask = FxMask::kAll & ~FxMask::kStatus)
   {
     FX_PRMINFO info{};
-    EXPECT_TRUE(engine->GetParam(0, positionOf(kVintageEq, offset), &info, mask) & FxStatus::kOk);
+    EXPECT_TRUE(engine->GetParam(0, positionOf(FxType::kVintageEq, offset), &info, mask) & FxStatus::kOk);
     return info;
   }
   qint32 editFlag() { return el(272)->GetIndParam(0, 2); }
@@ -72,7 +72,7 @@ TEST_F(SignedWords, AWrittenValueIsHeldInTheWordAndReadsBackWithItsSign)
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
-    EXPECT_EQ(engine->SetParam(0, positionOf(kVintageEq, kLowGain), c.written, kDisplay), 1u);
+    EXPECT_EQ(engine->SetParam(0, positionOf(FxType::kVintageEq, kLowGain), c.written, kDirtyDisplaySet), 1u);
     EXPECT_EQ(stored(kLowGain), c.word);
     const FX_PRMINFO info = ask(kLowGain);
     EXPECT_EQ(info.value, c.value);
@@ -83,11 +83,11 @@ TEST_F(SignedWords, AWrittenValueIsHeldInTheWordAndReadsBackWithItsSign)
 
 TEST_F(SignedWords, TheSameNegativeValueAgainIsNoEdit)
 {
-  ASSERT_EQ(engine->SetParam(0, positionOf(kVintageEq, kOutputLevel), -45, kDisplay), 1u);
+  ASSERT_EQ(engine->SetParam(0, positionOf(FxType::kVintageEq, kOutputLevel), -45, kDirtyDisplaySet), 1u);
   el(272)->SetIndParamCore(0, 2, 0);
-  EXPECT_EQ(engine->SetParam(0, positionOf(kVintageEq, kOutputLevel), -45, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, positionOf(FxType::kVintageEq, kOutputLevel), -45, kDirtyDisplaySet), 1u);
   EXPECT_EQ(editFlag(), 0) << "-4.5 dB was held already";
-  EXPECT_EQ(engine->SetParam(0, positionOf(kVintageEq, kOutputLevel), -46, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, positionOf(FxType::kVintageEq, kOutputLevel), -46, kDirtyDisplaySet), 1u);
   EXPECT_EQ(editFlag(), 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SignedWords, AWordOfAnUnsignedRangeCarriesNoSign)
   EXPECT_EQ(str(info.text), "+   99% ") << "the top of the range";
   for (int type = 0; type < kFxNumTypes; ++type)
     for (int offset = 0; offset < kFxNumWords; ++offset)
-      if (type != kVintageEq) {
+      if (type != FxType::kVintageEq) {
         EXPECT_FALSE(FxTables::carriesSign(type, offset)) << type << " " << offset;
         EXPECT_EQ(FxTables::wordValue(type, offset, 0x3FE2), 0x3FE2);
       }
@@ -135,7 +135,7 @@ TEST(SignedWordValues, TheDeviceTakesTheValueAWordStandsFor)
   };
   for (const Case& c : {Case{kLowGain, 0x3FE2, -30}, Case{kLowGain, 0x3F4C, -180}, Case{kLowGain, 180, 180},
                         Case{kOutputLevel, 0x3FFF, -1}, Case{1, 0x3FE2, 0x3FE2}, Case{26, 1, 1}}) {
-    EXPECT_EQ(FxTables::wordValue(kVintageEq, c.offset, c.stored), c.device) << c.offset << " " << c.stored;
+    EXPECT_EQ(FxTables::wordValue(FxType::kVintageEq, c.offset, c.stored), c.device) << c.offset << " " << c.stored;
   }
   // Two words of a range below 0 join to the 28-bit two's complement.
   FX_PRMCTL wide{};

@@ -3,12 +3,11 @@
 // switches 0..1, Q 0..60, algorithm 0..1), held as they stand: a value is the server's value.
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "support/EffectTypeNumbers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kVintageEq = 84;
 
 struct Range {
   int lo;
@@ -39,10 +38,10 @@ Range expected(int offset)
 
 TEST(VintageEqRecords, RangesAreTheServersRanges)
 {
-  ASSERT_GE(fx_type[kVintageEq].prmCount, 27);
+  ASSERT_GE(fx_type[FxType::kVintageEq].prmCount, 27);
   for (int o = 0; o < 27; ++o) {
     SCOPED_TRACE(o);
-    const quint16 e = FxTables::entry(kVintageEq, o);
+    const quint16 e = FxTables::entry(FxType::kVintageEq, o);
     ASSERT_LT(e, kFxNumPrmCtl);
     const FX_PRMCTL& r = fx_prmCtl[e];
     const Range want = expected(o);
@@ -51,7 +50,7 @@ TEST(VintageEqRecords, RangesAreTheServersRanges)
     EXPECT_EQ(r.offset, 0) << "shown as held";
   }
   // The frequencies show the whole band table, 16 Hz up to 40 kHz.
-  const FX_PRMCTL& f = fx_prmCtl[FxTables::entry(kVintageEq, 1)];
+  const FX_PRMCTL& f = fx_prmCtl[FxTables::entry(FxType::kVintageEq, 1)];
   signed char text[9] = {};
   ASSERT_TRUE(fxPrmFunc(136, text, &f, nullptr) & FxStatus::kOk);
   EXPECT_STREQ(reinterpret_cast<const char*>(text), " 40.0kHz");

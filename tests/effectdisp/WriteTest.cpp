@@ -3,12 +3,7 @@
 #include "EffectModel.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
-
-namespace {
-
-constexpr unsigned long kDisplay = 8;
-
-}  // namespace
+#include "memAPI2/handlers/ChannelStripElements.h"
 
 class EffectWrite : public EffectModel {
 protected:
@@ -20,7 +15,7 @@ protected:
     word(0, offset + 1, v & 0x3FFF);
   }
   qint32 editFlag() { return el(272)->GetIndParam(0, 2); }
-  quint32 set(int position, int value) { return engine->SetParam(0, position, value, kDisplay); }
+  quint32 set(int position, int value) { return engine->SetParam(0, position, value, kDirtyDisplaySet); }
   // The mono delay: two-word delay at 0-1, SYNC at 6, its note at 7; tempo in 87/50.
   void monoDelay(qint32 delay, int sync, int bpm)
   {
@@ -39,7 +34,7 @@ TEST_F(EffectWrite, RangeAndUnchangedValue)
   // FB.GAIN at position 1 (offset 2, maximum 198).
   EXPECT_EQ(set(1, 50), 1u);
   EXPECT_EQ(editFlag(), 0) << "the value shown already raises no edit flag";
-  EXPECT_EQ(el(87)->GetIndParamDirty(0, 18, kDisplay, 0), 0);
+  EXPECT_EQ(el(87)->GetIndParamDirty(0, 18, kDirtyDisplaySet, 0), 0);
   struct Case {
     int value;
     qint32 stored;
@@ -49,7 +44,7 @@ TEST_F(EffectWrite, RangeAndUnchangedValue)
     EXPECT_EQ(w(2), c.stored) << c.value;
   }
   EXPECT_EQ(editFlag(), 1);
-  EXPECT_NE(el(87)->GetIndParamDirty(0, 18, kDisplay, 0), 0);
+  EXPECT_NE(el(87)->GetIndParamDirty(0, 18, kDirtyDisplaySet, 0), 0);
   EXPECT_EQ(w(3), 3) << "other words untouched";
 }
 
@@ -57,19 +52,19 @@ TEST_F(EffectWrite, RefusedWritesChangeNothing)
 {
   load(0, 7, {0, 1000, 50});
   load(1, 7, {0, 1000, 50});
-  EXPECT_EQ(engine->SetParam(1, 1, 60, kDisplay), 4u) << "unit 1";
+  EXPECT_EQ(engine->SetParam(1, 1, 60, kDirtyDisplaySet), 4u) << "unit 1";
   EXPECT_EQ(w(2, 1), 50);
   el(329)->SetIndParamCore(0, 0, 1);
   EXPECT_EQ(set(1, 60), 4u) << "comparing";
   el(329)->SetIndParamCore(0, 0, 0);
   el(333)->SetIndParamCore(0, 4, 3);
   EXPECT_EQ(set(1, 60), 4u) << "locked";
-  EXPECT_EQ(engine->SetParam(0, 66, 200, kDisplay), 1u) << "the tempo is not written while locked";
+  EXPECT_EQ(engine->SetParam(0, 66, 200, kDirtyDisplaySet), 1u) << "the tempo is not written while locked";
   EXPECT_EQ(el(87)->GetIndParam(0, 50), el(87)->GetIndParamDefault(50));
   el(333)->SetIndParamCore(0, 4, 0);
   EXPECT_EQ(w(2), 50);
   EXPECT_EQ(editFlag(), 0);
-  EXPECT_EQ(engine->SetSwtEQAlgoTypeData(0, 86, 1, kDisplay), 8u);
+  EXPECT_EQ(engine->SetSwtEQAlgoTypeData(0, 86, 1, kDirtyDisplaySet), 8u);
   EXPECT_EQ(set(30, 1), 4u) << "no parameter there";
   EXPECT_EQ(set(70, 1), 4u) << "no freeze in a delay";
 }
@@ -110,16 +105,16 @@ TEST_F(EffectWrite, FreezeDirtyBitsClearOnlyThroughTheSamplePosition)
 {
   load(0, 41);
   el(87)->ResetAllParamDirty(4095);
-  EXPECT_EQ(engine->SetParamDirty(0, 5, kDisplay), 1u);
-  EXPECT_EQ(engine->GetParamDirty(0, 5, kDisplay, 1), 1u);
-  EXPECT_EQ(engine->GetParamDirty(0, 5, kDisplay, 1), 1u) << "the start position never clears";
+  EXPECT_EQ(engine->SetParamDirty(0, 5, kDirtyDisplaySet), 1u);
+  EXPECT_EQ(engine->GetParamDirty(0, 5, kDirtyDisplaySet, 1), 1u);
+  EXPECT_EQ(engine->GetParamDirty(0, 5, kDirtyDisplaySet, 1), 1u) << "the start position never clears";
   // The [SAMPLE] word of the start (offset 6) has no position of its own in the main page, so
   // its bits are those of the start words: reset clears them.
-  EXPECT_EQ(engine->ResetParamDirty(0, 5, kDisplay), 1u);
-  EXPECT_EQ(engine->GetParamDirty(0, 5, kDisplay, 0), 0u);
-  EXPECT_EQ(engine->GetParamDirty(0, 40, kDisplay, 0), 4u);
-  EXPECT_EQ(engine->SetParamDirty(0, 69, kDisplay), 4u) << "freeze play cannot be set dirty";
-  EXPECT_EQ(engine->ResetParamDirty(0, 69, kDisplay), 1u);
+  EXPECT_EQ(engine->ResetParamDirty(0, 5, kDirtyDisplaySet), 1u);
+  EXPECT_EQ(engine->GetParamDirty(0, 5, kDirtyDisplaySet, 0), 0u);
+  EXPECT_EQ(engine->GetParamDirty(0, 40, kDirtyDisplaySet, 0), 4u);
+  EXPECT_EQ(engine->SetParamDirty(0, 69, kDirtyDisplaySet), 4u) << "freeze play cannot be set dirty";
+  EXPECT_EQ(engine->ResetParamDirty(0, 69, kDirtyDisplaySet), 1u);
 }
 
 TEST_F(EffectWrite, CrossoversAndThresholds)
@@ -193,18 +188,18 @@ TEST_F(EffectWrite, EqualiserHighType)
   word(0, 20, 0);
   EXPECT_EQ(set(21, 40), 1u);
   EXPECT_EQ(w(21), 40);
-  EXPECT_EQ(engine->SetParam(0, 88, 5, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, 88, 5, kDirtyDisplaySet), 1u);
   EXPECT_EQ(w(26), 1) << "CLEAN/DRIVE is one switch word";
 }
 
 TEST_F(EffectWrite, SubPositionsAndSolos)
 {
   load(0, 49);
-  EXPECT_EQ(engine->SetParam(0, 64, 80, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, 64, 80, kDirtyDisplaySet), 1u);
   EXPECT_EQ(el(87)->GetIndParam(0, 48), 80);
-  EXPECT_EQ(engine->SetParam(0, 82, 3, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, 82, 3, kDirtyDisplaySet), 1u);
   EXPECT_EQ(el(87)->GetIndParam(0, 46), 1) << "a solo is 0 or 1";
-  EXPECT_EQ(engine->SetParam(0, 66, 120, kDisplay), 4u) << "no tempo in this type";
+  EXPECT_EQ(engine->SetParam(0, 66, 120, kDirtyDisplaySet), 4u) << "no tempo in this type";
 }
 
 TEST_F(EffectWrite, TempoOfTheMonoDelay)
@@ -217,13 +212,13 @@ TEST_F(EffectWrite, TempoOfTheMonoDelay)
   // Base delay 10000 (1000.0 ms) at 120 BPM, SYNC on.
   for (const Case& c : {Case{30, 43, 27300}, Case{24, 43, 27300}, Case{240, 240, 5000}, Case{400, 300, 4000}}) {
     monoDelay(10000, 1, 120);
-    EXPECT_EQ(engine->SetParam(0, 66, c.asked, kDisplay), 1u) << c.asked;
+    EXPECT_EQ(engine->SetParam(0, 66, c.asked, kDirtyDisplaySet), 1u) << c.asked;
     EXPECT_EQ(el(87)->GetIndParam(0, 50), c.bpm) << c.asked;
     EXPECT_EQ(two(0), c.delay) << c.asked;
   }
   // SYNC off: only the tempo.
   monoDelay(10000, 0, 120);
-  EXPECT_EQ(engine->SetParam(0, 66, 60, kDisplay), 1u);
+  EXPECT_EQ(engine->SetParam(0, 66, 60, kDirtyDisplaySet), 1u);
   EXPECT_EQ(el(87)->GetIndParam(0, 50), 60);
   EXPECT_EQ(two(0), 10000);
   EXPECT_EQ(engine->IsTempoSyncOn(0), 0u);
@@ -235,10 +230,10 @@ TEST_F(EffectWrite, RepeatedTempoChangesStartFromTheBase)
 {
   monoDelay(7777, 1, 120);
   for (int bpm = 61; bpm <= 80; ++bpm)
-    ASSERT_EQ(engine->SetParam(0, 66, bpm, kDisplay), 1u);
+    ASSERT_EQ(engine->SetParam(0, 66, bpm, kDirtyDisplaySet), 1u);
   const qint32 stepped = two(0);
   monoDelay(7777, 1, 120);
-  ASSERT_EQ(engine->SetParam(0, 66, 80, kDisplay), 1u);
+  ASSERT_EQ(engine->SetParam(0, 66, 80, kDirtyDisplaySet), 1u);
   EXPECT_EQ(two(0), stepped);
   EXPECT_EQ(stepped, 11666);
 }

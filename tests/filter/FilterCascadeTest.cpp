@@ -2,22 +2,20 @@
 // closed-form magnitude of the Butterworth and Chebyshev prototypes over a dense frequency grid.
 
 #include "Widgets/FILTER.h"
+#include "support/FilterTestRate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace {
 
-constexpr double kFs = 48000.0;
-constexpr double kPi = 3.141592653589793;
-constexpr double kDb = 0.0005;
-
 double prewarped(double f)
 {
-  return std::tan(f * kPi / kFs);
+  return std::tan(f * std::numbers::pi / kFs);
 }
 
 // Section i of f compared with five expected values.
@@ -77,7 +75,7 @@ TEST(FilterCascades, ButterworthPolesOfOrdersThreeAndFour)
   f.setCoefLPF(4L, 1000, kFs);
   EXPECT_EQ(f.evenOrder, 4);
   EXPECT_EQ(f.oddOrder, 0);
-  const double poles[] = {-std::cos(5 * kPi / 8), -std::cos(7 * kPi / 8)};
+  const double poles[] = {-std::cos(5 * std::numbers::pi / 8), -std::cos(7 * std::numbers::pi / 8)};
   for (long k = 0; k < 2; ++k) {
     FILTER::LpfCoefToZet((poles[k] + poles[k]) * t, t * t, s);
     scale(s, t * t);
@@ -99,7 +97,7 @@ TEST(FilterCascades, ChebyshevEvenOrderRippleFactor)
   EXPECT_NEAR(1 / std::sqrt(eps * eps + 1), factor, 1e-15);
 
   // The one pole pair of order 2 from the given epsilon and v; section 0 is scaled by the factor.
-  const double theta = kPi / 4;
+  const double theta = std::numbers::pi / 4;
   const double sigma = -std::sinh(v) * std::sin(theta), omega = std::cosh(v) * std::cos(theta);
   const double b0 = sigma * -2, c0 = sigma * sigma + omega * omega;
   const double t = prewarped(1000);
@@ -163,7 +161,7 @@ TEST(FilterCascades, BandDesignLayout)
   scale(s, th - tl);
   expectSection(f, 2, s, 1e-15, "BPF(3) real pole");
   // Pair 0 gives sections 0 and 1, section 0 carrying the gain.
-  const double a = -std::cos(4 * kPi / 6);
+  const double a = -std::cos(4 * std::numbers::pi / 6);
   double b1, c1, b2, c2;
   FILTER::BpfCoefTrans(a + a, 1, tl, th, &b1, &c1, &b2, &c2);
   FILTER::BpfCoefToZet(b1, c1, s);
@@ -180,7 +178,7 @@ TEST(FilterCascades, BandDesignLayout)
 
   // The band-elimination sections put their zeros at the band centre.
   f.setCoefBEF(3L, 500, 2000, kFs);
-  const double centre = std::atan(std::sqrt(tl * th)) * kFs / kPi;
+  const double centre = std::atan(std::sqrt(tl * th)) * kFs / std::numbers::pi;
   EXPECT_LT(f.power(centre, kFs), -90.0);
   for (long n = 1; n <= 6; ++n) {
     f.setCoefBEF(n, 500, 2000, kFs);
@@ -281,7 +279,7 @@ TEST(FilterCascades, PassbandsAtZeroAndTheCentre)
   }
   FILTER f;
   f.setCoefBPFIChev(1L, 500, 2000, 400, kFs);
-  const double centre = std::atan(std::sqrt(prewarped(500) * prewarped(2000))) * kFs / kPi;
+  const double centre = std::atan(std::sqrt(prewarped(500) * prewarped(2000))) * kFs / std::numbers::pi;
   EXPECT_NEAR(centre, 1001.6, 0.05);
   EXPECT_NEAR(f.power(centre, kFs), 0.0, 1e-9);
 }

@@ -1,15 +1,14 @@
 // The filter's shape, state, sample evaluation and response, apart from any design.
 
 #include "Widgets/FILTER.h"
+#include "support/FilterTestRate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kFs = 48000.0;
-constexpr double kPi = 3.141592653589793;
 
 void setSection(double* c, double b0, double b1, double b2, double a1, double a2)
 {
@@ -213,7 +212,7 @@ TEST(FilterResponse, MagnitudeAndPhaseOfKnownSections)
   // A one-sample delay in the section: 0 dB and a phase of -w.
   FILTER f(2);
   setSection(f.coef, 0, 1, 0, 0, 0);
-  const double w = 1000.0 * 2 * kPi / kFs;
+  const double w = 1000.0 * 2 * std::numbers::pi / kFs;
   EXPECT_NEAR(f.power(1000, kFs), 0.0, 1e-12);
   EXPECT_NEAR(f.phase(1000, kFs), -w, 1e-12);
 
@@ -227,7 +226,7 @@ TEST(FilterResponse, MagnitudeAndPhaseOfKnownSections)
   // A gain of -1: the phase is at the edge of the range, the magnitude 0 dB.
   FILTER h(1);
   h.coef1[0] = -1;
-  EXPECT_NEAR(std::fabs(h.phase(0, kFs)), kPi, 1e-12);
+  EXPECT_NEAR(std::fabs(h.phase(0, kFs)), std::numbers::pi, 1e-12);
   EXPECT_NEAR(h.power(5000, kFs), 0.0, 1e-12);
 
   // A pole: 1 / (1 - 0.5 z^-1) is 6.0206 dB at 0 Hz and -3.5218 dB at fs/2.

@@ -2,6 +2,7 @@
 // form arguments, the order rule and the DC filters.
 
 #include "Widgets/FILTER.h"
+#include "support/FilterTestRate.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kFs = 48000.0;
-constexpr double kDb = 0.0005;  // the responses are given to three decimals
 
 using Design = std::function<void(FILTER&)>;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KernelLayer/server/MemAPIModelTables.h"
+#include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "support/ConsoleFixtureTables.h"
@@ -25,8 +26,9 @@ enum : int {
   kFirstGain = 4,
   kLimitType = 35,
   kModules = 6,
-  kBands = 31,
 };
+// The bands of the graphic equaliser.
+using NS_GEQCurveTables::kBands;
 
 // The device's tables with the graphic-EQ elements given their modules; built once.
 inline const MixerTables* moduleTables()

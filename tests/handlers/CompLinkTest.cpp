@@ -4,15 +4,15 @@
 
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/CompLinkProcs.h"
+#include "support/GroupAssignParams.h"
 
 #include <vector>
 
 namespace {
 
 using namespace MemElem;
-constexpr quint32 kCompLocComp = 0, kCompOn = 1, kCompLink = 2, kCompType = 3, kCompAttack = 4, kCompRatio = 6,
-                  kCompKnee = 8, kCompThreshold = 9, kCompParams = 10;
-constexpr quint32 kInDynamics = 16, kOutDynamics = 8;  // first assign switches
+constexpr quint32 kCompLocComp = 0, kCompOn = 1, kCompType = 3, kCompAttack = 4, kCompRatio = 6, kCompKnee = 8,
+                  kCompThreshold = 9;
 
 class CompLink : public ConsoleModelTest {
 protected:
@@ -20,18 +20,19 @@ protected:
   // of the values chosen); shift tells channels apart. The link is left alone.
   void giveComp(quint32 e, quint32 c, qint32 shift)
   {
-    const qint32 values[kCompParams] = {2 - shift % 3, 1,          0,           1 + shift % 3, 100 - shift,
-                                        150 - shift,   10 - shift, 170 - shift, 80 - shift,    -300 - shift};
-    for (quint32 p = 0; p < kCompParams; ++p)
-      if (p != kCompLink)
+    const qint32 values[GroupAssignParams::kCompParams] = {2 - shift % 3, 1,           0,          1 + shift % 3,
+                                                           100 - shift,   150 - shift, 10 - shift, 170 - shift,
+                                                           80 - shift,    -300 - shift};
+    for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
+      if (p != MemParam::kCompLink)
         put(e, c, p, values[p]);
   }
   // The setting without the link and the skipped parameters.
   std::vector<qint32> comp(quint32 e, quint32 c, std::initializer_list<quint32> skipped = {})
   {
     std::vector<quint32> left(skipped);
-    left.push_back(kCompLink);
-    return channelValues(e, c, kCompParams, left);
+    left.push_back(MemParam::kCompLink);
+    return channelValues(e, c, GroupAssignParams::kCompParams, left);
   }
 };
 
@@ -44,26 +45,26 @@ TEST_P(CompLink, LinkOnTakesTheGroupsAndCopiesOnlyWhenUnpaired)
   pairChannels(kInputPair, 4, 0);
   giveComp(kInputComp, 4, 1);
   giveComp(kInputComp, 5, 2);
-  put(kInputGroup, 4, kInDynamics + 2, 1);
-  put(kInputGroup, 5, kInDynamics + 0, 1);
-  EXPECT_EQ(set(kInputComp, 4, kCompLink, 1), kMemNoError);
+  put(kInputGroup, 4, GroupAssignParams::kInDynamics + 2, 1);
+  put(kInputGroup, 5, GroupAssignParams::kInDynamics + 0, 1);
+  EXPECT_EQ(set(kInputComp, 4, MemParam::kCompLink, 1), kMemNoError);
   for (quint32 g = 0; g < 4; ++g)
-    EXPECT_EQ(get(kInputGroup, 5, kInDynamics + g), g == 2 ? 1 : 0) << g;
+    EXPECT_EQ(get(kInputGroup, 5, GroupAssignParams::kInDynamics + g), g == 2 ? 1 : 0) << g;
   EXPECT_EQ(comp(kInputComp, 5), comp(kInputComp, 4));
-  EXPECT_EQ(get(kInputComp, 5, kCompLink), 1);
-  EXPECT_EQ(get(kInputComp, 4, kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 5, MemParam::kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 4, MemParam::kCompLink), 1);
 
   // Paired: the switches and the link, no compressor parameter.
   reset();
   pairChannels(kInputPair, 12, 1);
   giveComp(kInputComp, 12, 1);
   giveComp(kInputComp, 13, 2);
-  put(kInputGroup, 12, kInDynamics + 1, 1);
+  put(kInputGroup, 12, GroupAssignParams::kInDynamics + 1, 1);
   const auto own = comp(kInputComp, 13);
-  EXPECT_EQ(set(kInputComp, 12, kCompLink, 1), kMemNoError);
-  EXPECT_EQ(get(kInputGroup, 13, kInDynamics + 1), 1);
+  EXPECT_EQ(set(kInputComp, 12, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(get(kInputGroup, 13, GroupAssignParams::kInDynamics + 1), 1);
   EXPECT_EQ(comp(kInputComp, 13), own);
-  EXPECT_EQ(get(kInputComp, 13, kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 13, MemParam::kCompLink), 1);
 }
 
 TEST_P(CompLink, LinkOffIsRefusedWhilePaired)
@@ -74,13 +75,13 @@ TEST_P(CompLink, LinkOffIsRefusedWhilePaired)
   for (const Module& m : modules) {
     reset();
     pairChannels(m.pairElement, m.channel, 1);
-    put(m.comp, m.channel, kCompLink, 1);
-    put(m.comp, m.channel ^ 1, kCompLink, 1);
-    EXPECT_EQ(set(m.comp, m.channel, kCompLink, 0), kMemSameParam) << m.comp;
-    EXPECT_EQ(get(m.comp, m.channel, kCompLink), 1);
+    put(m.comp, m.channel, MemParam::kCompLink, 1);
+    put(m.comp, m.channel ^ 1, MemParam::kCompLink, 1);
+    EXPECT_EQ(set(m.comp, m.channel, MemParam::kCompLink, 0), kMemSameParam) << m.comp;
+    EXPECT_EQ(get(m.comp, m.channel, MemParam::kCompLink), 1);
     pairChannels(m.pairElement, m.channel, 0);
-    EXPECT_EQ(set(m.comp, m.channel, kCompLink, 0), kMemNoError) << m.comp;
-    EXPECT_EQ(get(m.comp, m.channel ^ 1, kCompLink), 0) << m.comp << ": the partner's link is cleared";
+    EXPECT_EQ(set(m.comp, m.channel, MemParam::kCompLink, 0), kMemNoError) << m.comp;
+    EXPECT_EQ(get(m.comp, m.channel ^ 1, MemParam::kCompLink), 0) << m.comp << ": the partner's link is cleared";
   }
 }
 
@@ -91,10 +92,10 @@ TEST_P(CompLink, StereoCompressorsAreAlwaysMirrored)
   EXPECT_EQ(set(kStereoComp, 0, kCompAttack, 40), kMemNoError);
   EXPECT_EQ(comp(kStereoComp, 1), comp(kStereoComp, 0)) << "the written value and the full copy";
   // The stereo outputs are always paired, so the link cannot be switched off.
-  EXPECT_EQ(set(kStereoComp, 1, kCompLink, 1), kMemNoError);
-  EXPECT_EQ(get(kStereoComp, 0, kCompLink), 1);
-  EXPECT_EQ(set(kStereoComp, 0, kCompLink, 0), kMemSameParam);
-  EXPECT_EQ(get(kStereoComp, 0, kCompLink), 1);
+  EXPECT_EQ(set(kStereoComp, 1, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(get(kStereoComp, 0, MemParam::kCompLink), 1);
+  EXPECT_EQ(set(kStereoComp, 0, MemParam::kCompLink, 0), kMemSameParam);
+  EXPECT_EQ(get(kStereoComp, 0, MemParam::kCompLink), 1);
 }
 
 TEST_P(CompLink, RatioAndKneeByType)
@@ -148,7 +149,7 @@ TEST_P(CompLink, GroupMembersAndPartnerByRecallKind)
     reset();
     pairChannels(kInputPair, 0, 1);
     for (quint32 m : {0u, 3u, 6u})
-      put(kInputGroup, m, kInDynamics + 1, 1);
+      put(kInputGroup, m, GroupAssignParams::kInDynamics + 1, 1);
     for (quint32 ch : {0u, 1u, 3u, 6u, 9u})
       giveComp(kInputComp, ch, ch + 1);
     put(kInputComp, 0, kCompLocComp, 0);
@@ -185,9 +186,9 @@ TEST_P(CompLink, GroupMembersAndPartnerByRecallKind)
 TEST_P(CompLink, LocationReachesThePartnerOnly)
 {
   pairChannels(kInputPair, 2, 0);
-  put(kInputComp, 2, kCompLink, 1);
-  put(kInputGroup, 2, kInDynamics + 0, 1);
-  put(kInputGroup, 8, kInDynamics + 0, 1);
+  put(kInputComp, 2, MemParam::kCompLink, 1);
+  put(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 1);
+  put(kInputGroup, 8, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputComp, 2, kCompLocComp, 2), kMemNoError);
   EXPECT_EQ(get(kInputComp, 3, kCompLocComp), 2) << "the link partner";
   EXPECT_EQ(get(kInputComp, 8, kCompLocComp), 1) << "no group member";
@@ -195,9 +196,9 @@ TEST_P(CompLink, LocationReachesThePartnerOnly)
 
 TEST_P(CompLink, DisabledGroupIsNoGroup)
 {
-  put(kInputGroup, 2, kInDynamics + 3, 1);
-  put(kInputGroup, 8, kInDynamics + 3, 1);
-  put(kSceneInputGroup, 0, kInDynamics + 3, 0);
+  put(kInputGroup, 2, GroupAssignParams::kInDynamics + 3, 1);
+  put(kInputGroup, 8, GroupAssignParams::kInDynamics + 3, 1);
+  put(kSceneInputGroup, 0, GroupAssignParams::kInDynamics + 3, 0);
   EXPECT_EQ(set(kInputComp, 2, kCompThreshold, -100), kMemNoError);
   EXPECT_EQ(get(kInputComp, 8, kCompThreshold), -80);
 }
@@ -207,9 +208,9 @@ TEST_P(CompLink, OutputGroupSpansBusesAUXAndStereo)
   // AUX 2 and bus 2 in output dynamics group 1: only the AUX itself is skipped.
   pairChannels(kAUXPair, 2, 0);
   pairChannels(kBusPair, 2, 0);
-  put(kAUXOutGroup, 2, kOutDynamics + 1, 1);
-  put(kBusOutGroup, 2, kOutDynamics + 1, 1);
-  put(kStereoOutGroup, 1, kOutDynamics + 1, 1);
+  put(kAUXOutGroup, 2, GroupAssignParams::kOutDynamics + 1, 1);
+  put(kBusOutGroup, 2, GroupAssignParams::kOutDynamics + 1, 1);
+  put(kStereoOutGroup, 1, GroupAssignParams::kOutDynamics + 1, 1);
   giveComp(kAUXComp, 2, 1);
   giveComp(kBusComp, 2, 2);
   giveComp(kStereoComp, 1, 3);
@@ -224,8 +225,8 @@ TEST_P(CompLink, OutputGroupSpansBusesAUXAndStereo)
 
 TEST_P(CompLink, WritesToInputsWithoutCompressorFailSilently)
 {
-  put(kInputGroup, 3, kInDynamics + 0, 1);
-  put(kInputGroup, 35, kInDynamics + 0, 1);
+  put(kInputGroup, 3, GroupAssignParams::kInDynamics + 0, 1);
+  put(kInputGroup, 35, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputComp, 3, kCompOn, 1), kMemNoError);
   EXPECT_EQ(get(kInputComp, 3, kCompOn), 1);
   EXPECT_EQ(el(kInputComp)->GetNumChannels(), 32u);
@@ -240,7 +241,7 @@ TEST_P(CompLink, FullCopyLeavesOutTheLinkTheSkippedParameterAndForGroupsTheLocat
   for (const Case& c : cases) {
     reset();
     giveComp(kBusComp, 3, 1);
-    put(kBusComp, 3, kCompLink, 1);
+    put(kBusComp, 3, MemParam::kCompLink, 1);
     giveComp(kInputComp, 10, 2);
     const auto before = comp(kInputComp, 10);
     root->SetRecalling(c.recalling ? 1 : 0);
@@ -250,7 +251,7 @@ TEST_P(CompLink, FullCopyLeavesOutTheLinkTheSkippedParameterAndForGroupsTheLocat
       EXPECT_EQ(comp(kInputComp, 10), before) << "nothing during a recall";
       continue;
     }
-    EXPECT_EQ(get(kInputComp, 10, kCompLink), 0);
+    EXPECT_EQ(get(kInputComp, 10, MemParam::kCompLink), 0);
     EXPECT_NE(get(kInputComp, 10, kCompAttack), get(kBusComp, 3, kCompAttack));
     EXPECT_EQ(get(kInputComp, 10, kCompLocComp) == get(kBusComp, 3, kCompLocComp), c.groupFlag == 0);
     EXPECT_EQ(comp(kInputComp, 10, {kCompAttack, kCompLocComp}), comp(kBusComp, 3, {kCompAttack, kCompLocComp}));
@@ -266,16 +267,16 @@ TEST_P(CompLink, MatrixCompressorHasNoChannelsOnTheDevice)
 
 TEST_F(CompLinkFixture, MatrixCompressorFollowsTheOutputRule)
 {
-  put(kMatrixOutGroup, 3, kOutDynamics + 0, 1);
-  put(kMatrixOutGroup, 5, kOutDynamics + 0, 1);
-  put(kBusOutGroup, 1, kOutDynamics + 0, 1);
+  put(kMatrixOutGroup, 3, GroupAssignParams::kOutDynamics + 0, 1);
+  put(kMatrixOutGroup, 5, GroupAssignParams::kOutDynamics + 0, 1);
+  put(kBusOutGroup, 1, GroupAssignParams::kOutDynamics + 0, 1);
   EXPECT_EQ(set(kMatrixComp, 3, kCompAttack, 90), kMemNoError);
   EXPECT_EQ(get(kBusComp, 1, kCompAttack), 90) << "a bus member";
   EXPECT_EQ(get(kMatrixComp, 5, kCompAttack), 60) << "matrix members are not walked";
   EXPECT_EQ(get(kMatrixComp, 2, kCompAttack), 90) << "matrix outputs are always paired";
   // Link off is refused while paired.
-  put(kMatrixComp, 3, kCompLink, 1);
-  EXPECT_EQ(set(kMatrixComp, 3, kCompLink, 0), kMemSameParam);
+  put(kMatrixComp, 3, MemParam::kCompLink, 1);
+  EXPECT_EQ(set(kMatrixComp, 3, MemParam::kCompLink, 0), kMemSameParam);
   // A ratio past the compander limit.
   put(kMatrixComp, 3, kCompType, 3);
   EXPECT_EQ(set(kMatrixComp, 3, kCompRatio, 15), kMemNoError);
@@ -287,10 +288,10 @@ TEST_F(CompLinkFixture, MatrixCompressorFollowsTheOutputRule)
 TEST_F(CompLinkFixture, AnOutputJoiningLinkTakesTheGroupSwitches)
 {
   put(kMatrixPair, 6, 0, 0);
-  put(kMatrixOutGroup, 6, kOutDynamics + 2, 1);
-  EXPECT_EQ(set(kMatrixComp, 6, kCompLink, 1), kMemNoError);
-  EXPECT_EQ(get(kMatrixOutGroup, 7, kOutDynamics + 2), 1);
-  EXPECT_EQ(get(kMatrixComp, 7, kCompLink), 1);
+  put(kMatrixOutGroup, 6, GroupAssignParams::kOutDynamics + 2, 1);
+  EXPECT_EQ(set(kMatrixComp, 6, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(get(kMatrixOutGroup, 7, GroupAssignParams::kOutDynamics + 2), 1);
+  EXPECT_EQ(get(kMatrixComp, 7, MemParam::kCompLink), 1);
 }
 
 INSTANTIATE_CONSOLE_MODELS(CompLink);

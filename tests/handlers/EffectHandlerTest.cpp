@@ -7,12 +7,7 @@
 
 namespace {
 
-constexpr quint32 kEffect = MemElem::kEffect;
-constexpr quint32 kType = MemParam::kEffectType;
-constexpr quint32 kAddOn = MemElem::kEffectAddOnEnable;
-constexpr quint32 kBackupEffect = 300;
 constexpr quint32 kMeterPos = 10;
-constexpr quint32 kEfLibrary = 272;
 
 class EffectHandlers : public HandlerModel {
 protected:
@@ -28,7 +23,7 @@ protected:
 TEST_F(EffectHandlers, PowerOnTypeIsTheDescriptionDefault)
 {
   for (quint32 unit = 0; unit < 4; ++unit)
-    EXPECT_EQ(get(kEffect, unit, kType), 52) << unit;
+    EXPECT_EQ(get(Elem::kEffect, unit, MemParam::kEffectType), 52) << unit;
 }
 
 TEST_F(EffectHandlers, TypeWritesPerUnit)
@@ -46,14 +41,14 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
     };
   // clang-format on
   for (const Case& c : cases) {
-    const qint32 before = get(kEffect, c.unit, kType);
-    const qint16 r = el(kEffect)->SetIndParam(c.unit, kType, c.type, 4095);
+    const qint32 before = get(Elem::kEffect, c.unit, MemParam::kEffectType);
+    const qint16 r = el(Elem::kEffect)->SetIndParam(c.unit, MemParam::kEffectType, c.type, 4095);
     if (c.accepted) {
       EXPECT_EQ(r, kMemNoError) << "unit " << c.unit << " type " << c.type;
-      EXPECT_EQ(get(kEffect, c.unit, kType), c.type);
+      EXPECT_EQ(get(Elem::kEffect, c.unit, MemParam::kEffectType), c.type);
     } else {
       EXPECT_EQ(r, kMemSameParam) << "unit " << c.unit << " type " << c.type;
-      EXPECT_EQ(get(kEffect, c.unit, kType), before);
+      EXPECT_EQ(get(Elem::kEffect, c.unit, MemParam::kEffectType), before);
     }
     root->PowerOnReset();
   }
@@ -63,18 +58,18 @@ TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
 {
   for (qint32 type = 80; type <= 85; ++type) {
     root->PowerOnReset();
-    ASSERT_EQ(get(kAddOn, quint32(type), 0), 1);
-    EXPECT_EQ(el(kEffect)->SetIndParam(1, kType, type, 4095), kMemNoError) << type;
-    EXPECT_EQ(get(kEffect, 1, kType), type);
+    ASSERT_EQ(get(Elem::kEffectAddOnEnable, quint32(type), 0), 1);
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(1, MemParam::kEffectType, type, 4095), kMemNoError) << type;
+    EXPECT_EQ(get(Elem::kEffect, 1, MemParam::kEffectType), type);
 
     // The enable's range holds it at 1; a 0 is seen only as stored, while the model initialises.
-    el(kAddOn)->SetIndParamCore(quint32(type), 0, 0);
+    el(Elem::kEffectAddOnEnable)->SetIndParamCore(quint32(type), 0, 0);
     root->SetInitializing(1);
     EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
-    EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemSameParam) << type;
-    EXPECT_EQ(get(kEffect, 0, kType), 52);
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, type, 4095), kMemSameParam) << type;
+    EXPECT_EQ(get(Elem::kEffect, 0, MemParam::kEffectType), 52);
     root->SetRecalling(1);
-    EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, type, 4095), kMemNoError) << type;
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, type, 4095), kMemNoError) << type;
     root->SetRecalling(0);
     root->SetInitializing(0);
   }
@@ -84,43 +79,43 @@ TEST_F(EffectHandlers, UnitWithoutProcessorAtTheRateStillTakesTheType)
 {
   el(MemElem::kBackupCurrentFs)->SetIndParam(0, 0, 2, 4095);  // 88.2 kHz
   ASSERT_EQ(mem_FxTypeValidity(2, 1, elements()), kEffUnitUnusable);
-  EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 1, 4095), kMemNoError);
-  EXPECT_EQ(get(kEffect, 2, kType), 1);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, MemParam::kEffectType, 1, 4095), kMemNoError);
+  EXPECT_EQ(get(Elem::kEffect, 2, MemParam::kEffectType), 1);
 }
 
 TEST_F(EffectHandlers, RecallTakesAnyTypeUnchanged)
 {
   root->SetRecalling(1);
-  EXPECT_EQ(el(kEffect)->SetIndParam(2, kType, 18, 4095), kMemNoError);
-  EXPECT_EQ(el(kEffect)->SetIndParam(3, kType, 43, 4095), kMemNoError);
-  EXPECT_EQ(el(kEffect)->SetIndParam(0, kType, 82, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, MemParam::kEffectType, 18, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, MemParam::kEffectType, 43, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, 82, 4095), kMemNoError);
   root->SetRecalling(0);
-  EXPECT_EQ(get(kEffect, 2, kType), 18);
-  EXPECT_EQ(get(kEffect, 3, kType), 43);
-  EXPECT_EQ(get(kEffect, 0, kType), 82);
+  EXPECT_EQ(get(Elem::kEffect, 2, MemParam::kEffectType), 18);
+  EXPECT_EQ(get(Elem::kEffect, 3, MemParam::kEffectType), 43);
+  EXPECT_EQ(get(Elem::kEffect, 0, MemParam::kEffectType), 82);
 }
 
 TEST_F(EffectHandlers, OtherEffectParametersAreNotJudged)
 {
   // kEffectUtility and a title character pass whatever the unit's type.
-  EXPECT_EQ(el(kEffect)->SetIndParam(3, MemParam::kEffectUtility, 1, 4095), kMemNoError);
-  EXPECT_EQ(el(kEffect)->SetIndParam(3, 0, 'A', 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, MemParam::kEffectUtility, 1, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, 0, 'A', 4095), kMemNoError);
 }
 
 TEST_F(EffectHandlers, MeterPositionIsMirroredToEveryUnit)
 {
-  EXPECT_EQ(el(kBackupEffect)->SetIndParam(2, kMeterPos, 1, 8), kMemNoError);
+  EXPECT_EQ(el(Elem::kBackupEffect)->SetIndParam(2, kMeterPos, 1, 8), kMemNoError);
   for (quint32 unit = 0; unit < 4; ++unit) {
-    EXPECT_EQ(get(kBackupEffect, unit, kMeterPos), 1) << unit;
+    EXPECT_EQ(get(Elem::kBackupEffect, unit, kMeterPos), 1) << unit;
     if (unit != 2) {
-      EXPECT_EQ(el(kBackupEffect)->GetIndParamDirty(unit, kMeterPos, 8, 0), 1)
+      EXPECT_EQ(el(Elem::kBackupEffect)->GetIndParamDirty(unit, kMeterPos, 8, 0), 1)
           << "mirrored with the write's mask, unit " << unit;
     }
   }
   // Another parameter of the same element stays per unit.
-  EXPECT_EQ(el(kBackupEffect)->SetIndParam(1, 9, 1, 4095), kMemNoError);
-  EXPECT_EQ(get(kBackupEffect, 1, 9), 1);
-  EXPECT_EQ(get(kBackupEffect, 0, 9), 0);
+  EXPECT_EQ(el(Elem::kBackupEffect)->SetIndParam(1, 9, 1, 4095), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupEffect, 1, 9), 1);
+  EXPECT_EQ(get(Elem::kBackupEffect, 0, 9), 0);
 }
 
 TEST_F(EffectHandlers, LibraryUndoStateIsShared)
@@ -129,16 +124,16 @@ TEST_F(EffectHandlers, LibraryUndoStateIsShared)
   auto fresh = [](quint32 param) { return param == 2 || param == 3 ? 1 : 2; };
   for (quint32 param : {3u, 4u, 5u}) {
     root->PowerOnReset();
-    EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
+    EXPECT_EQ(el(Elem::kBackupMemoryEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
     for (quint32 unit = 0; unit < 4; ++unit)
-      EXPECT_EQ(get(kEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
+      EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
   }
   for (quint32 param : {0u, 1u, 2u}) {
     root->PowerOnReset();
-    EXPECT_EQ(el(kEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
-    EXPECT_EQ(get(kEfLibrary, 0, param), fresh(param));
+    EXPECT_EQ(el(Elem::kBackupMemoryEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
+    EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, 0, param), fresh(param));
     for (quint32 unit = 1; unit < 4; ++unit)
-      EXPECT_EQ(get(kEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
+      EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "support/ConsoleModels.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "support/GroupAssignParams.h"
 
 #include <set>
 
@@ -10,8 +11,7 @@ namespace {
 
 using namespace MemElem;
 constexpr quint32 kEQMode = 0, kEQLowQ = 1, kEQLowG = 3, kEQHPFOn = 4, kEQLowMidG = 7, kEQHiMidG = 10, kEQHiQ = 11,
-                  kEQHiG = 13, kEQLPFOn = 14, kEQParams = 16;
-constexpr quint32 kInEQ = 20, kOutEQ = 12;  // first assign switches
+                  kEQHiG = 13, kEQLPFOn = 14;
 constexpr quint32 kSceneDelayMode = 18, kInputDelay = 32, kBusDelay = 46, kAUXDelay = 60, kMatrixDelay = 72,
                   kStereoDelay = 82;
 constexpr quint32 kBusToMatrix = 47, kAUXToMatrix = 61, kStereoToMatrix = 83;
@@ -30,7 +30,7 @@ protected:
   std::set<quint32> marked(quint32 e, quint32 c)
   {
     std::set<quint32> s;
-    for (quint32 p = 0; p < kEQParams; ++p)
+    for (quint32 p = 0; p < GroupAssignParams::kEQParams; ++p)
       if (this->el(e)->GetIndParamDirty(c, p, kDisplaySet, 0))
         s.insert(p);
     return s;
@@ -72,9 +72,9 @@ TEST_P(EqDelaySend, QEnteringOrLeavingAFilterMarksTheDisplay)
 TEST_P(EqDelaySend, ModeMarksGroupAndPartner)
 {
   pairChannels(kInputPair, 0, 1);
-  put(kInputGroup, 0, kInEQ + 2, 1);
-  put(kInputGroup, 9, kInEQ + 2, 1);
-  put(kInputGroup, 35, kInEQ + 2, 1);
+  put(kInputGroup, 0, GroupAssignParams::kInEQ + 2, 1);
+  put(kInputGroup, 9, GroupAssignParams::kInEQ + 2, 1);
+  put(kInputGroup, 35, GroupAssignParams::kInEQ + 2, 1);
   clearDisplay({kInputEQ});
   EXPECT_EQ(set(kInputEQ, 0, kEQMode, 1, kWithoutDisplay), kMemNoError);
   for (quint32 c : {0u, 1u, 9u, 35u}) {
@@ -90,8 +90,8 @@ TEST_P(EqDelaySend, SceneRecallReachesThePartnerOnly)
   for (int kind = 0; kind < 2; ++kind) {
     reset();
     pairChannels(kInputPair, 6, 1);
-    put(kInputGroup, 6, kInEQ + 0, 1);
-    put(kInputGroup, 20, kInEQ + 0, 1);
+    put(kInputGroup, 6, GroupAssignParams::kInEQ + 0, 1);
+    put(kInputGroup, 20, GroupAssignParams::kInEQ + 0, 1);
     if (kind == 0)
       root->SetSceneRecalling(1);
     else
@@ -108,9 +108,9 @@ TEST_P(EqDelaySend, BusGroupWithAUXAndStereoMarksOnTheirOwnElements)
 {
   pairChannels(kBusPair, 4, 0);
   pairChannels(kAUXPair, 1, 0);
-  put(kBusOutGroup, 4, kOutEQ + 0, 1);
-  put(kAUXOutGroup, 1, kOutEQ + 0, 1);
-  put(kStereoOutGroup, 0, kOutEQ + 0, 1);
+  put(kBusOutGroup, 4, GroupAssignParams::kOutEQ + 0, 1);
+  put(kAUXOutGroup, 1, GroupAssignParams::kOutEQ + 0, 1);
+  put(kStereoOutGroup, 0, GroupAssignParams::kOutEQ + 0, 1);
   clearDisplay({kBusEQ, kAUXEQ, kStereoEQ});
   EXPECT_EQ(set(kBusEQ, 4, kEQLowQ, 44, kWithoutDisplay), kMemNoError);
   EXPECT_EQ(get(kAUXEQ, 1, kEQLowQ), 44);
@@ -282,9 +282,9 @@ TEST_F(EqDelaySendFixture, MatrixSendsToAMatrixPair)
 
 TEST_F(EqDelaySendFixture, MatrixEQFollowsTheOutputRule)
 {
-  put(kMatrixOutGroup, 2, kOutEQ + 1, 1);
-  put(kMatrixOutGroup, 6, kOutEQ + 1, 1);
-  put(kBusOutGroup, 0, kOutEQ + 1, 1);
+  put(kMatrixOutGroup, 2, GroupAssignParams::kOutEQ + 1, 1);
+  put(kMatrixOutGroup, 6, GroupAssignParams::kOutEQ + 1, 1);
+  put(kBusOutGroup, 0, GroupAssignParams::kOutEQ + 1, 1);
   clearDisplay({kMatrixEQ, kBusEQ});
   EXPECT_EQ(set(kMatrixEQ, 2, kEQMode, 1, kWithoutDisplay), kMemNoError);
   EXPECT_EQ(get(kBusEQ, 0, kEQMode), 1) << "a bus member";

@@ -3,14 +3,13 @@
 #include "support/ConsoleModels.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "support/GroupAssignParams.h"
 
 #include <vector>
 
 namespace {
 
 using namespace MemElem;
-constexpr quint32 kEQParams = 16, kCompParams = 10, kCompLink = 2;
-constexpr quint32 kInEQ = 20, kInDynamics = 16, kOutEQ = 12, kOutDynamics = 8;  // first assign parameters
 
 class GroupJoin : public ConsoleModelTest {
 protected:
@@ -40,100 +39,100 @@ protected:
 
 TEST_P(GroupJoin, InputTakesTheFirstMembersEQ)
 {
-  giveSetting(kInputEQ, 7, kEQParams);
-  giveSetting(kInputEQ, 12, kEQParams, 1);
-  put(kInputGroup, 7, kInEQ + 2, 1);
-  put(kInputGroup, 12, kInEQ + 2, 1);
-  put(kInputGroup, 3, kInEQ + 0, 1);
-  EXPECT_EQ(set(kInputGroup, 3, kInEQ + 2, 1), kMemNoError);
-  EXPECT_EQ(setting(kInputEQ, 3, kEQParams), setting(kInputEQ, 7, kEQParams));
-  EXPECT_NE(setting(kInputEQ, 3, kEQParams), setting(kInputEQ, 12, kEQParams));
-  EXPECT_EQ(get(kInputGroup, 3, kInEQ + 0), 0) << "one EQ group only";
-  EXPECT_EQ(get(kInputGroup, 3, kInEQ + 2), 1);
+  giveSetting(kInputEQ, 7, GroupAssignParams::kEQParams);
+  giveSetting(kInputEQ, 12, GroupAssignParams::kEQParams, 1);
+  put(kInputGroup, 7, GroupAssignParams::kInEQ + 2, 1);
+  put(kInputGroup, 12, GroupAssignParams::kInEQ + 2, 1);
+  put(kInputGroup, 3, GroupAssignParams::kInEQ + 0, 1);
+  EXPECT_EQ(set(kInputGroup, 3, GroupAssignParams::kInEQ + 2, 1), kMemNoError);
+  EXPECT_EQ(setting(kInputEQ, 3, GroupAssignParams::kEQParams), setting(kInputEQ, 7, GroupAssignParams::kEQParams));
+  EXPECT_NE(setting(kInputEQ, 3, GroupAssignParams::kEQParams), setting(kInputEQ, 12, GroupAssignParams::kEQParams));
+  EXPECT_EQ(get(kInputGroup, 3, GroupAssignParams::kInEQ + 0), 0) << "one EQ group only";
+  EXPECT_EQ(get(kInputGroup, 3, GroupAssignParams::kInEQ + 2), 1);
 }
 
 TEST_P(GroupJoin, BusTakesTheStereoOutputsEQ)
 {
-  giveSetting(kStereoEQ, 1, kEQParams);
-  put(kStereoOutGroup, 1, kOutEQ + 0, 1);
-  EXPECT_EQ(set(kBusOutGroup, 4, kOutEQ + 0, 1), kMemNoError);
-  EXPECT_EQ(setting(kBusEQ, 4, kEQParams), setting(kStereoEQ, 1, kEQParams));
+  giveSetting(kStereoEQ, 1, GroupAssignParams::kEQParams);
+  put(kStereoOutGroup, 1, GroupAssignParams::kOutEQ + 0, 1);
+  EXPECT_EQ(set(kBusOutGroup, 4, GroupAssignParams::kOutEQ + 0, 1), kMemNoError);
+  EXPECT_EQ(setting(kBusEQ, 4, GroupAssignParams::kEQParams), setting(kStereoEQ, 1, GroupAssignParams::kEQParams));
   // A bus member is found before the stereo output.
-  giveSetting(kAUXEQ, 6, kEQParams, 1);
-  put(kAUXOutGroup, 6, kOutEQ + 0, 1);
-  EXPECT_EQ(set(kBusOutGroup, 2, kOutEQ + 0, 1), kMemNoError);
-  EXPECT_EQ(setting(kBusEQ, 2, kEQParams), setting(kBusEQ, 4, kEQParams));
+  giveSetting(kAUXEQ, 6, GroupAssignParams::kEQParams, 1);
+  put(kAUXOutGroup, 6, GroupAssignParams::kOutEQ + 0, 1);
+  EXPECT_EQ(set(kBusOutGroup, 2, GroupAssignParams::kOutEQ + 0, 1), kMemNoError);
+  EXPECT_EQ(setting(kBusEQ, 2, GroupAssignParams::kEQParams), setting(kBusEQ, 4, GroupAssignParams::kEQParams));
 }
 
 TEST_P(GroupJoin, EmptyGroupOnlyClearsTheOtherSwitch)
 {
-  giveSetting(kInputEQ, 5, kEQParams);
-  giveSetting(kInputComp, 5, kCompParams);
-  put(kInputGroup, 5, kInEQ + 1, 1);
-  put(kInputGroup, 5, kInDynamics + 1, 1);
-  const auto eq = setting(kInputEQ, 5, kEQParams);
-  const auto comp = setting(kInputComp, 5, kCompParams);
-  EXPECT_EQ(set(kInputGroup, 5, kInEQ + 3, 1), kMemNoError);
-  EXPECT_EQ(set(kInputGroup, 5, kInDynamics + 3, 1), kMemNoError);
-  EXPECT_EQ(setting(kInputEQ, 5, kEQParams), eq);
-  EXPECT_EQ(setting(kInputComp, 5, kCompParams), comp);
-  EXPECT_EQ(get(kInputGroup, 5, kInEQ + 1), 0);
-  EXPECT_EQ(get(kInputGroup, 5, kInDynamics + 1), 0);
+  giveSetting(kInputEQ, 5, GroupAssignParams::kEQParams);
+  giveSetting(kInputComp, 5, GroupAssignParams::kCompParams);
+  put(kInputGroup, 5, GroupAssignParams::kInEQ + 1, 1);
+  put(kInputGroup, 5, GroupAssignParams::kInDynamics + 1, 1);
+  const auto eq = setting(kInputEQ, 5, GroupAssignParams::kEQParams);
+  const auto comp = setting(kInputComp, 5, GroupAssignParams::kCompParams);
+  EXPECT_EQ(set(kInputGroup, 5, GroupAssignParams::kInEQ + 3, 1), kMemNoError);
+  EXPECT_EQ(set(kInputGroup, 5, GroupAssignParams::kInDynamics + 3, 1), kMemNoError);
+  EXPECT_EQ(setting(kInputEQ, 5, GroupAssignParams::kEQParams), eq);
+  EXPECT_EQ(setting(kInputComp, 5, GroupAssignParams::kCompParams), comp);
+  EXPECT_EQ(get(kInputGroup, 5, GroupAssignParams::kInEQ + 1), 0);
+  EXPECT_EQ(get(kInputGroup, 5, GroupAssignParams::kInDynamics + 1), 0);
   // Leaving changes nothing either.
-  EXPECT_EQ(set(kInputGroup, 5, kInEQ + 3, 0), kMemNoError);
-  EXPECT_EQ(setting(kInputEQ, 5, kEQParams), eq);
+  EXPECT_EQ(set(kInputGroup, 5, GroupAssignParams::kInEQ + 3, 0), kMemNoError);
+  EXPECT_EQ(setting(kInputEQ, 5, GroupAssignParams::kEQParams), eq);
 }
 
 TEST_P(GroupJoin, DynamicsJoinNeverCopiesTheLink)
 {
-  giveSetting(kInputComp, 20, kCompParams);
-  put(kInputComp, 20, kCompLink, 1);
-  put(kInputGroup, 20, kInDynamics + 0, 1);
-  EXPECT_EQ(set(kInputGroup, 10, kInDynamics + 0, 1), kMemNoError);
-  for (quint32 p = 0; p < kCompParams; ++p)
-    EXPECT_EQ(get(kInputComp, 10, p), p == kCompLink ? 0 : get(kInputComp, 20, p)) << p;
+  giveSetting(kInputComp, 20, GroupAssignParams::kCompParams);
+  put(kInputComp, 20, MemParam::kCompLink, 1);
+  put(kInputGroup, 20, GroupAssignParams::kInDynamics + 0, 1);
+  EXPECT_EQ(set(kInputGroup, 10, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
+  for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
+    EXPECT_EQ(get(kInputComp, 10, p), p == MemParam::kCompLink ? 0 : get(kInputComp, 20, p)) << p;
 }
 
 TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
 {
-  giveSetting(kInputComp, 20, kCompParams);
-  giveSetting(kInputEQ, 20, kEQParams);
-  put(kInputGroup, 20, kInDynamics + 1, 1);
-  put(kInputGroup, 20, kInEQ + 1, 1);
-  put(kInputComp, 8, kCompLink, 1);  // input 8 is not paired, its compressor is linked
-  put(kInputGroup, 9, kInDynamics + 2, 1);
-  EXPECT_EQ(set(kInputGroup, 8, kInDynamics + 1, 1), kMemNoError);
-  EXPECT_EQ(get(kInputGroup, 9, kInDynamics + 1), 1);
-  EXPECT_EQ(get(kInputGroup, 9, kInDynamics + 2), 0);
-  for (quint32 p = 0; p < kCompParams; ++p)
-    if (p != kCompLink) {
+  giveSetting(kInputComp, 20, GroupAssignParams::kCompParams);
+  giveSetting(kInputEQ, 20, GroupAssignParams::kEQParams);
+  put(kInputGroup, 20, GroupAssignParams::kInDynamics + 1, 1);
+  put(kInputGroup, 20, GroupAssignParams::kInEQ + 1, 1);
+  put(kInputComp, 8, MemParam::kCompLink, 1);  // input 8 is not paired, its compressor is linked
+  put(kInputGroup, 9, GroupAssignParams::kInDynamics + 2, 1);
+  EXPECT_EQ(set(kInputGroup, 8, GroupAssignParams::kInDynamics + 1, 1), kMemNoError);
+  EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 1), 1);
+  EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 2), 0);
+  for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
+    if (p != MemParam::kCompLink) {
       EXPECT_EQ(get(kInputComp, 9, p), get(kInputComp, 20, p)) << p;
     }
-  const auto eq9 = setting(kInputEQ, 9, kEQParams);
-  EXPECT_EQ(set(kInputGroup, 8, kInEQ + 1, 1), kMemNoError);
-  EXPECT_EQ(get(kInputGroup, 9, kInEQ + 1), 0);
-  EXPECT_EQ(setting(kInputEQ, 9, kEQParams), eq9);
+  const auto eq9 = setting(kInputEQ, 9, GroupAssignParams::kEQParams);
+  EXPECT_EQ(set(kInputGroup, 8, GroupAssignParams::kInEQ + 1, 1), kMemNoError);
+  EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInEQ + 1), 0);
+  EXPECT_EQ(setting(kInputEQ, 9, GroupAssignParams::kEQParams), eq9);
 
   // A paired input carries its partner into an EQ group.
   put(kInputPair, 14, 0, 1);
-  EXPECT_EQ(set(kInputGroup, 14, kInEQ + 1, 1), kMemNoError);
-  EXPECT_EQ(get(kInputGroup, 15, kInEQ + 1), 1);
-  EXPECT_EQ(setting(kInputEQ, 15, kEQParams), setting(kInputEQ, 20, kEQParams));
+  EXPECT_EQ(set(kInputGroup, 14, GroupAssignParams::kInEQ + 1, 1), kMemNoError);
+  EXPECT_EQ(get(kInputGroup, 15, GroupAssignParams::kInEQ + 1), 1);
+  EXPECT_EQ(setting(kInputEQ, 15, GroupAssignParams::kEQParams), setting(kInputEQ, 20, GroupAssignParams::kEQParams));
 }
 
 TEST_P(GroupJoin, MembersWithoutCompressorGiveNothing)
 {
   // Inputs 32-39 can be assigned but have no compressor: the joiner keeps its own setting.
-  giveSetting(kInputComp, 2, kCompParams);
-  const auto comp = setting(kInputComp, 2, kCompParams);
-  put(kInputGroup, 34, kInDynamics + 0, 1);
-  EXPECT_EQ(set(kInputGroup, 2, kInDynamics + 0, 1), kMemNoError);
-  EXPECT_EQ(setting(kInputComp, 2, kCompParams), comp);
+  giveSetting(kInputComp, 2, GroupAssignParams::kCompParams);
+  const auto comp = setting(kInputComp, 2, GroupAssignParams::kCompParams);
+  put(kInputGroup, 34, GroupAssignParams::kInDynamics + 0, 1);
+  EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
+  EXPECT_EQ(setting(kInputComp, 2, GroupAssignParams::kCompParams), comp);
   // A member with a compressor after them is found.
-  EXPECT_EQ(set(kInputGroup, 2, kInDynamics + 0, 0), kMemNoError);
-  giveSetting(kInputComp, 30, kCompParams, 1);
-  put(kInputGroup, 30, kInDynamics + 0, 1);
-  EXPECT_EQ(set(kInputGroup, 4, kInDynamics + 0, 1), kMemNoError);
+  EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 0), kMemNoError);
+  giveSetting(kInputComp, 30, GroupAssignParams::kCompParams, 1);
+  put(kInputGroup, 30, GroupAssignParams::kInDynamics + 0, 1);
+  EXPECT_EQ(set(kInputGroup, 4, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
   EXPECT_EQ(get(kInputComp, 4, 9), get(kInputComp, 30, 9));
 }
 
@@ -141,15 +140,15 @@ TEST_P(GroupJoin, MatrixMembersAreNotSearched)
 {
   if (!isFixture())
     GTEST_SKIP() << "no matrix outputs on this device";
-  giveSetting(kMatrixComp, 1, kCompParams);
-  put(kMatrixOutGroup, 1, kOutDynamics + 3, 1);
-  const auto comp = setting(kBusComp, 0, kCompParams);
-  EXPECT_EQ(set(kBusOutGroup, 0, kOutDynamics + 3, 1), kMemNoError);
-  EXPECT_EQ(setting(kBusComp, 0, kCompParams), comp);
+  giveSetting(kMatrixComp, 1, GroupAssignParams::kCompParams);
+  put(kMatrixOutGroup, 1, GroupAssignParams::kOutDynamics + 3, 1);
+  const auto comp = setting(kBusComp, 0, GroupAssignParams::kCompParams);
+  EXPECT_EQ(set(kBusOutGroup, 0, GroupAssignParams::kOutDynamics + 3, 1), kMemNoError);
+  EXPECT_EQ(setting(kBusComp, 0, GroupAssignParams::kCompParams), comp);
   // A matrix output joining takes a bus member's setting into its own module.
-  giveSetting(kBusComp, 5, kCompParams, 1);
-  put(kBusOutGroup, 5, kOutDynamics + 2, 1);
-  EXPECT_EQ(set(kMatrixOutGroup, 4, kOutDynamics + 2, 1), kMemNoError);
+  giveSetting(kBusComp, 5, GroupAssignParams::kCompParams, 1);
+  put(kBusOutGroup, 5, GroupAssignParams::kOutDynamics + 2, 1);
+  EXPECT_EQ(set(kMatrixOutGroup, 4, GroupAssignParams::kOutDynamics + 2, 1), kMemNoError);
   EXPECT_EQ(get(kMatrixComp, 4, 9), get(kBusComp, 5, 9));
 }
 

@@ -2,6 +2,7 @@
 // offsets, the surround mode sets the monitor and the AUX pairs' kPairFS.
 #include "support/ConsoleModels.h"
 
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/SurroundGeometry.h"
 #include "memAPI2/handlers/SurroundPanProcs.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr quint32 kSceneSurroundMode = 19, kChannelPan = 26, kSurround = 36, kAUXPair = 51, kSurrMonitor = 175,
-                  kSurrMoniBus = 177, kKeySelect = 264, kJoyStick = 302;
 constexpr quint32 kDirection = 0, kLink = 1, kPattern = 2, kDiv = 4, kX = 5, kY = 6, kWidth = 7, kDepth = 8,
                   kOffsetX = 9, kOffsetY = 10, kDivLink = 11, kDivRear = 12;
 
@@ -18,15 +17,15 @@ class SurroundPan : public ConsoleModelTest {
 protected:
   void linkPair(quint32 even, qint32 pattern)
   {
-    put(kSurround, even, kPattern, pattern);
-    put(kSurround, even + 1, kPattern, pattern);
-    put(kSurround, even, kLink, 1);
-    put(kSurround, even + 1, kLink, 1);
+    put(Elem::kInputSurround, even, kPattern, pattern);
+    put(Elem::kInputSurround, even + 1, kPattern, pattern);
+    put(Elem::kInputSurround, even, kLink, 1);
+    put(Elem::kInputSurround, even + 1, kLink, 1);
   }
   void moveTo(quint32 c, qint32 x, qint32 y)
   {
-    set(kSurround, c, kX, x);
-    set(kSurround, c, kY, y);
+    set(Elem::kInputSurround, c, kX, x);
+    set(Elem::kInputSurround, c, kY, y);
   }
 };
 
@@ -52,124 +51,124 @@ TEST_P(SurroundPan, LinkedPositionsByPattern)
     SCOPED_TRACE(c.pattern * 10 + c.mover);
     linkPair(2, c.pattern);
     moveTo(c.mover, c.x, c.y);
-    EXPECT_EQ(get(kSurround, c.mover ^ 1, kX), c.partnerX);
-    EXPECT_EQ(get(kSurround, c.mover ^ 1, kY), c.partnerY);
+    EXPECT_EQ(get(Elem::kInputSurround, c.mover ^ 1, kX), c.partnerX);
+    EXPECT_EQ(get(Elem::kInputSurround, c.mover ^ 1, kY), c.partnerY);
   }
 }
 
 TEST_P(SurroundPan, DirectionResetsAndMirrors)
 {
   linkPair(4, 3);
-  put(kSurround, 4, kWidth, 10);
-  put(kSurround, 5, kDepth, 11);
-  put(kSurround, 4, kOffsetX, 12);
-  put(kSurround, 5, kOffsetY, 13);
-  EXPECT_EQ(set(kSurround, 4, kDirection, 4), kMemNoError);
-  EXPECT_EQ(get(kSurround, 5, kDirection), 5);
+  put(Elem::kInputSurround, 4, kWidth, 10);
+  put(Elem::kInputSurround, 5, kDepth, 11);
+  put(Elem::kInputSurround, 4, kOffsetX, 12);
+  put(Elem::kInputSurround, 5, kOffsetY, 13);
+  EXPECT_EQ(set(Elem::kInputSurround, 4, kDirection, 4), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 5, kDirection), 5);
   for (quint32 c : {4u, 5u}) {
-    EXPECT_EQ(get(kSurround, c, kWidth), 63) << c;
-    EXPECT_EQ(get(kSurround, c, kDepth), 63) << c;
-    EXPECT_EQ(get(kSurround, c, kOffsetX), 0) << c;
-    EXPECT_EQ(get(kSurround, c, kOffsetY), 0) << c;
+    EXPECT_EQ(get(Elem::kInputSurround, c, kWidth), 63) << c;
+    EXPECT_EQ(get(Elem::kInputSurround, c, kDepth), 63) << c;
+    EXPECT_EQ(get(Elem::kInputSurround, c, kOffsetX), 0) << c;
+    EXPECT_EQ(get(Elem::kInputSurround, c, kOffsetY), 0) << c;
   }
 }
 
 TEST_P(SurroundPan, NegativeWidthAndDepthByDirection)
 {
-  EXPECT_EQ(set(kSurround, 8, kDirection, 5), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kWidth), -63);
-  EXPECT_EQ(set(kSurround, 8, kWidth, -20), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kWidth), -20);
-  EXPECT_EQ(set(kSurround, 8, kDepth, -20), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kDepth), 0);
-  EXPECT_EQ(set(kSurround, 8, kDirection, 4), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kWidth), 63);
-  EXPECT_EQ(set(kSurround, 8, kWidth, -20), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kWidth), 0);
-  EXPECT_EQ(set(kSurround, 8, kDepth, -20), kMemNoError);
-  EXPECT_EQ(get(kSurround, 8, kDepth), -20);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kDirection, 5), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kWidth), -63);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kWidth, -20), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kWidth), -20);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kDepth, -20), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kDepth), 0);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kDirection, 4), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kWidth), 63);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kWidth, -20), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kWidth), 0);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kDepth, -20), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 8, kDepth), -20);
   // Linked, pattern 1: the partner's depth is negated in direction 4.
   linkPair(8, 1);
-  EXPECT_EQ(set(kSurround, 8, kDepth, -30), kMemNoError);
-  EXPECT_EQ(get(kSurround, 9, kDepth), 30);
+  EXPECT_EQ(set(Elem::kInputSurround, 8, kDepth, -30), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 9, kDepth), 30);
 }
 
 TEST_P(SurroundPan, LinkOnMirrorsAtOnceOffTouchesOnlyTheFlag)
 {
-  put(kSurround, 6, kPattern, 1);
-  put(kSurround, 6, kX, 15);
-  put(kSurround, 6, kY, 25);
-  put(kSurround, 7, kX, 1);
-  EXPECT_EQ(set(kSurround, 6, kLink, 1), kMemNoError);
-  EXPECT_EQ(get(kSurround, 7, kLink), 1);
-  EXPECT_EQ(get(kSurround, 7, kX), 15);
-  EXPECT_EQ(get(kSurround, 7, kY), -25);
-  EXPECT_EQ(set(kSurround, 6, kPattern, 2), kMemNoError);
-  EXPECT_EQ(get(kSurround, 7, kPattern), 2);
-  EXPECT_EQ(get(kSurround, 7, kX), -15);
-  EXPECT_EQ(get(kSurround, 7, kY), 25);
-  EXPECT_EQ(set(kSurround, 6, kLink, 0), kMemNoError);
-  EXPECT_EQ(get(kSurround, 7, kLink), 0);
-  EXPECT_EQ(get(kSurround, 7, kX), -15);
+  put(Elem::kInputSurround, 6, kPattern, 1);
+  put(Elem::kInputSurround, 6, kX, 15);
+  put(Elem::kInputSurround, 6, kY, 25);
+  put(Elem::kInputSurround, 7, kX, 1);
+  EXPECT_EQ(set(Elem::kInputSurround, 6, kLink, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kLink), 1);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kX), 15);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kY), -25);
+  EXPECT_EQ(set(Elem::kInputSurround, 6, kPattern, 2), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kPattern), 2);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kX), -15);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kY), 25);
+  EXPECT_EQ(set(Elem::kInputSurround, 6, kLink, 0), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kLink), 0);
+  EXPECT_EQ(get(Elem::kInputSurround, 7, kX), -15);
 }
 
 TEST_P(SurroundPan, PanLinkKeyDrivesTheChannelPan)
 {
-  put(kKeySelect, 0, 9, 1);
-  put(kKeySelect, 0, 24, 10);
-  put(kSceneSurroundMode, 0, 0, 2);
-  EXPECT_EQ(set(kSurround, 10, kX, 30), kMemNoError);
-  EXPECT_EQ(get(kChannelPan, 10, 0), 30);
-  el(kChannelPan)->SetIndEditFlag(10, 0, 1);
-  EXPECT_EQ(set(kSurround, 10, kX, 40), kMemNoError);
-  EXPECT_EQ(get(kChannelPan, 10, 0), 30) << "the channel pan's edit flag holds it";
-  el(kChannelPan)->SetIndEditFlag(10, 0, 0);
+  put(Elem::kBackupKeySelect, 0, 9, 1);
+  put(Elem::kBackupKeySelect, 0, 24, 10);
+  put(Elem::kSceneSurroundMode, 0, 0, 2);
+  EXPECT_EQ(set(Elem::kInputSurround, 10, kX, 30), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputChannelPan, 10, 0), 30);
+  el(Elem::kInputChannelPan)->SetIndEditFlag(10, 0, 1);
+  EXPECT_EQ(set(Elem::kInputSurround, 10, kX, 40), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputChannelPan, 10, 0), 30) << "the channel pan's edit flag holds it";
+  el(Elem::kInputChannelPan)->SetIndEditFlag(10, 0, 0);
   // Stereo mode: no link.
-  put(kSceneSurroundMode, 0, 0, 0);
-  EXPECT_EQ(set(kSurround, 10, kX, 50), kMemNoError);
-  EXPECT_EQ(get(kChannelPan, 10, 0), 30);
+  put(Elem::kSceneSurroundMode, 0, 0, 0);
+  EXPECT_EQ(set(Elem::kInputSurround, 10, kX, 50), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputChannelPan, 10, 0), 30);
 }
 
 TEST_P(SurroundPan, SurroundModes)
 {
   for (quint32 a = 0; a < 8; ++a)
-    put(kAUXPair, a, 1, 1);
-  put(kKeySelect, 0, 9, 1);
-  EXPECT_EQ(set(kSceneSurroundMode, 0, 0, 3), kMemNoError);
+    put(Elem::kAUXPair, a, 1, 1);
+  put(Elem::kBackupKeySelect, 0, 9, 1);
+  EXPECT_EQ(set(Elem::kSceneSurroundMode, 0, 0, 3), kMemNoError);
   for (quint32 a = 0; a < 8; ++a)
-    EXPECT_EQ(get(kAUXPair, a, 1), 1) << a;
+    EXPECT_EQ(get(Elem::kAUXPair, a, 1), 1) << a;
   if (isFixture()) {
-    EXPECT_EQ(get(kSurrMonitor, 0, 0), 3);
-    put(kSurrMonitor, 0, 22, 1);
-    put(kSurrMoniBus, 5, 2, 0);
+    EXPECT_EQ(get(Elem::kSetupSurrMonitor, 0, 0), 3);
+    put(Elem::kSetupSurrMonitor, 0, 22, 1);
+    put(Elem::kSetupSurrMoniBus, 5, 2, 0);
   }
-  EXPECT_EQ(set(kSceneSurroundMode, 0, 0, 0), kMemNoError);
+  EXPECT_EQ(set(Elem::kSceneSurroundMode, 0, 0, 0), kMemNoError);
   for (quint32 a = 0; a < 8; ++a)
-    EXPECT_EQ(get(kAUXPair, a, 1), 0) << a;
-  EXPECT_EQ(get(kKeySelect, 0, 9), 0);
+    EXPECT_EQ(get(Elem::kAUXPair, a, 1), 0) << a;
+  EXPECT_EQ(get(Elem::kBackupKeySelect, 0, 9), 0);
   if (isFixture()) {
-    EXPECT_EQ(get(kSurrMonitor, 0, 0), 2);
-    EXPECT_EQ(get(kSurrMonitor, 0, 22), 0);
+    EXPECT_EQ(get(Elem::kSetupSurrMonitor, 0, 0), 2);
+    EXPECT_EQ(get(Elem::kSetupSurrMonitor, 0, 22), 0);
     for (quint32 b = 0; b < 8; ++b)
-      EXPECT_EQ(get(kSurrMoniBus, b, 2), 1) << b;
+      EXPECT_EQ(get(Elem::kSetupSurrMoniBus, b, 2), 1) << b;
   }
   for (quint32 a = 0; a < 8; ++a)
-    put(kAUXPair, a, 1, 1);
-  EXPECT_EQ(set(kSceneSurroundMode, 0, 0, 1), kMemNoError);
-  EXPECT_EQ(get(kAUXPair, 3, 1), 1);
-  EXPECT_EQ(get(kAUXPair, 4, 1), 0);
+    put(Elem::kAUXPair, a, 1, 1);
+  EXPECT_EQ(set(Elem::kSceneSurroundMode, 0, 0, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kAUXPair, 3, 1), 1);
+  EXPECT_EQ(get(Elem::kAUXPair, 4, 1), 0);
 }
 
 TEST_P(SurroundPan, DivergenceLink)
 {
-  EXPECT_EQ(set(kSurround, 1, kDivRear, 40), kMemNoError);
-  EXPECT_EQ(get(kSurround, 1, kDiv), 100);
-  EXPECT_EQ(set(kSurround, 1, kDivLink, 1), kMemNoError);
-  EXPECT_EQ(get(kSurround, 1, kDivRear), 100);
-  EXPECT_EQ(set(kSurround, 1, kDivRear, 40), kMemNoError);
-  EXPECT_EQ(get(kSurround, 1, kDiv), 40);
-  EXPECT_EQ(set(kSurround, 1, kDiv, 70), kMemNoError);
-  EXPECT_EQ(get(kSurround, 1, kDivRear), 70);
+  EXPECT_EQ(set(Elem::kInputSurround, 1, kDivRear, 40), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 1, kDiv), 100);
+  EXPECT_EQ(set(Elem::kInputSurround, 1, kDivLink, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 1, kDivRear), 100);
+  EXPECT_EQ(set(Elem::kInputSurround, 1, kDivRear, 40), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 1, kDiv), 40);
+  EXPECT_EQ(set(Elem::kInputSurround, 1, kDiv, 70), kMemNoError);
+  EXPECT_EQ(get(Elem::kInputSurround, 1, kDivRear), 70);
 }
 
 TEST(SurroundGeometry, TablesAndBounds)
@@ -201,15 +200,15 @@ TEST(SurroundGeometry, TablesAndBounds)
 
 TEST_P(SurroundPan, JoystickPosition)
 {
-  put(kKeySelect, 0, 24, 12);
-  put(kSurround, 12, kX, 10);
-  put(kSurround, 12, kY, -20);
-  put(kJoyStick, 0, 0, 10);
-  put(kJoyStick, 0, 1, 20);
+  put(Elem::kBackupKeySelect, 0, 24, 12);
+  put(Elem::kInputSurround, 12, kX, 10);
+  put(Elem::kInputSurround, 12, kY, -20);
+  put(Elem::kBackupJoyStick, 0, 0, 10);
+  put(Elem::kBackupJoyStick, 0, 1, 20);
   EXPECT_TRUE(EqualSurrPosJoyPos(elementArray()));
-  put(kJoyStick, 0, 1, -20);
+  put(Elem::kBackupJoyStick, 0, 1, -20);
   EXPECT_FALSE(EqualSurrPosJoyPos(elementArray()));
-  put(kKeySelect, 0, 24, 45);
+  put(Elem::kBackupKeySelect, 0, 24, 45);
   EXPECT_FALSE(EqualSurrPosJoyPos(elementArray()));
 }
 
@@ -222,18 +221,18 @@ TEST_P(SurroundPan, DescriptionRangesAsTheRulesUseThem)
     qint32 minimum, maximum, defaultValue;
     // clang-format off
     } ranges[] = {
-        {kSurround, kDirection, 0, 6, 6}, {kSurround, kLink, 0, 1, 0},      {kSurround, kPattern, 0, 7, 0},
-        {kSurround, 3, 0, 255, 0},         {kSurround, kDiv, 0, 100, 100},   {kSurround, kX, -63, 63, 0},
-        {kSurround, kY, -63, 63, 0},       {kSurround, kWidth, -63, 63, 63}, {kSurround, kDepth, -63, 63, 63},
-        {kSurround, kOffsetX, -63, 63, 0}, {kSurround, kOffsetY, -63, 63, 0}, {kSurround, kDivLink, 0, 1, 0},
-        {kSurround, kDivRear, 0, 100, 100},
+        {Elem::kInputSurround, kDirection, 0, 6, 6}, {Elem::kInputSurround, kLink, 0, 1, 0},      {Elem::kInputSurround, kPattern, 0, 7, 0},
+        {Elem::kInputSurround, 3, 0, 255, 0},         {Elem::kInputSurround, kDiv, 0, 100, 100},   {Elem::kInputSurround, kX, -63, 63, 0},
+        {Elem::kInputSurround, kY, -63, 63, 0},       {Elem::kInputSurround, kWidth, -63, 63, 63}, {Elem::kInputSurround, kDepth, -63, 63, 63},
+        {Elem::kInputSurround, kOffsetX, -63, 63, 0}, {Elem::kInputSurround, kOffsetY, -63, 63, 0}, {Elem::kInputSurround, kDivLink, 0, 1, 0},
+        {Elem::kInputSurround, kDivRear, 0, 100, 100},
         {16, 0, 0, 2, 0}, {16, 5, 0, 2, 0}, {16, 6, 0, 2, 0}, // pan modes
-        {kSceneSurroundMode, 0, 0, 3, 0},
+        {Elem::kSceneSurroundMode, 0, 0, 3, 0},
         {303, 2, 0, 4, 2}, {303, 3, 0, 4, 1}, // solo kinds
         {172, 0, 0, 1, 0}, {172, 1, 0, 1, 0}, {172, 5, 0, 1, 0}, {173, 0, 0, 1, 0}, {174, 0, 0, 1, 0},
     };
   // clang-format on
-  EXPECT_EQ(el(kSurround)->GetNumParams(), 13u);
+  EXPECT_EQ(el(Elem::kInputSurround)->GetNumParams(), 13u);
   for (const Range& r : ranges) {
     EXPECT_EQ(el(r.element)->GetIndParamMin(r.param), r.minimum) << r.element << "/" << r.param;
     EXPECT_EQ(el(r.element)->GetIndParamMax(r.param), r.maximum) << r.element << "/" << r.param;

@@ -1,6 +1,7 @@
 // Reassembly of System Exclusive messages from driver fragments.
 
 #include "SysExAssembler.h"
+#include "support/ByteList.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-  QByteArray out;
-  for (int v : values)
-    out.append(static_cast<char>(v));
-  return out;
-}
 
 struct AssemblyCase {
   const char* name;

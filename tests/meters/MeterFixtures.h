@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/ServerFixtures.h"
+#include "support/RunUntil.h"
 
 #include "KernelLayer/meters/MeterObserverElement.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
@@ -14,18 +15,8 @@
 
 #include <thread>
 
-// Delivers posted events and due timers until the condition holds (generous bound).
-inline bool runUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
-{
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return false;
-    QCoreApplication::processEvents();
-    QThread::yieldCurrentThread();
-  }
-  return true;
-}
+// The meter request that stops every meter the device sends (group 7F).
+inline const QByteArray kMeterStop = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x7F, 0x00, 0x00, 0x00, 0x00, 0xF7});
 
 // A meter widget's stand-in: the value and peak of its last hand-over, and how many it had.
 class MeterProbe : public QObject, public TMemProxyBasic {

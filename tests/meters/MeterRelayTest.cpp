@@ -14,8 +14,6 @@ namespace {
 constexpr unsigned long kInput = 367, kBus = 370, kAux = 373, kMatrix = 376, kStereo = 379, kMonitor = 393,
                         kEffect = 384;
 
-const QByteArray kStop = bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x7F, 0x00, 0x00, 0x00, 0x00, 0xF7});
-
 QByteArray requestFor(quint32 key)
 {
   return bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, int(key >> 24), int((key >> 16) & 0xFF), int((key >> 8) & 0xFF),
@@ -140,7 +138,7 @@ TEST(MeterRelay, RenewalAndHandOverOnShortIntervals)
   ASSERT_TRUE(runUntil([&] { return !f.relay().requestTimerActive() && !f.relay().updateLoopActive(); }));
   const int sent = int(f.meterMessages().size());
   for (const QByteArray& m : f.meterMessages())
-    EXPECT_NE(m, kStop);
+    EXPECT_NE(m, kMeterStop);
   // Past another renewal interval nothing more goes out.
   QSignalSpy spy(&f.relay(), &TMeterObserverProxy::meterUpdate);
   QTimer marker;
@@ -175,7 +173,7 @@ TEST(MeterRelay, HaltTwiceResumeOnceStaysStopped)
   f.server->reqMeterData(true, &p, kInput, 1, 0);
   f.transport->clear();
   f.relay().halt();
-  EXPECT_EQ(f.meterMessages(), QList<QByteArray>{kStop});
+  EXPECT_EQ(f.meterMessages(), QList<QByteArray>{kMeterStop});
   f.relay().halt();
   EXPECT_EQ(f.meterMessages().size(), 1);
   f.relay().resume();
@@ -186,7 +184,7 @@ TEST(MeterRelay, HaltTwiceResumeOnceStaysStopped)
   EXPECT_FALSE(f.relay().existingChannel(40)->pending());
   f.relay().resume();
   EXPECT_TRUE(f.relay().isActive());
-  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kStop, requestFor(0x00010010u)}));
+  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kMeterStop, requestFor(0x00010010u)}));
   f.server->reqMeterData(false, &p, kInput, 1, 0);
 }
 
@@ -199,7 +197,7 @@ TEST(MeterRelay, DocumentSaveHaltsTheMeters)
   QByteArray saved;
   QDataStream out(&saved, QIODevice::WriteOnly);
   f.server->saveViaStream(out, 1);
-  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kStop, requestFor(0x01020008u)}));
+  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kMeterStop, requestFor(0x01020008u)}));
   EXPECT_TRUE(f.relay().isActive());
   f.server->reqMeterData(false, &p, kBus, 2, 0);
   // Without meters nothing is stopped or asked for.
@@ -218,12 +216,12 @@ TEST(MeterRelay, SetStateStopsResetsAndRequestsAgain)
   QSignalSpy reset(&f.relay(), &TMeterObserverProxy::meterReset);
   f.server->setMeterOn(false);
   EXPECT_FALSE(f.server->isMeterOn());
-  EXPECT_EQ(f.meterMessages(), QList<QByteArray>{kStop});
+  EXPECT_EQ(f.meterMessages(), QList<QByteArray>{kMeterStop});
   EXPECT_EQ(reset.count(), 1);
   f.server->setMeterOn(false);
   EXPECT_EQ(f.meterMessages().size(), 1);
   f.server->setMeterOn(true);
-  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kStop, requestFor(0x03020000u)}));
+  EXPECT_EQ(f.meterMessages(), (QList<QByteArray>{kMeterStop, requestFor(0x03020000u)}));
   f.server->reqMeterData(false, &p, kMatrix, 2, 3);
 }
 

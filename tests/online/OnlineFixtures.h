@@ -3,26 +3,13 @@
 #pragma once
 
 #include "server/ServerFixtures.h"
+#include "support/RunUntil.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <chrono>
 #include <functional>
-
-// Delivers posted events and due timers on this (the GUI) thread until the condition holds.
-inline bool runUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
-{
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents();
-    QThread::yieldCurrentThread();
-  }
-  return true;
-}
 
 // The parameter requests (status 3n) among the messages.
 inline QList<QByteArray> requestsOf(const QList<QByteArray>& messages)

@@ -1,6 +1,7 @@
 // The manual's table of menus and keys (doc/manual/10-menus.md) names every entry of the menus the
 // page builds in a host window, with its key, and no entry that the menus do not have.
 #include "PageFixtures.h"
+#include "support/PageRect.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const tagRECT kRect{0, 0, 996, 716};
 
 QString plain(QString text)
 {
@@ -63,7 +62,7 @@ TEST(ManualMenuTable, NamesEveryEntryOfTheMenusWithItsKey)
 {
   ConnectedPage c;
   NativeHostWindow window;
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   const QStringList built = builtRows(c.page->mainWindow()->menuBar());
   const QStringList table =
       tableRows(qEnvironmentVariable("TOVRA_SOURCE_DIR") + QStringLiteral("/doc/manual/10-menus.md"));

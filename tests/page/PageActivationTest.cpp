@@ -1,6 +1,7 @@
 // Activating the editor page in a host window, on the GUI thread and from a host thread; show,
 // move, deactivate and activating again.
 #include "PageFixtures.h"
+#include "support/PageRect.h"
 
 #include "platform/carbon/CarbonEvents.h"
 
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const tagRECT kRect{0, 0, 996, 716};
 
 const QStringList kMenus{"&File", "&Edit", "&Windows", "&Synchronization", "Help"};
 const QStringList kFileEntries{"&New Session",
@@ -53,12 +52,12 @@ TEST(PageActivation, OnTheGuiThreadBuildsWrapperWorkspaceAndMenus)
 {
   ConnectedPage c;
   NativeHostWindow window(QStringLiteral("Session A"));
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   expectActivePage(c, window);
   EXPECT_EQ(c.server()->componentName(), QStringLiteral("Session A"));
 
   QMdiArea* first = c.page->workspace();
-  EXPECT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK) << "a second activation changes nothing";
+  EXPECT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK) << "a second activation changes nothing";
   EXPECT_EQ(c.page->workspace(), first);
   EXPECT_EQ(menuTitles(c.page->mainWindow()->menuBar()), kMenus) << "no second set of menus";
 }
@@ -75,7 +74,7 @@ TEST(PageActivation, QuitOfTheFileMenuSendsTheHostWindowsCloseRequest)
 {
   ConnectedPage c;
   NativeHostWindow window;
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   QAction* quit = nullptr;
   for (QAction* entry : c.page->mainWindow()->menuBar()->actions())
     if (entry->text() == QStringLiteral("&File"))
@@ -102,7 +101,7 @@ TEST(PageActivation, FromAWorkerThreadTheWindowsAppearOnTheNextTick)
   std::atomic<HRESULT> result{E_FAIL};
   std::atomic<bool> builtBeforeReturn{true};
   std::thread worker([&] {
-    result = c.pagePtr()->Activate(window.handle(), &kRect, false);
+    result = c.pagePtr()->Activate(window.handle(), &kPageRect, false);
     builtBeforeReturn = c.page->workspace() != nullptr;
   });
   worker.join();  // the GUI thread does not pump meanwhile
@@ -117,7 +116,7 @@ TEST(PageActivation, ShowMoveAndPageInfoFollowTheHost)
 {
   ConnectedPage c;
   NativeHostWindow window;
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   QMainWindow* main = c.page->mainWindow();
 
   EXPECT_EQ(quint32(c.page->Show(2)), quint32(E_INVALIDARG));
@@ -156,7 +155,7 @@ TEST(PageActivation, DeactivateOnTheGuiThreadThenActivateAgain)
 {
   ConnectedPage c;
   NativeHostWindow window;
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   QPointer<QMainWindow> first = c.page->mainWindow();
   QPointer<QMainWindow> frame = qobject_cast<CForeignWindowWrapper*>(first.data())->frameWindow();
 
@@ -167,7 +166,7 @@ TEST(PageActivation, DeactivateOnTheGuiThreadThenActivateAgain)
   EXPECT_EQ(c.server()->mainWidget(), nullptr);
   EXPECT_EQ(c.server()->componentName(), QStringLiteral("Tovra4000"));
 
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   expectActivePage(c, window);
 }
 
@@ -175,7 +174,7 @@ TEST(PageActivation, DeactivateFromAHostThreadDetachesBeforeItReturns)
 {
   ConnectedPage c;
   NativeHostWindow window;
-  ASSERT_EQ(c.page->Activate(window.handle(), &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(window.handle(), &kPageRect, false), S_OK);
   QPointer<QMainWindow> frame = qobject_cast<CForeignWindowWrapper*>(c.page->mainWindow())->frameWindow();
   ASSERT_FALSE(frame.isNull());
 
@@ -192,7 +191,7 @@ TEST(PageActivation, DeactivateFromAHostThreadDetachesBeforeItReturns)
   ASSERT_TRUE(pumpUntil([&] { return c.page->mainWindow() == nullptr && c.page->workspace() == nullptr; }));
   EXPECT_EQ(c.server()->mainWidget(), nullptr);
 
-  EXPECT_EQ(onWorkerThread([&] { return c.pagePtr()->Activate(window.handle(), &kRect, false); }), S_OK);
+  EXPECT_EQ(onWorkerThread([&] { return c.pagePtr()->Activate(window.handle(), &kPageRect, false); }), S_OK);
   ASSERT_TRUE(pumpUntil([&] { return c.page->workspace() != nullptr; }));
   expectActivePage(c, window);
 }
@@ -203,7 +202,7 @@ TEST(PageActivation, AToolkitMainWindowOfTheHostIsUsedAsItIs)
   QMainWindow hostWindow;
   hostWindow.resize(640, 480);
   auto** handle = reinterpret_cast<void**>(hostWindow.winId());
-  ASSERT_EQ(c.page->Activate(handle, &kRect, false), S_OK);
+  ASSERT_EQ(c.page->Activate(handle, &kPageRect, false), S_OK);
   EXPECT_EQ(c.page->mainWindow(), &hostWindow);
   EXPECT_EQ(hostWindow.centralWidget(), c.page->workspace());
   EXPECT_TRUE(hostWindow.findChildren<CForeignWindowWrapper*>().isEmpty());
@@ -217,7 +216,7 @@ TEST(PageActivation, AToolkitMainWindowOfTheHostIsUsedAsItIs)
   EXPECT_FALSE(hostWindow.isVisible());
   QMdiArea* workspace = c.page->workspace();
   EXPECT_NE(workspace, nullptr);
-  EXPECT_EQ(c.page->Activate(handle, &kRect, false), S_OK);
+  EXPECT_EQ(c.page->Activate(handle, &kPageRect, false), S_OK);
   EXPECT_EQ(c.page->workspace(), workspace);
 }
 
@@ -225,13 +224,13 @@ TEST(PageActivation, WithoutOwnerOrRectangleNothingIsBuilt)
 {
   ConnectedPage c(false);
   NativeHostWindow window;
-  EXPECT_EQ(quint32(c.page->Activate(window.handle(), &kRect, false)), quint32(E_UNEXPECTED));
+  EXPECT_EQ(quint32(c.page->Activate(window.handle(), &kPageRect, false)), quint32(E_UNEXPECTED));
   EXPECT_EQ(c.page->mainWindow(), nullptr);
   IUnknown* objects[] = {static_cast<IMPInitialise*>(c.outer)};
   c.page->SetObjects(1, objects);
   EXPECT_EQ(quint32(c.page->Activate(window.handle(), nullptr, false)), quint32(E_UNEXPECTED));
   EXPECT_EQ(quint32(c.page->Show(0)), quint32(E_UNEXPECTED));
-  EXPECT_EQ(c.page->Move(&kRect), S_OK) << "no main window: only the size is kept";
+  EXPECT_EQ(c.page->Move(&kPageRect), S_OK) << "no main window: only the size is kept";
   EXPECT_EQ(c.server()->editor_mixer_size(), QSize(996, 716));
   EXPECT_EQ(quint32(c.page->Move(nullptr)), quint32(E_FAIL));
 }

@@ -18,13 +18,6 @@
 
 namespace {
 
-long otherValue(TMemAPI& s, int element, int param, int channel, long from)
-{
-  const long min = s.getIndParamMin(quint32(element), quint32(param), channel);
-  const long max = s.getIndParamMax(quint32(element), quint32(param), channel);
-  return from + 1 <= max ? from + 1 : min;
-}
-
 TEST(Binding, WalkWritesNothingAndRefreshesEachObjectOnceAfterAllAreAttached)
 {
   ProxyFixture f;

@@ -19,12 +19,6 @@
 
 namespace {
 
-long otherValue(TMemAPI& s, int element, int param, int channel, long from)
-{
-  const long max = s.getIndParamMax(quint32(element), quint32(param), channel);
-  return from + 1 <= max ? from + 1 : s.getIndParamMin(quint32(element), quint32(param), channel);
-}
-
 TEST(Notifier, FirstRefreshEmitsAndWritesNothing)
 {
   ProxyFixture f;

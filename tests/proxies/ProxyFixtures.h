@@ -32,6 +32,14 @@ struct ProxyFixture : ServerFixture {
   TMemAPI& s() { return *server; }
 };
 
+// A value of the parameter other than from: the next one up, or the lowest when from is the highest.
+inline long otherValue(TMemAPI& s, int element, int param, int channel, long from)
+{
+  const long min = s.getIndParamMin(quint32(element), quint32(param), channel);
+  const long max = s.getIndParamMax(quint32(element), quint32(param), channel);
+  return from + 1 <= max ? from + 1 : min;
+}
+
 // A bound widget of the usual kind: it keeps the value it was last given and writes through its
 // own path (as a user's gesture does) only when not silent.
 class TestBoundWidget : public QWidget, public TMemProxy {

@@ -17,14 +17,6 @@ namespace {
 enum : quint32 { kProgram = 4, kControl = 5, kUdefLayer = 6, kUdefKey = 8, kSetup = 9, kAsgnLayer = 11 };
 constexpr quint32 kCollectionSlots[] = {kProgram, kControl, kUdefLayer, kUdefKey, kSetup, kAsgnLayer};
 
-qint32 pick(CElement* e, quint32 p, quint32 seed)
-{
-  const qint64 lo = e->GetIndParamMin(p), hi = e->GetIndParamMax(p);
-  const quint64 span = quint64(hi - lo + 1);
-  const quint64 h = (quint64(seed) * 2654435761u + p * 40503u) % span;
-  return qint32(lo + qint64(h));
-}
-
 // Writes a value into every element channel that a delivered row of the collection covers.
 void fillCovered(RecordModel& m, CCollectionBase* c, quint16 r, quint32 seed)
 {
@@ -41,7 +33,7 @@ void fillCovered(RecordModel& m, CCollectionBase* c, quint16 r, quint32 seed)
       c0 = quint32(row.channels) * r;
     for (quint32 p = row.firstParam; p <= row.lastParam; ++p)
       for (quint32 k = 0; k < row.channels && c0 + k < e->GetNumChannels(); ++k)
-        e->SetIndParamCore(c0 + k, p, pick(e, p, seed + 31 * (c0 + k) + 7 * i));
+        e->SetIndParamCore(c0 + k, p, seededValue(e, p, seed + 31 * (c0 + k) + 7 * i));
   }
 }
 
@@ -129,7 +121,7 @@ TEST_F(CollectionRecordTest, CollectThenDeliverGivesBackTheSameModel)
   // User-key record 7 carries bank 7: channel 7 of kSetupUserDefine.
   CCollectionBase* keys = m.collection(kUdefKey);
   CElement* userDefine = m.element(132);
-  userDefine->SetIndParamCore(7, 3, pick(userDefine, 3, 5) ^ 0);
+  userDefine->SetIndParamCore(7, 3, seededValue(userDefine, 3, 5) ^ 0);
   const std::vector<quint8> rec7 = record(keys, 7);
   EXPECT_EQ(qint32(rec7[19 + 3]), userDefine->GetIndParam(7, 3));
 }
@@ -230,7 +222,7 @@ TEST_F(CollectionRecordTest, OldUserLayerRecordConvertsIntoItsChannels)
   CElement* forms = m.element(153);
   auto value = [&](quint32 e, quint32 p, quint32 k) -> qint32 {
     CElement* el = m.element(e);
-    return pick(el, p, 3 + k * 13 + e);
+    return seededValue(el, p, 3 + k * 13 + e);
   };
   const std::vector<quint8> old = BuildRecord(m.root, UdefRmtElements_000, nullptr, 0, value);
   ASSERT_EQ(old.size(), 2822u);

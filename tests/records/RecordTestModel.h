@@ -11,6 +11,14 @@
 #include <memory>
 #include <vector>
 
+// A value inside the parameter's range, the same for the same seed and parameter.
+inline qint32 seededValue(CElement* e, quint32 p, quint32 seed)
+{
+  const qint64 lo = e->GetIndParamMin(p), hi = e->GetIndParamMax(p);
+  const quint64 span = quint64(hi - lo + 1);
+  return qint32(lo + qint64((quint64(seed) * 2654435761u + p * 40503u) % span));
+}
+
 struct RecordModel {
   CMixerMemory root;
   RecordModel()

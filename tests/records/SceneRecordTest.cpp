@@ -28,13 +28,6 @@ enum : quint32 {
   kBackupMemoryScene = 265,
 };
 
-qint32 pick(CElement* e, quint32 p, quint32 seed)
-{
-  const qint64 lo = e->GetIndParamMin(p), hi = e->GetIndParamMax(p);
-  const quint64 span = quint64(hi - lo + 1);
-  return qint32(lo + qint64((quint64(seed) * 2654435761u + p * 40503u) % span));
-}
-
 class SceneRecordTest : public ::testing::Test {
 protected:
   RecordModel m;
@@ -61,7 +54,7 @@ protected:
       CElement* e = m.element(row.element);
       for (quint32 p = row.firstParam; p <= row.lastParam; ++p)
         for (quint32 c = 0; c < e->GetNumChannels(); ++c)
-          e->SetIndParamCore(c, p, pick(e, p, seed + c * 17 + row.element));
+          e->SetIndParamCore(c, p, seededValue(e, p, seed + c * 17 + row.element));
     }
   }
   quint8 editFlag() { return quint8(m.element(kBackupMemoryScene)->GetIndParam(0, 2)); }
@@ -228,7 +221,7 @@ struct OldValues {
         return qint32((k * 37 + p * 11) % 256);
       }
     CElement* el = m->element(e);
-    return pick(el, p, 1000 + k * 7 + e);
+    return seededValue(el, p, 1000 + k * 7 + e);
   }
 };
 

@@ -50,7 +50,7 @@ const TFormProperty kProperties[] = {
     {"dial", nullptr, kPropForeground, 0xFFFFFF, 0, nullptr},
 };
 // clang-format on
-const TFormConnection kConnections[] = {
+const TFormConnection kFaultyConnections[] = {
     {"dial", "valueChanged(int)", nullptr, "update()"},
     {"dial", "noSuchSignal(int)", nullptr, "update()"},
     {"dial", "valueChanged(int)", nullptr, "noSuchSlot()"},
@@ -136,7 +136,7 @@ TEST(FormFaults, ConnectionsThatDoNotConnectAreNamedAndTheOthersAreMade)
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(&window, kRows, int(std::size(kRows)), built);
   PrintedLines printed;
   const NS_FormBuilder::TFormResult result =
-      NS_FormBuilder::connectAll(&window, children, kConnections, int(std::size(kConnections)));
+      NS_FormBuilder::connectAll(&window, children, kFaultyConnections, int(std::size(kFaultyConnections)));
   expectFaults(result, {{EFormFault::NoSuchSignal, 1, "dial"},
                         {EFormFault::NoSuchSlot, 2, ""},
                         {EFormFault::UnknownChild, 3, "ghost"},
@@ -154,7 +154,7 @@ TEST(FormFaults, AFaultyFormIsReportedOnceNamingTheFormAndEveryRow)
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(&window, kRows, int(std::size(kRows)), built);
   built += NS_FormBuilder::applyProperties(children, kProperties, int(std::size(kProperties)));
-  built += NS_FormBuilder::connectAll(&window, children, kConnections, int(std::size(kConnections)));
+  built += NS_FormBuilder::connectAll(&window, children, kFaultyConnections, int(std::size(kFaultyConnections)));
   PrintedLines printed;
   EXPECT_FALSE(NS_FormBuilder::checkBuilt("FixtureForm", built));
   ASSERT_EQ(printed.count("ASSERT:"), 1) << printed.summary();

@@ -29,7 +29,6 @@ namespace {
 using namespace AddOnValues;
 
 constexpr int kRoomSizeParam = 21;
-constexpr int kBackupEffect = int(Elem::kBackupEffect);
 constexpr int kMeterPosParam = 10;
 
 struct TReverbKind {
@@ -366,7 +365,7 @@ TEST_P(ReverbForms, ADisabledAddOnOrAnotherTypeClosesAtOpening)
 
 TEST_P(ReverbForms, MeterPositionSwitchesInputAndOutput)
 {
-  set(kBackupEffect, kMeterPosParam, 0, 1);
+  set(Elem::kBackupEffect, kMeterPosParam, 0, 1);
   CReverbForm* w = open(2);
   ASSERT_NE(w, nullptr);
   CPixmapMeter* left = w->meter(false);
@@ -375,13 +374,13 @@ TEST_P(ReverbForms, MeterPositionSwitchesInputAndOutput)
   EXPECT_EQ(right->namedAddress(), "FEkMeterEffectRaw/kMeterOut2");
   EXPECT_EQ(left->mem_channel(), 2);
   EXPECT_FALSE(w->inputMarker()->isVisibleTo(w));
-  set(kBackupEffect, kMeterPosParam, 0, 0);
+  set(Elem::kBackupEffect, kMeterPosParam, 0, 0);
   ASSERT_TRUE(runUntil([&] { return left->namedAddress() == "FEkMeterEffectRaw/kMeterIn1"; }, 10));
   EXPECT_EQ(right->namedAddress(), "FEkMeterEffectRaw/kMeterIn2");
   EXPECT_EQ(left->mem_channel(), 2);
   EXPECT_EQ(right->mem_channel(), 2);
   EXPECT_TRUE(w->inputMarker()->isVisibleTo(w));
-  set(kBackupEffect, kMeterPosParam, 0, 2);
+  set(Elem::kBackupEffect, kMeterPosParam, 0, 2);
   ASSERT_TRUE(runUntil([&] { return left->namedAddress() == "FEkMeterEffectRaw/kMeterOut1"; }, 10));
   EXPECT_EQ(right->namedAddress(), "FEkMeterEffectRaw/kMeterOut2");
   EXPECT_FALSE(w->inputMarker()->isVisibleTo(w));

@@ -1,6 +1,7 @@
 // Change delivery: observer keys, relays, the coalesced updates of bound objects on the GUI
 // thread, bursts of writes from several threads, suspension, and objects that go away.
 #include "ServerFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include "KernelLayer/observers/ObserverEvent.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kFader = 27;
-
 TEST(Delivery, ObserverKeys)
 {
   EXPECT_EQ(TServerValues::buildUniqueKey(27, 0, 0), 27u << 20);
@@ -26,15 +25,15 @@ TEST(Delivery, TwoObjectsOfOneKeyShareTheRelayAndBothAreUpdated)
 {
   ServerFixture f;
   BoundObject a, b;
-  const quint32 key = TServerValues::buildUniqueKey(kFader, 0, 4);
+  const quint32 key = TServerValues::buildUniqueKey(Elem::kInputFader, 0, 4);
   f.server->registerObserver(&a, key);
   f.server->registerObserver(&b, key);
   TObserverProxy* relay = f.server->findObserver(key);
   ASSERT_NE(relay, nullptr);
   EXPECT_EQ(relay->attachedCount(), 2);
   EXPECT_EQ(relay->thread(), QThread::currentThread());
-  f.server->setIndParam(kFader, 0, 4, f.server->getIndParam(kFader, 0, 4) + 1, TServerValues::dirtyAllFlags(),
-                        kPostToDevice);
+  f.server->setIndParam(Elem::kInputFader, 0, 4, f.server->getIndParam(Elem::kInputFader, 0, 4) + 1,
+                        TServerValues::dirtyAllFlags(), kPostToDevice);
   EXPECT_TRUE(pumpUntil([&] { return a.onGui.load() > 0 && b.onGui.load() > 0; }));
   f.server->unregisterObserver(&a, key);
   EXPECT_EQ(relay->attachedCount(), 1);
@@ -48,19 +47,19 @@ TEST(Delivery, BurstsFromSeveralThreads)
   ServerFixture f;
   constexpr int kThreads = 6;
   constexpr int kChannelsEach = 4;
-  const long max = f.server->getIndParamMax(kFader, 0, 0);
+  const long max = f.server->getIndParamMax(Elem::kInputFader, 0, 0);
   std::vector<std::unique_ptr<BoundObject>> queued, direct;
   for (int c = 0; c < kThreads * kChannelsEach; ++c) {
     queued.push_back(std::make_unique<BoundObject>());
-    f.server->registerObserver(queued.back().get(), TServerValues::buildUniqueKey(kFader, 0, quint32(c)));
+    f.server->registerObserver(queued.back().get(), TServerValues::buildUniqueKey(Elem::kInputFader, 0, quint32(c)));
     // Direct delivery: the object is called on the writing thread and asks for an update.
     direct.push_back(std::make_unique<BoundObject>());
-    f.server->registerObserver(direct.back().get(), TServerValues::buildUniqueKey(kFader, 1, quint32(c)), nullptr,
-                               true);
+    f.server->registerObserver(direct.back().get(), TServerValues::buildUniqueKey(Elem::kInputFader, 1, quint32(c)),
+                               nullptr, true);
   }
   QList<long> values;
   for (int c = 0; c < kThreads * kChannelsEach; ++c)
-    values.append((f.server->getIndParam(kFader, 0, c) + 17 + c) % (max + 1));
+    values.append((f.server->getIndParam(Elem::kInputFader, 0, c) + 17 + c) % (max + 1));
 
   std::vector<std::thread> writers;
   for (int t = 0; t < kThreads; ++t) {
@@ -68,8 +67,8 @@ TEST(Delivery, BurstsFromSeveralThreads)
       for (int repeat = 0; repeat < 50; ++repeat)
         for (int i = 0; i < kChannelsEach; ++i) {
           const int c = t * kChannelsEach + i;
-          f.server->setIndParam(kFader, 0, c, values.at(c), TServerValues::dirtyAllFlags(), kPostToDevice);
-          f.server->setIndParamAndDirty(kFader, 1, c, f.server->getIndParam(kFader, 1, c) ^ 1,
+          f.server->setIndParam(Elem::kInputFader, 0, c, values.at(c), TServerValues::dirtyAllFlags(), kPostToDevice);
+          f.server->setIndParamAndDirty(Elem::kInputFader, 1, c, f.server->getIndParam(Elem::kInputFader, 1, c) ^ 1,
                                         TServerValues::dirtyAllFlags());
         }
     });
@@ -109,9 +108,9 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
 {
   ServerFixture f;
   auto bound = std::make_unique<BoundObject>();
-  f.server->registerObserver(bound.get(), TServerValues::buildUniqueKey(kFader, 0, 9), nullptr, true);
+  f.server->registerObserver(bound.get(), TServerValues::buildUniqueKey(Elem::kInputFader, 0, 9), nullptr, true);
   std::thread writer([&] {
-    f.server->setIndParamAndDirty(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1,
+    f.server->setIndParamAndDirty(Elem::kInputFader, 0, 9, f.server->getIndParam(Elem::kInputFader, 0, 9) + 1,
                                   TServerValues::dirtyAllFlags());
   });
   writer.join();
@@ -122,20 +121,20 @@ TEST(Delivery, ObjectDestroyedWithAnUpdateQueuedIsNotCalled)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(life->pending.loadAcquire(), 0);
   // Later changes of the key reach nobody.
-  f.server->setIndParam(kFader, 0, 9, f.server->getIndParam(kFader, 0, 9) + 1, TServerValues::dirtyAllFlags(),
-                        kPostNone);
-  EXPECT_EQ(f.server->findObserver(TServerValues::buildUniqueKey(kFader, 0, 9))->attachedCount(), 0);
+  f.server->setIndParam(Elem::kInputFader, 0, 9, f.server->getIndParam(Elem::kInputFader, 0, 9) + 1,
+                        TServerValues::dirtyAllFlags(), kPostNone);
+  EXPECT_EQ(f.server->findObserver(TServerValues::buildUniqueKey(Elem::kInputFader, 0, 9))->attachedCount(), 0);
 }
 
 TEST(Delivery, SuspendedAlertsAreDroppedAndTheWriteIsAlertedAfterTheResume)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 11));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(Elem::kInputFader, 0, 11));
   f.server->suspendNotifications();
   EXPECT_TRUE(f.server->blocked());
-  f.server->setIndParam(kFader, 0, 11, f.server->getIndParam(kFader, 0, 11) + 1, TServerValues::dirtyAllFlags(),
-                        kPostToDevice);
+  f.server->setIndParam(Elem::kInputFader, 0, 11, f.server->getIndParam(Elem::kInputFader, 0, 11) + 1,
+                        TServerValues::dirtyAllFlags(), kPostToDevice);
   // A scan still sends; nobody is told while suspended.
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 1);
@@ -149,14 +148,14 @@ TEST(Delivery, ProhibitedNotificationsTellNobody)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 12));
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(Elem::kInputFader, 0, 12));
   // As a writer that prohibits them does it: under the server lock, so that the task's own scan of
   // the dirty bits (which tells the observers later) cannot come in between. Unprohibited, the write
   // on the GUI thread would tell the bound object at once.
   underServerLock(*f.server, [&] {
     f.server->prohibitNotifications();
-    f.server->setIndParam(kFader, 0, 12, f.server->getIndParam(kFader, 0, 12) + 1, TServerValues::dirtyAllFlags(),
-                          kPostToDevice);
+    f.server->setIndParam(Elem::kInputFader, 0, 12, f.server->getIndParam(Elem::kInputFader, 0, 12) + 1,
+                          TServerValues::dirtyAllFlags(), kPostToDevice);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(bound.onGui.load(), 0);
     EXPECT_EQ(bound.offGui.load(), 0);

@@ -1,6 +1,7 @@
 // Parameter access: writes and what they mark, values from the device, ranges and defaults, the
 // alternative defaults, channel maps and the console's channel selection.
 #include "ServerFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include "KernelLayer/presets/DynamicsPresets.h"
 #include "memAPI2/library/CLibraryBase.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr unsigned long kFader = 27;
 
 // A value of the parameter other than the stored one, inside its range.
 long otherValue(TMemAPI& server, unsigned long element, unsigned long param, int channel, long step = 1)
@@ -71,18 +70,21 @@ TEST(ParamAccess, TheEffectUnitsUtilityFollowsTheSamplingRate)
 TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 {
   ServerFixture f;
-  const long value = otherValue(*f.server, kFader, 0, 3, 10);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
+  const long value = otherValue(*f.server, Elem::kInputFader, 0, 3, 10);
+  EXPECT_EQ(f.server->setIndParam(int(Elem::kInputFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice),
+            0);
   EXPECT_TRUE(f.waitForMessages(1));
   EXPECT_TRUE(f.server->documentDirty());
   // The same value again, and through a negative channel that folds to the same one.
   f.server->setDocumentDirty(false);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, -3, value, TServerValues::dirtyAllFlags(), kPostToDevice), 0);
+  EXPECT_EQ(f.server->setIndParam(int(Elem::kInputFader), 0, 3, value, TServerValues::dirtyAllFlags(), kPostToDevice),
+            0);
+  EXPECT_EQ(f.server->setIndParam(int(Elem::kInputFader), 0, -3, value, TServerValues::dirtyAllFlags(), kPostToDevice),
+            0);
   EXPECT_TRUE(f.settle());
   ASSERT_EQ(f.transport->count(), 1);
   EXPECT_FALSE(f.server->documentDirty());
-  EXPECT_EQ(f.server->getIndParamDirty(kFader, 0, 3, TServerValues::karvFlags(), 0), 0);
+  EXPECT_EQ(f.server->getIndParamDirty(Elem::kInputFader, 0, 3, TServerValues::karvFlags(), 0), 0);
   const QByteArray sent = f.transport->messages().first();
   EXPECT_EQ(quint8(sent.at(8)), 3);  // channel
   EXPECT_EQ((quint8(sent.at(11)) << 7) | quint8(sent.at(12)), value);
@@ -91,7 +93,7 @@ TEST(ParamAccess, WriteIsSentOnceAndAWriteThatChangesNothingSendsNothing)
 TEST(ParamAccess, WriteWithoutPostActionIsNotSent)
 {
   ServerFixture f;
-  EXPECT_EQ(f.server->setIndParam(int(kFader), 0, 1, otherValue(*f.server, kFader, 0, 1),
+  EXPECT_EQ(f.server->setIndParam(int(Elem::kInputFader), 0, 1, otherValue(*f.server, Elem::kInputFader, 0, 1),
                                   TServerValues::dirtyAllFlags(), kPostNone),
             0);
   EXPECT_TRUE(f.settle());
@@ -102,10 +104,10 @@ TEST(ParamAccess, DeviceValueIsStoredAndDeliveredButNeverEchoed)
 {
   ServerFixture f;
   BoundObject bound;
-  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(kFader, 0, 2));
-  const long value = otherValue(*f.server, kFader, 0, 2, 7);
-  EXPECT_EQ(f.server->setIndParamAndDirty(kFader, 0, 2, value, TServerValues::dirtyAllFlags()), 0);
-  EXPECT_EQ(f.server->getIndParam(kFader, 0, 2), value);
+  f.server->registerObserver(&bound, TServerValues::buildUniqueKey(Elem::kInputFader, 0, 2));
+  const long value = otherValue(*f.server, Elem::kInputFader, 0, 2, 7);
+  EXPECT_EQ(f.server->setIndParamAndDirty(Elem::kInputFader, 0, 2, value, TServerValues::dirtyAllFlags()), 0);
+  EXPECT_EQ(f.server->getIndParam(Elem::kInputFader, 0, 2), value);
   EXPECT_TRUE(pumpUntil([&] { return bound.onGui.load() > 0; }));
   EXPECT_TRUE(f.settle());
   EXPECT_EQ(f.transport->count(), 0);
@@ -270,10 +272,10 @@ TEST(ParamAccess, ValueTablesAnswerThroughTheDeviceNeutralServer)
   EXPECT_EQ(view.getDisplayStringForValue(0, 1, viaView, picture, 10, 0),
             f.server->getDisplayStringForValue(0, 1, direct, picture, 10, 0));
   EXPECT_EQ(viaView, direct);
-  EXPECT_EQ(view.FaderConvertLinearToNonLinear(short(kFader), 0, 512),
-            f.server->FaderConvertLinearToNonLinear(short(kFader), 0, 512));
-  EXPECT_EQ(view.FaderConvertNonLinearToLinear(short(kFader), 0, 823),
-            f.server->FaderConvertNonLinearToLinear(short(kFader), 0, 823));
+  EXPECT_EQ(view.FaderConvertLinearToNonLinear(short(Elem::kInputFader), 0, 512),
+            f.server->FaderConvertLinearToNonLinear(short(Elem::kInputFader), 0, 512));
+  EXPECT_EQ(view.FaderConvertNonLinearToLinear(short(Elem::kInputFader), 0, 823),
+            f.server->FaderConvertNonLinearToLinear(short(Elem::kInputFader), 0, 823));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/threads/TMutex.h"
+#include "support/ByteList.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -117,14 +118,6 @@ public:
   std::atomic<int> onGui{0};
   std::atomic<int> offGui{0};
 };
-
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-  QByteArray out;
-  for (int v : values)
-    out.append(char(v));
-  return out;
-}
 
 // Wakes the server's task and lets it finish a whole scan after everything so far; delivers nothing
 // here. Two rounds: the second begins after the first has ended, so it scans after everything so far.

@@ -2,6 +2,7 @@
 // reset gives, the current-data images of the synchronised libraries, its effect unit holding a
 // factory program whole; and a new effect type written by the editor brings the type's starting
 // words, every one inside the type's ranges.
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "ServerFixtures.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kEffect = 87;
-constexpr int kFirstWord = 16;
-constexpr int kType = 49;
 constexpr int kTempo = 50;
 constexpr int kWireChannels = 128;
 
@@ -84,58 +82,61 @@ TEST(SimulatorPowerOn, CurrentDataImagesAreTheModels)
 TEST(SimulatorPowerOn, TheEffectUnitHoldsAFactoryProgramWhole)
 {
   TovraSimulator device(0);
-  const int type = device.value({1, kEffect, kType, 0});
+  const int type = device.value({1, FxElem::kEffect, FxPrm::kType, 0});
   ASSERT_GE(type, 0);
   ASSERT_LT(type, kFxNumDefaultRecords);
   const auto& record = EffParamDefaultData[type];
   QByteArray title, held;
   for (int i = 0; i < 16; ++i) {
     title.append(char(record[i]));
-    held.append(char(device.value({1, kEffect, quint8(i), 0})));
+    held.append(char(device.value({1, FxElem::kEffect, quint8(i), 0})));
   }
   EXPECT_EQ(held, title);
   EXPECT_FALSE(title.trimmed().isEmpty());
   for (int w = 0; w < kFxNumWords; ++w)
-    EXPECT_EQ(device.value({1, kEffect, quint8(kFirstWord + w), 0}), (record[20 + 2 * w] << 8) | record[21 + 2 * w])
+    EXPECT_EQ(device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 0}),
+              (record[20 + 2 * w] << 8) | record[21 + 2 * w])
         << w;
-  EXPECT_EQ(device.value({1, kEffect, 48, 0}), record[84]) << "the mix";
+  EXPECT_EQ(device.value({1, FxElem::kEffect, 48, 0}), record[84]) << "the mix";
 }
 
 TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
 {
   TovraSimulator device(0);
   for (int type = kFxNumTypes - 1; type >= 0; --type) {
-    const int held = device.value({1, kEffect, kType, 0});
-    device.handle(device.changeMessage({1, kEffect, kType, 0}, type));
+    const int held = device.value({1, FxElem::kEffect, FxPrm::kType, 0});
+    device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kType, 0}, type));
     // The surround types run in no unit of this device: refused, the unit keeps the type it held.
     if ((type >= 43 && type <= 48) || type == 50 || type == 51) {
-      ASSERT_EQ(device.value({1, kEffect, kType, 0}), held) << type;
+      ASSERT_EQ(device.value({1, FxElem::kEffect, FxPrm::kType, 0}), held) << type;
       continue;
     }
-    ASSERT_EQ(device.value({1, kEffect, kType, 0}), type);
+    ASSERT_EQ(device.value({1, FxElem::kEffect, FxPrm::kType, 0}), type);
     quint16 words[kFxNumWords] = {};
     ASSERT_TRUE(FxTypeStart::words(type, words));
     for (int o = 0; o < fx_type[type].prmCount; ++o) {
       // The device holds the value a word stands for (a value below 0 as itself).
-      const qint32 v = device.value({1, kEffect, quint8(kFirstWord + o), 0});
+      const qint32 v = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + o), 0});
       EXPECT_EQ(v, FxTables::wordValue(type, o, words[o])) << type << " " << o;
       const quint16 e = FxTables::entry(type, o);
       if (e >= kFxNumPrmCtl || FxTables::isSecondWord(type, o))
         continue;
       const FX_PRMCTL& r = fx_prmCtl[e];
       const qint32 whole =
-          r.max >= kFxTwoWordMax ? fxTwoWordValue(r, v, device.value({1, kEffect, quint8(kFirstWord + o + 1), 0})) : v;
+          r.max >= kFxTwoWordMax
+              ? fxTwoWordValue(r, v, device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + o + 1), 0}))
+              : v;
       EXPECT_GE(whole, r.min) << type << " " << o;
       EXPECT_LE(whole, r.max) << "type " << type << " word " << o << " (" << r.name << ")";
     }
     if (fx_type[type].tempoIndex != 255) {
-      EXPECT_GE(device.value({1, kEffect, kTempo, 0}), FxTypeStart::kMinTempo) << type;
+      EXPECT_GE(device.value({1, FxElem::kEffect, kTempo, 0}), FxTypeStart::kMinTempo) << type;
     }
   }
   // The same type again changes nothing.
-  device.handle(device.changeMessage({1, kEffect, kFirstWord, 0}, 3));
-  device.handle(device.changeMessage({1, kEffect, kType, 0}, 0));
-  EXPECT_EQ(device.value({1, kEffect, kFirstWord, 0}), 3);
+  device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kFirstWord, 0}, 3));
+  device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kType, 0}, 0));
+  EXPECT_EQ(device.value({1, FxElem::kEffect, FxPrm::kFirstWord, 0}), 3);
 }
 
 // A new type made at the device (a test's change, the host's preset) names every value it changed,
@@ -147,23 +148,24 @@ TEST(SimulatorPowerOn, ATypeChangedAtTheDeviceNamesEveryValueItChanged)
   constexpr int kTapeDeck = 85;
   qint32 before[kFxNumWords] = {};
   for (int w = 0; w < kFxNumWords; ++w)
-    before[w] = device.value({1, kEffect, quint8(kFirstWord + w), 1});
-  const QList<TovraSimulator::Address> changed = device.changeAtDevice({1, kEffect, kType, 1}, kTapeDeck);
+    before[w] = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 1});
+  const QList<TovraSimulator::Address> changed =
+      device.changeAtDevice({1, FxElem::kEffect, FxPrm::kType, 1}, kTapeDeck);
   ASSERT_FALSE(changed.isEmpty());
-  EXPECT_EQ(changed.first().value, kType);
+  EXPECT_EQ(changed.first().value, FxPrm::kType);
   quint16 words[kFxNumWords] = {};
   ASSERT_TRUE(FxTypeStart::words(kTapeDeck, words));
   for (int w = 0; w < kFxNumWords; ++w) {
-    const TovraSimulator::Address a{1, kEffect, quint8(kFirstWord + w), 1};
+    const TovraSimulator::Address a{1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 1};
     EXPECT_EQ(device.value(a), words[w]) << w;
     bool named = false;
     for (const TovraSimulator::Address& c : changed)
-      named = named || (c.value == a.value && c.channel == 1 && c.element == kEffect);
+      named = named || (c.value == a.value && c.channel == 1 && c.element == FxElem::kEffect);
     EXPECT_EQ(named, before[w] != words[w]) << "word " << w << ": " << before[w] << " to " << words[w];
   }
-  const QList<TovraSimulator::Address> again = device.changeAtDevice({1, kEffect, kType, 1}, kTapeDeck);
+  const QList<TovraSimulator::Address> again = device.changeAtDevice({1, FxElem::kEffect, FxPrm::kType, 1}, kTapeDeck);
   ASSERT_EQ(again.size(), 1);
-  EXPECT_EQ(again.first().value, kType);
+  EXPECT_EQ(again.first().value, FxPrm::kType);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // held before, whether the editor wrote the type or it changed at the device; a type that cannot
 // run in the unit is refused, and the unit keeps its type and its words. The host's presets say
 // which of them the device refuses.
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorPresets.h"
 #include "TovraSimulator.h"
@@ -13,17 +14,13 @@
 
 namespace {
 
-constexpr quint16 kEffect = 87;
-constexpr quint8 kFirstWord = 16;
-constexpr quint8 kType = 49;
-
 using Words = std::array<qint32, kFxNumWords>;
 
 Words held(const TovraSimulator& device, quint8 unit)
 {
   Words w{};
   for (int i = 0; i < kFxNumWords; ++i)
-    w[i] = device.value({1, kEffect, quint8(kFirstWord + i), unit});
+    w[i] = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + i), unit});
   return w;
 }
 
@@ -68,7 +65,7 @@ TEST(SimulatorTypeChange, TheUnitHoldsTheNewTypesOwnWordsOrRefusesTheType)
       SCOPED_TRACE(testing::Message() << c.what
                                       << (fromEditor ? ", written by the editor" : ", changed at the device"));
       TovraSimulator device(0);
-      const TovraSimulator::Address type{1, kEffect, kType, c.unit};
+      const TovraSimulator::Address type{1, FxElem::kEffect, FxPrm::kType, c.unit};
       ASSERT_FALSE(device.changeAtDevice(type, c.before).isEmpty());
       ASSERT_EQ(device.value(type), c.before);
       if (!c.installed) {

@@ -2,6 +2,7 @@
 // it and never lost, and an observer that writes while its element is being delivered gets its own
 // delivery without disturbing the one under way.
 #include "ServerFixtures.h"
+#include "memAPI2/MemElementNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int kFader = 27;
 
 struct SentValue {
   int param;
@@ -54,14 +53,15 @@ TEST(Task, AlertsWhileAScanIsDueAreNotLost)
   MemAPITask* task = f.server->memApiTaskObject();
   ASSERT_NE(task, nullptr);
   constexpr int kChannels = 8;
-  const long max = f.server->getIndParamMax(kFader, 0, 0);
+  const long max = f.server->getIndParamMax(Elem::kInputFader, 0, 0);
   QMap<int, long> last;
   f.server->suspendNotifications();
   for (int i = 0; i < 400; ++i) {
     const int c = i % kChannels;
-    const long now = f.server->getIndParam(kFader, 0, c);
-    f.server->setIndParam(kFader, 0, c, now >= max ? 0 : now + 1, TServerValues::dirtyAllFlags(), kPostToDevice);
-    last[c] = f.server->getIndParam(kFader, 0, c);
+    const long now = f.server->getIndParam(Elem::kInputFader, 0, c);
+    f.server->setIndParam(Elem::kInputFader, 0, c, now >= max ? 0 : now + 1, TServerValues::dirtyAllFlags(),
+                          kPostToDevice);
+    last[c] = f.server->getIndParam(Elem::kInputFader, 0, c);
     task->alert();
   }
   auto lastSent = [&] {
@@ -92,21 +92,23 @@ TEST(Task, ObserverWritingDuringItsElementsDelivery)
   ServerFixture f;
   ASSERT_TRUE(f.settle());
   auto next = [&](int param, int channel) {
-    const long now = f.server->getIndParam(kFader, param, channel);
-    return now >= f.server->getIndParamMax(kFader, param, channel) ? 0 : now + 1;
+    const long now = f.server->getIndParam(Elem::kInputFader, param, channel);
+    return now >= f.server->getIndParamMax(Elem::kInputFader, param, channel) ? 0 : now + 1;
   };
   WritingObject writer;
-  f.server->registerObserver(&writer, TServerValues::buildUniqueKey(kFader, 0, 1));
+  f.server->registerObserver(&writer, TServerValues::buildUniqueKey(Elem::kInputFader, 0, 1));
   const long nested = next(1, 1);
-  writer.action = [&] { f.server->setIndParam(kFader, 1, 1, nested, TServerValues::dirtyAllFlags(), kPostToDevice); };
+  writer.action = [&] {
+    f.server->setIndParam(Elem::kInputFader, 1, 1, nested, TServerValues::dirtyAllFlags(), kPostToDevice);
+  };
   // Two changes left for the next delivery of the element, then a third written on this thread.
   f.server->suspendNotifications();
-  f.server->setIndParam(kFader, 0, 1, next(0, 1), TServerValues::dirtyAllFlags(), kPostToDevice);
-  f.server->setIndParam(kFader, 0, 2, next(0, 2), TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(Elem::kInputFader, 0, 1, next(0, 1), TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(Elem::kInputFader, 0, 2, next(0, 2), TServerValues::dirtyAllFlags(), kPostToDevice);
   f.server->resumeNotifications();
   // Normally the element's delivery on this thread finds all three and alerts the observer in
   // the middle of it; whichever way the alert comes, the outcome below is the same.
-  f.server->setIndParam(kFader, 0, 3, next(0, 3), TServerValues::dirtyAllFlags(), kPostToDevice);
+  f.server->setIndParam(Elem::kInputFader, 0, 3, next(0, 3), TServerValues::dirtyAllFlags(), kPostToDevice);
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(writer.action);
@@ -116,13 +118,13 @@ TEST(Task, ObserverWritingDuringItsElementsDelivery)
   for (const SentValue& v : decode(f.transport->messages()))
     sent[{v.param, v.channel}].append(v.value);
   const QMap<QPair<int, int>, QList<long>> expected{
-      {{0, 1}, {f.server->getIndParam(kFader, 0, 1)}},
-      {{0, 2}, {f.server->getIndParam(kFader, 0, 2)}},
-      {{0, 3}, {f.server->getIndParam(kFader, 0, 3)}},
+      {{0, 1}, {f.server->getIndParam(Elem::kInputFader, 0, 1)}},
+      {{0, 2}, {f.server->getIndParam(Elem::kInputFader, 0, 2)}},
+      {{0, 3}, {f.server->getIndParam(Elem::kInputFader, 0, 3)}},
       {{1, 1}, {nested}},
   };
   EXPECT_EQ(sent, expected);
-  f.server->unregisterObserver(&writer, TServerValues::buildUniqueKey(kFader, 0, 1));
+  f.server->unregisterObserver(&writer, TServerValues::buildUniqueKey(Elem::kInputFader, 0, 1));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@ namespace {
 constexpr quint32 kScenePanMode = 16;
 constexpr quint32 kScenePanLink = 17;
 constexpr quint32 kSurroundMode = 19;
-constexpr quint32 kSetupRemote = 150;
 constexpr quint32 kLCD = 256;
 constexpr quint32 kLCDPage = 257;
 constexpr quint32 kCursor = 258;
@@ -16,10 +15,6 @@ constexpr quint32 kEffLink = 10;
 constexpr quint32 kLayer = 23;
 constexpr quint32 kSelCh = 24;
 constexpr quint32 kSelStereo = 33;
-constexpr quint32 kOscSetting = 281;
-constexpr quint32 kMonitor = 276;
-constexpr quint32 kCrDim = 13;
-constexpr quint32 kDimmBack = 330;
 
 class DisplayKeys : public SetupModel {};
 
@@ -39,7 +34,7 @@ TEST_F(DisplayKeys, RemoteLayerOwnsTheDisplay)
   for (const Case& c : cases) {
     root->PowerOnReset();
     put(kKeySelect, 0, kLayer, c.layer);
-    put(kSetupRemote, 0, 0, c.target);
+    put(Elem::kSetupRemote, 0, 0, c.target);
     const qint16 expected = c.accepted ? kMemNoError : kMemSameParam;
     EXPECT_EQ(write(kLCD, 0, 0, 2), expected) << "layer " << c.layer << " target " << c.target;
     EXPECT_EQ(write(kLCDPage, 5, 0, 9), expected) << "layer " << c.layer << " target " << c.target;
@@ -125,11 +120,11 @@ TEST_F(DisplayKeys, LayerAndSelectedChannel)
 
 TEST_F(DisplayKeys, OscillatorCountsAsADimReason)
 {
-  EXPECT_EQ(write(kOscSetting, 0, 0, 1), kMemNoError);
-  EXPECT_EQ(get(kDimmBack, 0, 0), 1);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 1);
-  EXPECT_EQ(write(kOscSetting, 0, 0, 0), kMemNoError);
-  EXPECT_EQ(get(kDimmBack, 0, 0), 0);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 0);
-  EXPECT_EQ(write(kOscSetting, 0, 2, 5), kMemNoError);  // the level has no rule
+  EXPECT_EQ(write(Elem::kBackupOscSetting, 0, 0, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupDimmBack, 0, 0), 1);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 1);
+  EXPECT_EQ(write(Elem::kBackupOscSetting, 0, 0, 0), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupDimmBack, 0, 0), 0);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 0);
+  EXPECT_EQ(write(Elem::kBackupOscSetting, 0, 2, 5), kMemNoError);  // the level has no rule
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr quint32 kMachineControl = 140;
-constexpr quint32 kTimeReference = 210;
 constexpr quint32 kFrames = 4;
 constexpr quint32 kIn = 32;
 constexpr quint32 kOut = 36;
@@ -23,17 +21,17 @@ protected:
   static void** elems() { return reinterpret_cast<void**>(elements()); }
   static void putTime(quint32 first, qint32 h, qint32 m, qint32 s, qint32 f)
   {
-    put(kMachineControl, 0, first, h);
-    put(kMachineControl, 0, first + 1, m);
-    put(kMachineControl, 0, first + 2, s);
-    put(kMachineControl, 0, first + 3, f);
+    put(Elem::kSetupMachineControl, 0, first, h);
+    put(Elem::kSetupMachineControl, 0, first + 1, m);
+    put(Elem::kSetupMachineControl, 0, first + 2, s);
+    put(Elem::kSetupMachineControl, 0, first + 3, f);
   }
   static std::string time(quint32 first)
   {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d:%02d", get(kMachineControl, 0, first),
-                  get(kMachineControl, 0, first + 1), get(kMachineControl, 0, first + 2),
-                  get(kMachineControl, 0, first + 3));
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d:%02d", get(Elem::kSetupMachineControl, 0, first),
+                  get(Elem::kSetupMachineControl, 0, first + 1), get(Elem::kSetupMachineControl, 0, first + 2),
+                  get(Elem::kSetupMachineControl, 0, first + 3));
     return buffer;
   }
 };
@@ -44,7 +42,7 @@ TEST_F(MachineTime, FrameSizes)
 {
   const qint32 sizes[6] = {20, 20, 20, 20, 24, 25};
   for (quint32 rate = 0; rate < 6; ++rate) {
-    put(kTimeReference, 0, kFrames, qint32(rate));
+    put(Elem::kSetupTimeReference, 0, kFrames, qint32(rate));
     EXPECT_EQ(get_fsize(elems()), sizes[rate]) << rate;
   }
 }
@@ -62,7 +60,7 @@ TEST_F(MachineTime, Conversions)
       {4, 10, 0, 30, 24, 36030 * 600 + 24 * 24},
   };
   for (const Case& c : cases) {
-    put(kTimeReference, 0, kFrames, c.rate);
+    put(Elem::kSetupTimeReference, 0, kFrames, c.rate);
     EXPECT_EQ(lcl_change_back_time_into_long(elems(), packed(c.h, c.m, c.s, c.f)), c.units);
     qint32 h, m, s, f;
     lcl_time_resolut(elems(), c.units, &h, &m, &s, &f);
@@ -74,12 +72,12 @@ TEST_F(MachineTime, Conversions)
 
 TEST_F(MachineTime, OutTimeOfZeroBecomesOneFrameAndPushesTheInTime)
 {
-  put(kTimeReference, 0, kFrames, 4);  // 25 frames per second, 24 units a frame
+  put(Elem::kSetupTimeReference, 0, kFrames, 4);  // 25 frames per second, 24 units a frame
   putTime(kIn, 0, 0, 1, 0);
   lcl_compset_inouttime(elems(), 0, packed(0, 0, 0, 0));
   EXPECT_EQ(time(kOut), "00:00:00:01");
   EXPECT_EQ(time(kIn), "00:00:00:00");
-  EXPECT_TRUE(dirty(kMachineControl, 0, kIn + 3, 5));  // the fields are written with every set
+  EXPECT_TRUE(dirty(Elem::kSetupMachineControl, 0, kIn + 3, 5));  // the fields are written with every set
 
   putTime(kIn, 0, 0, 0, 0);
   lcl_compset_inouttime(elems(), 0, packed(0, 0, 2, 0));
@@ -89,7 +87,7 @@ TEST_F(MachineTime, OutTimeOfZeroBecomesOneFrameAndPushesTheInTime)
 
 TEST_F(MachineTime, InTimeStaysBeforeTheEndOfTheDayAndPushesTheOutTime)
 {
-  put(kTimeReference, 0, kFrames, 4);
+  put(Elem::kSetupTimeReference, 0, kFrames, 4);
   putTime(kOut, 1, 0, 0, 0);
   lcl_compset_inouttime(elems(), 1, packed(23, 59, 59, 24));
   EXPECT_EQ(time(kIn), "23:59:59:23");
@@ -103,10 +101,10 @@ TEST_F(MachineTime, InTimeStaysBeforeTheEndOfTheDayAndPushesTheOutTime)
 
 TEST_F(MachineTime, FieldHandlersSetTheTimeAndRefuseTheWrite)
 {
-  put(kTimeReference, 0, kFrames, 0);
+  put(Elem::kSetupTimeReference, 0, kFrames, 0);
   putTime(kIn, 0, 0, 0, 0);
   putTime(kOut, 0, 0, 10, 0);
-  quint32 element = kMachineControl, channel = 0, param = kIn + 2;
+  quint32 element = Elem::kSetupMachineControl, channel = 0, param = kIn + 2;
   qint32 value = 20;
   ElementParams write = {&element, &channel, &param, &value};
   EXPECT_EQ(MachineInTimeProc(elems(), &write, kDirtyAllFlags), 0);

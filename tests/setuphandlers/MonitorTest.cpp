@@ -7,12 +7,8 @@ namespace {
 
 constexpr quint32 kAUXPair = 51;
 constexpr quint32 kToHostSerial = 204;
-constexpr quint32 kMonitor = 276;
-constexpr quint32 kOscSetting = 281;
-constexpr quint32 kD2TrIn = 290;
 constexpr quint32 kTrimParam = 327;
 constexpr quint32 kTrimLevel = 328;
-constexpr quint32 kDimmBack = 330;
 
 enum : quint32 {
   kStdStOut = 0,
@@ -20,10 +16,8 @@ enum : quint32 {
   kStdAUX11 = 2,
   kStdAUX12 = 3,
   kCrMoni = 8,
-  kCrDim = 13,
   kTalkBack = 17,
   kSlate = 18,
-  kSurrLevel = 19,
   kFlip1 = 22,
 };
 
@@ -31,16 +25,17 @@ class Monitor : public SetupModel {
 protected:
   static void sources(qint32 st, qint32 aux11, qint32 aux12)
   {
-    put(kMonitor, 0, kStdStOut, st);
-    put(kMonitor, 0, kStdAUX11, aux11);
-    put(kMonitor, 0, kStdAUX12, aux12);
+    put(Elem::kBackupMonitor, 0, kStdStOut, st);
+    put(Elem::kBackupMonitor, 0, kStdAUX11, aux11);
+    put(Elem::kBackupMonitor, 0, kStdAUX12, aux12);
   }
   static std::string sources()
   {
-    return std::to_string(get(kMonitor, 0, kStdStOut)) + std::to_string(get(kMonitor, 0, kStdAUX11)) +
-           std::to_string(get(kMonitor, 0, kStdAUX12));
+    return std::to_string(get(Elem::kBackupMonitor, 0, kStdStOut)) +
+           std::to_string(get(Elem::kBackupMonitor, 0, kStdAUX11)) +
+           std::to_string(get(Elem::kBackupMonitor, 0, kStdAUX12));
   }
-  static qint32 dimm() { return get(kDimmBack, 0, 0); }
+  static qint32 dimm() { return get(Elem::kBackupDimmBack, 0, 0); }
 };
 
 // With the parked studio sources (24-26) and the second digital 2-track input present.
@@ -52,7 +47,7 @@ protected:
     const quint32 params[2][3] = {{kStdStOut, kStdAUX11, kStdAUX12}, {24, 25, 26}};
     std::string s;
     for (quint32 p : params[parked ? 1 : 0])
-      s += std::to_string(get(kMonitor, 0, p));
+      s += std::to_string(get(Elem::kBackupMonitor, 0, p));
     return s;
   }
 };
@@ -64,30 +59,30 @@ protected:
 TEST_F(Monitor, CrSourceClearsTheStudioSourcesWithoutParking)
 {
   sources(1, 0, 1);
-  EXPECT_EQ(write(kMonitor, 0, kStdCr, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdCr, 1), kMemNoError);
   EXPECT_EQ(sources(), "000");
-  EXPECT_EQ(get(kMonitor, 0, 24), 0);
-  EXPECT_EQ(write(kMonitor, 0, kStdAUX11, 1), kMemNoError);
-  EXPECT_EQ(get(kMonitor, 0, kStdCr), 0);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, 24), 0);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdAUX11, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, kStdCr), 0);
   EXPECT_EQ(sources(), "010");
 
   sources(1, 1, 0);
-  put(kMonitor, 0, kStdCr, 1);
-  EXPECT_EQ(write(kMonitor, 0, kStdCr, 0), kMemNoError);
+  put(Elem::kBackupMonitor, 0, kStdCr, 1);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdCr, 0), kMemNoError);
   EXPECT_EQ(sources(), "000");
 }
 
 TEST_F(Monitor, PairedAUXSendsSelectTogether)
 {
   put(kAUXPair, 6, 0, 1);
-  EXPECT_EQ(write(kMonitor, 0, kStdAUX11, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdAUX11, 1), kMemNoError);
   EXPECT_EQ(sources(), "011");
-  EXPECT_EQ(write(kMonitor, 0, kStdAUX12, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdAUX12, 0), kMemNoError);
   EXPECT_EQ(sources(), "000");
   put(kAUXPair, 6, 0, 0);
-  EXPECT_EQ(write(kMonitor, 0, kStdAUX12, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdAUX12, 1), kMemNoError);
   EXPECT_EQ(sources(), "001");
-  EXPECT_EQ(write(kMonitor, 0, kStdStOut, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kStdStOut, 1), kMemNoError);
   EXPECT_EQ(sources(), "101");
 }
 
@@ -104,38 +99,39 @@ TEST_F(Monitor, CrSourceNeedsALockedDigitalInput)
     };
   // clang-format on
   for (const Case& c : cases) {
-    put(kD2TrIn, 0, 0, c.status);
-    put(kMonitor, 0, kCrMoni, 0);
-    EXPECT_EQ(write(kMonitor, 0, kCrMoni, c.source), c.accepted ? kMemNoError : kMemSameParam)
+    put(Elem::kBackupD2TrIn, 0, 0, c.status);
+    put(Elem::kBackupMonitor, 0, kCrMoni, 0);
+    EXPECT_EQ(write(Elem::kBackupMonitor, 0, kCrMoni, c.source), c.accepted ? kMemNoError : kMemSameParam)
         << "status " << c.status << " source " << c.source;
   }
 }
 
 TEST_F(Monitor, TalkbackSlateAndOscillatorCountDimReasons)
 {
-  EXPECT_EQ(write(kMonitor, 0, kTalkBack, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kTalkBack, 1), kMemNoError);
   EXPECT_EQ(dimm(), 1);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 1);
-  EXPECT_EQ(write(kMonitor, 0, kCrDim, 0), kMemNoError);  // the dim stays on while talkback is on
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 1);
-  EXPECT_EQ(write(kMonitor, 0, kSlate, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 1);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, MonitorParam::kCrDim, 0),
+            kMemNoError);  // the dim stays on while talkback is on
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 1);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kSlate, 1), kMemNoError);
   EXPECT_EQ(dimm(), 2);
-  EXPECT_EQ(write(kMonitor, 0, kTalkBack, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kTalkBack, 0), kMemNoError);
   EXPECT_EQ(dimm(), 1);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 1);
-  EXPECT_EQ(write(kMonitor, 0, kSlate, 0), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 1);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kSlate, 0), kMemNoError);
   EXPECT_EQ(dimm(), 0);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 0);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 0);
 
   // The oscillator comes off the count only when talkback and slate leave room for it.
-  EXPECT_EQ(write(kOscSetting, 0, 0, 1), kMemNoError);
-  EXPECT_EQ(write(kMonitor, 0, kTalkBack, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupOscSetting, 0, 0, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kTalkBack, 1), kMemNoError);
   EXPECT_EQ(dimm(), 2);
-  EXPECT_EQ(write(kOscSetting, 0, 0, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupOscSetting, 0, 0, 0), kMemNoError);
   EXPECT_EQ(dimm(), 1);
-  EXPECT_EQ(write(kMonitor, 0, kTalkBack, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kTalkBack, 0), kMemNoError);
   EXPECT_EQ(dimm(), 0);
-  EXPECT_EQ(get(kMonitor, 0, kCrDim), 0);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), 0);
 }
 
 TEST_F(Monitor, CrDimSetsTheDimCount)
@@ -155,25 +151,25 @@ TEST_F(Monitor, CrDimSetsTheDimCount)
     };
   // clang-format on
   for (const Case& c : cases) {
-    put(kMonitor, 0, kTalkBack, c.talk);
-    put(kMonitor, 0, kSlate, c.slate);
-    put(kOscSetting, 0, 0, c.osc);
-    put(kDimmBack, 0, 0, c.countBefore);
-    put(kMonitor, 0, kCrDim, 1 - c.written);
-    EXPECT_EQ(write(kMonitor, 0, kCrDim, c.written), kMemNoError);
+    put(Elem::kBackupMonitor, 0, kTalkBack, c.talk);
+    put(Elem::kBackupMonitor, 0, kSlate, c.slate);
+    put(Elem::kBackupOscSetting, 0, 0, c.osc);
+    put(Elem::kBackupDimmBack, 0, 0, c.countBefore);
+    put(Elem::kBackupMonitor, 0, MonitorParam::kCrDim, 1 - c.written);
+    EXPECT_EQ(write(Elem::kBackupMonitor, 0, MonitorParam::kCrDim, c.written), kMemNoError);
     EXPECT_EQ(dimm(), c.countAfter) << c.talk << c.slate << c.osc << " count " << c.countBefore << " dim " << c.written;
-    EXPECT_EQ(get(kMonitor, 0, kCrDim), c.dimStored);
+    EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kCrDim), c.dimStored);
   }
 }
 
 TEST_F(Monitor, SurroundLevelNeedsSetTwo)
 {
-  EXPECT_EQ(write(kMonitor, 0, kSurrLevel, 90, kDirtyAllFlags & ~4u), kMemSameParam);
-  EXPECT_EQ(get(kMonitor, 0, kSurrLevel), 0);
-  EXPECT_EQ(write(kMonitor, 0, kSurrLevel, 90, kDirtyAllWOsmFlags), kMemNoError);
-  EXPECT_EQ(get(kMonitor, 0, kSurrLevel), 90);
-  EXPECT_EQ(write(kMonitor, 0, kSurrLevel, 91, 4), kMemNoError);
-  EXPECT_EQ(write(kMonitor, 0, kFlip1, 1, 0), kMemNoError);  // the 2-track flips pass
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 90, kDirtyAllFlags & ~4u), kMemSameParam);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel), 0);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 90, kDirtyAllWOsmFlags), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel), 90);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 91, 4), kMemNoError);
+  EXPECT_EQ(write(Elem::kBackupMonitor, 0, kFlip1, 1, 0), kMemNoError);  // the 2-track flips pass
 }
 
 TEST_F(Monitor, TrimResetFallsBackAtOnce)
@@ -196,27 +192,27 @@ TEST_F(Monitor, HostSerialSettingIsStored)
 
 TEST_F(MonitorParking, CrSourceParksTheStudioSources)
 {
-  put(kMonitor, 0, kStdStOut, 1);
-  put(kMonitor, 0, kStdAUX11, 0);
-  put(kMonitor, 0, kStdAUX12, 1);
-  el(kMonitor)->ResetAllParamDirty(kDirtyAllFlags);
-  EXPECT_EQ(set(kMonitor, 0, kStdCr, 1), kMemNoError);
+  put(Elem::kBackupMonitor, 0, kStdStOut, 1);
+  put(Elem::kBackupMonitor, 0, kStdAUX11, 0);
+  put(Elem::kBackupMonitor, 0, kStdAUX12, 1);
+  el(Elem::kBackupMonitor)->ResetAllParamDirty(kDirtyAllFlags);
+  EXPECT_EQ(set(Elem::kBackupMonitor, 0, kStdCr, 1), kMemNoError);
   EXPECT_EQ(values(false), "000");
   EXPECT_EQ(values(true), "101");
   for (quint32 p = 24; p <= 26; ++p)  // parked without a dirty set
-    EXPECT_EQ(el(kMonitor)->GetIndParamDirty(0, p, kDirtyAllFlags, 0), 0) << p;
-  EXPECT_TRUE(el(kMonitor)->GetIndParamDirty(0, kStdStOut, kDirtyAllFlags, 0));
+    EXPECT_EQ(el(Elem::kBackupMonitor)->GetIndParamDirty(0, p, kDirtyAllFlags, 0), 0) << p;
+  EXPECT_TRUE(el(Elem::kBackupMonitor)->GetIndParamDirty(0, kStdStOut, kDirtyAllFlags, 0));
 
-  EXPECT_EQ(set(kMonitor, 0, kStdAUX11, 1), kMemNoError);
-  EXPECT_EQ(get(kMonitor, 0, kStdCr), 0);
+  EXPECT_EQ(set(Elem::kBackupMonitor, 0, kStdAUX11, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kBackupMonitor, 0, kStdCr), 0);
   EXPECT_EQ(values(false), "111");
 
-  put(kMonitor, 0, kStdCr, 1);
-  put(kMonitor, 0, kStdStOut, 0);
-  put(kMonitor, 0, 24, 1);
-  put(kMonitor, 0, 25, 1);
-  put(kMonitor, 0, 26, 0);
-  EXPECT_EQ(set(kMonitor, 0, kStdCr, 0), kMemNoError);  // releasing the Cr source brings them back
+  put(Elem::kBackupMonitor, 0, kStdCr, 1);
+  put(Elem::kBackupMonitor, 0, kStdStOut, 0);
+  put(Elem::kBackupMonitor, 0, 24, 1);
+  put(Elem::kBackupMonitor, 0, 25, 1);
+  put(Elem::kBackupMonitor, 0, 26, 0);
+  EXPECT_EQ(set(Elem::kBackupMonitor, 0, kStdCr, 0), kMemNoError);  // releasing the Cr source brings them back
   EXPECT_EQ(values(false), "110");
 }
 
@@ -227,9 +223,9 @@ TEST_F(MonitorParking, SecondDigitalInputNeedsItsLock)
     bool accepted;
   } cases[] = {{1, false}, {2, false}, {3, true}, {7, true}};
   for (const Case& c : cases) {
-    put(kD2TrIn, 1, 0, c.status);
-    put(kD2TrIn, 0, 0, 0);
-    put(kMonitor, 0, kCrMoni, 0);
-    EXPECT_EQ(set(kMonitor, 0, kCrMoni, 2), c.accepted ? kMemNoError : kMemSameParam) << c.status;
+    put(Elem::kBackupD2TrIn, 1, 0, c.status);
+    put(Elem::kBackupD2TrIn, 0, 0, 0);
+    put(Elem::kBackupMonitor, 0, kCrMoni, 0);
+    EXPECT_EQ(set(Elem::kBackupMonitor, 0, kCrMoni, 2), c.accepted ? kMemNoError : kMemSameParam) << c.status;
   }
 }

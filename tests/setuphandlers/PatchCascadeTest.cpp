@@ -20,11 +20,9 @@ constexpr quint32 kBusCascade = 123;
 constexpr quint32 kAUXCascade = 124;
 constexpr quint32 kStereoCascade = 125;
 constexpr quint32 kSoloCascade = 126;
-constexpr quint32 kPreference = 128;
 constexpr quint32 kDIOParam = 162;
 constexpr quint32 kIntClock = 287;
 constexpr quint32 kWCIn = 288;
-constexpr quint32 kD2TrIn = 290;
 
 class Patches : public SetupModel {};
 
@@ -143,7 +141,7 @@ TEST_F(Patches, OneDirectOutPerDestination)
   // clang-format on
   for (const Case& c : cases) {
     root->PowerOnReset();
-    put(kPreference, 20, 0, c.preference ? 1 : 0);
+    put(Elem::kSetupPreference, 20, 0, c.preference ? 1 : 0);
     put(kDirectOut, 2, 0, 5);
     put(kRouting, 2, kRoutingDirect, 1);
     if (c.inputSevenHadOne) {
@@ -160,7 +158,7 @@ TEST_F(Patches, OneDirectOutPerDestination)
         << c.preference << c.recall << c.inputSevenHadOne;
   }
   // Giving up a direct out with the preference on clears its routing.
-  put(kPreference, 20, 0, 1);
+  put(Elem::kSetupPreference, 20, 0, 1);
   put(kRouting, 7, kRoutingDirect, 1);
   EXPECT_EQ(write(kDirectOut, 7, 0, 0), kMemNoError);
   EXPECT_EQ(get(kRouting, 7, kRoutingDirect), 0);
@@ -202,7 +200,7 @@ TEST_F(Patches, ExclusiveSourceReleasesTheDirectOut)
   // clang-format on
   for (const Case& c : cases) {
     root->PowerOnReset();
-    put(kPreference, 20, 0, 1);
+    put(Elem::kSetupPreference, 20, 0, 1);
     put(kDirectOut, 12, 0, c.destination);
     put(kRouting, 12, kRoutingDirect, 1);
     root->SetRecalling(1);  // these rules do not look at the recall state
@@ -223,7 +221,7 @@ TEST_F(Patches, WordClockSourceMustReportLock)
     // clang-format off
     } cases[] = {
         {4, kWCIn, 0, 0, false},     {4, kWCIn, 0, 1, true},       {2, kIntClock, 2, 3, true},
-        {3, kIntClock, 3, 2, false}, {6, kD2TrIn, 0, 1, true},     {6, kD2TrIn, 0, 6, false},
+        {3, kIntClock, 3, 2, false}, {6, Elem::kBackupD2TrIn, 0, 1, true},     {6, Elem::kBackupD2TrIn, 0, 6, false},
         {5, kWCIn, 0, 1, false},     {1, kIntClock, 1, 5, true},
     };
   // clang-format on

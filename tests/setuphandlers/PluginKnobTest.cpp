@@ -11,7 +11,6 @@ constexpr quint32 kTarget = 3;
 constexpr quint32 kBank = 4;
 constexpr quint32 kKnob1 = 5;
 constexpr quint32 kKnob5 = 9;
-constexpr quint32 kDIOSlot = 286;
 
 class PluginKnobs : public SetupModel {};
 
@@ -90,7 +89,7 @@ TEST_F(PluginKnobs, TargetFollowsTheCardInSlotZero)
     };
   // clang-format on
   for (const Case& c : cases) {
-    put(kDIOSlot, 0, 0, c.card);
+    put(Elem::kBackupDIOSlot, 0, 0, c.card);
     put(kPlugin, 0, kTarget, c.before);
     EXPECT_EQ(write(kPlugin, 0, kTarget, c.written), c.result) << "card " << c.card << " write " << c.written;
     EXPECT_EQ(get(kPlugin, 0, kTarget), c.after) << "card " << c.card << " write " << c.written;

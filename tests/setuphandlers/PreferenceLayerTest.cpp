@@ -5,10 +5,7 @@
 
 namespace {
 
-constexpr quint32 kPreference = 128;
 constexpr quint32 kRemoteFunc = 135;
-constexpr quint32 kMachineControl = 140;
-constexpr quint32 kLayer = 222;
 
 class Preferences : public SetupModel {
 protected:
@@ -17,7 +14,7 @@ protected:
   {
     std::string s;
     for (quint32 n = 23; n <= 30; ++n)
-      s += char('0' + get(kPreference, n, 0));
+      s += char('0' + get(Elem::kSetupPreference, n, 0));
     return s;
   }
 };
@@ -42,29 +39,29 @@ protected:
 TEST_F(Preferences, PasteEverythingAgainstTheParameterClasses)
 {
   ASSERT_EQ(pasteOptions(), "10000000");
-  EXPECT_EQ(write(kPreference, 26, 0, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupPreference, 26, 0, 1), kMemNoError);
   EXPECT_EQ(pasteOptions(), "00010000");
-  EXPECT_EQ(write(kPreference, 24, 0, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupPreference, 24, 0, 1), kMemNoError);
   EXPECT_EQ(pasteOptions(), "01010000");
-  EXPECT_EQ(write(kPreference, 24, 0, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupPreference, 24, 0, 0), kMemNoError);
   EXPECT_EQ(pasteOptions(), "00010000");  // 26 is still on
-  EXPECT_EQ(write(kPreference, 23, 0, 0), kMemSameParam);
-  EXPECT_EQ(write(kPreference, 26, 0, 0), kMemNoError);  // the last class off
+  EXPECT_EQ(write(Elem::kSetupPreference, 23, 0, 0), kMemSameParam);
+  EXPECT_EQ(write(Elem::kSetupPreference, 26, 0, 0), kMemNoError);  // the last class off
   EXPECT_EQ(pasteOptions(), "10000000");
 
-  put(kPreference, 27, 0, 1);
-  put(kPreference, 30, 0, 1);
-  put(kPreference, 23, 0, 0);
-  EXPECT_EQ(write(kPreference, 23, 0, 1), kMemNoError);
+  put(Elem::kSetupPreference, 27, 0, 1);
+  put(Elem::kSetupPreference, 30, 0, 1);
+  put(Elem::kSetupPreference, 23, 0, 0);
+  EXPECT_EQ(write(Elem::kSetupPreference, 23, 0, 1), kMemNoError);
   EXPECT_EQ(pasteOptions(), "10000000");
 }
 
 TEST_F(Preferences, PasteEverythingIsNotSwitchedOffDirectly)
 {
-  EXPECT_EQ(write(kPreference, 23, 0, 0), kMemSameParam);
+  EXPECT_EQ(write(Elem::kSetupPreference, 23, 0, 0), kMemSameParam);
   EXPECT_EQ(pasteOptions(), "10000000");
-  EXPECT_EQ(write(kPreference, 5, 0, 1), kMemNoError);  // preferences without a rule
-  EXPECT_EQ(write(kPreference, 5, 0, 0), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupPreference, 5, 0, 1), kMemNoError);  // preferences without a rule
+  EXPECT_EQ(write(Elem::kSetupPreference, 5, 0, 0), kMemNoError);
   EXPECT_EQ(pasteOptions(), "10000000");
 }
 
@@ -77,35 +74,35 @@ TEST_F(Layers, RefusedValues)
                {97, true},  {112, true}, {113, false}, {115, false}, {120, false},
                {121, true}, {124, true}, {125, false}, {130, false}, {136, false}};
   for (const Case& c : cases) {
-    put(kLayer, 1, 4, 0);
-    EXPECT_EQ(write(kLayer, 1, 4, c.value), c.accepted ? kMemNoError : kMemSameParam) << c.value;
-    EXPECT_EQ(get(kLayer, 1, 4), c.accepted ? c.value : 0) << c.value;
+    put(Elem::kUserAssignableLayer, 1, 4, 0);
+    EXPECT_EQ(write(Elem::kUserAssignableLayer, 1, 4, c.value), c.accepted ? kMemNoError : kMemSameParam) << c.value;
+    EXPECT_EQ(get(Elem::kUserAssignableLayer, 1, 4), c.accepted ? c.value : 0) << c.value;
   }
 }
 
 TEST_F(Layers, AChannelSitsOnOnePositionOfALayer)
 {
-  put(kLayer, 2, 9, 12);
-  put(kLayer, 2, 11, 12);
-  put(kLayer, 1, 9, 12);
-  EXPECT_EQ(write(kLayer, 2, 5, 12), kMemNoError);
-  EXPECT_EQ(get(kLayer, 2, 5), 12);
-  EXPECT_EQ(get(kLayer, 2, 9), 0);
-  EXPECT_EQ(get(kLayer, 2, 11), 12);  // only the first duplicate goes
-  EXPECT_EQ(get(kLayer, 1, 9), 12);  // another layer is left alone
+  put(Elem::kUserAssignableLayer, 2, 9, 12);
+  put(Elem::kUserAssignableLayer, 2, 11, 12);
+  put(Elem::kUserAssignableLayer, 1, 9, 12);
+  EXPECT_EQ(write(Elem::kUserAssignableLayer, 2, 5, 12), kMemNoError);
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 2, 5), 12);
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 2, 9), 0);
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 2, 11), 12);  // only the first duplicate goes
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 1, 9), 12);  // another layer is left alone
 
-  put(kLayer, 2, 3, 0);
-  EXPECT_EQ(write(kLayer, 2, 5, 0), kMemNoError);  // clearing a position touches no other
-  EXPECT_EQ(get(kLayer, 2, 3), 0);
-  EXPECT_EQ(get(kLayer, 2, 11), 12);
+  put(Elem::kUserAssignableLayer, 2, 3, 0);
+  EXPECT_EQ(write(Elem::kUserAssignableLayer, 2, 5, 0), kMemNoError);  // clearing a position touches no other
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 2, 3), 0);
+  EXPECT_EQ(get(Elem::kUserAssignableLayer, 2, 11), 12);
 }
 
 TEST_F(Preferences, MachineInAndOutTimesAreNotWrittenDirectly)
 {
   for (quint32 p = 32; p <= 39; ++p)
-    EXPECT_EQ(write(kMachineControl, 0, p, 1), kMemSameParam) << p;
-  EXPECT_EQ(write(kMachineControl, 0, 31, 1), kMemNoError);
-  EXPECT_EQ(write(kMachineControl, 0, 40, 1), kMemNoError);
+    EXPECT_EQ(write(Elem::kSetupMachineControl, 0, p, 1), kMemSameParam) << p;
+  EXPECT_EQ(write(Elem::kSetupMachineControl, 0, 31, 1), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupMachineControl, 0, 40, 1), kMemNoError);
 }
 
 TEST_F(Preferences, RemoteTerminalIsStored)

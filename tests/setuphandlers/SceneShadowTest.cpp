@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr quint32 kPreference = 128;
 constexpr quint32 kShadow = 17;
 
 // Answers as scripted and counts the calls.
@@ -61,11 +60,11 @@ TEST_F(SceneShadow, OnNeedsHalfTheStoreFree)
     size_t copies;
   } cases[] = {{49, 0, 0}, {50, 1, 1}, {100, 1, 1}, {0, 0, 0}, {kMemNotAvailable, 0, 0}};
   for (const Case& c : cases) {
-    put(kPreference, kShadow, 0, 0);
+    put(Elem::kSetupPreference, kShadow, 0, 0);
     scripted->copies.clear();
     scripted->freeRatio = c.freeRatio;
-    EXPECT_EQ(write(kPreference, kShadow, 0, 1), kMemNoError) << c.freeRatio;
-    EXPECT_EQ(get(kPreference, kShadow, 0), c.stored) << c.freeRatio;
+    EXPECT_EQ(write(Elem::kSetupPreference, kShadow, 0, 1), kMemNoError) << c.freeRatio;
+    EXPECT_EQ(get(Elem::kSetupPreference, kShadow, 0), c.stored) << c.freeRatio;
     ASSERT_EQ(scripted->copies.size(), c.copies) << c.freeRatio;
     if (c.copies) {
       EXPECT_EQ(scripted->copies[0], 0);  // stored scenes to their shadows
@@ -77,20 +76,20 @@ TEST_F(SceneShadow, OnNeedsHalfTheStoreFree)
 TEST_F(SceneShadow, FailedCopyLeavesThePreferenceOffAndFreesTheShadows)
 {
   scripted->copyResult = CSceneMemory::kMemNoRoomForScene;
-  EXPECT_EQ(write(kPreference, kShadow, 0, 1), kMemNoError);
-  EXPECT_EQ(get(kPreference, kShadow, 0), 0);
+  EXPECT_EQ(write(Elem::kSetupPreference, kShadow, 0, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupPreference, kShadow, 0), 0);
   EXPECT_EQ(scripted->copies.size(), 1u);
   EXPECT_EQ(scripted->frees, 1);
 }
 
 TEST_F(SceneShadow, OffEmptiesTheShadows)
 {
-  put(kPreference, kShadow, 0, 1);
-  EXPECT_EQ(write(kPreference, kShadow, 0, 0), kMemNoError);
-  EXPECT_EQ(get(kPreference, kShadow, 0), 0);
+  put(Elem::kSetupPreference, kShadow, 0, 1);
+  EXPECT_EQ(write(Elem::kSetupPreference, kShadow, 0, 0), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupPreference, kShadow, 0), 0);
   EXPECT_EQ(scripted->frees, 1);
   EXPECT_TRUE(scripted->copies.empty());
-  EXPECT_EQ(write(kPreference, 16, 0, 0), kMemNoError);  // another preference touches no shadow
+  EXPECT_EQ(write(Elem::kSetupPreference, 16, 0, 0), kMemNoError);  // another preference touches no shadow
   EXPECT_EQ(scripted->frees, 1);
 }
 
@@ -99,8 +98,8 @@ TEST_F(OwnSceneMemory, ShadowOnAndOffWithTheModelsScenes)
   auto* scenes = dynamic_cast<CSceneMemory*>(root->GetLibrary()[kLibScene]);
   ASSERT_NE(scenes, nullptr);
   ASSERT_GE(scenes->FreeMemRatio(), 50);
-  EXPECT_EQ(write(kPreference, kShadow, 0, 1), kMemNoError);
-  EXPECT_EQ(get(kPreference, kShadow, 0), 1);
-  EXPECT_EQ(write(kPreference, kShadow, 0, 0), kMemNoError);
-  EXPECT_EQ(get(kPreference, kShadow, 0), 0);
+  EXPECT_EQ(write(Elem::kSetupPreference, kShadow, 0, 1), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupPreference, kShadow, 0), 1);
+  EXPECT_EQ(write(Elem::kSetupPreference, kShadow, 0, 0), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupPreference, kShadow, 0), 0);
 }

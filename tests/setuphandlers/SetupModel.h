@@ -3,6 +3,17 @@
 #pragma once
 #include "support/HandlerModel.h"
 
+#include "memAPI2/MemElementNumbers.h"
+
+// Parameters of the monitor element (kBackupMonitor) that the display, monitor and surround tests
+// set and read.
+namespace MonitorParam {
+enum : quint32 {
+  kCrDim = 13,
+  kSurrLevel = 19,
+};
+}  // namespace MonitorParam
+
 class SetupModel : public HandlerModel {
 protected:
   void TearDown() override

@@ -7,15 +7,12 @@ namespace {
 
 constexpr quint32 kMachineConfig = 144;
 constexpr quint32 kPluginUDTPort = 147;
-constexpr quint32 kSetupRemote = 150;
 constexpr quint32 kRemote = 90;
 constexpr quint32 kMIDIRx = 205;
 constexpr quint32 kMIDITx = 206;
 constexpr quint32 kMIDIThru = 207;
 constexpr quint32 kProTools = 208;
 constexpr quint32 kHalvero = 209;
-constexpr quint32 kTimeReference = 210;
-constexpr quint32 kDIOSlot = 286;
 
 constexpr quint32 kEditorMask = kDirtyAllWOsmFlags;  // 4063: the editor's controls
 constexpr quint32 kGateSets = 4 | 32;
@@ -57,17 +54,17 @@ TEST_F(SetupPorts, PortGate)
         {kHalvero, 0, 2, kEditorMask, false, true},
         {kProTools, 0, 1, kEditorMask, false, false},
         {kProTools, 0, 1, kDirtyAllFlags, false, true},
-        {kTimeReference, 0, 1, kEditorMask, false, false},
-        {kTimeReference, 0, 3, kDirtyAllFlags, false, true},
-        {kTimeReference, 0, 4, kEditorMask, false, true}, // the frame rate has no gate
+        {Elem::kSetupTimeReference, 0, 1, kEditorMask, false, false},
+        {Elem::kSetupTimeReference, 0, 3, kDirtyAllFlags, false, true},
+        {Elem::kSetupTimeReference, 0, 4, kEditorMask, false, true}, // the frame rate has no gate
         {kMachineConfig, 0, 5, kEditorMask, false, false},
         {kMachineConfig, 0, 6, kEditorMask, true, true},
         {kMachineConfig, 0, 0, kEditorMask, false, true}, // the machine type has no gate
         {kMachineConfig, 0, 1, kEditorMask, false, true},
         {kPluginUDTPort, 0, 0, kEditorMask, false, false},
         {kPluginUDTPort, 0, 1, kDirtyAllFlags, false, true},
-        {kSetupRemote, 0, 7, kEditorMask, false, false},
-        {kSetupRemote, 0, 8, kGateSets, false, true},
+        {Elem::kSetupRemote, 0, 7, kEditorMask, false, false},
+        {Elem::kSetupRemote, 0, 8, kGateSets, false, true},
     };
   // clang-format on
   for (const Case& c : cases) {
@@ -114,13 +111,13 @@ TEST_F(SetupPorts, MachineTerminalDrivesTheTimeReference)
     root->PowerOnReset();
     put(kMachineConfig, 0, 6, 5);
     EXPECT_EQ(write(kMachineConfig, 0, 5, c.terminal), kMemNoError) << c.terminal;
-    EXPECT_EQ(get(kTimeReference, 0, 0), c.reference) << c.terminal;
-    EXPECT_EQ(get(kTimeReference, 0, 1), c.usbPort) << c.terminal;
-    EXPECT_EQ(get(kTimeReference, 0, 3), c.slotPort) << c.terminal;
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), c.reference) << c.terminal;
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 1), c.usbPort) << c.terminal;
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 3), c.slotPort) << c.terminal;
   }
   // Back to terminal 0 resets the reference.
   EXPECT_EQ(write(kMachineConfig, 0, 5, 0), kMemNoError);
-  EXPECT_EQ(get(kTimeReference, 0, 0), 0);
+  EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), 0);
 }
 
 TEST_F(SetupPorts, MachinePortFollowsIntoTheTerminalsTimeReferencePort)
@@ -133,32 +130,32 @@ TEST_F(SetupPorts, MachinePortFollowsIntoTheTerminalsTimeReferencePort)
     put(kMachineConfig, 0, 5, c.terminal);
     EXPECT_EQ(write(kMachineConfig, 0, 6, 6), kMemNoError) << c.terminal;
     EXPECT_EQ(get(kMachineConfig, 0, 6), 6);
-    EXPECT_EQ(get(kTimeReference, 0, 1), c.usbPort) << c.terminal;
-    EXPECT_EQ(get(kTimeReference, 0, 3), c.slotPort) << c.terminal;
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 1), c.usbPort) << c.terminal;
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 3), c.slotPort) << c.terminal;
   }
 }
 
 TEST_F(SetupPorts, TimeReferenceNeedsTheGateSetsOutsideARecall)
 {
-  EXPECT_EQ(write(kTimeReference, 0, 0, 2, kEditorMask), kMemSameParam);
-  EXPECT_EQ(get(kTimeReference, 0, 0), 0);
-  EXPECT_EQ(write(kTimeReference, 0, 0, 2, kGateSets), kMemNoError);
-  EXPECT_EQ(get(kTimeReference, 0, 0), 2);
+  EXPECT_EQ(write(Elem::kSetupTimeReference, 0, 0, 2, kEditorMask), kMemSameParam);
+  EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), 0);
+  EXPECT_EQ(write(Elem::kSetupTimeReference, 0, 0, 2, kGateSets), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), 2);
   root->SetRecalling(1);
-  EXPECT_EQ(write(kTimeReference, 0, 0, 1, kEditorMask), kMemNoError);
-  EXPECT_EQ(get(kTimeReference, 0, 0), 1);
+  EXPECT_EQ(write(Elem::kSetupTimeReference, 0, 0, 1, kEditorMask), kMemNoError);
+  EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), 1);
 }
 
 TEST_F(SetupPorts, PluginPortTargetWithCardNine)
 {
-  put(kDIOSlot, 0, 0, 9);
+  put(Elem::kBackupDIOSlot, 0, 0, 9);
   put(kPluginUDTPort, 0, 2, 1);
   put(kPluginUDTPort, 0, 0, 3);
   EXPECT_EQ(write(kPluginUDTPort, 0, 2, 0, kEditorMask), kMemNoError);  // not gated
   EXPECT_EQ(get(kPluginUDTPort, 0, 2), 1);
   EXPECT_EQ(get(kPluginUDTPort, 0, 0), 0);
 
-  put(kDIOSlot, 0, 0, 2);
+  put(Elem::kBackupDIOSlot, 0, 0, 2);
   put(kPluginUDTPort, 0, 0, 3);
   EXPECT_EQ(write(kPluginUDTPort, 0, 2, 0, kEditorMask), kMemNoError);
   EXPECT_EQ(get(kPluginUDTPort, 0, 2), 0);
@@ -181,14 +178,14 @@ TEST_F(SetupPorts, OneLearnModeAtATime)
   // clang-format on
   for (const Case& c : cases) {
     for (quint32 p = 4; p <= 6; ++p)
-      put(kSetupRemote, 0, p, 1);
-    put(kSetupRemote, 0, c.param, 1 - c.value);
-    EXPECT_EQ(write(kSetupRemote, 0, c.param, c.value, kEditorMask), kMemNoError);
-    EXPECT_EQ(get(kSetupRemote, 0, 4), c.on) << c.param;
-    EXPECT_EQ(get(kSetupRemote, 0, 5), c.fader) << c.param;
-    EXPECT_EQ(get(kSetupRemote, 0, 6), c.encoder) << c.param;
+      put(Elem::kSetupRemote, 0, p, 1);
+    put(Elem::kSetupRemote, 0, c.param, 1 - c.value);
+    EXPECT_EQ(write(Elem::kSetupRemote, 0, c.param, c.value, kEditorMask), kMemNoError);
+    EXPECT_EQ(get(Elem::kSetupRemote, 0, 4), c.on) << c.param;
+    EXPECT_EQ(get(Elem::kSetupRemote, 0, 5), c.fader) << c.param;
+    EXPECT_EQ(get(Elem::kSetupRemote, 0, 6), c.encoder) << c.param;
     for (quint32 p = 4; p <= 6; ++p)
-      put(kSetupRemote, 0, p, 0);
+      put(Elem::kSetupRemote, 0, p, 0);
   }
 }
 
@@ -206,15 +203,15 @@ TEST_F(SetupPorts, RemoteTargetAndBankReachTheRemoteLayer)
   // clang-format on
   for (const Case& c : cases) {
     root->PowerOnReset();
-    put(kSetupRemote, 0, 0, c.before);
-    put(kSetupRemote, 0, 7, 2);
+    put(Elem::kSetupRemote, 0, 0, c.before);
+    put(Elem::kSetupRemote, 0, 7, 2);
     put(kRemote, 0, 72, c.before);
-    EXPECT_EQ(write(kSetupRemote, 0, 0, c.written, kEditorMask), kMemNoError) << c.before << " -> " << c.written;
-    EXPECT_EQ(get(kSetupRemote, 0, 0), c.written);
+    EXPECT_EQ(write(Elem::kSetupRemote, 0, 0, c.written, kEditorMask), kMemNoError) << c.before << " -> " << c.written;
+    EXPECT_EQ(get(Elem::kSetupRemote, 0, 0), c.written);
     EXPECT_EQ(get(kRemote, 0, 72), c.written) << c.before << " -> " << c.written;
-    EXPECT_EQ(get(kSetupRemote, 0, 7), c.terminalAfter) << c.before << " -> " << c.written;
+    EXPECT_EQ(get(Elem::kSetupRemote, 0, 7), c.terminalAfter) << c.before << " -> " << c.written;
   }
-  EXPECT_EQ(write(kSetupRemote, 0, 1, 3, kEditorMask), kMemNoError);
+  EXPECT_EQ(write(Elem::kSetupRemote, 0, 1, 3, kEditorMask), kMemNoError);
   EXPECT_EQ(get(kRemote, 0, 73), 3);
 }
 
@@ -231,13 +228,13 @@ TEST_F(TimeReferenceOffsets, ChangeToOrFromReferenceTwoClearsTheAutomixOffsets)
   // clang-format on
   for (const Case& c : cases) {
     reset();
-    put(kTimeReference, 0, 0, c.before);
+    put(Elem::kSetupTimeReference, 0, 0, c.before);
     put(kAutomixSetup, 0, kAutomixOffset, 12);
     put(kAutomixEdit, 0, kEditCpToTime, 123456);
     root->SetRecalling(c.recall ? 1 : 0);
-    EXPECT_EQ(set(kTimeReference, 0, 0, c.after, kGateSets), kMemNoError);
+    EXPECT_EQ(set(Elem::kSetupTimeReference, 0, 0, c.after, kGateSets), kMemNoError);
     root->SetRecalling(0);
-    EXPECT_EQ(get(kTimeReference, 0, 0), c.after);
+    EXPECT_EQ(get(Elem::kSetupTimeReference, 0, 0), c.after);
     EXPECT_EQ(get(kAutomixSetup, 0, kAutomixOffset), c.cleared ? 0 : 12) << c.before << " -> " << c.after;
     EXPECT_EQ(get(kAutomixEdit, 0, kEditCpToTime), c.cleared ? 0 : 123456) << c.before << " -> " << c.after;
   }

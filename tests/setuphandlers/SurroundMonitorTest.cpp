@@ -24,7 +24,6 @@ enum : quint32 {
   kSurrMonitor = 175,
   kMoniBus = 177,
   kMoniPatch = 178,
-  kMonitor = 276,
   kMatrix = 0,
   kBassPattern = 13,
   kBusSolo = 22,
@@ -36,7 +35,6 @@ enum : quint32 {
   kBusOn = 2,
   kBusOnBK = 3,
   kOscBus = 4,
-  kSurrLevel = 19,
 };
 
 // 175 with one channel and 177 with eight monitor buses.
@@ -178,9 +176,9 @@ TEST_F(SurroundMonitor, OneBusAtATimeUnderBusSolo)
 
 TEST_F(SurroundMonitor, SPL85TakesTheMonitorLevel)
 {
-  put(kMonitor, 0, kSurrLevel, 1);
+  put(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 1);
   EXPECT_EQ(set(kSurrMonitor, 0, kSPL85, 1), kMemSameParam);
-  put(kMonitor, 0, kSurrLevel, 90);
+  put(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 90);
   EXPECT_EQ(set(kSurrMonitor, 0, kSPL85, 1), kMemNoError);
   EXPECT_EQ(get(kSurrMonitor, 0, kSPL85Level), 90);
   EXPECT_EQ(get(kSurrMonitor, 0, kSnap), 1);
@@ -192,7 +190,7 @@ TEST_F(SurroundMonitor, SPL85TakesTheMonitorLevel)
 TEST_F(SurroundMonitor, SPL85LevelAndSnap)
 {
   put(kSurrMonitor, 0, kSPL85, 1);
-  put(kMonitor, 0, kSurrLevel, 127);
+  put(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 127);
   put(kSurrMonitor, 0, kSPL85Level, 60);
   struct Case {
     qint32 level;
@@ -216,9 +214,9 @@ TEST_F(SurroundMonitor, SPL85LevelAndSnap)
 
   // Moving the monitor level keeps the snap in step.
   put(kSurrMonitor, 0, kSPL85, 1);
-  EXPECT_EQ(set(kMonitor, 0, kSurrLevel, 100), kMemNoError);
+  EXPECT_EQ(set(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 100), kMemNoError);
   EXPECT_EQ(get(kSurrMonitor, 0, kSnap), 1);
-  EXPECT_EQ(set(kMonitor, 0, kSurrLevel, 101), kMemNoError);
+  EXPECT_EQ(set(Elem::kBackupMonitor, 0, MonitorParam::kSurrLevel, 101), kMemNoError);
   EXPECT_EQ(get(kSurrMonitor, 0, kSnap), 0);
 }
 

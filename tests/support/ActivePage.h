@@ -6,8 +6,7 @@
 #include "platform/carbon/NativeWindow.h"
 #include "platform/com/PluginInterfaces.h"
 #include "support/HostWithSimulator.h"
-
-inline const tagRECT kPageRect{0, 0, 996, 716};
+#include "support/PageRect.h"
 
 // The host's window with the editor page of the host's plug-in instance active in it.
 class ActivePage {

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+// The device's current sample rate (kBackupCurrentFs): library base 4, element index 35.
+inline const TovraSimulator::Address kDeviceSampleRate{4, 35, 0, 0};
+
 // The host: its MIDI ports with the simulator among them, its client objects, one connected
 // plug-in instance with the simulator's ports chosen, and the delivery of incoming MIDI to it.
 // With a host choice the host only names the ports it chose for the plug-in (as the stand-in host
@@ -26,6 +29,12 @@ public:
   struct Choice {
     QUuid input, output;
   };
+  // The host's choice of the simulator's two ports.
+  static const Choice* simulatorChoice()
+  {
+    static const Choice choice{SimulatorPortSource::inputId(), SimulatorPortSource::outputId()};
+    return &choice;
+  }
   // pacedBytesPerSecond: the simulator's cable paced at that wire rate both ways (0: not paced).
   explicit HostWithSimulator(int presenceIntervalMs, const Choice* hostChoice = nullptr, int pacedBytesPerSecond = 0)
       : m_ports(portOptions())

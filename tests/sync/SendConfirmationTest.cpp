@@ -2,6 +2,7 @@
 // what was sent: a lost dump or a silent device fails the send, and the copy read back never
 // replaces the editor's entry.
 #include "SyncFixtures.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kEffectKind = 6;
 constexpr int kEntry = 150;  // wire index 149
 constexpr int kWire = 149;
 
@@ -38,7 +38,7 @@ struct SendFixture : SimulatorFixture {
         theirs = r;
     }
     EXPECT_FALSE(theirs.isEmpty());
-    EXPECT_EQ(server->setData(kEffectKind, kEntry, mine.constData(), quint32(mine.size()), 4063, 0), 0);
+    EXPECT_EQ(server->setData(kLibEffect, kEntry, mine.constData(), quint32(mine.size()), 4063, 0), 0);
     simulator.setBulkImage('E', kWire, theirs);
     server->libMapper(false).value('E')->setTimeout(50);
     simulator.clearReceived();

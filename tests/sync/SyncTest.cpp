@@ -1,6 +1,7 @@
 // Library synchronisation against the device simulator: what a fetch and a send put on the wire,
 // in which order, the selective form, and how time-outs, lost or damaged blocks and a cancel end it.
 #include "SyncFixtures.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include "KernelLayer/sync/BulkTaskThread.h"
 
@@ -9,8 +10,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int kEffectKind = 6;
 
 struct Request {
   char letter;
@@ -66,7 +65,7 @@ TMemAPIBasic::LibrarySelection* selectionOf(char letter, std::initializer_list<s
 int firstValidEffectEntry(TMemAPI& server)
 {
   for (int n = 1; n < 256; ++n)
-    if (server.hasValidData(kEffectKind, quint16(n)))
+    if (server.hasValidData(kLibEffect, quint16(n)))
       return n;
   return -1;
 }
@@ -109,10 +108,10 @@ TEST(LibrarySync, AFetchedEntryReplacesTheEditorsAndAnEmptyOneClearsIt)
   ASSERT_FALSE(image.isEmpty());
   // Entry 150 travels as wire index 149; entry 151 holds data in the editor and none in the device.
   f.simulator.setBulkImage('E', 149, image);
-  ASSERT_EQ(f.server->setData(kEffectKind, 151, image.constData(), quint32(image.size()), 4063, 0), 0);
+  ASSERT_EQ(f.server->setData(kLibEffect, 151, image.constData(), quint32(image.size()), 4063, 0), 0);
   EXPECT_EQ(runSync(f, true, true, nullptr, selectionOf('E', {{150, true}, {151, true}})), S_OK);
   EXPECT_EQ(f.editorImage('E', 150), image);
-  EXPECT_FALSE(f.server->hasValidData(kEffectKind, 151));
+  EXPECT_FALSE(f.server->hasValidData(kLibEffect, 151));
 }
 
 TEST(LibrarySync, ASelectionMovesItsTrueEntriesOnlyWithoutPrologueOrEpilogue)
@@ -130,8 +129,8 @@ TEST(LibrarySync, ASendDumpsEveryImageInBlocksAndShowsTheEditBufferAgain)
   ASSERT_GT(valid, 0);
   // Entry 150 holds data, entry 151 none.
   const QByteArray image = f.effectRecord(valid);
-  ASSERT_EQ(f.server->setData(kEffectKind, 150, image.constData(), quint32(image.size()), 4063, 0), 0);
-  f.server->clear(kEffectKind, 151, 4063);
+  ASSERT_EQ(f.server->setData(kLibEffect, 150, image.constData(), quint32(image.size()), 4063, 0), 0);
+  f.server->clear(kLibEffect, 151, 4063);
   ProgressRecorder progress;
   EXPECT_EQ(runSync(f, false, true, &progress), S_OK);
   EXPECT_TRUE(progress.aborts().isEmpty());

@@ -3,6 +3,7 @@
 #include "EventCollector.h"
 #include "TransportLayer/MIDIEventPushThread.h"
 #include "TransportLayer/MIDITransport.h"
+#include "support/ByteList.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,6 @@ struct StreamCase {
   std::vector<QByteArray> buffers;
   std::vector<Expected> events;
 };
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-  QByteArray out;
-  for (int v : values)
-    out.append(static_cast<char>(v));
-  return out;
-}
 
 QByteArray shortData(int first, int second)
 {

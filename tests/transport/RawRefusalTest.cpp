@@ -5,6 +5,7 @@
 #include "EventCollector.h"
 #include "TransportLayer/MIDIEventPushThread.h"
 #include "TransportLayer/MIDITransport.h"
+#include "support/ByteList.h"
 #include "support/PrintedLines.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@
 namespace {
 
 using namespace NS_RawInput;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-  QByteArray out;
-  for (int v : values)
-    out.append(static_cast<char>(v));
-  return out;
-}
 
 struct RawCase {
   const char* what;

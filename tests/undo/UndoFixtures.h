@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/ServerFixtures.h"
+#include "support/RunUntil.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
@@ -37,18 +38,6 @@ struct UndoFixture : ServerFixture {
   long faderMax() const { return server->getIndParamMax(kElInputFader, 0, 0); }
   void setComparing(bool on) { server->setIndParam(329, 0, 0, on ? 1 : 0, TServerValues::dirtyAllFlags(), kPostNone); }
 };
-
-// Delivers posted events and due timers until the condition holds (generous bound).
-inline bool runUntil(const std::function<bool()>& done, double boundSeconds = 30.0)
-{
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
 
 // The records of an undo or clipboard buffer.
 inline QList<TParamInfo> recordsOf(const QBuffer* buffer)

@@ -1,6 +1,7 @@
 // The vintage equaliser's response graph: the server's ranges of the equaliser, the binding and
 // the model's reload, the sample rate, default, copy, paste, flat, the scales, curves, zoom and the
 // mouse editing.
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ParamInfo.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
@@ -8,6 +9,8 @@
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
 #include "server/ServerFixtures.h"
+#include "support/EffectTypeNumbers.h"
+#include "support/VintageEqWords.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -24,18 +27,8 @@
 
 namespace {
 
-constexpr unsigned long kEffect = 87;
 constexpr unsigned long kEffectType = 49;
-constexpr int kVeqType = 84;
 constexpr unsigned long kCurrentFs = 291;
-// Gains and levels are held -180..180 in 0.1 dB steps: 0 is 0 dB.
-constexpr long kZeroDb = 0;
-
-// Parameter index of kEffectParamN.
-constexpr int param(int n)
-{
-  return 15 + n;
-}
 
 void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
 {
@@ -59,7 +52,7 @@ struct PaintCounter : QObject {
 struct BoundGraph {
   BoundGraph()
   {
-    s().setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TServerValues::dirtyAllFlags());
+    s().setIndParamAndDirty(FxElem::kEffect, kEffectType, 0, FxType::kVintageEq, TServerValues::dirtyAllFlags());
     window.resize(530, 400);
     graph = new CVEQGraph(&window, "VEQGraphBG");
     graph->setGeometry(9, 197, 512, 179);
@@ -76,10 +69,10 @@ struct BoundGraph {
     f.settle();
   }
   TMemAPI& s() { return *f.server; }
-  long value(int index) { return s().getIndParam(kEffect, quint32(index), 0); }
+  long value(int index) { return s().getIndParam(FxElem::kEffect, quint32(index), 0); }
   void write(int index, long v)
   {
-    s().setIndParam(int(kEffect), index, 0, v, TServerValues::dirtyAllFlags(), kPostToDevice);
+    s().setIndParam(int(FxElem::kEffect), index, 0, v, TServerValues::dirtyAllFlags(), kPostToDevice);
   }
   // Every change so far delivered to the graph.
   void settle()
@@ -91,7 +84,7 @@ struct BoundGraph {
   void onlyBands(std::initializer_list<int> bands)
   {
     for (int b = 1; b <= 6; ++b)
-      write(param(4 * b), std::find(bands.begin(), bands.end(), b) != bands.end() ? 1 : 0);
+      write(effectParam(4 * b), std::find(bands.begin(), bands.end(), b) != bands.end() ? 1 : 0);
     settle();
   }
 
@@ -103,7 +96,7 @@ struct BoundGraph {
 TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
 {
   ServerFixture f;
-  f.server->setIndParamAndDirty(kEffect, kEffectType, 0, kVeqType, TServerValues::dirtyAllFlags());
+  f.server->setIndParamAndDirty(FxElem::kEffect, kEffectType, 0, FxType::kVintageEq, TServerValues::dirtyAllFlags());
   struct TRange {
     std::initializer_list<int> params;
     long min, max;
@@ -122,9 +115,9 @@ TEST(VEQGraphServer, EffectTablesGiveTheRangesOfTheEqualiser)
   for (const TRange& r : ranges) {
     for (int n : r.params) {
       SCOPED_TRACE(testing::Message() << "kEffectParam" << n);
-      EXPECT_EQ(f.server->getIndParamMin(kEffect, param(n), 0), r.min);
-      EXPECT_EQ(f.server->getIndParamMax(kEffect, param(n), 0), r.max);
-      const long def = f.server->getIndParamDefault(kEffect, param(n), 0);
+      EXPECT_EQ(f.server->getIndParamMin(FxElem::kEffect, effectParam(n), 0), r.min);
+      EXPECT_EQ(f.server->getIndParamMax(FxElem::kEffect, effectParam(n), 0), r.max);
+      const long def = f.server->getIndParamDefault(FxElem::kEffect, effectParam(n), 0);
       EXPECT_GE(def, r.min);
       EXPECT_LE(def, r.max);
       ++covered;
@@ -156,7 +149,7 @@ TEST(VEQGraph, TablesAndLookups)
   }
   // The 12 indices are each band's frequency and gain parameter.
   for (int k = 0; k < kVEQGraphIndexCount; ++k)
-    EXPECT_EQ(VEQGraphIndex[k], param(4 * (k / 2) + 2 + k % 2)) << k;
+    EXPECT_EQ(VEQGraphIndex[k], effectParam(4 * (k / 2) + 2 + k % 2)) << k;
 }
 
 TEST(VEQGraph, UnboundGraphStartsAtTheInitialPreset)
@@ -180,10 +173,10 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
 {
   BoundGraph b;
   ASSERT_EQ(b.graph->converterCount(), 26);
-  b.write(param(6), 72);  // band 2 at 1 kHz
-  b.write(param(7), kZeroDb + 120);  // +12 dB
-  b.write(param(5), 12);  // Q 1
-  b.write(param(25), kZeroDb - 180);  // -18 dB
+  b.write(effectParam(6), 72);  // band 2 at 1 kHz
+  b.write(effectParam(7), kZeroDb + 120);  // +12 dB
+  b.write(effectParam(5), 12);  // Q 1
+  b.write(effectParam(25), kZeroDb - 180);  // -18 dB
   b.settle();
   CVEQ* m = b.graph->model();
   EXPECT_FLOAT_EQ(float(m->GetEqFreqValue(2)), 1000.0f);
@@ -191,7 +184,7 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
   EXPECT_FLOAT_EQ(float(m->GetEqQValue(2)), 1.0f);
   EXPECT_NEAR(m->inGain, 0.12589, 1e-4);
   // The algorithm selector never reaches the model.
-  b.write(param(27), 1);
+  b.write(effectParam(27), 1);
   b.settle();
   EXPECT_EQ(m->algoMode, 0);
   // A second binding keeps one delivery per key and one rate connection.
@@ -206,7 +199,7 @@ TEST(VEQGraph, ConvertersComeFromTheServerAndValuesReachTheModel)
 TEST(VEQGraph, RateCodesSetTheModelRateAndTheRightEdge)
 {
   BoundGraph b;
-  b.write(param(22), 100);
+  b.write(effectParam(22), 100);
   b.settle();
   struct TCase {
     long code;
@@ -223,7 +216,7 @@ TEST(VEQGraph, RateCodesSetTheModelRateAndTheRightEdge)
     EXPECT_EQ(b.graph->model()->GetSampleRate(), c.rate);
     EXPECT_EQ(b.graph->highFrequency(), c.edge);
     // The band frequencies went one step down and back.
-    EXPECT_EQ(b.value(param(22)), 100);
+    EXPECT_EQ(b.value(effectParam(22)), 100);
   }
   const QList<CVEQGraph::TScaleMark> marks = b.graph->frequencyScale();
   EXPECT_EQ(marks.last().text, QStringLiteral("20k"));
@@ -233,11 +226,11 @@ TEST(VEQGraph, ResetsCopyAndPasteCoverTheBandFrequenciesAndGains)
 {
   BoundGraph b;
   // The outer bands as cut filters, whose frequencies take the whole range.
-  b.write(param(1), 0);
-  b.write(param(21), 0);
+  b.write(effectParam(1), 0);
+  b.write(effectParam(21), 0);
   for (int index : VEQGraphIndex)
-    b.write(index, b.s().getIndParamMin(kEffect, quint32(index), 0) + 5);
-  b.write(param(5), 40);
+    b.write(index, b.s().getIndParamMin(FxElem::kEffect, quint32(index), 0) + 5);
+  b.write(effectParam(5), 40);
   b.settle();
   // Copy: 12 records of 12 bytes.
   QByteArray copied;
@@ -251,8 +244,8 @@ TEST(VEQGraph, ResetsCopyAndPasteCoverTheBandFrequenciesAndGains)
   b.graph->reset2AltDefaults(0);
   b.settle();
   for (int index : VEQGraphIndex)
-    EXPECT_EQ(b.value(index), b.s().getIndParamDefault(kEffect, quint32(index), 0)) << index;
-  EXPECT_EQ(b.value(param(5)), 40);
+    EXPECT_EQ(b.value(index), b.s().getIndParamDefault(FxElem::kEffect, quint32(index), 0)) << index;
+  EXPECT_EQ(b.value(effectParam(5)), 40);
 
   // Paste with two records swapped: each is tried in its own turn only, so both are skipped.
   QByteArray swapped;
@@ -276,8 +269,8 @@ TEST(VEQGraph, ResetsCopyAndPasteCoverTheBandFrequenciesAndGains)
   b.settle();
   for (int k = 0; k < kVEQGraphIndexCount; ++k) {
     const int index = VEQGraphIndex[k];
-    const long expected = (k == 2 || k == 3) ? b.s().getIndParamDefault(kEffect, quint32(index), 0)
-                                             : b.s().getIndParamMin(kEffect, quint32(index), 0) + 5;
+    const long expected = (k == 2 || k == 3) ? b.s().getIndParamDefault(FxElem::kEffect, quint32(index), 0)
+                                             : b.s().getIndParamMin(FxElem::kEffect, quint32(index), 0) + 5;
     EXPECT_EQ(b.value(index), expected) << index;
   }
 }
@@ -292,18 +285,18 @@ TEST(VEQGraph, FlatSwitchesOffCutBandsAndCentresTheGains)
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type1 << " " << c.type6);
     BoundGraph b;
-    b.write(param(1), c.type1);
-    b.write(param(21), c.type6);
+    b.write(effectParam(1), c.type1);
+    b.write(effectParam(21), c.type6);
     // Boosts and cuts alike.
     for (int n = 3; n <= 23; n += 4)
-      b.write(param(n), n % 8 == 3 ? kZeroDb + 60 : kZeroDb - 60);
+      b.write(effectParam(n), n % 8 == 3 ? kZeroDb + 60 : kZeroDb - 60);
     b.onlyBands({1, 2, 3, 4, 5, 6});
     b.graph->doFlat();
     b.settle();
-    EXPECT_EQ(b.value(param(4)), c.switch1);
-    EXPECT_EQ(b.value(param(24)), c.switch6);
+    EXPECT_EQ(b.value(effectParam(4)), c.switch1);
+    EXPECT_EQ(b.value(effectParam(24)), c.switch6);
     for (int n = 3; n <= 23; n += 4)
-      EXPECT_EQ(b.value(param(n)), 0) << "flat writes 0 (0 dB) to kEffectParam" << n;
+      EXPECT_EQ(b.value(effectParam(n)), 0) << "flat writes 0 (0 dB) to kEffectParam" << n;
   }
 }
 
@@ -311,16 +304,16 @@ TEST(VEQGraph, DefaultResetsEveryParameterWithTheAlgorithm)
 {
   BoundGraph b;
   for (int n = 1; n <= 27; ++n) {
-    const long min = b.s().getIndParamMin(kEffect, param(n), 0);
-    const long max = b.s().getIndParamMax(kEffect, param(n), 0);
-    const long def = b.s().getIndParamDefault(kEffect, param(n), 0);
-    b.write(param(n), def == max ? min : max);
+    const long min = b.s().getIndParamMin(FxElem::kEffect, effectParam(n), 0);
+    const long max = b.s().getIndParamMax(FxElem::kEffect, effectParam(n), 0);
+    const long def = b.s().getIndParamDefault(FxElem::kEffect, effectParam(n), 0);
+    b.write(effectParam(n), def == max ? min : max);
   }
   b.settle();
   b.graph->doDefault();
   b.settle();
   for (int n = 1; n <= 27; ++n)
-    EXPECT_EQ(b.value(param(n)), b.s().getIndParamDefault(kEffect, param(n), 0)) << n;
+    EXPECT_EQ(b.value(effectParam(n)), b.s().getIndParamDefault(FxElem::kEffect, effectParam(n), 0)) << n;
 }
 
 TEST(VEQGraph, LevelScaleOfTheWindow)
@@ -496,10 +489,10 @@ TEST(VEQGraph, EqualDistancesSelectTheLowerBand)
   int second = 80;
   while ((x(second) - x(60)) % 2 != 0)
     ++second;
-  b.write(param(6), 60);
-  b.write(param(10), second);
-  b.write(param(7), kZeroDb);
-  b.write(param(11), kZeroDb);
+  b.write(effectParam(6), 60);
+  b.write(effectParam(10), second);
+  b.write(effectParam(7), kZeroDb);
+  b.write(effectParam(11), kZeroDb);
   b.onlyBands({2, 3});
   const int y = area.y() + CVEQGraph::LevToBin(0.0, 18.0, -18.0, short(area.height()));
   mouse(*b.graph, QEvent::MouseButtonPress, QPoint((x(60) + x(second)) / 2, y));
@@ -518,8 +511,8 @@ TEST(VEQGraph, EqualDistancesSelectTheLowerBand)
 TEST(VEQGraph, DragWritesGainThenFrequencyFromThePress)
 {
   BoundGraph b;
-  b.write(param(6), 72);
-  b.write(param(7), kZeroDb);
+  b.write(effectParam(6), 72);
+  b.write(effectParam(7), kZeroDb);
   b.onlyBands({2});
   const QRect area = b.graph->graphArea();
   const QPoint point(
@@ -531,14 +524,14 @@ TEST(VEQGraph, DragWritesGainThenFrequencyFromThePress)
   // 14 rows up is 3.6 dB; 20 columns right is a higher table entry.
   mouse(*b.graph, QEvent::MouseMove, point + QPoint(20, -14));
   b.settle();
-  EXPECT_NEAR(b.value(param(7)), kZeroDb + 36, 1);
-  EXPECT_GT(b.value(param(6)), 72);
-  const long freq = b.value(param(6));
+  EXPECT_NEAR(b.value(effectParam(7)), kZeroDb + 36, 1);
+  EXPECT_GT(b.value(effectParam(6)), 72);
+  const long freq = b.value(effectParam(6));
   // Moves start from the press: back to the press point gives the press values again.
   mouse(*b.graph, QEvent::MouseMove, point);
   b.settle();
-  EXPECT_EQ(b.value(param(6)), 72);
-  EXPECT_NEAR(b.value(param(7)), kZeroDb, 1);
+  EXPECT_EQ(b.value(effectParam(6)), 72);
+  EXPECT_NEAR(b.value(effectParam(7)), kZeroDb, 1);
   EXPECT_NE(freq, 72);
   mouse(*b.graph, QEvent::MouseButtonRelease, point);
   long tag = 0;
@@ -550,9 +543,9 @@ TEST(VEQGraph, DragWritesGainThenFrequencyFromThePress)
 TEST(VEQGraph, BandOneBelowTypeTwoDragsOnlyItsFrequency)
 {
   BoundGraph b;
-  b.write(param(1), 1);  // first-order cut: no gain
-  b.write(param(2), 40);
-  b.write(param(3), kZeroDb + 120);  // +12 dB in the model, drawn on the 0 dB line
+  b.write(effectParam(1), 1);  // first-order cut: no gain
+  b.write(effectParam(2), 40);
+  b.write(effectParam(3), kZeroDb + 120);  // +12 dB in the model, drawn on the 0 dB line
   b.onlyBands({1});
   b.graph->setG1Status(1);
   EXPECT_EQ(b.graph->g1Status(), 0);
@@ -564,8 +557,8 @@ TEST(VEQGraph, BandOneBelowTypeTwoDragsOnlyItsFrequency)
   EXPECT_FALSE(b.graph->levelDragAllowed());
   mouse(*b.graph, QEvent::MouseMove, press + QPoint(30, 40));
   b.settle();
-  EXPECT_EQ(b.value(param(3)), kZeroDb + 120);
-  EXPECT_GT(b.value(param(2)), 40);
+  EXPECT_EQ(b.value(effectParam(3)), kZeroDb + 120);
+  EXPECT_GT(b.value(effectParam(2)), 40);
   mouse(*b.graph, QEvent::MouseButtonRelease, press);
   b.graph->setG1Status(2);
   EXPECT_EQ(b.graph->g1Status(), 1);
@@ -574,7 +567,7 @@ TEST(VEQGraph, BandOneBelowTypeTwoDragsOnlyItsFrequency)
 TEST(VEQGraph, UpdatesOffTheGuiThreadArePosted)
 {
   BoundGraph b;
-  b.write(param(10), 72);
+  b.write(effectParam(10), 72);
   b.f.settle();
   std::thread worker([&] { b.graph->process(nullptr, 0, 0); });
   worker.join();

@@ -1,7 +1,10 @@
 // The vintage equaliser window: its children against its table, the binding of its graph, the
 // close bar's fold and unfold, the gain enable of bands 1 and 6, the flat switch pressed briefly and
 // held, and the fold kept through a grey-out and restore.
+#include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "registry/RegistryFixtures.h"
+#include "support/EffectTypeNumbers.h"
+#include "support/VintageEqWords.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
@@ -25,18 +28,9 @@ namespace {
 
 using namespace NS_FormTable;
 
-constexpr int kEffect = 87;
 constexpr int kType = 49;
 constexpr int kUtility = 53;
 constexpr int kAddOnEnable = 344;
-constexpr int kVeqType = 84;
-// Gains and levels are held -180..180 in 0.1 dB steps: 0 is 0 dB.
-constexpr long kZeroDb = 0;
-
-constexpr int param(int n)
-{
-  return 15 + n;
-}
 
 class VeQWindow : public ::testing::Test {
 protected:
@@ -44,13 +38,13 @@ protected:
 
   long value(int e, int p, int c) { return f.s().getIndParam(e, p, c); }
   void set(int e, int p, int c, long v) { f.s().setIndParam(e, p, c, v, TServerValues::dirtyAllFlags(), kPostNone); }
-  void setParam(int n, long v) { set(kEffect, param(n), 0, v); }
-  long paramOf(int n) { return value(kEffect, param(n), 0); }
+  void setParam(int n, long v) { set(FxElem::kEffect, effectParam(n), 0, v); }
+  long paramOf(int n) { return value(FxElem::kEffect, effectParam(n), 0); }
   VeqHelper* open(int unit = 0)
   {
-    set(kAddOnEnable, 0, kVeqType, 1);
-    set(kEffect, kType, unit, kVeqType);
-    set(kEffect, kUtility, unit, 1);
+    set(kAddOnEnable, 0, FxType::kVintageEq, 1);
+    set(FxElem::kEffect, kType, unit, FxType::kVintageEq);
+    set(FxElem::kEffect, kUtility, unit, 1);
     return qobject_cast<VeqHelper*>(f.s().editor_veq_helper(-1, unit));
   }
   template <class T>
@@ -308,8 +302,8 @@ TEST_F(VeQWindow, HeldFlatPressResetsToDefaultsEveryInterval)
   VeqHelper* w = open();
   ASSERT_NE(w, nullptr);
   w->setFlatInterval(20);
-  const long defaultFreq = f.s().getIndParamDefault(kEffect, param(6), 0);
-  const long defaultAlgorithm = f.s().getIndParamDefault(kEffect, param(27), 0);
+  const long defaultFreq = f.s().getIndParamDefault(FxElem::kEffect, effectParam(6), 0);
+  const long defaultAlgorithm = f.s().getIndParamDefault(FxElem::kEffect, effectParam(27), 0);
   setParam(6, defaultFreq == 10 ? 11 : 10);
   setParam(27, 1 - defaultAlgorithm);
   f.settle();
@@ -330,11 +324,11 @@ TEST_F(VeQWindow, FoldSurvivesGreyOutAndRestore)
   VeqHelper* w = open();
   ASSERT_NE(w, nullptr);
   w->setBarStatus(true);
-  set(kEffect, kUtility, 0, 0);
+  set(FxElem::kEffect, kUtility, 0, 0);
   ASSERT_TRUE(runUntil([&] { return cover(w) && cover(w)->isVisible(); }, 10));
   EXPECT_TRUE(at<QWidget>(w, "backGround")->isHidden());
   EXPECT_EQ(w->height(), 208);
-  set(kEffect, kUtility, 0, 1);
+  set(FxElem::kEffect, kUtility, 0, 1);
   ASSERT_TRUE(runUntil([&] { return cover(w)->isHidden(); }, 10));
   EXPECT_FALSE(at<QWidget>(w, "backGround")->isHidden());
   EXPECT_TRUE(at<QWidget>(w, "zoomInButton")->isHidden()) << "the restore showed it, the fold hides it again";
@@ -348,7 +342,7 @@ TEST_F(VeQWindow, ClosesWhenItsUnitLoadsAnotherType)
 {
   QPointer<VeqHelper> w = open();
   ASSERT_FALSE(w.isNull());
-  set(kEffect, kType, 0, 85);
+  set(FxElem::kEffect, kType, 0, 85);
   ASSERT_TRUE(runUntil(
       [&] {
         RegistryFixture::flush();

@@ -10,11 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Log-spaced frequencies from 20 Hz to 20 kHz.
 std::vector<double> grid(int n = 60)
@@ -29,7 +28,7 @@ std::vector<double> grid(int n = 60)
 void expectDesign(const FILTER2PEQ& band, double freq, double fs, double q)
 {
   const double T = 1 / fs;
-  const double w = (2 / T) * std::tan(2 * kPi * freq * T / 2);
+  const double w = (2 / T) * std::tan(2 * std::numbers::pi * freq * T / 2);
   const double A = 2 * w / q * T;
   const double B = w * w * T * T;
   const double D = A + 4 + B;

@@ -13,11 +13,10 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // A no-offset source for the audio path.
 int noOffset()
@@ -32,10 +31,10 @@ double measuredGain(const std::function<double(double)>& path, double f, double 
   const int settle = int(fs);  // one second
   const int n = int(fs / 10);
   for (int i = 0; i < settle; ++i)
-    path(std::sin(2 * kPi * f * i / fs));
+    path(std::sin(2 * std::numbers::pi * f * i / fs));
   double ss = 0, cc = 0, sc = 0, ys = 0, yc = 0;
   for (int i = settle; i < settle + n; ++i) {
-    const double s = std::sin(2 * kPi * f * i / fs), c = std::cos(2 * kPi * f * i / fs);
+    const double s = std::sin(2 * std::numbers::pi * f * i / fs), c = std::cos(2 * std::numbers::pi * f * i / fs);
     const double y = path(s);
     ss += s * s;
     cc += c * c;
@@ -276,8 +275,8 @@ TEST(CVEQ, ClassAPathSaturatesTheBoostBranch)
   m.setParameter(33, 0.0f);
   double largest = 0.0;
   for (int i = 0; i < 48000; ++i)
-    largest = std::max(largest,
-                       std::fabs(m.filterMainClassA(4 * std::sin(2 * kPi * 1000 * i / 48000.0), m.eqAll[0], m.nl[0])));
+    largest = std::max(largest, std::fabs(m.filterMainClassA(4 * std::sin(2 * std::numbers::pi * 1000 * i / 48000.0),
+                                                             m.eqAll[0], m.nl[0])));
   EXPECT_LE(largest, 1.0 + 0.029 + 1e-9);
   EXPECT_GT(largest, 0.5);
 }

@@ -3,6 +3,7 @@
 // bar, and the replacement of the bars.
 #include "Widgets/CAuxChild.h"
 #include "Widgets/CCompositeAux.h"
+#include "support/SendMouse.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/values/ParamInfo.h"
@@ -19,14 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void mouse(QWidget& w, QEvent::Type type, QPoint at)
-{
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
-}
 
 QPixmap thumb(const QColor& colour, int width = 60)
 {
@@ -129,14 +122,14 @@ TEST_F(CompositeAuxTest, PressOnABarSetsTheLevelAndShowsItsText)
   QSignalSpy end(strip, &CCompositeAux::alternativeDisplayEnd);
   QSignalSpy texts(strip, &CCompositeAux::textualValueChange);
   // 15 px into a 60 px thumb: 15 / 60 x 1023 = 255.75.
-  mouse(*strip, QEvent::MouseButtonPress, QPoint(10 + 15, 2));
+  sendMouse(*strip, QEvent::MouseButtonPress, QPoint(10 + 15, 2));
   EXPECT_EQ(bar->value(), 255);
   EXPECT_EQ(read(levelParam(1)), 255);
   EXPECT_EQ(begin.count(), 1);
   EXPECT_FALSE(texts.isEmpty());
-  mouse(*strip, QEvent::MouseMove, QPoint(10 + 30, 2));
+  sendMouse(*strip, QEvent::MouseMove, QPoint(10 + 30, 2));
   EXPECT_EQ(bar->value(), 511);
-  mouse(*strip, QEvent::MouseButtonRelease, QPoint(10 + 200, 2));
+  sendMouse(*strip, QEvent::MouseButtonRelease, QPoint(10 + 200, 2));
   EXPECT_EQ(bar->value(), 1023) << "kept to the maximum";
   EXPECT_EQ(end.count(), 1);
   EXPECT_EQ(read(levelParam(1)), 1023);
@@ -169,9 +162,9 @@ TEST_F(CompositeAuxTest, TheSwitchZoneTogglesTheSend)
   // clang-format on
   for (const Case& c : cases) {
     const long before = read(onParam(2));
-    mouse(*strip, QEvent::MouseButtonPress, QPoint(4, 9));
+    sendMouse(*strip, QEvent::MouseButtonPress, QPoint(4, 9));
     EXPECT_EQ(strip->pressedChild(), bar);
-    mouse(*strip, QEvent::MouseButtonRelease, c.release);
+    sendMouse(*strip, QEvent::MouseButtonRelease, c.release);
     EXPECT_EQ(read(onParam(2)), c.toggles ? long(before == 0) : before) << c.release.x() << "," << c.release.y();
     EXPECT_EQ(strip->pressedChild(), nullptr);
   }

@@ -3,6 +3,8 @@
 // pictures by mode and assignment, the picture-list rules, and copy and paste per button.
 #include "Widgets/CCompositeRouter.h"
 #include "Widgets/CRouterChild.h"
+#include "support/BuiltInPicture.h"
+#include "support/SendMouse.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ParamInfo.h"
@@ -25,19 +27,6 @@ constexpr int kRouting = 33;
 constexpr int kBus1 = 3;  // kRoutingBus1..8: parameters 3..10
 constexpr int kSurroundMode = 19;
 constexpr int kSurroundAssign = 219;
-
-void mouse(QWidget& w, QEvent::Type type, QPoint at)
-{
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, at, w.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
-}
-
-QImage picture(const QString& name)
-{
-  QString n = name;
-  return NS_Utilities::loadPixmap(n).toImage();
-}
 
 class CompositeRouterTest : public ::testing::Test {
 protected:
@@ -127,28 +116,28 @@ TEST_F(CompositeRouterTest, APressWritesAtOnceAndTheTrackingPictureStaysForTheDe
   CRouterChild* button = strip->buttons()[2];
   const QPoint at = button->getRect().center();
   const long before = read(kBus1 + 2);
-  mouse(*strip, QEvent::MouseButtonPress, at);
+  sendMouse(*strip, QEvent::MouseButtonPress, at);
   EXPECT_EQ(read(kBus1 + 2), long(before == 0)) << "written on the press";
   EXPECT_TRUE(button->tracking());
-  EXPECT_EQ(strip->erasePixmap().toImage().copy(button->getRect()), picture("GalleryBus3_tracking.png"));
-  mouse(*strip, QEvent::MouseButtonRelease, at);
+  EXPECT_EQ(strip->erasePixmap().toImage().copy(button->getRect()), builtInPicture("GalleryBus3_tracking.png"));
+  sendMouse(*strip, QEvent::MouseButtonRelease, at);
   EXPECT_TRUE(button->tracking()) << "the tracking picture stays for the delay";
   // A second press meanwhile is ignored.
-  mouse(*strip, QEvent::MouseButtonPress, at);
-  mouse(*strip, QEvent::MouseButtonRelease, at);
+  sendMouse(*strip, QEvent::MouseButtonPress, at);
+  sendMouse(*strip, QEvent::MouseButtonRelease, at);
   EXPECT_EQ(read(kBus1 + 2), long(before == 0));
   EXPECT_TRUE(runUntil([&] { return !button->tracking(); }));
   EXPECT_EQ(strip->erasePixmap().toImage().copy(button->getRect()),
-            picture(before == 0 ? "GalleryBus3_On.png" : "GalleryBus3_Off.png"));
+            builtInPicture(before == 0 ? "GalleryBus3_On.png" : "GalleryBus3_Off.png"));
 
   // Without pictures the button shows its outline, and the release ends the tracking at once.
   CCompositeRouter* bare = makeStrip(false);
   f.s().assignServerChannel(bare, kChannel);
   CRouterChild* b = bare->buttons()[0];
-  mouse(*bare, QEvent::MouseButtonPress, b->getRect().center());
+  sendMouse(*bare, QEvent::MouseButtonPress, b->getRect().center());
   EXPECT_TRUE(b->tracking());
   EXPECT_EQ(bare->erasePixmap().toImage().pixelColor(b->getRect().topLeft()), QColor(Qt::black));
-  mouse(*bare, QEvent::MouseButtonRelease, b->getRect().center());
+  sendMouse(*bare, QEvent::MouseButtonRelease, b->getRect().center());
   EXPECT_FALSE(b->tracking());
 }
 
@@ -160,12 +149,12 @@ TEST_F(CompositeRouterTest, InvertedLogicAndClipValue)
   f.s().assignServerChannel(&window, kChannel);
   CRouterChild* button = strip->buttons()[0];
   EXPECT_TRUE(pumpUntil([&] { return button->isOn(); })) << "a value of 0 shows it on";
-  mouse(*strip, QEvent::MouseButtonPress, button->getRect().center());
+  sendMouse(*strip, QEvent::MouseButtonPress, button->getRect().center());
   EXPECT_FALSE(button->isOn());
   EXPECT_EQ(read(kBus1), 1);
-  mouse(*strip, QEvent::MouseButtonRelease, button->getRect().center());
+  sendMouse(*strip, QEvent::MouseButtonRelease, button->getRect().center());
   EXPECT_TRUE(runUntil([&] { return !button->tracking(); }));
-  mouse(*strip, QEvent::MouseButtonPress, button->getRect().center());
+  sendMouse(*strip, QEvent::MouseButtonPress, button->getRect().center());
   EXPECT_TRUE(button->isOn());
   EXPECT_EQ(read(kBus1), 0) << "a button that is on writes 0";
 }
@@ -197,14 +186,14 @@ TEST_F(CompositeRouterTest, SurroundPicturesByModeAndAssignment)
       write(kSurroundAssign, c.mode - 1, c.button, c.assignment);
       ASSERT_EQ(f.s().getIndParam(kSurroundAssign, c.mode - 1, c.button, 0), c.assignment);
     }
-    EXPECT_EQ(strip->getImage(true, false, c.button).toImage(), picture(c.expected))
+    EXPECT_EQ(strip->getImage(true, false, c.button).toImage(), builtInPicture(c.expected))
         << c.mode << " " << c.button << " " << c.assignment;
   }
   // A change of the mode repaints the strip through its notifiers.
   write(kSurroundMode, 0, 0, 2);
   write(kSurroundAssign, 1, 0, 4);
   CRouterChild* first = strip->buttons()[0];
-  const QImage off = picture("GallerySurrC_Off.png");
+  const QImage off = builtInPicture("GallerySurrC_Off.png");
   EXPECT_TRUE(pumpUntil([&] { return strip->erasePixmap().toImage().copy(first->getRect()) == off; }));
   write(kSurroundMode, 0, 0, 0);
 }

@@ -3,6 +3,7 @@
 // copy and paste of the fifteen parameters.
 #include "Widgets/CEqCurve.h"
 #include "Widgets/CGateCurve.h"
+#include "support/SendMouse.h"
 
 #include "DrawnLook.h"
 #include "KernelLayer/values/ParamInfo.h"
@@ -19,14 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void mouse(QWidget& w, QEvent::Type type, QPoint at)
-{
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
-}
 
 // An unbound curve 128 x 100 with the console's ranges: every band of type 0 at 0 dB.
 void flat(CEqCurve& w)
@@ -168,9 +161,9 @@ TEST(EqCurve, PressSelectsTheNearestBandAndATieTheLower)
     int x, band;
   } cases[] = {{0, 0}, {29, 0}, {30, 0}, {31, 1}, {50, 1}, {51, 2}, {127, 3}};
   for (const auto& c : cases) {
-    mouse(w, QEvent::MouseButtonPress, QPoint(c.x, 50));
+    sendMouse(w, QEvent::MouseButtonPress, QPoint(c.x, 50));
     EXPECT_EQ(w.selectedBand(), c.band) << c.x;
-    mouse(w, QEvent::MouseButtonRelease, QPoint(c.x, 50));
+    sendMouse(w, QEvent::MouseButtonRelease, QPoint(c.x, 50));
   }
 }
 
@@ -217,15 +210,15 @@ TEST(EqCurve, BoundDragWritesFrequencyThenGainOfTheBand)
   ASSERT_EQ(w->frequencyMax, f.s().getIndParamMax(kElInputEQ, 2, ch));
 
   // Band 2 (60): 10 px right and half the height up: frequency 70, the curve 25 steps up.
-  mouse(*w, QEvent::MouseButtonPress, QPoint(60, 50));
+  sendMouse(*w, QEvent::MouseButtonPress, QPoint(60, 50));
   EXPECT_EQ(w->selectedBand(), 2);
-  mouse(*w, QEvent::MouseMove, QPoint(70, 0));
+  sendMouse(*w, QEvent::MouseMove, QPoint(70, 0));
   EXPECT_EQ(get(9), 70);
   EXPECT_EQ(get(10), f.s().getIndParamMax(kElInputEQ, 3, ch)) << "+25 steps is beyond the gain range";
-  mouse(*w, QEvent::MouseMove, QPoint(70, 50 - 18 * 100 / 50));
+  sendMouse(*w, QEvent::MouseMove, QPoint(70, 50 - 18 * 100 / 50));
   EXPECT_EQ(get(10), 175);
-  mouse(*w, QEvent::MouseButtonRelease, QPoint(70, 14));
-  mouse(*w, QEvent::MouseMove, QPoint(90, 14));
+  sendMouse(*w, QEvent::MouseButtonRelease, QPoint(70, 14));
+  sendMouse(*w, QEvent::MouseMove, QPoint(90, 14));
   EXPECT_EQ(get(9), 70) << "no writes after the release";
   // The model's change comes back as the curve.
   EXPECT_TRUE(runUntil([&] { return !w->updatePosted() && w->bandGain[2] == 175; }));

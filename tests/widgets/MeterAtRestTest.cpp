@@ -7,6 +7,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "support/BuiltInPicture.h"
 #include "support/ConsoleHarness.h"
 
 #include <QFrame>
@@ -17,10 +18,10 @@
 
 namespace {
 
-QImage picture(const char* name)
+// A built-in picture in 32-bit ARGB, the form the pixel comparisons read.
+QImage argbPicture(const char* name)
 {
-  QString n = QString::fromLatin1(name);
-  return NS_Utilities::loadPixmap(n).toImage().convertToFormat(QImage::Format_ARGB32);
+  return builtInPicture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // A segment at rest: its lit colour at 30 % over the ground of the meter's slot.
@@ -75,7 +76,7 @@ TEST_F(MeterAtRest, TheMeterWindowShowsEverySlotUnlit)
   MeterWindowHelper* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(harness.showWritten());
-  const QImage lit = picture("Meter_Small_Vertical.png");
+  const QImage lit = argbPicture("Meter_Small_Vertical.png");
   ASSERT_EQ(lit.size(), QSize(7, 72));
   const QImage page = w->input_meter_frame->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   struct TSlot {
@@ -117,10 +118,10 @@ TEST(MeterAtRestBoxes, TheEffectEditorsBoxesShowTheirMetersUnlit)
   };
   for (const TBox& b : boxes) {
     QFrame box;
-    const QImage back = picture(b.background);
+    const QImage back = argbPicture(b.background);
     box.resize(back.size());
     CWidgetPaintBase::setBackgroundPicture(&box, QPixmap::fromImage(back));
-    const QImage lit = picture(b.meter);
+    const QImage lit = argbPicture(b.meter);
     for (const QPoint& at : b.at) {
       CMeter meter(&box, "m");
       QString n = QString::fromLatin1(b.meter);
@@ -144,7 +145,7 @@ TEST(MeterAtRestStrips, TheRestingFrameOfAStripIsTheMeterUnlit)
   for (const TStrip& s : {TStrip{"ZolnMeter.png", 51, false}, TStrip{"tolkMeter_Lvl.png", 20, false},
                           TStrip{"tolkMeter_GR.png", 20, true}, TStrip{"sscmp_VU_on.png", 52, false},
                           TStrip{"sscmp_VU_gr.png", 41, true}, TStrip{"VEQLevelMeter_L.png", 12, false}}) {
-    const QImage strip = picture(s.name);
+    const QImage strip = argbPicture(s.name);
     ASSERT_FALSE(strip.isNull()) << s.name;
     const int fh = strip.height() / s.frames;
     const auto frame = [&](int k) { return strip.copy(0, k * fh, strip.width(), fh); };

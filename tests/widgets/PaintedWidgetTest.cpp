@@ -34,7 +34,7 @@ private:
   TLookGround m_ground;
 };
 
-QRgb pixelOf(const QPixmap& pixmap, int x, int y)
+QRgb argbOf(const QPixmap& pixmap, int x, int y)
 {
   return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
 }
@@ -78,8 +78,8 @@ TEST(PaintedWidget, TheLookIsTakenFromTheCacheOrDrawnOverItsGround)
       if (!c.drawn)
         continue;
       EXPECT_EQ(look.size(), QSize(20, 10));
-      EXPECT_EQ(pixelOf(look, 10, 5), kFace);
-      EXPECT_EQ(pixelOf(look, 1, 1), c.corner);
+      EXPECT_EQ(argbOf(look, 10, 5), kFace);
+      EXPECT_EQ(argbOf(look, 1, 1), c.corner);
     }
 
     // Without a size nothing is drawn.
@@ -99,7 +99,7 @@ TEST(PaintedWidget, PaintDrawsTheLookAndOnlyLookChangesRedrawIt)
   TestPainted w(&root, CWidgetPaintBase::TLookGround::NotDrawn);
   w.setGeometry(0, 0, 30, 20);
   const QPixmap shown = w.grab();
-  EXPECT_EQ(pixelOf(shown, 15, 10), kFace) << "the paint handler draws the look";
+  EXPECT_EQ(argbOf(shown, 15, 10), kFace) << "the paint handler draws the look";
   ASSERT_TRUE(w.hasErasePixmap());
 
   const int drawn = w.drawn;

@@ -8,6 +8,8 @@
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "server/ServerFixtures.h"
+#include "support/ReverbKnobRect.h"
+#include "support/SendMouse.h"
 
 #include "memAPI2/CElement.h"
 
@@ -30,19 +32,6 @@ constexpr unsigned long kEffectParam1 = 16;
 // The engine edits unit 0 only; the other units follow what the device sends.
 constexpr int kEditedUnit = 0;
 constexpr int kUnit = 1;
-
-void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
-{
-  QMouseEvent e(type, QPointF(at), QPointF(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
-}
-
-QRect rectOf(const ReverbKnob* k)
-{
-  QRect r;
-  return k->GetKnobRect(r);
-}
 
 struct BoundGraph {
   explicit BoundGraph(int boundUnit = kUnit) : unit(boundUnit)
@@ -159,16 +148,16 @@ TEST(ReverbGraphBound, DragWritesWholeValuesThroughTheServerAndDisabledKnobsNoth
   const QRect r = rectOf(diffusion);
   EXPECT_EQ(r.topLeft(), QPoint(126, 122));
   // The diffusion value of a pointer x: (x - (126 + 13) + 3) / 280 * 10, divided in float.
-  mouse(*b.graph, QEvent::MouseButtonPress, r.topLeft());
+  sendMouse(*b.graph, QEvent::MouseButtonPress, r.topLeft());
   EXPECT_EQ(b.graph->editTag(), 2);
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 140, 125));  // 5.0
+  sendMouse(*b.graph, QEvent::MouseMove, QPoint(136 + 140, 125));  // 5.0
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 5; }));
   EXPECT_TRUE(pumpUntil([&] { return diffusion->currentValue() == 5; }));
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 168, 125));  // 6.0
+  sendMouse(*b.graph, QEvent::MouseMove, QPoint(136 + 168, 125));  // 6.0
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 6; }));
-  mouse(*b.graph, QEvent::MouseMove, QPoint(136 + 500, 125));  // beyond the end: 10
+  sendMouse(*b.graph, QEvent::MouseMove, QPoint(136 + 500, 125));  // beyond the end: 10
   EXPECT_TRUE(pumpUntil([&] { return b.serverValue(5) == 10; }));
-  mouse(*b.graph, QEvent::MouseButtonRelease, QPoint(136 + 500, 125));
+  sendMouse(*b.graph, QEvent::MouseButtonRelease, QPoint(136 + 500, 125));
   EXPECT_EQ(b.graph->editTag(), -1);
 
   // A silent knob writes nothing.
@@ -187,10 +176,10 @@ TEST(ReverbGraphBound, DragWritesWholeValuesThroughTheServerAndDisabledKnobsNoth
   ASSERT_FALSE(high->IsEnabled());
   const long before = b.serverValue(3);
   const QRect hr = rectOf(high);
-  mouse(*b.graph, QEvent::MouseButtonPress, hr.topLeft());
-  mouse(*b.graph, QEvent::MouseMove, hr.topLeft() - QPoint(60, 0));
+  sendMouse(*b.graph, QEvent::MouseButtonPress, hr.topLeft());
+  sendMouse(*b.graph, QEvent::MouseMove, hr.topLeft() - QPoint(60, 0));
   high->setValue(before == 0 ? 5 : 1);
-  mouse(*b.graph, QEvent::MouseButtonRelease, hr.topLeft() - QPoint(60, 0));
+  sendMouse(*b.graph, QEvent::MouseButtonRelease, hr.topLeft() - QPoint(60, 0));
   b.f->settle();
   EXPECT_EQ(b.serverValue(3), before);
 }

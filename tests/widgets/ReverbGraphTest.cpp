@@ -8,6 +8,8 @@
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CReverbGraph/data/ReverbGraphData.h"
 #include "Widgets/base/CWidgetPaintBase.h"
+#include "support/ReverbKnobRect.h"
+#include "support/SendMouse.h"
 
 #include <QImage>
 #include <QMetaEnum>
@@ -23,20 +25,6 @@ namespace {
 ReverbKnob* knobOf(CReverbGraph& g, int tag)
 {
   return ReverbKnobLookup::findChild(&g.children(), tag);
-}
-
-QRect rectOf(const ReverbKnob* k)
-{
-  QRect r;
-  return k->GetKnobRect(r);
-}
-
-void mouse(QWidget& w, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
-{
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
 }
 
 // A knob with a fixed 10 x 10 rectangle at its track start (a tag without a track of its own reads
@@ -253,7 +241,7 @@ TEST(ReverbGraph, InitialDelayKnobPressedAtZoomFiveShowsTheShortSpan)
   g->resize(504, 372);
   g->setZoom(5);
   const QRect delay = rectOf(knobOf(*g, 3));
-  mouse(*g, QEvent::MouseButtonPress, delay.center());
+  sendMouse(*g, QEvent::MouseButtonPress, delay.center());
   EXPECT_EQ(g->getZoom(), 0);
   EXPECT_EQ(g->editTag(), 3);
   EXPECT_FALSE(g->mouseReleased());
@@ -261,7 +249,7 @@ TEST(ReverbGraph, InitialDelayKnobPressedAtZoomFiveShowsTheShortSpan)
   EXPECT_TRUE(knobOf(*g, 3)->isDragging());
   // The knob stays on its 500 ms track at zoom 0 too.
   EXPECT_EQ(rectOf(knobOf(*g, 3)).left(), delay.left());
-  mouse(*g, QEvent::MouseButtonRelease, delay.center());
+  sendMouse(*g, QEvent::MouseButtonRelease, delay.center());
   EXPECT_EQ(g->getZoom(), 5);
   EXPECT_EQ(g->editTag(), -1);
   EXPECT_TRUE(g->mouseReleased());
@@ -269,16 +257,16 @@ TEST(ReverbGraph, InitialDelayKnobPressedAtZoomFiveShowsTheShortSpan)
 
   // Another knob leaves the zoom alone.
   const QRect time = rectOf(knobOf(*g, 1));
-  mouse(*g, QEvent::MouseButtonPress, time.center());
+  sendMouse(*g, QEvent::MouseButtonPress, time.center());
   EXPECT_EQ(g->getZoom(), 5);
   EXPECT_EQ(g->editTag(), 1);
-  mouse(*g, QEvent::MouseButtonRelease, time.center());
+  sendMouse(*g, QEvent::MouseButtonRelease, time.center());
   EXPECT_EQ(g->editTag(), -1);
 
   // A left press outside every knob: the release still ends it, so auto zoom works afterwards.
-  mouse(*g, QEvent::MouseButtonPress, QPoint(250, 5));
+  sendMouse(*g, QEvent::MouseButtonPress, QPoint(250, 5));
   EXPECT_FALSE(g->mouseReleased());
-  mouse(*g, QEvent::MouseButtonRelease, QPoint(250, 5));
+  sendMouse(*g, QEvent::MouseButtonRelease, QPoint(250, 5));
   EXPECT_TRUE(g->mouseReleased());
   g->setAutoZoom(true);
   g->SetParameter(1, g->GetParameter(1));
@@ -374,7 +362,7 @@ TEST(ReverbGraph, PaintsLayersOnTheirBaseLinesCurvesInTheBoxAndTheMarker)
   const QRect r = rectOf(knobOf(*g, 1));
   const int mx = 39 + (r.left() - 39 + 3);
   EXPECT_NE(img.pixelColor(mx, 305), kEditLineColor);
-  mouse(*g, QEvent::MouseButtonPress, r.center());
+  sendMouse(*g, QEvent::MouseButtonPress, r.center());
   g->updateErasePixmap(nullptr);
   img = g->erasePixmap().toImage();
   EXPECT_EQ(img.pixelColor(mx, 305), kEditLineColor);
@@ -384,7 +372,7 @@ TEST(ReverbGraph, PaintsLayersOnTheirBaseLinesCurvesInTheBoxAndTheMarker)
     const QPoint q = g->envelopePoints(k)[size_t(o)];
     EXPECT_EQ(img.pixelColor(origins[k].x() + o - 2, q.y()), kEditLineColor) << k;
   }
-  mouse(*g, QEvent::MouseButtonRelease, r.center());
+  sendMouse(*g, QEvent::MouseButtonRelease, r.center());
 
   // Without a background picture: an erased area only.
   CWidgetPaintBase::setBackgroundPicture(&parent, QPixmap());

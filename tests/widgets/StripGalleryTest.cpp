@@ -1,6 +1,7 @@
 // The strips-and-curves gallery page bound to a device server: every widget shows the values the
 // page gave its parameters.
 #include "gallery/TStripGallery.h"
+#include "support/BuiltInPicture.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "WidgetFixtures.h"
@@ -15,14 +16,6 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-namespace {
-QImage picture(const char* name)
-{
-  QString n = QString::fromLatin1(name);
-  return NS_Utilities::loadPixmap(n).toImage();
-}
-}  // namespace
 
 TEST(StripGallery, EveryWidgetShowsItsValues)
 {
@@ -48,8 +41,8 @@ TEST(StripGallery, EveryWidgetShowsItsValues)
     CRouterChild* s = page.routerStereo->buttons()[k];
     CRouterChild* r = page.router51->buttons()[k];
     EXPECT_EQ(s->isOn(), ((TStripGallery::kBuses >> k) & 1) != 0) << k;
-    EXPECT_EQ(page.routerStereo->erasePixmap().toImage().copy(s->getRect()), picture(stereo[k])) << k;
-    EXPECT_EQ(page.router51->erasePixmap().toImage().copy(r->getRect()), picture(surround[k])) << k;
+    EXPECT_EQ(page.routerStereo->erasePixmap().toImage().copy(s->getRect()), builtInPicture(stereo[k])) << k;
+    EXPECT_EQ(page.router51->erasePixmap().toImage().copy(r->getRect()), builtInPicture(surround[k])) << k;
   }
   // The curves: compressor, expander and compander of their channels; the EQ curve is not flat.
   for (int i = 0; i < 3; ++i)

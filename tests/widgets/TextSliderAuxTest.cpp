@@ -2,6 +2,7 @@
 // (revealed thumb, press and drag, the display text while held).
 #include "Widgets/CAux.h"
 #include "Widgets/CTextSlider.h"
+#include "support/SendMouse.h"
 
 #include "KernelLayer/values/data/FaderLevelTextData.h"
 #include "WidgetFixtures.h"
@@ -12,17 +13,6 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, at, w.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &e);
-}
-
-}  // namespace
 
 TEST(TextSlider, DragColumnsMultiplyTheSteps)
 {
@@ -46,11 +36,11 @@ TEST(TextSlider, DragColumnsMultiplyTheSteps)
     slider.setValue(50);
     QSignalSpy pressed(&slider, &CTextSlider::dialPressed);
     QSignalSpy moved(&slider, &CTextSlider::dialMoved);
-    mouse(slider, QEvent::MouseButtonPress, QPoint(c.x, 7));
+    sendMouse(slider, QEvent::MouseButtonPress, QPoint(c.x, 7));
     EXPECT_EQ(slider.value(), 50) << "the press changes nothing";
-    mouse(slider, QEvent::MouseMove, QPoint(c.x, 7 - c.up));
+    sendMouse(slider, QEvent::MouseMove, QPoint(c.x, 7 - c.up));
     EXPECT_EQ(slider.value(), 50 + c.delta) << "range 0.." << c.max << " x " << c.x << " up " << c.up;
-    mouse(slider, QEvent::MouseButtonRelease, QPoint(c.x, 7 - c.up));
+    sendMouse(slider, QEvent::MouseButtonRelease, QPoint(c.x, 7 - c.up));
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(moved.count(), 1);
   }
@@ -60,10 +50,10 @@ TEST(TextSlider, DragColumnsMultiplyTheSteps)
   slider.resize(33, 14);
   slider.setRange(0, 99);
   slider.setTracking(false);
-  mouse(slider, QEvent::MouseButtonPress, QPoint(5, 7));
-  mouse(slider, QEvent::MouseMove, QPoint(5, 1));
+  sendMouse(slider, QEvent::MouseButtonPress, QPoint(5, 7));
+  sendMouse(slider, QEvent::MouseMove, QPoint(5, 1));
   EXPECT_EQ(slider.value(), 0);
-  mouse(slider, QEvent::MouseButtonRelease, QPoint(5, 1));
+  sendMouse(slider, QEvent::MouseButtonRelease, QPoint(5, 1));
   EXPECT_EQ(slider.value(), 3);
 }
 
@@ -152,15 +142,15 @@ TEST(Aux, PressAndDragShowTheTextWhileHeld)
     QSignalSpy texts(aux, &CAux::textualValueChange);
     QSignalSpy values(aux, &CAux::valueChanged);
     QSignalSpy end(aux, &CAux::alternativeDisplayEnd);
-    mouse(*aux, QEvent::MouseButtonPress, QPoint(0, 2));
+    sendMouse(*aux, QEvent::MouseButtonPress, QPoint(0, 2));
     EXPECT_EQ(aux->value(), range.first);
-    mouse(*aux, QEvent::MouseMove, QPoint(500, 2));
+    sendMouse(*aux, QEvent::MouseMove, QPoint(500, 2));
     EXPECT_EQ(aux->value(), range.second);
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last().at(0).toString(), QString::fromLatin1(kFaderLevelTexts10dB[127]))
         << "counted from the minimum";
     const int textsHeld = int(texts.count());
-    mouse(*aux, QEvent::MouseButtonRelease, QPoint(50, 2));
+    sendMouse(*aux, QEvent::MouseButtonRelease, QPoint(50, 2));
     EXPECT_EQ(texts.count(), textsHeld) << "the release's change sends no text";
     EXPECT_EQ(values.last().at(0).toInt(), aux->value());
     EXPECT_EQ(end.count(), 1);
@@ -171,8 +161,8 @@ TEST(Aux, PressAndDragShowTheTextWhileHeld)
   // A right press changes and emits nothing.
   const int before = aux->value();
   QSignalSpy values(aux, &CAux::valueChanged);
-  mouse(*aux, QEvent::MouseButtonPress, QPoint(90, 2), Qt::RightButton);
-  mouse(*aux, QEvent::MouseButtonRelease, QPoint(90, 2), Qt::RightButton);
+  sendMouse(*aux, QEvent::MouseButtonPress, QPoint(90, 2), Qt::RightButton);
+  sendMouse(*aux, QEvent::MouseButtonRelease, QPoint(90, 2), Qt::RightButton);
   EXPECT_EQ(aux->value(), before);
   EXPECT_EQ(values.count(), 0);
 

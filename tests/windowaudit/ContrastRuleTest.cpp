@@ -4,6 +4,7 @@
 #include "TContrast.h"
 #include "TTextContrast.h"
 #include "TWindowAudit.h"
+#include "support/SettleEvents.h"
 
 #include "KernelLayer/support/PanelFonts.h"
 
@@ -34,14 +35,6 @@ const TContrastCase kContrastCases[] = {
     {"a disabled control's dimmed legend (2.12:1)", 0x595F68, 0x2A2E35, "Mixorra Dot Font 1", false, true},
 };
 
-void settle()
-{
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-  }
-}
-
 // The panel fonts from the bundle's resources, as the page makes them known.
 bool registerPanelFonts()
 {
@@ -71,7 +64,7 @@ TEST(WindowAuditContrast, ReadsTheColoursOfEachTextAndFailsBelowTheBound)
     label->setGeometry(10, 8, 200, 24);
     label->setEnabled(!c.disabled);
     window.show();
-    settle();
+    settleEvents();
 
     const QList<NS_WindowAudit::TShownText> texts = NS_WindowAudit::shownTexts(&window);
     ASSERT_EQ(texts.size(), 1);

@@ -1,6 +1,7 @@
 // The editor's one look on the windows built of the toolkit's own widgets: the Library window's
 // face and scroll bars in the panel colours, and the pairing dialog's text at the dialogs' size.
 #include "TOnlineEditor.h"
+#include "support/SettleEvents.h"
 
 #include "KernelLayer/support/PanelLook.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void settle()
-{
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-  }
-}
 
 // The pixels of the picture brighter than the panel's text in every channel: the toolkit's white
 // and light grey, which no part of the panel look shows in a large field.
@@ -51,7 +44,7 @@ TEST(PanelLook, TheLibraryWindowHasThePanelFaceAndFlatDarkScrollBars)
   TMemAPI& server = *editor.server();
   QPointer<QWidget> opened = server.open_any_editor(TMemAPIBasic::kEditorEffectLibrary, nullptr, 0);
   ASSERT_TRUE(opened);
-  settle();
+  settleEvents();
   Library* found = qobject_cast<Library*>(opened.data());
   if (!found)
     found = opened->findChild<Library*>();
@@ -83,7 +76,7 @@ TEST(PanelLook, ThePairingDialogWritesInTheDialogsFontOnThePanelFace)
   EXPECT_EQ(dialog.font().pointSize(), QApplication::font().pointSize());
   EXPECT_EQ(dialog.left2right_button->font().pointSize(), QApplication::font().pointSize());
   dialog.show();
-  settle();
+  settleEvents();
   EXPECT_EQ(lightPixels(dialog.grab().toImage()), 0);
   // The face of a button: the raised colour as the toolkit shades it, a little lighter at most.
   const QImage button = dialog.cancel_button->grab().toImage().convertToFormat(QImage::Format_RGB32);

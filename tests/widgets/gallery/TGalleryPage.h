@@ -16,6 +16,7 @@ inline const QColor kPanel(0x1c, 0x1f, 0x24);
 inline const QColor kText(0xd8, 0xdc, 0xe2);
 inline const QColor kDimText(0x93, 0x9c, 0xa8);
 inline const QColor kAccent(0xf0, 0xa0, 0x30);
+inline const QColor kField(0x12, 0x14, 0x18);  // the darker ground of fields and wells on the panel
 
 // A built-in picture by name.
 QPixmap picture(const QString& name);

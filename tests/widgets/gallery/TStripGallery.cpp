@@ -20,8 +20,6 @@ namespace {
 constexpr int kRoutingBus1 = 3;
 constexpr int kSurround51 = 2;
 
-const QColor kField(0x12, 0x14, 0x18);
-
 // The dynamics the curves show: (type, threshold in tenths of a dB, ratio value, knee or width,
 // gain in tenths; the compander's gain at its top).
 struct TDynamics {

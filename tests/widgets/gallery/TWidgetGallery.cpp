@@ -24,9 +24,6 @@ const char* const kSelectKeyAddress = "FEkBackupKeySelect/kKeySelectSelCh;08FEkB
                                       "08FEkBackupKeySelect/kKeySelectSelCh;02FEkBackupKeySelect/kKeySelectSelCh";
 // kInputPair/kPair, the pair state of an input channel.
 
-// The panel colours of the gallery's own texts, matching the pictures.
-const QColor kField(0x12, 0x14, 0x18);
-
 }  // namespace
 
 TWidgetGallery::TWidgetGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPageWidget(server, parent)
