@@ -5,10 +5,10 @@
 #
 # Each file's name for its assertion source (kAssertSource, see platform/diagnostics/SystemAssert.h)
 # is made its own within a batch: before each file the batch renames it after the file, after the
-# file the rename ends. The files that cannot share a batch (names of their own that others also
-# declare, headers whose macros break the toolkit's) are listed in UnityExclusions.txt, each with
-# why; they are compiled alone. A file that fails in a batch with a redefinition or an ambiguous
-# name is mended by a name of its own, or listed there.
+# file the rename ends. The files that cannot share a batch (headers whose macros break the
+# toolkit's) are listed in UnityExclusions.txt, each with why; they are compiled alone. A file that
+# fails in a batch with a redefinition or an ambiguous name is mended by a name of its own, or by
+# the one shared definition of what it repeats.
 
 set(TOVRA_UNITY_BATCH_SIZE 16)
 set(TOVRA_UNITY_BEFORE_FILE [[
