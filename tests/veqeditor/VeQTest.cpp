@@ -57,6 +57,14 @@ protected:
   {
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
   }
+  // The server's task has answered everything so far and its answers are delivered: the
+  // sampling-rate notifier's first value, which clears the undo stacks, arrives before a step whose
+  // undo the test counts, however late the task ran.
+  void settleAndDeliver()
+  {
+    EXPECT_TRUE(f.settle());
+    QCoreApplication::sendPostedEvents();
+  }
   static void release(QWidget* w) { QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
   static void clickBar(VeQ* w, QPoint p)
   {
@@ -277,6 +285,7 @@ TEST_F(VeQWindow, ShortFlatPressFlattensOnceWithOneUndoStep)
   setParam(6, 50);
   ASSERT_TRUE(
       runUntil([&] { return w->graph()->model()->GetEq1Sel() == 0 && w->graph()->model()->GetEq6Sel() == 3; }, 10));
+  settleAndDeliver();
   const int undoBefore = int(f.s().undoData().size());
   auto* flat = at<CToggleControl>(w, "flatToggle");
   press(flat);
@@ -306,7 +315,7 @@ TEST_F(VeQWindow, HeldFlatPressResetsToDefaultsEveryInterval)
   const long defaultAlgorithm = f.s().getIndParamDefault(FxElem::kEffect, effectParam(27), 0);
   setParam(6, defaultFreq == 10 ? 11 : 10);
   setParam(27, 1 - defaultAlgorithm);
-  f.settle();
+  settleAndDeliver();
   const int undoBefore = int(f.s().undoData().size());
   auto* flat = at<CToggleControl>(w, "flatToggle");
   press(flat);
