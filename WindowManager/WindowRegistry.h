@@ -35,8 +35,8 @@ namespace NS_WindowRegistry {
 // The source the registry's checks name.
 constexpr const char* kRegistryAssertSource = "WindowManager/WindowRegistry";
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
-// The console keys' element: its parameter 23 holds the layer the mixer shows.
-constexpr unsigned long kKeySelectLayer = 23;
+// The console keys' element: this parameter holds the layer the mixer shows.
+using MemParam::kKeySelectLayer;
 
 // The window's object name: the model name, a semicolon and the identifier.
 QString windowName(TMemAPIBasic::EEditorIdentifier identifier);

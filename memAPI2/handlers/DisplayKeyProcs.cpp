@@ -23,6 +23,7 @@ using Elem::kSetupRemote;
 using HandlerParam::kOscSettingOn;
 using HandlerParam::kSetupRemoteTarget;
 using HandlerParam::kSurroundMode;
+using MemParam::kKeySelectLayer;
 using SceneParam::kPanModeChannel;
 using SurroundParam::kKeySelectEffLink;
 using SurroundParam::kKeySelectPanLink;
@@ -32,8 +33,7 @@ enum : quint32 {
   kLCDNo = 0,  // element 256
   kLCDPage = 0,  // element 257
   kLCDCp = 0,  // element 258, channel = page
-  kKeySelectLayer = 23,  // element 264
-  kKeySelectSelStereo = 33,
+  kKeySelectSelStereo = 33,  // element 264
 };
 
 using ConsoleSize::kAUXPanPairs;
