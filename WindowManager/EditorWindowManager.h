@@ -1,16 +1,21 @@
 // The window manager: opens the editor windows through the window registry, shows, places and
 // closes them, saves and reopens them with the session, keeps the host window's title, fills its
 // menus, asks the user the server's questions and answers the gestures over the console's windows.
-// The device server reaches it through IEditorWindows alone; install() puts it in place.
+// The device server reaches it through its three roles alone (IEditorWindowOpening,
+// IEditorMenusAndPrompts, ISavedEditorWindows); install() puts it in place in all three.
 #pragma once
 
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/server/SavedEditorWindows.h"
 
-class TEditorWindowManager final : public IEditorWindows {
+class TEditorWindowManager final : public IEditorWindowOpening,
+                                   public IEditorMenusAndPrompts,
+                                   public ISavedEditorWindows {
 public:
+  // Opening and placing the windows.
   QWidget* openEditor(TMemAPIBasic& server, int identifier, int command, int* request, int unit) override;
   QWidget* openPlacedEditor(TMemAPIBasic& server, int identifier, const QRect* frame, int unit) override;
-
   void windowBorn(TMemAPIBasic& server, QWidget* window, bool extra) override;
   void showEditorWindow(QWidget* window) override;
   bool closeEditorWindow(QWidget* window, bool alsoDelete) override;
@@ -18,20 +23,17 @@ public:
   void closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete) override;
   QWidget* activeWindow(QWidget* workspace) const override;
   void resetScrollPos(QWidget* workspace) override;
-  void writeOpenWindowRecords(TMemAPIBasic& server, QDataStream& stream) override;
-  void reopenWindows(TMemAPIBasic& server, const QList<QVariant>& values) override;
-  QString hostWindowTitle(QWidget* workspace) const override;
-  void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
-
   bool isStereoPanel(const QWidget* window) const override;
   bool isLibraryWindow(const QWidget* window) const override;
   Library* libraryWindow(QWidget* workspace) const override;
-  bool settleLibraryFile(Library* library, bool closing) override;
   void stopStereoPanel(QWidget* panel) override;
   int dockedWidth(const QWidget* panel) const override;
   CHardwareWidget* channelSelector(QWidget* widget) const override;
   void showUnconnected(CHardwareWidget* selector) override;
 
+  // The host window's title and menus, the questions and the gestures.
+  QString hostWindowTitle(QWidget* workspace) const override;
+  void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
   void insertMenuBarElements(TMemAPIBasic& server, QWidget* workspace, QMenuBar* menuBar) override;
   void windowsMenuActivated(TMemAPIBasic& server) override;
   void syncMenuActivated(TMemAPIBasic& server) override;
@@ -42,19 +44,22 @@ public:
   void effectMenuActivated(TMemAPIBasic& server) override;
   void doHelp(TMemAPIBasic& server) override;
   void doAbout(TMemAPIBasic& server) override;
-
   void askUser2systemSetup(TMemAPIBasic& server) override;
   void askUser2consoleSetup(TMemAPIBasic& server) override;
   void askUser2sync(TMemAPIBasic& server) override;
   void doPairingDialog(TMemAPIBasic& server, int channel, QWidget* parent) override;
-
+  bool settleLibraryFile(Library* library, bool closing) override;
   ChannelGroup* findChannelGroup(QObject* object) const override;
   bool runChannelContextMenu(TMemAPIBasic& server, QObject* object, QContextMenuEvent* event) override;
+
+  // The windows saved with the session.
+  void writeOpenWindowRecords(TMemAPIBasic& server, QDataStream& stream) override;
+  void reopenWindows(TMemAPIBasic& server, const QList<QVariant>& values) override;
 };
 
 namespace NS_WindowManager {
 
-// Installs the one window manager of the process for every device server.
+// Installs the one window manager of the process, in its three roles, for every device server.
 void install();
 
 }  // namespace NS_WindowManager

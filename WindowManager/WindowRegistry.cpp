@@ -121,5 +121,7 @@ void TEditorWindowManager::showUnconnected(CHardwareWidget* selector)
 void NS_WindowManager::install()
 {
   static TEditorWindowManager windows;
-  NS_EditorWindows::install(&windows);
+  NS_EditorWindows::installOpening(&windows);
+  NS_EditorWindows::installMenusAndPrompts(&windows);
+  NS_EditorWindows::installSavedWindows(&windows);
 }

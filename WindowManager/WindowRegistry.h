@@ -8,7 +8,7 @@
 #pragma once
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/ServerLock.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
@@ -182,7 +182,7 @@ T* welcomeWindow(T* window, TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifie
   if constexpr (kEffectEditor<T>)
     if (explicitUnit)
       window->handle_unitChange(value);
-  NS_EditorWindows::windows().windowBorn(server, window, explicitUnit || other);
+  NS_EditorWindows::opening().windowBorn(server, window, explicitUnit || other);
   server.installEditorEventFilter(window);
   window->setObjectName(windowName(identifier));
   const QByteArray caption = server.componentName().toUtf8();
@@ -217,7 +217,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
   bool existing = window != nullptr;
   if (command == kClose) {
     if (window && NS_Utilities::cancelPopupWidgets())
-      NS_EditorWindows::windows().closeEditorWindow(window, false);
+      NS_EditorWindows::opening().closeEditorWindow(window, false);
     return nullptr;
   }
   if (command == kOpen || command == NS_EditorWindows::kOpenOrRaise) {
@@ -252,7 +252,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       window->setLayer(int(server->getIndParam(Elem::kBackupKeySelect, kKeySelectLayer, 0)));
   if constexpr (!kDialog<T>)
     if (!noShow)
-      NS_EditorWindows::windows().showEditorWindow(window);
+      NS_EditorWindows::opening().showEditorWindow(window);
   if (controlAddress) {
     SYS_ASSERT(slotSignature, "slotSignature");
     if (slotSignature)

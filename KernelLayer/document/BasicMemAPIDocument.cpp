@@ -3,7 +3,8 @@
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
@@ -41,7 +42,7 @@ void preloadResources_bridge(QObject* object)
 
 QWidget* TMemAPIBasic::activeWindowOrMain() const
 {
-  QWidget* active = NS_EditorWindows::windows().activeWindow(m_mainWidget.data());
+  QWidget* active = NS_EditorWindows::opening().activeWindow(m_mainWidget.data());
   return active ? active : m_mainWidget.data();
 }
 
@@ -49,7 +50,7 @@ bool TMemAPIBasic::actionPossible() const
 {
   if (!automixPlaybackRunning())
     return true;
-  QWidget* parent = NS_EditorWindows::windows().activeWindow(m_mainWidget.data());
+  QWidget* parent = NS_EditorWindows::opening().activeWindow(m_mainWidget.data());
   NS_Utilities::userDialogs().warning(parent, componentName(),
                                       tr("This operation is not allowed during Automix Playback.\n\n"
                                          "Please wait until the Automix is done."));
@@ -58,12 +59,12 @@ bool TMemAPIBasic::actionPossible() const
 
 Library* TMemAPIBasic::libraryWindow() const
 {
-  return NS_EditorWindows::windows().libraryWindow(m_mainWidget.data());
+  return NS_EditorWindows::opening().libraryWindow(m_mainWidget.data());
 }
 
 void TMemAPIBasic::resetScrollPos()
 {
-  NS_EditorWindows::windows().resetScrollPos(m_mainWidget.data());
+  NS_EditorWindows::opening().resetScrollPos(m_mainWidget.data());
 }
 
 void TMemAPIBasic::eraseCurrentDocument()
@@ -94,7 +95,7 @@ void TMemAPIBasic::eraseCurrentDocument()
 bool TMemAPIBasic::performNewSession()
 {
   Library* library = libraryWindow();
-  m_keepLibrary = NS_EditorWindows::windows().settleLibraryFile(library, false);
+  m_keepLibrary = NS_EditorWindows::menusAndPrompts().settleLibraryFile(library, false);
   discardCurrentDocument(activeWindowOrMain(), 0, false);
   if (documentDirty())
     return false;
@@ -142,7 +143,7 @@ void TMemAPIBasic::saveSessionAs()
 int TMemAPIBasic::checkForPageDeactivate()
 {
   if (Library* library = libraryWindow())
-    NS_EditorWindows::windows().settleLibraryFile(library, true);
+    NS_EditorWindows::menusAndPrompts().settleLibraryFile(library, true);
   return 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/SavedEditorWindows.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
@@ -115,7 +115,7 @@ void TEditorUIState::updateUIState()
     return;
   QDataStream out(&m_stateBuffer);
   prepare(out);
-  NS_EditorWindows::windows().writeOpenWindowRecords(*m_docServer, out);
+  NS_EditorWindows::savedWindows().writeOpenWindowRecords(*m_docServer, out);
   writeEndRecord(out);
   m_stateBuffer.close();
 }
@@ -248,7 +248,7 @@ void TEditorUIState::openPendingEditorWindows()
     TDocLock hold(m_docServer);
     pending.swap(m_pendingValues);
   }
-  NS_EditorWindows::windows().reopenWindows(*m_docServer, pending);
+  NS_EditorWindows::savedWindows().reopenWindows(*m_docServer, pending);
 }
 
 void TEditorUIState::openPendingEditorWindows_bridge(QObject* target)

@@ -2,7 +2,7 @@
 // identifier; opening by identifier, by effect unit and the default windows of a new page.
 #include "KernelLayer/server/BasicMemAPI.h"
 
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -20,7 +20,7 @@ constexpr long kPlateReverbType = 54;
 QWidget* openEditor(TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int command,
                     int* request = nullptr, int unit = -1)
 {
-  return NS_EditorWindows::windows().openEditor(server, identifier, command, request, unit);
+  return NS_EditorWindows::opening().openEditor(server, identifier, command, request, unit);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ QWidget* TMemAPIBasic::editor_history_helper(int)
 
 QWidget* TMemAPIBasic::open_any_editor(EEditorIdentifier identifier, const QRect* frame, int unit)
 {
-  return NS_EditorWindows::windows().openPlacedEditor(*this, identifier, frame, unit);
+  return NS_EditorWindows::opening().openPlacedEditor(*this, identifier, frame, unit);
 }
 
 void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)

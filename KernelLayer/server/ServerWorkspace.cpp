@@ -1,10 +1,12 @@
 // The server's workspace and its lists of the editor windows the registry made, the window state it
 // writes through a window's notifier, and the editor size. What is done to a window (shown, placed,
-// closed) the window manager carries out: the members here hand it over through IEditorWindows.
+// closed) the window manager carries out: the members here hand it over through IEditorWindowOpening,
+// and the host window's title through IEditorMenusAndPrompts.
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 
@@ -37,13 +39,13 @@ void TMemAPIBasic::assignContext(QWidget* workspace)
 
 void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
 {
-  NS_EditorWindows::windows().windowBorn(*this, window, extra);
+  NS_EditorWindows::opening().windowBorn(*this, window, extra);
 }
 
 void TMemAPIBasic::baptise(QWidget* window, QObject*, bool extra) const
 {
   if (extra)
-    NS_EditorWindows::windows().showUnconnected(Server(window));
+    NS_EditorWindows::opening().showUnconnected(Server(window));
 }
 
 void TMemAPIBasic::removeEditor(QObject* object)
@@ -81,17 +83,17 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
 
 bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
 {
-  return NS_EditorWindows::windows().closeEditorWindow(window, alsoDelete);
+  return NS_EditorWindows::opening().closeEditorWindow(window, alsoDelete);
 }
 
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
-  return NS_EditorWindows::windows().channelSelector(widget);
+  return NS_EditorWindows::opening().channelSelector(widget);
 }
 
 void TMemAPIBasic::window_close(int)
 {
-  NS_EditorWindows::windows().closeActiveWindow(*this);
+  NS_EditorWindows::opening().closeActiveWindow(*this);
 }
 
 void TMemAPIBasic::doCloseWindow()
@@ -121,7 +123,7 @@ void TMemAPIBasic::closeAllEditors()
 
 void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
 {
-  NS_EditorWindows::windows().closeAllWindows(*this, keepLibrary, alsoDelete);
+  NS_EditorWindows::opening().closeAllWindows(*this, keepLibrary, alsoDelete);
 }
 
 QWidget* TMemAPIBasic::mainWidget() const
@@ -132,7 +134,7 @@ QWidget* TMemAPIBasic::mainWidget() const
 QString TMemAPIBasic::componentName() const
 {
   QMutexLocker lock(&m_lock);
-  const QString name = NS_EditorWindows::windows().hostWindowTitle(m_mainWidget.data());
+  const QString name = NS_EditorWindows::menusAndPrompts().hostWindowTitle(m_mainWidget.data());
   return name.isEmpty() ? QStringLiteral("Tovra4000") : name;
 }
 
@@ -159,7 +161,7 @@ void TMemAPIBasic::toggleAutomixOnOffState()
   QMutexLocker lock(&m_lock);
   if (running == m_automixRunning)
     return;
-  NS_EditorWindows::windows().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
+  NS_EditorWindows::menusAndPrompts().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
   m_automixRunning = running;
 }
 

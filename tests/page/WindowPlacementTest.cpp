@@ -2,7 +2,7 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "KernelLayer/server/EditorWindows.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "WindowManager/WindowPlacement.h"
 
 #include <QMdiArea>
@@ -95,7 +95,7 @@ TEST(WindowPlacement, EditorWindowsOpenInsideTheWorkspaceAndNotOverEachOther)
   c.server()->closeEditorWindow(library, false);
   window.resize(first->width() + 40, first->height() + 40);
   QCoreApplication::processEvents();
-  NS_EditorWindows::windows().showEditorWindow(library);
+  NS_EditorWindows::opening().showEditorWindow(library);
   const QRect smaller = NS_WindowPlacement::visibleArea(*workspace);
   if (second->width() <= smaller.width() && second->height() <= smaller.height()) {
     EXPECT_TRUE(smaller.contains(second->geometry())) << "shown again inside the smaller workspace";
