@@ -1,5 +1,7 @@
 #include "SimulatorMeters.h"
 
+#include "KernelLayer/meters/MeterChannelData.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -47,14 +49,34 @@ int level(int phase, int channel, bool reduction)
   return reduction ? 4095 - triangle / 16 : 1024 + triangle * 3 / 4;
 }
 
-// The gain-reduction meters of a reply: by group byte and parameter index.
-bool reductionMeter(int group, int index)
+// The meter channel on which the relay files pair i of a reply (group, index, start), as the
+// device numbers its meters: a reply's pairs run on past its index's channels into the next
+// ones. -1 for a group the relay does not read.
+int landingChannel(int group, int index, int start, int i)
 {
-  if (group == 0)
-    return index == 3 || index == 5;
-  if (group >= 1 && group <= 4)
+  using namespace NS_MeterChannels;
+  if (group < 0 || group >= kNumMeterGroups)
+    return -1;
+  return kGroupChannelsPerIndex[group] * index + kGroupBaseOffset[group] + start + i;
+}
+
+// Whether a meter channel is a gain-reduction meter: the input channels' compressor and gate
+// reductions, the outputs' compressor reductions, the effect units' reductions.
+bool reductionChannel(int channel)
+{
+  using namespace NS_MeterChannels;
+  for (const TMeterElementRow& row : kMeterElements) {
+    if (row.group < 0 || row.channelsPerIndex == 0 || channel < row.base ||
+        channel >= row.base + row.indices * row.channelsPerIndex)
+      continue;
+    const int index = (channel - row.base) / row.channelsPerIndex;
+    if (row.group == 0)
+      return index == 3 || index == 5;
+    if (row.group == 6)
+      return index >= 16 && index <= 23;
     return index == 3;
-  return group == 6 && index >= 16 && index <= 23;
+  }
+  return false;
 }
 
 }  // namespace
@@ -119,9 +141,10 @@ QByteArray SimulatorMeters::meterReply(quint32 key, Group& group) const
   m.append(char(kMeter)).append(char(key >> 24)).append(char(index)).append(char(start));
   const int pairs = pairsOf(key);
   for (int i = 0; i < pairs; ++i) {
-    const bool reduction = reductionMeter(int(key >> 24), index);
-    const int v =
-        m_signal ? level(group.phase, index * 64 + start + i, reduction) : (reduction ? kNoReduction : kSilence);
+    const int channel = landingChannel(int(key >> 24), index, start, i);
+    const bool reduction = reductionChannel(channel);
+    const int v = m_signal ? level(group.phase, channel < 0 ? index * 64 + start + i : channel, reduction)
+                           : (reduction ? kNoReduction : kSilence);
     m.append(char((v >> 7) & 0x7F)).append(char(v & 0x7F));
   }
   m.append(char(0xF7));

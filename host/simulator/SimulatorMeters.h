@@ -8,7 +8,9 @@
 // milliseconds, so that tests can drive it. Like a device with nothing at its inputs, every meter
 // reads silence (raw level 0 at a level meter, 4095 at a gain-reduction meter: no level, no
 // reduction) until a test signal is switched on;
-// with the signal the levels move over the meters' scale. Thread-safe.
+// with the signal the levels move over the meters' scale. Each pair of a reply reads as the meter
+// channel the editor files it under, also where the pairs run on past the group's index (inputs
+// 33-40 from 32, 16 pairs). Thread-safe.
 
 #include "platform/threads/TMutex.h"
 

@@ -20,12 +20,12 @@ struct Member {
   bool found = false;
 };
 
-// The first channel of a module whose switch (same parameter) is 1 and that has the target
-// element (inputs 32-39 have no compressor).
+// The first channel of a module whose switch (same parameter) is 1. A member past the target
+// element's channels (inputs 32-39 have no compressor) is found too: reading its setting gives
+// the element's defaults.
 bool firstMember(void** elements, const GroupProcParam* d, quint32 channels, quint32 param, Member* m)
 {
-  CElement* target = at(elements, d->target);
-  const quint32 limit = target ? qMin(channels, target->GetNumChannels()) : 0;
+  const quint32 limit = at(elements, d->target) ? channels : 0;
   for (quint32 ch = 0; ch < limit; ++ch)
     if (get(elements, d->channelGroup, ch, param) == 1) {
       *m = Member{d->target, ch, true};

@@ -120,20 +120,33 @@ TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
   EXPECT_EQ(setting(kInputEQ, 15, GroupAssignParams::kEQParams), setting(kInputEQ, 20, GroupAssignParams::kEQParams));
 }
 
-TEST_P(GroupJoin, MembersWithoutCompressorGiveNothing)
+TEST_P(GroupJoin, MembersWithoutCompressorGiveTheDefaults)
 {
-  // Inputs 32-39 can be assigned but have no compressor: the joiner keeps its own setting.
+  // Inputs 32-39 can be assigned but have no compressor: a read there gives the compressor's
+  // defaults, and a joiner whose first member is one of them takes those (never the link).
   giveSetting(kInputComp, 2, GroupAssignParams::kCompParams);
-  const auto comp = setting(kInputComp, 2, GroupAssignParams::kCompParams);
+  const qint32 link = get(kInputComp, 2, MemParam::kCompLink);
   put(kInputGroup, 34, GroupAssignParams::kInDynamics + 0, 1);
+  put(kInputGroup, 37, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
-  EXPECT_EQ(setting(kInputComp, 2, GroupAssignParams::kCompParams), comp);
-  // A member with a compressor after them is found.
+  for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
+    EXPECT_EQ(get(kInputComp, 2, p), p == MemParam::kCompLink ? link : el(kInputComp)->GetIndParamDefault(p)) << p;
+
+  // A member below 32 is found first in channel order, whichever joined first.
   EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 0), kMemNoError);
   giveSetting(kInputComp, 30, GroupAssignParams::kCompParams, 1);
   put(kInputGroup, 30, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 4, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
-  EXPECT_EQ(get(kInputComp, 4, 9), get(kInputComp, 30, 9));
+  for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
+    if (p != MemParam::kCompLink) {
+      EXPECT_EQ(get(kInputComp, 4, p), get(kInputComp, 30, p)) << p;
+    }
+
+  // Inputs 32-39 have an EQ: an EQ member among them gives its own setting.
+  giveSetting(kInputEQ, 35, GroupAssignParams::kEQParams);
+  put(kInputGroup, 35, GroupAssignParams::kInEQ + 1, 1);
+  EXPECT_EQ(set(kInputGroup, 6, GroupAssignParams::kInEQ + 1, 1), kMemNoError);
+  EXPECT_EQ(setting(kInputEQ, 6, GroupAssignParams::kEQParams), setting(kInputEQ, 35, GroupAssignParams::kEQParams));
 }
 
 TEST_P(GroupJoin, MatrixMembersAreNotSearched)

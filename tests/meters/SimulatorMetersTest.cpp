@@ -79,6 +79,33 @@ TEST(SimulatorMeters, SilenceUntilTheTestSignalIsSwitchedOn)
   EXPECT_TRUE(moved);
 }
 
+// A reply's pairs run on over the meter channels as the relay files them: the gate reductions of
+// inputs 33-40 (index 5 from 32, 16 pairs) end on the buses' level meters, which read no level at
+// silence, not "no reduction" (a full bar), and the reductions still read no reduction.
+TEST(SimulatorMeters, APairPastItsIndexReadsAsTheMeterItLandsOn)
+{
+  MeterFixture f;
+  f.relay().setIntervals(100000, 100000, 5);
+  MeterProbe gate, bus;
+  f.server->reqMeterData(true, &gate, 367, 5, 35);
+  f.server->reqMeterData(true, &bus, 370, 0, 2);
+  SimulatorMeters meters;
+  ASSERT_EQ(f.meterMessages().size(), 2);
+  for (const QByteArray& request : f.meterMessages())
+    ASSERT_TRUE(meters.handle(request, 0));
+  const QList<QByteArray> replies = meters.due(0);
+  ASSERT_EQ(replies.size(), 2);
+  EXPECT_EQ(replies[0].left(9), bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x21, 0x00, 0x05, 0x20}));
+  EXPECT_EQ(replies[0].mid(9 + 2 * 7, 4), bytes({0x1F, 0x7F, 0x00, 0x00})) << "input 40's reduction, then bus 1";
+  for (const QByteArray& reply : replies)
+    f.readOnInputThread(reply);
+  f.relay().updateMeter();
+  EXPECT_EQ(gate.lastValue().left(2), bytes({0x1F, 0x7F}));
+  EXPECT_EQ(bus.lastValue().left(2), bytes({0x00, 0x00}));
+  f.server->reqMeterData(false, &gate, 367, 5, 35);
+  f.server->reqMeterData(false, &bus, 370, 0, 2);
+}
+
 TEST(SimulatorMeters, UnrenewedGroupStops)
 {
   SimulatorMeters meters;
