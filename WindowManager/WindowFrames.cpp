@@ -14,6 +14,7 @@
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -63,6 +64,10 @@ void TEditorWindowManager::showEditorWindow(QWidget* window)
     window->show();
     dock->show();
     dock->raise();
+    // The dock narrows the workspace beside it: the windows it would cut move inside.
+    if (auto* main = qobject_cast<QMainWindow*>(dock->parentWidget()))
+      if (auto* workspace = qobject_cast<QMdiArea*>(main->centralWidget()))
+        NS_WindowPlacement::makeRoomForDock(*dock, *workspace);
   } else if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
     window->show();
     if (!frame->isVisible())

@@ -1,7 +1,10 @@
 #include "WindowManager/WindowPlacement.h"
 
+#include <QDockWidget>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +15,8 @@ namespace {
 
 // The frame property that marks a frame this placement has placed once.
 constexpr const char* kPlacedProperty = "tovraPlaced";
+// The dock property that marks a dock whose moves this placement follows.
+constexpr const char* kDockWatchedProperty = "tovraDockWatched";
 
 qint64 coveredArea(const QRect& rect, const QList<QRect>& open)
 {
@@ -35,25 +40,27 @@ QPoint placeBeside(const QRect& visible, const QSize& size, const QList<QRect>& 
 {
   if (size.width() > visible.width() || size.height() > visible.height())
     return keepInside(visible, QRect(visible.topLeft(), size)).topLeft();
-  QList<QPoint> candidates{visible.topLeft()};
+  QList<int> xs{visible.left()};
+  QList<int> ys{visible.top()};
   for (const QRect& other : open) {
-    candidates.append(QPoint(other.right() + 1, other.top()));
-    candidates.append(QPoint(other.left(), other.bottom() + 1));
-    candidates.append(QPoint(other.right() + 1, visible.top()));
-    candidates.append(QPoint(visible.left(), other.bottom() + 1));
+    xs << other.left() << other.right() + 1;
+    ys << other.top() << other.bottom() + 1;
   }
   bool found = false;
   QPoint best;
   qint64 bestCovered = LLONG_MAX;
-  for (const QPoint& corner : candidates) {
-    const QRect rect(corner, size);
-    if (!visible.contains(rect))
-      continue;
-    const qint64 covered = coveredArea(rect, open);
-    if (!found || covered < bestCovered || (covered == bestCovered && readsBefore(corner, best))) {
-      found = true;
-      best = corner;
-      bestCovered = covered;
+  for (int x : xs) {
+    for (int y : ys) {
+      const QPoint corner(x, y);
+      const QRect rect(corner, size);
+      if (!visible.contains(rect))
+        continue;
+      const qint64 covered = coveredArea(rect, open);
+      if (!found || covered < bestCovered || (covered == bestCovered && readsBefore(corner, best))) {
+        found = true;
+        best = corner;
+        bestCovered = covered;
+      }
     }
   }
   return found ? best : visible.topLeft();
@@ -71,6 +78,18 @@ QRect keepInside(const QRect& visible, const QRect& rect)
   if (moved.top() < visible.top())
     moved.moveTop(visible.top());
   return moved;
+}
+
+QPoint keepWhole(const QRect& visible, const QRect& rect, const QList<QRect>& others)
+{
+  if (visible.contains(rect))
+    return rect.topLeft();
+  const QRect inside = keepInside(visible, rect);
+  const qint64 covered = coveredArea(inside, others);
+  if (covered == 0 || rect.width() > visible.width() || rect.height() > visible.height())
+    return inside.topLeft();
+  const QPoint beside = placeBeside(visible, rect.size(), others);
+  return coveredArea(QRect(beside, rect.size()), others) < covered ? beside : inside.topLeft();
 }
 
 QRect visibleArea(const QMdiArea& workspace)
@@ -96,6 +115,51 @@ void placeFrame(QMdiSubWindow& frame)
       open.append(other->geometry());
   frame.move(placeBeside(visible, frame.size(), open));
   frame.setProperty(kPlacedProperty, true);
+}
+
+void keepFramesWhole(QMdiArea& workspace)
+{
+  for (QMdiSubWindow* frame : workspace.subWindowList(QMdiArea::StackingOrder)) {
+    if (!frame->isVisible() || frame->isMaximized() || frame->isMinimized())
+      continue;
+    const QRect visible = visibleArea(workspace);
+    QList<QRect> others;
+    for (QMdiSubWindow* other : workspace.subWindowList())
+      if (other != frame && other->isVisible() && !other->isMinimized())
+        others.append(other->geometry());
+    const QPoint place = keepWhole(visible, frame->geometry(), others);
+    if (place != frame->pos())
+      frame->move(place);
+  }
+}
+
+void makeRoomForDock(QDockWidget& dock, QMdiArea& workspace)
+{
+  const QPointer<QMdiArea> area(&workspace);
+  // After the main window has laid out the dock beside the workspace (its layout request was
+  // posted before this call).
+  const auto later = [area] {
+    QMetaObject::invokeMethod(
+        area.data(),
+        [area] {
+          if (!area)
+            return;
+          if (QLayout* layout = area->window()->layout())
+            layout->activate();
+          keepFramesWhole(*area);
+        },
+        Qt::QueuedConnection);
+  };
+  if (!dock.property(kDockWatchedProperty).toBool()) {
+    dock.setProperty(kDockWatchedProperty, true);
+    QObject::connect(&dock, &QDockWidget::dockLocationChanged, &workspace, later);
+    QObject::connect(&dock, &QDockWidget::topLevelChanged, &workspace, [later](bool floating) {
+      if (!floating)
+        later();
+    });
+  }
+  if (area)
+    later();
 }
 
 }  // namespace NS_WindowPlacement

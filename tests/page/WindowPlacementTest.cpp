@@ -3,10 +3,18 @@
 #include "PageFixtures.h"
 
 #include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "WindowManager/WindowPlacement.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "support/SettleEvents.h"
 
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +52,8 @@ TEST(WindowPlacement, ANewWindowGoesBesideTheOpenOnesInsideTheArea)
       {"larger than the area: its top-left corner", QRect(10, 20, 300, 200), {400, 300}, {QRect(10, 20, 100, 100)},
        {10, 20}},
       {"the area's own corner when it does not start at zero", QRect(10, 20, 900, 600), {300, 200}, {}, {10, 20}},
+      {"the one free place: right of one window and below another", QRect(0, 0, 1000, 500), {400, 200},
+       {QRect(0, 0, 400, 300), QRect(600, 0, 400, 500), QRect(0, 350, 200, 150)}, {200, 300}},
   };
   // clang-format on
   for (const PlaceCase& c : cases) {
@@ -103,4 +113,218 @@ TEST(WindowPlacement, EditorWindowsOpenInsideTheWorkspaceAndNotOverEachOther)
     EXPECT_TRUE(smaller.contains(second->geometry().topLeft())) << "its corner inside the smaller workspace";
   }
   c.server()->closeAllEditors();
+}
+
+namespace {
+
+constexpr int kEffectTypeParam = 49;
+constexpr int kHallReverbType = 52;
+
+// Whether a window of the size finds a place in the visible area that covers none of the open
+// windows. Sliding such a place left and up until it meets an edge keeps it free, so it is enough
+// to try the corners whose x is the area's left or an open window's right edge and whose y is the
+// area's top or an open window's lower edge.
+bool hasFreePlace(const QRect& visible, const QSize& size, const QList<QRect>& open)
+{
+  QList<int> xs{visible.left()};
+  QList<int> ys{visible.top()};
+  for (const QRect& other : open) {
+    xs.append(other.right() + 1);
+    ys.append(other.bottom() + 1);
+  }
+  for (int x : xs)
+    for (int y : ys) {
+      const QRect place(QPoint(x, y), size);
+      if (!visible.contains(place))
+        continue;
+      bool free = true;
+      for (const QRect& other : open)
+        free = free && !place.intersects(other);
+      if (free)
+        return true;
+    }
+  return false;
+}
+
+QMdiSubWindow* frameOf(QWidget* window)
+{
+  return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+QList<QRect> openFrames(const QMdiArea& workspace, const QMdiSubWindow* except = nullptr)
+{
+  QList<QRect> open;
+  for (QMdiSubWindow* frame : workspace.subWindowList())
+    if (frame != except && frame->isVisible())
+      open.append(frame->geometry());
+  return open;
+}
+
+QString describe(const QRect& r)
+{
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The host's window with the effect editor and the hall reverb open, as the editor page opens with
+// a hall reverb loaded.
+struct ReverbSession {
+  ConnectedPage c;
+  QMainWindow window;
+  QMdiArea* workspace = new QMdiArea(&window);
+  QWidget* effect = nullptr;
+  QWidget* hall = nullptr;
+
+  // The size of the host's window on a 1440 x 900 screen.
+  explicit ReverbSession(const QSize& size = QSize(1440, 870))
+  {
+    window.setCentralWidget(workspace);
+    window.resize(size);
+    window.show();
+    c.server()->assignContext(workspace);
+    c.server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(kHallReverbType), TServerValues::dirtyAllFlags(),
+                            kPostToDevice);
+    settleEvents();
+    effect = c.server()->open_any_editor(TMemAPIBasic::kEditorGeneric, nullptr, 0);
+    settleEvents();
+    hall = c.server()->editor_reverb_hall_helper(-1, 0);
+    settleEvents();
+  }
+  ~ReverbSession()
+  {
+    c.server()->closeAllEditors();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    c.server()->assignContext(nullptr);
+  }
+  QRect visible() const { return NS_WindowPlacement::visibleArea(*workspace); }
+};
+
+struct OpenCase {
+  const char* what;
+  std::function<QWidget*(TMemAPIBasic&)> open;
+};
+
+const OpenCase kWindowsToOpen[] = {
+    {"the Library window", [](TMemAPIBasic& s) { return s.editor_EffectLibrary_helper(-1); }},
+    {"the mixer", [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }},
+    {"the selected channel", [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }},
+    {"the surround editor", [](TMemAPIBasic& s) { return s.editor_surround_helper(-1); }},
+    {"the meter window", [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }},
+    {"the GEQ window", [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }},
+};
+
+// The window opened (its events settled): inside the visible workspace, and over none of the
+// windows open before it where the workspace had room for it.
+void expectPlacedBeside(const QMdiArea& workspace, const QRect& visible, QMdiSubWindow* frame, const char* what)
+{
+  ASSERT_NE(frame, nullptr) << what;
+  const QRect placed = frame->geometry();
+  const QList<QRect> before = openFrames(workspace, frame);
+  if (placed.width() <= visible.width() && placed.height() <= visible.height()) {
+    EXPECT_TRUE(visible.contains(placed)) << what << " at " << qPrintable(describe(placed)) << ": inside";
+  } else {
+    EXPECT_TRUE(visible.contains(placed.topLeft())) << what << ": its corner inside";
+  }
+  if (!hasFreePlace(visible, placed.size(), before))
+    return;
+  for (const QRect& other : before)
+    EXPECT_FALSE(placed.intersects(other)) << what << " at " << qPrintable(describe(placed)) << " covers "
+                                           << qPrintable(describe(other)) << " though there was room";
+}
+
+}  // namespace
+
+TEST(WindowPlacement, EachWindowOpensBesideTheEffectEditorAndTheHallReverb)
+{
+  struct ScreenCase {
+    const char* what;
+    QSize window;
+    bool room;  // whether every window finds a free place beside the two
+  };
+  // On 1440 x 900 the two leave a strip too low for any of these windows below them and too narrow
+  // at their right: each covers the least of them. A larger screen has room for each.
+  const ScreenCase screens[] = {{"1440 x 900", {1440, 870}, false}, {"2560 x 1440", {2560, 1410}, true}};
+  for (const ScreenCase& screen : screens) {
+    for (const OpenCase& c : kWindowsToOpen) {
+      ReverbSession session(screen.window);
+      QMdiSubWindow* effect = frameOf(session.effect);
+      QMdiSubWindow* hall = frameOf(session.hall);
+      ASSERT_NE(effect, nullptr);
+      ASSERT_NE(hall, nullptr) << "the hall reverb opens with the reverb loaded";
+      EXPECT_FALSE(effect->geometry().intersects(hall->geometry())) << "the hall reverb beside the effect editor";
+      QWidget* window = c.open(*session.c.server());
+      settleEvents();
+      QMdiSubWindow* frame = frameOf(window);
+      ASSERT_NE(frame, nullptr) << c.what;
+      if (screen.room) {
+        EXPECT_TRUE(hasFreePlace(session.visible(), frame->size(), openFrames(*session.workspace, frame)))
+            << screen.what << ": room for " << c.what;
+      }
+      expectPlacedBeside(*session.workspace, session.visible(), frame, c.what);
+    }
+  }
+}
+
+TEST(WindowPlacement, WindowsOpenedOneAfterAnotherCoverOthersOnlyWithoutRoom)
+{
+  ReverbSession session;
+  for (const OpenCase& c : kWindowsToOpen) {
+    QWidget* window = c.open(*session.c.server());
+    settleEvents();
+    expectPlacedBeside(*session.workspace, session.visible(), frameOf(window), c.what);
+  }
+}
+
+TEST(WindowPlacement, TheMasterDockLeavesTheOpenWindowsWhole)
+{
+  ReverbSession session;
+  QMdiSubWindow* hall = frameOf(session.hall);
+  ASSERT_NE(hall, nullptr);
+  // The host's window a little wider than the two windows, as on a 1440 x 900 screen, whatever the
+  // font makes of their sizes here.
+  const int margin = session.window.width() - session.visible().width();
+  session.window.resize(hall->geometry().right() + 1 + 20 + margin, session.window.height());
+  settleEvents();
+  const QRect hallBefore = hall->geometry();
+  ASSERT_TRUE(session.visible().contains(hallBefore));
+  QWidget* panel = session.c.server()->editor_stereo_helper(-1);
+  ASSERT_NE(panel, nullptr);
+  auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
+  ASSERT_NE(dock, nullptr);
+  settleEvents();
+  ASSERT_TRUE(dock->isVisible());
+  EXPECT_GT(hallBefore.right(), session.visible().right()) << "the dock takes room the hall reverb held";
+
+  const auto expectWhole = [&](const char* when) {
+    const QRect visible = session.visible();
+    for (QMdiSubWindow* frame : session.workspace->subWindowList()) {
+      if (!frame->isVisible())
+        continue;
+      EXPECT_TRUE(visible.contains(frame->geometry()))
+          << when << ": " << qPrintable(frame->widget()->objectName()) << " at "
+          << qPrintable(describe(frame->geometry())) << " cut by the dock: the workspace shows "
+          << qPrintable(describe(visible));
+    }
+    EXPECT_FALSE(session.workspace->horizontalScrollBar()->isVisible()) << when << ": no scroll bar for the dock";
+    EXPECT_FALSE(session.workspace->verticalScrollBar()->isVisible()) << when << ": no scroll bar for the dock";
+    // A window the dock made room for covers another only where the workspace has no room for it.
+    for (QMdiSubWindow* frame : session.workspace->subWindowList()) {
+      if (!frame->isVisible())
+        continue;
+      const QList<QRect> others = openFrames(*session.workspace, frame);
+      if (!hasFreePlace(visible, frame->size(), others))
+        continue;
+      for (const QRect& other : others)
+        EXPECT_FALSE(frame->geometry().intersects(other))
+            << when << ": " << qPrintable(frame->widget()->objectName()) << " at "
+            << qPrintable(describe(frame->geometry())) << " covers " << qPrintable(describe(other));
+    }
+  };
+  expectWhole("docked at the right edge");
+
+  // Docked at the left edge instead, with the hall reverb back where the dock first cut it.
+  hall->move(hallBefore.topLeft());
+  session.window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+  settleEvents();
+  ASSERT_EQ(session.window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+  expectWhole("docked at the left edge");
 }

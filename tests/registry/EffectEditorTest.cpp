@@ -18,6 +18,7 @@
 #include "forms/data/GenericEditorForm.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "online/OnlineFixtures.h"
+#include "support/BuiltInPicture.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -359,6 +362,74 @@ TEST_F(EffectEditorOpen, FreezeProgressLengthFollowsTheSampleRateAndTheColourThe
   CLibraryBase* library = memapi().library()[6];
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(w->lcdColorPanel->value(), library->GetTovraLcdBack(quint16(value(272, 0, 0))));
+}
+
+// The brightest pixel of the part of the picture, by its lightness.
+int brightestIn(const QImage& image, const QRect& part)
+{
+  int brightest = 0;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x)
+      brightest = std::max(brightest, image.pixelColor(x, y).lightness());
+  return brightest;
+}
+
+// The colour most of the part of the picture shows.
+QColor mostOf(const QImage& image, const QRect& part)
+{
+  QHash<QRgb, int> counts;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x)
+      ++counts[image.pixel(x, y)];
+  QRgb most = 0;
+  int count = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > count) {
+      most = it.key();
+      count = it.value();
+    }
+  return QColor::fromRgb(most);
+}
+
+TEST_F(EffectEditorOpen, TheTitleAreaShowsCompareDimWhileItCannotBeClickedAndTheEntrysColourLit)
+{
+  genericEditor* w = openMain();
+  ASSERT_NE(w, nullptr);
+  set(272, 0, 0, 0);
+  w->handle_CompareModeChanged();
+  ASSERT_TRUE(w->CompareButtonDisable->isVisibleTo(w->libraryGroup_2)) << "nothing recalled: compare disabled";
+  const QImage title = w->libraryGroup_2->grab().toImage();
+  const QRect compare = w->CompareButtonDisable->geometry();
+  // The legend of the key that cannot be clicked stays below those of the keys that can.
+  for (const char* clickable : {"4350_CHgt_4-1.png", "Tovra_compare_btn_off.png"}) {
+    const QImage key = builtInPicture(QString::fromLatin1(clickable));
+    ASSERT_FALSE(key.isNull()) << clickable;
+    EXPECT_LT(brightestIn(title, compare) + 40, brightestIn(key, key.rect()))
+        << "the disabled COMPARE against " << clickable;
+  }
+
+  // The strip shows the entry's display colour as a lit field of that colour.
+  struct StripCase {
+    int colour;
+    const char* what;
+    int hue;  // -1: white
+  };
+  const StripCase strips[] = {
+      {0, "green", 120}, {1, "yellow", 60}, {2, "magenta", 320}, {3, "cyan", 180}, {4, "white", -1},
+  };
+  for (const StripCase& c : strips) {
+    w->lcdColorPanel->setValue(c.colour);
+    const QImage strip = w->libraryGroup_2->grab().toImage();
+    const QColor shown = mostOf(strip, w->lcdColorPanel->geometry());
+    EXPECT_GE(shown.value(), 200) << c.what << ": lit, not a dark field";
+    if (c.hue < 0) {
+      EXPECT_LT(shown.hsvSaturation(), 40) << c.what;
+    } else {
+      EXPECT_GE(shown.hsvSaturation(), 100) << c.what;
+      const int off = std::abs(shown.hsvHue() - c.hue);
+      EXPECT_LE(std::min(off, 360 - off), 25) << c.what << ": hue " << shown.hsvHue();
+    }
+  }
 }
 
 TEST_F(EffectEditorOpen, CompareOfflineRunsTheLocalCompareAndOnlineSendsOnlyForAnEntry)

@@ -15,6 +15,7 @@
 #include "Widgets/CSurroundPanel.h"
 #include "memAPI2/MemElementNumbers.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,4 +290,26 @@ TEST_F(SurroundEditorTest, TheDivergenceLinkClearsUndoAndRedo)
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(f.s().undoData().isEmpty());
   EXPECT_TRUE(f.s().redoData().isEmpty());
+}
+
+TEST_F(SurroundEditorTest, InStereoThePadShowsNoSpeakerOfItsOwn)
+{
+  write(Elem::kSceneSurroundMode, 0, 0, 0);
+  SurroundEditor* e = open();
+  ASSERT_NE(e, nullptr);
+  QWidget* pad = child(e, "se_surround_widget");
+  ASSERT_NE(pad, nullptr);
+  const QImage drawn = pad->grab().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  // The bare pad: its screen, grid and centre cross, and the dark puck; a speaker would be lighter.
+  const int cross = drawn.pixelColor(drawn.width() / 2, 6).lightness();
+  int lightest = 0;
+  QPoint at;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawn.pixelColor(x, y).lightness() > lightest) {
+        lightest = drawn.pixelColor(x, y).lightness();
+        at = QPoint(x, y);
+      }
+  EXPECT_LE(lightest, cross) << "something lighter than the pad's cross at " << at.x() << "," << at.y();
 }

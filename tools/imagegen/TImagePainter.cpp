@@ -20,6 +20,8 @@ const QColor kEdge(NS_PanelColours::kEdge);
 const QColor kText(NS_PanelColours::kText);
 const QColor kDimText(NS_PanelColours::kDimText);
 const QColor kAccent(NS_PanelColours::kAccent);
+// The legend of a key that cannot be pressed: readable, but below every legend that can.
+const QColor kDisabledText(0x5c636d);
 
 bool namedColour(const QString& name, QColor* colour)
 {
@@ -240,23 +242,25 @@ void paintSend(Context& c, const QColor& colour)
 
 void paintButton(Context& c, const QColor& colour)
 {
-  // off: dark face; on: the colour lit; pressed (the tracking picture): sunk face, colour rim.
+  // off: dark face; on: the colour lit; pressed (the tracking picture): sunk face, colour rim;
+  // disabled: a flat face, no lighter than the panel, with a faint legend.
   const QString state = c.spec.option("state", "off");
   const bool lit = state == "on";
   const bool pressed = state == "pressed";
+  const bool disabled = state == "disabled";
   c.p.fillRect(0, 0, c.w, c.h, kBackground);
   c.p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF r(0.5, 0.5, c.w - 1.0, c.h - 1.0);
   const double round = std::min(c.w, c.h) / 6.0;
   c.p.setPen(lit || pressed ? colour : kEdge);
-  c.p.setBrush(lit ? colour.darker(260) : pressed ? kBackground.darker(130) : kRaised);
+  c.p.setBrush(lit ? colour.darker(260) : pressed || disabled ? kBackground.darker(130) : kRaised);
   c.p.drawRoundedRect(r, round, round);
   c.p.setRenderHint(QPainter::Antialiasing, false);
   // The legend stands in the middle of the face, lit or not: a lit key shows it by its face.
   // A key of 11 pixels or less, or one marked legend=tight, gives it the whole face.
   const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
   const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, 2, c.w - 4, c.h - 4);
-  drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : kDimText, 2);
+  drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : disabled ? kDisabledText : kDimText, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)
@@ -804,8 +808,8 @@ QImage TImagePainter::paint(const TImageSpec& spec, QString* error)
   }
   const QString state = spec.option("state", "off");
   if (state != "on" && state != "off" && !(state == "pressed" && spec.kind == "button") &&
-      !(state == "disabled" && spec.kind == "knob")) {
-    *error = spec.kind == "button" ? "state must be on, off or pressed"
+      !(state == "disabled" && (spec.kind == "knob" || spec.kind == "button"))) {
+    *error = spec.kind == "button" ? "state must be on, off, pressed or disabled"
              : spec.kind == "knob" ? "state must be on, off or disabled"
                                    : "state must be on or off";
     return QImage();

@@ -13,7 +13,8 @@
 //           rows=R columns=C draw a strip of R x C cells: the rows turn the pointer from the left
 //           stop to the right one, the columns colour it (the looks a knob chooses from);
 //           state=disabled draws one sunk, dim face without pointer (a disabled knob's picture)
-//   button  a push button; state=on|off|pressed (pressed: the tracking picture), color=... (amber);
+//   button  a push button; state=on|off|pressed|disabled (pressed: the tracking picture; disabled: a
+//           flat face with a faint legend, a key that cannot be pressed), color=... (amber);
 //           legend=tight gives the legend the whole face (keys too small for a margin round it)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or unlit segments: an
