@@ -10,10 +10,6 @@
 
 #include <cstring>
 
-namespace {
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPEventFilter";
-}
-
 CompIMPEventFilter::CompIMPEventFilter(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)
     : TComponent(outer, factory, registerWithFactory)
 {

@@ -16,10 +16,6 @@
 #include "platform/com/InterfaceIds.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-namespace {
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";
-}
-
 const CFUUIDBytes CompIMPInitialise::guid = kCompIMPInitialiseGuid;
 
 CompIMPInitialise::CompIMPInitialise(IUnknown* outer, CFUUIDBytes factory, bool registerWithFactory)

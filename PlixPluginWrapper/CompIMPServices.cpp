@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPServices";
-
 QString pictureUrl(const QString& base, const char* name)
 {
   QString folder = base;

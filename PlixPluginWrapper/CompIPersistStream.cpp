@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPersistStream";
-
 // Writes every byte or fails: a stream that takes fewer bytes than given is a failure.
 HRESULT writeAll(IStream* stream, const QByteArray& bytes)
 {

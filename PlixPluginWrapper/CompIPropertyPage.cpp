@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIPropertyPage";
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
 constexpr QRgb kWorkspaceBackground = 0x141619;

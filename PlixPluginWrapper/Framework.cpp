@@ -7,10 +7,6 @@
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-namespace {
-constexpr const char* kAssertSource = "PlixPluginWrapper/CompIMPInitialise";
-}
-
 CAppServer* CompIMPInitialise::s_app_server = nullptr;
 QThread* CompIMPInitialise::s_guiThread = nullptr;
 CImageServer* CompIMPInitialise::s_image_server = nullptr;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/TInputOutput";
-
 std::atomic<quint64> s_timeCounter{0};
 
 }  // namespace

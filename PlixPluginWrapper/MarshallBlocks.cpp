@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/TSimpleMarshaller";
-
 // The block behind a carried call's target. A block that is not one (never one of ours) still
 // cannot leave a waiter hanging: a synchronous waiter gives up once the application is gone.
 template <class Block>

@@ -3,10 +3,6 @@
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-namespace {
-constexpr const char* kAssertSource = "PlixPluginWrapper/TSimpleMarshaller";
-}
-
 IPropertyPage_detachUI_params::IPropertyPage_detachUI_params(CompIPropertyPage* page)
     : TSimpleMarshaller(static_cast<IPropertyPage*>(page))
 {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "PlixPluginWrapper/TSimpleMarshaller";
 constexpr int kPollMs = 50;
 
 std::atomic<int> s_deleteDelay{2000};

@@ -20,8 +20,6 @@ constexpr quint32 kSysExF7 = 0x20000;
 constexpr quint8 kEndOfExclusive = 0xF7;
 const QString kPortSeparator = QStringLiteral("<;>");
 
-constexpr const char* kAssertSource = "TransportLayer/MIDITransport";
-
 // "number;name" -> number; 0 when the text has no number.
 int portNumberOf(const QString& portText)
 {

@@ -6,10 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CAux";
-}
-
 CAux::CAux(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   setObjectName(QString::fromLatin1(name));

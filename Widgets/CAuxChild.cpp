@@ -12,7 +12,6 @@
 #include <QPainter>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CAuxChild";
 // A send's on/off and pre/post parameters lie two and one places before its level.
 constexpr int kOnOffset = 2;
 constexpr int kPreOffset = 1;

@@ -17,7 +17,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CCompCurve";
 // The square: 90 columns of 1 dB, inputs and outputs from -72 dB to +18 dB.
 constexpr int kColumns = 90;
 using NS_DynamicsCurve::kHighest;

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CCompositeAux";
 // Extra room after every fourth bar.
 constexpr int kGroupGap = 3;
 constexpr int kGroupSize = 4;

@@ -13,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CCompositeRouter";
 // The last button of each surround mode (1 3.1, 2 5.1, 3 6.1) that follows its bus assignment.
 constexpr int kLastSurroundButton[kSurroundModes] = {-1, 3, 5, 6};
 const char* const kSurroundModeAddress = "00kSceneSurroundMode/kSurroundMode";

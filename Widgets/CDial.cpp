@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CDial";
 // A pointer jump of more than this about the centre turns nothing.
 constexpr double kMaxTurn = 2.356194490192345;
 constexpr double kGuardLength = 999.9;

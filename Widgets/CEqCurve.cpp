@@ -24,7 +24,6 @@
 const QColor curveFill(50, 74, 113);
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CEqCurve";
 // Response units: 512 to a step of the curve; the sum is kept to 25 steps each side.
 constexpr int kUnitsPerStep = 512;
 constexpr int kSumLimit = 12800;

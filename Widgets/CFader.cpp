@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CFader";
-
 // Absolute channels 58 to 73 show their value in plain decimal digits.
 bool showsDecimal(int absoluteChannel)
 {

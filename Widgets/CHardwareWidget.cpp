@@ -1,6 +1,7 @@
 #include "Widgets/CHardwareWidget.h"
 
 #include "KernelLayer/proxies/NameObserver.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
@@ -14,8 +15,6 @@
 #include <QTimerEvent>
 
 namespace {
-
-constexpr const char* kAssertSource = "Widgets/HardwareWidget";
 
 const char* const kSelectorAddress =
     "00kBackupKeySelect/kKeySelectSelCh;0800kBackupKeySelect/kKeySelectSelCh;0C00kBackupKeySelect/kKeySelectSelCh;"
@@ -100,7 +99,7 @@ void CHardwareWidget::changeChannel(int channel)
     s->setCurrentChannel(channel);
   if (!silentCount()) {
     QWidget* w = parentWidget();
-    SYS_ASSERT(w, "this->parentWidget( true )");
+    SYS_ASSERT_IN(NS_AssertSources::kHardwareWidget, w, "this->parentWidget( true )");
     for (; w; w = w->parentWidget()) {
       if (dynamic_cast<IChannelRebindTarget*>(w)) {
         post(w, new TMarshallEvent(w, &CHardwareWidget::assignServerChannel_bridge, channel));
@@ -145,7 +144,8 @@ void CHardwareWidget::prevChannel()
 
 void CHardwareWidget::assignServer(TMemAPIBasic* server, int channel)
 {
-  SYS_ASSERT(!m_memapi || memAPI() == server, "m_memapi == NULL || m_memapi == server");
+  SYS_ASSERT_IN(NS_AssertSources::kHardwareWidget, !m_memapi || memAPI() == server,
+                "m_memapi == NULL || m_memapi == server");
   if (m_memapi)
     return;
   keepServer(server);
@@ -188,7 +188,7 @@ void CHardwareWidget::connectMemAPI()
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  SYS_ASSERT(mem_channel() == 0, "m_mem_channel == 0");
+  SYS_ASSERT_IN(NS_AssertSources::kHardwareWidget, mem_channel() == 0, "m_mem_channel == 0");
   if (m_locked)
     return;
   incSilent();
@@ -205,7 +205,7 @@ void CHardwareWidget::setMixerOnline()
   if (m_timerid)
     killTimer(m_timerid);
   m_timerid = 0;
-  SYS_ASSERT(m_timerid == 0, "m_timerid == NULL");
+  SYS_ASSERT_IN(NS_AssertSources::kHardwareWidget, m_timerid == 0, "m_timerid == NULL");
   m_timerid = startTimer(s_watchdogMs);
   m_online = true;
   emit connectionChanged(1);

@@ -7,7 +7,6 @@
 #include <QTimerEvent>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CLabelDisplay";
 // The infinity sign that stands for "INF" in value texts.
 constexpr char16_t kInfinitySign = 0x221E;
 }  // namespace

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CMeter";
 constexpr int kShortMaximum = 12;
 constexpr int kLongMaximum = 32;
 constexpr quint16 kReductionRest = 65535;

@@ -9,10 +9,6 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CMovieWidget";
-}  // namespace
-
 CMovieWidget::CMovieWidget(QWidget* parent, const char* name) : TPaintedWidget<QLabel>(parent)
 {
   if (name)

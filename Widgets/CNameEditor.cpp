@@ -7,10 +7,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CNameEditor";
-}  // namespace
-
 CNameEditor::CNameEditor(QWidget* parent, const char* name) : QLineEdit(parent)
 {
   if (name)

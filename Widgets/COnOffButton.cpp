@@ -14,7 +14,6 @@
 #include <QTimer>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/COnOffButton";
 using namespace OnOffButtonData;
 }  // namespace
 

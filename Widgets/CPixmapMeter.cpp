@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CPixmapMeter";
-}  // namespace
-
 CPixmapMeter::CPixmapMeter(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
   if (name)

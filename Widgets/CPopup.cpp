@@ -9,10 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CPopup";
-}  // namespace
-
 CPopup::CPopup(QWidget* parent, const char* name) : TPaintedWidget<QPushButton>(parent)
 {
   if (name)

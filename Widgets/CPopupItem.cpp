@@ -15,10 +15,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CPopupItem";
-}  // namespace
-
 CPopupItem::CPopupItem(CPopup* popup, const QStringList& texts, QWidget* parent)
     : QLabel(parent, Qt::Popup | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
       m_selectedItem(popup ? popup->currentSelection() : -1), m_texts(texts), m_popupParent(popup)

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CPopupLabel";
 
 constexpr int kPatchConfirmPreference = kPref_ConfirmPatchChange;
 

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CPullDownMenu";
 // The lines the two checks of this widget have always been reported with.
 constexpr int kEntriesCheckLine = 161;
 constexpr int kIndexCheckLine = 182;
@@ -83,7 +82,7 @@ void CPullDownMenu::setMenuItemList(const QString& text)
     connect(m_menu->actionOf(id), &QAction::triggered, this, [this, id] { changedTheMenu(id); });
     m_idList.append(id);
   }
-  if (!NS_Utilities::systemAssert(!m_idList.isEmpty(), "m_idList.count() > 0", kAssertSource, kEntriesCheckLine))
+  if (!NS_Utilities::systemAssertInFile(!m_idList.isEmpty(), "m_idList.count() > 0", __FILE__, kEntriesCheckLine))
     return;
   changedTheMenu(m_idList[0]);
 }
@@ -99,8 +98,8 @@ void CPullDownMenu::setnSubImages(int count)
 void CPullDownMenu::setCurrentImage(int index)
 {
   const int count = imageCount();
-  if (!NS_Utilities::systemAssert(index >= 0 && index < count, "id >= 0 && id < imgCount", kAssertSource,
-                                  kIndexCheckLine))
+  if (!NS_Utilities::systemAssertInFile(index >= 0 && index < count, "id >= 0 && id < imgCount", __FILE__,
+                                        kIndexCheckLine))
     return;
   if (index == m_currentIndex)
     return;

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CSlider";
 constexpr int kHintLength = 84;
 constexpr int kTickSpace = 5;
 

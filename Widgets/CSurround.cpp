@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CSurround";
 constexpr int kHoldTicks = 4;
 constexpr int kLimit = 63;
 }  // namespace

@@ -11,10 +11,6 @@
 
 #include <cstdlib>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CThresholdMeter";
-}  // namespace
-
 void CThresholdMeter::requestMeter(TServerValues& meters, bool on)
 {
   requestMeterLevels(*this, meters, on);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CTimeDisplay";
 constexpr quint8 kSysEx = 0xF0;
 constexpr quint8 kEndOfExclusive = 0xF7;
 constexpr quint8 kTimeCodeMessage = 0x22;

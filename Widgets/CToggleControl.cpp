@@ -9,7 +9,6 @@
 #include <QTimer>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CToggleControl";
 // The lines the timer checks report, as the control's assertion output has always named them.
 constexpr int kTimerCheckLine = 467;
 constexpr int kTimer2CheckLine = 505;
@@ -235,7 +234,7 @@ void CToggleControl::startAnimation(int delay, bool towardsOn)
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CToggleControl::animProc);
   }
-  if (!NS_Utilities::systemAssert(m_timer != nullptr, "m_timer", kAssertSource, kTimerCheckLine))
+  if (!NS_Utilities::systemAssertInFile(m_timer != nullptr, "m_timer", __FILE__, kTimerCheckLine))
     return;
   const int n = framesPerCategory();
   if (m_timer->isActive() || n < 1)
@@ -272,7 +271,7 @@ void CToggleControl::startAnimationToTrackingState(int delay, bool)
     m_timer2 = new QTimer(this);
     connect(m_timer2, &QTimer::timeout, this, &CToggleControl::animProcToTrackingState);
   }
-  if (!NS_Utilities::systemAssert(m_timer2 != nullptr, "m_timer2", kAssertSource, kTimer2CheckLine))
+  if (!NS_Utilities::systemAssertInFile(m_timer2 != nullptr, "m_timer2", __FILE__, kTimer2CheckLine))
     return;
   const int n = framesPerCategory();
   if (m_timer2->isActive() || n < 1)

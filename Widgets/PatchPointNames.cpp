@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/PatchPointNames";
-
 // Elements the patch checks read.
 enum {
   kElChannelInput = 105,

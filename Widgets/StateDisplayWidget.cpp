@@ -7,10 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/StateDisplayWidget";
-}  // namespace
-
 const char* const StateDisplayWidget::kPlaceholder = "pello.png";
 
 StateDisplayWidget::StateDisplayWidget(QWidget* parent, const char* name) : TPaintedWidget<QFrame>(parent)

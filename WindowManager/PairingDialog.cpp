@@ -7,6 +7,7 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "forms/SelectedEffectUnit.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 
 // The pair flag of every console channel, spread over the pair elements of the inputs, buses, AUX
 // sends, matrix and stereo outputs. 1 paired, 0 not.
@@ -37,7 +36,7 @@ constexpr long kSettleMs = 250;
 
 void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QWidget* parent)
 {
-  if (!SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, NS_Utilities::mainThreadRunning(), "mainThreadRunning()"))
     return;
   if (channel < 0 || channel > kLastChannel)
     return;

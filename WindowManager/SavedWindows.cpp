@@ -6,6 +6,7 @@
 #include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "WindowManager/WindowPlacement.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "WindowManager/SavedWindows";
 constexpr int kRecordValues = 4;
 
 // Hidden windows are not saved: a window that is hidden itself, or whose frame is.
@@ -128,7 +128,7 @@ QWidget* TEditorWindowManager::openPlacedEditor(TMemAPIBasic& server, int identi
     window->updateGeometry();
     if (id != S::kEditorStereo) {
       QWidget* pw = window->parentWidget();
-      if (SYS_ASSERT(pw, "pw")) {
+      if (SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, pw, "pw")) {
         if (id != S::kEditorVeq && id != S::kEditorSelectedChannel && id != S::kEditorTimecode)
           pw->resize(frame->size());
         // A saved place lies inside the visible workspace, which may be smaller than it was.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-
 NS_SyncPrompt::TDialogRunner& dialogRunner()
 {
   static NS_SyncPrompt::TDialogRunner runner;

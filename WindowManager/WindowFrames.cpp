@@ -5,6 +5,7 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/HostWindowTitle.h"
@@ -20,8 +21,6 @@
 #include <QScrollBar>
 
 namespace {
-
-constexpr const char* kAssertSource = "WindowManager/WindowFrames";
 
 // Closes the widget; with alsoDelete it is deleted once closed. A refused close leaves it as it was.
 bool closeWidget(QWidget* widget, bool alsoDelete)
@@ -89,7 +88,7 @@ bool TEditorWindowManager::closeEditorWindow(QWidget* window, bool alsoDelete)
     return false;
   if (isStereoPanel(window)) {
     auto* dock = qobject_cast<QDockWidget*>(window->parentWidget());
-    SYS_ASSERT(dock, "dw");
+    SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, dock, "dw");
     return closeWidget(dock ? static_cast<QWidget*>(dock) : window, alsoDelete);
   }
   if (QMdiSubWindow* frame = workspaceFrame(window))
@@ -100,7 +99,7 @@ bool TEditorWindowManager::closeEditorWindow(QWidget* window, bool alsoDelete)
 void TEditorWindowManager::closeActiveWindow(TMemAPIBasic& server)
 {
   auto* workspace = qobject_cast<QMdiArea*>(server.mainWidget());
-  if (!SYS_ASSERT(workspace, "ws"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, workspace, "ws"))
     return;
   if (!NS_Utilities::cancelPopupWidgets())
     return;
@@ -111,7 +110,7 @@ void TEditorWindowManager::closeActiveWindow(TMemAPIBasic& server)
 
 void TEditorWindowManager::closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete)
 {
-  if (!SYS_ASSERT(server.mainWidget(), "ws"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, server.mainWidget(), "ws"))
     return;
   if (!NS_Utilities::cancelPopupWidgets())
     return;
@@ -123,14 +122,16 @@ void TEditorWindowManager::closeAllWindows(TMemAPIBasic& server, bool keepLibrar
   for (const QPointer<QWidget>& window : extras) {
     if (!window)
       continue;
-    SYS_ASSERT(dynamic_cast<QWidget*>(window.data()), "dynamic_cast<QWidget*>(wl.at(i))");
+    SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, dynamic_cast<QWidget*>(window.data()),
+                  "dynamic_cast<QWidget*>(wl.at(i))");
     closeEditorWindow(window, alsoDelete);
   }
   const TMemAPIBasic::TEditorList mains = server.editors();
   for (const QPointer<QWidget>& window : mains) {
     if (!window)
       continue;
-    SYS_ASSERT(dynamic_cast<QWidget*>(window.data()), "dynamic_cast<QWidget*>(wl.at(i))");
+    SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, dynamic_cast<QWidget*>(window.data()),
+                  "dynamic_cast<QWidget*>(wl.at(i))");
     if (keepLibrary && isLibraryWindow(window.data()))
       continue;
     closeEditorWindow(window, alsoDelete);

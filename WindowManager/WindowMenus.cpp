@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
-
 constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;
 constexpr long kLastAddOnReverb = 54;

@@ -5,6 +5,7 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CHardwareWidget.h"
 #include "WindowManager/EditorWindowState.h"
 #include "forms/HelperWindows.h"
@@ -12,10 +13,6 @@
 #include "forms/StereoTool.h"
 
 #include <QDockWidget>
-
-namespace {
-constexpr const char* kAssertSource = NS_WindowRegistry::kRegistryAssertSource;
-}
 
 QString NS_WindowRegistry::windowName(TMemAPIBasic::EEditorIdentifier identifier)
 {
@@ -39,7 +36,7 @@ void NS_WindowRegistry::attachWindowNotifier(TMemAPIBasic& server, QWidget* wind
   if (window->findChild<CSimpleNotifier*>(name))
     return;
   auto* notifier = new CSimpleNotifier(window, kNotifierName);
-  if (!SYS_ASSERT(notifier, "notifier"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, notifier, "notifier"))
     return;
   notifier->setNamedAddress(controlAddress);
   QObject::connect(notifier, SIGNAL(valueChanged(int)), &server, slotSignature);

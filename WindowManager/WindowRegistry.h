@@ -10,6 +10,7 @@
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/WindowFrames.h"
@@ -32,8 +33,6 @@
 
 namespace NS_WindowRegistry {
 
-// The source the registry's checks name.
-constexpr const char* kRegistryAssertSource = "WindowManager/WindowRegistry";
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
 // The console keys' element: this parameter holds the layer the mixer shows.
 using MemParam::kKeySelectLayer;
@@ -201,10 +200,9 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
 {
   using namespace NS_WindowRegistry;
   using namespace NS_WindowFrames;
-  constexpr const char* kAssertSource = kRegistryAssertSource;
   if (!server)
     return nullptr;
-  SYS_ASSERT(NS_Utilities::mainThreadRunning(), "mainThreadRunning()");
+  SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, NS_Utilities::mainThreadRunning(), "mainThreadRunning()");
   TServerLock<TMemAPIBasic> hold(*server);
   QWidget* workspace = server->mainWidget();
   if (server->morranCommandsBlocked() || !NS_Utilities::mainThreadRunning() || !workspace)
@@ -230,7 +228,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       const bool other = findEditor<T>(server->editors()) != nullptr;
       const bool extra = (other && id) || explicitUnit;
       window = createEditor<T>(static_cast<Arg*>(nullptr), server, parent, extra);
-      if (!SYS_ASSERT(window, "justBorn"))
+      if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, window, "justBorn"))
         return nullptr;
     }
   }
@@ -254,7 +252,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
     if (!noShow)
       NS_EditorWindows::opening().showEditorWindow(window);
   if (controlAddress) {
-    SYS_ASSERT(slotSignature, "slotSignature");
+    SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, slotSignature, "slotSignature");
     if (slotSignature)
       attachWindowNotifier(*server, window, *controlAddress, slotSignature);
   }

@@ -3,22 +3,13 @@
 # once per batch instead of once per file. The test and thread-sanitizer builds use it; a build
 # without it compiles every file alone, as a developer's does.
 #
-# Each file's name for its assertion source (kAssertSource, see platform/diagnostics/SystemAssert.h)
-# is made its own within a batch: before each file the batch renames it after the file, after the
-# file the rename ends. The files that cannot share a batch (headers whose macros break the
-# toolkit's) are listed in UnityExclusions.txt, each with why; they are compiled alone. A file that
-# fails in a batch with a redefinition or an ambiguous name is mended by a name of its own, or by
-# the one shared definition of what it repeats.
+# A batch renames nothing: a file's failed checks name its own path, taken where each check stands
+# (platform/diagnostics/SystemAssert.h). The files that cannot share a batch (headers whose macros
+# break the toolkit's) are listed in UnityExclusions.txt, each with why; they are compiled alone. A
+# file that fails in a batch with a redefinition or an ambiguous name is mended by a name of its
+# own, or by the one shared definition of what it repeats.
 
 set(TOVRA_UNITY_BATCH_SIZE 16)
-set(TOVRA_UNITY_BEFORE_FILE [[
-#define TOVRA_UNITY_JOIN2(a, b) a##b
-#define TOVRA_UNITY_JOIN(a, b) TOVRA_UNITY_JOIN2(a, b)
-#define kAssertSource TOVRA_UNITY_JOIN(kAssertSource_, TOVRA_UNITY_FILE_ID)
-]])
-set(TOVRA_UNITY_AFTER_FILE [[
-#undef kAssertSource
-]])
 
 # The build targets of dir and the folders below it, in out.
 function(tovra_targets_below out dir)
@@ -44,10 +35,7 @@ function(tovra_unity_build)
     endif()
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${TOVRA_UNITY_BATCH_SIZE}
-      UNITY_BUILD_UNIQUE_ID TOVRA_UNITY_FILE_ID
-      UNITY_BUILD_CODE_BEFORE_INCLUDE "${TOVRA_UNITY_BEFORE_FILE}"
-      UNITY_BUILD_CODE_AFTER_INCLUDE "${TOVRA_UNITY_AFTER_FILE}")
+      UNITY_BUILD_BATCH_SIZE ${TOVRA_UNITY_BATCH_SIZE})
     # A type of one file of a batch that uses a type of another file's unnamed namespace is still
     # of one translation unit: the warning is for headers.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

@@ -13,12 +13,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-constexpr const char* kAssertSource = "forms/AddOnFrame";
-
-}  // namespace
-
 CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpec& spec)
     : CEffectUnitWindow(parent), m_spec(spec)
 {

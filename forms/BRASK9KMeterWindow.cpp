@@ -1,6 +1,7 @@
 #include "forms/BRASK9KMeterWindow.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
@@ -15,8 +16,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-constexpr const char* kAssertSource = "ui_brask9kMeterWindow";
 
 template <class T>
 T* childOf(const QWidget* w, const char* name)
@@ -100,7 +99,7 @@ void BRASK9KMeterWindow::tabChanged(int newTab)
 CSimpleNotifier* BRASK9KMeterWindow::makeNotifier(TMemAPIBasic& server, const char* address, int channel)
 {
   auto* notifier = new CSimpleNotifier(this, nullptr);
-  if (!SYS_ASSERT(notifier, "notifier"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, notifier, "notifier"))
     return nullptr;
   notifier->setNamedAddress(QString::fromLatin1(address));
   serverValues(server).assignServerChannel(notifier, channel);
@@ -150,7 +149,8 @@ void BRASK9KMeterWindow::handle_meterModeMasterChange(int value)
 
 void BRASK9KMeterWindow::meterModeChange(QWidget* context, int mode)
 {
-  if (!SYS_ASSERT(context, "context") || !SYS_ASSERT(m_memapi, "m_memapi"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, context, "context") ||
+      !SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, m_memapi, "m_memapi"))
     return;
   using namespace NS_MeterWindowForm;
   const char* address = kLevelAddress;
@@ -163,7 +163,7 @@ void BRASK9KMeterWindow::meterModeChange(QWidget* context, int mode)
     reduction = true;
   }
   for (CMeter* meter : context->findChildren<CMeter*>()) {
-    if (!SYS_ASSERT(meter, "meter"))
+    if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, meter, "meter"))
       continue;
     const int channel = NS_MeterCommon::meterChannel(meter);
     meter->disconnectMemAPI();
@@ -175,9 +175,9 @@ void BRASK9KMeterWindow::meterModeChange(QWidget* context, int mode)
 
 void BRASK9KMeterWindow::handle_pairModeChange(int value, CSimpleNotifier* self)
 {
-  if (!SYS_ASSERT(self, "self"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, self, "self"))
     return;
-  SYS_ASSERT(value == 0 || value == 1, "(value == 0)||( value == 1 )");
+  SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, value == 0 || value == 1, "(value == 0)||( value == 1 )");
   const int block = self->mem_channel();
   if (block != 0 && block != 1)
     return;
@@ -190,10 +190,11 @@ void BRASK9KMeterWindow::handle_pairModeChange(int value, CSimpleNotifier* self)
 
 void BRASK9KMeterWindow::pairChannelChange(QWidget* context, unsigned short first, unsigned short end, bool mode)
 {
-  if (!SYS_ASSERT(context, "context") || !SYS_ASSERT(m_memapi, "m_memapi"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, context, "context") ||
+      !SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, m_memapi, "m_memapi"))
     return;
   for (CMeter* meter : context->findChildren<CMeter*>()) {
-    if (!SYS_ASSERT(meter, "meter"))
+    if (!SYS_ASSERT_IN(NS_AssertSources::kMeterWindow, meter, "meter"))
       continue;
     const int channel = NS_MeterCommon::meterChannel(meter);
     if (channel < first || channel >= end)

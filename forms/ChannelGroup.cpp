@@ -8,12 +8,6 @@
 
 #include <QLayout>
 
-namespace {
-
-constexpr const char* kAssertSource = "MainMixerLayerWindow";
-
-}  // namespace
-
 ChannelGroup::ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* parent, const char* name, WFlags)
     : QWidget(parent), m_type(type), m_context(window)
 {

@@ -3,6 +3,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CLabelDisplay.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "ChannelStrip.ui.h";
 constexpr const char* kGroupName = "ChGroup Unique Name";
 constexpr int kChannelNameTable = 37;
 constexpr int kGroupShortTable = 40;
@@ -205,7 +205,7 @@ int ChannelStrip::getChannelId(bool pair, int channel)
 
 void ChannelStrip::postInitialize(TMemAPIBasic& server)
 {
-  SYS_ASSERT(!m_memapi, "m_memapi == NULL");
+  SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, !m_memapi, "m_memapi == NULL");
   m_memapi = &server;
   m_pairMode = false;
   if (QWidget* id = child("chIndex_display"))
@@ -216,7 +216,7 @@ void ChannelStrip::postInitialize(TMemAPIBasic& server)
   CSimpleNotifier::Create(server, this, QStringLiteral("00kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier::Create(server, this, QStringLiteral("01kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier* fs = server.fsNotifier();
-  if (SYS_ASSERT(fs, "server.fsNotifier()"))
+  if (SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, fs, "server.fsNotifier()"))
     connect(fs, &CSimpleNotifier::valueChanged, this, &ChannelStrip::handle_sampleFreqChanged);
 
   auto make = [&](CSimpleNotifier*& member, const char* address, const char* slot) {
@@ -317,7 +317,8 @@ void ChannelStrip::refreshRemoteRecord(int remote)
 
 void ChannelStrip::doLayerChanged()
 {
-  SYS_ASSERT(m_layerChangeNotificationPosted == 1, "m_layerChangeNotificationPosted == 1");
+  SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, m_layerChangeNotificationPosted == 1,
+                "m_layerChangeNotificationPosted == 1");
   m_layerChangeNotificationPosted = 0;
   if (!m_memapi)
     return;
@@ -332,7 +333,7 @@ void ChannelStrip::doLayerChanged()
     m_userAssignInfo = nullptr;
   }
   m_channelCalc = posChannelGet(m_layer, m_position, m_pairMode);
-  SYS_ASSERT(m_channelCalc >= 0, "m_channelCalc >= 0");
+  SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, m_channelCalc >= 0, "m_channelCalc >= 0");
   setChNames();
   m_memapi->assignServerChannel(this, TServerValues::consoleBindingChannel(m_channelCalc));
   setShowHide();
@@ -417,7 +418,7 @@ void ChannelStrip::handle_SetupUserDefineLayer(int value)
 void ChannelStrip::makeNameObserver(const QString& address, int first, int last)
 {
   m_channelNameObserver = new TNameObserver(this, address, first, last);
-  if (!SYS_ASSERT(m_channelNameObserver, "m_channelNameObserver"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, m_channelNameObserver, "m_channelNameObserver"))
     return;
   if (auto* editor = child<CNameEditor>("chName_display")) {
     connect(editor, &CNameEditor::acceptEdit, this, &ChannelStrip::handle_fixNameEdit, Qt::UniqueConnection);
@@ -436,7 +437,7 @@ void ChannelStrip::setChNames()
   for (const char* name : kKindSections)
     if (auto* section = child<StateDisplayWidget>(name))
       section->setValue(image);
-  SYS_ASSERT(m_channelCalc >= 0, "m_channelCalc >= 0");
+  SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, m_channelCalc >= 0, "m_channelCalc >= 0");
   const int c = m_channelCalc;
   auto* id = child<CLabelDisplay>("chIndex_display");
   auto* name = child<CNameEditor>("chName_display");
@@ -710,7 +711,7 @@ void ChannelStrip::updateLayers()
   QAbstractScrollArea* scroll = nullptr;
   for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget())
     scroll = qobject_cast<QAbstractScrollArea*>(w);
-  SYS_ASSERT(scroll, "scrollParent");
+  SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, scroll, "scrollParent");
   if (scroll && scroll->maximumHeight() == m_stackedHeight + 4) {
     showAll();
     return;
@@ -783,7 +784,7 @@ bool ChannelStrip::eventFilter(QObject* watched, QEvent* event)
 {
   if (event->type() == QEvent::MouseButtonDblClick && watched == child("chIndex_display")) {
     auto* me = dynamic_cast<QMouseEvent*>(event);
-    if (SYS_ASSERT(me, "me"))
+    if (SYS_ASSERT_IN(NS_AssertSources::kChannelStrip, me, "me"))
       openSelectedChannel(m_channelCalc);
   }
   return QWidget::eventFilter(watched, event);

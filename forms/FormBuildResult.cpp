@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "forms/FormBuilder";
-
 QString quoted(const QString& text)
 {
   return QLatin1Char('"') + text + QLatin1Char('"');

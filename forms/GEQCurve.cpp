@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "forms/GEQCurve";
 constexpr const char* kClassName = "GEQCurve";
 constexpr const char* kCaption = "GEQ Editor";
 // The window holds the panel (699 x 344) whole.

@@ -1,5 +1,6 @@
 #include "forms/NS_MeterCommon.h"
 
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "MeterCommon";
 constexpr const char* kChannelProperty = "meterRowChannel";
 
 // A copy of the placeholder on the address at offset pixels to its right, bound to the channel.
@@ -17,7 +17,7 @@ CMeter* copyOf(QWidget* parent, TMemAPIBasic& server, const CMeter* placeholder,
                int channel)
 {
   auto* meter = new CMeter(parent, nullptr);
-  if (!SYS_ASSERT(meter, "nextMeter"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterCommon, meter, "nextMeter"))
     return nullptr;
   meter->setNamedAddress(address);
   meter->setMeterImage(placeholder->meterImage());
@@ -74,7 +74,8 @@ void master_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, i
 void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int first, int count, int spacing,
                       int groups)
 {
-  if (!SYS_ASSERT(parent, "context") || !SYS_ASSERT(placeholder, "obj"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterCommon, parent, "context") ||
+      !SYS_ASSERT_IN(NS_AssertSources::kMeterCommon, placeholder, "obj"))
     return;
   bindMeter(server, placeholder, first);
   const int groupLength = (groups >= 0 && groups < count) ? count / (groups + 1) : 1;
@@ -87,7 +88,8 @@ void effect_ch_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder
 void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, const QString& pattern,
                          int channel, int firstNumber, int count, int spacing)
 {
-  if (!SYS_ASSERT(parent, "context") || !SYS_ASSERT(placeholder, "obj"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kMeterCommon, parent, "context") ||
+      !SYS_ASSERT_IN(NS_AssertSources::kMeterCommon, placeholder, "obj"))
     return;
   placeholder->disconnectMemAPI();
   placeholder->setNamedAddress(pattern.arg(firstNumber));

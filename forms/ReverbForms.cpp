@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "forms/ReverbForms";
-
 using namespace NS_ReverbForms;
 
 // clang-format off

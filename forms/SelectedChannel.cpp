@@ -5,6 +5,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "selectedchanell.ui.h";
 constexpr const char* kChannelNameAddress =
     "FEkInputChannelName/kChannelNameShort1;08FEkBusModuleName/kBusModuleNameShort1;"
     "0CFEkAUXModuleName/kAUXModuleNameShort1;08FEkMatrixModuleName/kMatrixModuleNameShort1;"
@@ -191,7 +191,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
 {
   m_currentChannel = -1;
   connect(&m_rebindTimer, &QTimer::timeout, this, &SelectedChannel::handleChannelAssignment, Qt::UniqueConnection);
-  if (!SYS_ASSERT(!m_memapi, "m_memapi == NULL"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, !m_memapi, "m_memapi == NULL"))
     return;
   m_memapi = &server;
 
@@ -230,7 +230,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   if (!server.valid())
     return;
   CHardwareWidget* hw = selector();
-  SYS_ASSERT(hw, "hw");
+  SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, hw, "hw");
   if (hw && hw->isLocked())
     connect(hw, &CHardwareWidget::channelChanged, this, &SelectedChannel::handleChannelChange, Qt::DirectConnection);
   else
@@ -246,7 +246,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
 
   m_channelNameObserver =
       new TNameObserver(this, QString::fromLatin1(kChannelNameAddress), 0, TNameObserver::kShortAndLong);
-  if (SYS_ASSERT(m_channelNameObserver, "m_channelNameObserver")) {
+  if (SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, m_channelNameObserver, "m_channelNameObserver")) {
     connect(m_channelNameObserver, &TNameObserver::nameChange, this, &SelectedChannel::chName_bridge);
     if (auto* editor = child<CNameEditor>("customname_display")) {
       connect(editor, &CNameEditor::acceptEdit, this, &SelectedChannel::handle_fixNameEdit);
@@ -257,7 +257,7 @@ void SelectedChannel::postInitialize(TMemAPIBasic& server)
   }
 
   CSimpleNotifier* fs = server.fsNotifier();
-  if (SYS_ASSERT(fs, "server.fsNotifier()"))
+  if (SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, fs, "server.fsNotifier()"))
     connect(fs, &CSimpleNotifier::valueChanged, this, &SelectedChannel::handle_sampleFreqChanged);
 
   watchInsertOutPorts();

@@ -5,6 +5,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 
 namespace {
-
-constexpr const char* kAssertSource = "selectedchanell.ui.h";
 
 // The gate element and its key-channel parameter: its maximum + 1 is the number of key-in channels.
 constexpr int kGateKeyChParam = 4;
@@ -125,7 +124,7 @@ void SelectedChannel::handle_gateKeyInChange(int)
 
 void SelectedChannel::handle_gateKeyInSelect(int index, CPopup*)
 {
-  SYS_ASSERT(selector(), "hw");
+  SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, selector(), "hw");
   // The choice acts on the channel the window shows, also while a new binding is pending.
   const int ch = m_currentChannel;
   if (!serverValid(m_memapi) || !m_gateKeyInNotifier || !m_gateKeyChNotifier || !m_gateKeyAUXNotifier)
@@ -181,7 +180,7 @@ void SelectedChannel::updateOrderPopup()
       grid->cancelClose();
   if (!m_memapi)
     return;
-  SYS_ASSERT(selector(), "hw");
+  SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, selector(), "hw");
   if (!serverValid(m_memapi))
     return;
   const TOrderElements e = orderElements(m_currentChannel);

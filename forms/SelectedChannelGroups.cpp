@@ -8,6 +8,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"
 #include "forms/data/SelectedChannelSectionForms.h"
@@ -17,7 +18,6 @@ using namespace NS_SelectedChannelSections;
 
 namespace {
 
-constexpr const char* kAssertSource = "selectedchanell.ui.h";
 constexpr int kLastPairingChannel = 71;
 constexpr int kLastInputChannel = 39;
 constexpr int kMaxGroupSet = 8;
@@ -126,7 +126,7 @@ void SelectedChannel::makeSoloNotifiers()
       {&m_soloModule, "00kBackupSolo/kSoloInOutGlobal", "NULL == m_soloModule"},
   };
   for (const auto& n : notifiers) {
-    SYS_ASSERT(!*n.member, n.assertion);
+    SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, !*n.member, n.assertion);
     *n.member = makeNotifier(n.address, SLOT(handle_soloStatusChanged()));
   }
 }

@@ -10,6 +10,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CPopup.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -23,7 +24,6 @@ using namespace NS_SelectedChannelSections;
 
 namespace {
 
-constexpr const char* kAssertSource = "selectedchanell.ui.h";
 constexpr long kEffectSourceOffset = 13;
 constexpr long kPortSourceOffset = 31;
 constexpr int kSlotPortsPerSlot = 16;
@@ -169,7 +169,7 @@ void SelectedChannel::handle_InsertOutSelect(int index, CPopup* popup)
     return;
   }
   const long hr = set_InsertOutSelect(*m_memapi, element, parameter, channel, m_currentChannel);
-  if (!SYS_ASSERT(hr == 0, "S_OK == hr")) {
+  if (!SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, hr == 0, "S_OK == hr")) {
     // The old patch stays: the cleared ports get their source back.
     restorePorts(cleared);
     reportPatchUnchanged(entry);
@@ -183,7 +183,7 @@ void SelectedChannel::helpAssign(QObject*, const char* address, const char* slot
     return;
   const QString text = QString::fromLatin1(address);
   CSimpleNotifier* probe = CSimpleNotifier::Create(*m_memapi, this, text, -1);
-  if (!SYS_ASSERT(probe, "notifier"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, probe, "notifier"))
     return;
   const int element = m_memapi->translateElementIndex(probe->mem_library(), probe->mem_element());
   const int count = int(m_memapi->getNumChannels(quint32(element)));

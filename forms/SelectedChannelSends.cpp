@@ -6,6 +6,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
@@ -22,7 +23,6 @@ using namespace NS_SelectedChannelSections;
 
 namespace {
 
-constexpr const char* kAssertSource = "selectedchanell.ui.h";
 const QColor kValueText(165, 207, 211);
 const QColor kValueBack(49, 50, 119);
 const QColor kPanLabelBack(100, 100, 100);
@@ -177,7 +177,7 @@ void SelectedChannel::makeAuxNotifiers()
   for (int p = 0; p < kAuxPairs; ++p) {
     auto* n = new CProxyNotifier(this, nullptr, 1);
     m_auxPairNotifier[p] = n;
-    if (!SYS_ASSERT(n, "m_auxPairNotifier[i]"))
+    if (!SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, n, "m_auxPairNotifier[i]"))
       continue;
     n->setObjectProxy(n);
     n->setNamedAddress(QString::fromLatin1(s_mem_auxPair[p]));
@@ -186,7 +186,7 @@ void SelectedChannel::makeAuxNotifiers()
   for (int t = 0; t < kAuxSends; ++t) {
     auto* n = new CProxyNotifier(this, nullptr, 1);
     m_auxTypeNotifier[t] = n;
-    if (!SYS_ASSERT(n, "m_auxTypeNotifier[i]"))
+    if (!SYS_ASSERT_IN(NS_AssertSources::kSelectedChannel, n, "m_auxTypeNotifier[i]"))
       continue;
     n->setObjectProxy(n);
     n->setNamedAddress(QString::fromLatin1(s_mem_auxType[t]));

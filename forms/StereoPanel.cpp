@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "stereopanel";
 constexpr int kSceneLast = 1;
 constexpr int kSceneEditFlag = 2;
 constexpr int kStereoLeft = 56;

@@ -1,6 +1,7 @@
 #include "forms/StereoTool.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/COnOffButton.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
@@ -14,8 +15,6 @@
 #include <QVariant>
 
 namespace {
-
-constexpr const char* kAssertSource = "StereoTool";
 
 // One call of the GUI thread's dispatcher later (on the target itself without an application
 // server).
@@ -49,8 +48,8 @@ void CDockWindow::deleteIfHidden_bridge(QObject* target)
 
 void setACD(CDockWindow* pDW, Qt::DockWidgetArea da, bool accept)
 {
-  const bool area = SYS_ASSERT(da != Qt::NoDockWidgetArea, "da");
-  const bool window = SYS_ASSERT(pDW, "pDW");
+  const bool area = SYS_ASSERT_IN(NS_AssertSources::kStereoTool, da != Qt::NoDockWidgetArea, "da");
+  const bool window = SYS_ASSERT_IN(NS_AssertSources::kStereoTool, pDW, "pDW");
   if (!area || !window)
     return;
   Qt::DockWidgetAreas areas = pDW->allowedAreas();
@@ -70,9 +69,9 @@ void StereoTool::postInitialize(TMemAPIBasic& server)
   m_mainWindow = nullptr;
   for (QObject* o = server.mainWidget(); o && !m_mainWindow; o = o->parent())
     m_mainWindow = qobject_cast<QMainWindow*>(o);
-  if (SYS_ASSERT(m_mainWindow != nullptr, "m_mainWindow != NULL")) {
+  if (SYS_ASSERT_IN(NS_AssertSources::kStereoTool, m_mainWindow != nullptr, "m_mainWindow != NULL")) {
     m_dw = new CDockWindow();
-    if (SYS_ASSERT(m_dw, "m_dw")) {
+    if (SYS_ASSERT_IN(NS_AssertSources::kStereoTool, m_dw, "m_dw")) {
       connect(m_dw, &QDockWidget::visibilityChanged, m_dw, &CDockWindow::handle_visibilityChanged);
       // Not resizable: the dock takes the panel's size; a close button docked and floating.
       setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

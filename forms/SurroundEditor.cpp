@@ -3,6 +3,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "surroundeditor";
 constexpr int kSurroundX = 5;
 constexpr int kSurroundY = 6;
 constexpr int kSurroundLastInput = 39;
@@ -101,7 +101,8 @@ void SurroundEditor::languageChange()
 
 void SurroundEditor::postInitialize(TMemAPIBasic& server)
 {
-  SYS_ASSERT(m_memapi == nullptr && server.valid(), "m_memapi == NULL && server.valid()");
+  SYS_ASSERT_IN(NS_AssertSources::kSurroundEditor, m_memapi == nullptr && server.valid(),
+                "m_memapi == NULL && server.valid()");
   if (m_memapi || !server.valid())
     return;
   m_channelNameObserver = nullptr;
@@ -120,7 +121,7 @@ void SurroundEditor::postInitialize(TMemAPIBasic& server)
 
   m_channelNameObserver = new TNameObserver(this, QString::fromLatin1(kNameAddress), 0, 19);
   auto* nameDisplay = child<CNameEditor>("chName_display");
-  if (SYS_ASSERT(m_channelNameObserver, "m_channelNameObserver")) {
+  if (SYS_ASSERT_IN(NS_AssertSources::kSurroundEditor, m_channelNameObserver, "m_channelNameObserver")) {
     connect(m_channelNameObserver, &TNameObserver::nameChange, this, &SurroundEditor::chName_bridge);
     if (nameDisplay) {
       connect(nameDisplay, &CNameEditor::acceptEdit, this, &SurroundEditor::handle_fixNameEdit);
@@ -339,7 +340,7 @@ void SurroundEditor::setLabels(const char* format, QLabel& label, int speaker)
   default:
     return;
   }
-  SYS_ASSERT(chLimit <= kNumBus, "chLimit<=kNumBus");
+  SYS_ASSERT_IN(NS_AssertSources::kSurroundEditor, chLimit <= kNumBus, "chLimit<=kNumBus");
   if (speaker < 0 || speaker >= chLimit)
     return;
   for (int bus = 0; bus < chLimit; ++bus) {

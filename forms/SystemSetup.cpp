@@ -3,6 +3,7 @@
 #include "KernelLayer/device/MIDIProxyInOut.h"
 #include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "TransportLayer/MIDITransport.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -19,8 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-
-constexpr const char* kAssertSource = "systemsetup";
 
 using namespace NS_DialogBuilder;
 
@@ -217,7 +216,7 @@ bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
 
 void SystemSetup::execute(IMIDIPortAccessor* ports)
 {
-  if (!SYS_ASSERT(m_server && m_server->valid(), "server.valid()")) {
+  if (!SYS_ASSERT_IN(NS_AssertSources::kSystemSetup, m_server && m_server->valid(), "server.valid()")) {
     close();
     return;
   }

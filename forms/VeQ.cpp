@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "forms/VeQ";
-
 const CAddOnForm::TFormSpec kVeQSpec = {"VeQ",
                                         VeQ::kEffectType,
                                         "Equalizer448",

@@ -31,7 +31,6 @@
 #include <QProgressBar>
 
 namespace {
-constexpr const char* kAssertSource = "forms/genericEditor";
 constexpr const char* kWindowFontFamily = "Mixorra Dot Font 1";
 constexpr int kWindowFontSize = 8;
 constexpr int kWidth = 802;

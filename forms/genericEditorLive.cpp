@@ -31,7 +31,6 @@
 #include <QProgressBar>
 
 namespace {
-constexpr const char* kAssertSource = "forms/genericEditor";
 
 // The tempo source has one channel.
 constexpr int kRecTimerParam = 4;

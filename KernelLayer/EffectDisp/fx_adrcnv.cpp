@@ -2,6 +2,7 @@
 
 #include "KernelLayer/EffectDisp/FxTypeChecks.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -236,9 +237,8 @@ quint32 fx_cnvSubAdrToDisp(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
 
 int param_baseOffset(int base)
 {
-  constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
   if (!::NS_Utilities::systemAssert(base >= 0 && base <= s_kNumOfGroups, "baseAddr >= 0 && baseAddr <= s_kNumOfGroups",
-                                    kAssertSource, 2106))
+                                    NS_AssertSources::kWrapMemAPI, 2106))
     return -1;
   return s_param_base_offset_tbl[base];
 }

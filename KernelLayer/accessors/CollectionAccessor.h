@@ -14,14 +14,12 @@ public:
   // kind: the collection's entry in the model's collection array.
   TCollectionAccessor(TMemAPI& server, int kind) : TGetSetDataInterface(server), m_kind(kind)
   {
-    constexpr const char* kAssertSource = "KernelLayer/accessors/CollectionAccessor";
     SYS_ASSERT(lib() != nullptr, "lib != NULL");
   }
 
   long getData(bool, unsigned short libNo, unsigned short, void* buffer, unsigned long& size, unsigned short,
                bool) override
   {
-    constexpr const char* kAssertSource = "KernelLayer/accessors/CollectionAccessor";
     TServerLock<TMemAPI> lock(memAPI());
     T* collection = lib();
     if (!SYS_ASSERT(collection, "m_lib"))

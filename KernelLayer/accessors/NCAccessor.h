@@ -15,14 +15,12 @@ public:
   // kind: the library's entry in the model's library array.
   TNCAccessor(TMemAPI& server, int kind) : TGetSetDataInterface(server), m_kind(kind)
   {
-    constexpr const char* kAssertSource = "KernelLayer/accessors/NCAccessor";
     SYS_ASSERT(lib() != nullptr, "dynamic_cast< T * > ( lib ) != NULL");
   }
 
   long getData(bool edit, unsigned short libNo, unsigned short channel, void* buffer, unsigned long& size,
                unsigned short, bool) override
   {
-    constexpr const char* kAssertSource = "KernelLayer/accessors/NCAccessor";
     TServerLock<TMemAPI> lock(memAPI());
     T* library = lib();
     if (!SYS_ASSERT(library && buffer && size > 0, "m_lib && bufPtr && & bufSize"))

@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* kAssertSource = "KernelLayer/accessors/SceneMemoryAccessor";
 
 quint32 size32(unsigned long size)
 {

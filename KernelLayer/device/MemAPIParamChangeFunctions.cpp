@@ -10,6 +10,7 @@
 #include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace NS_LibFunction;
 using namespace NS_DeviceInput;
-
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
 // A store reply with this value says that the device stored the entry itself.
 constexpr quint16 kExternalStore = 0x3FFF;
@@ -139,7 +138,7 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
   default:
     break;
   }
-  if (SYS_ASSERT(m_memApiTask, "memApiTaskObject()"))
+  if (SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, m_memApiTask, "memApiTaskObject()"))
     m_memApiTask->alert();
 }
 

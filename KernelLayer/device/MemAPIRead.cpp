@@ -12,6 +12,7 @@
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 using namespace NS_DeviceInput;
-
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 
 constexpr quint8 kAltSubModel = 0x7F;
 constexpr quint8 kMeterReply = 0x21;
@@ -96,7 +95,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
   }
   if (paramHeader) {
     if (m[4] == kSubModel) {
-      SYS_ASSERT(length > 5, "len > 5");
+      SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, length > 5, "len > 5");
       switch (m[5]) {
       case kMeterReply:
         if (length >= kMinMeterReplyLength)
@@ -164,7 +163,7 @@ void TMemAPI::readLibIndexTable(const quint8* m, int length)
   // The code selects a library of the second row of the function codes; only the scene memory
   // keeps an index table, and no code of this device selects it, so no table is taken over.
   const qint32 kind = code < kIndexTableCodes ? libFunctionKind(1, kIndexTableCodeBase + code) : -1;
-  SYS_ASSERT(kind != kSceneMemoryKind, "libKind != kSceneMemory");
+  SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, kind != kSceneMemoryKind, "libKind != kSceneMemory");
   releaseParamChangeHandler(kLibIndexTable, code, 0, TParamChangeResponeHandler::kIndexTable);
   ForceRecursiveUpdate(*this, nullptr);
 }
@@ -210,7 +209,8 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
       return;
     }
     const int skip = NS_Bulk::headerSkipBytes(dump.letter);
-    SYS_ASSERT(skip > 0 && dump.count >= skip, "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
+    SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, skip > 0 && dump.count >= skip,
+                  "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
     QByteArray data(reinterpret_cast<const char*>(m + dump.dataOffset), dump.dataCount);
     const int n = convert7to8(reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
                               reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
@@ -244,12 +244,13 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
         return;
       }
       if (info->m_storageIndex == 0 && taskRunning) {
-        SYS_ASSERT(dump.currentBlock == 0, "curBlockNumber == 0");
+        SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.currentBlock == 0, "curBlockNumber == 0");
         progressTotal = dump.lastBlock + 1;
       }
       info->m_storage.append(data);
       ++info->m_storageIndex;
-      SYS_ASSERT(dump.lastBlock >= info->m_storageIndex - 1, "totBlockNumber >= info->m_storageIndex");
+      SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.lastBlock >= info->m_storageIndex - 1,
+                    "totBlockNumber >= info->m_storageIndex");
       if (dump.currentBlock == dump.lastBlock) {
         const QByteArray whole = info->m_storage;
         info->reset();

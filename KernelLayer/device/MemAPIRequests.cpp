@@ -18,8 +18,6 @@ namespace {
 using namespace NS_DeviceMessage;
 using namespace NS_LibFunction;
 
-constexpr const char* kAssertSource = "KernelLayer/device/MemAPIRequests";
-
 // The undo and compare requests: function byte and code.
 constexpr quint8 kUndoCompareFunction = 0x11;
 constexpr quint8 kUndoCode = 0x24;

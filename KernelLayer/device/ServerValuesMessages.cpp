@@ -12,7 +12,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr const char* kAssertSource = "KernelLayer/device/ServerValuesMessages";
 constexpr int kBufferSize = 16;
 }  // namespace
 

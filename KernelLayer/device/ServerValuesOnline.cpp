@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/device/ServerValuesOnline";
 constexpr int kBlinkInterval = 512;
 
 // kSetupDIOParam / kDIOWcMaster: the word clock the device runs on.

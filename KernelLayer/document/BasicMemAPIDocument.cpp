@@ -33,9 +33,8 @@ void preloadResources_bridge(QObject* object)
     return;
   // The windows' panel fonts come with the bundle.
   NS_PanelFonts::registerFonts(server->pluginPath() + QStringLiteral("Resources"));
-  // The console's channel strip warms the pixmap cache; it joins with the console windows.
-  server->lock();
-  server->unlock();
+  // No channel strip is built here to warm the pixmap cache: the strip belongs to the console
+  // windows, above the server, and loads its pictures when the first of them is built.
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 namespace NS_Utilities {
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/document/DocuSaveLoad";
 constexpr quint32 kDirtyBit = 0x80000000u;
 constexpr quint32 kSavedBit = 0x40000000u;
 // No document of the system comes near this; a larger file is refused before it is read.

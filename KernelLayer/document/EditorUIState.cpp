@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/document/EditorUIState";
 constexpr int kOk = 0;
 constexpr int kFail = int(0x80000008);
 constexpr int kRecordValues = 4;

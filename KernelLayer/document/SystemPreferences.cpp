@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/document/SystemPreferences";
 constexpr const char* kSelectorCheck = "(selector >= kPref_ConsoleId && selector < kTotalPreferenceEntries)";
 
 // The least a stored entry takes: a variant's type and its smallest value, and the selector.

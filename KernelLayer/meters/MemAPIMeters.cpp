@@ -13,7 +13,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr quint8 kTimeCodeMessage = 0x22;
 constexpr int kTimeCodeRequestLength = 8;
 

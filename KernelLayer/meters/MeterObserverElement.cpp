@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/CMeterObserverElement";
-
 constexpr quint8 kInvertedRestHigh = 0x3F;
 constexpr quint8 kInvertedRestLow = 0x7F;
 

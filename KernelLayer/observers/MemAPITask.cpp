@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* kAssertSource = "KernelLayer/observers/MemAPITask";
 
 // The entries of one element, reused by every call on this thread. An observer alerted from the
 // list may write and so process an element again on the same thread: that nested call takes a list

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/TObserverProxy";
-
 // The relay's own update: the first 16-bit word of the alert's data.
 class TRelayEvent : public QEvent {
 public:

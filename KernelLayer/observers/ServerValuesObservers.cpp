@@ -16,10 +16,6 @@
 #include <QMutexLocker>
 #include <QWidget>
 
-namespace {
-constexpr const char* kAssertSource = "KernelLayer/observers/ServerValuesObservers";
-}
-
 quint32 TServerValues::buildUniqueKey(unsigned long element, int index, unsigned long channel)
 {
   SYS_ASSERT(element <= 0xFFF, "elementIndex <= 0x00000fff");

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/values/MemAPIParamAccess";
-
 constexpr long kGateTypes = 2;
 constexpr long kCompTypes = 4;
 

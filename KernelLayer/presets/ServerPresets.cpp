@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-
 // Elements of the console's patches.
 using Elem::kChannelInput;
 using Elem::kDigital2trOut;

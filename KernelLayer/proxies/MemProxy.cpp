@@ -1,6 +1,7 @@
 #include "KernelLayer/proxies/MemProxy.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
@@ -9,10 +10,6 @@
 #include <QDataStream>
 #include <QObject>
 #include <QWidget>
-
-namespace {
-constexpr const char* kAssertSource = "KernelLayer/proxies/MemProxy";
-}
 
 TMemProxy::TMemProxy() = default;
 
@@ -217,10 +214,11 @@ void TMemProxy::setNamedAddress(const QString& text)
 
 void TMemProxy::assignServer(TMemAPIBasic* server, int channel)
 {
-  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
-             "m_memapi == NULL || m_memapi == server");
-  SYS_ASSERT(mainThreadRunning(), "mainThreadRunning()");
-  SYS_ASSERT(dynamic_cast<QObject*>(this), "dynamic_cast< QObject * > ( this )");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy,
+                m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
+                "m_memapi == NULL || m_memapi == server");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy, mainThreadRunning(), "mainThreadRunning()");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy, dynamic_cast<QObject*>(this), "dynamic_cast< QObject * > ( this )");
   keepServer(server);
   if (connected())
     disconnectMemAPI();

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/proxies/MemProxy";
-
 // A range cut short at the text's end is left out, and said once a run: every address comes from
 // the editor's own tables, so a warning is enough to find the table, and any text stays safe.
 void sayRangeCutShort(const QByteArray& text)

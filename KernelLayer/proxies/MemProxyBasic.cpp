@@ -1,12 +1,9 @@
 #include "KernelLayer/proxies/MemProxyBasic.h"
 
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
-
-namespace {
-constexpr const char* kAssertSource = "KernelLayer/proxies/MemProxy";
-}
 
 TMemProxyBasic::TMemProxyBasic() : m_life(std::make_shared<TMemProxyLife>()) {}
 
@@ -42,8 +39,9 @@ TMemAPIBasic* TMemProxyBasic::memAPI() const
 
 void TMemProxyBasic::assignServer(TMemAPIBasic* server, int)
 {
-  SYS_ASSERT(m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
-             "m_memapi == NULL || m_memapi == server");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy,
+                m_memapi.isNull() || m_memapi.data() == (server ? serverValues(server) : nullptr),
+                "m_memapi == NULL || m_memapi == server");
   keepServer(server);
 }
 
@@ -56,11 +54,11 @@ void TMemProxyBasic::keepServer(TMemAPIBasic* server)
 void TMemProxyBasic::setEventPending()
 {
   const int value = m_life->pending.fetchAndAddOrdered(1) + 1;
-  SYS_ASSERT(value >= 1, "value >= 1");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy, value >= 1, "value >= 1");
 }
 
 void TMemProxyBasic::clrEventPending()
 {
   const int value = m_life->pending.fetchAndAddOrdered(-1) - 1;
-  SYS_ASSERT(value >= 0, "value >= 0");
+  SYS_ASSERT_IN(NS_AssertSources::kMemProxy, value >= 0, "value >= 0");
 }

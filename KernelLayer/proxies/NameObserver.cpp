@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/proxies/NameObserver";
 // By name: 0 the short name, 1 the long name.
 constexpr int kNameStart[2] = {0, 4};
 constexpr int kNameLength[2] = {TNameObserver::kShortLength, TNameObserver::kLongLength};

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/proxies/ServerValuesNotifiers";
-
 // Binds a notifier made off the GUI thread, there, and gives it to the server as its parent.
 void bindServerNotifier_bridge(QObject* object, QObject* server)
 {

@@ -5,7 +5,6 @@
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
-constexpr const char* kAssertSource = "KernelLayer/proxies/SimpleNotifier";
 constexpr int kLastKeyChannel = 0xFF;
 }  // namespace
 

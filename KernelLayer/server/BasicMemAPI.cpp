@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
 using MemParam::kKeySelectEffUnit;
 using MemParam::kKeySelectSelCh;

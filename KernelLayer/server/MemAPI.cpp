@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/server/MemAPI";
-
 std::atomic<const MixerTables*> s_modelTables{nullptr};
 
 }  // namespace

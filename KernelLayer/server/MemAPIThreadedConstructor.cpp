@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/server/MemAPI";
-
 void TMemAPI_threadedConstructor_bridge(QObject* target)
 {
   if (auto* server = qobject_cast<TMemAPI*>(target))

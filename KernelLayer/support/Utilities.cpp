@@ -2,6 +2,7 @@
 
 #include "KernelLayer/dialogs/DesktopViewer.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "imagelibrary/TMimeSourceFactory.h"
 #include "platform/cf/CFBundle.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -21,8 +22,6 @@
 
 namespace NS_Utilities {
 namespace {
-
-constexpr const char* kAssertSource = "KernelLayer/support/Utilities";
 
 std::atomic<QThread*> s_guiThreadAtomic{nullptr};
 
@@ -59,7 +58,7 @@ void milisecondDelay(long ms)
 
 void changeFontPointSize(int oldSize, int newSize, QWidget* w)
 {
-  if (!SYS_ASSERT(w && newSize > 0, "w && newSize > 0"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kUtilities, w && newSize > 0, "w && newSize > 0"))
     return;
   const QList<QWidget*> children = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget* child : children)
@@ -93,7 +92,7 @@ int numberOfWidgets(QWidget* widget)
 
 QWidget* checkForSystemLimit(QWidget* widget, const char*)
 {
-  SYS_ASSERT(widget, "widget");
+  SYS_ASSERT_IN(NS_AssertSources::kUtilities, widget, "widget");
   return widget;
 }
 
@@ -248,10 +247,10 @@ QString moduleLocation(QString* bundleId)
     bundle = CFBundleGetBundleWithIdentifier(QString::fromLatin1(bundleId->toLatin1()));
   if (!bundle)
     bundle = CFBundleGetMainBundle();
-  if (!SYS_ASSERT(bundle, "bundle"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kUtilities, bundle, "bundle"))
     return QString();
   const QString path = CFBundleCopyResourcesDirectoryPath(bundle);
-  if (!SYS_ASSERT(!path.isEmpty(), "resPathCFString"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kUtilities, !path.isEmpty(), "resPathCFString"))
     return QString();
   return path;
 }
@@ -294,7 +293,7 @@ namespace {
 OSErr openHelpDocument(const QString& text)
 {
   const QUrl url(text);
-  bool usable = SYS_ASSERT(url.isValid() && !text.isEmpty(), "sysUrl");
+  bool usable = SYS_ASSERT_IN(NS_AssertSources::kUtilities, url.isValid() && !text.isEmpty(), "sysUrl");
   if (usable && !isPanther() && text.contains(QLatin1Char(' ')))
     usable = false;
   if (!usable) {

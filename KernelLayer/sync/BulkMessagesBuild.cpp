@@ -5,6 +5,7 @@
 
 #include "KernelLayer/data/BulkCategoryData.h"
 #include "KernelLayer/device/DeviceMessages.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include "memAPI2/scene/CSceneMemory.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 // F0 43 1n 1E 09 13 00: the library index-table message before its table.
 constexpr int kIndexTableHeaderLength = 7;
 
@@ -27,7 +27,8 @@ quint8* writeDeviceName(quint8* wp, const char* deviceName)
 {
   const char* name = deviceName ? deviceName : NS_Bulk::kDefaultDeviceName;
   const size_t length = std::strlen(name);
-  SYS_ASSERT(length == size_t(NS_Bulk::kDeviceNameLength), "strlen( deviceName ) == 8");
+  SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, length == size_t(NS_Bulk::kDeviceNameLength),
+                "strlen( deviceName ) == 8");
   for (int i = 0; i < NS_Bulk::kDeviceNameLength; ++i)
     *wp++ = size_t(i) < length ? quint8(name[i] & 0x7F) : quint8(' ');
   return wp;
@@ -97,7 +98,7 @@ bool parseBulkDump(const quint8* message, int length, TBulkDumpFields& fields)
 
 int TMemAPI::buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, int index, const char* deviceName) const
 {
-  if (!SYS_ASSERT(buffer, "buffer"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, buffer, "buffer"))
     return 0;
   quint8* wp = buffer;
   *wp++ = 0xF0;
@@ -114,9 +115,10 @@ int TMemAPI::buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, in
 int TMemAPI::buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int index, int currentBlock, int lastBlock,
                               unsigned long count, const char* deviceName) const
 {
-  if (!SYS_ASSERT(buffer, "buffer"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, buffer, "buffer"))
     return 0;
-  SYS_ASSERT(count <= static_cast<unsigned long>(NS_Bulk::kMaxCount), "dataCount <= ( ( 1 << 14 ) -1 )");
+  SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, count <= static_cast<unsigned long>(NS_Bulk::kMaxCount),
+                "dataCount <= ( ( 1 << 14 ) -1 )");
   quint8* wp = buffer;
   *wp++ = 0xF0;
   *wp++ = kMaker;
@@ -142,7 +144,7 @@ int TMemAPI::buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int i
 unsigned char TMemAPI::getBulkCategoryID(int libKind)
 {
   const unsigned char letter = NS_Bulk::categoryLetterOfKind(libKind);
-  if (!SYS_ASSERT(letter != 0, "0"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, letter != 0, "0"))
     return 'm';
   return letter;
 }
@@ -165,7 +167,7 @@ quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, un
   case 3:
   case 4: {
     int b = bank;
-    if (!SYS_ASSERT(b <= 4, "0"))
+    if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, b <= 4, "0"))
       b = 0;
     index = kCurrentDataIndex + 128 * b + channel + (alternative ? kAlternativeIndex : 0);
     break;
@@ -178,7 +180,7 @@ quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, un
     index = kCurrentDataIndex;
     break;
   default:
-    SYS_ASSERT(false, "0");
+    SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, false, "0");
     index = kCurrentDataIndex + (alternative ? kAlternativeIndex : 0);
     break;
   }

@@ -2,11 +2,10 @@
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 
+#include "KernelLayer/support/AssertSources.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
-
-constexpr const char* kAssertSource = "KernelLayer/server/BasicMemAPI";
 
 // The unpacking proper; the output never overtakes the input, so data8 may equal data7.
 int unpack(const unsigned char* data7, int nBytes, unsigned char* data8)
@@ -39,8 +38,8 @@ int TMemAPIBasic::unpackedSize(int nBytes7)
 
 int TMemAPIBasic::convert8to7(const unsigned char* data8, int nBytes, unsigned char* data7)
 {
-  SYS_ASSERT(data8 != nullptr, "data8 != NULL");
-  SYS_ASSERT(data7 != nullptr, "data7 != NULL");
+  SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, data8 != nullptr, "data8 != NULL");
+  SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, data7 != nullptr, "data7 != NULL");
   if (!data8 || !data7 || nBytes <= 0)
     return 0;
   int written = 0;
@@ -59,8 +58,8 @@ int TMemAPIBasic::convert8to7(const unsigned char* data8, int nBytes, unsigned c
 
 int TMemAPIBasic::convert7to8(const unsigned char* data7, int nBytes, unsigned char* data8)
 {
-  if (!SYS_ASSERT(nBytes >= 0 && nBytes < 32768, "nBytes >= 0 && nBytes < 32768")) {
-    SYS_ASSERT(nBytes == 0, "nBytes == 0");
+  if (!SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, nBytes >= 0 && nBytes < 32768, "nBytes >= 0 && nBytes < 32768")) {
+    SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, nBytes == 0, "nBytes == 0");
     return 0;
   }
   if (!data7)

@@ -17,7 +17,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kMaxRange = 127;
 
 int listLength(const NS_Bulk::TParamJob* list)

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kStatusTextLimit = 511;
 // Elements of the device's display that show the effect edit buffer again after it was sent.
 using Elem::kBackupLCD;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/sync/LibraryInfo";
 constexpr int kCurrentDataOffset = 256;
 constexpr int kBankedStartFirst = 256;
 constexpr int kBankedStartLast = 768;

@@ -11,12 +11,6 @@
 
 #include <QMutexLocker>
 
-namespace {
-
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-
-}  // namespace
-
 HRESULT TMemAPIBasic::syncConsoleWithPc(bool allEntries, IMPClientProgressHandler* progress,
                                         LibrarySelection* selection)
 {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kMinimumWidth = 360;
 
 QString textOf(const unsigned short* text)

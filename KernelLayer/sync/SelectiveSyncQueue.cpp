@@ -11,12 +11,6 @@
 #include <QMutexLocker>
 #include <QTimer>
 
-namespace {
-
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
-
-}  // namespace
-
 void TMemAPIBasic::pushSelectiveDesc(LibrarySelection* selection, bool send)
 {
   if (!selection)

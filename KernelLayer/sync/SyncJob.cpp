@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "memAPI2/wrap_memapi";
 constexpr int kShowAfter = 666;
 
 }  // namespace

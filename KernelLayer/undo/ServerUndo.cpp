@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/undo/ServerUndo";
-
 void killUndo_bridge(QObject* object)
 {
   if (auto* server = qobject_cast<TServerUndo*>(object))

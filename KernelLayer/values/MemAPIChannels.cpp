@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/values/MemAPIChannels";
-
 using MemParam::kKeySelectSelCh;
 constexpr unsigned long kKeySelectSelRmt1 = 25;
 constexpr unsigned long kKeySelectSelStereo = 33;

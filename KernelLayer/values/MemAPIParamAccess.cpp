@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/values/MemAPIParamAccess";
-
 constexpr long kOutOfRange = -1;
 constexpr long kNoEffectPosition = -108;
 using Elem::kEffect;

@@ -6,6 +6,7 @@
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/values/ServerValues";
 // kBackupKeySelect / kKeySelectEffUnit: the effect unit the console keys select.
 using MemParam::kKeySelectEffUnit;
 constexpr int kLastEffectUnit = 3;
@@ -186,8 +186,9 @@ int TServerValues::messagesReceived() const
 void TServerValues::setAlternetiveEffectUnitSelection(int unitId) const
 {
   QMutexLocker lock(&m_lock);
-  SYS_ASSERT(m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1 || unitId == -1,
-             "m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1");
+  SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI,
+                m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1 || unitId == -1,
+                "m_alternativeEffectUnitId == unitId || m_alternativeEffectUnitId == -1");
   m_alternativeEffectUnitId = unitId;
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "KernelLayer/values/ValueTables";
-
 // The rate code that stands for any code the device does not support.
 constexpr long kDefaultRateCode = 1;
 constexpr int kRateTenths[4] = {441, 480, 882, 960};

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorBasic";
-
 // The console's channel selection (element 264, channel 0): the selected channel and the selected
 // graphic-EQ unit.
 constexpr unsigned long kKeySelectSelCh = 24;

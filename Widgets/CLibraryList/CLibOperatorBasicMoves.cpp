@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorBasicMoves";
-
 unsigned short number16(int n)
 {
   return static_cast<unsigned short>(n & 0xFFFF);

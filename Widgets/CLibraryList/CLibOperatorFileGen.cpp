@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileGen";
 // Element 332 parameter 0: the effect-library entry the current data was last recalled from or
 // stored to.
 constexpr unsigned long kLastEntryParam = 0;

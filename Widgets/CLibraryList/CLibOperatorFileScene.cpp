@@ -9,10 +9,6 @@
 
 #include <cstring>
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorFileScene";
-}  // namespace
-
 CLibOperatorFileScene::CLibOperatorFileScene(TLibraryListRows* list, unsigned long libKind)
     : CLibOperatorFileGen(list, libKind)
 {

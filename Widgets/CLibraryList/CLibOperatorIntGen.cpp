@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntGen";
 // The effect library's bookkeeping: the number last recalled (element 333 parameter 2).
 constexpr unsigned long kEffectLastRecalledParam = 2;
 

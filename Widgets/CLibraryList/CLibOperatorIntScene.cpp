@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibOperatorIntScene";
 // Room for a compressed image beyond the uncompressed record: the compressor may grow a record.
 constexpr quint32 kCompressSlack = 4096;
 

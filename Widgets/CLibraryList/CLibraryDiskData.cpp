@@ -7,10 +7,6 @@
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-namespace {
-constexpr const char* kAssertSource = "Widgets/CLibraryList/CLibraryDiskData";
-}
-
 LibraryDiskData::LibraryDiskData(int count, const int* entries, const int* kinds)
 {
   for (int i = 0; i < count; ++i)

@@ -2,6 +2,7 @@
 
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbKnob.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr const char* kAssertSource = "Widgets/CReverbGraph";
 
 // The effect element and the parameters the opening zoom reads: reverb time, initial delay and
 // room size ("kEffectParam1", "kEffectParam2", "kEffectParam6").
@@ -255,7 +254,7 @@ void CReverbGraph::setZoom(int zoom)
 
 void CReverbGraph::applyZoomRule()
 {
-  if (!SYS_ASSERT(mRevShape, "mRevShape"))
+  if (!SYS_ASSERT_IN(NS_AssertSources::kReverbGraph, mRevShape, "mRevShape"))
     return;
   setZoom(ZoomForEndTime(mRevShape->GetReverbTimeEditNob()));
 }

@@ -1,6 +1,7 @@
 // The reverb graph's painting: the layers, the two curves, the knobs and the edit marker, drawn
 // into the graph's look through the widget paint base.
 
+#include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CReverbGraph/AxisConv.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CReverbGraph/RevShape.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr const char* kAssertSource = "Widgets/CReverbGraph";
 
 // The level band the layers and the filter curve show, in dB, and its height in pixels.
 constexpr float kFloorDb = -60.0f;
@@ -102,7 +101,7 @@ void CReverbGraph::UpdateEnvelopePoints(int k)
 {
   k = clampLayer(k);
   std::vector<QPoint>& points = mEnvelopePoints[k];
-  SYS_ASSERT(!points.empty(), "thePoints");
+  SYS_ASSERT_IN(NS_AssertSources::kReverbGraph, !points.empty(), "thePoints");
   if (!mRevShape || points.size() != size_t(mEnvelopeCount + 2))
     return;
   mRevShape->GetEnvelopeLine(qint32(k), mEnvelopeDatas.data());
@@ -117,7 +116,7 @@ void CReverbGraph::UpdateEnvelopePoints(int k)
 
 void CReverbGraph::UpdateReverbTimePoints()
 {
-  SYS_ASSERT(!mReverbTimeDatas.empty(), "mReverbTimeDatas");
+  SYS_ASSERT_IN(NS_AssertSources::kReverbGraph, !mReverbTimeDatas.empty(), "mReverbTimeDatas");
   if (!mRevShape || mReverbTimeDatas.empty())
     return;
   mRevShape->GetReverbTimeCurve(mReverbTimeDatas.data(), qint32(mReverbTimeCount));
@@ -137,7 +136,7 @@ void CReverbGraph::UpdateReverbTimePoints()
 
 void CReverbGraph::UpdateFilterPoints()
 {
-  SYS_ASSERT(!mFilterDatas.empty(), "mFilterDatas");
+  SYS_ASSERT_IN(NS_AssertSources::kReverbGraph, !mFilterDatas.empty(), "mFilterDatas");
   if (!mRevShape || mFilterDatas.empty())
     return;
   mRevShape->GetFilterCurve(mFilterDatas.data(), qint32(mFilterCount));

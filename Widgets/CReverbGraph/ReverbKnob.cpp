@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CReverbGraph/ReverbKnob";
-
 const QColor kDisabledTextColor(106, 116, 121);
 const QColor kNormalTextColor(255, 255, 255);
 

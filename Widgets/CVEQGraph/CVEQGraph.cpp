@@ -3,6 +3,7 @@
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAssertSource = "Widgets/CVEQGraph";
 constexpr const char* kPointerImage = "VEQPointer.png";
 // The band frequencies, moved by one step and back after a change of the sample rate.
 constexpr int kBandFreqParams[kVEQGraphBands] = {17, 21, 25, 29, 33, 37};
@@ -94,7 +94,7 @@ void CVEQGraph::connectMemAPI()
     s->registerObserver(this, keyOf(p), nullptr, false);
   }
   CSimpleNotifier* rate = s->fsNotifier();
-  SYS_ASSERT(rate, "server.fsNotifier()");
+  SYS_ASSERT_IN(NS_AssertSources::kVEQGraph, rate, "server.fsNotifier()");
   // Once however often the graph is bound: a second connection would reload and nudge twice.
   if (rate)
     connect(rate, SIGNAL(valueChanged(int)), this, SLOT(handle_sampleFreqChange(int)), Qt::UniqueConnection);

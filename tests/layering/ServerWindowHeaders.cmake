@@ -1,26 +1,47 @@
-# The device server shows no window of its own but the toolkit's boxes and a synchronisation's
-# progress dialog: no other source of ROOT/KernelLayer includes a window header of the toolkit
-# (workspace, workspace frame, dock window, menu, menu bar, main window). Each such include is named
-# by file and line.
+# The device server shows no window of its own: no source of ROOT/KernelLayer includes a window
+# header of the toolkit (workspace, workspace frame, dock window, menu, menu bar, main window) or a
+# dialog or box header (dialog, file dialog, message box, progress dialog) but the files below, each
+# with the headers it shows its windows through: the toolkit's boxes, the dialogs and popups placed
+# for a page embedded in a host's window, a synchronisation's progress dialog. Each other such
+# include is named by file and line, and so is an allowed file that no longer includes its header.
 cmake_minimum_required(VERSION 3.25)
-set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow")
-set(allowed KernelLayer/dialogs/UserDialogs.cpp KernelLayer/sync/PrivateIMPClientProgressHandler.cpp)
+set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow|QDialog|QFileDialog|QMessageBox|QProgressDialog")
+#   file | the header it may include
+set(allowed
+  "KernelLayer/dialogs/UserDialogs.cpp|QFileDialog"
+  "KernelLayer/dialogs/UserDialogs.cpp|QMessageBox"
+  "KernelLayer/dialogs/EmbeddedPageDialogs.cpp|QDialog"
+  "KernelLayer/sync/PrivateIMPClientProgressHandler.h|QProgressDialog")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/KernelLayer/*.cpp ${ROOT}/KernelLayer/*.h)
+list(SORT sources)
 set(found 0)
+set(seen)
 foreach(source IN LISTS sources)
-  if(source IN_LIST allowed)
-    continue()
-  endif()
   file(STRINGS ${ROOT}/${source} lines)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(${window_headers})>")
-      message("${source}:${number}: the server includes the window header <${CMAKE_MATCH_1}>")
-      math(EXPR found "${found} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets/)?(${window_headers})>")
+      continue()
     endif()
+    set(header ${CMAKE_MATCH_2})
+    if("${source}|${header}" IN_LIST allowed)
+      list(APPEND seen "${source}|${header}")
+      continue()
+    endif()
+    message("${source}:${number}: the server includes the window header <${header}>")
+    math(EXPR found "${found} + 1")
   endforeach()
 endforeach()
+foreach(entry IN LISTS allowed)
+  if(NOT entry IN_LIST seen)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 source)
+    list(GET fields 1 header)
+    message("${source}: allowed the window header <${header}>, which it does not include")
+    math(EXPR found "${found} + 1")
+  endif()
+endforeach()
 if(found GREATER 0)
-  message(FATAL_ERROR "${found} window header(s) included by the device server")
+  message(FATAL_ERROR "${found} window header(s) of the device server out of place")
 endif()

@@ -163,7 +163,7 @@ TEST(FormFaults, AFaultyFormIsReportedOnceNamingTheFormAndEveryRow)
       << printed.summary();
   for (const char* part : {"property row 1: \"dial\" has no property \"noSuchProperty\"",
                            "connection row 1: \"dial\" has no signal noSuchSignal(int)",
-                           "connection row 3: no child \"ghost\" is built", "in forms/FormBuilder"})
+                           "connection row 3: no child \"ghost\" is built", "in forms/FormBuildResult"})
     EXPECT_EQ(printed.count(QString::fromLatin1(part)), 1) << part << "\n" << printed.summary();
   // A whole form says nothing.
   EXPECT_TRUE(NS_FormBuilder::checkBuilt("FixtureForm", NS_FormBuilder::TFormResult()));
