@@ -3,6 +3,7 @@
 #include "support/ConsoleModels.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "support/GroupAssignParams.h"
 
 #include <vector>
@@ -86,11 +87,11 @@ TEST_P(GroupJoin, EmptyGroupOnlyClearsTheOtherSwitch)
 TEST_P(GroupJoin, DynamicsJoinNeverCopiesTheLink)
 {
   giveSetting(kInputComp, 20, GroupAssignParams::kCompParams);
-  put(kInputComp, 20, MemParam::kCompLink, 1);
+  put(kInputComp, 20, Param::kInputComp::kCompLink, 1);
   put(kInputGroup, 20, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 10, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    EXPECT_EQ(get(kInputComp, 10, p), p == MemParam::kCompLink ? 0 : get(kInputComp, 20, p)) << p;
+    EXPECT_EQ(get(kInputComp, 10, p), p == Param::kInputComp::kCompLink ? 0 : get(kInputComp, 20, p)) << p;
 }
 
 TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
@@ -99,13 +100,13 @@ TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
   giveSetting(kInputEQ, 20, GroupAssignParams::kEQParams);
   put(kInputGroup, 20, GroupAssignParams::kInDynamics + 1, 1);
   put(kInputGroup, 20, GroupAssignParams::kInEQ + 1, 1);
-  put(kInputComp, 8, MemParam::kCompLink, 1);  // input 8 is not paired, its compressor is linked
+  put(kInputComp, 8, Param::kInputComp::kCompLink, 1);  // input 8 is not paired, its compressor is linked
   put(kInputGroup, 9, GroupAssignParams::kInDynamics + 2, 1);
   EXPECT_EQ(set(kInputGroup, 8, GroupAssignParams::kInDynamics + 1, 1), kMemNoError);
   EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 1), 1);
   EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 2), 0);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    if (p != MemParam::kCompLink) {
+    if (p != Param::kInputComp::kCompLink) {
       EXPECT_EQ(get(kInputComp, 9, p), get(kInputComp, 20, p)) << p;
     }
   const auto eq9 = setting(kInputEQ, 9, GroupAssignParams::kEQParams);
