@@ -7,6 +7,7 @@
 #include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ChangeValueHelper.h"
 #include "Widgets/base/ObserverKeys.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
@@ -115,7 +116,8 @@ void CCompCurve::keys(quint32 out[5]) const
 {
   const quint32 e = quint32(elementNumber());
   const quint32 c = quint32(mem_channel());
-  const int params[5] = {mem_index(), kCompGainParam, kCompKneeParam, kCompRatioParam, kCompTypeParam};
+  const int params[5] = {mem_index(), Param::kInputComp::kCompGain, Param::kInputComp::kCompKnee,
+                         Param::kInputComp::kCompRatio, Param::kInputComp::kCompType};
   for (int k = 0; k < 5; ++k)
     out[k] = TServerValues::buildUniqueKey(e, params[k], c);
 }
@@ -146,17 +148,17 @@ bool CCompCurve::readModel()
   bool changed = false;
   changed |= changeValueHelper(thresholdMin, s->getIndParamMin(e, i, c));
   changed |= changeValueHelper(thresholdMax, s->getIndParamMax(e, i, c));
-  changed |= changeValueHelper(gainMin, s->getIndParamMin(e, kCompGainParam, c));
-  changed |= changeValueHelper(gainMax, s->getIndParamMax(e, kCompGainParam, c));
-  changed |= changeValueHelper(kneeMin, s->getIndParamMin(e, kCompKneeParam, c));
-  changed |= changeValueHelper(kneeMax, s->getIndParamMax(e, kCompKneeParam, c));
-  changed |= changeValueHelper(ratioMin, s->getIndParamMin(e, kCompRatioParam, c));
-  changed |= changeValueHelper(ratioMax, s->getIndParamMax(e, kCompRatioParam, c));
+  changed |= changeValueHelper(gainMin, s->getIndParamMin(e, Param::kInputComp::kCompGain, c));
+  changed |= changeValueHelper(gainMax, s->getIndParamMax(e, Param::kInputComp::kCompGain, c));
+  changed |= changeValueHelper(kneeMin, s->getIndParamMin(e, Param::kInputComp::kCompKnee, c));
+  changed |= changeValueHelper(kneeMax, s->getIndParamMax(e, Param::kInputComp::kCompKnee, c));
+  changed |= changeValueHelper(ratioMin, s->getIndParamMin(e, Param::kInputComp::kCompRatio, c));
+  changed |= changeValueHelper(ratioMax, s->getIndParamMax(e, Param::kInputComp::kCompRatio, c));
   changed |= changeValueHelper(threshold, s->getIndParam(e, i, c, 0));
-  changed |= changeValueHelper(gain, s->getIndParam(e, kCompGainParam, c, 0));
-  changed |= changeValueHelper(knee, s->getIndParam(e, kCompKneeParam, c, 0));
-  changed |= changeValueHelper(ratio, s->getIndParam(e, kCompRatioParam, c, 0));
-  changed |= changeValueHelper(compType, s->getIndParam(e, kCompTypeParam, c, 0));
+  changed |= changeValueHelper(gain, s->getIndParam(e, Param::kInputComp::kCompGain, c, 0));
+  changed |= changeValueHelper(knee, s->getIndParam(e, Param::kInputComp::kCompKnee, c, 0));
+  changed |= changeValueHelper(ratio, s->getIndParam(e, Param::kInputComp::kCompRatio, c, 0));
+  changed |= changeValueHelper(compType, s->getIndParam(e, Param::kInputComp::kCompType, c, 0));
   return changed;
 }
 

@@ -19,10 +19,6 @@ class CCompCurve : public TPaintedWidget<QWidget>, public TMemProxy {
 
 public:
   // Parameters of the dynamics element besides the bound threshold.
-  static constexpr int kCompTypeParam = 3;
-  static constexpr int kCompRatioParam = 6;
-  static constexpr int kCompGainParam = 7;
-  static constexpr int kCompKneeParam = 8;
   // The types: 0 compressor, 1 expander, 2 and 3 the companders (hard, soft).
   enum { kComp = 0, kExpander = 1, kCompanderH = 2, kCompanderS = 3 };
 

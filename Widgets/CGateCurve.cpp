@@ -6,6 +6,7 @@
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ObserverKeys.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -67,7 +68,7 @@ CGateCurve::~CGateCurve()
 void CGateCurve::keys(quint32 out[3]) const
 {
   const TServerValues* s = server();
-  const int params[3] = {mem_index(), kGateRangeParam, kGateTypeParam};
+  const int params[3] = {mem_index(), Param::kInputGate::kGateRange, Param::kInputGate::kGateType};
   for (int k = 0; k < 3; ++k) {
     const int e = s->translateElementIndex(mem_library(), mem_element());
     out[k] = TServerValues::buildUniqueKey(quint32(e), params[k], quint32(mem_channel()));
@@ -100,11 +101,11 @@ void CGateCurve::process(const UINT8*, int operation, UInt32)
   const auto element = [&] { return quint32(s->translateElementIndex(mem_library(), mem_element())); };
   thresholdMin = short(s->getIndParamMin(element(), quint32(i), ch));
   thresholdMax = short(s->getIndParamMax(element(), quint32(i), ch));
-  rangeMin = short(s->getIndParamMin(element(), kGateRangeParam, ch));
-  rangeMax = short(s->getIndParamMax(element(), kGateRangeParam, ch));
+  rangeMin = short(s->getIndParamMin(element(), Param::kInputGate::kGateRange, ch));
+  rangeMax = short(s->getIndParamMax(element(), Param::kInputGate::kGateRange, ch));
   threshold = short(s->getIndParam(element(), quint32(i), ch, 0));
-  range = short(s->getIndParam(element(), kGateRangeParam, ch, 0));
-  gateType = short(s->getIndParam(element(), kGateTypeParam, ch, 0));
+  range = short(s->getIndParam(element(), Param::kInputGate::kGateRange, ch, 0));
+  gateType = short(s->getIndParam(element(), Param::kInputGate::kGateType, ch, 0));
   updateErasePixmap(nullptr);
 }
 

@@ -42,8 +42,6 @@ public:
   short gateType = 0;  // 0 a gate, any other value a ducker
 
   // Parameters of the gate element besides the bound threshold.
-  static constexpr int kGateTypeParam = 5;
-  static constexpr int kGateRangeParam = 7;
 
 private:
   // The three observer keys in order: threshold, range, type.

@@ -6,6 +6,7 @@
 #include "KernelLayer/values/ParamInfo.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/OnOffButtonData.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
@@ -32,7 +33,8 @@ bool isPaired(int channel)
 int getCurrentChannel(TServerValues& server)
 {
   const long layer = server.getIndParam(kSelectionElement, kSelectedLayer, 0);
-  if (layer <= 2 || server.getIndParam(kLayerKindElement, kLayerKindParam, int(layer - 3)) == kLayerKindDirect)
+  if (layer <= 2 || server.getIndParam(kLayerKindElement, Param::kSetupRemote::kSetupRemoteTarget, int(layer - 3)) ==
+                        kLayerKindDirect)
     return int(server.getIndParam(kSelectionElement, kSelectedChannel, 0));
   return int(server.getIndParam(kSelectionElement, (unsigned long)(layer + kLayerStripBase), 0) + 16 * layer + 10);
 }

@@ -8,6 +8,8 @@
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -62,7 +64,7 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
   QAction* paste = nullptr;
   QAction* open = nullptr;
   if (validChannel) {
-    const bool pair = server.getIndParam(4, 0, channel / 32, 0) == 1;
+    const bool pair = server.getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, channel / 32, 0) == 1;
     QString caption;
     if (channel <= 39) {
       caption = QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair, channel));

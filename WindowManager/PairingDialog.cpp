@@ -4,6 +4,7 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
@@ -26,7 +27,6 @@ const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 constexpr int kLastChannel = 73;
 // The pair mode of each bank of 32 channels (kScenePairMode): 1 selects the second naming.
-constexpr int kPairModeParam = 0;
 constexpr int kChannelsPerBank = 32;
 constexpr int kFirstNaming = 50;
 constexpr int kSecondNaming = 51;
@@ -40,7 +40,8 @@ void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QW
     return;
   if (channel < 0 || channel > kLastChannel)
     return;
-  const bool secondNaming = server.getIndParam(Elem::kScenePairMode, kPairModeParam, channel / kChannelsPerBank) == 1;
+  const bool secondNaming =
+      server.getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, channel / kChannelsPerBank) == 1;
   const int left = channel & ~1;
   const int right = left + 1;
 

@@ -3,6 +3,7 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/ServerLock.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kEffectTypeParam = 49;
 constexpr long kFirstAddOnReverb = 52;
 constexpr long kLastAddOnReverb = 54;
 constexpr int kEffectUnits = 4;
@@ -128,7 +128,7 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
 void TEditorWindowManager::windowsMenuActivated(TMemAPIBasic& server)
 {
   TMemAPIBasic::TWindowMenus& menus = server.windowMenus();
-  const long type = server.getIndParam(Elem::kEffect, kEffectTypeParam, 0);
+  const long type = server.getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0);
   if (menus.addOnReverb)
     menus.addOnReverb->setEnabled(type >= kFirstAddOnReverb && type <= kLastAddOnReverb);
 }

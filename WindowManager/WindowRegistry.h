@@ -16,6 +16,7 @@
 #include "WindowManager/WindowFrames.h"
 #include "appserver/CAppServer.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include "forms/ConsoleForms.h"
@@ -35,7 +36,7 @@ namespace NS_WindowRegistry {
 
 constexpr const char* kNotifierName = NS_EditorWindows::kNotifierName;
 // The console keys' element: this parameter holds the layer the mixer shows.
-using MemParam::kKeySelectLayer;
+using Param::kBackupKeySelect::kKeySelectLayer;
 
 // The window's object name: the model name, a semicolon and the identifier.
 QString windowName(TMemAPIBasic::EEditorIdentifier identifier);

@@ -5,6 +5,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
@@ -98,10 +99,10 @@ void CAddOnForm::effectChanged()
   // The rule reads kEffect (87) kEffectType (49) and kEffectUtility (53) on the unit,
   // kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
   const int unit = effectUnit();
-  const unsigned type = quint8(server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit, 0));
+  const unsigned type = quint8(server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit, 0));
   const long enabled = server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type), 0);
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
-  const long utility = server->getIndParam(Elem::kEffect, MemParam::kEffectUtility, unit, 0);
+  const long utility = server->getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, unit, 0);
   if (close)
     // The workspace frame around the form goes with it, or an empty frame would stay behind.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))

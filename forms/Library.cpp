@@ -18,6 +18,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/LibraryForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int kEffectKind = 6;
-constexpr int kEfLibLastParam = 1;
 constexpr int kWindowWidth = 534;
 constexpr int kWindowHeight = 624;
 const char* const kWindowFont = "Mixorra Dot Font 1";
@@ -265,7 +265,9 @@ void Library::postInitialize(TMemAPIBasic& server)
     if (CLibraryBase** libraries = memapi->library())
       if (CLibraryBase* effects = libraries[kEffectKind]) {
         const int unit = server.selectedEffectUnit();
-        const quint16 last = quint16(server.getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibLastParam, unit) & 0xFFFF);
+        const quint16 last = quint16(
+            server.getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibLast, unit) &
+            0xFFFF);
         lcdBackColorChanged(effects->GetTovraLcdBack(last));
       }
   connect(&server, &TServerValues::LCDBackColorChanged, librarypanel_right, &CLibraryPanel::reloadLcdBackColorStatus);

@@ -12,6 +12,7 @@
 #include "Widgets/CPopupItem.h"
 #include "forms/data/SelectedChannelForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QBuffer>
@@ -19,8 +20,6 @@
 
 namespace {
 
-// The gate element and its key-channel parameter: its maximum + 1 is the number of key-in channels.
-constexpr int kGateKeyChParam = 4;
 constexpr int kKeyInAuxSources = 8;
 constexpr int kKeyInTable = 1000;
 constexpr int kKeyInPairTableOffset = 10;
@@ -55,9 +54,6 @@ TOrderElements orderElements(int ch)
     return {75, 80, ch - 56};
   return {24, 30, 0};
 }
-
-constexpr int kInsertLocParam = 2;
-constexpr int kCompLocParam = 0;
 
 }  // namespace
 
@@ -112,7 +108,7 @@ void SelectedChannel::handle_gateKeyInChange(int)
     table += kKeyInPairTableOffset;
   popup->setTableId(table);
   // The AUX sources follow the key-in channels, as the choice counts them.
-  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, kGateKeyChParam, ch)) + 1;
+  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, Param::kInputGate::kGateKeyCh, ch)) + 1;
   int entry = m_gateKeyInNotifier->getValue();
   if (entry == 1)
     entry = m_gateKeyChNotifier->getValue() + 1;
@@ -131,7 +127,7 @@ void SelectedChannel::handle_gateKeyInSelect(int index, CPopup*)
     return;
   if (ch < 0 || ch > kLastInput)
     return;
-  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, kGateKeyChParam, ch)) + 1;
+  const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, Param::kInputGate::kGateKeyCh, ch)) + 1;
   if (index > channels + kKeyInAuxSources)
     return;
   TMemProxy* keys[3] = {m_gateKeyInNotifier, m_gateKeyChNotifier, m_gateKeyAUXNotifier};
@@ -184,8 +180,8 @@ void SelectedChannel::updateOrderPopup()
   if (!serverValid(m_memapi))
     return;
   const TOrderElements e = orderElements(m_currentChannel);
-  const long insertLoc = m_memapi->getIndParam(e.insert, kInsertLocParam, e.index, 0);
-  const long compLoc = m_memapi->getIndParam(e.comp, kCompLocParam, e.index, 0);
+  const long insertLoc = m_memapi->getIndParam(e.insert, Param::kInputInsert::kInsertLocInsert, e.index, 0);
+  const long compLoc = m_memapi->getIndParam(e.comp, Param::kInputComp::kCompLocComp, e.index, 0);
   if (QWidget* shield = child("order_disable"))
     shield->setVisible(insertLoc != compLoc);
 }

@@ -20,6 +20,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/GenericEditorForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -483,8 +484,8 @@ void genericEditor::updateUnitStatus(int unit)
     m_unitEnabled = m_effectInstalled = true;
     return;
   }
-  const long type = m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit);
-  m_unitEnabled = m_server->getIndParam(Elem::kEffect, MemParam::kEffectUtility, unit) == 1;
+  const long type = m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit);
+  m_unitEnabled = m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, unit) == 1;
   m_effectInstalled = m_server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type)) == 1;
 }
 
@@ -557,7 +558,7 @@ void genericEditor::buildUI(int unit)
   m_effectUnitId = unit;
   publishUnit();
   updateUnitStatus(unit);
-  const int type = quint8(s.getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
+  const int type = quint8(s.getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit));
 
   // Each binding may run the notifier slots and with them a newer build: that one has done the
   // rest for its own unit, so this one stops.
@@ -620,7 +621,7 @@ void genericEditor::buildTitle(int unit)
   }
   m_server->assignServerChannel(m_effectNameObserver, unit);
   signed char io[9] = {};
-  fx_getIOType(int(quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit))), io);
+  fx_getIOType(int(quint8(m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit))), io);
   effectLabel2_2->setText(QString::fromLatin1(reinterpret_cast<const char*>(io)).simplified());
 }
 
@@ -638,7 +639,7 @@ void genericEditor::buildParamControllers(int unit)
   const QString prefix = QStringLiteral("0") + QString::number(unit);
   auto* memapi = dynamic_cast<TMemAPI*>(m_server);
   if (serverValid(m_server) && memapi) {
-    const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
+    const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit));
     for (int p = 0; p < kDisplayPositions; ++p) {
       QString groupName, labelName, valueName;
       getEffectParamString(p, groupName, labelName, valueName);

@@ -19,6 +19,7 @@
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/FormBuilder.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -33,10 +34,6 @@
 namespace {
 
 // The tempo source has one channel.
-constexpr int kRecTimerParam = 4;
-constexpr int kMeterPosParam = 10;
-constexpr int kEfLibNowParam = 0;
-constexpr int kEfLibEditFlagParam = 2;
 constexpr int kEffectLibrary = 6;
 
 enum EFxFunction { kFreezePlay = 0, kFreezeRecord = 1, kAutoPanTrigger = 2, kAutoPanReset = 3, kCompare = -1 };
@@ -174,7 +171,8 @@ void genericEditor::handle_FrzPrgBarChanged(int)
   if (!m_server)
     return;
   FrzprogressBar->setMaximum(m_freezeProgressMax);
-  FrzprogressBar->setValue(int(m_server->getIndParam(Elem::kBackupEffect, kRecTimerParam, m_effectUnitId)));
+  FrzprogressBar->setValue(
+      int(m_server->getIndParam(Elem::kBackupEffect, Param::kBackupEffect::kEffectRecTimer, m_effectUnitId)));
 }
 
 void genericEditor::handle_sampleFreqChanged(int index)
@@ -183,7 +181,7 @@ void genericEditor::handle_sampleFreqChanged(int index)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
+  const unsigned char type = quint8(m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit));
   setFrzPrgBarMax(index);
   if (memapi)
     fx_frzClipSample(memapi->elements(), unit);
@@ -201,7 +199,7 @@ void genericEditor::handle_ZOLNRSizeChanged(int)
   if (!m_server)
     return;
   const int unit = m_server->selectedEffectUnit();
-  const int type = quint8(m_server->getIndParam(Elem::kEffect, MemParam::kEffectType, unit));
+  const int type = quint8(m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit));
   if (type < 52 || type > 54)
     return;
   FX_MEMAPI_ADR address{0, 0};
@@ -216,8 +214,9 @@ void genericEditor::handle_CompareModeChanged()
 {
   if (!m_server)
     return;
-  const long editFlag = m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibEditFlagParam, 0);
-  const long now = m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0);
+  const long editFlag =
+      m_server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0);
+  const long now = m_server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
   CLibraryBase* library = effectLibrary(m_server);
   const bool valid = library && library->HasValidData(quint16(now));
   if (valid && editFlag != 0) {
@@ -237,7 +236,8 @@ void genericEditor::handle_CompareStateChanged()
 {
   if (!m_server)
     return;
-  const quint16 now = quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0));
+  const quint16 now =
+      quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0));
   if (!m_server->isOnlineState()) {
     if (CLibraryBase* library = effectLibrary(m_server))
       library->Compare(0, 0, now, quint32(TServerValues::dirtyAllFlags()));
@@ -259,9 +259,10 @@ void genericEditor::setMeterSource(int position)
 {
   if (!m_server)
     return;
-  const int stored = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
+  const int stored =
+      int(m_server->getIndParam(Elem::kBackupEffect, Param::kBackupEffect::kEffectMeterPos, m_effectUnitId));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId, long(position),
+    m_server->setIndParam(Elem::kBackupEffect, Param::kBackupEffect::kEffectMeterPos, m_effectUnitId, long(position),
                           TServerValues::dirtyAllFlags(), kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), stored);
@@ -281,7 +282,8 @@ void genericEditor::handle_FxMeterInOutChanged(int)
 {
   if (!m_server)
     return;
-  const int position = int(m_server->getIndParam(Elem::kBackupEffect, kMeterPosParam, m_effectUnitId));
+  const int position =
+      int(m_server->getIndParam(Elem::kBackupEffect, Param::kBackupEffect::kEffectMeterPos, m_effectUnitId));
   const bool input = position == 0;
   NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(radioInOutMeterGroup), input ? 0 : 1);
   const QString addresses[2] = {
@@ -299,7 +301,8 @@ void genericEditor::drawLCDBackColor()
 {
   if (!m_server)
     return;
-  const quint16 now = quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, kEfLibNowParam, 0));
+  const quint16 now =
+      quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0));
   CLibraryBase* library = effectLibrary(m_server);
   if (library)
     lcdColorPanel->setValue(library->GetTovraLcdBack(now));

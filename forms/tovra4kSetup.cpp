@@ -3,6 +3,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -28,10 +29,6 @@ const TChild kTovra4kSetupChildren[] = {
 
 constexpr int kTovra4kSetupWidth = 301;
 constexpr int kTovra4kSetupHeight = 145;
-// INPUT MODE (kBackupEffectKnobLine / kEffectKnobLine) and INPUT SOURCE (kSetupDIOParam /
-// kDIOSL6SRC78Bt), both on channel 0.
-constexpr int kModeParam = 0;
-constexpr int kSourceParam = 45;
 
 }  // namespace
 
@@ -78,9 +75,12 @@ void tovra4kSetup::postInitialize(TMemAPIBasic& server)
   if (m_server)
     return;
   m_server = &server;
-  (server.getIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0) == 0 ? in_mode_mono : in_mode_stereo)
+  (server.getIndParam(Elem::kBackupEffectKnobLine, Param::kBackupEffectKnobLine::kEffectKnobLine, 0) == 0
+       ? in_mode_mono
+       : in_mode_stereo)
       ->setChecked(true);
-  (server.getIndParam(Elem::kSetupDIOParam, kSourceParam, 0) == 0 ? in_source_analog : in_source_digital)
+  (server.getIndParam(Elem::kSetupDIOParam, Param::kSetupDIOParam::kDIOSL6SRC78Bt, 0) == 0 ? in_source_analog
+                                                                                           : in_source_digital)
       ->setChecked(true);
 }
 
@@ -95,9 +95,9 @@ void tovra4kSetup::handle_ok()
     NS_Utilities::userDialogs().warning(nullptr, m_server->componentName(), tr("Not Available in Compare Mode!"));
     return;
   }
-  m_server->setIndParam(Elem::kBackupEffectKnobLine, kModeParam, 0, long(m_modeIds->checkedId()),
-                        TServerValues::dirtyAllFlags(), kPostToDevice);
-  m_server->setIndParam(Elem::kSetupDIOParam, kSourceParam, 0, long(m_sourceIds->checkedId()),
+  m_server->setIndParam(Elem::kBackupEffectKnobLine, Param::kBackupEffectKnobLine::kEffectKnobLine, 0,
+                        long(m_modeIds->checkedId()), TServerValues::dirtyAllFlags(), kPostToDevice);
+  m_server->setIndParam(Elem::kSetupDIOParam, Param::kSetupDIOParam::kDIOSL6SRC78Bt, 0, long(m_sourceIds->checkedId()),
                         TServerValues::dirtyAllFlags(), kPostToDevice);
 }
 

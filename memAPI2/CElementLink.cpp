@@ -1,12 +1,10 @@
 #include "memAPI2/CElement.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelStripElements.h"
 
 namespace {
-
-using StripParam::kCompParams;
-using StripParam::kEQParams;
 
 struct OutputKind {
   quint32 eq;
@@ -66,7 +64,7 @@ qint16 CElement::linkCopyOutput(quint32 channel, quint32 group, bool eq, quint32
     CElement* member = elementAt(eq ? kOutputKinds[kind].eq : kOutputKinds[kind].comp);
     if (!member)
       continue;
-    return linkCopyFrom(member, c, channel, eq ? kEQParams : kCompParams, mask);
+    return linkCopyFrom(member, c, channel, eq ? Param::kInputEQ::kCount : Param::kInputComp::kCount, mask);
   }
   return 0;
 }
@@ -91,7 +89,7 @@ qint16 CElement::LinkCopy(quint32 element, quint32 channel, quint32 group, quint
     for (quint32 c = 0; c < count; ++c) {
       if (c == channel || inputGroup->GetIndParam(c, membership) == 0)
         continue;
-      return target->linkCopyFrom(target, c, channel, eq ? kEQParams : kCompParams, mask);
+      return target->linkCopyFrom(target, c, channel, eq ? Param::kInputEQ::kCount : Param::kInputComp::kCount, mask);
     }
     return 0;
   }

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/PairTables.h"
 
 namespace {
@@ -74,18 +75,18 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
         }
       }
     }
-    SetRelatedParam(kInputGate, source, MemParam::kGateLink, 1, mask);
-    SetRelatedParam(kInputGate, destination, MemParam::kGateLink, 1, mask);
-    SetRelatedParam(kInputComp, source, MemParam::kCompLink, 1, mask);
-    SetRelatedParam(kInputComp, destination, MemParam::kCompLink, 1, mask);
+    SetRelatedParam(kInputGate, source, Param::kInputGate::kGateLink, 1, mask);
+    SetRelatedParam(kInputGate, destination, Param::kInputGate::kGateLink, 1, mask);
+    SetRelatedParam(kInputComp, source, Param::kInputComp::kCompLink, 1, mask);
+    SetRelatedParam(kInputComp, destination, Param::kInputComp::kCompLink, 1, mask);
     return 0;
   }
   case kBusPair:
     PairCopyCore(&BusPairTbl, source, destination, reset, mask);
     if (reset)
       pairBalance(kBusBalance, source, mask);
-    SetRelatedParam(kBusComp, source, MemParam::kCompLink, 1, mask);
-    SetRelatedParam(kBusComp, destination, MemParam::kCompLink, 1, mask);
+    SetRelatedParam(kBusComp, source, Param::kBusComp::kCompLink, 1, mask);
+    SetRelatedParam(kBusComp, destination, Param::kBusComp::kCompLink, 1, mask);
     return 0;
   case kAUXPair: {
     CElement* auxType = elementAt(kAUXType);
@@ -109,8 +110,8 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
     }
     if (reset)
       pairBalance(kAUXBalance, source, mask);
-    SetRelatedParam(kAUXComp, source, MemParam::kCompLink, 1, mask);
-    SetRelatedParam(kAUXComp, destination, MemParam::kCompLink, 1, mask);
+    SetRelatedParam(kAUXComp, source, Param::kAUXComp::kCompLink, 1, mask);
+    SetRelatedParam(kAUXComp, destination, Param::kAUXComp::kCompLink, 1, mask);
     return 0;
   }
   case kMatrixPair:

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 
 #include <QtEndian>
@@ -29,10 +30,10 @@ qint32 CElement::readValue(const quint8* array, quint32 kind, quint32 channel)
 
 qint32 CElement::GetIndParamMin(quint32 param, quint32 channel)
 {
-  if (m_number == MemElem::kGEQ && param >= MemParam::kGEQGainFirst && param <= MemParam::kGEQGainLast) {
+  if (m_number == MemElem::kGEQ && param >= Param::kGEQ::kGEQGain1 && param <= Param::kGEQ::kGEQGain31) {
     if (GetRecalling())
       return -240;
-    switch (GetIndParam(channel, MemParam::kGEQLimitType)) {
+    switch (GetIndParam(channel, Param::kGEQ::kGEQLimitType)) {
     case 1:
       return -120;
     case 2:
@@ -48,10 +49,10 @@ qint32 CElement::GetIndParamMin(quint32 param, quint32 channel)
 
 qint32 CElement::GetIndParamMax(quint32 param, quint32 channel)
 {
-  if (m_number == MemElem::kGEQ && param >= MemParam::kGEQGainFirst && param <= MemParam::kGEQGainLast) {
+  if (m_number == MemElem::kGEQ && param >= Param::kGEQ::kGEQGain1 && param <= Param::kGEQ::kGEQGain31) {
     if (GetRecalling())
       return 150;
-    switch (GetIndParam(channel, MemParam::kGEQLimitType)) {
+    switch (GetIndParam(channel, Param::kGEQ::kGEQLimitType)) {
     case 1:
       return 120;
     case 2:

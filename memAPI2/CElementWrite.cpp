@@ -2,6 +2,7 @@
 
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 
@@ -88,7 +89,7 @@ bool CElement::IgnoreEditFlag(quint32 element, quint32 param)
   case kStereoOutGroup:
     return param == 16;
   case kGEQ:
-    return param == MemParam::kGEQFlat;
+    return param == Param::kGEQ::kGEQFlat;
   case kEffect:
     return param <= 15;  // the effect title
   case kMirt816:
@@ -245,10 +246,10 @@ void CElement::markSceneEdited(quint32 param)
   if (!m_sceneElement || m_root->GetElmEditFlagMask() || IgnoreEditFlag(m_number, param))
     return;
   CElement* scene = elementAt(MemElem::kBackupMemoryScene);
-  if (!scene || scene->badIndex(0, MemParam::kMemSceneEditFlag))
+  if (!scene || scene->badIndex(0, Param::kBackupMemoryScene::kMemSceneEditFlag))
     return;
-  if (scene->SetIndParamCoreComp(0, MemParam::kMemSceneEditFlag, 1, 1) == 0)
-    scene->SetIndParamDirtyCore(0, MemParam::kMemSceneEditFlag, kDirtySceneEditMark);
+  if (scene->SetIndParamCoreComp(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1, 1) == 0)
+    scene->SetIndParamDirtyCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, kDirtySceneEditMark);
 }
 
 qint16 CElement::SetRelatedParam(quint32 element, quint32 channel, quint32 param, qint32 value, quint32 mask)

@@ -10,7 +10,6 @@
 class CMixerMemory {
 public:
   static constexpr quint32 kBlockABytes = 741168;  // regions 0-7 as the device lays them out
-  static constexpr quint32 kNumLibraryKinds = 11;
   static constexpr quint32 kNumCollectionKinds = 12;
 
   CMixerMemory();  // over the device model's own tables

@@ -7,6 +7,7 @@
 #include "memAPI2/MixerObjectHooks.h"
 #include "memAPI2/handlers/mem_ProcessInitially.h"
 #include "memAPI2/handlers/mem_SetGroupProc.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 
 // This program has no console surface: the hooks answer with fixed values.
@@ -48,7 +49,8 @@ quint8 mem_FaderSoloReleaseEnable(CElement** elements)
   CElement* solo = elements[MemElem::kSetupSolo];
   if (!solo)
     return 0;
-  return (solo->GetIndParam(0, MemParam::kSoloFaderRelease) == 1 && solo->GetIndParam(0, MemParam::kSoloStatus) == 0)
+  return (solo->GetIndParam(0, Param::kSetupSolo::kSoloFaderRelease) == 1 &&
+          solo->GetIndParam(0, Param::kSetupSolo::kSoloStatus) == 0)
              ? 1
              : 0;
 }

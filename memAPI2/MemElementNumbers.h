@@ -535,26 +535,4 @@ using Elem::kStereoToMatrixPan;
 using Elem::kTouchSenseSel;
 // clang-format off
 }  // namespace MemElem
-
-// Parameters named by the engine.
-namespace MemParam {
-enum : quint32 {
-    kMemSceneEditFlag = 2,   // element 265
-    kGateLink = 1,           // element 29
-    kCompLink = 2,           // elements 30, 44, 58
-    kGEQFlat = 3,            // element 86
-    kGEQGainFirst = 4,       // element 86, bands 1-31
-    kGEQGainLast = 34,
-    kGEQLimitType = 35,
-    kEffectType = 49,        // element 87
-    kEffectUtility = 53,
-    kSoloStatus = 5,         // element 172
-    kSoloFaderRelease = 9,
-    kInGroupLevel = 24,      // element 37
-    kOutGroupLevel = 16,     // elements 50, 63, 73, 85
-    kKeySelectEffUnit = 5,   // element 264
-    kKeySelectLayer = 23,
-    kKeySelectSelCh = 24,
-};
 // clang-format on
-}  // namespace MemParam

@@ -1,5 +1,6 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 
@@ -8,7 +9,7 @@ namespace {
 quint8 currentEffectType(CElement** elements, quint32 unit)
 {
   CElement* effect = elements[MemElem::kEffect];
-  return effect ? quint8(effect->GetIndParam(unit, MemParam::kEffectType) & 0xFF) : 0;
+  return effect ? quint8(effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) : 0;
 }
 
 }  // namespace

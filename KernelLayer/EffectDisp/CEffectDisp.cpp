@@ -7,6 +7,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ quint8 CEffectDisp::unitType(int unit) const
 {
   if (unit < 0 || unit > kFxLastUnit || !m_elements || !m_elements[Elem::kEffect])
     return 255;
-  return quint8(read(Elem::kEffect, FxPrm::kType, quint32(unit)));
+  return quint8(read(Elem::kEffect, Param::kEffect::kEffectType, quint32(unit)));
 }
 
 const FX_PRMCTL* CEffectDisp::recordOf(int type, int offset)
@@ -118,7 +119,7 @@ quint32 CEffectDisp::GetMainParam(int unit, int position, FX_PRMINFO* info, int 
   if (mask & FxMask::kChannel)
     info->channel = quint32(unit);
   if (mask & FxMask::kParam)
-    info->param = offset + FxPrm::kFirstWord;
+    info->param = offset + Param::kEffect::kEffectParam1;
   if (mask & FxMask::kValid)
     info->valid = 1;
   if (mask & FxMask::kKind)
@@ -149,12 +150,12 @@ quint32 CEffectDisp::SetPrmBuf(int unit, FX_PRM* prm)
     return FxStatus::kNoPosition;
   const quint32 ch = quint32(unit);
   for (int w = 0; w < kFxNumWords; ++w)
-    prm->values[w] = quint16(read(Elem::kEffect, FxPrm::kFirstWord + quint32(w), ch));
-  prm->fxType = quint8(read(Elem::kEffect, FxPrm::kType, ch));
-  prm->bypass = quint8(read(Elem::kEffect, FxPrm::kBypass, ch));
-  prm->bpm = quint16(read(Elem::kEffect, FxPrm::kBPM, ch));
-  prm->mix = quint8(read(Elem::kEffect, FxPrm::kMix, ch));
-  prm->utility = quint8(read(Elem::kEffect, FxPrm::kUtility, ch));
+    prm->values[w] = quint16(read(Elem::kEffect, Param::kEffect::kEffectParam1 + quint32(w), ch));
+  prm->fxType = quint8(read(Elem::kEffect, Param::kEffect::kEffectType, ch));
+  prm->bypass = quint8(read(Elem::kEffect, Param::kEffect::kEffectBypass, ch));
+  prm->bpm = quint16(read(Elem::kEffect, Param::kEffect::kEffectBPM, ch));
+  prm->mix = quint8(read(Elem::kEffect, Param::kEffect::kEffectMix, ch));
+  prm->utility = quint8(read(Elem::kEffect, Param::kEffect::kEffectUtility, ch));
   return FxStatus::kOk;
 }
 
@@ -308,5 +309,5 @@ void fx_displibInit(CEffectDisp** out, CElement** elements)
   if (!backup)
     return;
   for (quint32 param : {2u, 3u, 4u})
-    backup->SetIndParamAndDirty(0, param, 0, kFxAllDirty);
+    backup->SetIndParamAndDirty(0, param, 0, kDirtyAllFlags);
 }

@@ -5,6 +5,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace {
 
@@ -22,15 +23,15 @@ struct SubDirtyRow {
 
 // The words of the sub positions: 69-71 can be asked and cleared but not set.
 constexpr SubDirtyRow kSubDirty[] = {
-    {64, 64, FxElem::kEffect, FxPrm::kMix, true, true, true},
-    {65, 65, FxElem::kEffect, FxPrm::kBypass, true, true, true},
-    {66, 66, FxElem::kEffect, FxPrm::kBPM, true, true, true},
-    {67, 67, FxElem::kBackupEffect, FxPrm::kMidiClk, true, true, true},
+    {64, 64, FxElem::kEffect, Param::kEffect::kEffectMix, true, true, true},
+    {65, 65, FxElem::kEffect, Param::kEffect::kEffectBypass, true, true, true},
+    {66, 66, FxElem::kEffect, Param::kEffect::kEffectBPM, true, true, true},
+    {67, 67, FxElem::kBackupEffect, Param::kBackupEffect::kEffectMidiClkFlag, true, true, true},
     {69, 71, FxElem::kBackupEffect, 2, true, false, true},
-    {72, 72, FxElem::kKeySelect, FxPrm::kJoyCtrl, false, true, true},
-    {81, 83, FxElem::kEffect, FxPrm::kSolo, true, true, true},
-    {85, 85, FxElem::kBackupEffect, FxPrm::kGRSelect, true, true, true},
-    {87, 88, FxElem::kEffect, FxPrm::kSwtEQAlgo, true, true, true},
+    {72, 72, FxElem::kKeySelect, Param::kBackupKeySelect::kKeySelectEffLink, false, true, true},
+    {81, 83, FxElem::kEffect, Param::kEffect::kEffectParam30, true, true, true},
+    {85, 85, FxElem::kBackupEffect, Param::kBackupEffect::kEffectGRSelect, true, true, true},
+    {87, 88, FxElem::kEffect, Param::kEffect::kEffectParam27, true, true, true},
 };
 
 }  // namespace
@@ -89,7 +90,8 @@ static quint32 mainDirty(CEffectDisp& engine, int unit, int position, unsigned l
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type = unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), FxPrm::kType)) : 255;
+  const quint8 type =
+      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   const quint8 offset =
@@ -99,7 +101,7 @@ static quint32 mainDirty(CEffectDisp& engine, int unit, int position, unsigned l
   const MainWords w = mainWords(type, offset);
   bool dirty = false, failed = false;
   for (int i = 0; i < w.count; ++i) {
-    const quint32 param = FxPrm::kFirstWord + quint32(w.words[i]);
+    const quint32 param = Param::kEffect::kEffectParam1 + quint32(w.words[i]);
     switch (op) {
     case DirtyOp::Get:
       dirty |= effect->GetIndParamDirty(quint32(unit), param, quint32(mask), w.neverClear ? 0 : reset) != 0;
@@ -122,7 +124,8 @@ static quint32 subDirty(CEffectDisp& engine, int unit, int position, unsigned lo
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type = unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), FxPrm::kType)) : 255;
+  const quint8 type =
+      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   FX_PRMINFO info{};
@@ -192,7 +195,7 @@ quint32 CEffectDisp::GetSwtEQParamDirty(int unit, int position, unsigned long ma
     return FxStatus::kNoType;
   CElement* effect = m_elements[FxElem::kEffect];
   bool dirty = false;
-  for (quint32 p = FxPrm::kFirstWord; p < FxPrm::kFirstWord + 24; ++p)
+  for (quint32 p = Param::kEffect::kEffectParam1; p < Param::kEffect::kEffectParam1 + 24; ++p)
     dirty |= effect->GetIndParamDirty(quint32(unit), p, quint32(mask), reset) != 0;
   return dirty ? 1 : 0;
 }

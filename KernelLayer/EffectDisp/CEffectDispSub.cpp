@@ -8,6 +8,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -235,7 +236,7 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
   const quint8 offset = fx_DispToAdrOfs(type, quint8(kMainPositions[index]));
   if (offset >= fx_type[type].prmCount)
     return FxStatus::kNoPosition;
-  const SubAddress a{Elem::kEffect, offset + FxPrm::kFirstWord, quint32(unit)};
+  const SubAddress a{Elem::kEffect, quint32(offset + Param::kEffect::kEffectParam1), quint32(unit)};
   fillAddress(a, info, mask, kKinds[index], false);
   fillName(info, mask, kNames[index]);
   if (mask & FxMask::kText) {

@@ -6,6 +6,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/EffectDisp/fx_tempo.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ quint32 CEffectDisp::IsTempoSyncOn(int unit)
   if (type >= kFxNumTypes)
     return 0;
   const int o = syncOffset(type);
-  return o >= 0 && read(FxElem::kEffect, FxPrm::kFirstWord + quint32(o), quint32(unit)) != 0 ? 1 : 0;
+  return o >= 0 && read(FxElem::kEffect, Param::kEffect::kEffectParam1 + quint32(o), quint32(unit)) != 0 ? 1 : 0;
 }
 
 void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
@@ -56,7 +57,8 @@ void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
     return;
   const quint32 u = quint32(unit);
   auto record = [&](int o) {
-    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(o), u, prm->values[o], kFxAllButDevice);
+    writeAndDirty(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBasePrm1 + quint32(o), u, prm->values[o],
+                  kDirtyAllWOsmFlags);
   };
   for (int o = 0; o < fx_type[prm->fxType].prmCount; ++o) {
     const int role = roles[o] >> 8;
@@ -71,7 +73,7 @@ void CEffectDisp::SyncStart(int unit, FX_PRM* prm)
     if (two)
       record(o + 1);
   }
-  writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllButDevice);
+  writeAndDirty(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBaseBPM, u, prm->bpm, kDirtyAllWOsmFlags);
 }
 
 int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
@@ -128,8 +130,9 @@ int CEffectDisp::CheckTempoPrm(int unit, int offset, int value, FX_PRM* prm)
   // The words as they are now become the tempo base.
   const quint32 u = quint32(unit);
   for (int w = 0; w < fx_type[type].prmCount; ++w)
-    writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(w), u, prm->values[w], kFxAllButDevice);
-  writeAndDirty(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u, prm->bpm, kFxAllButDevice);
+    writeAndDirty(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBasePrm1 + quint32(w), u, prm->values[w],
+                  kDirtyAllWOsmFlags);
+  writeAndDirty(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBaseBPM, u, prm->bpm, kDirtyAllWOsmFlags);
   return value;
 }
 
@@ -145,13 +148,13 @@ quint32 CEffectDisp::UpdateTempoData(int unit, int bpm, FX_PRM* prm)
   FX_PRM base{};
   base.fxType = prm->fxType;
   const quint32 u = quint32(unit);
-  int baseBpm = read(FxElem::kBackupEffect, FxPrm::kTempoBaseBPM, u);
+  int baseBpm = read(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBaseBPM, u);
   if (baseBpm < kFxTempoMin || baseBpm > kFxTempoMax) {
     base = *prm;
     baseBpm = std::clamp(int(prm->bpm), kFxTempoMin, kFxTempoMax);
   } else {
     for (int w = 0; w < kFxNumWords; ++w)
-      base.values[w] = quint16(read(FxElem::kBackupEffect, FxPrm::kTempoBaseFirst + quint32(w), u));
+      base.values[w] = quint16(read(FxElem::kBackupEffect, Param::kBackupEffect::kEffectTempoBasePrm1 + quint32(w), u));
   }
   base.bpm = quint16(baseBpm);
   tempo = checkTempoRange(0, &base, tempo, baseBpm);

@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
                                      unsigned long dirty)
 {
   const bool lockedNow = locked();
-  const qint32 lockStatus = read(FxElem::kOperationLock, FxPrm::kLockStatus, 0);
+  const qint32 lockStatus = read(FxElem::kOperationLock, Param::kOperationLock::kOpeLockStatus, 0);
   // The rule of the setup elements: channel 0, not comparing, the device not locked at all.
   const bool setupRule = channel == 0 && !comparing() && lockStatus == 0;
   switch (element) {
@@ -39,7 +40,7 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
   case FxElem::kOperationLock:
     if (channel != 0)
       return 0;
-    return param != FxPrm::kLockStatus || !comparing() ? 1 : 0;
+    return param != Param::kOperationLock::kOpeLockStatus || !comparing() ? 1 : 0;
   case kSetupMIDITxEnable:
   case kSetupMIDIOmniEnable:
     return 0;
@@ -78,7 +79,7 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
   // The effect element: unit 0 only, never while locked.
   if (channel != 0 || lockedNow)
     return 0;
-  if (param < FxPrm::kFirstWord || param > FxPrm::kMix)
+  if (param < Param::kEffect::kEffectParam1 || param > Param::kEffect::kEffectMix)
     return 1;
   if (comparing())
     return 0;
@@ -86,12 +87,12 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
   if (type >= kFxNumTypes)
     return 0;
   int position;
-  if (param == FxPrm::kMix)
+  if (param == Param::kEffect::kEffectMix)
     position = 64;
-  else if (type == 49 && param >= FxPrm::kSolo && param <= FxPrm::kSolo + 2)
-    position = 81 + int(param - FxPrm::kSolo);
+  else if (type == 49 && param >= Param::kEffect::kEffectParam30 && param <= Param::kEffect::kEffectParam30 + 2)
+    position = 81 + int(param - Param::kEffect::kEffectParam30);
   else
-    position = fxAdrOfsToPosTbl[type][param - FxPrm::kFirstWord];
+    position = fxAdrOfsToPosTbl[type][param - Param::kEffect::kEffectParam1];
   FX_PRMINFO info{};
   if (!(GetParam(channel, position, &info, FxMask::kMax | FxMask::kMin) & FxStatus::kOk))
     return 0;
@@ -99,6 +100,6 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
   if (!(GetParam(channel, position, &info, FxMask::kValue) & FxStatus::kOk))
     return 0;
   if (info.value != wanted)
-    writeAndDirty(FxElem::kEfLibrary, FxPrm::kEfLibEditFlag, 0, 1, quint32(dirty));
+    writeAndDirty(FxElem::kEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0, 1, quint32(dirty));
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ qint16 CEffectDisp::writeChecked(quint32 element, quint32 param, quint32 channel
 bool CEffectDisp::locked() const
 {
   // The device reports 3 while locked; the model keeps the lock status as one bit.
-  const qint32 status = read(FxElem::kOperationLock, FxPrm::kLockStatus, 0);
+  const qint32 status = read(FxElem::kOperationLock, Param::kOperationLock::kOpeLockStatus, 0);
   return status == kFxLocked || status == 1;
 }
 
@@ -70,7 +71,7 @@ quint32 CEffectDisp::SetMainParam(int unit, int position, int value, unsigned lo
       position >= 0 && position < kFxNumWords ? fx_DispToAdrOfs(type, quint8(position)) : kFxNoPosition;
   if (offset >= fx_type[type].prmCount)
     return FxStatus::kNoPosition;
-  if (!ParmChgValidity(FxElem::kEffect, quint16(offset + FxPrm::kFirstWord), unit, value, dirty))
+  if (!ParmChgValidity(FxElem::kEffect, quint16(offset + Param::kEffect::kEffectParam1), unit, value, dirty))
     return FxStatus::kNoPosition;
   FX_PRM prm{};
   SetPrmBuf(unit, &prm);
@@ -95,27 +96,27 @@ quint32 CEffectDisp::SetSubParam(int unit, int position, int value, unsigned lon
   quint32 element = FxElem::kEffect, param = 0, channel = u;
   switch (position) {
   case 64:
-    if (!ParmChgValidity(FxElem::kEffect, quint16(FxPrm::kMix), unit, value, dirty))
+    if (!ParmChgValidity(FxElem::kEffect, quint16(Param::kEffect::kEffectMix), unit, value, dirty))
       return FxStatus::kNoPosition;
-    param = FxPrm::kMix;
+    param = Param::kEffect::kEffectMix;
     break;
   case 65:
-    param = FxPrm::kBypass;
+    param = Param::kEffect::kEffectBypass;
     break;
   case 66:
     return SetBPMData(unit, position, value, dirty);
   case 67:
     element = FxElem::kBackupEffect;
-    param = FxPrm::kMidiClk;
+    param = Param::kBackupEffect::kEffectMidiClkFlag;
     break;
   case 72:
     element = FxElem::kKeySelect;
-    param = FxPrm::kJoyCtrl;
+    param = Param::kBackupKeySelect::kKeySelectEffLink;
     channel = 0;
     break;
   case 79:
     element = FxElem::kBackupEffect;
-    param = FxPrm::kPanTrig;
+    param = Param::kBackupEffect::kEffectPanTrig;
     break;
   case 81:
   case 82:
@@ -123,7 +124,7 @@ quint32 CEffectDisp::SetSubParam(int unit, int position, int value, unsigned lon
     return SetDynSoloData(unit, position - 81, value, dirty);
   case 85:
     element = FxElem::kBackupEffect;
-    param = FxPrm::kGRSelect;
+    param = Param::kBackupEffect::kEffectGRSelect;
     break;
   case 87:
   case 88:
@@ -147,7 +148,7 @@ quint32 CEffectDisp::SetBPMData(int unit, int, int value, unsigned long dirty)
   IfParamIsChanged_SetEditFlag(unit, &prm, dirty);
   status = UpdateMemory(unit, &prm, dirty);
   if ((status & FxStatus::kOk) &&
-      fxWriteFailed(writeAndDirty(FxElem::kEffect, FxPrm::kBPM, quint32(unit), prm.bpm, quint32(dirty))))
+      fxWriteFailed(writeAndDirty(FxElem::kEffect, Param::kEffect::kEffectBPM, quint32(unit), prm.bpm, quint32(dirty))))
     status = FxStatus::kWriteFailed;
   return status;
 }
@@ -156,7 +157,7 @@ quint32 CEffectDisp::SetDynSoloData(int unit, int index, int value, unsigned lon
 {
   if (index < 0 || index > 2)
     return FxStatus::kNoPosition;
-  const quint32 param = FxPrm::kSolo + quint32(index);
+  const quint32 param = Param::kEffect::kEffectParam30 + quint32(index);
   if (!ParmChgValidity(FxElem::kEffect, quint16(param), unit, value, dirty))
     return FxStatus::kNoPosition;
   value = std::min(value, 1);
@@ -170,7 +171,8 @@ quint32 CEffectDisp::SetSwtEQAlgoTypeData(int unit, int position, int value, uns
   if (position != 87 && position != 88)
     return FxStatus::kNotControl;
   value = std::min(value, 1);
-  return fxWriteFailed(writeAndDirty(FxElem::kEffect, FxPrm::kSwtEQAlgo, quint32(unit), value, quint32(dirty)))
+  return fxWriteFailed(
+             writeAndDirty(FxElem::kEffect, Param::kEffect::kEffectParam27, quint32(unit), value, quint32(dirty)))
              ? FxStatus::kWriteFailed
              : FxStatus::kOk;
 }
@@ -287,7 +289,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   // 10. The branded reverbs' time shows by the room size.
   if ((type == 52 || type == 53 || type == 54) && offset == 5) {
     if (CElement* effect = m_elements ? m_elements[FxElem::kEffect] : nullptr)
-      effect->SetIndParamDirty(quint32(unit), FxPrm::kFirstWord, 8);
+      effect->SetIndParamDirty(quint32(unit), Param::kEffect::kEffectParam1, 8);
   }
   // 11. Linked channels of the dual-mono branded compressor (never the output levels 5, 11).
   if (type == 82 && prm->values[12] == 1) {
@@ -347,21 +349,22 @@ quint32 CEffectDisp::UpdateMemory(int unit, FX_PRM* prm, unsigned long dirty)
   const quint32 u = quint32(unit);
   quint32 status = FxStatus::kOk;
   for (int i = 0; i < fx_type[type].prmCount; ++i) {
-    const qint16 r = effect->SetIndParam(u, FxPrm::kFirstWord + quint32(i), prm->values[i], kFxAllDirty);
+    const qint16 r = effect->SetIndParam(u, Param::kEffect::kEffectParam1 + quint32(i), prm->values[i], kDirtyAllFlags);
     if (r == 0) {
       const quint16 e = FxTables::entry(type, i);
       const int first = (e == kFxNoRecord || e == kFxSampleRecord) && i > 0 ? i - 1 : i;
       const quint16 fe = FxTables::entry(type, first);
-      effect->SetIndParamDirty(u, FxPrm::kFirstWord + quint32(first), quint32(dirty));
+      effect->SetIndParamDirty(u, Param::kEffect::kEffectParam1 + quint32(first), quint32(dirty));
       if (fe < kFxNumPrmCtl && fx_prmCtl[fe].max >= kFxTwoWordMax && first + 1 < kFxNumWords)
-        effect->SetIndParamDirty(u, FxPrm::kFirstWord + quint32(first) + 1, quint32(dirty));
+        effect->SetIndParamDirty(u, Param::kEffect::kEffectParam1 + quint32(first) + 1, quint32(dirty));
     } else if (fxWriteFailed(r)) {
       status = FxStatus::kWriteFailed;
     }
   }
   // Words beyond the count: the band solos of type 49, the make-up state of the tape deck.
   auto extra = [&](int w) {
-    if (fxWriteFailed(effect->SetIndParamAndDirty(u, FxPrm::kFirstWord + quint32(w), prm->values[w], quint32(dirty))))
+    if (fxWriteFailed(
+            effect->SetIndParamAndDirty(u, Param::kEffect::kEffectParam1 + quint32(w), prm->values[w], quint32(dirty))))
       status = FxStatus::kWriteFailed;
   };
   if (type == 49)
@@ -380,6 +383,6 @@ void CEffectDisp::IfParamIsChanged_SetEditFlag(int unit, FX_PRM* prm, unsigned l
   for (int offset = 0; offset < fx_type[prm->fxType].prmCount; ++offset) {
     long value = 0;
     if (GetDispPrmValue(offset, prm, &value) & FxStatus::kOk)
-      ParmChgValidity(FxElem::kEffect, quint16(offset + FxPrm::kFirstWord), unit, int(value), dirty);
+      ParmChgValidity(FxElem::kEffect, quint16(offset + Param::kEffect::kEffectParam1), unit, int(value), dirty);
   }
 }

@@ -4,18 +4,10 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
-
-constexpr quint32 kFirstWordParam = 16;
-constexpr quint32 kLastWordParam = 47;
-constexpr quint32 kEffectMixParam = 48;
-constexpr quint32 kEffectBPMParam = 50;
-constexpr quint32 kEffectBypassParam = 52;
-constexpr quint32 kEffectReservedParam = 54;
-constexpr quint32 kJoystickParam = 10;
-constexpr quint32 kEqAlgoParam = 42;  // kEffectParam27
 
 constexpr int s_param_base_offset_tbl[] = {0, 0, 105, 128, 256, 412};
 constexpr int s_kNumOfGroups = 5;
@@ -23,7 +15,7 @@ constexpr int s_kNumOfGroups = 5;
 void setReserved(FX_MEMAPI_ADR* address)
 {
   if (address)
-    *address = {Elem::kEffect, kEffectReservedParam};
+    *address = {Elem::kEffect, Param::kEffect::kEffectReserved};
 }
 
 quint32 give(FX_MEMAPI_ADR* address, quint32 element, quint32 param)
@@ -70,7 +62,7 @@ quint32 fx_cnvDispToAdrOfs(unsigned char type, unsigned char position, FX_MEMAPI
   if (position < kFxNumWords) {
     const quint8 offset = fxDispToAdrOfsTbl[type][position];
     if (offset != kFxNoPosition)
-      return give(address, Elem::kEffect, offset + kFirstWordParam);
+      return give(address, Elem::kEffect, offset + Param::kEffect::kEffectParam1);
     setReserved(address);
     return 0;
   }
@@ -88,19 +80,19 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
   }
   const bool tempo = fx_isTempoType(type);
   quint32 result = 0;
-  FX_MEMAPI_ADR found{Elem::kEffect, kEffectReservedParam};
+  FX_MEMAPI_ADR found{Elem::kEffect, Param::kEffect::kEffectReserved};
   switch (position) {
   case 64:
-    found = {Elem::kEffect, kEffectMixParam};
+    found = {Elem::kEffect, Param::kEffect::kEffectMix};
     result = 1;
     break;
   case 65:
-    found = {Elem::kEffect, kEffectBypassParam};
+    found = {Elem::kEffect, Param::kEffect::kEffectBypass};
     result = 1;
     break;
   case 66:
     if (tempo) {
-      found = {Elem::kEffect, kEffectBPMParam};
+      found = {Elem::kEffect, Param::kEffect::kEffectBPM};
       result = 1;
     }
     break;
@@ -122,7 +114,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     break;
   case 72:
     if (type == 43) {
-      found = {Elem::kBackupKeySelect, kJoystickParam};
+      found = {Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectEffLink};
       result = 1;
     }
     break;
@@ -171,7 +163,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
   case 87:
   case 88:
     if (type == 84) {
-      found = {Elem::kEffect, kEqAlgoParam};
+      found = {Elem::kEffect, Param::kEffect::kEffectParam27};
       result = 1;
     }
     break;
@@ -198,8 +190,9 @@ quint32 fx_cnvAdrToDispPos(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
     return 2;
   if (!address || !position)
     return 0;
-  if (address->element == Elem::kEffect && address->param >= kFirstWordParam && address->param <= kLastWordParam) {
-    fx_AdrToDispPos(position, type, int((address->param & 0xFF) - kFirstWordParam));
+  if (address->element == Elem::kEffect && address->param >= Param::kEffect::kEffectParam1 &&
+      address->param <= Param::kEffect::kEffectParam32) {
+    fx_AdrToDispPos(position, type, int((address->param & 0xFF) - Param::kEffect::kEffectParam1));
     return position->pos == kFxNoPosition && position->pos2 == kFxNoPosition ? 0 : 1;
   }
   return fx_cnvSubAdrToDisp(type, address, position);
@@ -217,11 +210,11 @@ quint32 fx_cnvSubAdrToDisp(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
   const quint32 e = address->element;
   const quint32 p = address->param;
   quint8 pos = kFxNoPosition;
-  if (e == Elem::kEffect && p == kEffectMixParam)
+  if (e == Elem::kEffect && p == Param::kEffect::kEffectMix)
     pos = 64;
-  else if (e == Elem::kEffect && p == kEffectBypassParam)
+  else if (e == Elem::kEffect && p == Param::kEffect::kEffectBypass)
     pos = 65;
-  else if (e == Elem::kEffect && p == kEffectBPMParam && tempo)
+  else if (e == Elem::kEffect && p == Param::kEffect::kEffectBPM && tempo)
     pos = 66;
   else if (e == Elem::kBackupEffect && p == 0 && tempo)
     pos = 67;
@@ -229,7 +222,7 @@ quint32 fx_cnvSubAdrToDisp(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
     pos = 79;
   else if (e == Elem::kBackupEffect && p == 6 && (type == 50 || type == 51))
     pos = 85;
-  else if (e == Elem::kBackupKeySelect && p == kJoystickParam && type == 43)
+  else if (e == Elem::kBackupKeySelect && p == Param::kBackupKeySelect::kKeySelectEffLink && type == 43)
     pos = 72;
   position->pos = pos;
   return pos == kFxNoPosition ? 0 : 1;

@@ -1,6 +1,8 @@
 // Element and parameter numbers the effect display engine reads and writes.
 #pragma once
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/MemTypes.h"
 
 #include <QtGlobal>
 
@@ -17,27 +19,6 @@ constexpr quint32 kOperationLock = Elem::kOperationLock;  // parameter 4: 3 whil
 constexpr quint32 kAddOnEnable = Elem::kEffectAddOnEnable;
 }  // namespace FxElem
 
-namespace FxPrm {
-constexpr quint32 kFirstWord = 16;
-constexpr quint32 kSwtEQAlgo = 42;
-constexpr quint32 kSolo = 45;
-constexpr quint32 kMix = 48;
-constexpr quint32 kType = 49;
-constexpr quint32 kBPM = 50;
-constexpr quint32 kBypass = 52;
-constexpr quint32 kUtility = 53;
-constexpr quint32 kEfLibEditFlag = 2;
-constexpr quint32 kJoyCtrl = 10;
-constexpr quint32 kLockStatus = 4;
-constexpr quint32 kMidiClk = 0;
-constexpr quint32 kPanTrig = 5;
-constexpr quint32 kGRSelect = 6;
-constexpr quint32 kTempoBaseFirst = 11;
-constexpr quint32 kTempoBaseBPM = 43;
-}  // namespace FxPrm
-
-constexpr quint32 kFxAllDirty = 4095;
-constexpr quint32 kFxAllButDevice = 4063;
 constexpr qint32 kFxLocked = 3;
 constexpr quint16 kFxSyncRecord = 39;
 // The effect units 0 to 3.

@@ -5,6 +5,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/EffectDisp/fx_tempo.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -46,8 +47,8 @@ qint32 readTwo(CElement* effect, quint32 unit, quint32 high)
 
 void writeTwo(CElement* effect, quint32 unit, quint32 high, qint32 value)
 {
-  effect->SetIndParamAndDirty(unit, high, (value >> 14) & 0x3FFF, kFxAllButDevice);
-  effect->SetIndParamAndDirty(unit, high + 1, value & 0x3FFF, kFxAllButDevice);
+  effect->SetIndParamAndDirty(unit, high, (value >> 14) & 0x3FFF, kDirtyAllWOsmFlags);
+  effect->SetIndParamAndDirty(unit, high + 1, value & 0x3FFF, kDirtyAllWOsmFlags);
 }
 
 bool addOn(quint8 type, CElement** elements)
@@ -75,8 +76,8 @@ void fx_setAllocAndUtility(CElement** elements)
   EditFlagMask mask(effect);
   // The editor keeps all four units: each one's utility follows its DSP entry for the rate.
   for (int unit = 0; unit <= kFxLastUnit; ++unit)
-    effect->SetIndParamAndDirty(quint32(unit), FxPrm::kUtility, fx_DspAsgnPelm[row + unit] == kFxDspUnassigned ? 0 : 1,
-                                kFxAllButDevice);
+    effect->SetIndParamAndDirty(quint32(unit), Param::kEffect::kEffectUtility,
+                                fx_DspAsgnPelm[row + unit] == kFxDspUnassigned ? 0 : 1, kDirtyAllWOsmFlags);
 }
 
 void fx_InitReelvnRelatePrm(CElement** elements, int unit)
@@ -85,13 +86,13 @@ void fx_InitReelvnRelatePrm(CElement** elements, int unit)
   if (!effect || unit < 0 || unit > kFxLastUnit)
     return;
   const quint32 u = quint32(unit);
-  if (effect->GetIndParam(u, FxPrm::kType) != 85)
+  if (effect->GetIndParam(u, Param::kEffect::kEffectType) != 85)
     return;
   EditFlagMask mask(effect);
   const qint32 a = effect->GetIndParam(u, 17);
   const qint32 b = effect->GetIndParam(u, 21);
-  effect->SetIndParamAndDirty(u, 28, (a + b) & 0xFFFF, kFxAllButDevice);
-  effect->SetIndParamAndDirty(u, 27, a, kFxAllButDevice);
+  effect->SetIndParamAndDirty(u, 28, (a + b) & 0xFFFF, kDirtyAllWOsmFlags);
+  effect->SetIndParamAndDirty(u, 27, a, kDirtyAllWOsmFlags);
 }
 
 void fx_frzClipSample(CElement** elements, int unit)
@@ -100,7 +101,7 @@ void fx_frzClipSample(CElement** elements, int unit)
   if (!effect || unit < 0 || unit > kFxLastUnit)
     return;
   const quint32 u = quint32(unit);
-  const qint32 type = effect->GetIndParam(u, FxPrm::kType);
+  const qint32 type = effect->GetIndParam(u, Param::kEffect::kEffectType);
   if (type != 41 && type != 77)
     return;
   EditFlagMask mask(effect);
@@ -194,10 +195,10 @@ quint32 fx_getTypeName2(CElement** elements, int unit, signed char* name)
   CElement* effect = at(elements, FxElem::kEffect);
   if (!effect || unit < 0 || unit > kFxLastUnit || !name)
     return FxStatus::kNoType;
-  const qint32 type = effect->GetIndParam(quint32(unit), FxPrm::kType);
+  const qint32 type = effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType);
   if (type < 0 || type >= kFxNumTypes)
     return FxStatus::kNoType;
-  if (effect->GetIndParam(quint32(unit), FxPrm::kUtility) != 0)
+  if (effect->GetIndParam(quint32(unit), Param::kEffect::kEffectUtility) != 0)
     writeText(name, fx_type[type].name, 16);
   else
     writeText(name, "Not Work !! ", 16);
@@ -237,10 +238,10 @@ quint32 fx_getFxChInfo(CElement** elements, quint8 unit, FX_CHN* info)
   CElement* effect = at(elements, FxElem::kEffect);
   if (!effect || unit > kFxLastUnit || !info)
     return FxStatus::kNoType;
-  const qint32 type = effect->GetIndParam(unit, FxPrm::kType);
+  const qint32 type = effect->GetIndParam(unit, Param::kEffect::kEffectType);
   if (type < 0 || type >= kFxNumTypes)
     return FxStatus::kNoType;
-  if (effect->GetIndParam(unit, FxPrm::kUtility) != 0) {
+  if (effect->GetIndParam(unit, Param::kEffect::kEffectUtility) != 0) {
     const int in = fx_type[type].inCount;
     const int out = fx_type[type].outCount;
     if (in == 4 || in == 6 || in == 7)

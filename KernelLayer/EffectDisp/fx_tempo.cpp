@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ void fx_InitTempoPrmBase(CElement** elements, int unit)
   const quint32 ch = quint32(unit);
   // A plain copy in the model's own store: no handler runs and no dirty bit is set.
   for (quint32 w = 0; w < quint32(kFxNumWords); ++w)
-    backup->SetIndParamCore(ch, FxPrm::kTempoBaseFirst + w, effect->GetIndParam(ch, FxPrm::kFirstWord + w));
-  backup->SetIndParamAndDirty(ch, FxPrm::kTempoBaseBPM, effect->GetIndParam(ch, FxPrm::kBPM), kFxAllButDevice);
+    backup->SetIndParamCore(ch, Param::kBackupEffect::kEffectTempoBasePrm1 + w,
+                            effect->GetIndParam(ch, Param::kEffect::kEffectParam1 + w));
+  backup->SetIndParamAndDirty(ch, Param::kBackupEffect::kEffectTempoBaseBPM,
+                              effect->GetIndParam(ch, Param::kEffect::kEffectBPM), kDirtyAllWOsmFlags);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KernelLayer/server/ServerLock.h"
+#include "memAPI2/MemTypes.h"
 
 class TMemAPI;
 
@@ -34,7 +35,7 @@ public:
   virtual bool regularCase() const { return true; }
 
   // The mask of every write.
-  static constexpr unsigned long kWriteMask = 4063;
+  static constexpr unsigned long kWriteMask = kDirtyAllWOsmFlags;
 
 private:
   TMemAPI& m_server;

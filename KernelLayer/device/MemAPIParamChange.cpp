@@ -13,6 +13,7 @@
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QMutexLocker>
 
@@ -28,8 +29,8 @@ constexpr int kValueBytes = 4;
 constexpr int kLongIndexOffset = 127;
 
 using Elem::kMorraWindow;
-using MemParam::kKeySelectLayer;
-using MemParam::kKeySelectSelCh;
+using Param::kBackupKeySelect::kKeySelectLayer;
+using Param::kBackupKeySelect::kKeySelectSelCh;
 
 // Kinds of the parameter header's second byte.
 bool isLibraryBase(unsigned char b)

@@ -7,6 +7,7 @@
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -22,12 +23,6 @@ using namespace NS_LibFunction;
 constexpr quint8 kUndoCompareFunction = 0x11;
 constexpr quint8 kUndoCode = 0x24;
 constexpr quint8 kCompareCode = 0x44;
-
-// kBackupMemoryEfLibrary: the recalled effect-library entry (0) and its edit flag (2).
-constexpr int kRecalledEntryParam = 0;
-constexpr int kEditFlagParam = 2;
-// kBackupSurroundFast / kSurroundFast: 1 while the device compares.
-constexpr int kCompareParam = 0;
 
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
 constexpr unsigned char kEffectLetter = 'E';
@@ -154,9 +149,9 @@ int TMemAPI::postCompareResultRequest() const
     if (CLibraryBase* effects = libraryAt(kLibEffect))
       effects->ComparePreProc(0, 0);
   }
-  postParamRequestMIDImsg(Elem::kBackupSurroundFast, kCompareParam, 0);
+  postParamRequestMIDImsg(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0);
   postParamRequestMIDImsg(Elem::kOperationLock, 0, 0);
-  postParamRequestMIDImsg(Elem::kEffect, FxPrm::kBypass, 0);
+  postParamRequestMIDImsg(Elem::kEffect, Param::kEffect::kEffectBypass, 0);
   // And the edit buffer of the effect library as a whole.
   unsigned char buffer[kCompareBulkBufferSize];
   const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
@@ -170,7 +165,7 @@ int TMemAPI::postCompareResultRequest() const
 
 bool TMemAPI::isNowComparing() const
 {
-  return getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) == 1;
+  return getIndParam(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0) == 1;
 }
 
 void TMemAPI::resetCompareStatus()
@@ -179,16 +174,18 @@ void TMemAPI::resetCompareStatus()
   if (isOnlineState())
     return;
   QMutexLocker lock(&m_lock);
-  const bool edited = getIndParam(Elem::kBackupMemoryEfLibrary, kEditFlagParam, 0) != 0;
-  const long recalled = getIndParam(Elem::kBackupMemoryEfLibrary, kRecalledEntryParam, 0);
+  const bool edited =
+      getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0) != 0;
+  const long recalled = getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
   bool valid = false;
   if (CLibraryBase* effects = libraryAt(kLibEffect))
     valid = recalled >= 0 && quint32(recalled) < effects->GetNumLibrary() && effects->HasValidData(quint16(recalled));
-  const bool comparing = getIndParam(Elem::kBackupSurroundFast, kCompareParam, 0) != 0;
+  const bool comparing = getIndParam(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0) != 0;
   if (valid && edited)
     return;
   if (comparing)
-    setIndParam(Elem::kBackupSurroundFast, kCompareParam, 0, 0L, dirtyAllWOkarvFlags(), kPostNone);
+    setIndParam(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0, 0L, dirtyAllWOkarvFlags(),
+                kPostNone);
 }
 
 void TMemAPI::broadcastOnlineStateTransition()

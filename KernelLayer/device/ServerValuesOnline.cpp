@@ -10,6 +10,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -20,13 +21,8 @@ namespace {
 
 constexpr int kBlinkInterval = 512;
 
-// kSetupDIOParam / kDIOWcMaster: the word clock the device runs on.
-constexpr int kWordClockParam = 0;
 // kBackupCurrentFs / kCurrentFs: the sampling-rate code, 0 to 3 for 44.1, 48, 88.2 and 96 kHz.
-constexpr int kSampleRateParam = 0;
 constexpr long kHighestSampleRateCode = 3;
-// kAutomixInfo / kAutomixSeqStatus: bit 0 set while the automix sequence is stopped.
-constexpr int kAutomixStatusParam = 0;
 
 }  // namespace
 
@@ -174,9 +170,9 @@ void TServerValues::setupSampleFreq()
   // Online, the device's own rate comes with the start-up requests.
   if (isOnlineState())
     return;
-  const long wordClock = getIndParam(Elem::kSetupDIOParam, kWordClockParam, 0);
+  const long wordClock = getIndParam(Elem::kSetupDIOParam, Param::kSetupDIOParam::kDIOWcMaster, 0);
   const long code = (wordClock >= 0 && wordClock <= kHighestSampleRateCode) ? wordClock : kHighestSampleRateCode;
-  setIndParam(Elem::kBackupCurrentFs, kSampleRateParam, 0, code, dirtyAllWOkarvFlags(), kPostNone);
+  setIndParam(Elem::kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0, code, dirtyAllWOkarvFlags(), kPostNone);
 }
 
 void TServerValues::blinkingTimer_bridge(QObject* target)
@@ -242,5 +238,5 @@ void TServerValues::terminateOnlineState()
 bool TServerValues::automixPlaybackRunning() const
 {
   return isOnlineState() && getNumChannels(Elem::kAutomixInfo) > 0 &&
-         (getIndParam(Elem::kAutomixInfo, kAutomixStatusParam, 0) & 1) == 0;
+         (getIndParam(Elem::kAutomixInfo, Param::kAutomixInfo::kAutomixSeqStatus, 0) & 1) == 0;
 }

@@ -10,6 +10,7 @@
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
@@ -23,8 +24,8 @@
 namespace {
 
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
-using MemParam::kKeySelectEffUnit;
-using MemParam::kKeySelectSelCh;
+using Param::kBackupKeySelect::kKeySelectEffUnit;
+using Param::kBackupKeySelect::kKeySelectSelCh;
 // The two values a document keeps after its device part.
 constexpr int kEffectKnobLine = 0;  // of kBackupEffectKnobLine
 constexpr int kControlChangeSel = 1;  // of kBackupLCDGeneral

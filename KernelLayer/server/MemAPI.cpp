@@ -8,6 +8,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MixerTables.h"
 
 #include "KernelLayer/support/Utilities.h"
@@ -120,7 +121,8 @@ TMemAPIBasic* MemAPIBasicInstance(IMIDIPortAccessor* ports)
   if (!SYS_ASSERT(server, "server"))
     return nullptr;
   // The model starts at 96 kHz without a message to the device.
-  const long hr = server->setIndParam(291, 0, 0, 3L, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+  const long hr = server->setIndParam(Elem::kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0, 3L,
+                                      TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   SYS_ASSERT(hr == 0, "hr == noErr");
   server->InitDocument();
   return server;

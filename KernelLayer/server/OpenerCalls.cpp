@@ -6,13 +6,13 @@
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QMutexLocker>
 
 namespace {
 
 // The effect element, its effect-type parameter and the add-on reverb types.
-constexpr int kEffectTypeParam = 49;
 constexpr long kHallReverbType = 52;
 constexpr long kRoomReverbType = 53;
 constexpr long kPlateReverbType = 54;
@@ -206,7 +206,7 @@ void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)
   if (unit < 0)
     unit = selectedEffectUnit();
   unit = validateEffectUnitId(unit);
-  switch (getIndParam(Elem::kEffect, kEffectTypeParam, unit) & 0xFF) {
+  switch (getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit) & 0xFF) {
   case kHallReverbType:
     editor_reverb_hall_helper(-1, unit);
     break;
@@ -237,7 +237,7 @@ void TMemAPIBasic::editor_open_any_unit(TMemAPIBasic& server, int unit)
 QWidget* TMemAPIBasic::editor_defaultWindow()
 {
   QWidget* effectEditor = editor_generic_helper(-1, -1);
-  switch (getIndParam(Elem::kEffect, kEffectTypeParam, 0)) {
+  switch (getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0)) {
   case kHallReverbType:
     editor_reverb_hall_helper(-1, -1);
     break;

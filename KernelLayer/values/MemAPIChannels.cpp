@@ -5,13 +5,14 @@
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/values/LibraryBases.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
 
 namespace {
 
-using MemParam::kKeySelectSelCh;
+using Param::kBackupKeySelect::kKeySelectSelCh;
 constexpr unsigned long kKeySelectSelRmt1 = 25;
 constexpr unsigned long kKeySelectSelStereo = 33;
 constexpr int kFirstRemoteLayer = 3;

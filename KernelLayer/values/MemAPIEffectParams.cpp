@@ -7,6 +7,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -18,7 +19,7 @@
 namespace {
 
 using Elem::kEffect;
-using MemParam::kEffectType;
+using Param::kEffect::kEffectType;
 constexpr int kTempoPosition = 66;
 
 // The display position of an address for the unit's effect type: the second position of a pair

@@ -12,6 +12,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -25,30 +26,23 @@ namespace {
 
 constexpr long kOutOfRange = -1;
 constexpr long kNoEffectPosition = -108;
-using Elem::kEffect;
-constexpr unsigned long kEffectParam1 = 16;
-constexpr unsigned long kEffectParam32 = 47;
-constexpr unsigned long kEffectMix = 48;
-using MemParam::kEffectType;
-constexpr unsigned long kEfLibrary = 272;
-constexpr unsigned long kEfLibEditFlag = 2;
-using Elem::kGEQ;
-constexpr unsigned long kGEQFirstBand = 4;
-constexpr unsigned long kGEQLastBand = 34;
-constexpr unsigned long kGEQRange = 35;
-using Elem::kBackupMemoryScene;
-using MemParam::kKeySelectLayer;
-using MemParam::kKeySelectSelCh;
-constexpr unsigned long kSceneEditFlag = 2;
 using Elem::kBackupEffect;
-constexpr unsigned long kEffectPlayFlag = 2;
-constexpr unsigned long kEffectRecFlag = 3;
-constexpr unsigned long kEffectVUAdjust = 46;
-using Elem::kMorraWindow;
-constexpr unsigned long kCompRatio = 8;
-constexpr unsigned long kCompType = 3;
+using Elem::kBackupMemoryScene;
+using Elem::kEffect;
+using Elem::kGEQ;
 using Elem::kInputGate;
-constexpr unsigned long kGateType = 5;
+using Elem::kMorraWindow;
+using Param::kBackupEffect::kEffectPlayFlag;
+using Param::kBackupEffect::kEffectRecFlag;
+using Param::kBackupEffect::kEffectVUAdjust;
+using Param::kBackupKeySelect::kKeySelectLayer;
+using Param::kBackupKeySelect::kKeySelectSelCh;
+using Param::kEffect::kEffectMix;
+using Param::kEffect::kEffectParam1;
+using Param::kEffect::kEffectParam32;
+using Param::kEffect::kEffectType;
+using Param::kInputComp::kCompType;
+using Param::kInputGate::kGateType;
 
 // The GEQ band range by its range selector: minimum and maximum.
 constexpr long kGEQMin[4] = {-150, -120, -60, -240};
@@ -62,7 +56,8 @@ bool isRateCode(unsigned long element, unsigned long param)
 
 bool isCompressor(unsigned long element)
 {
-  return element == 30 || element == 44 || element == 58 || element == 70 || element == 80;
+  return element == Elem::kInputComp || element == Elem::kBusComp || element == Elem::kAUXComp ||
+         element == Elem::kMatrixComp || element == Elem::kStereoComp;
 }
 
 int transpose(unsigned long, int channel)
@@ -208,9 +203,10 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     // An edit of the recalled effect-library entry that changes a value raises its edit flag.
     if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix &&
         el->GetIndParam(quint32(channel), quint32(param)) != value) {
-      if (CElement* lib = element(kEfLibrary)) {
-        lib->SetIndParamAndDirty(0, kEfLibEditFlag, 1, quint32(mask));
-        editFlagAlert = lib->GetIndParamDirty(0, kEfLibEditFlag, quint32(lcdFlags()), 1) != 0;
+      if (CElement* lib = element(Elem::kBackupMemoryEfLibrary)) {
+        lib->SetIndParamAndDirty(0, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 1, quint32(mask));
+        editFlagAlert =
+            lib->GetIndParamDirty(0, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, quint32(lcdFlags()), 1) != 0;
       }
     }
     if (viaEngine) {
@@ -261,11 +257,12 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
   }
   if (groupPair) {
     notifyTaskObject(int(number), false);
-  } else if (getIndParamDirty(kBackupMemoryScene, kSceneEditFlag, 0, lcdFlags(), 1)) {
-    m_memApiTask->alertProxy(int(kBackupMemoryScene), int(kSceneEditFlag), 0);
+  } else if (getIndParamDirty(kBackupMemoryScene, Param::kBackupMemoryScene::kMemSceneEditFlag, 0, lcdFlags(), 1)) {
+    m_memApiTask->alertProxy(int(kBackupMemoryScene), int(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   }
   if (editFlagAlert)
-    m_memApiTask->alertProxy(int(kEfLibrary), int(kEfLibEditFlag), 0);
+    m_memApiTask->alertProxy(int(Elem::kBackupMemoryEfLibrary), int(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag),
+                             0);
   m_memApiTask->processSingleElement(int(number));
   m_memApiTask->alertProxy(int(number), int(alertParam), channel);
   if (alertNext)
@@ -281,9 +278,9 @@ long TMemAPI::getIndParamMin(unsigned long number, unsigned long param, int chan
   if (!el)
     return 0;
   if (number == kGEQ) {
-    if (param < kGEQFirstBand || param > kGEQLastBand)
+    if (param < Param::kGEQ::kGEQGain1 || param > Param::kGEQ::kGEQGain31)
       return 0;
-    const long range = getIndParam(kGEQ, kGEQRange, channel);
+    const long range = getIndParam(kGEQ, Param::kGEQ::kGEQLimitType, channel);
     return range >= 0 && range < 4 ? kGEQMin[range] : 0;
   }
   if (number == kEffect) {
@@ -307,13 +304,13 @@ long TMemAPI::getIndParamMax(unsigned long number, unsigned long param, int chan
     if (number == kEffect && getFxParam(info, number, param, channel, FxMask::kMax))
       max = info.max;
   }
-  if (number == kGEQ && param >= kGEQFirstBand && param <= kGEQLastBand) {
-    const long range = getIndParam(kGEQ, kGEQRange, channel);
+  if (number == kGEQ && param >= Param::kGEQ::kGEQGain1 && param <= Param::kGEQ::kGEQGain31) {
+    const long range = getIndParam(kGEQ, Param::kGEQ::kGEQLimitType, channel);
     if (range >= 0 && range < 4)
       max = kGEQMax[range];
   } else if (number == kBackupEffect && param == kEffectVUAdjust) {
     max = 20;
-  } else if (isCompressor(number) && param == kCompRatio) {
+  } else if (isCompressor(number) && param == Param::kInputComp::kCompKnee) {
     if (getIndParam(number, kCompType, channel) <= 1)
       max = 5;
   } else if (number == kEffect && param >= kEffectParam1 && param <= kEffectParam32) {

@@ -9,6 +9,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 #include "platform/threads/PostedEvents.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 // kBackupKeySelect / kKeySelectEffUnit: the effect unit the console keys select.
-using MemParam::kKeySelectEffUnit;
+using Param::kBackupKeySelect::kKeySelectEffUnit;
 constexpr int kLastEffectUnit = 3;
 
 }  // namespace

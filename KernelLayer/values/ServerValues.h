@@ -11,6 +11,7 @@
 #include "KernelLayer/device/MIDIProxyInOut.h"
 #include "KernelLayer/document/SystemPreferences.h"
 #include "TransportLayer/MIDIInterfaces.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/TRecursiveMutex.h"
 
@@ -159,9 +160,9 @@ public:
   // messages to the device, every set, and every set but the device set.
   static unsigned long lcdFlags() { return 8; }
   static unsigned long karvFlags() { return 32; }
-  static unsigned long dirtyAllFlags() { return 4095; }
-  static unsigned long dirtyAllWOkarvFlags() { return 4063; }
-  static unsigned long dirtyAllWOsmFlags() { return 4063; }
+  static unsigned long dirtyAllFlags() { return kDirtyAllFlags; }
+  static unsigned long dirtyAllWOkarvFlags() { return kDirtyAllWOsmFlags; }
+  static unsigned long dirtyAllWOsmFlags() { return kDirtyAllWOsmFlags; }
 
   // Channel maps and the console's channel selection.
   virtual int translateChannel(int channel) const = 0;

@@ -7,6 +7,7 @@
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -39,7 +40,7 @@ LibraryDiskData* CLibOperatorBasic::fileDisk() const
 CLibraryBase* CLibOperatorBasic::memLibrary() const
 {
   auto* server = dynamic_cast<TMemAPI*>(m_server);
-  if (!server || m_libKind >= CMixerMemory::kNumLibraryKinds)
+  if (!server || m_libKind >= kNumLibraryKinds)
     return nullptr;
   CLibraryBase** libraries = server->library();
   return libraries ? libraries[m_libKind] : nullptr;

@@ -6,6 +6,8 @@
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -16,10 +18,6 @@
 #include <cstring>
 
 namespace {
-
-// Element 332 parameter 0: the effect-library entry the current data was last recalled from or
-// stored to.
-constexpr unsigned long kLastEntryParam = 0;
 
 QByteArray titleAscii(const QString& title)
 {
@@ -209,7 +207,7 @@ unsigned char CLibOperatorFileGen::getPatchLinkIn(unsigned short)
 }
 qint16 CLibOperatorFileGen::setPatchLinkIn(unsigned short, unsigned char)
 {
-  return -3;
+  return kMemNotAvailable;
 }
 unsigned char CLibOperatorFileGen::getPatchLinkOut(unsigned short)
 {
@@ -217,7 +215,7 @@ unsigned char CLibOperatorFileGen::getPatchLinkOut(unsigned short)
 }
 qint16 CLibOperatorFileGen::setPatchLinkOut(unsigned short, unsigned char)
 {
-  return -3;
+  return kMemNotAvailable;
 }
 
 qint16 CLibOperatorFileGen::extractIndParam(long* value, unsigned short row, unsigned long element, unsigned long param,
@@ -247,7 +245,7 @@ qint16 CLibOperatorFileGen::getCurrentData(TTargetModule, void*, unsigned long, 
 {
   if (dataSize)
     *dataSize = 0;
-  return -3;
+  return kMemNotAvailable;
 }
 
 qint16 CLibOperatorFileGen::recallLibraryToModule(TTargetModule tm, unsigned short row, unsigned long flags)
@@ -274,18 +272,19 @@ qint16 CLibOperatorFileGen::storeLibraryFromModule(TTargetModule tm, unsigned sh
     return 0;
   const unsigned long size = internal->getCurrentSize();
   if (size == 0)
-    return -3;
+    return kMemNotAvailable;
   QByteArray buffer(qsizetype(size) * 2, 0);
   unsigned long dataSize = 0;
   qint16 r = internal->getCurrentData(tm, buffer.data(), size * 2, &dataSize);
   if (r != 0)
     return r;
   if (dataSize == 0 || dataSize > size * 2)
-    return -3;
+    return kMemNotAvailable;
   CLibraryBase* lib = memLibrary();
   if (!SYS_ASSERT(lib != nullptr, "lib"))
-    return -3;
-  const long last = memAPI() ? memAPI()->getIndParam(Elem::kSetupMachineDaw, kLastEntryParam, 0) : 0;
+    return kMemNotAvailable;
+  const long last =
+      memAPI() ? memAPI()->getIndParam(Elem::kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, 0) : 0;
   const unsigned char colour = internal->getLCDBackColor(static_cast<unsigned short>(last));
   {
     TLibServerLock lock(memAPI());

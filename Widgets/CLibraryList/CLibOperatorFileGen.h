@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
+#include "memAPI2/MemTypes.h"
 
 #include <functional>
 
@@ -33,11 +34,14 @@ public:
   using CLibOperatorBasic::convertID;
   qint16 recallLibraryToModule(TTargetModule tm, unsigned short row, unsigned long flags) override;
   qint16 storeLibraryFromModule(TTargetModule tm, unsigned short row) override;
-  qint16 executeMemAPIUndo(TTargetModule, unsigned long) override { return -3; }
+  qint16 executeMemAPIUndo(TTargetModule, unsigned long) override { return kMemNotAvailable; }
   qint16 getLibData(unsigned short row, void* buffer, unsigned long size) override;
   qint16 setLibData(unsigned short row, const void* data, unsigned long size, bool force) override;
   qint16 getCurrentData(TTargetModule, void*, unsigned long, unsigned long* dataSize) override;
-  qint16 setCurrentData(TTargetModule, const void*, unsigned long, unsigned long, bool) override { return -3; }
+  qint16 setCurrentData(TTargetModule, const void*, unsigned long, unsigned long, bool) override
+  {
+    return kMemNotAvailable;
+  }
   unsigned long getDataSize(unsigned short row) override;
   unsigned long getCurrentSize() override { return 0; }
   void replaceRawDataPre() override {}

@@ -8,6 +8,7 @@
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -16,9 +17,6 @@
 #include <cstring>
 
 namespace {
-
-// The effect library's bookkeeping: the number last recalled (element 333 parameter 2).
-constexpr unsigned long kEffectLastRecalledParam = 2;
 
 }  // namespace
 
@@ -127,7 +125,7 @@ unsigned char CLibOperatorIntGen::getPatchLinkIn(unsigned short)
 }
 qint16 CLibOperatorIntGen::setPatchLinkIn(unsigned short, unsigned char)
 {
-  return -3;
+  return kMemNotAvailable;
 }
 unsigned char CLibOperatorIntGen::getPatchLinkOut(unsigned short)
 {
@@ -135,7 +133,7 @@ unsigned char CLibOperatorIntGen::getPatchLinkOut(unsigned short)
 }
 qint16 CLibOperatorIntGen::setPatchLinkOut(unsigned short, unsigned char)
 {
-  return -3;
+  return kMemNotAvailable;
 }
 
 unsigned char CLibOperatorIntGen::getLCDBackColor(unsigned short libNo)
@@ -303,7 +301,7 @@ qint16 CLibOperatorIntGen::executeMemAPIUndo(TTargetModule tm, unsigned long fla
     TLibServerLock lock(memAPI());
     r = lib->Undo(tm.module, tm.target, 0, quint32(flags));
     if (r == 0 && libKind() == kLibEffect && memAPI() &&
-        memAPI()->getIndParam(Elem::kOperationLock, kEffectLastRecalledParam, 0) != 0)
+        memAPI()->getIndParam(Elem::kOperationLock, Param::kOperationLock::kEfLibRecalled, 0) != 0)
       afterEffectRecall(tm.target);
   }
   if (r == 0 && !consoleCommSuspended() && memAPI())

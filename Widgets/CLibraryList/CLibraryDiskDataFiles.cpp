@@ -96,7 +96,7 @@ QString LibraryDiskData::FileCheck::problem() const
 CLibraryBase* LibraryDiskData::libraryOfKind(int kind) const
 {
   auto* server = dynamic_cast<TMemAPI*>(m_server);
-  if (!server || kind < 0 || kind >= int(CMixerMemory::kNumLibraryKinds))
+  if (!server || kind < 0 || kind >= kNumLibraryKinds)
     return nullptr;
   CLibraryBase** libraries = server->library();
   return libraries ? libraries[kind] : nullptr;

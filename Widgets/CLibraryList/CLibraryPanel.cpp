@@ -8,6 +8,7 @@
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QEvent>
 #include <QImage>
@@ -324,13 +325,13 @@ bool CLibraryPanel::showEffSacrificeConfirmation(unsigned short row)
   if (!server || !op || !server->valid())
     return true;
   long type = 0;
-  if (op->extractIndParam(&type, op->convertID(row), Elem::kEffect, MemParam::kEffectType, 0) != 0)
+  if (op->extractIndParam(&type, op->convertID(row), Elem::kEffect, Param::kEffect::kEffectType, 0) != 0)
     return true;
   const int unit = server->selectedEffectUnit();
   if (server->chkHugeFxType(quint8(unit), quint8(type)) != 2)
     return true;
-  const long type0 = server->getIndParam(Elem::kEffect, MemParam::kEffectType, 0);
-  const long type1 = server->getIndParam(Elem::kEffect, MemParam::kEffectType, 1);
+  const long type0 = server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0);
+  const long type1 = server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 1);
   signed char name[16] = {};
   if (server->getFxConfirm(unit, int(type), int(type0), int(type1), name) != 2)
     return true;

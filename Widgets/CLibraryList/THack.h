@@ -2,6 +2,7 @@
 // change an image through setters that leave the checksum as it was.
 #pragma once
 
+#include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
 
 class THack {
@@ -9,7 +10,7 @@ public:
   static qint16 hack_SetCheckSumToBuffer(CLibraryBase* library, void* buffer, unsigned long size)
   {
     if (!library || !buffer)
-      return -3;
+      return kMemNotAvailable;
     return library->SetCheckSumToBuffer(static_cast<quint8*>(buffer), quint32(size));
   }
 };

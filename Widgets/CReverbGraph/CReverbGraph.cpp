@@ -10,6 +10,7 @@
 #include "Widgets/CReverbGraph/ReverbUtils.h"
 #include "Widgets/CReverbGraph/data/ReverbGraphData.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QEvent>
@@ -18,12 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// The effect element and the parameters the opening zoom reads: reverb time, initial delay and
-// room size ("kEffectParam1", "kEffectParam2", "kEffectParam6").
-constexpr unsigned long kReverbTimeParam = 16;
-constexpr unsigned long kInitialDelayParam = 17;
-constexpr unsigned long kRoomSizeParam = 21;
 
 // Which curves a parameter tag makes stale: low, mid, high envelope, reverb-time curve, filter.
 struct TStaleRow {
@@ -286,9 +281,9 @@ void CReverbGraph::OpeningAutoZoom()
     return;
   // The unit the graph is bound to.
   const int unit = memAPIReady() ? mem_channel() : std::max(mBoundChannel, 0);
-  mRevShape->SetReverbTime_param(short(s->getIndParam(Elem::kEffect, kReverbTimeParam, unit, 0)));
-  mRevShape->SetInitialDelay_param(short(s->getIndParam(Elem::kEffect, kInitialDelayParam, unit, 0)));
-  mRevShape->SetRoomSize(short(s->getIndParam(Elem::kEffect, kRoomSizeParam, unit, 0)));
+  mRevShape->SetReverbTime_param(short(s->getIndParam(Elem::kEffect, Param::kEffect::kEffectParam1, unit, 0)));
+  mRevShape->SetInitialDelay_param(short(s->getIndParam(Elem::kEffect, Param::kEffect::kEffectParam2, unit, 0)));
+  mRevShape->SetRoomSize(short(s->getIndParam(Elem::kEffect, Param::kEffect::kEffectParam6, unit, 0)));
   applyZoomRule();
 }
 

@@ -13,6 +13,7 @@
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 #include "Widgets/CVEQGraph/data/VEQParamData.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>
@@ -22,11 +23,7 @@ namespace {
 constexpr const char* kPointerImage = "VEQPointer.png";
 // The band frequencies, moved by one step and back after a change of the sample rate.
 constexpr int kBandFreqParams[kVEQGraphBands] = {17, 21, 25, 29, 33, 37};
-// The band switches of bands 1 and 6.
-constexpr int kBand1SwitchParam = 19;
-constexpr int kBand6SwitchParam = 39;
-// The first band gain and the distance between bands.
-constexpr int kBand1GainParam = 18;
+// The distance between bands.
 constexpr int kBandStride = 4;
 
 double rateOfCode(long code)
@@ -80,7 +77,8 @@ void CVEQGraph::setDefault()
 
 unsigned long CVEQGraph::keyOf(int position) const
 {
-  return TServerValues::buildUniqueKey(effectElement(), kFirstEffectParam + position, quint32(mem_channel()));
+  return TServerValues::buildUniqueKey(effectElement(), Param::kEffect::kEffectParam1 + position,
+                                       quint32(mem_channel()));
 }
 
 void CVEQGraph::connectMemAPI()
@@ -113,8 +111,8 @@ void CVEQGraph::InitialiseEffect(TMemAPIBasic& server)
     s.unregisterObserver(this, keyOf(p));
     s.registerObserver(this, keyOf(p), nullptr, false);
     const VEQParamRange& range = paramRanges[memAPI2Effect(p)];
-    const long memMax = s.getIndParamMax(e, quint32(kFirstEffectParam + p), c);
-    const long memMin = s.getIndParamMin(e, quint32(kFirstEffectParam + p), c);
+    const long memMax = s.getIndParamMax(e, quint32(Param::kEffect::kEffectParam1 + p), c);
+    const long memMin = s.getIndParamMin(e, quint32(Param::kEffect::kEffectParam1 + p), c);
     if (VEQParam* conv = VEQParam::createParam(range.kind, int(memMin), int(memMax), range.min, range.max))
       m_converters.emplace_back(conv);
   }
@@ -139,7 +137,7 @@ void CVEQGraph::process(const UINT8* data, int operation, UInt32)
     m_model->setSampleRate(rateOfCode(s->getIndParam(Elem::kBackupCurrentFs, 0, 0, 0)));
     ChangeHighFreq();
     for (int p = 0; p < kObservedPositions; ++p) {
-      const long m = s->getIndParam(e, quint32(kFirstEffectParam + p), c, 0);
+      const long m = s->getIndParam(e, quint32(Param::kEffect::kEffectParam1 + p), c, 0);
       VEQParam* conv = converter(p);
       if (!conv) {
         InitialiseEffect(*memAPI());
@@ -196,7 +194,7 @@ void CVEQGraph::valueChanged()
     return;
   const int p = effect2MemAPI(int(tag));
   if (p >= 0 && p < converterCount())
-    write(kFirstEffectParam + p, m_converters[size_t(p)]->toMem(value));
+    write(Param::kEffect::kEffectParam1 + p, m_converters[size_t(p)]->toMem(value));
 }
 
 void CVEQGraph::handle_sampleFreqChange(int)
@@ -219,12 +217,12 @@ void CVEQGraph::doFlat()
   if (!memAPIReady() || !serverValid(server()) || !m_model)
     return;
   if (m_model->GetEq1Sel() < 2)
-    write(kBand1SwitchParam, 0);
+    write(Param::kEffect::kEffectParam4, 0);
   if (m_model->GetEq6Sel() < 2)
-    write(kBand6SwitchParam, 0);
+    write(Param::kEffect::kEffectParam24, 0);
   for (int b = 0; b < kVEQGraphBands; ++b)
     if (auto* gain = dynamic_cast<LinearVEQParam*>(converter(kBandStride * b + 2)))
-      write(kBand1GainParam + kBandStride * b, gain->getFlat());
+      write(Param::kEffect::kEffectParam3 + kBandStride * b, gain->getFlat());
   refreshLook();
 }
 
@@ -233,7 +231,7 @@ void CVEQGraph::doDefault()
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s) || !m_model)
     return;
-  for (int index = kFirstEffectParam; index <= kAlgorithmParam; ++index)
+  for (int index = Param::kEffect::kEffectParam1; index <= Param::kEffect::kEffectParam27; ++index)
     write(index, s->getIndParamDefault(effectElement(), quint32(index), mem_channel()));
   refreshLook();
 }

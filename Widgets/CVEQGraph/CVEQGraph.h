@@ -33,8 +33,6 @@ class CVEQGraph : public TPaintedWidget<QLabel>, public TMemProxy {
 
 public:
   static constexpr int kObservedPositions = 26;  // kEffectParam1..kEffectParam26
-  static constexpr int kFirstEffectParam = 16;  // parameter index of kEffectParam1
-  static constexpr int kAlgorithmParam = 42;  // kEffectParam27
 
   // One mark of a scale: its position (y of a level mark, x of a frequency mark, in widget
   // coordinates), its length and its label (empty for an unlabelled mark).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace OnOffButtonData {
 
@@ -14,14 +15,13 @@ extern const int s_pairedChannels[];
 // channel, the selected stereo half, and the first of the per-layer selected strips (layer L: this
 // parameter + L).
 constexpr int kSelectionElement = Elem::kBackupKeySelect;
-constexpr int kSelectedLayer = 23;
-constexpr int kSelectedChannel = 24;
-constexpr int kSelectedStereoHalf = 33;
-constexpr int kLayerStripBase = 22;
+constexpr int kSelectedLayer = Param::kBackupKeySelect::kKeySelectLayer;
+constexpr int kSelectedChannel = Param::kBackupKeySelect::kKeySelectSelCh;
+constexpr int kSelectedStereoHalf = Param::kBackupKeySelect::kKeySelectSelStereo;
+constexpr int kLayerStripBase = Param::kBackupKeySelect::kKeySelectSelRmt1 - 3;
 // The kind of the strips of a layer (parameter 0 on channel layer - 3); 5 means the
 // layer's strips are the console's own channels.
 constexpr int kLayerKindElement = Elem::kSetupRemote;
-constexpr int kLayerKindParam = 0;
 constexpr int kLayerKindDirect = 5;
 // The stereo select keys.
 constexpr int kStereoLeft = 56;

@@ -7,11 +7,11 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 
 namespace {
-constexpr quint32 kEffectParams = 55;
 constexpr quint32 kEffectUnits = 4;
 constexpr quint32 kSceneEditDirtyMaskOff = (1u << 2) | (1u << 5) | (1u << 6);
 
@@ -154,8 +154,8 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
   RestoreModuleNum();
   if (sceneLayout && directWritten) {
     CElement* scene = ElementAt(MemElem::kBackupMemoryScene);
-    if (scene && scene->SetIndParamCore(0, MemParam::kMemSceneEditFlag, 1) == kMemNoError)
-      scene->SetIndParamDirtyCore(0, MemParam::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
+    if (scene && scene->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1) == kMemNoError)
+      scene->SetIndParamDirtyCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
   }
   return kMemNoError;
 }
@@ -167,9 +167,9 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   // clang-format off
     static const quint16 kPrepared[][2] = {
         {MemElem::kInputPair, 0}, {MemElem::kBusPair, 0},  {MemElem::kAUXPair, 0},
-        {MemElem::kInputGate, MemParam::kGateLink},        {MemElem::kInputComp, MemParam::kCompLink},
-        {36 /* kInputSurround */, 1 /* kSurroundLink */},   {MemElem::kBusComp, MemParam::kCompLink},
-        {MemElem::kAUXComp, MemParam::kCompLink},
+        {MemElem::kInputGate, Param::kInputGate::kGateLink},        {MemElem::kInputComp, Param::kInputComp::kCompLink},
+        {36 /* kInputSurround */, 1 /* kSurroundLink */},   {MemElem::kBusComp, Param::kBusComp::kCompLink},
+        {MemElem::kAUXComp, Param::kAUXComp::kCompLink},
     };
   // clang-format on
   for (const auto& ep : kPrepared)
@@ -178,7 +178,7 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   quint8 types[kEffectUnits] = {};
   for (quint32 u = 0; u < kEffectUnits; ++u) {
     qint32 type = 0;
-    if (ExtractIndParamCore(MemElem::kEffect, MemParam::kEffectType, quint16(u), &type, record) != kMemNoError)
+    if (ExtractIndParamCore(MemElem::kEffect, Param::kEffect::kEffectType, quint16(u), &type, record) != kMemNoError)
       type = 0;
     types[u] = quint8(type);
   }
@@ -186,11 +186,11 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   for (quint32 u = 0; u < kEffectUnits; ++u) {
     const qint32 validity = mem_FxTypeCombiValidity(quint8(u), types, elements);
     if (validity == kEffNotAvailable || validity == kEffAddOnMissing) {
-      for (quint32 p = 0; p < kEffectParams && effect; ++p)
+      for (quint32 p = 0; p < Param::kEffect::kCount && effect; ++p)
         InsertIndParamToBuf(MemElem::kEffect, quint16(p), quint16(u), effect->GetIndParam(u, p), record);
     } else {
-      InsertIndParamToBuf(MemElem::kEffect, MemParam::kEffectUtility, quint16(u), validity == kEffUnitUnusable ? 0 : 1,
-                          record);
+      InsertIndParamToBuf(MemElem::kEffect, Param::kEffect::kEffectUtility, quint16(u),
+                          validity == kEffUnitUnusable ? 0 : 1, record);
     }
   }
 }

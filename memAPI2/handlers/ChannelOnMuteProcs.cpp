@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/ChannelOnMuteProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/GroupLookup.h"
@@ -127,14 +128,14 @@ quint8 StereoOnProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 InGroupMasterMuteProc(void** elements, ElementParams* params, quint32 mask)
 {
-  if (*params->param == ConsoleParam::kMasterMute)
+  if (*params->param == Param::kInMuteGrpMaster::kMasterMute)
     SetMasterMute(elements, &GroupMasterInMasterMute, *params->channel, *params->value, mask);
   return 1;
 }
 
 quint8 OutGroupMasterMuteProc(void** elements, ElementParams* params, quint32 mask)
 {
-  if (*params->param == ConsoleParam::kMasterMute)
+  if (*params->param == Param::kInMuteGrpMaster::kMasterMute)
     SetMasterMute(elements, &GroupMasterOutMasterMute, *params->channel, *params->value, mask);
   return 1;
 }

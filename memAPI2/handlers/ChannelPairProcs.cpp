@@ -1,11 +1,11 @@
 #include "memAPI2/handlers/ChannelPairProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
 using namespace ConsoleElem;
-using namespace ConsoleParam;
 using MemElem::kAUXComp;
 using MemElem::kAUXPair;
 using MemElem::kAUXType;
@@ -82,13 +82,13 @@ quint8 PairProc(void** elements, ElementParams* params, quint32 mask)
   const quint32 c = *params->channel;
   const quint32 p = *params->param;
   const qint32 v = *params->value;
-  const bool pairSwitch = (e == kBusPair || e == kMatrixPair || e == kStereoPair) && p == kPair;
-  const bool insert = (e == kMatrixInsert || e == kStereoInsert) && p <= kInsertLocInsert;
+  const bool pairSwitch = (e == kBusPair || e == kMatrixPair || e == kStereoPair) && p == Param::kBusPair::kPair;
+  const bool insert = (e == kMatrixInsert || e == kStereoInsert) && p <= Param::kMatrixInsert::kInsertLocInsert;
   if (!pairSwitch && !insert)
     return 1;
   if (e == kBusPair) {
     if (v == 0)
-      writeBoth(elements, kBusComp, c, kCompLink, 0, mask);
+      writeBoth(elements, kBusComp, c, Param::kBusComp::kCompLink, 0, mask);
     else
       first(elements)->BusPairCallback(quint16(evenChannel(c)));
   }
@@ -101,36 +101,38 @@ quint8 InputPairProc(void** elements, ElementParams* params, quint32 mask)
   const quint32 c = *params->channel;
   const quint32 p = *params->param;
   const qint32 v = *params->value;
-  if (p != kPair && p != kPairMS)
+  if (p != Param::kInputPair::kPair && p != Param::kInputPair::kPairMS)
     return 1;
   if (c >= ConsoleSize::kInputsWithDynamics)
     return 0;
   const quint32 other = partner(c);
-  if (p == kPair) {
+  if (p == Param::kInputPair::kPair) {
     if (v == 0) {
-      writeBoth(elements, kInputPair, c, kPairMS, 0, mask);
-      writeBoth(elements, kInputGate, c, kGateLink, 0, mask);
-      writeBoth(elements, kInputComp, c, kCompLink, 0, mask);
+      writeBoth(elements, kInputPair, c, Param::kInputPair::kPairMS, 0, mask);
+      writeBoth(elements, kInputGate, c, Param::kInputGate::kGateLink, 0, mask);
+      writeBoth(elements, kInputComp, c, Param::kInputComp::kCompLink, 0, mask);
     } else {
       first(elements)->ChPairCallback(quint16(evenChannel(c)));
     }
-    related(elements, kInputPair, other, kPair, v, mask);
+    related(elements, kInputPair, other, Param::kInputPair::kPair, v, mask);
     return 1;
   }
   if (v == 0) {
     if (paired(elements, kInputPair, c)) {
       const quint32 even = evenChannel(c);
       const quint32 odd = even + 1;
-      related(elements, kInputFader, odd, kFader, get(elements, kInputFader, even, kFader), mask);
-      related(elements, kInputGroup, odd, kInGroupLevel, get(elements, kInputGroup, even, kInGroupLevel), mask);
+      related(elements, kInputFader, odd, Param::kInputFader::kFader,
+              get(elements, kInputFader, even, Param::kInputFader::kFader), mask);
+      related(elements, kInputGroup, odd, Param::kInputGroup::kInGroupLevel,
+              get(elements, kInputGroup, even, Param::kInputGroup::kInGroupLevel), mask);
     }
   } else {
-    writeBoth(elements, kInputChannelPan, c, kChannelPan, 0, mask);
+    writeBoth(elements, kInputChannelPan, c, Param::kInputChannelPan::kChannelPan, 0, mask);
     for (quint32 i = 0; i < ConsoleSize::kAUXPanPairs; ++i)
       if (get(elements, kScenePanLink, 0, i) != 0)
         writeBoth(elements, kInputAUXPan, c, i, 0, mask);
   }
-  related(elements, kInputPair, other, kPairMS, v, mask);
+  related(elements, kInputPair, other, Param::kInputPair::kPairMS, v, mask);
   return 1;
 }
 
@@ -138,15 +140,16 @@ quint8 AUXPairPairProc(void** elements, ElementParams* params, quint32 mask)
 {
   const quint32 c = *params->channel;
   const qint32 v = *params->value;
-  if (!recalling(elements) && get(elements, kAUXPair, c, kPairFS) == 1)
+  if (!recalling(elements) && get(elements, kAUXPair, c, Param::kAUXPair::kPairFS) == 1)
     return 0;
   if (v == 0)
-    writeBoth(elements, kAUXComp, c, kCompLink, 0, mask);
+    writeBoth(elements, kAUXComp, c, Param::kAUXComp::kCompLink, 0, mask);
   const quint32 panPair = c / 2;
   if (get(elements, kScenePanLink, 0, panPair) == 1)
     for (quint32 i = 0; i < ConsoleSize::kInputs; ++i)
-      related(elements, kInputAUXPan, i, panPair, get(elements, kInputChannelPan, i, kChannelPan), mask);
-  related(elements, kAUXPair, partner(c), kPair, v, mask);
+      related(elements, kInputAUXPan, i, panPair,
+              get(elements, kInputChannelPan, i, Param::kInputChannelPan::kChannelPan), mask);
+  related(elements, kAUXPair, partner(c), Param::kAUXPair::kPair, v, mask);
   if (v == 1)
     first(elements)->AUXPairCallback(quint16(evenChannel(c)));
   return 1;
@@ -172,16 +175,16 @@ quint8 AUXPairFSProc(void** elements, ElementParams* params, quint32 mask)
   const quint32 c = *params->channel;
   if (c >= sends)
     return 0;
-  related(elements, kAUXPair, partner(c), kPairFS, *params->value, mask);
+  related(elements, kAUXPair, partner(c), Param::kAUXPair::kPairFS, *params->value, mask);
   return 1;
 }
 
 quint8 AUXPairProc(void** elements, ElementParams* params, quint32 mask)
 {
   switch (*params->param) {
-  case kPair:
+  case Param::kInputPair::kPair:
     return AUXPairPairProc(elements, params, mask);
-  case kPairFS:
+  case Param::kAUXPair::kPairFS:
     return AUXPairFSProc(elements, params, mask);
   default:
     return 1;
@@ -218,9 +221,10 @@ quint8 InputRoutingProc(void** elements, ElementParams* params, quint32 mask)
 {
   const quint32 c = *params->channel;
   const quint32 p = *params->param;
-  if (p == kRoutingStereo || p == kRoutingPan || (p >= kRoutingBus1 && p <= kRoutingBus8))
+  if (p == Param::kInputRouting::kRoutingStereo || p == Param::kInputRouting::kRoutingPan ||
+      (p >= Param::kInputRouting::kRoutingBus1 && p <= Param::kInputRouting::kRoutingBus8))
     return isLastInput(c) ? ModulePairProcCommon(elements, params, kInputPair, mask) : 1;
-  if (p == kRoutingDirect)
+  if (p == Param::kInputRouting::kRoutingDirect)
     return isLastInput(c) ? 0 : 1;
   return 1;
 }
@@ -228,7 +232,7 @@ quint8 InputRoutingProc(void** elements, ElementParams* params, quint32 mask)
 quint8 BusToStereoProc(void** elements, ElementParams* params, quint32 mask)
 {
   const quint32 p = *params->param;
-  if (p == kBusToStereoOn || p == kBusToStereoLevel)
+  if (p == Param::kBusToStereo::kBusToStereoOn || p == Param::kBusToStereo::kBusToStereoLevel)
     return ModulePairProcCommon(elements, params, kBusPair, mask);
   return 1;
 }

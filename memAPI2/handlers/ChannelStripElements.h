@@ -2,6 +2,7 @@
 // safe, compressors, EQs, delays, AUX types and matrix sends.
 #pragma once
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace StripElem {
 using Elem::kAUXAttenuator;
@@ -18,39 +19,6 @@ using Elem::kSceneRecallSafeEnable;
 using Elem::kStereoDelay;
 using Elem::kStereoToMatrix;
 }  // namespace StripElem
-
-namespace StripParam {
-enum : quint32 {
-  kGateLink = 1,  // 29 kInputGate: 0 kGateOn .. 10 kGateThreshold
-  kGateKeyCh = 4,
-  kGateParams = 11,
-  kAtt = 0,  // attenuators 28, 43, 57
-  kBalance = 0,  // balances 67, 77
-  kRecallSafeMode = 1,  // 14, 234
-  kRecallSafeIndMode = 2,
-  kCompLocComp = 0,  // compressors 30, 44, 58, 70, 80
-  kCompLink = 2,
-  kCompType = 3,
-  kCompRatio = 6,
-  kCompKnee = 8,
-  kCompParams = 10,
-  kEQMode = 0,  // EQs 31, 45, 59, 71, 81
-  kEQLowQ = 1,
-  kEQLowG = 3,
-  kEQHPFOn = 4,
-  kEQLowMidG = 7,
-  kEQHiMidG = 10,
-  kEQHiQ = 11,
-  kEQHiG = 13,
-  kEQLPFOn = 14,
-  kEQParams = 16,
-  kDelayMode = 0,  // 18 kSceneDelayMode
-  kInDelayTime = 3,  // 32 kInputDelay
-  kOutDelayTime = 1,  // 46, 60, 72, 82
-  kAUXTypeIndex = 0,  // 54 kAUXType
-  kAUXSendParams = 3,  // 34 kInputAUX: on, pre, level per AUX
-};
-}
 
 // Values the rules look for.
 namespace StripValue {

@@ -1,11 +1,11 @@
 #include "memAPI2/handlers/CompLinkProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/GroupLookup.h"
 #include "memAPI2/handlers/GroupMemberWalk.h"
 
 using namespace Handler;
-using namespace StripParam;
 using namespace StripValue;
 
 namespace {
@@ -27,29 +27,29 @@ quint8 linkWrite(void** elements, quint32 e, quint32 c, qint32 v, const CompModu
   if (v != 1) {
     if (isPaired)
       return 0;
-    related(elements, e, q, kCompLink, 0, mask);
+    related(elements, e, q, Param::kInputComp::kCompLink, 0, mask);
     return 1;
   }
   // The partner takes over the channel's dynamics-group membership.
   for (quint32 s = m.firstDynamicsAssign; s < m.firstDynamicsAssign + kGroupsOfAKind; ++s)
     related(elements, m.groupElement, q, s, get(elements, m.groupElement, c, s) == 1 ? 1 : 0, mask);
   if (!isPaired)
-    for (quint32 i = 0; i < kCompParams; ++i)
-      if (i != kCompLink)
+    for (quint32 i = 0; i < Param::kInputComp::kCount; ++i)
+      if (i != Param::kInputComp::kCompLink)
         related(elements, e, q, i, get(elements, e, c, i), mask);
-  related(elements, e, q, kCompLink, 1, mask);
+  related(elements, e, q, Param::kInputComp::kCompLink, 1, mask);
   return 1;
 }
 
 // A compressor channel as stored.
 struct CompSetting {
-  qint32 value[kCompParams];
+  qint32 value[Param::kInputComp::kCount];
 };
 
 CompSetting readSetting(void** elements, quint32 e, quint32 c)
 {
   CompSetting s;
-  for (quint32 i = 0; i < kCompParams; ++i)
+  for (quint32 i = 0; i < Param::kInputComp::kCount; ++i)
     s.value[i] = get(elements, e, c, i);
   return s;
 }
@@ -63,8 +63,8 @@ void forceCopyFrom(void** elements, const CompSetting& source, quint32 skippedPa
   CElement* destination = at(elements, destinationElement);
   if (!destination)
     return;
-  for (quint32 i = 0; i < kCompParams; ++i) {
-    if (i == kCompLink || i == skippedParam || (groupFlag && i == kCompLocComp))
+  for (quint32 i = 0; i < Param::kInputComp::kCount; ++i) {
+    if (i == Param::kInputComp::kCompLink || i == skippedParam || (groupFlag && i == Param::kInputComp::kCompLocComp))
       continue;
     // A value the destination already holds would be refused as unchanged: the read is cheaper.
     if (destination->GetIndParam(destinationChannel, i) != source.value[i])
@@ -83,13 +83,13 @@ quint8 valueWrite(void** elements, ElementParams* write, const CompModule& m, qi
   const qint32 v = *write->value;
   // The written channel does not change until the write is stored: one read serves every copy.
   const CompSetting source = readSetting(elements, e, c);
-  if (group >= 0 && p != kCompLocComp)
+  if (group >= 0 && p != Param::kInputComp::kCompLocComp)
     forEachGroupMember(elements, walk, walkModules, quint32(group), m.pairElement, c,
                        [&](quint32 target, quint32 member) {
                          related(elements, target, member, p, v, mask);
                          forceCopyFrom(elements, source, p, target, member, mask, 1);
                        });
-  if (paired(elements, m.pairElement, c) || source.value[kCompLink] != 0) {
+  if (paired(elements, m.pairElement, c) || source.value[Param::kInputComp::kCompLink] != 0) {
     related(elements, e, partner(c), p, v, mask);
     forceCopyFrom(elements, source, p, e, partner(c), mask, 0);
   }
@@ -103,23 +103,23 @@ void LimitCompParam(void** elements, ElementParams* write, quint32 mask)
   const quint32 e = *write->element;
   const quint32 c = *write->channel;
   const qint32 v = *write->value;
-  const qint32 type = get(elements, e, c, kCompType);
+  const qint32 type = get(elements, e, c, Param::kInputComp::kCompType);
   const bool compander = type == 2 || type == 3;
   const bool compressor = type == 0 || type == 1;
   switch (*write->param) {
-  case kCompRatio:
+  case Param::kInputComp::kCompRatio:
     if (compander && v > kRatioCompanderMax)
       *write->value = kRatioCompanderMax;
     break;
-  case kCompKnee:
+  case Param::kInputComp::kCompKnee:
     if (compressor && v > kKneeCompressorMax)
       *write->value = kKneeCompressorMax;
     break;
-  case kCompType:
-    if ((v == 0 || v == 1) && get(elements, e, c, kCompKnee) > kKneeCompressorMax)
-      related(elements, e, c, kCompKnee, kKneeCompressorMax, mask);
-    else if ((v == 2 || v == 3) && get(elements, e, c, kCompRatio) > kRatioCompanderMax)
-      related(elements, e, c, kCompRatio, kRatioCompanderMax, mask);
+  case Param::kInputComp::kCompType:
+    if ((v == 0 || v == 1) && get(elements, e, c, Param::kInputComp::kCompKnee) > kKneeCompressorMax)
+      related(elements, e, c, Param::kInputComp::kCompKnee, kKneeCompressorMax, mask);
+    else if ((v == 2 || v == 3) && get(elements, e, c, Param::kInputComp::kCompRatio) > kRatioCompanderMax)
+      related(elements, e, c, Param::kInputComp::kCompRatio, kRatioCompanderMax, mask);
     break;
   default:
     break;
@@ -137,7 +137,7 @@ quint8 ChCompProc(void** elements, ElementParams* params, quint32 mask)
 {
   const CompModule input = {MemElem::kInputPair, MemElem::kInputGroup, GroupParamInDynamics.firstAssign};
   const quint32 c = *params->channel;
-  if (*params->param == kCompLink)
+  if (*params->param == Param::kInputComp::kCompLink)
     return linkWrite(elements, *params->element, c, *params->value, input, mask);
   const qint32 g = sceneRecalling(elements) ? -1 : mem_ChCompFindGroup(elements, c);
   return valueWrite(elements, params, input, g, &DynamicsInputWalk, 1, mask);
@@ -148,7 +148,7 @@ quint8 OutCompProcCommon(void** elements, ElementParams* write, quint32 mask, qu
   const CompModule output = {pairElement, groupElement, GroupParamBusDynamics.firstAssign};
   const quint32 e = *write->element;
   const quint32 c = *write->channel;
-  if (*write->param == kCompLink)
+  if (*write->param == Param::kInputComp::kCompLink)
     return linkWrite(elements, e, c, *write->value, output, mask);
   const qint32 g = sceneRecalling(elements) ? -1 : mem_OutCompFindGroup(elements, e, c);
   return valueWrite(elements, write, output, g, DynamicsOutputWalk, kOutputWalkModules, mask);

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/DisplayKeyProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
@@ -20,14 +21,14 @@ using Elem::kScenePanMode;
 using Elem::kSceneSurroundMode;
 using Elem::kSetupRemote;
 
-using HandlerParam::kOscSettingOn;
-using HandlerParam::kSetupRemoteTarget;
-using HandlerParam::kSurroundMode;
-using MemParam::kKeySelectLayer;
-using SceneParam::kPanModeChannel;
-using SurroundParam::kKeySelectEffLink;
-using SurroundParam::kKeySelectPanLink;
-using SurroundParam::kKeySelectSelCh;
+using Param::kBackupKeySelect::kKeySelectEffLink;
+using Param::kBackupKeySelect::kKeySelectLayer;
+using Param::kBackupKeySelect::kKeySelectPanLink;
+using Param::kBackupKeySelect::kKeySelectSelCh;
+using Param::kBackupOscSetting::kOscSettingOn;
+using Param::kScenePanMode::kPanModeChannel;
+using Param::kSceneSurroundMode::kSurroundMode;
+using Param::kSetupRemote::kSetupRemoteTarget;
 
 enum : quint32 {
   kLCDNo = 0,  // element 256

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/handlers/HandlerElements.h"
@@ -44,7 +45,7 @@ void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 ma
 
 quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
 {
-  if (*params->param != HandlerParam::kEffectType)
+  if (*params->param != Param::kEffect::kEffectType)
     return 1;
   CElement* first = static_cast<CElement*>(elements[0]);
   if (first->GetRecalling())
@@ -56,14 +57,14 @@ quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
   CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
   const quint32 unit = *params->channel;
   const int type = int(*params->value & 0xFF);
-  if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, HandlerParam::kEffectType) & 0xFF) != type)
+  if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) != type)
     loadTypeWords(elements, unit, type, mask);
   return 1;
 }
 
 quint8 BackupEffectProc(void** elements, ElementParams* params, quint32 mask)
 {
-  if (*params->param != HandlerParam::kEffectMeterPos)
+  if (*params->param != Param::kBackupEffect::kEffectMeterPos)
     return 1;
   mirrorToOtherUnits(elements, params, mask);
   return 1;
@@ -71,7 +72,8 @@ quint8 BackupEffectProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 BackupMemoryEfLibraryProc(void** elements, ElementParams* params, quint32 mask)
 {
-  if (*params->param < HandlerParam::kMemEfLibUndoStatus || *params->param > HandlerParam::kMemEfLibUndoNum)
+  if (*params->param < Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus ||
+      *params->param > Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum)
     return 1;  // the current and last numbers and the edit flag stay per unit
   mirrorToOtherUnits(elements, params, mask);
   return 1;
@@ -80,10 +82,10 @@ quint8 BackupMemoryEfLibraryProc(void** elements, ElementParams* params, quint32
 quint8 GEQProc(void** elements, ElementParams* params, quint32 mask)
 {
   switch (*params->param) {
-  case HandlerParam::kGEQReserved:
+  case Param::kGEQ::kGEQReserved:
     return 1;
-  case HandlerParam::kGEQLinkOn:
-  case HandlerParam::kGEQLinkType:
+  case Param::kGEQ::kGEQLinkOn:
+  case Param::kGEQ::kGEQLinkType:
     return GEQLinkSetProc(elements, params, mask);
   default:
     return GEQLinkProc(elements, params, mask);

@@ -1,12 +1,12 @@
 #include "memAPI2/handlers/EqDelaySendProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/GroupLookup.h"
 #include "memAPI2/handlers/GroupMemberWalk.h"
 #include "memAPI2/handlers/PairedStep.h"
 
 using namespace Handler;
-using namespace StripParam;
 using namespace StripValue;
 
 namespace {
@@ -56,7 +56,7 @@ quint8 eqWrite(void** elements, ElementParams* write, qint32 group, const GroupW
 // The sends of every input to AUX a: pre off; fixed: off at 0.00 dB; variable: on at level 0.
 void resetSends(void** elements, quint32 aux, qint32 type, quint32 mask)
 {
-  const quint32 base = kAUXSendParams * aux;
+  const quint32 base = Param::kInputAUX::kAUXSendStride * aux;
   for (quint32 i = 0; i < ConsoleSize::kInputs; ++i) {
     related(elements, MemElem::kInputAUX, i, base + 1, 0, mask);
     if (type == kAUXFixed) {
@@ -83,19 +83,19 @@ void EQHpfLpf(void** elements, ElementParams* write, quint32)
   const quint32 c = *write->channel;
   const qint32 v = *write->value;
   switch (*write->param) {
-  case kEQLowQ:
+  case Param::kInputEQ::kEQLowQ:
     if (v == kQHPF)
-      mark(elements, e, c, kEQHPFOn);
+      mark(elements, e, c, Param::kInputEQ::kEQHPFOn);
     else if (v == kQLPF)
-      mark(elements, e, c, kEQLPFOn);
-    else if (get(elements, e, c, kEQLowQ) == kQHPF)
-      mark(elements, e, c, kEQLowG);
+      mark(elements, e, c, Param::kInputEQ::kEQLPFOn);
+    else if (get(elements, e, c, Param::kInputEQ::kEQLowQ) == kQHPF)
+      mark(elements, e, c, Param::kInputEQ::kEQLowG);
     break;
-  case kEQHiQ:
+  case Param::kInputEQ::kEQHiQ:
     if (v == kQLPF)
-      mark(elements, e, c, kEQLPFOn);
-    else if (get(elements, e, c, kEQHiQ) == kQLPF)
-      mark(elements, e, c, kEQHiG);
+      mark(elements, e, c, Param::kInputEQ::kEQLPFOn);
+    else if (get(elements, e, c, Param::kInputEQ::kEQHiQ) == kQLPF)
+      mark(elements, e, c, Param::kInputEQ::kEQHiG);
     break;
   default:
     break;
@@ -104,9 +104,10 @@ void EQHpfLpf(void** elements, ElementParams* write, quint32)
 
 void EQMode(void** elements, ElementParams* write, quint32)
 {
-  if (*write->param != kEQMode)
+  if (*write->param != Param::kInputEQ::kEQMode)
     return;
-  for (quint32 gain : {kEQLowG, kEQLowMidG, kEQHiMidG, kEQHiG})
+  for (quint32 gain :
+       {Param::kInputEQ::kEQLowG, Param::kInputEQ::kEQLowMidG, Param::kInputEQ::kEQHiMidG, Param::kInputEQ::kEQHiG})
     mark(elements, *write->element, *write->channel, gain);
 }
 
@@ -144,36 +145,47 @@ quint8 StereoEQProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 ChDelayProcCommon(void** elements, ElementParams* write, quint32 mask, quint32 pairElement)
 {
-  if (recalling(elements) || get(elements, StripElem::kSceneDelayMode, 0, kDelayMode) == 0 ||
+  if (recalling(elements) || get(elements, StripElem::kSceneDelayMode, 0, Param::kSceneDelayMode::kDelayMode) == 0 ||
       !paired(elements, pairElement, *write->channel))
     return 1;
-  const quint32 t = pairElement == MemElem::kInputPair ? kInDelayTime : kOutDelayTime;
+  const quint32 t = pairElement == MemElem::kInputPair ? quint32(Param::kInputDelay::kInDelayTime)
+                                                       : quint32(Param::kBusDelay::kOutDelayTime);
   return stepWithPartner(elements, write, t, mask);
 }
 
 quint8 ChDelayProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return *params->param == kInDelayTime ? ChDelayProcCommon(elements, params, mask, MemElem::kInputPair) : 1;
+  return *params->param == Param::kInputDelay::kInDelayTime
+             ? ChDelayProcCommon(elements, params, mask, MemElem::kInputPair)
+             : 1;
 }
 
 quint8 BusDelayProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return *params->param == kOutDelayTime ? ChDelayProcCommon(elements, params, mask, MemElem::kBusPair) : 1;
+  return *params->param == Param::kBusDelay::kOutDelayTime
+             ? ChDelayProcCommon(elements, params, mask, MemElem::kBusPair)
+             : 1;
 }
 
 quint8 AUXDelayProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return *params->param == kOutDelayTime ? ChDelayProcCommon(elements, params, mask, MemElem::kAUXPair) : 1;
+  return *params->param == Param::kBusDelay::kOutDelayTime
+             ? ChDelayProcCommon(elements, params, mask, MemElem::kAUXPair)
+             : 1;
 }
 
 quint8 MatrixDelayProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return *params->param == kOutDelayTime ? ChDelayProcCommon(elements, params, mask, MemElem::kMatrixPair) : 1;
+  return *params->param == Param::kBusDelay::kOutDelayTime
+             ? ChDelayProcCommon(elements, params, mask, MemElem::kMatrixPair)
+             : 1;
 }
 
 quint8 StereoDelayProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return *params->param == kOutDelayTime ? ChDelayProcCommon(elements, params, mask, MemElem::kStereoPair) : 1;
+  return *params->param == Param::kBusDelay::kOutDelayTime
+             ? ChDelayProcCommon(elements, params, mask, MemElem::kStereoPair)
+             : 1;
 }
 
 quint8 AUXTypeProc(void** elements, ElementParams* params, quint32 mask)
@@ -182,7 +194,7 @@ quint8 AUXTypeProc(void** elements, ElementParams* params, quint32 mask)
   const qint32 v = *params->value;
   resetSends(elements, c, v, mask);
   if (paired(elements, MemElem::kAUXPair, c)) {
-    related(elements, MemElem::kAUXType, partner(c), kAUXTypeIndex, v, mask);
+    related(elements, MemElem::kAUXType, partner(c), Param::kAUXType::kAUXTypeIndex, v, mask);
     resetSends(elements, partner(c), v, mask);
   }
   return 1;

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/FaderGroupProcs.h"
 
 #include "memAPI2/FaderLevelTables.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/ConsoleElements.h"
@@ -10,8 +11,8 @@
 #include "memAPI2/handlers/mem_ResetFaderGroupLevelOutput.h"
 
 using namespace Handler;
-using ConsoleParam::kFader;
-using ConsoleParam::kFadeTime;
+using Param::kInputFader::kFader;
+using Param::kInputFader::kFadeTime;
 
 namespace {
 
@@ -151,7 +152,7 @@ quint8 ChFaderProc(void** elements, ElementParams* params, quint32 mask)
   const quint32 c = *params->channel;
   const qint32 g = recalling(elements) ? -1 : mem_ChFaderFindGroup(elements, c);
   if (g < 0) {
-    if (get(elements, MemElem::kInputPair, c, ConsoleParam::kPairMS) == 0)
+    if (get(elements, MemElem::kInputPair, c, Param::kInputPair::kPairMS) == 0)
       ModulePairProcCommon(elements, params, MemElem::kInputPair, mask);
     return 1;
   }
@@ -180,7 +181,7 @@ quint8 OutFaderProcCommon(void** elements, ElementParams* write, quint32 mask, q
     ownGroup = MemElem::kMatrixOutGroup;
   else if (e == MemElem::kStereoFader)
     ownGroup = MemElem::kStereoOutGroup;
-  const quint16 reference = position(get(elements, ownGroup, c, ConsoleParam::kOutGroupLevel));
+  const quint16 reference = position(get(elements, ownGroup, c, Param::kBusOutGroup::kBusGroupLevel));
   const quint16 newLevel = position(*write->value);
   // Buses, AUX sends, stereo outputs; the matrix outputs are not visited.
   moveMembers(elements, &GroupParamBusFader, ConsoleSize::kBuses, quint32(g), pairElement == MemElem::kBusPair, c,

@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/GroupJoinProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/ChannelStripElements.h"
 #include "memAPI2/handlers/ConsoleElements.h"
@@ -8,9 +9,6 @@
 using namespace Handler;
 
 namespace {
-
-using StripParam::kCompParams;
-using StripParam::kEQParams;
 
 typedef void (*CopyParams)(void**, quint32, quint32, quint32, quint32, quint32);
 
@@ -81,15 +79,15 @@ void join(void** elements, ElementParams* write, const GroupProcParam* d, bool c
 void CopyEQParams(void** elements, quint32 sourceElement, quint32 sourceChannel, quint32 destinationElement,
                   quint32 destinationChannel, quint32 mask)
 {
-  for (quint32 p = 0; p < kEQParams; ++p)
+  for (quint32 p = 0; p < Param::kInputEQ::kCount; ++p)
     related(elements, destinationElement, destinationChannel, p, get(elements, sourceElement, sourceChannel, p), mask);
 }
 
 void CopyCompParams(void** elements, quint32 sourceElement, quint32 sourceChannel, quint32 destinationElement,
                     quint32 destinationChannel, quint32 mask)
 {
-  for (quint32 p = 0; p < kCompParams; ++p)
-    if (p != ConsoleParam::kCompLink)
+  for (quint32 p = 0; p < Param::kInputComp::kCount; ++p)
+    if (p != Param::kInputComp::kCompLink)
       related(elements, destinationElement, destinationChannel, p, get(elements, sourceElement, sourceChannel, p),
               mask);
 }
@@ -104,7 +102,7 @@ quint8 CommonEQGroupProc(void** elements, ElementParams* write, const GroupProcP
 quint8 CommonDynamicsGroupProc(void** elements, ElementParams* write, const GroupProcParam* d, quint32 mask)
 {
   const quint32 c = *write->channel;
-  const bool linked = paired(elements, d->pair, c) || get(elements, d->target, c, ConsoleParam::kCompLink) != 0;
+  const bool linked = paired(elements, d->pair, c) || get(elements, d->target, c, Param::kInputComp::kCompLink) != 0;
   if (*write->value == 1)
     join(elements, write, d, linked, CopyCompParams, false, mask);
   if (linked)

@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/GroupMembershipProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ChannelOnMuteProcs.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/FaderGroupProcs.h"
@@ -51,16 +52,16 @@ quint8 channelGroupWrite(void** elements, ElementParams* params, quint32 mask, c
 
 quint8 outputGroupWrite(void** elements, ElementParams* params, quint32 mask, const ModuleGroups& m)
 {
-  return channelGroupWrite(elements, params, mask, m, ConsoleParam::kOutMasterFaderAsgn,
-                           ConsoleParam::kOutMasterMuteAsgn);
+  return channelGroupWrite(elements, params, mask, m, Param::kBusOutGroup::kOutMasterFaderAsgn,
+                           Param::kBusOutGroup::kOutMasterMuteAsgn);
 }
 
 }  // namespace
 
 quint8 InGroupProc(void** elements, ElementParams* params, quint32 mask)
 {
-  return channelGroupWrite(elements, params, mask, kInput, ConsoleParam::kInMasterFaderAsgn,
-                           ConsoleParam::kInMasterMuteAsgn);
+  return channelGroupWrite(elements, params, mask, kInput, Param::kInputGroup::kInMasterFaderAsgn,
+                           Param::kInputGroup::kInMasterMuteAsgn);
 }
 
 quint8 BusGroupProc(void** elements, ElementParams* params, quint32 mask)
@@ -93,10 +94,10 @@ quint8 SceneInGroupProc(void** elements, ElementParams* params, quint32 mask)
     FaderGroupEnableProc(elements, &GroupParamInFader, p - GroupParamInFader.firstEnable, v != 0, mask);
   } else if (within(p, GroupParamInMute.firstEnable, GroupParamInMute.groups)) {
     MuteGroupEnableProc(elements, &GroupParamInMute, p - GroupParamInMute.firstEnable, v != 0, mask);
-  } else if (p == ConsoleParam::kInFaderGrpMasterEnable) {
+  } else if (p == Param::kSceneInputGroup::kInFaderGrpMasterEnable) {
     Handler::related(elements, *params->element, *params->channel, p, v, mask);
     ResetAllFaderGroupCommon(elements, &GroupParamInFader, mask);
-  } else if (p == ConsoleParam::kInMuteGrpMasterEnable) {
+  } else if (p == Param::kSceneInputGroup::kInMuteGrpMasterEnable) {
     Handler::related(elements, *params->element, *params->channel, p, v, mask);
     ResetAllMuteGroupCommon(elements, &GroupParamInMute, mask);
   }
@@ -113,11 +114,11 @@ quint8 SceneOutGroupProc(void** elements, ElementParams* params, quint32 mask)
   } else if (within(p, GroupParamBusMute.firstEnable, GroupParamBusMute.groups)) {
     for (const ModuleGroups* m : kOutputs)
       MuteGroupEnableProc(elements, m->mute, p - m->mute->firstEnable, v != 0, mask);
-  } else if (p == ConsoleParam::kOutFaderGrpMasterEnable) {
+  } else if (p == Param::kSceneOutputGroup::kOutFaderGrpMasterEnable) {
     Handler::related(elements, *params->element, *params->channel, p, v, mask);
     for (const ModuleGroups* m : kOutputs)
       ResetAllFaderGroupCommon(elements, m->fader, mask);
-  } else if (p == ConsoleParam::kOutMuteGrpMasterEnable) {
+  } else if (p == Param::kSceneOutputGroup::kOutMuteGrpMasterEnable) {
     Handler::related(elements, *params->element, *params->channel, p, v, mask);
     for (const ModuleGroups* m : kOutputs)
       ResetAllMuteGroupCommon(elements, m->mute, mask);

@@ -2,6 +2,7 @@
 // values and the copy filter, beside those the memory engine already names (MemElementNumbers.h).
 #pragma once
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace HandlerElem {
 using Elem::kAUXToMatrix;
@@ -33,35 +34,6 @@ using Elem::kSetupUserDefine;
 using Elem::kStereoOut;
 using Elem::kStereoToMatrix;
 }  // namespace HandlerElem
-
-namespace HandlerParam {
-enum : quint32 {
-  kEffectType = MemParam::kEffectType,  // element 87
-  kEffectMeterPos = 10,  // element 300
-  kMemEfLibUndoStatus = 3,  // element 272
-  kMemEfLibUndoKind = 4,
-  kMemEfLibUndoNum = 5,
-  kGEQLinkOn = 1,  // element 86
-  kGEQLinkType = 2,
-  kGEQReserved = 39,
-  kPreference = 0,  // element 128
-  kSetupRemoteTarget = 0,  // element 150
-  kSurroundMode = 0,  // element 19
-  kRemoteTarget = 72,  // element 90
-  kRemoteSwOnLatch = 16,  // element 151
-  kSpeakerOscOn = 26,  // element 175
-  kSpeakerOscRotOn = 27,
-  kMonitorBusSolo = 22,
-  kSurrMonitorSPL85 = 24,
-  kMonitorSurrSPL85Level = 25,
-  kSnapToSPL85 = 49,
-  kSoloInOut = 6,  // element 172
-  kSoloLocal = 0,  // element 303
-  kMonitorSurrLevel = 19,  // element 276
-  kOscSettingOn = 0,  // element 281
-  kSlotCardID = 0,  // element 286, channel = I/O slot
-};
-}
 
 // Values the handlers look for.
 namespace HandlerValue {

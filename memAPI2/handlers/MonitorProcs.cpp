@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/MonitorProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/HandlerElements.h"
@@ -18,11 +19,11 @@ using Elem::kBackupOscSetting;
 using Elem::kOutPortTrimLevel;
 using Elem::kSetupSurrMonitor;
 
-using HandlerParam::kMonitorSurrLevel;
-using HandlerParam::kMonitorSurrSPL85Level;
-using HandlerParam::kOscSettingOn;
-using HandlerParam::kSnapToSPL85;
-using HandlerParam::kSurrMonitorSPL85;
+using Param::kBackupMonitor::kMonitorSurrLevel;
+using Param::kBackupOscSetting::kOscSettingOn;
+using Param::kSetupSurrMonitor::kMonitorSurrSPL85Level;
+using Param::kSetupSurrMonitor::kSnapToSPL85;
+using Param::kSetupSurrMonitor::kSurrMonitorSPL85;
 
 enum : quint32 {
   kMonitorStdStOut = 0,  // element 276

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/NameCopyProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 
 using namespace Handler;
@@ -32,12 +33,13 @@ enum : quint32 {
 
 constexpr quint32 kShortChars = 4;
 constexpr quint32 kLongChars = 16;
-constexpr quint32 kLastCopiedParam = 7;  // the short name and the first four long-name characters
 constexpr qint32 kBlank = 32;
 
 quint8 nameCopy(void** elements, ElementParams* params, quint32 sw, quint32 element, quint32 mask)
 {
-  if (*params->param <= kLastCopiedParam)
+  // The short name and the first four long-name characters; every name element lays its values out as
+  // the input channel name does.
+  if (*params->param <= Param::kInputChannelName::kChannelNameLong4)
     ShortLongNameCopy(elements, params, sw, element, 0, kShortChars, mask);
   return 1;
 }

@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/PanProcs.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SurroundGeometry.h"
@@ -15,9 +16,8 @@ using MemElem::kScenePanLink;
 namespace {
 
 using namespace ConsoleElem;
-using namespace SurroundParam;
 
-using SceneParam::kPanModeChannel;
+using Param::kScenePanMode::kPanModeChannel;
 constexpr quint32 kAUXPanPairsCopied = 4;
 
 struct PairMove {
@@ -60,8 +60,8 @@ bool editFlag(void** elements, quint32 element, quint32 channel, quint32 param)
 
 void panLinkKeyOff(void** elements, qint32 v, quint32 mask)
 {
-  if (v != 0 && get(elements, kBackupKeySelect, 0, kKeySelectPanLink) == 1)
-    related(elements, kBackupKeySelect, 0, kKeySelectPanLink, 0, mask);
+  if (v != 0 && get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectPanLink) == 1)
+    related(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectPanLink, 0, mask);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void LimitByLinkParam(void** elements, quint32 element, quint32 param, quint32 c
 void CopyChPanToAUXPan(void** elements, quint32 channel, qint32 value, quint32 mask)
 {
   for (quint32 k = 0; k < kAUXPanPairsCopied; ++k)
-    if (get(elements, kAUXPair, 2 * k, ConsoleParam::kPair) == 1 && get(elements, kScenePanLink, 0, k) == 1)
+    if (get(elements, kAUXPair, 2 * k, Param::kAUXPair::kPair) == 1 && get(elements, kScenePanLink, 0, k) == 1)
       related(elements, kInputAUXPan, channel, k, value, mask);
 }
 
@@ -131,26 +131,26 @@ quint8 ChPanProc(void** elements, ElementParams* params, quint32 mask)
   }
   const qint32 v = *params->value;
 
-  const quint32 selected = quint32(get(elements, kBackupKeySelect, 0, kKeySelectSelCh));
-  const bool linked = get(elements, kInputSurround, c, kSurroundLink) == 1;
+  const quint32 selected = quint32(get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectSelCh));
+  const bool linked = get(elements, kInputSurround, c, Param::kInputSurround::kSurroundLink) == 1;
   if (live && (c == selected || (linked && q == selected)) && get(elements, kSceneSurroundMode, 0, 0) != 0 &&
-      get(elements, kBackupKeySelect, 0, kKeySelectEffLink) == 0 &&
-      get(elements, kBackupKeySelect, 0, kKeySelectPanLink) == 1) {
-    if (!editFlag(elements, kInputSurround, c, kSurroundX))
-      related(elements, kInputSurround, c, kSurroundX, v, mask);
+      get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectEffLink) == 0 &&
+      get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectPanLink) == 1) {
+    if (!editFlag(elements, kInputSurround, c, Param::kInputSurround::kSurroundX))
+      related(elements, kInputSurround, c, Param::kInputSurround::kSurroundX, v, mask);
     if (linked) {
       SurrParams in = {};
-      in.pattern = quint8(get(elements, kInputSurround, c, kSurroundPattLink));
-      in.x = qint8(get(elements, kInputSurround, c, kSurroundX));
-      in.y = qint8(get(elements, kInputSurround, c, kSurroundY));
+      in.pattern = quint8(get(elements, kInputSurround, c, Param::kInputSurround::kSurroundPattLink));
+      in.x = qint8(get(elements, kInputSurround, c, Param::kInputSurround::kSurroundX));
+      in.y = qint8(get(elements, kInputSurround, c, Param::kInputSurround::kSurroundY));
       SurrParams out = {};
       SurroudXYSet(c, in, &out);
-      if (!editFlag(elements, kInputSurround, q, kSurroundX))
-        related(elements, kInputSurround, q, kSurroundX, out.x, mask);
+      if (!editFlag(elements, kInputSurround, q, Param::kInputSurround::kSurroundX))
+        related(elements, kInputSurround, q, Param::kInputSurround::kSurroundX, out.x, mask);
       if (!editFlag(elements, *params->element, q, *params->param))
         related(elements, *params->element, q, *params->param, out.x, mask);
-      if (!editFlag(elements, kInputSurround, q, kSurroundY))
-        related(elements, kInputSurround, q, kSurroundY, out.y, mask);
+      if (!editFlag(elements, kInputSurround, q, Param::kInputSurround::kSurroundY))
+        related(elements, kInputSurround, q, Param::kInputSurround::kSurroundY, out.y, mask);
     }
   }
   CopyChPanToAUXPan(elements, c, v, mask);
@@ -168,8 +168,8 @@ quint8 ChPanLinkProc(void** elements, ElementParams* params, quint32 mask)
   if (k >= ConsoleSize::kAUXPanPairs)
     return 0;
   const quint32 firstAUX = 2 * k;
-  if (get(elements, kAUXPair, firstAUX, ConsoleParam::kPairFS) == 1 ||
-      get(elements, kAUXPair, firstAUX, ConsoleParam::kPair) == 0)
+  if (get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPairFS) == 1 ||
+      get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPair) == 0)
     return 0;
   if (get(elements, kScenePanLink, 0, k) == 1) {
     // Carried out as a write of the channel pan, with its rules.

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/PatchCascadeProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/HandlerAccess.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace Elem;
 
-using HandlerParam::kPreference;
+using Param::kSetupPreference::kPreference;
 
 enum : quint32 {
   kRoutingDirect = 2,  // element 33
@@ -28,7 +29,6 @@ enum : quint32 {
 
 constexpr quint32 kDirectOutFollowsPreference = 20;
 constexpr quint32 kInputChannels = 40;
-constexpr quint32 kSlotParams = 16;
 
 // Output sources that leave no room for a direct out.
 constexpr ValueRange kSlotOmniExclusive = {167, 186};
@@ -136,8 +136,8 @@ quint8 releaseOnExclusiveSource(void** elements, ElementParams* params, quint32 
 bool destinationExcluded(void** elements, qint32 d)
 {
   if (within(kSlotCheckedDestinations, d)) {
-    const quint32 slot = quint32(d - 1) / kSlotParams;
-    return within(kSlotOmniExclusive, get(elements, kSlotOutput, slot, quint32(d - 1) % kSlotParams));
+    const quint32 slot = quint32(d - 1) / Param::kSlotOutput::kCount;
+    return within(kSlotOmniExclusive, get(elements, kSlotOutput, slot, quint32(d - 1) % Param::kSlotOutput::kCount));
   }
   if (within(kOmniDestinations, d))
     return within(kSlotOmniExclusive, get(elements, kOmniOutput, quint32(d - kFirstOmniDestination), 0));
@@ -232,7 +232,7 @@ quint8 DirectOutProc(void** elements, ElementParams* params, quint32 mask)
 
 quint8 SlotOutProc(void** elements, ElementParams* params, quint32 mask)
 {
-  const qint32 d = qint32(kSlotParams * *params->channel + *params->param) + kSlotDestinations.low;
+  const qint32 d = qint32(Param::kSlotOutput::kCount * *params->channel + *params->param) + kSlotDestinations.low;
   return releaseOnExclusiveSource(elements, params, mask, kSlotOmniExclusive, d);
 }
 

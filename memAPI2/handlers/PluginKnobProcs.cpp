@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/PluginKnobProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/HandlerElements.h"
 
@@ -12,8 +13,8 @@ using Elem::kBackupDIOSlot;
 using Elem::kPlugin;
 using Elem::kSetupPluginUDFKnob;
 
-using HandlerParam::kSlotCardID;
 using HandlerValue::kCardSelectingTarget;
+using Param::kBackupDIOSlot::kSlotCardID;
 
 enum : quint32 {
   kPluginTarget = 3,  // element 88

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/PreferenceLayerProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 #include "memAPI2/handlers/HandlerAccess.h"
@@ -19,7 +20,7 @@ using Elem::kSetupPreference;
 using Elem::kSetupRemoteFunc;
 using Elem::kUserAssignableLayer;
 
-using HandlerParam::kPreference;
+using Param::kSetupPreference::kPreference;
 
 enum : quint32 {
   kMirt816Port = 0,  // element 89

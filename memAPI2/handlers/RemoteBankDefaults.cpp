@@ -1,4 +1,5 @@
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
 #include "memAPI2/handlers/SetDefaultSteps.h"
@@ -74,8 +75,8 @@ void setDefault_RemoteUDEFBank(CElement** elements, quint32 bank)
 
   const quint8* latch = reinterpret_cast<const quint8*>(record + kRmtLatchOffset);
   const qint32 latchValue = qint32((latch[0] << 8) | latch[1]);
-  if (banks && banks->SetIndParam(bank, HandlerParam::kRemoteSwOnLatch, latchValue, kDirtyAllFlags) == 0)
-    banks->SetIndParamDirty(bank, HandlerParam::kRemoteSwOnLatch, kDirtyAllFlags);
+  if (banks && banks->SetIndParam(bank, Param::kSetupRemoteUDFBank::kRemoteSwOnLatch, latchValue, kDirtyAllFlags) == 0)
+    banks->SetIndParamDirty(bank, Param::kSetupRemoteUDFBank::kRemoteSwOnLatch, kDirtyAllFlags);
 }
 
 // The plug-in's user-defined knobs keep their per-parameter defaults.

@@ -1,4 +1,5 @@
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/PowerOnDefaultTables.h"
@@ -6,9 +7,6 @@
 
 namespace {
 
-constexpr quint32 kUserDefineFunctionParam = 0;  // kUserDefineBankCh1..8
-constexpr quint32 kUserDefineArgumentParam = 16;  // kUserDefineBankMem1..8
-constexpr quint32 kUserDefineNameParam = 32;  // kUserDefineBankName1..16
 constexpr quint32 kSpecialFunctionBank = 6;  // also clears arguments 9-12
 
 void writeChannelValues(CElement** elements, const ChannelValueDefaults& table)
@@ -28,7 +26,7 @@ void setDefault_Preference(CElement** elements)
   if (!preference)
     return;
   for (const PreferenceDefaultRecord& record : PreferenceDefaultTable)
-    preference->SetIndParam(record.channel, HandlerParam::kPreference, record.value, kDirtyAllFlags);
+    preference->SetIndParam(record.channel, Param::kSetupPreference::kPreference, record.value, kDirtyAllFlags);
 }
 
 void setDefault_UndoTitle(CElement** elements)
@@ -49,10 +47,13 @@ void setDefault_SetupUserDefine(CElement** elements, quint32 bank)
     return;
   const UserDefineDefaultRecord& record = UserDefineDefaultTable[bank];
   for (quint32 i = 0; i < quint32(kLongNameChars); ++i)
-    keys->SetIndParamAndDirty(bank, kUserDefineNameParam + i, qint32(record.name[i]), kDirtyAllFlags);
+    keys->SetIndParamAndDirty(bank, Param::kSetupUserDefine::kUserDefineBankName1 + i, qint32(record.name[i]),
+                              kDirtyAllFlags);
   for (quint32 k = 0; k < quint32(kUserDefineDefaultKeys); ++k) {
-    keys->SetIndParamAndDirty(bank, kUserDefineFunctionParam + k, record.function[k], kDirtyAllFlags);
-    keys->SetIndParamAndDirty(bank, kUserDefineArgumentParam + k, record.argument[k], kDirtyAllFlags);
+    keys->SetIndParamAndDirty(bank, Param::kSetupUserDefine::kUserDefineBankCh1 + k, record.function[k],
+                              kDirtyAllFlags);
+    keys->SetIndParamAndDirty(bank, Param::kSetupUserDefine::kUserDefineBankMem1 + k, record.argument[k],
+                              kDirtyAllFlags);
   }
   if (bank == kSpecialFunctionBank) {
     for (quint32 p = 24; p <= 27; ++p)

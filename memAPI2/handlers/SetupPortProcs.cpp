@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/SetupPortProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/GroupMasterSetters.h"
 #include "memAPI2/handlers/HandlerAccess.h"
@@ -19,9 +20,9 @@ using Elem::kSetupPluginUDTPort;
 using Elem::kSetupRemote;
 using Elem::kSetupTimeReference;
 
-using HandlerParam::kSetupRemoteTarget;
-using HandlerParam::kSlotCardID;
 using HandlerValue::kCardSelectingTarget;
+using Param::kBackupDIOSlot::kSlotCardID;
+using Param::kSetupRemote::kSetupRemoteTarget;
 
 enum : quint32 {
   kMachineConfigType = 0,  // element 144

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/SoloProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/ChannelPairProcs.h"
 #include "memAPI2/handlers/ConsoleElements.h"
@@ -21,7 +22,6 @@ constexpr quint32 kSoloSolo = 0, kSoloSel = 1, kSoloDimmLevel = 3, kSoloStatus =
                   kSoloFaderRelease = 9;
 // kBackupSolo
 constexpr quint32 kSoloLocal = 0, kSoloGlobal = 1, kSoloInOutLocal = 2, kSoloInOutGlobal = 3, kSoloInOutGlobalBK = 4;
-constexpr quint32 kStackParam = 1;
 constexpr quint32 kOutputSoloChannels = 16, kOutputSoloGroups = 4;
 constexpr quint32 kAllButSet6 = 4031;
 constexpr quint32 kSet6 = 64, kSet0 = 1;
@@ -47,8 +47,8 @@ void setStateChecked(void** elements, quint32 param, qint32 value)
 
 bool stacksEmpty(void** elements)
 {
-  return SoloIsAllOff(elements, kSetupSoloMasterOn, kStackParam) &&
-         SoloIsAllOff(elements, kSetupGroupSoloMasterOn, kStackParam);
+  return SoloIsAllOff(elements, kSetupSoloMasterOn, Param::kSetupSoloMasterOn::kSoloMasterOnBK) &&
+         SoloIsAllOff(elements, kSetupGroupSoloMasterOn, Param::kSetupGroupSoloMasterOn::kSoloMasterOnBK);
 }
 
 }  // namespace
@@ -76,24 +76,27 @@ void ClearSoloStack(void** elements, const SoloAtrbtTable* record, quint32 mask)
     return;
   const quint32 channels = channelsOf(elements, record->element);
   for (quint32 ch = 0; ch < channels; ++ch)
-    related(elements, record->element, ch, kStackParam, 0, mask);
+    related(elements, record->element, ch, Param::kSetupSoloMasterOn::kSoloMasterOnBK, 0, mask);
 }
 
 void BackupSoloToStack(void** elements, quint32 mask)
 {
   for (quint32 ch = 0; ch < kOutputSoloChannels; ++ch)
-    related(elements, kSetupSoloMasterOn, ch, kStackParam, get(elements, kSetupSoloMasterOn, ch, 0), mask);
+    related(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOnBK,
+            get(elements, kSetupSoloMasterOn, ch, 0), mask);
   for (quint32 g = 0; g < kOutputSoloGroups; ++g)
-    related(elements, kSetupGroupSoloMasterOn, g, kStackParam, get(elements, kSetupGroupSoloMasterOn, g, 0), mask);
+    related(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOnBK,
+            get(elements, kSetupGroupSoloMasterOn, g, 0), mask);
 }
 
 void RestoreSoloFromStack(void** elements, quint32 mask)
 {
   for (quint32 ch = 0; ch < kOutputSoloChannels; ++ch)
-    OutputChannelSolo.setSolo(elements, &OutputChannelSolo, ch, get(elements, kSetupSoloMasterOn, ch, kStackParam),
-                              mask);
+    OutputChannelSolo.setSolo(elements, &OutputChannelSolo, ch,
+                              get(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOnBK), mask);
   for (quint32 g = 0; g < kOutputSoloGroups; ++g)
-    OutputGroupSolo.setSolo(elements, &OutputGroupSolo, g, get(elements, kSetupGroupSoloMasterOn, g, kStackParam),
+    OutputGroupSolo.setSolo(elements, &OutputGroupSolo, g,
+                            get(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOnBK),
                             mask);
 }
 
@@ -213,7 +216,7 @@ void SetInGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 
   if (related(elements, kSetupGroupSoloChOn, group, 0, value, mask) != kMemNoError)
     return;
   for (quint32 i = 0; i < ConsoleSize::kInputs; ++i)
-    if (get(elements, MemElem::kInputGroup, i, ConsoleParam::kInMasterFaderAsgn) == qint32(group + 1))
+    if (get(elements, MemElem::kInputGroup, i, Param::kInputGroup::kInMasterFaderAsgn) == qint32(group + 1))
       related(elements, kSetupSoloChOn, i, InputChannelSolo.totalOnParam, value, mask);
 }
 
@@ -222,10 +225,10 @@ void SetOutGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32
   if (related(elements, kSetupGroupSoloMasterOn, group, 0, value, mask) != kMemNoError)
     return;
   for (quint32 b = 0; b < ConsoleSize::kBuses; ++b)
-    if (get(elements, MemElem::kBusOutGroup, b, ConsoleParam::kOutMasterFaderAsgn) == qint32(group + 1))
+    if (get(elements, MemElem::kBusOutGroup, b, Param::kBusOutGroup::kOutMasterFaderAsgn) == qint32(group + 1))
       related(elements, kSetupSoloMasterOn, b, OutputChannelSolo.totalOnParam, value, mask);
   for (quint32 a = 0; a < ConsoleSize::kAUX; ++a)
-    if (get(elements, MemElem::kAUXOutGroup, a, ConsoleParam::kOutMasterFaderAsgn) == qint32(group + 1))
+    if (get(elements, MemElem::kAUXOutGroup, a, Param::kAUXOutGroup::kOutMasterFaderAsgn) == qint32(group + 1))
       related(elements, kSetupSoloMasterOn, 8 + a, OutputChannelSolo.totalOnParam, value, mask);
 }
 

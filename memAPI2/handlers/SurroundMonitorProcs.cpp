@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/SurroundMonitorProcs.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/HandlerElements.h"
@@ -17,13 +18,13 @@ using Elem::kSetupSurrMoniBus;
 using Elem::kSetupSurrMonitor;
 
 using ConsoleSize::kMonitorBuses;
-using HandlerParam::kMonitorSurrLevel;
-using HandlerParam::kMonitorSurrSPL85Level;
-using HandlerParam::kSnapToSPL85;
-using HandlerParam::kSurrMonitorSPL85;
-using HandlerParam::kSurroundMode;
-using SurroundParam::kMonitorBusSolo;
-using SurroundParam::kMonitorMatrix;
+using Param::kBackupMonitor::kMonitorSurrLevel;
+using Param::kSceneSurroundMode::kSurroundMode;
+using Param::kSetupSurrMonitor::kMonitorBusSolo;
+using Param::kSetupSurrMonitor::kMonitorMatrix;
+using Param::kSetupSurrMonitor::kMonitorSurrSPL85Level;
+using Param::kSetupSurrMonitor::kSnapToSPL85;
+using Param::kSetupSurrMonitor::kSurrMonitorSPL85;
 
 enum : quint32 {
   kBassManagePattern = 13,  // element 175

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/mem_CopyFilter.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/library/mem_ChLibFilter.h"
 
@@ -23,7 +24,7 @@ constexpr quint32 kAUXPanPairs = 6;
 bool option(CElement** elements, quint32 channel)
 {
   CElement* preference = elements[MemElem::kSetupPreference];
-  return preference && preference->GetIndParam(channel, HandlerParam::kPreference) == 1;
+  return preference && preference->GetIndParam(channel, Param::kSetupPreference::kPreference) == 1;
 }
 
 bool isOneOf(quint32 element, const quint32 (&set)[5])

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/mem_ProcessInitially.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 
 namespace {
@@ -18,13 +19,13 @@ void write(CElement** elements, quint32 element, quint32 channel, quint32 param,
 void initial_SurrMonitor(CElement** elements)
 {
   if (CElement* monitor = elements[HandlerElem::kBackupMonitor])
-    monitor->SetIndParamDirty(0, HandlerParam::kMonitorSurrLevel, 1);
+    monitor->SetIndParamDirty(0, Param::kBackupMonitor::kMonitorSurrLevel, 1);
 }
 
 void initial_SpeakerOsc(CElement** elements)
 {
-  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscOn, 0);
-  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kSpeakerOscRotOn, 0);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, Param::kSetupSurrMonitor::kSpeakerOscOn, 0);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, Param::kSetupSurrMonitor::kSpeakerOscRotOn, 0);
 }
 
 void initial_Solo(CElement** elements)
@@ -33,9 +34,9 @@ void initial_Solo(CElement** elements)
     write(elements, HandlerElem::kSetupSoloChOn, c, 0, 0);  // kSoloChOn
   for (quint32 c = 0; c < kSoloMasters; ++c)
     write(elements, MemElem::kSetupSoloMasterOn, c, 0, 0);  // kSoloMasterOn
-  write(elements, HandlerElem::kBackupSolo, 0, HandlerParam::kSoloLocal, 0);
-  write(elements, MemElem::kSetupSolo, 0, HandlerParam::kSoloInOut, 1);
-  write(elements, HandlerElem::kSetupSurrMonitor, 0, HandlerParam::kMonitorBusSolo, 0);
+  write(elements, HandlerElem::kBackupSolo, 0, Param::kBackupSolo::kSoloLocal, 0);
+  write(elements, MemElem::kSetupSolo, 0, Param::kSetupSolo::kSoloInOut, 1);
+  write(elements, HandlerElem::kSetupSurrMonitor, 0, Param::kSetupSurrMonitor::kMonitorBusSolo, 0);
 }
 
 void initial_CardFiler(CElement** elements)

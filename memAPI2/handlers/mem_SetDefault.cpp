@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/mem_SetDefault.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetDefaultSteps.h"
 #include "memAPI2/handlers/setDefault_RemoteTarget.h"
@@ -35,6 +36,6 @@ void mem_SetDefault(CElement** elements)
 
   // The scene counts as unedited after a reset; stored raw, without a handler or dirty mark.
   CElement* scene = elements[MemElem::kBackupMemoryScene];
-  if (scene && scene->GetNumChannels() > 0 && scene->GetNumParams() > MemParam::kMemSceneEditFlag)
-    scene->SetIndParamCore(0, MemParam::kMemSceneEditFlag, 0);
+  if (scene && scene->GetNumChannels() > 0 && scene->GetNumParams() > Param::kBackupMemoryScene::kMemSceneEditFlag)
+    scene->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 0);
 }

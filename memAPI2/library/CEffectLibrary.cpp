@@ -5,11 +5,11 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
 using namespace EffLibElem;
-using namespace EffLibParam;
 
 CEffectLibrary::CEffectLibrary(void* owner) : CLibraryBase(owner)
 {
@@ -44,14 +44,14 @@ void CEffectLibrary::ClearOwnFlag(quint32 param)
 void CEffectLibrary::ClearBypassOfUnit0()
 {
   CElement* effect = ElementAt(kEffect);
-  if (effect && effect->GetIndParam(0, kEffectBypass) != 0)
-    effect->SetIndParam(0, kEffectBypass, 0, LibFlags::kAuxWrite);
+  if (effect && effect->GetIndParam(0, Param::kEffect::kEffectBypass) != 0)
+    effect->SetIndParam(0, Param::kEffect::kEffectBypass, 0, LibFlags::kAuxWrite);
 }
 
 void CEffectLibrary::MarkTypeOfUnit0(quint32 flags)
 {
   if (CElement* effect = ElementAt(kEffect))
-    effect->SetIndParamDirty(0, kEffectType, flags);
+    effect->SetIndParamDirty(0, Param::kEffect::kEffectType, flags);
 }
 
 qint32 CEffectLibrary::TypeValidity(quint16 unit, qint32 type)
@@ -64,11 +64,11 @@ qint32 CEffectLibrary::TypeValidity(quint16 unit, qint32 type)
 void CEffectLibrary::SetLastLibIndex(quint16 number)
 {
   if (number >= 1 && number <= 97)
-    SetAux(kBackupLCDGeneral, kLastFirstGroup, number);
+    SetAux(kBackupLCDGeneral, Param::kBackupLCDGeneral::kEfLibLastFirstGroup, number);
   else if (number >= 98 && number <= 122)
-    SetAux(kBackupLCDGeneral, kLastSecondGroup, number);
+    SetAux(kBackupLCDGeneral, Param::kBackupLCDGeneral::kEfLibLastSecondGroup, number);
   else if (number >= 123 && number <= 221)
-    SetAux(kBackupLCDGeneral, kLastUserGroup, number);
+    SetAux(kBackupLCDGeneral, Param::kBackupLCDGeneral::kEfLibLastUserGroup, number);
 }
 
 qint16 CEffectLibrary::CollectParamsCore(quint16 unit, quint8* record)
@@ -80,7 +80,7 @@ qint16 CEffectLibrary::CollectParamsCore(quint16 unit, quint8* record)
   if (!effect)
     return kMemNotAvailable;
   for (quint32 i = 0; i < kTitleLength; ++i)
-    record[i] = quint8(effect->GetIndParam(unit, kEffectTitle1 + i));
+    record[i] = quint8(effect->GetIndParam(unit, Param::kEffect::kEffectTitle1 + i));
   return kMemNoError;
 }
 
@@ -91,7 +91,7 @@ qint16 CEffectLibrary::DeliverParamsWithEnableCore(quint16 unit, quint32 flags, 
   CElement* effect = ElementAt(kEffect);
   if (!alternative) {
     qint32 type = 0;
-    const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
+    const qint16 found = ExtractIndParamCore(kEffect, Param::kEffect::kEffectType, 0, &type, record);
     if (found != kMemNoError)
       return found;
     validity = TypeValidity(unit, type);
@@ -99,14 +99,15 @@ qint16 CEffectLibrary::DeliverParamsWithEnableCore(quint16 unit, quint32 flags, 
       return qint16(validity);
     for (quint32 i = 0; effect && i < kTitleLength; ++i) {
       if (!enable)
-        effect->SetIndParamDirtyCore(unit, kEffectTitle1 + i, flags);
-      else if (effect->SetIndParam(unit, kEffectTitle1 + i, qint8(record[i]), LibFlags::kAuxWrite) == kMemNoError)
-        effect->SetIndParamDirty(unit, kEffectTitle1 + i, flags & ~quint32(1));
+        effect->SetIndParamDirtyCore(unit, Param::kEffect::kEffectTitle1 + i, flags);
+      else if (effect->SetIndParam(unit, Param::kEffect::kEffectTitle1 + i, qint8(record[i]), LibFlags::kAuxWrite) ==
+               kMemNoError)
+        effect->SetIndParamDirty(unit, Param::kEffect::kEffectTitle1 + i, flags & ~quint32(1));
     }
   }
   const qint16 r = CCollectionBase::DeliverParamsWithEnableCore(unit, flags, enable, record);
   if (!alternative && r == kMemNoError && validity == kEffUnitUnusable && effect)
-    effect->SetIndParamAndDirty(unit, kEffectUtility, 0, flags);
+    effect->SetIndParamAndDirty(unit, Param::kEffect::kEffectUtility, 0, flags);
   return r;
 }
 
@@ -114,7 +115,7 @@ qint16 CEffectLibrary::DeliverParamsWithEnableCore(quint16 unit, quint32 flags, 
 
 bool CEffectLibrary::CurrentTitleFollows(quint16 number)
 {
-  return qint32(number) == OwnState(kNow);
+  return qint32(number) == OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow);
 }
 
 qint16 CEffectLibrary::SetTitle(quint16 number, const quint8* title, quint32 flags)
@@ -131,7 +132,7 @@ void CEffectLibrary::GetCurrentTitle(quint16, quint16 unit, quint8* out)
 {
   CElement* effect = ElementAt(kEffect);
   for (quint32 i = 0; i < kTitleLength; ++i)
-    out[i] = effect ? quint8(effect->GetIndParam(unit, kEffectTitle1 + i)) : quint8(' ');
+    out[i] = effect ? quint8(effect->GetIndParam(unit, Param::kEffect::kEffectTitle1 + i)) : quint8(' ');
   out[kTitleLength] = 0;
 }
 
@@ -143,26 +144,28 @@ void CEffectLibrary::SetCurrentTitle(quint16, quint16 unit, const quint8* title,
   quint8 text[kTitleLength];
   CopyTitle16(title, text);
   for (quint32 i = 0; i < kTitleLength; ++i)
-    effect->SetIndParamAndDirty(unit, kEffectTitle1 + i, qint8(text[i]), flags);
+    effect->SetIndParamAndDirty(unit, Param::kEffect::kEffectTitle1 + i, qint8(text[i]), flags);
 }
 
 // State writes go to the unit's channel.
 
 void CEffectLibrary::SetLibNumberNow(quint16 unit, quint16 number)
 {
-  SetStateValue(unit, kNow, number);
+  SetStateValue(unit, Param::kBackupMemoryEfLibrary::kMemEfLibNow, number);
 }
 
 void CEffectLibrary::SetLibNumberLast(quint16 unit, quint16 number)
 {
-  SetStateValue(unit, kLast, number);
+  SetStateValue(unit, Param::kBackupMemoryEfLibrary::kMemEfLibLast, number);
 }
 
 void CEffectLibrary::SetLibUndoInfo(quint16 unit, quint16 kind, quint16 number)
 {
-  SetStateValue(unit, kUndoKind, kind);
-  const qint32 undoNumber = kind == 1 ? StateValue(unit, kLast) : kind == 2 ? 0 : number;
-  SetStateValue(unit, kUndoNum, undoNumber);
+  SetStateValue(unit, Param::kBackupMemoryEfLibrary::kMemEfLibUndoKind, kind);
+  const qint32 undoNumber = kind == 1   ? StateValue(unit, Param::kBackupMemoryEfLibrary::kMemEfLibLast)
+                            : kind == 2 ? 0
+                                        : number;
+  SetStateValue(unit, Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum, undoNumber);
 }
 
 // Records set from outside end with the effect unit's re-initialisation.
@@ -179,7 +182,7 @@ qint16 CEffectLibrary::SetCurrentData(quint16 module, quint16 unit, quint32 flag
 qint16 CEffectLibrary::RecallFromBufferPreProc(quint16 module, quint16 unit, quint8* record, quint32 flags)
 {
   qint32 type = 0;
-  const qint16 found = ExtractIndParamCore(kEffect, kEffectType, 0, &type, record);
+  const qint16 found = ExtractIndParamCore(kEffect, Param::kEffect::kEffectType, 0, &type, record);
   if (found != kMemNoError)
     return found;
   const qint32 validity = TypeValidity(unit, type);

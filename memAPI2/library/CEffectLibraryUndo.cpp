@@ -6,15 +6,16 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
 using namespace EffLibElem;
-using namespace EffLibParam;
 
 void CEffectLibrary::MarkLastOperation(quint32 operation, quint16 number)
 {
   SetAux(kOperationLock, operation, number);
-  for (const quint32 other : {kRecalled, kStored, kCleared})
+  for (const quint32 other : {Param::kOperationLock::kEfLibRecalled, Param::kOperationLock::kEfLibStored,
+                              Param::kOperationLock::kEfLibCleared})
     if (other != operation)
       SetAux(kOperationLock, other, 0);
 }
@@ -22,29 +23,29 @@ void CEffectLibrary::MarkLastOperation(quint32 operation, quint16 number)
 qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
   if (CompareFlag())
-    Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
+    Compare(module, unit, quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCompared)), flags);
   const quint16 last = quint16(Aux(kSetupMachineDaw, 0));
   const quint8 colour = HasValidData(last) ? GetTovraLcdBack(last) : kNoDataColour;
-  const qint32 prevNow = OwnState(kNow);
+  const qint32 prevNow = OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow);
   const bool held = HasValidData(number);
   quint8 keptTitle[kTitleBufferSize];
   if (!held)
     GetCurrentTitle(0, 0, keptTitle);
   CElement* effect = ElementAt(kEffect);
-  const qint32 validity = TypeValidity(unit, effect ? effect->GetIndParam(unit, kEffectType) : 0);
+  const qint32 validity = TypeValidity(unit, effect ? effect->GetIndParam(unit, Param::kEffect::kEffectType) : 0);
   if (Refused(validity))
     return qint16(validity);
 
   const qint16 r = CLibraryBase::Store(module, unit, number, flags);
   if (r != kMemNoError)
     return r;
-  ClearOwnFlag(kUndoStatus);
+  ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus);
   SetLastLibIndex(number);
-  MarkLastOperation(kStored, number);
+  MarkLastOperation(Param::kOperationLock::kEfLibStored, number);
   SetTovraLcdBack(number, colour, flags & ~quint32(LibFlags::kTitleOff));
   SetAux(kSetupMachineDaw, 0, number);
-  ClearOwnFlag(kEditFlag);
-  SetOwnState(kUndoNum, prevNow);
+  ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
+  SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum, prevNow);
   if (!held) {
     // The undo entry (the former empty entry) carries the title and colour, but no data.
     SetUndoTitle(keptTitle, 0);
@@ -59,9 +60,9 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
     if (number == 0)
       return kEffNotAvailable;
     if (CompareFlag())
-      Compare(module, unit, quint16(Aux(kOperationLock, kCompared)), flags);
+      Compare(module, unit, quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCompared)), flags);
     qint32 type = 0;
-    const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
+    const qint16 found = ExtractIndParam(number, kEffect, Param::kEffect::kEffectType, &type);
     if (found != kMemNoError)
       return found;
     const qint32 validity = TypeValidity(unit, type);
@@ -69,16 +70,16 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
       return qint16(validity);
     // Noted only once the recall is let through: a refused recall must not move the number
     // the undo of the last successful recall returns to.
-    SetAux(kEQBand, 0, OwnState(kNow));
+    SetAux(kEQBand, 0, OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow));
   }
   const qint16 r = CLibraryBase::Recall(module, unit, number, flags);
   if (r != kMemNoError)
     return r;
-  ClearOwnFlag(kUndoStatus);
+  ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus);
   SetLastLibIndex(number);
-  MarkLastOperation(kRecalled, number);
+  MarkLastOperation(Param::kOperationLock::kEfLibRecalled, number);
   SetAux(kSetupMachineDaw, 0, number);
-  ClearOwnFlag(kEditFlag);
+  ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
   ClearBypassOfUnit0();
   MarkTypeOfUnit0(1);
   return r;
@@ -87,14 +88,14 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
 qint16 CEffectLibrary::Clear(quint16 number, quint32 flags)
 {
   if (CompareFlag())
-    Compare(0, 0, quint16(Aux(kOperationLock, kCompared)), flags);
+    Compare(0, 0, quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCompared)), flags);
   const qint16 r = CLibraryBase::Clear(number, flags);
   if (r != kMemNoError)
     return r;
-  ClearOwnFlag(kUndoStatus);
-  MarkLastOperation(kCleared, number);
-  if (OwnState(kNow) == qint32(number))
-    ClearOwnFlag(kEditFlag);
+  ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus);
+  MarkLastOperation(Param::kOperationLock::kEfLibCleared, number);
+  if (OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow) == qint32(number))
+    ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
   return r;
 }
 
@@ -102,18 +103,18 @@ qint16 CEffectLibrary::Compare(quint16 module, quint16 unit, quint16 number, qui
 {
   if (!CompareFlag()) {
     qint32 type = 0;
-    const qint16 found = ExtractIndParam(number, kEffect, kEffectType, &type);
+    const qint16 found = ExtractIndParam(number, kEffect, Param::kEffect::kEffectType, &type);
     if (found != kMemNoError)
       return found;
     if (TypeValidity(unit, type) == kEffNotAvailable)
       return kEffNotAvailable;
-    if (OwnState(kEditFlag) == 0)
+    if (OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag) == 0)
       return kEffNotAvailable;  // there is no edit to compare
   }
   const qint16 r = CLibraryBase::Compare(module, unit, number, flags & ~quint32(LibFlags::kTitleOff));
   if (r != kMemNoError)
     return r;
-  SetAux(kOperationLock, kCompared, number);
+  SetAux(kOperationLock, Param::kOperationLock::kEfLibCompared, number);
   ClearBypassOfUnit0();
   Dispatch(LibCode::kEffectCompare, number, 0, 0, flags & LibFlags::kEffectDispatch);
   return r;
@@ -122,13 +123,13 @@ qint16 CEffectLibrary::Compare(quint16 module, quint16 unit, quint16 number, qui
 qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint32 flags)
 {
   const quint32 f = flags & ~quint32(LibFlags::kTitleOff);
-  if (OwnState(kEditFlag) != 0)
+  if (OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag) != 0)
     return kEffNotAvailable;
-  const quint16 recalled = quint16(Aux(kOperationLock, kRecalled));
-  const quint16 stored = quint16(Aux(kOperationLock, kStored));
-  const quint16 cleared = quint16(Aux(kOperationLock, kCleared));
+  const quint16 recalled = quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibRecalled));
+  const quint16 stored = quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibStored));
+  const quint16 cleared = quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCleared));
   qint16 r;
-  if (OwnState(kUndoStatus) != 0) {
+  if (OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus) != 0) {
     // Redo: the same action again through this library's own operations.
     if (recalled != 0) {
       r = Recall(module, unit, recalled, f);
@@ -153,13 +154,13 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
       r = CLibraryBase::Recall(module, unit, 0, f);
       if (r == kMemNoError) {
         const quint16 before = quint16(Aux(kEQBand, 0));
-        SetOwnState(kNow, before);
+        SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow, before);
         SetLastLibIndex(before);
         SetAux(kSetupMachineDaw, 0, before);
         MarkTypeOfUnit0(f);
       }
     } else if (stored != 0) {
-      const quint16 prev = quint16(OwnState(kUndoNum));
+      const quint16 prev = quint16(OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum));
       quint8 shown[kTitleBufferSize];
       if (prev == stored)
         GetUndoIndexTitle(shown);
@@ -176,7 +177,7 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
         // The undo entry now carries the undone entry's title and colour, for a redo.
         SetUndoTitle(storedTitle, 0);
         SetUndoIndexTovraLcdBack(storedColour, undoValid);
-        SetOwnState(kNow, prev);
+        SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow, prev);
         SetLastLibIndex(prev);
         SetAux(kSetupMachineDaw, 0, prev);
         SetCurrentTitle(0, 0, shown, 0);
@@ -187,7 +188,7 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
       return kEffNotAvailable;
     }
     if (r == kMemNoError)
-      SetOwnState(kUndoStatus, 1);
+      SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus, 1);
   }
   ClearBypassOfUnit0();
   if (r == kMemNoError)

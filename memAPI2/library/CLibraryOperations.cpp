@@ -5,6 +5,8 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 
 bool CLibraryBase::IsReadOnly(quint16 number)
@@ -251,8 +253,8 @@ qint16 CLibraryBase::Undo(quint16, quint16, quint16 number, quint32 flags)
 
 bool CLibraryBase::CompareFlag()
 {
-  CElement* e = ElementAt(329);  // kBackupSurroundFast, parameter kSurroundFast
-  return e && e->GetIndParam(0, 0) != 0;
+  CElement* e = ElementAt(Elem::kBackupSurroundFast);
+  return e && e->GetIndParam(0, Param::kBackupSurroundFast::kSurroundFast) != 0;
 }
 
 qint16 CLibraryBase::ComparePreProc(quint16 module, quint16 channel)
@@ -289,8 +291,8 @@ qint16 CLibraryBase::Compare(quint16 module, quint16 channel, quint16 number, qu
     r = DeliverParams(module, channel, source, flags & ~quint32(LibFlags::kCompareDeliverOff));
     SetRecalling(0);
     Dispatch(LibCode::kRecall, number, module, channel, flags);
-    if (CElement* e = ElementAt(329))
-      e->SetIndParamAndDirty(0, 0, comparing ? 0 : 1, flags);
+    if (CElement* e = ElementAt(Elem::kBackupSurroundFast))
+      e->SetIndParamAndDirty(0, Param::kBackupSurroundFast::kSurroundFast, comparing ? 0 : 1, flags);
   }
   return r;
 }

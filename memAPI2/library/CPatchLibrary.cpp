@@ -2,11 +2,11 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/LibraryPresets.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
 namespace {
-constexpr quint32 kUndoNumParam = 5;
 constexpr quint32 kAutomixInPatch = 316;
 constexpr quint32 kAutomixOutPatch = 317;
 }  // namespace
@@ -37,7 +37,7 @@ CSceneMemory* CPatchLibrary::Scenes()
 
 qint16 CPatchLibrary::Store(quint16 module, quint16 channel, quint16 number, quint32 flags)
 {
-  const qint32 previous = StateValue(0, kUndoNumParam);
+  const qint32 previous = StateValue(0, Param::kBackupMemoryInPatch::kMemInPatchUndoNum);
   const qint16 r = CLibraryBase::Store(module, channel, number, flags);
   SetCurrentLink(quint8(number == 0 ? previous : number));
   return r;
@@ -45,7 +45,7 @@ qint16 CPatchLibrary::Store(quint16 module, quint16 channel, quint16 number, qui
 
 qint16 CPatchLibrary::Recall(quint16 module, quint16 channel, quint16 number, quint32 flags)
 {
-  const qint32 previous = StateValue(0, kUndoNumParam);
+  const qint32 previous = StateValue(0, Param::kBackupMemoryInPatch::kMemInPatchUndoNum);
   const qint16 r = CLibraryBase::Recall(module, channel, number, flags);
   if (mixer && !mixer->IsAlternativeSceneMode())
     SetCurrentLink(quint8(number == 0 ? previous : number));

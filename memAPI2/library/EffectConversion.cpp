@@ -4,6 +4,7 @@
 
 #include "memAPI2/library/CEffectLibrary.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
@@ -44,14 +45,14 @@ qint16 ConvertEffectParamValue(quint8 type, quint16 element, quint16 param, CCol
   *out = value;
   if (!convertible(type))
     return kEffNotAvailable;
-  if (element != EffLibElem::kEffect || param < EffLibParam::kEffectParam1 || param == EffLibParam::kEffectMix ||
-      param > EffLibParam::kEffectType)
+  if (element != EffLibElem::kEffect || param < Param::kEffect::kEffectParam1 || param == Param::kEffect::kEffectMix ||
+      param > Param::kEffect::kEffectType)
     return kMemNoError;
   if (direction != CCollectionBase::kConvertForward && direction != CCollectionBase::kConvertBackward) {
     mem_Assert(0);
     return kMemNoError;
   }
-  if (param == EffLibParam::kEffectType) {
+  if (param == Param::kEffect::kEffectType) {
     if (type >= kBrandedFirst && type <= kBrandedLast)
       *out = direction == CCollectionBase::kConvertForward ? type : type + kConsoleBrandedOffset;
     return kMemNoError;
@@ -64,7 +65,7 @@ qint16 ConvertEffectParamValue(quint8 type, quint16 element, quint16 param, CCol
 qint16 CEffectLibrary::ConvertMixerDataCore(quint8* record, quint32 size, ConvertDirection direction)
 {
   qint32 stored = 0;
-  const qint16 found = ExtractIndParamCore(EffLibElem::kEffect, EffLibParam::kEffectType, 0, &stored, record);
+  const qint16 found = ExtractIndParamCore(EffLibElem::kEffect, Param::kEffect::kEffectType, 0, &stored, record);
   if (found != kMemNoError)
     return found;
   quint8 type = quint8(stored);

@@ -2,6 +2,7 @@
 // the output-level parameter of each effect type.
 #pragma once
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/collections/CollectionTypes.h"
 
 #include <array>
@@ -29,31 +30,3 @@ using Elem::kEQBand;
 using Elem::kOperationLock;
 using Elem::kSetupMachineDaw;
 }  // namespace EffLibElem
-
-namespace EffLibParam {
-enum : quint32 {
-  kEffectTitle1 = 0,
-  kEffectParam1 = 16,
-  kEffectParam32 = 47,
-  kEffectMix = 48,
-  kEffectType = 49,
-  kEffectBypass = 52,
-  kEffectUtility = 53,
-  // state element
-  kNow = 0,
-  kLast = 1,
-  kEditFlag = 2,
-  kUndoStatus = 3,
-  kUndoKind = 4,
-  kUndoNum = 5,
-  // kOperationLock
-  kCompared = 0,
-  kCleared = 1,
-  kRecalled = 2,
-  kStored = 3,
-  // kBackupLCDGeneral: last number of the groups 1-97, 123-221 and 98-122
-  kLastFirstGroup = 3,
-  kLastUserGroup = 4,
-  kLastSecondGroup = 5,
-};
-}

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 
 namespace {
@@ -22,7 +23,7 @@ quint8 mem_ChLibFilter(CElement** elements, quint32 element, quint32 param, quin
   // The gate's link and key settings and the compressors' link stay as they are.
   if (element == MemElem::kInputGate && param >= 1 && param <= 4)
     return 0;
-  if (isCompressor(element) && param == MemParam::kCompLink)
+  if (isCompressor(element) && param == Param::kInputComp::kCompLink)
     return 0;
   // A linked AUX pair's pans follow the channel pan.
   if (element == MemElem::kInputAUXPan) {

@@ -6,6 +6,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/memfile/CMemFile.h"
@@ -208,7 +209,7 @@ qint16 CSceneMemory::SetTitle(quint16 number, const quint8* title, quint32 flags
       return r;
   }
   Dispatch(LibCode::kUndoSaved, number, 0, 0, flags);
-  if (stateElement && qint32(number) == StateValue(0, SceneState::kLast))
+  if (stateElement && qint32(number) == StateValue(0, Param::kBackupMemoryScene::kMemSceneLast))
     SetCurrentTitle(0, 0, padded, flags & ~quint32(LibFlags::kTitleOff));
   return kMemNoError;
 }
@@ -303,7 +304,7 @@ qint16 CSceneMemory::ExtractIndParam(quint16 number, quint16 element, quint16 pa
     CElement* e = ElementAt(element);
     if (!e)
       return kMemOutOfRange;
-    if (element == SceneElem::kInputFader && param == 0 && SetupPreference(SceneParam::kPreferenceZeroDb) != 0)
+    if (element == SceneElem::kInputFader && param == 0 && SetupPreference(Preference::kZeroDbScene) != 0)
       *value = kZeroDbFader;
     else
       *value = e->GetIndParamDefault(param);

@@ -6,6 +6,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/MixerObjectHooks.h"
 #include "memAPI2/collections/RecordField.h"
@@ -197,7 +198,7 @@ quint8 CSceneMemory::IsAutomixRec()
 
 quint8 CSceneMemory::IsSceneDirty()
 {
-  return StateValue(0, SceneState::kEditFlag) == 1 ? 1 : 0;
+  return StateValue(0, Param::kBackupMemoryScene::kMemSceneEditFlag) == 1 ? 1 : 0;
 }
 
 qint32 CSceneMemory::SetupPreference(quint32 channel)
@@ -231,8 +232,8 @@ void CSceneMemory::AutomixRecallNotify(quint16, quint16, quint16 number)
 void CSceneMemory::WriteEditFlag(qint32 on)
 {
   CElement* e = ElementAt(MemElem::kBackupMemoryScene);
-  if (e && e->SetIndParamCore(0, SceneState::kEditFlag, on) == kMemNoError)
-    e->SetIndParamDirty(0, SceneState::kEditFlag, kDirtySceneEditMark);
+  if (e && e->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, on) == kMemNoError)
+    e->SetIndParamDirty(0, Param::kBackupMemoryScene::kMemSceneEditFlag, kDirtySceneEditMark);
 }
 
 CLibraryBase* CSceneMemory::LibraryOfKind(quint16 kind)

@@ -7,6 +7,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/handlers/mem_ResetAllFaderGroupInput.h"
@@ -49,7 +50,7 @@ qint16 CSceneMemory::Recall(quint16 module, quint16 channel, quint16 number, qui
   shadowRead = fromShadow;
   const quint32 deliverFlags = flags & ~kDeliverOff;
   result = DeliverParams(module, channel, RawOf(number), deliverFlags);
-  if (number == kInitialScene && SetupPreference(SceneParam::kPreferenceZeroDb) != 0) {
+  if (number == kInitialScene && SetupPreference(Preference::kZeroDbScene) != 0) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
     for (quint32 ch = 0; fader && ch < 40; ++ch) {
       if (!mem_SceneRecallSafe(elements, SceneElem::kInputFader, 0, ch, kZeroDbFader, flags))
@@ -122,9 +123,9 @@ qint16 CSceneMemory::DeliverParamsWithEnableCore(quint16 channel, quint32 flags,
     surround->ExecGroupProc(0, 0, newSurround, flags);
   CElement* panMode = ElementAt(SceneElem::kScenePanMode);
   CElement* keySelect = ElementAt(SceneElem::kBackupKeySelect);
-  if (panMode && keySelect && panMode->GetIndParam(0, SceneParam::kPanModeChannel) != 0 &&
-      keySelect->GetIndParam(0, SceneParam::kKeySelectPanLink) == 1)
-    keySelect->SetIndParamAndDirty(0, SceneParam::kKeySelectPanLink, 0, flags);
+  if (panMode && keySelect && panMode->GetIndParam(0, Param::kScenePanMode::kPanModeChannel) != 0 &&
+      keySelect->GetIndParam(0, Param::kBackupKeySelect::kKeySelectPanLink) == 1)
+    keySelect->SetIndParamAndDirty(0, Param::kBackupKeySelect::kKeySelectPanLink, 0, flags);
   if (mem_FaderSoloReleaseEnable(elements)) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
     CElement* solo = ElementAt(SceneElem::kSetupSoloChOn);
@@ -156,8 +157,8 @@ qint16 CSceneMemory::Undo(quint16 module, quint16 channel, quint16 c, quint32 fl
   quint8 in = 0, out = 0;
   GetInPatch(c, &in);
   GetOutPatch(c, &out);
-  const qint32 undoKind = StateValue(0, SceneState::kUndoKind);
-  const qint32 undoNum = StateValue(0, SceneState::kUndoNum);
+  const qint32 undoKind = StateValue(0, Param::kBackupMemoryScene::kMemSceneUndoKind);
+  const qint32 undoNum = StateValue(0, Param::kBackupMemoryScene::kMemSceneUndoNum);
 
   SetRecalling(1);
   result = DeliverParams(module, channel, RawOf(0), flags & ~kDeliverOff);
@@ -182,7 +183,7 @@ qint16 CSceneMemory::Undo(quint16 module, quint16 channel, quint16 c, quint32 fl
     }
     CElement* state = ElementAt(p.state);
     CLibraryBase* library = LibraryOfKind(p.kind);
-    if (state && state->GetIndParam(0, SceneState::kUndoKind) == SceneUndoKind::kRecall) {
+    if (state && state->GetIndParam(0, Param::kBackupMemoryScene::kMemSceneUndoKind) == SceneUndoKind::kRecall) {
       if (library)
         library->Recall(0, 0, 0, flags & ~kPatchRecallOff);
       p.input ? SetCurrentInPatch(p.link) : SetCurrentOutPatch(p.link);
@@ -263,7 +264,7 @@ qint16 CSceneMemory::RecallLinkedPatchLibrary(const quint8* record, quint32 flag
 
 qint16 CSceneMemory::BackupToShadow()
 {
-  const qint32 last = StateValue(0, SceneState::kLast);
+  const qint32 last = StateValue(0, Param::kBackupMemoryScene::kMemSceneLast);
   if (!IsSceneAutoMode() || IsAutomixRec() || last <= 1 || last >= kNumScene || IsPreset(quint16(last)) ||
       !IsSceneDirty())
     return kMemNoError;
@@ -277,7 +278,7 @@ quint8 CSceneMemory::RecallFromShadow(quint16 number)
 {
   if (!IsSceneAutoMode() || IsAutomixRec())
     return 0;
-  if (qint32(number) != StateValue(0, SceneState::kLast))
+  if (qint32(number) != StateValue(0, Param::kBackupMemoryScene::kMemSceneLast))
     return 1;
   return IsSceneDirty() ? 0 : 1;
 }
@@ -334,7 +335,7 @@ qint16 CSceneMemory::RecallToBuffer(quint16 module, quint16 channel, quint16 num
   r = DeliverParamsFromBuffer(module, channel, 0, workBuffer);
   if (converted)
     ForceGroupProcAsDeliver(0);
-  if (r == kMemNoError && number == kInitialScene && SetupPreference(SceneParam::kPreferenceZeroDb) != 0) {
+  if (r == kMemNoError && number == kInitialScene && SetupPreference(Preference::kZeroDbScene) != 0) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
     for (quint32 ch = 0; fader && ch < 40; ++ch) {
       quint32 offset = 0, size = 0, bit = 0;

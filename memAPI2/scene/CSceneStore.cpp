@@ -7,6 +7,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/lh5/Lh5Codec.h"
@@ -329,7 +330,7 @@ qint16 CSceneMemory::SetSceneDataCore(quint16 number, const quint8* image, quint
     RecordWriteU16(compressedBuffer + dataSize - 2, 0);
     storeLength = dataSize;
   } else {
-    if (HasValidData(number) && qint32(number) == StateValue(0, SceneState::kLast)) {
+    if (HasValidData(number) && qint32(number) == StateValue(0, Param::kBackupMemoryScene::kMemSceneLast)) {
       const quint16 file = FileOfNumber(number);
       quint32 old = 0;
       if ((r = FileLengthChecked(file, &old)) != 0)
@@ -353,14 +354,15 @@ qint16 CSceneMemory::SetSceneDataCore(quint16 number, const quint8* image, quint
   Dispatch(LibCode::kSetData, number, 0, 0, flags);
   if (changed) {
     CElement* state = ElementAt(MemElem::kBackupMemoryScene);
-    if (state && state->SetIndParam(0, SceneState::kEditFlag, 1, kDirtyAllFlags) == kMemNoError)
-      state->SetIndParamDirty(0, SceneState::kEditFlag, kDirtySceneEditMark);
+    if (state && state->SetIndParam(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1, kDirtyAllFlags) == kMemNoError)
+      state->SetIndParamDirty(0, Param::kBackupMemoryScene::kMemSceneEditFlag, kDirtySceneEditMark);
   }
   // A shadow received for the last scene: the current state differs from the stored scene.
-  if (number >= kNumScene && qint32(number - kShadowOffset) == StateValue(0, SceneState::kLast)) {
+  if (number >= kNumScene &&
+      qint32(number - kShadowOffset) == StateValue(0, Param::kBackupMemoryScene::kMemSceneLast)) {
     CElement* state = ElementAt(MemElem::kBackupMemoryScene);
-    if (state && state->SetIndParam(0, SceneState::kEditFlag, 1, kDirtyAllFlags) == kMemNoError)
-      state->SetIndParamDirty(0, SceneState::kEditFlag, kDirtySceneEditMark);
+    if (state && state->SetIndParam(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1, kDirtyAllFlags) == kMemNoError)
+      state->SetIndParamDirty(0, Param::kBackupMemoryScene::kMemSceneEditFlag, kDirtySceneEditMark);
   }
   return kMemNoError;
 }

@@ -1,6 +1,7 @@
 // Element and parameter numbers, dispatch codes and sizes the scene memory refers to by name.
 #pragma once
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QtGlobal>
 
@@ -36,18 +37,6 @@ using Elem::kStereoOutGroup;
 using Elem::kStereoPair;
 }  // namespace SceneElem
 
-// Parameters of the state element kBackupMemoryScene (and of the patch libraries' state elements).
-namespace SceneState {
-enum : quint32 {
-  kNow = 0,
-  kLast = 1,
-  kEditFlag = 2,
-  kUndoStatus = 3,
-  kUndoKind = 4,
-  kUndoNum = 5,
-};
-}
-
 // Undo kinds written by the scene memory.
 namespace SceneUndoKind {
 enum : quint16 { kStore = 0, kRecall = 1, kUndo = 2, kClear = 3 };
@@ -56,13 +45,4 @@ enum : quint16 { kStore = 0, kRecall = 1, kUndo = 2, kClear = 3 };
 // Dispatch codes of the scene memory beyond the library's own.
 namespace SceneCode {
 enum : quint16 { kSort = 4, kPatchLink = 7 };
-}
-
-namespace SceneParam {
-enum : quint32 {
-  kPanModeChannel = 6,  // kScenePanMode
-  kKeySelectPanLink = 9,  // kBackupKeySelect
-  kPreferenceZeroDb = 15,  // kSetupPreference channel: scene 1 with the input faders at 0 dB
-  kPreferenceAutoMode = 17,  // kSetupPreference channel: scene auto mode
-};
 }

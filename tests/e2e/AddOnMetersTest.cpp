@@ -10,6 +10,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,9 @@ protected:
     ASSERT_TRUE(host.connected());
     ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
     workspace = std::make_unique<EditorWorkspace>(host.server());
-    host.simulator().changeValue({1, quint16(FxElem::kEffect), quint8(FxPrm::kType), 0}, c.type);
-    ASSERT_TRUE(runUntil([&] { return server().getIndParam(FxElem::kEffect, FxPrm::kType, 0) == c.type; }));
+    host.simulator().changeValue({1, quint16(FxElem::kEffect), quint8(Param::kEffect::kEffectType), 0}, c.type);
+    ASSERT_TRUE(
+        runUntil([&] { return server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == c.type; }));
     window = (server().*c.open)(-1, 0);
     ASSERT_NE(window, nullptr);
     for (const char* slot : c.vuSlots)

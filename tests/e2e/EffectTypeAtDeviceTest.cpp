@@ -4,6 +4,7 @@
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "support/HostWithSimulator.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ TovraSimulator::Address at(int param, int unit = 0)
 bool wordsAgree(HostWithSimulator& host, int unit, QString* first)
 {
   for (int w = 0; w < kWords; ++w) {
-    const long model = host.server()->getIndParam(FxElem::kEffect, FxPrm::kFirstWord + w, unit);
-    const long device = host.device().value(at(FxPrm::kFirstWord + w, unit));
+    const long model = host.server()->getIndParam(FxElem::kEffect, Param::kEffect::kEffectParam1 + w, unit);
+    const long device = host.device().value(at(Param::kEffect::kEffectParam1 + w, unit));
     if (model != device) {
       if (first)
         *first = QStringLiteral("word %1: the model %2, the device %3").arg(w).arg(model).arg(device);
@@ -38,21 +39,24 @@ TEST(EffectTypeAtDevice, ATypeChangedWhileOnlineBringsTheDevicesWords)
   ASSERT_TRUE(host.connected());
   TMemAPI* server = host.server();
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
-  host.simulator().changeValue(at(FxPrm::kType), kTapeDeck);
-  ASSERT_TRUE(runUntil([&] { return server->getIndParam(FxElem::kEffect, FxPrm::kType, 0) == kTapeDeck; }));
+  host.simulator().changeValue(at(Param::kEffect::kEffectType), kTapeDeck);
+  ASSERT_TRUE(
+      runUntil([&] { return server->getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == kTapeDeck; }));
   QString why;
   EXPECT_TRUE(runUntil([&] { return wordsAgree(host, 0, nullptr); })) << (wordsAgree(host, 0, &why), qPrintable(why));
-  EXPECT_LE(server->getIndParam(FxElem::kEffect, FxPrm::kFirstWord, 0), 3) << "the record deck: one of four tape types";
+  EXPECT_LE(server->getIndParam(FxElem::kEffect, Param::kEffect::kEffectParam1, 0), 3)
+      << "the record deck: one of four tape types";
 }
 
 TEST(EffectTypeAtDevice, ATypeSetBeforeGoingOnlineBringsTheDevicesWords)
 {
   HostWithSimulator host(50);
   ASSERT_TRUE(host.connected());
-  host.simulator().changeValue(at(FxPrm::kType), kTapeDeck);
+  host.simulator().changeValue(at(Param::kEffect::kEffectType), kTapeDeck);
   TMemAPI* server = host.server();
   ASSERT_TRUE(runUntil([&] { return server->isOnlineState(); }));
-  ASSERT_TRUE(runUntil([&] { return server->getIndParam(FxElem::kEffect, FxPrm::kType, 0) == kTapeDeck; }));
+  ASSERT_TRUE(
+      runUntil([&] { return server->getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == kTapeDeck; }));
   QString why;
   EXPECT_TRUE(runUntil([&] { return wordsAgree(host, 0, nullptr); })) << (wordsAgree(host, 0, &why), qPrintable(why));
 }

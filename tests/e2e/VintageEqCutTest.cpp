@@ -4,6 +4,7 @@
 // recalled over another setting, and the flat switch brings the device's gains back to 0.
 #include "online/OnlineFixtures.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "support/EditorWorkspace.h"
 #include "support/EffectTypeNumbers.h"
 #include "support/HostWithSimulator.h"
@@ -32,7 +33,7 @@ constexpr unsigned short kStore = 0x1020;
 
 TovraSimulator::Address word(int offset)
 {
-  return {1, quint16(FxElem::kEffect), quint8(FxPrm::kFirstWord + offset), 0};
+  return {1, quint16(FxElem::kEffect), quint8(Param::kEffect::kEffectParam1 + offset), 0};
 }
 
 class VintageEqCut : public ::testing::Test {
@@ -41,7 +42,7 @@ protected:
   std::unique_ptr<EditorWorkspace> workspace;
 
   TMemAPI& server() { return *host.server(); }
-  long model(int offset) { return server().getIndParam(FxElem::kEffect, FxPrm::kFirstWord + offset, 0); }
+  long model(int offset) { return server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectParam1 + offset, 0); }
   void set(int element, int param, int channel, long value)
   {
     server().setIndParam(element, param, channel, value, TServerValues::dirtyAllFlags(), kPostToDevice);
@@ -80,11 +81,11 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
   workspace = std::make_unique<EditorWorkspace>(host.server());
   set(FxElem::kAddOnEnable, 0, FxType::kVintageEq, 1);
-  set(FxElem::kEffect, FxPrm::kUtility, 0, 1);
-  set(FxElem::kEffect, FxPrm::kType, 0, FxType::kVintageEq);
-  ASSERT_EQ(server().getIndParam(FxElem::kEffect, FxPrm::kType, 0), FxType::kVintageEq);
+  set(FxElem::kEffect, Param::kEffect::kEffectUtility, 0, 1);
+  set(FxElem::kEffect, Param::kEffect::kEffectType, 0, FxType::kVintageEq);
+  ASSERT_EQ(server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0), FxType::kVintageEq);
   ASSERT_TRUE(runUntil([&] {
-    return host.device().value({1, FxElem::kEffect, FxPrm::kType, 0}) == FxType::kVintageEq;
+    return host.device().value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}) == FxType::kVintageEq;
   }));
   ASSERT_EQ(model(kLowGain), 0) << "the type starts flat";
 
@@ -118,7 +119,8 @@ TEST_F(VintageEqCut, ACutFromTheWindowIsHeldAlikeEverywhereAndReadsAlikeInBothWi
   ASSERT_TRUE(runUntil([&] {
     return underServerLock(server(), [&] {
       return library->HasValidData(kEntry) &&
-             library->ExtractIndParam(kEntry, FxElem::kEffect, FxPrm::kFirstWord + kLowGain, 0, &stored) == 0 &&
+             library->ExtractIndParam(kEntry, FxElem::kEffect, Param::kEffect::kEffectParam1 + kLowGain, 0, &stored) ==
+                 0 &&
              stored == 0x3FE2;
     });
   })) << stored;

@@ -3,6 +3,7 @@
 #include "support/ConsoleModels.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/CompLinkProcs.h"
 #include "support/GroupAssignParams.h"
 
@@ -24,14 +25,14 @@ protected:
                                                            100 - shift,   150 - shift, 10 - shift, 170 - shift,
                                                            80 - shift,    -300 - shift};
     for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-      if (p != MemParam::kCompLink)
+      if (p != Param::kInputComp::kCompLink)
         put(e, c, p, values[p]);
   }
   // The setting without the link and the skipped parameters.
   std::vector<qint32> comp(quint32 e, quint32 c, std::initializer_list<quint32> skipped = {})
   {
     std::vector<quint32> left(skipped);
-    left.push_back(MemParam::kCompLink);
+    left.push_back(Param::kInputComp::kCompLink);
     return channelValues(e, c, GroupAssignParams::kCompParams, left);
   }
 };
@@ -47,12 +48,12 @@ TEST_P(CompLink, LinkOnTakesTheGroupsAndCopiesOnlyWhenUnpaired)
   giveComp(kInputComp, 5, 2);
   put(kInputGroup, 4, GroupAssignParams::kInDynamics + 2, 1);
   put(kInputGroup, 5, GroupAssignParams::kInDynamics + 0, 1);
-  EXPECT_EQ(set(kInputComp, 4, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(set(kInputComp, 4, Param::kInputComp::kCompLink, 1), kMemNoError);
   for (quint32 g = 0; g < 4; ++g)
     EXPECT_EQ(get(kInputGroup, 5, GroupAssignParams::kInDynamics + g), g == 2 ? 1 : 0) << g;
   EXPECT_EQ(comp(kInputComp, 5), comp(kInputComp, 4));
-  EXPECT_EQ(get(kInputComp, 5, MemParam::kCompLink), 1);
-  EXPECT_EQ(get(kInputComp, 4, MemParam::kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 5, Param::kInputComp::kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 4, Param::kInputComp::kCompLink), 1);
 
   // Paired: the switches and the link, no compressor parameter.
   reset();
@@ -61,10 +62,10 @@ TEST_P(CompLink, LinkOnTakesTheGroupsAndCopiesOnlyWhenUnpaired)
   giveComp(kInputComp, 13, 2);
   put(kInputGroup, 12, GroupAssignParams::kInDynamics + 1, 1);
   const auto own = comp(kInputComp, 13);
-  EXPECT_EQ(set(kInputComp, 12, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(set(kInputComp, 12, Param::kInputComp::kCompLink, 1), kMemNoError);
   EXPECT_EQ(get(kInputGroup, 13, GroupAssignParams::kInDynamics + 1), 1);
   EXPECT_EQ(comp(kInputComp, 13), own);
-  EXPECT_EQ(get(kInputComp, 13, MemParam::kCompLink), 1);
+  EXPECT_EQ(get(kInputComp, 13, Param::kInputComp::kCompLink), 1);
 }
 
 TEST_P(CompLink, LinkOffIsRefusedWhilePaired)
@@ -75,13 +76,14 @@ TEST_P(CompLink, LinkOffIsRefusedWhilePaired)
   for (const Module& m : modules) {
     reset();
     pairChannels(m.pairElement, m.channel, 1);
-    put(m.comp, m.channel, MemParam::kCompLink, 1);
-    put(m.comp, m.channel ^ 1, MemParam::kCompLink, 1);
-    EXPECT_EQ(set(m.comp, m.channel, MemParam::kCompLink, 0), kMemSameParam) << m.comp;
-    EXPECT_EQ(get(m.comp, m.channel, MemParam::kCompLink), 1);
+    put(m.comp, m.channel, Param::kInputComp::kCompLink, 1);
+    put(m.comp, m.channel ^ 1, Param::kInputComp::kCompLink, 1);
+    EXPECT_EQ(set(m.comp, m.channel, Param::kInputComp::kCompLink, 0), kMemSameParam) << m.comp;
+    EXPECT_EQ(get(m.comp, m.channel, Param::kInputComp::kCompLink), 1);
     pairChannels(m.pairElement, m.channel, 0);
-    EXPECT_EQ(set(m.comp, m.channel, MemParam::kCompLink, 0), kMemNoError) << m.comp;
-    EXPECT_EQ(get(m.comp, m.channel ^ 1, MemParam::kCompLink), 0) << m.comp << ": the partner's link is cleared";
+    EXPECT_EQ(set(m.comp, m.channel, Param::kInputComp::kCompLink, 0), kMemNoError) << m.comp;
+    EXPECT_EQ(get(m.comp, m.channel ^ 1, Param::kInputComp::kCompLink), 0)
+        << m.comp << ": the partner's link is cleared";
   }
 }
 
@@ -92,10 +94,10 @@ TEST_P(CompLink, StereoCompressorsAreAlwaysMirrored)
   EXPECT_EQ(set(kStereoComp, 0, kCompAttack, 40), kMemNoError);
   EXPECT_EQ(comp(kStereoComp, 1), comp(kStereoComp, 0)) << "the written value and the full copy";
   // The stereo outputs are always paired, so the link cannot be switched off.
-  EXPECT_EQ(set(kStereoComp, 1, MemParam::kCompLink, 1), kMemNoError);
-  EXPECT_EQ(get(kStereoComp, 0, MemParam::kCompLink), 1);
-  EXPECT_EQ(set(kStereoComp, 0, MemParam::kCompLink, 0), kMemSameParam);
-  EXPECT_EQ(get(kStereoComp, 0, MemParam::kCompLink), 1);
+  EXPECT_EQ(set(kStereoComp, 1, Param::kStereoComp::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(get(kStereoComp, 0, Param::kStereoComp::kCompLink), 1);
+  EXPECT_EQ(set(kStereoComp, 0, Param::kStereoComp::kCompLink, 0), kMemSameParam);
+  EXPECT_EQ(get(kStereoComp, 0, Param::kStereoComp::kCompLink), 1);
 }
 
 TEST_P(CompLink, RatioAndKneeByType)
@@ -186,7 +188,7 @@ TEST_P(CompLink, GroupMembersAndPartnerByRecallKind)
 TEST_P(CompLink, LocationReachesThePartnerOnly)
 {
   pairChannels(kInputPair, 2, 0);
-  put(kInputComp, 2, MemParam::kCompLink, 1);
+  put(kInputComp, 2, Param::kInputComp::kCompLink, 1);
   put(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 1);
   put(kInputGroup, 8, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputComp, 2, kCompLocComp, 2), kMemNoError);
@@ -241,7 +243,7 @@ TEST_P(CompLink, FullCopyLeavesOutTheLinkTheSkippedParameterAndForGroupsTheLocat
   for (const Case& c : cases) {
     reset();
     giveComp(kBusComp, 3, 1);
-    put(kBusComp, 3, MemParam::kCompLink, 1);
+    put(kBusComp, 3, Param::kBusComp::kCompLink, 1);
     giveComp(kInputComp, 10, 2);
     const auto before = comp(kInputComp, 10);
     root->SetRecalling(c.recalling ? 1 : 0);
@@ -251,7 +253,7 @@ TEST_P(CompLink, FullCopyLeavesOutTheLinkTheSkippedParameterAndForGroupsTheLocat
       EXPECT_EQ(comp(kInputComp, 10), before) << "nothing during a recall";
       continue;
     }
-    EXPECT_EQ(get(kInputComp, 10, MemParam::kCompLink), 0);
+    EXPECT_EQ(get(kInputComp, 10, Param::kInputComp::kCompLink), 0);
     EXPECT_NE(get(kInputComp, 10, kCompAttack), get(kBusComp, 3, kCompAttack));
     EXPECT_EQ(get(kInputComp, 10, kCompLocComp) == get(kBusComp, 3, kCompLocComp), c.groupFlag == 0);
     EXPECT_EQ(comp(kInputComp, 10, {kCompAttack, kCompLocComp}), comp(kBusComp, 3, {kCompAttack, kCompLocComp}));
@@ -275,8 +277,8 @@ TEST_F(CompLinkFixture, MatrixCompressorFollowsTheOutputRule)
   EXPECT_EQ(get(kMatrixComp, 5, kCompAttack), 60) << "matrix members are not walked";
   EXPECT_EQ(get(kMatrixComp, 2, kCompAttack), 90) << "matrix outputs are always paired";
   // Link off is refused while paired.
-  put(kMatrixComp, 3, MemParam::kCompLink, 1);
-  EXPECT_EQ(set(kMatrixComp, 3, MemParam::kCompLink, 0), kMemSameParam);
+  put(kMatrixComp, 3, Param::kMatrixComp::kCompLink, 1);
+  EXPECT_EQ(set(kMatrixComp, 3, Param::kMatrixComp::kCompLink, 0), kMemSameParam);
   // A ratio past the compander limit.
   put(kMatrixComp, 3, kCompType, 3);
   EXPECT_EQ(set(kMatrixComp, 3, kCompRatio, 15), kMemNoError);
@@ -289,9 +291,9 @@ TEST_F(CompLinkFixture, AnOutputJoiningLinkTakesTheGroupSwitches)
 {
   put(kMatrixPair, 6, 0, 0);
   put(kMatrixOutGroup, 6, GroupAssignParams::kOutDynamics + 2, 1);
-  EXPECT_EQ(set(kMatrixComp, 6, MemParam::kCompLink, 1), kMemNoError);
+  EXPECT_EQ(set(kMatrixComp, 6, Param::kMatrixComp::kCompLink, 1), kMemNoError);
   EXPECT_EQ(get(kMatrixOutGroup, 7, GroupAssignParams::kOutDynamics + 2), 1);
-  EXPECT_EQ(get(kMatrixComp, 7, MemParam::kCompLink), 1);
+  EXPECT_EQ(get(kMatrixComp, 7, Param::kMatrixComp::kCompLink), 1);
 }
 
 INSTANTIATE_CONSOLE_MODELS(CompLink);

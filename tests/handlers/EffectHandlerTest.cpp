@@ -2,6 +2,7 @@
 #include "support/HandlerModel.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/handlers/EffectProcs.h"
 
@@ -23,7 +24,7 @@ protected:
 TEST_F(EffectHandlers, PowerOnTypeIsTheDescriptionDefault)
 {
   for (quint32 unit = 0; unit < 4; ++unit)
-    EXPECT_EQ(get(Elem::kEffect, unit, MemParam::kEffectType), 52) << unit;
+    EXPECT_EQ(get(Elem::kEffect, unit, Param::kEffect::kEffectType), 52) << unit;
 }
 
 TEST_F(EffectHandlers, TypeWritesPerUnit)
@@ -41,14 +42,14 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
     };
   // clang-format on
   for (const Case& c : cases) {
-    const qint32 before = get(Elem::kEffect, c.unit, MemParam::kEffectType);
-    const qint16 r = el(Elem::kEffect)->SetIndParam(c.unit, MemParam::kEffectType, c.type, 4095);
+    const qint32 before = get(Elem::kEffect, c.unit, Param::kEffect::kEffectType);
+    const qint16 r = el(Elem::kEffect)->SetIndParam(c.unit, Param::kEffect::kEffectType, c.type, 4095);
     if (c.accepted) {
       EXPECT_EQ(r, kMemNoError) << "unit " << c.unit << " type " << c.type;
-      EXPECT_EQ(get(Elem::kEffect, c.unit, MemParam::kEffectType), c.type);
+      EXPECT_EQ(get(Elem::kEffect, c.unit, Param::kEffect::kEffectType), c.type);
     } else {
       EXPECT_EQ(r, kMemSameParam) << "unit " << c.unit << " type " << c.type;
-      EXPECT_EQ(get(Elem::kEffect, c.unit, MemParam::kEffectType), before);
+      EXPECT_EQ(get(Elem::kEffect, c.unit, Param::kEffect::kEffectType), before);
     }
     root->PowerOnReset();
   }
@@ -59,17 +60,17 @@ TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
   for (qint32 type = 80; type <= 85; ++type) {
     root->PowerOnReset();
     ASSERT_EQ(get(Elem::kEffectAddOnEnable, quint32(type), 0), 1);
-    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(1, MemParam::kEffectType, type, 4095), kMemNoError) << type;
-    EXPECT_EQ(get(Elem::kEffect, 1, MemParam::kEffectType), type);
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(1, Param::kEffect::kEffectType, type, 4095), kMemNoError) << type;
+    EXPECT_EQ(get(Elem::kEffect, 1, Param::kEffect::kEffectType), type);
 
     // The enable's range holds it at 1; a 0 is seen only as stored, while the model initialises.
     el(Elem::kEffectAddOnEnable)->SetIndParamCore(quint32(type), 0, 0);
     root->SetInitializing(1);
     EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
-    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, type, 4095), kMemSameParam) << type;
-    EXPECT_EQ(get(Elem::kEffect, 0, MemParam::kEffectType), 52);
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, type, 4095), kMemSameParam) << type;
+    EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), 52);
     root->SetRecalling(1);
-    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, type, 4095), kMemNoError) << type;
+    EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, type, 4095), kMemNoError) << type;
     root->SetRecalling(0);
     root->SetInitializing(0);
   }
@@ -79,26 +80,26 @@ TEST_F(EffectHandlers, UnitWithoutProcessorAtTheRateStillTakesTheType)
 {
   el(MemElem::kBackupCurrentFs)->SetIndParam(0, 0, 2, 4095);  // 88.2 kHz
   ASSERT_EQ(mem_FxTypeValidity(2, 1, elements()), kEffUnitUnusable);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, MemParam::kEffectType, 1, 4095), kMemNoError);
-  EXPECT_EQ(get(Elem::kEffect, 2, MemParam::kEffectType), 1);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, Param::kEffect::kEffectType, 1, 4095), kMemNoError);
+  EXPECT_EQ(get(Elem::kEffect, 2, Param::kEffect::kEffectType), 1);
 }
 
 TEST_F(EffectHandlers, RecallTakesAnyTypeUnchanged)
 {
   root->SetRecalling(1);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, MemParam::kEffectType, 18, 4095), kMemNoError);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, MemParam::kEffectType, 43, 4095), kMemNoError);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, MemParam::kEffectType, 82, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, Param::kEffect::kEffectType, 18, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, Param::kEffect::kEffectType, 43, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, 82, 4095), kMemNoError);
   root->SetRecalling(0);
-  EXPECT_EQ(get(Elem::kEffect, 2, MemParam::kEffectType), 18);
-  EXPECT_EQ(get(Elem::kEffect, 3, MemParam::kEffectType), 43);
-  EXPECT_EQ(get(Elem::kEffect, 0, MemParam::kEffectType), 82);
+  EXPECT_EQ(get(Elem::kEffect, 2, Param::kEffect::kEffectType), 18);
+  EXPECT_EQ(get(Elem::kEffect, 3, Param::kEffect::kEffectType), 43);
+  EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), 82);
 }
 
 TEST_F(EffectHandlers, OtherEffectParametersAreNotJudged)
 {
   // kEffectUtility and a title character pass whatever the unit's type.
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, MemParam::kEffectUtility, 1, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, Param::kEffect::kEffectUtility, 1, 4095), kMemNoError);
   EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, 0, 'A', 4095), kMemNoError);
 }
 

@@ -3,6 +3,7 @@
 #include "support/ConsoleModels.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "support/GroupAssignParams.h"
 
 #include <vector>
@@ -86,11 +87,11 @@ TEST_P(GroupJoin, EmptyGroupOnlyClearsTheOtherSwitch)
 TEST_P(GroupJoin, DynamicsJoinNeverCopiesTheLink)
 {
   giveSetting(kInputComp, 20, GroupAssignParams::kCompParams);
-  put(kInputComp, 20, MemParam::kCompLink, 1);
+  put(kInputComp, 20, Param::kInputComp::kCompLink, 1);
   put(kInputGroup, 20, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 10, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    EXPECT_EQ(get(kInputComp, 10, p), p == MemParam::kCompLink ? 0 : get(kInputComp, 20, p)) << p;
+    EXPECT_EQ(get(kInputComp, 10, p), p == Param::kInputComp::kCompLink ? 0 : get(kInputComp, 20, p)) << p;
 }
 
 TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
@@ -99,13 +100,13 @@ TEST_P(GroupJoin, LinkPartnerIsCarriedForDynamicsOnly)
   giveSetting(kInputEQ, 20, GroupAssignParams::kEQParams);
   put(kInputGroup, 20, GroupAssignParams::kInDynamics + 1, 1);
   put(kInputGroup, 20, GroupAssignParams::kInEQ + 1, 1);
-  put(kInputComp, 8, MemParam::kCompLink, 1);  // input 8 is not paired, its compressor is linked
+  put(kInputComp, 8, Param::kInputComp::kCompLink, 1);  // input 8 is not paired, its compressor is linked
   put(kInputGroup, 9, GroupAssignParams::kInDynamics + 2, 1);
   EXPECT_EQ(set(kInputGroup, 8, GroupAssignParams::kInDynamics + 1, 1), kMemNoError);
   EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 1), 1);
   EXPECT_EQ(get(kInputGroup, 9, GroupAssignParams::kInDynamics + 2), 0);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    if (p != MemParam::kCompLink) {
+    if (p != Param::kInputComp::kCompLink) {
       EXPECT_EQ(get(kInputComp, 9, p), get(kInputComp, 20, p)) << p;
     }
   const auto eq9 = setting(kInputEQ, 9, GroupAssignParams::kEQParams);
@@ -125,12 +126,13 @@ TEST_P(GroupJoin, MembersWithoutCompressorGiveTheDefaults)
   // Inputs 32-39 can be assigned but have no compressor: a read there gives the compressor's
   // defaults, and a joiner whose first member is one of them takes those (never the link).
   giveSetting(kInputComp, 2, GroupAssignParams::kCompParams);
-  const qint32 link = get(kInputComp, 2, MemParam::kCompLink);
+  const qint32 link = get(kInputComp, 2, Param::kInputComp::kCompLink);
   put(kInputGroup, 34, GroupAssignParams::kInDynamics + 0, 1);
   put(kInputGroup, 37, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    EXPECT_EQ(get(kInputComp, 2, p), p == MemParam::kCompLink ? link : el(kInputComp)->GetIndParamDefault(p)) << p;
+    EXPECT_EQ(get(kInputComp, 2, p), p == Param::kInputComp::kCompLink ? link : el(kInputComp)->GetIndParamDefault(p))
+        << p;
 
   // A member below 32 is found first in channel order, whichever joined first.
   EXPECT_EQ(set(kInputGroup, 2, GroupAssignParams::kInDynamics + 0, 0), kMemNoError);
@@ -138,7 +140,7 @@ TEST_P(GroupJoin, MembersWithoutCompressorGiveTheDefaults)
   put(kInputGroup, 30, GroupAssignParams::kInDynamics + 0, 1);
   EXPECT_EQ(set(kInputGroup, 4, GroupAssignParams::kInDynamics + 0, 1), kMemNoError);
   for (quint32 p = 0; p < GroupAssignParams::kCompParams; ++p)
-    if (p != MemParam::kCompLink) {
+    if (p != Param::kInputComp::kCompLink) {
       EXPECT_EQ(get(kInputComp, 4, p), get(kInputComp, 30, p)) << p;
     }
 

@@ -1,6 +1,7 @@
 // Values set once the model is built, before any reset.
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,14 @@ TEST_F(BuiltModel, SoloStartsOff)
     EXPECT_EQ(el(HandlerElem::kSetupSoloChOn)->GetIndParam(c, 0), 0) << c;
   for (quint32 c = 0; c < 16; ++c)
     EXPECT_EQ(el(MemElem::kSetupSoloMasterOn)->GetIndParam(c, 0), 0) << c;
-  EXPECT_EQ(el(MemElem::kSetupSolo)->GetIndParam(0, HandlerParam::kSoloInOut), 1);
-  EXPECT_EQ(el(HandlerElem::kBackupSolo)->GetIndParam(0, HandlerParam::kSoloLocal), 0);
+  EXPECT_EQ(el(MemElem::kSetupSolo)->GetIndParam(0, Param::kSetupSolo::kSoloInOut), 1);
+  EXPECT_EQ(el(HandlerElem::kBackupSolo)->GetIndParam(0, Param::kBackupSolo::kSoloLocal), 0);
 }
 
 TEST_F(BuiltModel, SurroundMonitorLevelIsOnlyMarked)
 {
   CElement* monitor = el(HandlerElem::kBackupMonitor);
-  EXPECT_EQ(monitor->GetIndParam(0, HandlerParam::kMonitorSurrLevel),
-            monitor->GetIndParamDefault(HandlerParam::kMonitorSurrLevel));
-  EXPECT_EQ(monitor->GetIndParamDirty(0, HandlerParam::kMonitorSurrLevel, 1, 0), 1);
+  EXPECT_EQ(monitor->GetIndParam(0, Param::kBackupMonitor::kMonitorSurrLevel),
+            monitor->GetIndParamDefault(Param::kBackupMonitor::kMonitorSurrLevel));
+  EXPECT_EQ(monitor->GetIndParamDirty(0, Param::kBackupMonitor::kMonitorSurrLevel, 1, 0), 1);
 }

@@ -1,6 +1,7 @@
 // The model's values after a power-on reset.
 #include "support/HandlerModel.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 #include "memAPI2/handlers/SetDefaultSteps.h"
 
@@ -153,7 +154,7 @@ TEST_F(HandlerModel, SingleValuesAndTheControlChangeTable)
       EXPECT_EQ(get(kSetupSurrBusAssign, c, p), c < used ? qint32(c) : 0) << p << "/" << c;
     }
   }
-  EXPECT_EQ(get(MemElem::kBackupMemoryScene, 0, MemParam::kMemSceneEditFlag), 0);
+  EXPECT_EQ(get(MemElem::kBackupMemoryScene, 0, Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
 
   // Every value 1-221 once over the control-change table, everything else 0.
   std::multiset<qint32> values;

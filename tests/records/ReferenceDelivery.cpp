@@ -2,6 +2,7 @@
 
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 
@@ -146,8 +147,8 @@ qint16 ReferenceDelivery::DeliverParamsWithEnableCore(quint16 r, quint32 mask, q
   RestoreModuleNum();
   if (sceneLayout && directWritten) {
     CElement* scene = ElementAt(MemElem::kBackupMemoryScene);
-    if (scene && scene->SetIndParamCore(0, MemParam::kMemSceneEditFlag, 1) == kMemNoError)
-      m_marks->mark(scene, 0, MemParam::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
+    if (scene && scene->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1) == kMemNoError)
+      m_marks->mark(scene, 0, Param::kBackupMemoryScene::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
   }
   return kMemNoError;
 }

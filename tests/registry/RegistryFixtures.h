@@ -2,6 +2,7 @@
 // open the least forms; helpers to look at the windows it made and to drive the add-on forms.
 #pragma once
 
+#include "memAPI2/MemParamNumbers.h"
 #include "online/OnlineFixtures.h"
 #include "server/ServerFixtures.h"
 #include "support/EditorWorkspace.h"
@@ -23,8 +24,8 @@
 // each type.
 namespace AddOnValues {
 constexpr int kEffect = int(Elem::kEffect);
-constexpr int kType = int(MemParam::kEffectType);
-constexpr int kUtility = int(MemParam::kEffectUtility);
+constexpr int kType = int(Param::kEffect::kEffectType);
+constexpr int kUtility = int(Param::kEffect::kEffectUtility);
 constexpr int kAddOnEnable = int(Elem::kEffectAddOnEnable);
 }  // namespace AddOnValues
 

@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/copy/CChCopy.h"
 
 using ChannelCopy = SceneModel;
@@ -56,14 +57,14 @@ TEST_F(ChannelCopy, FromAndIntoStoredScenes)
   setFader(4, 222);
   store(6);
   // kMemSceneNow 5 differs from kMemSceneLast 6: the copy reads stored scene 5.
-  setState(SceneState::kNow, 5);
+  setState(Param::kBackupMemoryScene::kMemSceneNow, 5);
   ASSERT_EQ(copy->SourceIsScene(), 1);
   ASSERT_EQ(copy->ChannelCopy(4, copy->SourceIsScene()), kMemNoError);
   ASSERT_EQ(copy->ChannelPaste(7, 0, 4095), kMemNoError);
   EXPECT_EQ(fader(7), 111);
   EXPECT_EQ(root.GetElmCurSceneBaseAddress(), root.GetElmSceneBaseAddress());
   // Pasted into scene 6 (the current values stay).
-  setState(SceneState::kNow, 6);
+  setState(Param::kBackupMemoryScene::kMemSceneNow, 6);
   ASSERT_EQ(copy->ChannelPaste(8, 1, 4095), kMemNoError);
   EXPECT_NE(fader(8), 111);
   qint32 v = 0;
@@ -72,13 +73,13 @@ TEST_F(ChannelCopy, FromAndIntoStoredScenes)
   // Refusals of the scene side; an earlier copy stays pasteable.
   ASSERT_EQ(scenes->SetProtect(6, 1, 0), kMemNoError);
   EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemProtected);
-  setState(SceneState::kNow, 1);
+  setState(Param::kBackupMemoryScene::kMemSceneNow, 1);
   EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemNotAvailable);  // scene 1 holds no data
   scenes->ForceWriteEnable(1);
   ASSERT_EQ(scenes->SetDefault(1), kMemNoError);
   scenes->ForceWriteEnable(0);
   EXPECT_EQ(copy->ChannelPaste(9, 1, 4095), kMemReadOnly);  // the initial-data scene
-  setState(SceneState::kNow, 30);
+  setState(Param::kBackupMemoryScene::kMemSceneNow, 30);
   EXPECT_EQ(copy->ChannelCopy(4, 1), kMemNotAvailable);
   EXPECT_EQ(copy->HasValidData(), 1);
   ASSERT_EQ(copy->ChannelPaste(10, 0, 4095), kMemNoError);

@@ -6,6 +6,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/copy/CGlobalCopy.h"
 
 using GlobalCopy = SceneModel;
@@ -78,7 +79,7 @@ TEST_F(GlobalCopy, ChannelPasteIntoASceneDiscardsTheBackups)
   store(6);
   ASSERT_EQ(copy->BackupToUndoCore(5, 0), kMemNoError);
   ASSERT_EQ(root.GetChCopy()->ChannelCopy(2, 0), kMemNoError);
-  setState(SceneState::kNow, 5);
+  setState(Param::kBackupMemoryScene::kMemSceneNow, 5);
   ASSERT_EQ(root.GetChCopy()->ChannelPaste(3, 1, 4095), kMemNoError);
   EXPECT_EQ(copy->HasValidUndo(), 0);
 }

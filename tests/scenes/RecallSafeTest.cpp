@@ -113,7 +113,7 @@ TEST_F(RecallSafe, RecallKeepsProtectedValues)
   scenes->ForceWriteEnable(1);
   ASSERT_EQ(scenes->SetDefault(1), kMemNoError);
   scenes->ForceWriteEnable(0);
-  setPreference(SceneParam::kPreferenceZeroDb, 1);
+  setPreference(Preference::kZeroDbScene, 1);
   ASSERT_EQ(scenes->Recall(0, 0, 1, 4095), kMemNoError);
   EXPECT_EQ(fader(6), 823);
 }

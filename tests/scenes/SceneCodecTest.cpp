@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/conversion/ConversionTables.h"
 
 using SceneCodec = SceneModel;
@@ -225,18 +226,18 @@ TEST_F(SceneCodec, ReceivedShadowOfTheLastSceneMarksTheEdit)
 {
   autoMode(true);  // shadows are taken only in scene auto mode
   store(5);
-  ASSERT_EQ(state(SceneState::kEditFlag), 0);
+  ASSERT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   const std::vector<quint8> image = fileBytes(5);
   ASSERT_EQ(scenes->SetData(105, image.data(), quint32(image.size()), 4095, 0), kMemNoError);
   EXPECT_TRUE(scenes->HasValidData(105));
-  EXPECT_EQ(state(SceneState::kEditFlag), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 1);
   // A changed image of the last scene marks it too; the same image does not.
-  setState(SceneState::kEditFlag, 0);
+  setState(Param::kBackupMemoryScene::kMemSceneEditFlag, 0);
   ASSERT_EQ(scenes->SetData(5, image.data(), quint32(image.size()), 4095, 0), kMemNoError);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   std::vector<quint8> other = image;
   mem_Copy("Other           ", other.data(), 16);
   RecordWriteU16(other.data() + other.size() - 2, mem_CalcCheckSum(other.data(), quint32(other.size())));
   ASSERT_EQ(scenes->SetData(5, other.data(), quint32(other.size()), 4095, 0), kMemNoError);
-  EXPECT_EQ(state(SceneState::kEditFlag), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 1);
 }

@@ -37,7 +37,7 @@ protected:
   qint32 fader(quint32 ch) { return get(SceneElem::kInputFader, 0, ch); }
   void setFader(quint32 ch, qint32 v) { set(SceneElem::kInputFader, 0, ch, v); }
   void setPreference(quint32 channel, qint32 v) { set(128, 0, channel, v); }
-  void autoMode(bool on) { setPreference(SceneParam::kPreferenceAutoMode, on ? 1 : 0); }
+  void autoMode(bool on) { setPreference(Preference::kSceneAutoMode, on ? 1 : 0); }
 
   quint32 fileLength(quint16 file)
   {

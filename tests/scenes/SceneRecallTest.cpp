@@ -2,6 +2,7 @@
 // mode with its shadows and the edit mark, the patch links, the fade callbacks.
 
 #include "SceneFixture.h"
+#include "memAPI2/MemParamNumbers.h"
 
 class SceneRecall : public SceneModel {
 protected:
@@ -32,19 +33,19 @@ TEST_F(SceneRecall, RecallAndUndoTwice)
   set(42, 0, 1, 500);  // a bus fader: a difference the edit mark after an undo counts
   ASSERT_EQ(scenes->Recall(0, 0, 5, 4095), kMemNoError);
   EXPECT_EQ(fader(0), 100);
-  EXPECT_EQ(state(SceneState::kNow), 5);
-  EXPECT_EQ(state(SceneState::kLast), 5);
-  EXPECT_EQ(state(SceneState::kUndoKind), 1);
-  EXPECT_EQ(state(SceneState::kUndoNum), 6);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneNow), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneLast), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoNum), 6);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   // Undo brings back the state before the recall, a second undo the recalled scene.
   ASSERT_EQ(scenes->Recall(0, 0, 0, 4095), kMemNoError);
   EXPECT_EQ(fader(0), 200);
   EXPECT_EQ(get(42, 0, 1), 500);
-  EXPECT_EQ(state(SceneState::kLast), 0);
-  EXPECT_EQ(state(SceneState::kUndoKind), 2);
-  EXPECT_EQ(state(SceneState::kUndoNum), 0);
-  EXPECT_EQ(state(SceneState::kEditFlag), 1);  // the bus fader differs from scene 6
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneLast), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 2);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoNum), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 1);  // the bus fader differs from scene 6
   ASSERT_EQ(scenes->Undo(0, 0, 0, 4095), kMemNoError);
   EXPECT_EQ(fader(0), 100);
 }
@@ -60,13 +61,13 @@ TEST_F(SceneRecall, UndoOfARecallOfTheStoredStateLeavesNoEditMark)
   ASSERT_EQ(scenes->Recall(0, 0, 5, 4095), kMemNoError);  // undo number 7
   ASSERT_EQ(scenes->Recall(0, 0, 0, 4095), kMemNoError);
   EXPECT_EQ(fader(0), 150);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);  // equal to scene 7
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);  // equal to scene 7
   // An input-channel difference lies in the ranges the edit mark after an undo passes over.
   setFader(0, 170);
   ASSERT_EQ(scenes->Recall(0, 0, 7, 4095), kMemNoError);
   ASSERT_EQ(scenes->Recall(0, 0, 0, 4095), kMemNoError);
   EXPECT_EQ(fader(0), 170);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
 }
 
 TEST_F(SceneRecall, InitialSceneWithZeroDbFaders)
@@ -76,7 +77,7 @@ TEST_F(SceneRecall, InitialSceneWithZeroDbFaders)
   scenes->ForceWriteEnable(0);
   for (quint32 ch = 0; ch < 40; ++ch)
     setFader(ch, 5);
-  setPreference(SceneParam::kPreferenceZeroDb, 1);
+  setPreference(Preference::kZeroDbScene, 1);
   ASSERT_EQ(scenes->Recall(0, 0, 1, 4095), kMemNoError);
   for (quint32 ch = 0; ch < 40; ++ch)
     EXPECT_EQ(fader(ch), 823) << ch;
@@ -107,18 +108,18 @@ TEST_F(SceneRecall, AutoModeShadowsAndEditMark)
   ASSERT_TRUE(scenes->HasValidData(106));
   // Scene 6 is last; edited, then scene 5 is recalled with the shadow handling.
   setFader(0, 250);
-  setState(SceneState::kEditFlag, 1);
+  setState(Param::kBackupMemoryScene::kMemSceneEditFlag, 1);
   ASSERT_EQ(scenes->Recall(0, 0, 5, 4095 | 2), kMemNoError);
   EXPECT_EQ(fader(0), 100);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);  // the shadow equals the stored scene
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);  // the shadow equals the stored scene
   // The edited state of scene 6 was kept as its shadow: recalling 6 brings it back, marked.
   ASSERT_EQ(scenes->Recall(0, 0, 6, 4095 | 2), kMemNoError);
   EXPECT_EQ(fader(0), 250);
-  EXPECT_EQ(state(SceneState::kEditFlag), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 1);
   // Recalling the last scene while it is dirty takes the stored scene, not the shadow.
   ASSERT_EQ(scenes->Recall(0, 0, 6, 4095 | 2), kMemNoError);
   EXPECT_EQ(fader(0), 200);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
 }
 
 TEST_F(SceneRecall, EmptyShadowRecallsTheStoredScene)
@@ -129,7 +130,7 @@ TEST_F(SceneRecall, EmptyShadowRecallsTheStoredScene)
   setFader(0, 400);
   ASSERT_EQ(scenes->Recall(0, 0, 5, 4095 | 2), kMemNoError);
   EXPECT_EQ(fader(0), 100);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
 }
 
 TEST_F(SceneRecall, RefusalsAndFailedDelivery)
@@ -144,10 +145,10 @@ TEST_F(SceneRecall, RefusalsAndFailedDelivery)
   gFades.clear();
   ASSERT_EQ(scenes->SetFadeTimeCallbackProc(2, fadeLog), kMemNoError);
   EXPECT_EQ(scenes->SetFadeTimeCallbackProc(4, fadeLog), kMemOutOfRange);
-  setState(SceneState::kLast, 9);
+  setState(Param::kBackupMemoryScene::kMemSceneLast, 9);
   EXPECT_EQ(scenes->Recall(0, 0, 5, 4095), kMemInvalidCheckSum);
-  EXPECT_EQ(state(SceneState::kLast), 9);
-  EXPECT_EQ(state(SceneState::kUndoKind), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneLast), 9);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 1);
   ASSERT_EQ(gFades.size(), 1u);
   EXPECT_EQ(gFades[0], 4095u);
 }
@@ -178,7 +179,7 @@ TEST_F(SceneRecall, CompressedImageFromOutside)
   ASSERT_EQ(scenes->DeliverParamsExpandFromBuffer(0, 0, 0, 4063, image.data(), length, 1), kMemNoError);
   EXPECT_EQ(fader(2), 640);
   EXPECT_EQ(gFades.size(), 1u);
-  EXPECT_EQ(state(SceneState::kUndoKind), 1);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 1);
   // Bad images change nothing.
   setFader(2, 10);
   std::vector<quint8> bad = image;

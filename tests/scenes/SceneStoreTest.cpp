@@ -2,6 +2,7 @@
 // state values each operation leaves.
 
 #include "SceneFixture.h"
+#include "memAPI2/MemParamNumbers.h"
 
 using SceneStore = SceneModel;
 
@@ -44,17 +45,17 @@ TEST_F(SceneStore, StoreOverDataKeepsTheOldSceneAsUndo)
 {
   setFader(3, 100);
   store(5);
-  EXPECT_EQ(state(SceneState::kNow), 5);
-  EXPECT_EQ(state(SceneState::kLast), 5);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneNow), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneLast), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   EXPECT_FALSE(scenes->HasValidData(0));  // nothing was replaced
   setFader(3, 200);
-  setState(SceneState::kEditFlag, 1);
+  setState(Param::kBackupMemoryScene::kMemSceneEditFlag, 1);
   store(5);
-  EXPECT_EQ(state(SceneState::kUndoKind), 0);
-  EXPECT_EQ(state(SceneState::kUndoNum), 5);
-  EXPECT_EQ(state(SceneState::kLast), 5);
-  EXPECT_EQ(state(SceneState::kEditFlag), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 0);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoNum), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneLast), 5);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
   // Scene 0 (raw in file 0) holds the former scene 5.
   ASSERT_EQ(fileLength(0), kSceneRecordSize);
   qint32 v = 0;
@@ -90,8 +91,8 @@ TEST_F(SceneStore, ClearMakesTheSceneTheUndoMemory)
   ASSERT_EQ(scenes->Clear(4, 4095), kMemNoError);
   EXPECT_FALSE(scenes->HasValidData(4));
   EXPECT_TRUE(scenes->HasValidData(0));
-  EXPECT_EQ(state(SceneState::kUndoKind), 3);
-  EXPECT_EQ(state(SceneState::kUndoNum), 4);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoKind), 3);
+  EXPECT_EQ(state(Param::kBackupMemoryScene::kMemSceneUndoNum), 4);
   qint32 v = 0;
   ASSERT_EQ(scenes->ExtractIndParam(0, SceneElem::kInputFader, 0, 1, &v), kMemNoError);
   EXPECT_EQ(v, 321);
@@ -191,7 +192,7 @@ TEST_F(SceneStore, InitialSceneIsAnsweredFromTheModel)
   qint32 v = -1;
   ASSERT_EQ(scenes->ExtractIndParam(1, SceneElem::kInputFader, 0, 5, &v), kMemNoError);
   EXPECT_EQ(v, def);
-  setPreference(SceneParam::kPreferenceZeroDb, 1);
+  setPreference(Preference::kZeroDbScene, 1);
   ASSERT_EQ(scenes->ExtractIndParam(1, SceneElem::kInputFader, 0, &v), kMemNoError);
   EXPECT_EQ(v, 823);
   EXPECT_EQ(scenes->ExtractIndParam(101, SceneElem::kInputFader, 0, &v), kMemOutOfRange);

@@ -9,6 +9,7 @@
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "TovraSimulator.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(SimulatorPowerOn, CurrentDataImagesAreTheModels)
 TEST(SimulatorPowerOn, TheEffectUnitHoldsAFactoryProgramWhole)
 {
   TovraSimulator device(0);
-  const int type = device.value({1, FxElem::kEffect, FxPrm::kType, 0});
+  const int type = device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0});
   ASSERT_GE(type, 0);
   ASSERT_LT(type, kFxNumDefaultRecords);
   const auto& record = EffParamDefaultData[type];
@@ -94,7 +95,7 @@ TEST(SimulatorPowerOn, TheEffectUnitHoldsAFactoryProgramWhole)
   EXPECT_EQ(held, title);
   EXPECT_FALSE(title.trimmed().isEmpty());
   for (int w = 0; w < kFxNumWords; ++w)
-    EXPECT_EQ(device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 0}),
+    EXPECT_EQ(device.value({1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + w), 0}),
               (record[20 + 2 * w] << 8) | record[21 + 2 * w])
         << w;
   EXPECT_EQ(device.value({1, FxElem::kEffect, 48, 0}), record[84]) << "the mix";
@@ -104,19 +105,19 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
 {
   TovraSimulator device(0);
   for (int type = kFxNumTypes - 1; type >= 0; --type) {
-    const int held = device.value({1, FxElem::kEffect, FxPrm::kType, 0});
-    device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kType, 0}, type));
+    const int held = device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0});
+    device.handle(device.changeMessage({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}, type));
     // The surround types run in no unit of this device: refused, the unit keeps the type it held.
     if ((type >= 43 && type <= 48) || type == 50 || type == 51) {
-      ASSERT_EQ(device.value({1, FxElem::kEffect, FxPrm::kType, 0}), held) << type;
+      ASSERT_EQ(device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}), held) << type;
       continue;
     }
-    ASSERT_EQ(device.value({1, FxElem::kEffect, FxPrm::kType, 0}), type);
+    ASSERT_EQ(device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}), type);
     quint16 words[kFxNumWords] = {};
     ASSERT_TRUE(FxTypeStart::words(type, words));
     for (int o = 0; o < fx_type[type].prmCount; ++o) {
       // The device holds the value a word stands for (a value below 0 as itself).
-      const qint32 v = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + o), 0});
+      const qint32 v = device.value({1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + o), 0});
       EXPECT_EQ(v, FxTables::wordValue(type, o, words[o])) << type << " " << o;
       const quint16 e = FxTables::entry(type, o);
       if (e >= kFxNumPrmCtl || FxTables::isSecondWord(type, o))
@@ -124,7 +125,8 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
       const FX_PRMCTL& r = fx_prmCtl[e];
       const qint32 whole =
           r.max >= kFxTwoWordMax
-              ? fxTwoWordValue(r, v, device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + o + 1), 0}))
+              ? fxTwoWordValue(r, v,
+                               device.value({1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + o + 1), 0}))
               : v;
       EXPECT_GE(whole, r.min) << type << " " << o;
       EXPECT_LE(whole, r.max) << "type " << type << " word " << o << " (" << r.name << ")";
@@ -134,9 +136,9 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
     }
   }
   // The same type again changes nothing.
-  device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kFirstWord, 0}, 3));
-  device.handle(device.changeMessage({1, FxElem::kEffect, FxPrm::kType, 0}, 0));
-  EXPECT_EQ(device.value({1, FxElem::kEffect, FxPrm::kFirstWord, 0}), 3);
+  device.handle(device.changeMessage({1, FxElem::kEffect, Param::kEffect::kEffectParam1, 0}, 3));
+  device.handle(device.changeMessage({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}, 0));
+  EXPECT_EQ(device.value({1, FxElem::kEffect, Param::kEffect::kEffectParam1, 0}), 3);
 }
 
 // A new type made at the device (a test's change, the host's preset) names every value it changed,
@@ -148,24 +150,25 @@ TEST(SimulatorPowerOn, ATypeChangedAtTheDeviceNamesEveryValueItChanged)
   constexpr int kTapeDeck = 85;
   qint32 before[kFxNumWords] = {};
   for (int w = 0; w < kFxNumWords; ++w)
-    before[w] = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 1});
+    before[w] = device.value({1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + w), 1});
   const QList<TovraSimulator::Address> changed =
-      device.changeAtDevice({1, FxElem::kEffect, FxPrm::kType, 1}, kTapeDeck);
+      device.changeAtDevice({1, FxElem::kEffect, Param::kEffect::kEffectType, 1}, kTapeDeck);
   ASSERT_FALSE(changed.isEmpty());
-  EXPECT_EQ(changed.first().value, FxPrm::kType);
+  EXPECT_EQ(changed.first().value, Param::kEffect::kEffectType);
   quint16 words[kFxNumWords] = {};
   ASSERT_TRUE(FxTypeStart::words(kTapeDeck, words));
   for (int w = 0; w < kFxNumWords; ++w) {
-    const TovraSimulator::Address a{1, FxElem::kEffect, quint8(FxPrm::kFirstWord + w), 1};
+    const TovraSimulator::Address a{1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + w), 1};
     EXPECT_EQ(device.value(a), words[w]) << w;
     bool named = false;
     for (const TovraSimulator::Address& c : changed)
       named = named || (c.value == a.value && c.channel == 1 && c.element == FxElem::kEffect);
     EXPECT_EQ(named, before[w] != words[w]) << "word " << w << ": " << before[w] << " to " << words[w];
   }
-  const QList<TovraSimulator::Address> again = device.changeAtDevice({1, FxElem::kEffect, FxPrm::kType, 1}, kTapeDeck);
+  const QList<TovraSimulator::Address> again =
+      device.changeAtDevice({1, FxElem::kEffect, Param::kEffect::kEffectType, 1}, kTapeDeck);
   ASSERT_EQ(again.size(), 1);
-  EXPECT_EQ(again.first().value, FxPrm::kType);
+  EXPECT_EQ(again.first().value, Param::kEffect::kEffectType);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorPresets.h"
 #include "TovraSimulator.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ Words held(const TovraSimulator& device, quint8 unit)
 {
   Words w{};
   for (int i = 0; i < kFxNumWords; ++i)
-    w[i] = device.value({1, FxElem::kEffect, quint8(FxPrm::kFirstWord + i), unit});
+    w[i] = device.value({1, FxElem::kEffect, quint8(Param::kEffect::kEffectParam1 + i), unit});
   return w;
 }
 
@@ -65,7 +66,7 @@ TEST(SimulatorTypeChange, TheUnitHoldsTheNewTypesOwnWordsOrRefusesTheType)
       SCOPED_TRACE(testing::Message() << c.what
                                       << (fromEditor ? ", written by the editor" : ", changed at the device"));
       TovraSimulator device(0);
-      const TovraSimulator::Address type{1, FxElem::kEffect, FxPrm::kType, c.unit};
+      const TovraSimulator::Address type{1, FxElem::kEffect, Param::kEffect::kEffectType, c.unit};
       ASSERT_FALSE(device.changeAtDevice(type, c.before).isEmpty());
       ASSERT_EQ(device.value(type), c.before);
       if (!c.installed) {

@@ -5,6 +5,7 @@
 #include "Widgets/CGateCurve.h"
 
 #include "DrawnLook.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "server/ServerFixtures.h"
 
@@ -138,18 +139,18 @@ TEST(CompCurve, FollowsTheCompressorParametersOfItsChannel)
     const quint32 e = quint32(s.translateElementIndex(w->mem_library(), w->mem_element()));
     EXPECT_EQ(w->threshold, short(s.getIndParam(e, quint32(w->mem_index()), 4)));
     EXPECT_EQ(w->thresholdMin, short(s.getIndParamMin(e, quint32(w->mem_index()), 4)));
-    EXPECT_EQ(w->gainMax, short(s.getIndParamMax(e, CCompCurve::kCompGainParam, 4)));
-    EXPECT_EQ(w->ratioMax, short(s.getIndParamMax(e, CCompCurve::kCompRatioParam, 4)));
-    EXPECT_EQ(w->kneeMax, short(s.getIndParamMax(e, CCompCurve::kCompKneeParam, 4)));
+    EXPECT_EQ(w->gainMax, short(s.getIndParamMax(e, Param::kInputComp::kCompGain, 4)));
+    EXPECT_EQ(w->ratioMax, short(s.getIndParamMax(e, Param::kInputComp::kCompRatio, 4)));
+    EXPECT_EQ(w->kneeMax, short(s.getIndParamMax(e, Param::kInputComp::kCompKnee, 4)));
 
     // Each sibling reaches the widget through its own key.
     const struct {
       int param;
       const short* field;
-    } siblings[] = {{CCompCurve::kCompRatioParam, &w->ratio},
-                    {CCompCurve::kCompGainParam, &w->gain},
-                    {CCompCurve::kCompKneeParam, &w->knee},
-                    {CCompCurve::kCompTypeParam, &w->compType}};
+    } siblings[] = {{Param::kInputComp::kCompRatio, &w->ratio},
+                    {Param::kInputComp::kCompGain, &w->gain},
+                    {Param::kInputComp::kCompKnee, &w->knee},
+                    {Param::kInputComp::kCompType, &w->compType}};
     for (const auto& sib : siblings) {
       const long now = s.getIndParam(e, quint32(sib.param), 4);
       const long other =

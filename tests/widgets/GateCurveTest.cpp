@@ -3,6 +3,7 @@
 #include "Widgets/CGateCurve.h"
 
 #include "DrawnLook.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "server/ServerFixtures.h"
 
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
@@ -181,16 +182,16 @@ TEST(GateCurve, FollowsTheGateParametersOfItsChannel)
     EXPECT_EQ(w->threshold, short(s.getIndParam(e, i, 3)));
     EXPECT_EQ(w->thresholdMin, short(s.getIndParamMin(e, i, 3)));
     EXPECT_EQ(w->thresholdMax, short(s.getIndParamMax(e, i, 3)));
-    EXPECT_EQ(w->range, short(s.getIndParam(e, CGateCurve::kGateRangeParam, 3)));
-    EXPECT_EQ(w->rangeMax, short(s.getIndParamMax(e, CGateCurve::kGateRangeParam, 3)));
-    EXPECT_EQ(w->gateType, short(s.getIndParam(e, CGateCurve::kGateTypeParam, 3)));
+    EXPECT_EQ(w->range, short(s.getIndParam(e, Param::kInputGate::kGateRange, 3)));
+    EXPECT_EQ(w->rangeMax, short(s.getIndParamMax(e, Param::kInputGate::kGateRange, 3)));
+    EXPECT_EQ(w->gateType, short(s.getIndParam(e, Param::kInputGate::kGateType, 3)));
 
     // A change of the type reaches the widget through its own key.
-    const long type = s.getIndParam(e, CGateCurve::kGateTypeParam, 3);
-    const long other = type == s.getIndParamMax(e, CGateCurve::kGateTypeParam, 3)
-                           ? s.getIndParamMin(e, CGateCurve::kGateTypeParam, 3)
+    const long type = s.getIndParam(e, Param::kInputGate::kGateType, 3);
+    const long other = type == s.getIndParamMax(e, Param::kInputGate::kGateType, 3)
+                           ? s.getIndParamMin(e, Param::kInputGate::kGateType, 3)
                            : type + 1;
-    s.setIndParam(int(e), CGateCurve::kGateTypeParam, 3, other, TServerValues::dirtyAllFlags(), kPostToDevice);
+    s.setIndParam(int(e), Param::kInputGate::kGateType, 3, other, TServerValues::dirtyAllFlags(), kPostToDevice);
     EXPECT_TRUE(pumpUntil([&] { return w->gateType == short(other); }));
 
     // Defaults, pastes, copies and alternative defaults leave the widget as it is.

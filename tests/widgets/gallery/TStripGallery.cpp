@@ -12,6 +12,7 @@
 #include "Widgets/CRouterChild.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 using namespace NS_GalleryPage;
 
@@ -48,11 +49,11 @@ TStripGallery::TStripGallery(TMemAPIBasic& server, QWidget* parent) : TGalleryPa
   for (int i = 0; i < 3; ++i) {
     const TDynamics& d = kDynamics[i];
     const int ch = kCurveChannels[i];
-    set(Elem::kInputComp, CCompCurve::kCompTypeParam, ch, d.type);
+    set(Elem::kInputComp, Param::kInputComp::kCompType, ch, d.type);
     set(Elem::kInputComp, 9, ch, d.threshold);
-    set(Elem::kInputComp, CCompCurve::kCompRatioParam, ch, d.ratio);
-    set(Elem::kInputComp, CCompCurve::kCompKneeParam, ch, d.knee);
-    set(Elem::kInputComp, CCompCurve::kCompGainParam, ch, d.gain);
+    set(Elem::kInputComp, Param::kInputComp::kCompRatio, ch, d.ratio);
+    set(Elem::kInputComp, Param::kInputComp::kCompKnee, ch, d.knee);
+    set(Elem::kInputComp, Param::kInputComp::kCompGain, ch, d.gain);
   }
   // A low shelf lift, a narrow low-mid cut, a wide high-mid presence lift and the low-pass on.
   const int eqValues[15] = {0, 41, 22, 120, 0, 12, 48, -120, 30, 84, 90, 43, 118, 0, 1};
