@@ -2,25 +2,26 @@
 // simulator, its session and the editor's page open, from start to quit, and what the start check
 // asks for: twice that, for the ports of a sequencer, the editor's dialogs and the toolkit's
 // painting threads, which grow with the cores.
-//   file handles: in /proc/<pid>/fd at their highest, the three of the terminal included (26 on a
-//     display, 20 off screen);
-//   threads: in /proc/<pid>/task at their highest (17 and 18 on a machine of 15 cores);
-//   stack: the smallest limit of the stack (ulimit -s) under which a run of the sanitizers' build
-//     still opened its page and kept its session at quit (128 KB; at 96 KB it overflowed); each
-//     thread's stack is as large as the limit;
-//   address space: VmPeak of /proc/<pid>/status of a run of the optimised build (the threads'
-//     stacks and the allocator's arenas are most of it; a build with the address sanitizer takes no
-//     limit of it at all).
+//   file handles: in /proc/<pid>/fd at their highest, the three of the terminal included (30 of the
+//     optimised build on a display, 26 of the sanitizers' build, 25 off screen);
+//   threads: in /proc/<pid>/task at their highest (21 of the optimised build on a display, 17 of
+//     the sanitizers' build, on a machine of 15 cores);
+//   stack: the smallest limit of the stack (ulimit -s) under which a run still opened its page and
+//     kept its session at quit (128 KB for the sanitizers' build, which overflowed at 96 KB; 96 KB for
+//     the optimised one, which overflowed at 64 KB); each thread's stack is as large as the limit;
+//   address space: VmPeak of /proc/<pid>/status of a run of the optimised build on a display (1627
+//     MB at most; the threads' stacks and the allocator's arenas are most of it; a build with the
+//     address sanitizer takes no limit of it at all).
 #pragma once
 
 #include <sys/resource.h>
 
 namespace HostNeeds {
 
-constexpr rlim_t kFileHandlesTaken = 26;
-constexpr rlim_t kThreadsTaken = 18;
+constexpr rlim_t kFileHandlesTaken = 30;
+constexpr rlim_t kThreadsTaken = 21;
 constexpr rlim_t kStackTakenKiB = 128;
-constexpr rlim_t kAddressSpaceTakenMiB = 1200;
+constexpr rlim_t kAddressSpaceTakenMiB = 1627;
 
 constexpr rlim_t kMargin = 2;
 
