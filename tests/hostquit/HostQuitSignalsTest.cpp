@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -65,11 +66,16 @@ TEST(HostQuitSignals, EachSignalThatWouldEndTheHostQuitsItAndKeepsTheSession)
   const struct {
     const char* what;
     std::vector<int> sent;  // at once
-    const char* quitting;
+    const char* quitting;  // a pattern
   } cases[] = {
-      {"a closed terminal", {SIGHUP}, "quitting on SIGHUP"}, {"a logout", {SIGTERM, SIGHUP}, "quitting on SIGTERM"},
-      {"SIGUSR1", {SIGUSR1}, "quitting on SIGUSR1"},         {"SIGUSR2", {SIGUSR2}, "quitting on SIGUSR2"},
+      // clang-format off
+      {"a closed terminal", {SIGHUP}, "quitting on SIGHUP"},
+      // Either may come first.
+      {"a logout", {SIGTERM, SIGHUP}, "quitting on SIG(TERM|HUP)"},
+      {"SIGUSR1", {SIGUSR1}, "quitting on SIGUSR1"},
+      {"SIGUSR2", {SIGUSR2}, "quitting on SIGUSR2"},
       {"SIGALRM", {SIGALRM}, "quitting on SIGALRM"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,7 +85,7 @@ TEST(HostQuitSignals, EachSignalThatWouldEndTheHostQuitsItAndKeepsTheSession)
     for (const int signalNumber : c.sent)
       run.signal(signalNumber);
     EXPECT_EQ(run.ended(), 0) << run.said();
-    EXPECT_TRUE(run.output().contains(QLatin1String(c.quitting))) << run.said();
+    EXPECT_TRUE(run.output().contains(QRegularExpression(QLatin1String(c.quitting)))) << run.said();
     EXPECT_TRUE(run.output().contains(QStringLiteral("main loop ended"))) << run.said();
     EXPECT_FALSE(run.output().contains(QStringLiteral("second signal"))) << "one request, one quit: " << run.said();
     expectSavedOver(folder, earlier);

@@ -153,10 +153,11 @@ TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
       // Of 16 KB the system's loader of shared libraries, before any code of the host runs, takes
       // nearly all with the sanitizer's libraries; the environment, on the same stack, and where the
       // stack lands decide whether it fits: the run has only the environment it needs and is placed
-      // without address randomisation, as the loader of the optimised build needs neither.
+      // without address randomisation (the limit set by the last program before it, so that no
+      // other program starts under it), as the loader of the optimised build needs neither.
       {"a stack of 16 KB", [] {}, stackSentence.arg(16),
-       QStringLiteral("ulimit -s 16 && exec env -i XDG_STATE_HOME=\"$XDG_STATE_HOME\" QT_QPA_PLATFORM=offscreen "
-                      "setarch -R \"$0\" \"$@\"")},
+       QStringLiteral("exec env -i XDG_STATE_HOME=\"$XDG_STATE_HOME\" QT_QPA_PLATFORM=offscreen setarch -R /bin/sh -c "
+                      "'ulimit -s 16 && exec \"$0\" \"$@\"' \"$0\" \"$@\"")},
       {"a stack of 64 KB", [] {}, stackSentence.arg(64), QStringLiteral("ulimit -s 64")},
   };
   for (const auto& c : cases) {
