@@ -193,7 +193,7 @@ TWholeFileSave::OwnName THostSessionFile::ownNames(const QString& file)
       static const QRegularExpression family(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
       return rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch();
     }
-    // A name of the family whose start was cut to leave room for its suffix.
+    // A name of the family made of the session's name cut short to leave room for its suffix.
     static const QRegularExpression cut(QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+|\\.window)$"));
     const QRegularExpressionMatch match = cut.match(name);
     if (!match.hasMatch() || !base.startsWith(match.captured(1)))
@@ -235,7 +235,7 @@ QString THostSessionFile::nextInFamily(const QString& name) const
   const QString root = inStateFolder(name) && !inStateFolder(m_file)
                            ? stateFolder() + QLatin1Char('/') + QFileInfo(m_file).fileName()
                            : m_file;
-  // The number after the last dot of a name of the family (its start may be cut).
+  // The number after the last dot of a name of the family (the session's name in it may be cut).
   static const QRegularExpression last(QStringLiteral("\\.([0-9]+)$"));
   const QRegularExpressionMatch match = last.match(name);
   const qulonglong n = name != root && match.hasMatch() ? match.captured(1).toULongLong() : 0;

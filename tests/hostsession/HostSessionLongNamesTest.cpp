@@ -1,8 +1,8 @@
 // Sessions whose names are as long as the file system takes: the temporary file of each save, the
 // backup, the lock, the window size and the names beside the session stay within the limit of a
-// name (their start cut where the suffix would pass it), so a run on such a session keeps it and
-// its window size like any other; a name longer than the limit is said at start with the name its
-// session will truly be saved as.
+// name (the session's name in them cut short where the suffix would pass it), so a run on such a
+// session keeps it and its window size like any other; a name longer than the limit is said at
+// start with the name its session will truly be saved as.
 #include "session/THostSessionFile.h"
 #include "session/THostSessionLock.h"
 #include "window/THostWindowSize.h"
