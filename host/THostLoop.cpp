@@ -18,8 +18,13 @@ THostLoop::THostLoop()
   action.sa_handler = &THostLoop::onSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int signalNumber : kQuitSignals)
+    sigaction(signalNumber, &action, nullptr);
+  // A handler, not SIG_IGN: the programs the host starts (the desktop's viewer) get the default
+  // back when they are executed.
+  action.sa_handler = &THostLoop::onWriteFailure;
+  for (const int signalNumber : kWriteFailureSignals)
+    sigaction(signalNumber, &action, nullptr);
 
   m_closeUPP = NewEventHandlerUPP(&THostLoop::onWindowClose);
   const EventTypeSpec closing = {kEventClassWindow, kEventWindowClose};
@@ -35,8 +40,10 @@ THostLoop::~THostLoop()
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int signalNumber : kQuitSignals)
+    sigaction(signalNumber, &action, nullptr);
+  for (const int signalNumber : kWriteFailureSignals)
+    sigaction(signalNumber, &action, nullptr);
 }
 
 int THostLoop::run()
@@ -89,6 +96,12 @@ void THostLoop::onSignal(int signalNumber)
   QuitApplicationEventLoop();
   if (void (*notice)(int) = s_notice.load())
     notice(signalNumber);
+}
+
+void THostLoop::onWriteFailure(int)
+{
+  // The write that raised it fails with EPIPE or EFBIG; a message to a terminal that is gone is
+  // dropped, a save takes the way of a full disk.
 }
 
 OSStatus THostLoop::onWindowClose(EventHandlerCallRef, EventRef, void*)

@@ -1,6 +1,10 @@
 // The host program's main loop driver: runs the native main event loop until a quit is asked for,
-// by SIGINT or SIGTERM or by a window-close event (the host window's close box, File > Quit, and the
-// window gone from the display: destroyed by another program or lost with the display's connection).
+// by a signal (SIGINT, SIGTERM, SIGHUP of a closed terminal, SIGUSR1, SIGUSR2, SIGALRM) or by a
+// window-close event (the host window's close box, File > Quit, and the window gone from the
+// display: destroyed by another program or lost with the display's connection). While it lives a
+// write to a reader that has gone (SIGPIPE) or past the limit of the file size (SIGXFSZ) fails as
+// a write to a full disk does, and the process goes on; the programs it starts get both signals'
+// default back.
 #pragma once
 
 #include "platform/carbon/CarbonEvents.h"
@@ -18,7 +22,12 @@ public:
   // Runs the main loop until asked to quit; returns the process's exit code: 0, or 1 when the
   // connection to the display broke.
   int run();
-  // Whether a signal (SIGINT, SIGTERM) has asked the loop to quit since it was made.
+  // The signals that ask the host to quit, as SIGTERM does: its session is saved.
+  static constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
+  // The signals whose only use is to say that a write failed; the write's error says it too.
+  static constexpr int kWriteFailureSignals[] = {SIGPIPE, SIGXFSZ};
+
+  // Whether a quit signal has asked the loop to quit since it was made.
   bool endedBySignal() const;
   // After run(): a quit asked for by signal is asked for once more, so that it holds on the host's
   // way out: a window the editor opens then (the question whether to save a changed file) is
@@ -28,7 +37,7 @@ public:
 
   // Asks the loop to quit. Safe from any thread.
   static void requestQuit();
-  // Who else hears of each SIGINT and SIGTERM, from the signal handler (async-signal-safe work
+  // Who else hears of each quit signal, from the signal handler (async-signal-safe work
   // only): the quit's watchdog. None by default.
   static void setSignalNotice(void (*notice)(int signalNumber));
 
@@ -38,6 +47,7 @@ public:
 
 private:
   static void onSignal(int signalNumber);
+  static void onWriteFailure(int signalNumber);
   static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
 
   static volatile std::sig_atomic_t s_signalled;

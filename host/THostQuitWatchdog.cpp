@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -11,15 +13,31 @@
 
 namespace {
 
+using Phase = THostQuitWatchdog::Phase;
+
 // One watchdog a process: the signal handler reaches it through these.
 sem_t g_wake;
-std::atomic<int> g_signals{0};
-std::atomic<bool> g_answered{false};
-std::atomic<bool> g_loopRunning{false};
-std::atomic<bool> g_stopping{false};
+std::atomic<Phase> g_phase{Phase::Starting};
 std::atomic<bool> g_installed{false};
+// The first signal of the quit (its number and when it came, 0: none yet), whether the host has
+// said that it quits, and whether a signal came after that and a second after the first.
+std::atomic<int> g_firstSignal{0};
+std::atomic<long long> g_firstAtNs{0};
+std::atomic<bool> g_said{false};
+std::atomic<bool> g_secondRequest{false};
 std::mutex g_stepsMutex;
 THostQuitWatchdog::LastSteps g_lastSteps;
+
+static_assert(std::atomic<Phase>::is_always_lock_free && std::atomic<long long>::is_always_lock_free,
+              "the signal handler's stores take no lock");
+
+// Async-signal-safe (clock_gettime is), never 0.
+long long monotonicNs()
+{
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return (static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) | 1;
+}
 
 timespec deadlineAfter(int ms)
 {
@@ -45,6 +63,7 @@ bool wakeBefore(const timespec& deadline)
   }
 }
 
+// To the terminal; dropped when no one reads it any more.
 void writeAll(const QByteArray& text)
 {
   const char* at = text.constData();
@@ -65,19 +84,29 @@ void writeAll(const QByteArray& text)
 THostQuitWatchdog::THostQuitWatchdog(Bounds bounds) : m_bounds(bounds)
 {
   ::sem_init(&g_wake, 0, 0);
-  g_signals = 0;
-  g_answered = false;
-  g_loopRunning = false;
-  g_stopping = false;
+  g_phase = Phase::Starting;
+  g_firstSignal = 0;
+  g_firstAtNs = 0;
+  g_said = false;
+  g_secondRequest = false;
   g_installed = true;
-  m_thread = std::thread([this] { watch(); });
+  // Never an exception: under a limit of threads already reached the thread is not there, and the
+  // start check that follows says so.
+  m_watching = ::pthread_create(&m_thread, nullptr, &THostQuitWatchdog::watchOn, this) == 0;
+}
+
+void* THostQuitWatchdog::watchOn(void* self)
+{
+  static_cast<THostQuitWatchdog*>(self)->watch();
+  return nullptr;
 }
 
 THostQuitWatchdog::~THostQuitWatchdog()
 {
-  g_stopping = true;
+  g_phase = Phase::Over;
   ::sem_post(&g_wake);
-  m_thread.join();
+  if (m_watching)
+    ::pthread_join(m_thread, nullptr);
   g_installed = false;
   const std::lock_guard<std::mutex> lock(g_stepsMutex);
   g_lastSteps = nullptr;
@@ -103,59 +132,88 @@ void THostQuitWatchdog::setLastSteps(LastSteps steps)
 
 void THostQuitWatchdog::loopStarts()
 {
-  g_loopRunning = true;
+  g_phase = Phase::Running;
   ::sem_post(&g_wake);
 }
 
 void THostQuitWatchdog::answered()
 {
-  g_answered = true;
+  g_phase = Phase::Quitting;
   ::sem_post(&g_wake);
 }
 
-void THostQuitWatchdog::notice(int)
+void THostQuitWatchdog::notice(int signalNumber)
 {
-  // Only an atomic store and a semaphore post: both safe in a signal handler.
+  // Atomic stores, the clock and a semaphore post: all safe in a signal handler.
   if (!g_installed)
     return;
-  g_signals.fetch_add(1);
+  const long long now = monotonicNs();
+  int none = 0;
+  if (g_firstSignal.compare_exchange_strong(none, signalNumber))
+    g_firstAtNs = now;
+  else if (g_said && now - g_firstAtNs.load() >= static_cast<long long>(kSameRequestMs) * 1000000LL)
+    g_secondRequest = true;
   ::sem_post(&g_wake);
+}
+
+int THostQuitWatchdog::boundOf(Phase phase) const
+{
+  return phase == Phase::Running ? m_bounds.answerMs : m_bounds.quitMs;
+}
+
+const char* THostQuitWatchdog::lateWhy(Phase phase)
+{
+  switch (phase) {
+  case Phase::Starting:
+    return "the host did not get through its start in time";
+  case Phase::Running:
+    return "the main loop did not answer the quit in time";
+  case Phase::Quitting:
+  case Phase::Over:
+    break;
+  }
+  return "the host did not get through its quit in time";
+}
+
+void THostQuitWatchdog::sayQuitting() const
+{
+  const int signalNumber = g_firstSignal.load();
+  const char* abbreviation = signalNumber > 0 ? ::sigabbrev_np(signalNumber) : nullptr;
+  const QString name = abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation) : QStringLiteral("a signal");
+  writeAll(QStringLiteral("tovra4k-host: quitting on %1 (a signal a second or more from now ends the host at once)\n")
+               .arg(name)
+               .toLocal8Bit());
+  g_said = true;
 }
 
 void THostQuitWatchdog::watch()
 {
   // Asleep until the first signal (or the end of the run).
-  while (!g_stopping && g_signals == 0)
+  while (g_phase != Phase::Over && g_firstAtNs == 0)
     ::sem_wait(&g_wake);
-  if (g_stopping)
+  if (g_phase == Phase::Over)
     return;
-  // A signal during the start is answered once the loop runs: the start has the longer bound, and
-  // the loop the short one from when it runs.
-  const bool startsRunning = g_loopRunning;
-  timespec deadline = deadlineAfter(startsRunning ? m_bounds.answerMs : m_bounds.quitMs);
-  bool running = startsRunning;
-  bool longer = false;
+  sayQuitting();
+  // Each phase's bound runs from when the run entered it or from the signal, whichever came later:
+  // a signal during the start is answered once the loop runs, within the short bound from then.
+  Phase timed = g_phase;
+  timespec deadline = deadlineAfter(boundOf(timed));
   for (;;) {
-    if (g_stopping)
+    const Phase now = g_phase;
+    if (now == Phase::Over)
       return;
-    if (g_signals >= 2)
-      end("a second signal asked the host to end at once");
-    if (g_answered && !longer) {
-      longer = true;
-      deadline = deadlineAfter(m_bounds.quitMs);
-    } else if (g_loopRunning && !running && !longer) {
-      running = true;
-      deadline = deadlineAfter(m_bounds.answerMs);
+    if (g_secondRequest)
+      end("a second signal asked the host to end at once", 0);
+    if (now != timed) {
+      timed = now;
+      deadline = deadlineAfter(boundOf(timed));
     }
-    if (!wakeBefore(deadline)) {
-      if (longer)
-        end("the host did not get through its quit in time");
-      end(running ? "the main loop did not answer the quit in time" : "the host did not get through its start in time");
-    }
+    if (!wakeBefore(deadline) && g_phase == timed)
+      end(lateWhy(timed), boundOf(timed));
   }
 }
 
-void THostQuitWatchdog::end(const char* why)
+void THostQuitWatchdog::end(const char* why, int boundMs)
 {
   QString lost;
   {
@@ -163,10 +221,9 @@ void THostQuitWatchdog::end(const char* why)
     if (g_lastSteps)
       lost = g_lastSteps();
   }
-  const int bound = g_answered || !g_loopRunning ? m_bounds.quitMs : m_bounds.answerMs;
-  QString sentence = g_signals >= 2 ? QStringLiteral("tovra4k-host: %1").arg(QLatin1String(why))
-                                    : QStringLiteral("tovra4k-host: %1 (within %2 seconds)")
-                                          .arg(QLatin1String(why), QString::number(bound / 1000.0, 'g', 3));
+  QString sentence = boundMs <= 0 ? QStringLiteral("tovra4k-host: %1").arg(QLatin1String(why))
+                                  : QStringLiteral("tovra4k-host: %1 (within %2 seconds)")
+                                        .arg(QLatin1String(why), QString::number(boundMs / 1000.0, 'g', 3));
   sentence +=
       lost.isEmpty() ? QStringLiteral("; the host ends now.\n") : QStringLiteral(", and it ends now: %1.\n").arg(lost);
   writeAll(sentence.toLocal8Bit());

@@ -1,5 +1,5 @@
-// The stand-in host program: runs the native main event loop until Ctrl-C, SIGTERM or its window
-// closes. It first checks what it needs from the system, and a quit by signal always ends it.
+// The stand-in host program: runs the native main event loop until a quit signal (Ctrl-C, SIGTERM,
+// SIGHUP) or its window closes. It first checks what it needs from the system, and a quit by signal always ends it.
 #include "THostLoop.h"
 #include "THostQuitWatchdog.h"
 
@@ -10,6 +10,7 @@
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
+#include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
@@ -17,6 +18,7 @@
 #include "platform/threads/ProcessThreads.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -28,6 +30,15 @@ struct SignalNotice {
   ~SignalNotice() { THostLoop::setSignalNotice(nullptr); }
   SignalNotice(const SignalNotice&) = delete;
   SignalNotice& operator=(const SignalNotice&) = delete;
+};
+
+// The watchdog's last steps reach the session only while it lives.
+struct LastStepsWhile {
+  explicit LastStepsWhile(THostQuitWatchdog& watchdog) : watchdog(watchdog) {}
+  ~LastStepsWhile() { watchdog.setLastSteps(nullptr); }
+  LastStepsWhile(const LastStepsWhile&) = delete;
+  LastStepsWhile& operator=(const LastStepsWhile&) = delete;
+  THostQuitWatchdog& watchdog;
 };
 
 // A test's stand-in for a toolkit wait that never returns: with TOVRA4K_HOST_TEST_HOLD_LOOP set,
@@ -49,7 +60,13 @@ void holdTheLoopForATest()
 
 int runHost(int argc, char** argv)
 {
-  const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(argc, argv);
+  // The quit signals are heard, and a quit by signal always ends the process, from the first:
+  // before anything that can wait (the display, the bundle's module), before any lock is taken.
+  THostLoop loop;
+  THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
+  const SignalNotice notice;
+  const QStringList arguments = hostArguments(argc, argv);
+  const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(arguments);
   const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
   const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
   const QStringList refused = presets.refusals();
@@ -62,13 +79,19 @@ int runHost(int argc, char** argv)
   // any file written.
   QString shortOf;
   if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
-      !HostStartChecks::display(&shortOf)) {
-    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(shortOf));
+      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::display(&shortOf) ||
+      !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
+    const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
     return 1;
   }
-  // A session that could not be saved where it is to go is told before any work is done.
+  // A session that could not be saved where it is to go is told before any work is done; one whose
+  // lock cannot lock is refused.
   THostSessionKeeper session(pluginOptions.sessionFile);
-  session.checkAtStart();
+  if (!session.checkAtStart())
+    return 1;
+  watchdog.setLastSteps([&session] { return session.abandon(); });
+  const LastStepsWhile lastSteps(watchdog);
   HostMidiPorts midiPorts;
   // The device simulator is offered beside the other ports and used when no other device is chosen.
   auto simulatorSource = std::make_unique<SimulatorPortSource>();
@@ -90,12 +113,6 @@ int runHost(int argc, char** argv)
     return 0;
   }
 
-  THostLoop loop;
-  // A quit asked for by signal always ends the process, by the watchdog's hand when the main
-  // thread does not get through it.
-  THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
-  watchdog.setLastSteps([&session] { return session.abandon(); });
-  const SignalNotice notice;
   // The plug-in is created, connected and released on this thread, the one that runs the loop.
   TPluginHost plugin(&midiPorts);
   QString error;
@@ -140,6 +157,12 @@ int runHost(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+  // Before anything else: a run short of stack could not even allocate.
+  char sentence[512];
+  if (!HostStartChecks::stack(sentence, int(sizeof sentence))) {
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, sentence, std::strlen(sentence));
+    return 1;
+  }
   const int code = runHost(argc, argv);
   // Every thread of the run has been told to stop and has returned; the process ends once their
   // exits are through, never while one is still leaving. The toolkit's application stays with the

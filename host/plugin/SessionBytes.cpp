@@ -16,13 +16,19 @@ IPersistStream* persistenceOf(IUnknown* component)
 
 }  // namespace
 
-HRESULT loadSessionBytes(IUnknown* component, const QByteArray& bytes)
+HRESULT loadSessionBytes(IUnknown* component, const QByteArray& bytes, qint64* used)
 {
   IPersistStream* persist = persistenceOf(component);
   if (!persist)
     return E_NOINTERFACE;
   auto* stream = new THostMemoryStream(bytes);
   const HRESULT hr = persist->Load(stream);
+  if (used) {
+    // Where the component's reading stopped: the end of its session.
+    ULARGE_INTEGER position{};
+    LARGE_INTEGER none{};
+    *used = SUCCEEDED(stream->Seek(none, STREAM_SEEK_CUR, &position)) ? qint64(position.QuadPart) : -1;
+  }
   stream->Release();
   persist->Release();
   return hr;

@@ -9,7 +9,7 @@
 class IUnknown;
 
 // The component's result of loading the bytes; E_NOINTERFACE when it has no persist stream.
-HRESULT loadSessionBytes(IUnknown* component, const QByteArray& bytes);
+HRESULT loadSessionBytes(IUnknown* component, const QByteArray& bytes, qint64* used = nullptr);
 // The component's result of saving its session into *bytes (its dirty state cleared);
 // E_NOINTERFACE when it has no persist stream.
 HRESULT saveSessionBytes(IUnknown* component, QByteArray* bytes);

@@ -22,9 +22,12 @@ THostPluginOptions THostPluginOptions::parse(const QStringList& arguments)
       } else {
         continue;
       }
-      // An empty value names nothing: refused as a missing one, never taken as no file at all.
+      // An empty value names nothing: refused as a missing one, never taken as no file at all. A
+      // second one is refused: which was meant is not for the host to guess.
       if (value.isEmpty())
         options.errors << QStringLiteral("%1 needs a value").arg(option);
+      else if (!target->isEmpty())
+        options.errors << QStringLiteral("%1 is given twice (%2 and %3): name one").arg(option, *target, value);
       else
         *target = value;
     }

@@ -1,5 +1,5 @@
 // The host's options for its plug-in: --bundle DIR (default: the bundle beside the program's
-// folder) and --session FILE (loaded at start when it exists, saved at quit).
+// folder) and --session FILE (loaded at start when it exists, saved at quit), each at most once.
 #pragma once
 
 #include <QString>

@@ -107,9 +107,9 @@ bool TPluginHost::connect(QString* error)
   return true;
 }
 
-HRESULT TPluginHost::loadSessionBytes(const QByteArray& bytes)
+HRESULT TPluginHost::loadSessionBytes(const QByteArray& bytes, qint64* used)
 {
-  return ::loadSessionBytes(m_component, bytes);
+  return ::loadSessionBytes(m_component, bytes, used);
 }
 
 HRESULT TPluginHost::saveSessionBytes(QByteArray* bytes)

@@ -30,7 +30,7 @@ public:
   bool connect(QString* error);
   // The plug-in's session as the host keeps it (host/session keeps it in a file): handed to the
   // plug-in, and asked of it; the plug-in's result either way.
-  HRESULT loadSessionBytes(const QByteArray& bytes);
+  HRESULT loadSessionBytes(const QByteArray& bytes, qint64* used = nullptr);
   HRESULT saveSessionBytes(QByteArray* bytes);
   void disconnect();
   // Disconnects if needed and gives back the host's reference on the component.

@@ -2,6 +2,7 @@
 
 #include "HostResultTexts.h"
 
+#include "platform/files/FittedName.h"
 #include "platform/files/NewFile.h"
 #include "platform/files/RegularFileRead.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstring>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -59,6 +61,23 @@ QString folderProblem(const QString& folder)
   return QString();
 }
 
+// Makes the folder and those above it that are missing; empty, or why one of them could not be made
+// (the system's own words: a folder above that this user may not write to).
+QString madeFolder(const QString& folder)
+{
+  if (QFileInfo(folder).isDir())
+    return QString();
+  const QString above = QFileInfo(folder).absolutePath();
+  if (above != folder) {
+    const QString why = madeFolder(above);
+    if (!why.isEmpty())
+      return why;
+  }
+  if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST)
+    return QString();
+  return QStringLiteral("the folder %1 cannot be made (%2)").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 // Why the file itself is not to be written (empty when it may be): the system's own answer for the
 // user of the run, as the save would get it.
 QString fileProblem(const QString& file)
@@ -80,20 +99,26 @@ bool taken(const QString& name)
   return QFileInfo::exists(name) || QFileInfo(name).isSymLink();
 }
 
+// "<name>.N", the name cut where both would pass the file system's limit.
+QString numbered(const QString& name, qulonglong n)
+{
+  return FittedName::withSuffix(name, QLatin1Char('.') + QString::number(n));
+}
+
 // The first "<name>.N" that does not exist.
 QString freeNameBeside(const QString& name)
 {
-  for (int n = 1;; ++n) {
-    const QString candidate = name + QLatin1Char('.') + QString::number(n);
+  for (qulonglong n = 1;; ++n) {
+    const QString candidate = numbered(name, n);
     if (!taken(candidate))
       return candidate;
   }
 }
 
-// The first of "<name>", "<name>.1", "<name>.2", ... that does not exist.
+// The first of "<name>", "<name>.1", "<name>.2", ... that does not exist (and can be made).
 QString freeName(const QString& name)
 {
-  return taken(name) ? freeNameBeside(name) : name;
+  return taken(name) || !FittedName::fits(name) ? freeNameBeside(name) : name;
 }
 
 QByteArray digest(const QByteArray& bytes)
@@ -144,6 +169,11 @@ QString notWritten(const QString& path, const QString& error)
 
 THostSessionFile::THostSessionFile(const QString& file) : m_file(file), m_target(file) {}
 
+QString THostSessionFile::backupName(const QString& file)
+{
+  return FittedName::withSuffix(file, QStringLiteral("~"));
+}
+
 QString THostSessionFile::stateFolder()
 {
   const QString state = properFolder(qEnvironmentVariable("XDG_STATE_HOME"));
@@ -156,12 +186,19 @@ QString THostSessionFile::stateFolder()
 TWholeFileSave::OwnName THostSessionFile::ownNames(const QString& file)
 {
   const QString base = QFileInfo(file).fileName();
-  return [base](const QString& name) {
-    if (!name.startsWith(base))
+  const QString folder = QFileInfo(file).absolutePath();
+  return [base, folder](const QString& name) {
+    if (name.startsWith(base)) {
+      const QString rest = name.mid(base.size());
+      static const QRegularExpression family(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
+      return rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch();
+    }
+    // A name of the family made of the session's name cut short to leave room for its suffix.
+    static const QRegularExpression cut(QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+|\\.window)$"));
+    const QRegularExpressionMatch match = cut.match(name);
+    if (!match.hasMatch() || !base.startsWith(match.captured(1)))
       return false;
-    const QString rest = name.mid(base.size());
-    static const QRegularExpression numbered(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
-    return rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || numbered.match(rest).hasMatch();
+    return FittedName::isCutFor(folder, match.captured(1), int(QFile::encodeName(match.captured(2)).size()));
   };
 }
 
@@ -172,8 +209,9 @@ QString THostSessionFile::placeInStateFolder(QString* why) const
     *why = QStringLiteral("the user has no home folder");
     return QString();
   }
-  QDir().mkpath(state);
-  *why = folderProblem(state);
+  *why = madeFolder(state);
+  if (why->isEmpty())
+    *why = folderProblem(state);
   if (!why->isEmpty())
     return QString();
   return freeName(state + QLatin1Char('/') + QFileInfo(m_file).fileName());
@@ -197,30 +235,28 @@ QString THostSessionFile::nextInFamily(const QString& name) const
   const QString root = inStateFolder(name) && !inStateFolder(m_file)
                            ? stateFolder() + QLatin1Char('/') + QFileInfo(m_file).fileName()
                            : m_file;
-  bool numbered = false;
-  const qulonglong n = name.startsWith(root + QLatin1Char('.')) ? name.mid(root.size() + 1).toULongLong(&numbered) : 0;
-  return root + QLatin1Char('.') + QString::number(numbered ? n + 1 : 1);
+  // The number after the last dot of a name of the family (the session's name in it may be cut).
+  static const QRegularExpression last(QStringLiteral("\\.([0-9]+)$"));
+  const QRegularExpressionMatch match = last.match(name);
+  const qulonglong n = name != root && match.hasMatch() ? match.captured(1).toULongLong() : 0;
+  return numbered(root, n + 1);
 }
 
 bool THostSessionFile::writeAsNew(const QByteArray& bytes, QString* error)
 {
   // Another run may have found the same name free at the same moment: the name is this run's only
   // once this run has made the file, and the next one of the family is tried when it is taken.
-  for (;;) {
-    switch (makeNewFile(m_target, error)) {
-    case NewFileMaking::Taken:
-      m_target = nextInFamily(m_target);
-      continue;
-    case NewFileMaking::Failed:
-      return false;
-    case NewFileMaking::Made:
-      break;
-    }
-    if (writeWhole(m_target, bytes, error))
-      return true;
-    dropNewFile(m_target);
-    return false;
+  NewFileMaking made = makeNewFile(m_target, error);
+  while (made == NewFileMaking::Taken) {
+    m_target = nextInFamily(m_target);
+    made = makeNewFile(m_target, error);
   }
+  if (made == NewFileMaking::Failed)
+    return false;
+  if (writeWhole(m_target, bytes, error))
+    return true;
+  dropNewFile(m_target);
+  return false;
 }
 
 bool THostSessionFile::checkWritable(QString* problem)
@@ -230,16 +266,33 @@ bool THostSessionFile::checkWritable(QString* problem)
   if (why.isEmpty())
     why = fileProblem(m_file);
   if (why.isEmpty()) {
-    // Another run that holds the session saves it at its quit; this run's goes beside it.
-    if (m_lock.take(m_file) == THostSessionLock::Taking::InUse) {
+    switch (m_lock.take(m_file)) {
+    case THostSessionLock::Taking::Held:
+      m_target = m_file;
+      return true;
+    case THostSessionLock::Taking::InUse:
+      // Another run that holds the session saves it at its quit; this run's goes beside it, under a
+      // name that only its save takes (another run may take the first free one now).
       m_target = freeNameBeside(m_file);
       *problem = QStringLiteral("The session %1 is in use by another run of the host: this run loads it, and its "
-                                "session will be saved as %2.")
-                     .arg(m_file, m_target);
+                                "session will be saved beside it as %1.N, the first free name.")
+                     .arg(m_file);
+      return false;
+    case THostSessionLock::Taking::NotALock:
+      m_lockRefused = true;
+      *problem = QStringLiteral("The session %1 cannot be locked: %2 is %3, not a lock file, and every run would take "
+                                "the session as its own. Remove %2 and start the host again.")
+                     .arg(m_file, THostSessionLock::lockName(m_file), m_lock.whatIsThere());
+      return false;
+    case THostSessionLock::Taking::Unavailable:
+      m_lockRefused = true;
+      *problem = QStringLiteral("The session %1 cannot be locked: %2 cannot be made or taken (%3), and without it "
+                                "another run could take the session at the same time. Mend that and start the host "
+                                "again.")
+                     .arg(m_file, THostSessionLock::lockName(m_file), m_lock.error());
       return false;
     }
-    m_target = m_file;
-    return true;
+    return false;
   }
   QString elsewhereWhy;
   m_target = placeElsewhere(&elsewhereWhy);
@@ -265,6 +318,11 @@ void THostSessionFile::refuse()
 
 bool THostSessionFile::load(const Loader& loader, QString* problem)
 {
+  return load([&loader](const QByteArray& bytes, qint64*) { return loader(bytes); }, problem);
+}
+
+bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
+{
   // Nothing can be there under a name the file system refuses (said at start, once).
   if (nameTooLong(m_file))
     return true;
@@ -272,12 +330,13 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
   if (read.result == FileReadResult::Missing)
     return true;
   QString why;
+  qint64 used = -1;
   if (!read.ok()) {
     why = read.reason();
   } else if (read.bytes.isEmpty()) {
     why = QStringLiteral("it is empty");
   } else {
-    const HRESULT hr = loader(read.bytes);
+    const HRESULT hr = loader(read.bytes, &used);
     if (hr == E_FAIL)
       why = QStringLiteral("the editor cannot read it; it is damaged, cut short or of another version");
     else if (FAILED(hr))
@@ -286,6 +345,12 @@ bool THostSessionFile::load(const Loader& loader, QString* problem)
   if (why.isEmpty()) {
     m_loaded = true;
     m_loadedDigest = digest(read.bytes);
+    // The next save keeps the whole file, those bytes with it, as the backup.
+    if (used >= 0 && used < read.bytes.size())
+      *problem = QStringLiteral("The session %1 has %2 bytes after its end; they are kept in %3.")
+                     .arg(m_file)
+                     .arg(read.bytes.size() - used)
+                     .arg(m_target == m_file ? backupName(m_file) : m_file);
     return true;
   }
   refuse();
@@ -361,6 +426,13 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* said)
   // Why the session is not where it was to go, in the order met.
   QStringList reasons;
   bool written = false;
+  if (m_target == m_file && m_lock.held() && !m_lock.intact()) {
+    // Another run may have taken the session since: its save is never written over.
+    reasons << QStringLiteral("%1 was removed or replaced while this run held the session, and another run may hold "
+                              "it now")
+                   .arg(THostSessionLock::lockName(m_file));
+    m_target = freeNameBeside(m_file);
+  }
   if (m_target == m_file && taken(m_file)) {
     QString reason;
     const Replacing replaced = replaceFile(bytes, &reason);

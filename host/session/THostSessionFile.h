@@ -24,6 +24,8 @@ class THostSessionFile {
 public:
   // The plug-in's side of a load: takes the file's bytes, gives its result.
   using Loader = std::function<HRESULT(const QByteArray&)>;
+  // The same, saying how many of the bytes the session took (-1: not known).
+  using SizedLoader = std::function<HRESULT(const QByteArray&, qint64* used)>;
   // Sessions are at most 16 MiB and a length word.
   static constexpr qint64 kMaxBytes = (qint64(16) << 20) + 4;
 
@@ -34,7 +36,11 @@ public:
   // empty when it can be saved nowhere. After a save, where it went.
   const QString& target() const { return m_target; }
   bool refused() const { return m_refused; }
-  static QString backupName(const QString& file) { return file + QLatin1Char('~'); }
+  // After checkWritable(): the session's lock cannot lock (something that is no lock file has its
+  // name, or it cannot be made): the run must not go on.
+  bool lockRefused() const { return m_lockRefused; }
+  // "<file>~", the file's name cut where both would pass the file system's limit.
+  static QString backupName(const QString& file);
   // The folder of the user's state where a session goes that can be saved nowhere else; empty when
   // the user has no home folder (never a folder at the root of the file system).
   static QString stateFolder();
@@ -45,14 +51,18 @@ public:
   // Finds, before any work, where the session of this run can be saved, and takes the session's
   // lock: true when that is the file; otherwise false with the sentence that says why not (it is in
   // use by another run, it cannot be written) and where it will be saved instead (or that it can be
-  // saved nowhere).
+  // saved nowhere), or that its lock cannot lock (lockRefused()).
   bool checkWritable(QString* problem);
   // Hands the file's bytes to the loader. A missing file loads nothing and is no failure. A file
   // that cannot be read or that the loader refuses is kept as it is, the target moves beside it, and
   // the answer is false with the sentence that says what failed, which file and where the session
   // of this run will be saved.
+  // A file with bytes after the end of the session loads, and the answer is true with the sentence
+  // that says how many there are and that the backup keeps them.
   bool load(const Loader& loader, QString* problem);
-  // Saves the bytes at the target, each file only when every byte of it reached the disk. At the
+  bool load(const SizedLoader& loader, QString* problem);
+  // Saves the bytes at the target, each file only when every byte of it reached the disk. A run
+  // whose lock file was removed or replaced meanwhile saves beside the file. At the
   // file, the good session there is kept as its backup first, once the new bytes are whole in their
   // temporary file; a file that changed after this run loaded it (or came there meanwhile), or whose
   // backup cannot be written whole, is not replaced: the session goes beside it. A place that takes
@@ -85,6 +95,7 @@ private:
   QString m_file;
   QString m_target;
   bool m_refused = false;
+  bool m_lockRefused = false;
   bool m_loaded = false;  // the file was there and the plug-in took it (or this run saved it)
   QByteArray m_loadedDigest;  // of the bytes loaded from (or saved into) the file
   THostSessionLock m_lock;

@@ -9,11 +9,17 @@ THostSessionKeeper::THostSessionKeeper(const QString& file)
     m_file.emplace(file);
 }
 
-void THostSessionKeeper::checkAtStart()
+bool THostSessionKeeper::checkAtStart()
 {
   QString problem;
-  if (m_file && !m_file->checkWritable(&problem))
-    m_notices.report(problem);
+  if (!m_file || m_file->checkWritable(&problem))
+    return true;
+  if (m_file->lockRefused()) {
+    m_notices.say(problem);
+    return false;
+  }
+  m_notices.report(problem);
+  return true;
 }
 
 void THostSessionKeeper::load(TPluginHost& plugin)
@@ -22,7 +28,9 @@ void THostSessionKeeper::load(TPluginHost& plugin)
   if (!m_file)
     return;
   QString problem;
-  if (!m_file->load([&](const QByteArray& bytes) { return plugin.loadSessionBytes(bytes); }, &problem))
+  const bool loaded = m_file->load(
+      [&](const QByteArray& bytes, qint64* used) { return plugin.loadSessionBytes(bytes, used); }, &problem);
+  if (!loaded || !problem.isEmpty())
     m_notices.report(problem);
 }
 

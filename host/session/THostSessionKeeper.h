@@ -18,8 +18,9 @@ public:
   // An empty file name: the run keeps no session.
   explicit THostSessionKeeper(const QString& file);
 
-  // At start, before any work: reports a session that could not be saved where it is to go.
-  void checkAtStart();
+  // At start, before any work: reports a session that could not be saved where it is to go; false
+  // (said) when its lock cannot lock: the run ends without writing anything.
+  bool checkAtStart();
   // Loads the session into the connected plug-in; a refusal is reported and the file kept.
   void load(TPluginHost& plugin);
   // Saves the plug-in's session and closes the notice windows (before the plug-in goes); false

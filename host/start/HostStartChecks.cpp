@@ -1,25 +1,154 @@
 #include "HostStartChecks.h"
 
+#include "BoundedCall.h"
 #include "HostNeeds.h"
+
+#include "platform/cf/CFBase.h"
+#include "platform/cf/CFBundle.h"
+
+#include <QFile>
 
 #include <X11/Xlib.h>
 
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Raises the soft limit to the hard one; the hard limit.
-rlim_t raisedToHard(int resource)
+// Raises the soft limit to the hard one; the limits after that.
+rlimit raisedToHard(int resource)
 {
   rlimit limit{};
   if (::getrlimit(resource, &limit) != 0)
-    return RLIM_INFINITY;
+    return rlimit{RLIM_INFINITY, RLIM_INFINITY};
   if (limit.rlim_cur != limit.rlim_max) {
     rlimit raised = limit;
     raised.rlim_cur = limit.rlim_max;
-    ::setrlimit(resource, &raised);
+    if (::setrlimit(resource, &raised) == 0)
+      limit = raised;
   }
-  return limit.rlim_max;
+  return limit;
+}
+
+// The descriptors open in this process now.
+rlim_t openDescriptors()
+{
+  DIR* folder = ::opendir("/proc/self/fd");
+  if (!folder)
+    return 0;
+  rlim_t open = 0;
+  while (const dirent* entry = ::readdir(folder))
+    if (entry->d_name[0] != '.')
+      ++open;
+  ::closedir(folder);
+  // Less the folder's own.
+  return open > 0 ? open - 1 : 0;
+}
+
+// The address space this process takes now, in MiB.
+rlim_t addressSpaceTakenMiB()
+{
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly))
+    return 0;
+  const qulonglong pages = statm.readLine().split(' ').value(0).toULongLong();
+  return rlim_t(pages * qulonglong(::sysconf(_SC_PAGESIZE)) >> 20);
+}
+
+// Threads started at once and held until all have been tried, then let go together.
+class HeldThreads {
+public:
+  ~HeldThreads()
+  {
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_released = true;
+    }
+    m_release.notify_all();
+    for (pthread_t thread : m_threads)
+      ::pthread_join(thread, nullptr);
+  }
+  // The number started before the first that the system refused (its error in *error).
+  rlim_t start(rlim_t wanted, int* error)
+  {
+    pthread_attr_t attributes;
+    ::pthread_attr_init(&attributes);
+    // Small stacks: the check is of the threads, not of the memory.
+    ::pthread_attr_setstacksize(&attributes, 256 * 1024);
+    *error = 0;
+    while (m_threads.size() < wanted) {
+      pthread_t thread;
+      *error = ::pthread_create(&thread, &attributes, &HeldThreads::hold, this);
+      if (*error != 0)
+        break;
+      m_threads.push_back(thread);
+    }
+    ::pthread_attr_destroy(&attributes);
+    return rlim_t(m_threads.size());
+  }
+
+private:
+  static void* hold(void* self)
+  {
+    auto* threads = static_cast<HeldThreads*>(self);
+    std::unique_lock<std::mutex> lock(threads->m_mutex);
+    threads->m_release.wait(lock, [threads] { return threads->m_released; });
+    return nullptr;
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_release;
+  bool m_released = false;
+  std::vector<pthread_t> m_threads;
+};
+
+// Text put together in a buffer of the caller's, cut at its end; never allocates.
+struct PlainText {
+  char* at;
+  int left;
+
+  PlainText& operator<<(const char* words)
+  {
+    while (*words && left > 1) {
+      *at++ = *words++;
+      --left;
+    }
+    *at = '\0';
+    return *this;
+  }
+  PlainText& operator<<(unsigned long long number)
+  {
+    char digits[24];
+    int n = 0;
+    do {
+      digits[n++] = char('0' + number % 10);
+      number /= 10;
+    } while (number > 0);
+    char reversed[24];
+    for (int i = 0; i < n; ++i)
+      reversed[i] = digits[n - 1 - i];
+    reversed[n] = '\0';
+    return *this << static_cast<const char*>(reversed);
+  }
+};
+
+QString systemWords(int error)
+{
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString limitText(rlim_t limit)
+{
+  return limit == RLIM_INFINITY ? QStringLiteral("unlimited") : QString::number(limit);
 }
 
 // The platform the toolkit will choose: the one named, else xcb where a display is named.
@@ -31,33 +160,137 @@ bool usesX11Display()
   return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
+enum class ModuleAnswer { Readable, Unopened, NotAFile, Unreadable };
+
+ModuleAnswer lookAtModule(const QByteArray& path, mode_t* type, int* error)
+{
+  // Opened without waiting (a FIFO's open would wait for a writer), read once it is a file.
+  const int handle = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) {
+    *error = errno;
+    return ModuleAnswer::Unopened;
+  }
+  struct stat info {};
+  ModuleAnswer answer = ModuleAnswer::Readable;
+  char first[4];
+  if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *type = info.st_mode & S_IFMT;
+    answer = ModuleAnswer::NotAFile;
+  } else if (::pread(handle, first, sizeof first, 0) < 0) {
+    *error = errno;
+    answer = ModuleAnswer::Unreadable;
+  }
+  ::close(handle);
+  return answer;
+}
+
+QString kindOfFile(mode_t type)
+{
+  switch (type) {
+  case S_IFIFO:
+    return QStringLiteral("a named pipe");
+  case S_IFSOCK:
+    return QStringLiteral("a socket");
+  case S_IFCHR:
+  case S_IFBLK:
+    return QStringLiteral("a device");
+  case S_IFDIR:
+    return QStringLiteral("a folder");
+  default:
+    return QStringLiteral("no regular file");
+  }
+}
+
 }  // namespace
 
 namespace HostStartChecks {
 
 bool fileHandles(QString* sentence)
 {
-  const rlim_t hard = raisedToHard(RLIMIT_NOFILE);
-  if (hard == RLIM_INFINITY || hard >= HostNeeds::kFileHandles)
+  const rlimit limit = raisedToHard(RLIMIT_NOFILE);
+  if (limit.rlim_cur == RLIM_INFINITY)
     return true;
-  *sentence = QStringLiteral("The host needs %1 open files and this user may have only %2 (the hard limit of open "
-                             "files): raise it (as root, ulimit -Hn %1, or a nofile line in "
-                             "/etc/security/limits.conf) and start the host again.")
-                  .arg(HostNeeds::kFileHandles)
-                  .arg(hard);
+  const rlim_t open = openDescriptors();
+  const rlim_t left = limit.rlim_cur > open ? limit.rlim_cur - open : 0;
+  if (left >= HostNeeds::fileHandles())
+    return true;
+  const QString handedOver =
+      open > 3 ? QStringLiteral(", %1 of them handed over by the program that started it").arg(open - 3) : QString();
+  *sentence = QStringLiteral("The host needs to open %1 files (a run takes up to %2) and may open only %3 more: its "
+                             "limit of open files is %4 and %5 are open already%6. Close those, or raise the limit "
+                             "(as root, ulimit -Hn %7, or a nofile line in /etc/security/limits.conf), and start the "
+                             "host again.")
+                  .arg(HostNeeds::fileHandles())
+                  .arg(HostNeeds::kFileHandlesTaken)
+                  .arg(left)
+                  .arg(limit.rlim_cur)
+                  .arg(open)
+                  .arg(handedOver)
+                  .arg(open + HostNeeds::fileHandles());
   return false;
 }
 
 bool threads(QString* sentence)
 {
-  const rlim_t hard = raisedToHard(RLIMIT_NPROC);
-  if (::geteuid() == 0 || hard == RLIM_INFINITY || hard >= HostNeeds::kThreads)
+  const rlimit limit = raisedToHard(RLIMIT_NPROC);
+  int error = 0;
+  rlim_t started = 0;
+  {
+    HeldThreads held;
+    started = held.start(HostNeeds::threads(), &error);
+  }
+  if (started >= HostNeeds::threads())
     return true;
-  *sentence = QStringLiteral("The host needs %1 threads and this user may have only %2 processes and threads in all "
-                             "(the hard limit of processes): raise it (as root, ulimit -Hu with more than %1, or an "
-                             "nproc line in /etc/security/limits.conf) and start the host again.")
-                  .arg(HostNeeds::kThreads)
-                  .arg(hard);
+  const QString mend = limit.rlim_cur == RLIM_INFINITY
+                           ? QStringLiteral("the system refused the next one (%1): end other programs and start the "
+                                            "host again.")
+                                 .arg(systemWords(error))
+                           : QStringLiteral("this user may have %1 processes and threads in all, and its other "
+                                            "programs hold the rest. End some of them, or raise the limit (as root, "
+                                            "ulimit -Hu, or an nproc line in /etc/security/limits.conf), and start "
+                                            "the host again.")
+                                 .arg(limit.rlim_cur);
+  *sentence =
+      QStringLiteral("The host needs to start %1 threads (a run takes up to %2) and could start only %3 more: %4")
+          .arg(HostNeeds::threads())
+          .arg(HostNeeds::kThreadsTaken)
+          .arg(started)
+          .arg(mend);
+  return false;
+}
+
+bool stack(char* sentence, int size)
+{
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur >= HostNeeds::stackKiB() * 1024)
+    return true;
+  PlainText text{sentence, size};
+  text << "tovra4k-host: The host needs a stack of " << HostNeeds::stackKiB() << " KB (a run takes up to "
+       << HostNeeds::kStackTakenKiB << " KB) and this run's limit of the stack is " << limit.rlim_cur / 1024
+       << " KB: raise it (ulimit -s 8192, the usual size; as root, ulimit -Hs or a stack line in "
+          "/etc/security/limits.conf where the hard limit is lower) and start the host again.\n";
+  return false;
+}
+
+bool addressSpace(QString* sentence)
+{
+  const rlimit limit = raisedToHard(RLIMIT_AS);
+  if (limit.rlim_cur == RLIM_INFINITY)
+    return true;
+  const rlim_t mostMiB = limit.rlim_cur >> 20;
+  const rlim_t taken = addressSpaceTakenMiB();
+  const rlim_t left = mostMiB > taken ? mostMiB - taken : 0;
+  if (left >= HostNeeds::addressSpaceMiB())
+    return true;
+  *sentence = QStringLiteral("The host needs %1 MB of address space (a run takes up to %2 MB) and may have only %3 MB "
+                             "more: its limit of the address space is %4 MB. Raise it (ulimit -v unlimited; as root, "
+                             "ulimit -Hv or an as line in /etc/security/limits.conf where the hard limit is lower) and "
+                             "start the host again.")
+                  .arg(HostNeeds::addressSpaceMiB())
+                  .arg(HostNeeds::kAddressSpaceTakenMiB)
+                  .arg(left)
+                  .arg(limitText(mostMiB));
   return false;
 }
 
@@ -65,13 +298,23 @@ bool display(QString* sentence)
 {
   if (!usesX11Display())
     return true;
-  Display* connection = XOpenDisplay(nullptr);
-  if (connection) {
+  const std::optional<bool> opened = TBoundedCall<bool>::within(HostNeeds::kAnswerBoundMs, [] {
+    Display* connection = XOpenDisplay(nullptr);
+    if (!connection)
+      return false;
     XCloseDisplay(connection);
     return true;
-  }
+  });
+  if (opened && *opened)
+    return true;
   const QString name = qEnvironmentVariable("DISPLAY");
-  if (name.isEmpty()) {
+  if (!opened) {
+    *sentence = QStringLiteral("The display %1 does not answer: it took the connection and said nothing within %2 "
+                               "seconds. Start the host on a running display, or without DISPLAY to draw its windows "
+                               "off screen.")
+                    .arg(name)
+                    .arg(HostNeeds::kAnswerBoundMs / 1000);
+  } else if (name.isEmpty()) {
     *sentence = QStringLiteral("The toolkit is to draw on a display (QT_QPA_PLATFORM=%1) and DISPLAY names none: "
                                "start the host on a display, or without QT_QPA_PLATFORM to draw its windows off "
                                "screen.")
@@ -84,6 +327,50 @@ bool display(QString* sentence)
             .arg(name);
   }
   return false;
+}
+
+bool bundleModule(const QString& bundlePath, QString* sentence)
+{
+  CFBundleRef bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
+  if (!bundle)
+    return true;
+  const QString module = CFBundleCopyExecutablePath(bundle);
+  CFRelease(bundle);
+  if (module.isEmpty())
+    return true;
+  struct Look {
+    ModuleAnswer answer = ModuleAnswer::Unopened;
+    mode_t type = 0;
+    int error = 0;
+  };
+  const QByteArray native = QFile::encodeName(module);
+  const std::optional<Look> look = TBoundedCall<Look>::within(HostNeeds::kAnswerBoundMs, [native] {
+    Look seen;
+    seen.answer = lookAtModule(native, &seen.type, &seen.error);
+    return seen;
+  });
+  if (!look) {
+    *sentence = QStringLiteral("The plug-in's module %1 does not answer: a read of it did not return within %2 "
+                               "seconds. Mend the bundle (or the file system it is on) and start the host again.")
+                    .arg(module)
+                    .arg(HostNeeds::kAnswerBoundMs / 1000);
+    return false;
+  }
+  switch (look->answer) {
+  case ModuleAnswer::Readable:
+  case ModuleAnswer::Unopened:  // the load says why
+    return true;
+  case ModuleAnswer::NotAFile:
+    *sentence = QStringLiteral("The plug-in's module %1 is %2, not a file: the load would wait on it or fail. Put the "
+                               "built module there (or name another bundle with --bundle) and start the host again.")
+                    .arg(module, kindOfFile(look->type));
+    return false;
+  case ModuleAnswer::Unreadable:
+    *sentence = QStringLiteral("The plug-in's module %1 cannot be read (%2). Mend the bundle and start the host again.")
+                    .arg(module, systemWords(look->error));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace HostStartChecks

@@ -2,6 +2,7 @@
 
 #include "session/THostSessionFile.h"
 
+#include "platform/files/FittedName.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <algorithm>
@@ -27,6 +28,11 @@ Rect THostWindowSize::contentBounds(const Rect& available, const QSize& wanted)
   const int left = available.left + kFrameSide;
   const int top = available.top + kFrameTop;
   return Rect{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+}
+
+QString THostWindowSize::fileFor(const QString& sessionFile)
+{
+  return FittedName::withSuffix(sessionFile, QStringLiteral(".window"));
 }
 
 QSize THostWindowSize::load(const QString& sessionFile)

@@ -22,5 +22,6 @@ public:
   // naming the file and the system's reason, in *error.
   static bool save(const QString& sessionFile, const QSize& size, QString* error);
 
-  static QString fileFor(const QString& sessionFile) { return sessionFile + QStringLiteral(".window"); }
+  // "<session>.window", the session's name cut where both would pass the file system's limit.
+  static QString fileFor(const QString& sessionFile);
 };

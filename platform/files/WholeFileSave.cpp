@@ -1,8 +1,11 @@
 #include "platform/files/WholeFileSave.h"
 
+#include "platform/files/FittedName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -38,14 +41,67 @@ bool present(const QString& path)
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+// The suffix of a temporary file: a dot and six letters or digits.
+constexpr int kTemporarySuffixBytes = 7;
+
+QString temporarySuffix()
+{
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString suffix = QStringLiteral(".");
+  for (int i = 0; i < kTemporarySuffixBytes - 1; ++i)
+    suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+  return suffix;
+}
+
+// The file a save of the path replaces: the path, or the file its links lead to (as the toolkit's
+// save does it).
+QString savedTarget(const QString& path)
+{
+  QFileInfo info(path);
+  for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+    info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
+QString systemWords()
+{
+  return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The own file of the folder whose name the shortened one starts (empty when none or more than one).
+QString longNameOf(const QString& shortened, const QString& folder, const QStringList& names,
+                   const TWholeFileSave::OwnName& ownName)
+{
+  if (!FittedName::isCutFor(folder, shortened, kTemporarySuffixBytes))
+    return QString();
+  QString found;
+  for (const QString& name : names) {
+    if (name.size() <= shortened.size() || !name.startsWith(shortened) || !ownName(name))
+      continue;
+    if (!found.isEmpty())
+      return QString();
+    found = name;
+  }
+  return found;
+}
+
 }  // namespace
 
 TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName) : m_file(path), m_ownName(std::move(ownName)) {}
+
+TWholeFileSave::~TWholeFileSave()
+{
+  if (m_shortHandle >= 0)
+    cancel();
+}
 
 bool TWholeFileSave::open()
 {
   clearUnfinishedSaves(m_file.fileName(), m_ownName);
   m_failure.clear();
+  const QString target = savedTarget(m_file.fileName());
+  if (!FittedName::fits(target + QStringLiteral(".XXXXXX")))
+    return openShortened(target);
   if (!m_file.open(QIODevice::WriteOnly))
     return false;
   // Held until the file is whole: a save into the same folder by another run leaves it alone.
@@ -54,8 +110,60 @@ bool TWholeFileSave::open()
   return true;
 }
 
+bool TWholeFileSave::openShortened(const QString& target)
+{
+  struct stat existing {};
+  const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+  for (int attempt = 0; attempt < 64 && m_shortHandle < 0; ++attempt) {
+    const QString name = FittedName::withSuffix(target, temporarySuffix());
+    // Open to the owner alone until it has the permissions of the file it replaces; a new file
+    // gets those the user's mask leaves.
+    const int handle = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              replaces ? 0600 : 0666);
+    if (handle < 0 && errno == EEXIST)
+      continue;
+    if (handle < 0) {
+      m_failure = systemWords();
+      return false;
+    }
+    if (replaces)
+      ::fchmod(handle, existing.st_mode & 07777);
+    m_shortHandle = handle;
+    m_shortTemporary = name;
+  }
+  if (m_shortHandle < 0) {
+    m_failure = QStringLiteral("no free name for a temporary file");
+    return false;
+  }
+  m_shortTarget = target;
+  ::flock(m_shortHandle, LOCK_EX | LOCK_NB);
+  m_writer.attach(m_shortHandle);
+  return true;
+}
+
+bool TWholeFileSave::commitShortened()
+{
+  if (!m_writer.drain())
+    m_failure = m_writer.failure();
+  else
+    syncedToDisk(m_shortHandle, &m_failure);
+  if (m_failure.isEmpty() &&
+      ::rename(QFile::encodeName(m_shortTemporary).constData(), QFile::encodeName(m_shortTarget).constData()) != 0)
+    m_failure = systemWords();
+  if (!m_failure.isEmpty()) {
+    cancel();
+    return false;
+  }
+  m_writer.attach(-1);
+  ::close(m_shortHandle);
+  m_shortHandle = -1;
+  return true;
+}
+
 bool TWholeFileSave::commit()
 {
+  if (m_shortHandle >= 0)
+    return commitShortened();
   // The toolkit's file buffers what it is given and its commit answers true when the last flush of
   // that buffer failed (no space, a file-size limit): the bytes go through a device of this save's
   // own instead (device()), whose first refused write fails the save here, as does a failed sync,
@@ -92,6 +200,12 @@ QString TWholeFileSave::errorString() const
 void TWholeFileSave::cancel()
 {
   m_writer.attach(-1);
+  if (m_shortHandle >= 0) {
+    ::close(m_shortHandle);
+    m_shortHandle = -1;
+    ::unlink(QFile::encodeName(m_shortTemporary).constData());
+    return;
+  }
   m_file.cancelWriting();
   m_file.commit();
 }
@@ -116,8 +230,15 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
   for (const QString& name : names) {
     const QRegularExpressionMatch match = temporaryName().match(name);
     // Only the temporary files of this program's own files, and never one of those files itself.
-    if (!match.hasMatch() || !ownName(match.captured(1)) || ownName(name))
+    if (!match.hasMatch() || ownName(name))
       continue;
+    QString fileName = match.captured(1);
+    if (!ownName(fileName)) {
+      // The shortened temporary file of a long name: its file is the one own name it starts.
+      fileName = longNameOf(fileName, folder.path(), names, ownName);
+      if (fileName.isEmpty())
+        continue;
+    }
     const QString leftover = folder.filePath(name);
     const QByteArray native = QFile::encodeName(leftover);
     struct stat info {};
@@ -131,7 +252,7 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
       ::close(fd);
       continue;
     }
-    const QString file = folder.filePath(match.captured(1));
+    const QString file = folder.filePath(fileName);
     if (present(file) || info.st_size == 0) {
       if (::unlink(native.constData()) == 0 && removed)
         removed->append(leftover);

@@ -3,6 +3,8 @@
 // locked while it is written. A save also clears what earlier saves into its folder left behind
 // when their process was killed (a temporary file "<name>.XXXXXX" that nobody holds): it is removed
 // when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is.
+// A name too long to take the six letters of a temporary file (the file system's limit of a name)
+// is saved through a temporary file of a shorter name, its own cut to leave room for them.
 #pragma once
 
 #include "platform/files/DescriptorWriteDevice.h"
@@ -20,6 +22,7 @@ public:
   using OwnName = std::function<bool(const QString& fileName)>;
 
   TWholeFileSave(const QString& path, OwnName ownName);
+  ~TWholeFileSave();
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
 
@@ -55,7 +58,14 @@ public:
   static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error);
 
 private:
+  // The save of a name too long for the toolkit's temporary file, through one of a shorter name.
+  bool openShortened(const QString& target);
+  bool commitShortened();
+
   QSaveFile m_file;
+  QString m_shortTarget;  // the file a shortened save replaces (empty: the toolkit's save)
+  QString m_shortTemporary;
+  int m_shortHandle = -1;
   TDescriptorWriteDevice m_writer;
   OwnName m_ownName;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's

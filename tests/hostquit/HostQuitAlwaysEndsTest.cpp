@@ -1,7 +1,7 @@
 // A quit asked for by signal always ends the host program: when its main loop does not answer (held
 // here by the host's test hook, as a toolkit wait that never returns holds it), the host says so in
-// a sentence within its bound and ends with 1, its session's lock let go; a second signal ends it
-// at once.
+// a sentence within its bound and ends with 1, its session's lock let go; a second signal that comes
+// a while after the first ends it at once, while two that come together are one request.
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
 
@@ -15,19 +15,27 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
 {
+  enum Second { None, AtOnce, TwoSecondsLater };
   const struct {
     const char* what;
-    int signalCount;
+    Second second;  // a SIGINT after the SIGTERM
     const char* boundMs;  // the bound the main loop has to answer
     const char* said;
   } cases[] = {
-      {"one SIGTERM", 1, "2000",
+      {"one SIGTERM", None, "2000",
+       "tovra4k-host: the main loop did not answer the quit in time (within 2 seconds), and it ends now: the session "
+       "of this run is not saved (%1 is left as it is) nor is its window size.\n"},
+      // Two signals at once are one request (a terminal's kill that reaches the host twice): the
+      // bound ends it.
+      {"a SIGINT at once after the SIGTERM", AtOnce, "2000",
        "tovra4k-host: the main loop did not answer the quit in time (within 2 seconds), and it ends now: the session "
        "of this run is not saved (%1 is left as it is) nor is its window size.\n"},
       // A bound far longer than the test waits: only the second signal can end it.
-      {"a SIGINT after the SIGTERM", 2, "60000",
+      {"a SIGINT two seconds after the SIGTERM", TwoSecondsLater, "60000",
        "tovra4k-host: a second signal asked the host to end at once, and it ends now: the session of this run is not "
        "saved (%1 is left as it is) nor is its window size.\n"},
   };
@@ -50,8 +58,14 @@ TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".lock"))) << "the run holds its session";
     // Two signals of one kind may reach the process as one: the second is an interrupt.
     ::kill(pid_t(host.processId()), SIGTERM);
-    if (c.signalCount > 1)
+    if (c.second == AtOnce)
       ::kill(pid_t(host.processId()), SIGINT);
+    if (c.second == TwoSecondsLater) {
+      ASSERT_TRUE(waitForOutput(host, output, "quitting on SIGTERM")) << output.toStdString();
+      // The gap between the two signals is what is tested: a request of its own.
+      ::usleep(2000 * 1000);
+      ::kill(pid_t(host.processId()), SIGINT);
+    }
     if (!host.waitForFinished(45000)) {
       host.kill();
       host.waitForFinished(30000);

@@ -5,6 +5,7 @@
 #include "session/THostSessionFile.h"
 
 #include "support/FullDisk.h"
+#include "support/HostProcess.h"
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
 
@@ -24,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -169,8 +172,8 @@ TEST(HostKeepsItsSession, TwoHostsOnOneSessionKeepBothSessionsThroughAThirdRun)
   auto second = std::make_unique<HostRun>(file, dir.path());
   ASSERT_TRUE(second->running()) << second->output().toStdString();
   EXPECT_TRUE(second->output().contains(QStringLiteral("tovra4k-host: The session %1 is in use by another run of the "
-                                                       "host: this run loads it, and its session will be saved as "
-                                                       "%1.1.\n")
+                                                       "host: this run loads it, and its session will be saved "
+                                                       "beside it as %1.N, the first free name.\n")
                                             .arg(file)))
       << second->output().toStdString();
   // The first quits, then the second.
@@ -239,4 +242,38 @@ TEST(HostKeepsItsSession, RunsEndedByOneSignalEachKeepTheirSessionUnderANameOfTh
   }
   EXPECT_EQ(holder.quit(), 0) << holder.output().toStdString();
   EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".lock")));
+}
+
+TEST(HostKeepsItsSession, AFileSizeLimitBelowTheSessionFailsTheSaveAsAFullDiskDoes)
+{
+  // Set in the host's own process, as a shell's `ulimit -f 4` does, with its signal's default
+  // action (the end of the process, with a core) in place.
+  const QByteArray good = hostSession();
+  ASSERT_GT(good.size(), 4096) << "a session larger than the limit below";
+  QTemporaryDir dir;
+  QTemporaryDir stateHome;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, good);
+  HostProcess run({{QStringLiteral("--session"), file},
+                   stateHome.path(),
+                   {},
+                   [] {
+                     std::signal(SIGXFSZ, SIG_DFL);
+                     const rlimit limit{4096, RLIM_INFINITY};
+                     ::setrlimit(RLIMIT_FSIZE, &limit);
+                   },
+                   {}});
+  ASSERT_TRUE(run.running()) << run.said();
+  run.signal(SIGTERM);
+  EXPECT_EQ(run.ended(), 1) << "no end by SIGXFSZ: " << run.said();
+  const QString inState = stateHome.path() + QStringLiteral("/tovra4k/studio.session");
+  EXPECT_TRUE(run.output().contains(QStringLiteral("tovra4k-host: The session of this run could be saved nowhere: %1 "
+                                                   "could not be written (%3); %2 could not be written (%3). %1 was "
+                                                   "left as it is.\n")
+                                        .arg(file, inState, systemWords(EFBIG))))
+      << run.said();
+  EXPECT_EQ(contents(file), good);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList{QStringLiteral("studio.session")})
+      << "no temporary file, no lock file and no window size is left";
 }

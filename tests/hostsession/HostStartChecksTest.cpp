@@ -5,19 +5,28 @@
 // is refused like any other bad one.
 #include "hostsession/SessionTestSupport.h"
 
+#include "start/HostNeeds.h"
+
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,14 +39,25 @@ struct Ended {
 
 // Runs the host to its end (it must end by itself); the modifier is run in the child before the
 // host starts (limits set, another user become).
+// With shellLimits, the host is started by a shell that sets them first (as a user's `ulimit` does)
+// and then starts it ("$0" "$@"), by itself unless they say how.
 Ended runToEnd(
-    const QStringList& arguments, const QProcessEnvironment& environment, const std::function<void()>& inChild = [] {})
+    const QStringList& arguments, const QProcessEnvironment& environment, const std::function<void()>& inChild = [] {},
+    const QString& shellLimits = QString())
 {
   QProcess host;
   host.setProcessEnvironment(environment);
   host.setProcessChannelMode(QProcess::MergedChannels);
   host.setChildProcessModifier(inChild);
-  host.start(hostProgram(), arguments);
+  if (shellLimits.isEmpty())
+    host.start(hostProgram(), arguments);
+  else
+    host.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"),
+                                                      shellLimits.contains(QStringLiteral("exec"))
+                                                          ? shellLimits
+                                                          : shellLimits + QStringLiteral(" && exec \"$0\" \"$@\""),
+                                                      hostProgram()} +
+                                              arguments);
   Ended ended;
   if (!host.waitForStarted(30000) || !host.waitForFinished(120000)) {
     host.kill();
@@ -65,6 +85,17 @@ QProcessEnvironment environmentOf(const QString& stateHome)
   return environment;
 }
 
+// Whether the output is the sentence, where # in it stands for a number and * for any words.
+bool saysWithNumbers(const QString& output, const QString& sentence)
+{
+  QString pattern = QRegularExpression::escape(sentence);
+  pattern.replace(QStringLiteral("\\#"), QStringLiteral("[0-9]+")).replace(QStringLiteral("\\*"), QStringLiteral(".*"));
+  return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                            QRegularExpression::DotMatchesEverythingOption)
+      .match(output)
+      .hasMatch();
+}
+
 QStringList filesIn(const QString& folder)
 {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -72,16 +103,39 @@ QStringList filesIn(const QString& folder)
 
 }  // namespace
 
-TEST(HostStartChecks, AHardLimitTooLowForARunEndsItAtOnceInASentence)
+TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
 {
+  using namespace HostNeeds;
+  const QString filesSentence = QStringLiteral(
+      "tovra4k-host: The host needs to open %1 files (a run takes up to %2) and may open only # more: its limit of "
+      "open files is %3 and # are open already*. Close those, or raise the limit (as root, ulimit -Hn #, or a nofile "
+      "line in /etc/security/limits.conf), and start the host again.\n");
+  const QString stackSentence =
+      QStringLiteral(
+          "tovra4k-host: The host needs a stack of %1 KB (a run takes up to %2 KB) and this run's limit of "
+          "the stack is %3 KB: raise it (ulimit -s 8192, the usual size; as root, ulimit -Hs or a stack line "
+          "in /etc/security/limits.conf where the hard limit is lower) and start the host again.\n")
+          .arg(stackKiB())
+          .arg(kStackTakenKiB);
   const struct {
     const char* what;
     std::function<void()> inChild;
-    const char* said;
+    QString said;  // # stands for a number, * for any words
+    QString shellLimits;  // set by the shell that starts the host
   } cases[] = {
-      {"open files", [] { limitTo(RLIMIT_NOFILE, 23); },
-       "tovra4k-host: The host needs 64 open files and this user may have only 23 (the hard limit of open files): "
-       "raise it (as root, ulimit -Hn 64, or a nofile line in /etc/security/limits.conf) and start the host again.\n"},
+      {"a hard limit of open files",
+       [] { limitTo(RLIMIT_NOFILE, 23); },
+       filesSentence.arg(fileHandles()).arg(kFileHandlesTaken).arg(23),
+       {}},
+      // The limit is high enough, but the program that started the host handed it 50 files.
+      {"50 open files handed over under a limit of 64",
+       [] {
+         for (int i = 0; i < 50; ++i)
+           (void)::dup(STDIN_FILENO);
+         limitTo(RLIMIT_NOFILE, 64);
+       },
+       filesSentence.arg(fileHandles()).arg(kFileHandlesTaken).arg(64),
+       {}},
       // The limit of processes binds no one as root: the run is a plain user's.
       {"processes and threads",
        [] {
@@ -89,9 +143,22 @@ TEST(HostStartChecks, AHardLimitTooLowForARunEndsItAtOnceInASentence)
          if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
            ::_exit(3);
        },
-       "tovra4k-host: The host needs 40 threads and this user may have only 12 processes and threads in all (the hard "
-       "limit of processes): raise it (as root, ulimit -Hu with more than 40, or an nproc line in "
-       "/etc/security/limits.conf) and start the host again.\n"},
+       QStringLiteral("tovra4k-host: The host needs to start %1 threads (a run takes up to %2) and could start only # "
+                      "more: this user may have 12 processes and threads in all, and its other programs hold the "
+                      "rest. End some of them, or raise the limit (as root, ulimit -Hu, or an nproc line in "
+                      "/etc/security/limits.conf), and start the host again.\n")
+           .arg(threads())
+           .arg(kThreadsTaken),
+       {}},
+      // Of 16 KB the system's loader of shared libraries, before any code of the host runs, takes
+      // nearly all with the sanitizer's libraries; the environment, on the same stack, and where the
+      // stack lands decide whether it fits: the run has only the environment it needs and is placed
+      // without address randomisation (the limit set by the last program before it, so that no
+      // other program starts under it), as the loader of the optimised build needs neither.
+      {"a stack of 16 KB", [] {}, stackSentence.arg(16),
+       QStringLiteral("exec env -i XDG_STATE_HOME=\"$XDG_STATE_HOME\" QT_QPA_PLATFORM=offscreen setarch -R /bin/sh -c "
+                      "'ulimit -s 16 && exec \"$0\" \"$@\"' \"$0\" \"$@\"")},
+      {"a stack of 64 KB", [] {}, stackSentence.arg(64), QStringLiteral("ulimit -s 64")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,13 +167,65 @@ TEST(HostStartChecks, AHardLimitTooLowForARunEndsItAtOnceInASentence)
     const QString file = dir.filePath(QStringLiteral("studio.session"));
     put(file, "a session of an earlier run");
     openToAll(file);
-    const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), c.inChild);
+    const Ended ended =
+        runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), c.inChild, c.shellLimits);
     EXPECT_TRUE(ended.normalExit) << "no abort, no core dump: " << ended.output.toStdString();
     EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
-    EXPECT_EQ(ended.output.toStdString(), c.said);
+    EXPECT_TRUE(saysWithNumbers(ended.output, c.said)) << ended.output.toStdString();
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("studio.session")}) << "no lock taken, nothing written";
     EXPECT_EQ(contents(file), QByteArray("a session of an earlier run"));
   }
+}
+
+TEST(HostStartChecks, ThreadsTheUsersOtherProgramsHoldAreNotTheRuns)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "another user's processes need root to be made";
+  // A user of the test's own, whose other programs hold all but a few of the threads its limit
+  // lets it have: the hard limit is above the threads a run needs, the threads left are not.
+  constexpr uid_t kHolder = 54380;
+  constexpr int kLimit = 45;
+  constexpr int kHeld = 35;
+  QProcess holder;
+  holder.setChildProcessModifier([] {
+    ::setpgid(0, 0);
+    if (::setgid(kHolder) != 0 || ::setuid(kHolder) != 0)
+      ::_exit(3);
+  });
+  // Each reader holds a process of the user until the test closes their input.
+  holder.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec 3<&0; i=0; while [ $i -lt %1 ]; do cat <&3 >/dev/null & "
+                                                     "i=$((i+1)); done; echo held; wait")
+                                          .arg(kHeld)});
+  ASSERT_TRUE(holder.waitForStarted(30000));
+  QByteArray heldOutput;
+  ASSERT_TRUE(waitForOutput(holder, heldOutput, "held")) << heldOutput.toStdString();
+  QTemporaryDir dir;
+  openToAll(dir.path());
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "a session of an earlier run");
+  openToAll(file);
+  const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), [] {
+    limitTo(RLIMIT_NPROC, kLimit);
+    if (::setgid(kHolder) != 0 || ::setuid(kHolder) != 0)
+      ::_exit(3);
+  });
+  holder.closeWriteChannel();
+  if (!holder.waitForFinished(60000))
+    ::kill(-pid_t(holder.processId()), SIGKILL);
+  EXPECT_TRUE(ended.normalExit) << "no freeze, no abort: " << ended.output.toStdString();
+  EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
+  EXPECT_TRUE(saysWithNumbers(
+      ended.output, QStringLiteral("tovra4k-host: The host needs to start %1 threads (a run takes up to %2) and could "
+                                   "start only # more: this user may have %3 processes and threads in all, and its "
+                                   "other programs hold the rest. End some of them, or raise the limit (as root, "
+                                   "ulimit -Hu, or an nproc line in /etc/security/limits.conf), and start the host "
+                                   "again.\n")
+                        .arg(HostNeeds::threads())
+                        .arg(HostNeeds::kThreadsTaken)
+                        .arg(kLimit)))
+      << ended.output.toStdString();
+  EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("studio.session")}) << "no lock taken, nothing written";
 }
 
 TEST(HostStartChecks, ASoftLimitOfOpenFilesIsRaisedToTheHardOneAndTheRunGoesOn)
@@ -198,6 +317,14 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
        "tovra4k-host: --sim-value 87,200,0=1: element 87 of the device has no parameter 200\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("87,49,4=1")},
        "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},
+      // The "=" form of the simulator's options is read as the others' is.
+      {{QStringLiteral("--sim-value=87,49,4=1")},
+       "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},
+      {{QStringLiteral("--sim-faults=drop=2")},
+       "tovra4k-host: --sim-faults: The rate of \"drop\" must be a number from 0 to 1, not \"2\".\n"},
+      // Which of two sessions was meant is not for the host to guess.
+      {{QStringLiteral("--session"), QStringLiteral("first.session"), QStringLiteral("--session=second.session")},
+       "tovra4k-host: --session is given twice (first.session and second.session): name one\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -208,4 +335,74 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
     EXPECT_EQ(ended.output.toStdString(), c.said);
     EXPECT_EQ(filesIn(dir.path()), QStringList()) << "nothing written";
   }
+}
+
+TEST(HostStartChecks, ADisplayThatTakesTheConnectionAndNeverAnswersEndsTheStartInASentence)
+{
+  // A listener on a display's port that takes every connection and says nothing.
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  int display = -1;
+  for (int n = 50; n < 100 && display < 0; ++n) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(6000 + n));
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+      display = n;
+  }
+  ASSERT_GE(display, 0) << "no free display port";
+  ASSERT_EQ(::listen(listener, 16), 0);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "a session of an earlier run");
+  QProcessEnvironment environment = environmentOf(dir.path());
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  const QString name = QStringLiteral("127.0.0.1:%1").arg(display);
+  environment.insert(QStringLiteral("DISPLAY"), name);
+  const Ended ended = runToEnd({QStringLiteral("--session"), file}, environment);
+  ::close(listener);
+  EXPECT_TRUE(ended.normalExit) << ended.output.toStdString();
+  EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
+  EXPECT_EQ(ended.output.toStdString(),
+            QStringLiteral("tovra4k-host: The display %1 does not answer: it took the connection and said nothing "
+                           "within %2 seconds. Start the host on a running display, or without DISPLAY to draw its "
+                           "windows off screen.\n")
+                .arg(name)
+                .arg(HostNeeds::kAnswerBoundMs / 1000)
+                .toStdString());
+  EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("studio.session")}) << "no lock taken, nothing written";
+}
+
+TEST(HostStartChecks, ABundleWhoseModuleIsANamedPipeEndsTheStartInASentence)
+{
+  // The build's bundle, its module a named pipe with no writer (a load would wait on it for ever).
+  const QString built = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/../tovra4kplixeditor.bundle");
+  const QString modules = built + QStringLiteral("/Contents/Linux");
+  const QStringList found = QDir(modules).entryList({QStringLiteral("*.so")}, QDir::Files);
+  ASSERT_EQ(found.size(), 1) << modules.toStdString();
+  QTemporaryDir dir;
+  const QString bundle = dir.filePath(QStringLiteral("piped.bundle"));
+  ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux")));
+  ASSERT_TRUE(
+      QFile::copy(built + QStringLiteral("/Contents/Info.plist"), bundle + QStringLiteral("/Contents/Info.plist")));
+  ASSERT_TRUE(QFile::link(QFileInfo(built + QStringLiteral("/Contents/Resources")).canonicalFilePath(),
+                          bundle + QStringLiteral("/Contents/Resources")));
+  const QString module = QDir(bundle).canonicalPath() + QStringLiteral("/Contents/Linux/") + found.first();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(module).constData(), 0644), 0);
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "a session of an earlier run");
+  const Ended ended =
+      runToEnd({QStringLiteral("--session"), file, QStringLiteral("--bundle"), bundle}, environmentOf(dir.path()));
+  EXPECT_TRUE(ended.normalExit) << ended.output.toStdString();
+  EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
+  EXPECT_EQ(ended.output.toStdString(),
+            QStringLiteral("tovra4k-host: The plug-in's module %1 is a named pipe, not a file: the load would wait on "
+                           "it or fail. Put the built module there (or name another bundle with --bundle) and start "
+                           "the host again.\n")
+                .arg(module)
+                .toStdString());
+  EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("piped.bundle"), QStringLiteral("studio.session")}))
+      << "no lock taken, nothing written";
 }

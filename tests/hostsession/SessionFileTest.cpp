@@ -355,6 +355,70 @@ TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
   QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x7777));
 }
 
+TEST(HostSessionFile, AStateFolderThatCannotBeMadeIsSaidSoWithTheSystemsReason)
+{
+  // The state folder's parent takes no new folder for a user without root's rights.
+  StateHome state;
+  QTemporaryDir dir;
+  openToAll(dir.path());
+  const QString lockedFolder = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkpath(lockedFolder));
+  QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x5555));
+  QFile::setPermissions(state.dir.path(), QFileDevice::Permissions(0x5555));
+  const QString file = lockedFolder + QStringLiteral("/studio.session");
+  const QString said = asPlainUser([&] {
+    THostSessionFile session(file);
+    QString problem;
+    session.checkWritable(&problem);
+    return problem;
+  });
+  QFile::setPermissions(state.dir.path(), QFileDevice::Permissions(0x7777));
+  QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x7777));
+  EXPECT_EQ(said.toStdString(),
+            QStringLiteral("The session %1 cannot be saved: the folder %2 takes no new file (Permission denied), and "
+                           "the state folder %3 takes none either (the folder %3 cannot be made (Permission denied)). "
+                           "The work of this run will not be kept in a session unless that is mended before the host "
+                           "quits.")
+                .arg(file, lockedFolder, state.folder())
+                .toStdString());
+  EXPECT_FALSE(QFileInfo::exists(state.folder()));
+}
+
+TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInTheBackup)
+{
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "GOOD session and what came after");
+  QString problem;
+  {
+    THostSessionFile session(file);
+    ASSERT_TRUE(session.checkWritable(&problem)) << problem.toStdString();
+    // The editor takes the first twelve bytes as its session.
+    const auto takesTwelve = [](const QByteArray& bytes, qint64* used) {
+      *used = 12;
+      return editor(bytes);
+    };
+    EXPECT_TRUE(session.load(THostSessionFile::SizedLoader(takesTwelve), &problem));
+    EXPECT_EQ(
+        problem.toStdString(),
+        QStringLiteral("The session %1 has 20 bytes after its end; they are kept in %1~.").arg(file).toStdString());
+    EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
+    EXPECT_EQ(contents(file), QByteArray("GOOD run"));
+    EXPECT_EQ(contents(file + QStringLiteral("~")), QByteArray("GOOD session and what came after"));
+  }
+
+  // A session that is read whole says nothing.
+  THostSessionFile again(file);
+  ASSERT_TRUE(again.checkWritable(&problem)) << problem.toStdString();
+  problem.clear();
+  const auto takesAll = [](const QByteArray& bytes, qint64* used) {
+    *used = bytes.size();
+    return editor(bytes);
+  };
+  EXPECT_TRUE(again.load(THostSessionFile::SizedLoader(takesAll), &problem));
+  EXPECT_EQ(problem.toStdString(), "");
+}
+
 TEST(HostNotices, ANoticeGoesToTheTerminalAndIntoAWindowOfItsOwn)
 {
   ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()));

@@ -54,7 +54,7 @@ TEST(HostSessionOfTwoRuns, NeitherRunsSessionIsLostAndAThirdRunKeepsBoth)
       EXPECT_FALSE(second->writable);
       EXPECT_EQ(second->atStart.toStdString(),
                 (QStringLiteral("The session %1 is in use by another run of the host: this run loads "
-                                "it, and its session will be saved as %1.1.")
+                                "it, and its session will be saved beside it as %1.N, the first free name.")
                      .arg(file))
                     .toStdString());
       EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".lock")));

@@ -193,3 +193,33 @@ TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
   EXPECT_TRUE(save(kWritings[1], good, big, &error)) << error.toStdString();
   EXPECT_EQ(contents(good), big);
 }
+
+TEST(WholeFileSave, ANameTooLongForTheTemporaryFilesLettersIsSavedThroughAShorterOne)
+{
+  for (const int length : {248, 249, 252, 255}) {
+    SCOPED_TRACE(length);
+    QTemporaryDir dir;
+    const QString name = QString(length - 4, QLatin1Char('v')) + QStringLiteral(".VKQ");
+    const QString path = dir.filePath(name);
+    put(path, kOld);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    // What a killed save of it left: a temporary file of the name cut to leave room for its letters.
+    const QString leftover = dir.filePath(name.left(255 - 7) + QStringLiteral(".Ab3dE9"));
+    put(leftover, kNew);
+    QString error;
+    ASSERT_TRUE(TWholeFileSave::writeWhole(path, kNew, libraryName, &error)) << error.toStdString();
+    EXPECT_EQ(contents(path), kNew);
+    EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup)
+        << "the permissions of the file it replaced";
+    EXPECT_EQ(folderFiles(dir.path()), QStringList{name}) << "no temporary file is left, the killed save's neither";
+
+    // A save that fails leaves the old file and no temporary file either.
+    TWholeFileSave out(path, libraryName);
+    ASSERT_TRUE(out.open()) << out.errorString().toStdString();
+    out.device()->write("a save that is cancelled");
+    out.cancel();
+    EXPECT_EQ(contents(path), kNew);
+    EXPECT_EQ(folderFiles(dir.path()), QStringList{name});
+  }
+}

@@ -1,0 +1,72 @@
+#include "platform/files/FittedName.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kUsualLimit = 255;
+
+// The nearest folder of the path that is there.
+QString existingFolder(QString folder)
+{
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString above = QFileInfo(folder).absolutePath();
+    if (above == folder)
+      break;
+    folder = above;
+  }
+  return folder;
+}
+
+// The name cut to at most that many bytes, at the end of a character.
+QString cutTo(const QString& name, int bytes)
+{
+  QString cut = name;
+  while (!cut.isEmpty() && QFile::encodeName(cut).size() > bytes) {
+    cut.chop(1);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+      cut.chop(1);
+  }
+  return cut;
+}
+
+}  // namespace
+
+namespace FittedName {
+
+int limitIn(const QString& folder)
+{
+  const long limit = ::pathconf(QFile::encodeName(existingFolder(folder)).constData(), _PC_NAME_MAX);
+  return limit > 0 ? int(limit) : kUsualLimit;
+}
+
+QString withSuffix(const QString& path, const QString& suffix)
+{
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  const int limit = limitIn(info.absolutePath());
+  const int suffixBytes = int(QFile::encodeName(suffix).size());
+  if (QFile::encodeName(name).size() + suffixBytes <= limit)
+    return path + suffix;
+  const QString cut = cutTo(name, limit - suffixBytes);
+  return path.left(path.size() - name.size()) + cut + suffix;
+}
+
+bool fits(const QString& path)
+{
+  const QFileInfo info(path);
+  return QFile::encodeName(info.fileName()).size() <= limitIn(info.absolutePath());
+}
+
+bool isCutFor(const QString& folder, const QString& name, int suffixBytes)
+{
+  // A cut stops at most three bytes short of the room (the rest of a character).
+  const qsizetype bytes = QFile::encodeName(name).size();
+  const int room = limitIn(folder) - suffixBytes;
+  return bytes <= room && bytes > room - 4;
+}
+
+}  // namespace FittedName

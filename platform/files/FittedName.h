@@ -1,0 +1,19 @@
+// Names made from a file's name and a suffix (its backup "~", its lock, "<name>.1", the temporary
+// file of its save) within the longest name the file system takes: where the two would pass it,
+// the file's name is cut (at the end of a character) to leave room for the suffix.
+#pragma once
+
+#include <QString>
+
+namespace FittedName {
+
+// The longest name, in bytes, that the file system of the folder takes (255 where it cannot tell).
+int limitIn(const QString& folder);
+// The path with the suffix after its name, the name cut where both would pass the limit.
+QString withSuffix(const QString& path, const QString& suffix);
+// Whether the path's own name is within the limit.
+bool fits(const QString& path);
+// Whether the name is the start of a longer one cut to leave room for a suffix of that many bytes.
+bool isCutFor(const QString& folder, const QString& name, int suffixBytes);
+
+}  // namespace FittedName
