@@ -6,6 +6,7 @@
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeAux.h"
 #include "Widgets/base/ObserverKeys.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
@@ -13,8 +14,8 @@
 
 namespace {
 // A send's on/off and pre/post parameters lie two and one places before its level.
-constexpr int kOnOffset = 2;
-constexpr int kPreOffset = 1;
+constexpr int kOnOffset = Param::kInputAUX::kAUX1Level - Param::kInputAUX::kAUX1On;
+constexpr int kPreOffset = Param::kInputAUX::kAUX1Level - Param::kInputAUX::kAUX1Pre;
 }  // namespace
 
 CAuxChild::CAuxChild(CCompositeAux* strip) : QObject(strip)

@@ -7,6 +7,7 @@
 #include "Widgets/CRouterChild.h"
 #include "Widgets/data/RouterSurroundMaps.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>
@@ -224,7 +225,7 @@ QPixmap CCompositeRouter::getImage(bool on, bool tracking, int number) const
   int i = number;
   TServerValues* s = server();
   if (serverValid(s)) {
-    const long mode = s->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0);
+    const long mode = s->getIndParam(Elem::kSceneSurroundMode, Param::kSceneSurroundMode::kSurroundMode, 0, 0);
     if (mode >= 1 && mode <= 3) {
       surround = true;
       if (number > kLastSurroundButton[mode])

@@ -43,9 +43,12 @@ int gridIndex(long v)
 }
 }  // namespace
 
-const int CEqCurve::kTypeParam[kBands] = {1, 5, 8, 11};
-const int CEqCurve::kFrequencyParam[kBands] = {2, 6, 9, 12};
-const int CEqCurve::kGainParam[kBands] = {3, 7, 10, 13};
+const int CEqCurve::kTypeParam[kBands] = {Param::kInputEQ::kEQLowQ, Param::kInputEQ::kEQLowMidQ,
+                                          Param::kInputEQ::kEQHiMidQ, Param::kInputEQ::kEQHiQ};
+const int CEqCurve::kFrequencyParam[kBands] = {Param::kInputEQ::kEQLowF, Param::kInputEQ::kEQLowMidF,
+                                               Param::kInputEQ::kEQHiMidF, Param::kInputEQ::kEQHiF};
+const int CEqCurve::kGainParam[kBands] = {Param::kInputEQ::kEQLowG, Param::kInputEQ::kEQLowMidG,
+                                          Param::kInputEQ::kEQHiMidG, Param::kInputEQ::kEQHiG};
 
 CEqCurve::CEqCurve(QWidget* parent, const char* name) : TPaintedWidget<QWidget>(parent)
 {
@@ -62,13 +65,13 @@ CEqCurve::~CEqCurve()
 void CEqCurve::connectMemAPI()
 {
   m_reload = true;
-  observeParamSet(0, kWatchedParams - 1);
+  observeParamSet(kEQMode, kWatchedParams - 1);
 }
 
 void CEqCurve::disconnectMemAPI()
 {
   if (connected())
-    unobserveParamSet(0, kWatchedParams - 1);
+    unobserveParamSet(kEQMode, kWatchedParams - 1);
   clrConnected();
 }
 
@@ -83,7 +86,7 @@ void CEqCurve::process(const UINT8* data, int operation, UInt32)
     return;
   clrReloadRequested();
   const TMemOperation op(data, operation);
-  paramSetOperation(op, 0, kWatchedParams - 1);
+  paramSetOperation(op, kEQMode, kWatchedParams - 1);
   // A copy changes nothing; after the defaults the model's notifications bring the redraw.
   if (op.is(ECopyCase) || op.is(EDefaultCase))
     return;

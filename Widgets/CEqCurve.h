@@ -8,6 +8,7 @@
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -23,13 +24,13 @@ class CEqCurve : public TPaintedWidget<QWidget>, public TMemProxy {
   TMEMPROXY_TOOLKIT_FACE
 
 public:
-  // The EQ element's parameters: 0 the mode, then type (Q), frequency and gain of each band, the
+  // The EQ element's parameters: the mode, then type (Q), frequency and gain of each band, the
   // high-pass switch after the low band and the low-pass switch at the end.
   enum : int {
-    kEQMode = 0,
-    kEQHPFOn = 4,
-    kEQLPFOn = 14,
-    kWatchedParams = 15,
+    kEQMode = Param::kInputEQ::kEQMode,
+    kEQHPFOn = Param::kInputEQ::kEQHPFOn,
+    kEQLPFOn = Param::kInputEQ::kEQLPFOn,
+    kWatchedParams = Param::kInputEQ::kEQLPFOn + 1,
   };
   static constexpr int kBands = 4;
   static constexpr int kPoints = 128;
@@ -41,7 +42,7 @@ public:
   explicit CEqCurve(QWidget* parent = nullptr, const char* name = nullptr);
   ~CEqCurve() override;
 
-  // Registers parameters 0 to 14.
+  // Registers the mode up to the low-pass switch.
   void connectMemAPI() override;
   void disconnectMemAPI() override;
 

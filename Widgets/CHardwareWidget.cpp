@@ -8,6 +8,7 @@
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ int CHardwareWidget::currentChannel() const
 bool CHardwareWidget::pairMode() const
 {
   TServerValues* s = server();
-  return serverValid(s) && s->getIndParam(Elem::kScenePairMode, 0, 0, 0) != 0;
+  return serverValid(s) && s->getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, 0, 0) != 0;
 }
 
 void CHardwareWidget::changeChannel(int channel)

@@ -13,6 +13,7 @@
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -33,7 +34,7 @@ public:
   enum surrKind { InChSurr = 0, FxSurr = 1 };
   Q_ENUM(surrKind)
   // The console's surround element of an input channel: indices of x and y.
-  enum { kInChXIndex = 5, kInChYIndex = 6 };
+  enum { kInChXIndex = Param::kInputSurround::kSurroundX, kInChYIndex = Param::kInputSurround::kSurroundY };
 
   explicit CSurround(QWidget* parent = nullptr, const char* name = nullptr);
   ~CSurround() override;

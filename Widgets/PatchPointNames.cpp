@@ -2,26 +2,13 @@
 
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/EffectPortTables.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-// Elements the patch checks read.
-enum {
-  kElChannelInput = 105,
-  kElChannelInsertInput = 106,
-  kElEffectInput = 107,
-  kElSlotOutput = 109,
-  kElOmniOutput = 110,
-  kElBusInsertInput = 111,
-  kElAUXInsertInput = 112,
-  kElMatrixInsertInput = 113,
-  kElStereoInsertInput = 114,
-  kElDigital2trOut = 116,
-};
 
 void put(char* text, const char* name)
 {
@@ -71,7 +58,8 @@ int readEffectInput(int row, const TServerValues& server, char* text)
 {
   if (row < 0 || row >= kNumEffectPortRows)
     return 0;
-  const int value = int(server.getIndParam(kElEffectInput, table_effectPortNo[row], table_effectId[row]));
+  const int value = int(server.getIndParam(
+      Elem::kEffectInput, Param::kEffectInput::kEffectIn1 + table_effectPortNo[row], table_effectId[row]));
   charEffectInPatch(text, value);
   return value;
 }
@@ -166,13 +154,14 @@ int checkInsOutPatch(int value, TMemAPIBasic& whole, char* text)
   text[0] = '\0';
   int read = 0;
   if (value >= 1 && value <= 96) {
-    read = int(server.getIndParam(kElSlotOutput, (value - 1) % 16, (value - 1) / 16));
+    read =
+        int(server.getIndParam(Elem::kSlotOutput, Param::kSlotOutput::kSlotOut1 + (value - 1) % 16, (value - 1) / 16));
     charSlotOmniOutPatch(text, read);
   } else if (value >= 97 && value <= 104) {
-    read = int(server.getIndParam(kElOmniOutput, 0, value - 97));
+    read = int(server.getIndParam(Elem::kOmniOutput, Param::kOmniOutput::kOmniOut, value - 97));
     charSlotOmniOutPatch(text, read);
   } else if (value >= 105 && value <= 110) {
-    read = int(server.getIndParam(kElDigital2trOut, 0, value - 105));
+    read = int(server.getIndParam(Elem::kDigital2trOut, Param::kDigital2trOut::kDigital2trOutIndex, value - 105));
     char2TrDigOutPatch(text, read);
   } else if (value >= 111) {
     read = readEffectInput(value - 111, server, text);
@@ -185,14 +174,17 @@ int checkFxOutPatch(int value, TMemAPIBasic& whole, char* text)
   const TServerValues& server = *serverValues(&whole);
   text[0] = '\0';
   struct Range {
-    int first, last, element;
+    int first, last, element, param;
   };
-  static const Range kRanges[] = {{1, 96, kElChannelInput},         {97, 192, kElChannelInsertInput},
-                                  {193, 200, kElBusInsertInput},    {201, 212, kElAUXInsertInput},
-                                  {213, 220, kElMatrixInsertInput}, {221, 222, kElStereoInsertInput}};
+  static const Range kRanges[] = {{1, 96, Elem::kChannelInput, Param::kChannelInput::kChannelIn},
+                                  {97, 192, Elem::kChannelInsertInput, Param::kChannelInsertInput::kChannelInsert},
+                                  {193, 200, Elem::kBusInsertInput, Param::kBusInsertInput::kBusInsertIn},
+                                  {201, 212, Elem::kAUXInsertInput, Param::kAUXInsertInput::kAUXInsertIn},
+                                  {213, 220, Elem::kMatrixInsertInput, Param::kMatrixInsertInput::kMatrixInsertIn},
+                                  {221, 222, Elem::kStereoInsertInput, Param::kStereoInsertInput::kStereoInsertIn}};
   for (const Range& r : kRanges) {
     if (value >= r.first && value <= r.last) {
-      const int read = int(server.getIndParam(r.element, 0, value - r.first));
+      const int read = int(server.getIndParam(r.element, r.param, value - r.first));
       charInputPatch(text, read);
       return read;
     }

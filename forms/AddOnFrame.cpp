@@ -100,7 +100,8 @@ void CAddOnForm::effectChanged()
   // kEffectAddOnEnable (344) kAddOnEnable (0) on the type.
   const int unit = effectUnit();
   const unsigned type = quint8(server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit, 0));
-  const long enabled = server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type), 0);
+  const long enabled =
+      server->getIndParam(Elem::kEffectAddOnEnable, Param::kEffectAddOnEnable::kAddOnEnable, int(type), 0);
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
   const long utility = server->getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, unit, 0);
   if (close)

@@ -20,6 +20,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/ChannelStripForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QAbstractScrollArea>
@@ -212,7 +213,7 @@ void ChannelStrip::postInitialize(TMemAPIBasic& server)
     id->installEventFilter(this);
   if (QWidget* name = child("chName_display"))
     name->setFocusPolicy(Qt::ClickFocus);
-  m_pairMode = server.getIndParam(Elem::kScenePairMode, 0, 0) != 0;
+  m_pairMode = server.getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, 0) != 0;
   CSimpleNotifier::Create(server, this, QStringLiteral("00kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier::Create(server, this, QStringLiteral("01kScenePairMode/kPairMode"), -1, SLOT(pairModeChanged(int)));
   CSimpleNotifier* fs = server.fsNotifier();
@@ -325,7 +326,8 @@ void ChannelStrip::doLayerChanged()
   if (m_layer < 0)
     m_layer = 0;
   const int remote = remoteOfLayer(m_layer);
-  m_pairMode = m_layer < kNormalLayers && m_memapi->getIndParam(Elem::kScenePairMode, 0, (m_layer * 16) / 32) != 0;
+  m_pairMode = m_layer < kNormalLayers &&
+               m_memapi->getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, (m_layer * 16) / 32) != 0;
   if (remote >= 0) {
     refreshRemoteRecord(remote);
   } else {

@@ -11,6 +11,7 @@
 #include "Widgets/CToggleControl.h"
 #include "forms/data/GEQCurveForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QBuffer>
@@ -28,10 +29,6 @@ constexpr QSize kDesignedSize(699, 344);
 // The graphic-EQ element kGEQ: kGEQLinkType (a mask of the modules linked) and kGEQLimitType;
 // kBackupKeySelect kKeySelectGEQUnit, the device's selected module.
 using Elem::kGEQ;
-constexpr unsigned long kLinkType = 2;
-constexpr unsigned long kLimitType = 35;
-constexpr unsigned long kKeySelect = 264;
-constexpr unsigned long kKeySelectGEQUnit = 6;
 constexpr int kLinkMask = 0x3F;
 // The limit type whose gains run from -24 to 0 dB, drawn from the top.
 constexpr int kTopDownLimitType = 3;
@@ -175,7 +172,7 @@ void GEQCurve::postInitialize(TMemAPIBasic& server)
     const QString address = QStringLiteral("%1").arg(m, 2, 16, QLatin1Char('0')) + QLatin1String(kLinkNotifier);
     CSimpleNotifier::Create(server, this, address, m, SLOT(reloadGEQLinkState()));
   }
-  changeModule(int(server.getIndParam(kKeySelect, kKeySelectGEQUnit, 0, 0)));
+  changeModule(int(server.getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectGEQUnit, 0, 0)));
   for (int k = 1; k <= kModules; ++k)
     if (COnOffButton* link = linkButton(k))
       connect(link, SIGNAL(clicked()), &server, SLOT(killUndo()));
@@ -188,7 +185,7 @@ void GEQCurve::changeModule(int nModule)
   if (!m_memapi)
     return;
   m_memapi->assignServerChannel(this, nModule);
-  changeLimitType(int(m_memapi->getIndParam(kGEQ, kLimitType, nModule, 0)));
+  changeLimitType(int(m_memapi->getIndParam(kGEQ, Param::kGEQ::kGEQLimitType, nModule, 0)));
   if (!hasModules())
     showWithoutModules();
   clearUnboundValues();
@@ -258,10 +255,10 @@ void GEQCurve::showHideGEQLinkButton(int nModule)
 {
   if (!serverValid(m_memapi))
     return;
-  const int own = int(m_memapi->getIndParam(kGEQ, kLinkType, nModule, 0) & 0xFF);
+  const int own = int(m_memapi->getIndParam(kGEQ, Param::kGEQ::kGEQLinkType, nModule, 0) & 0xFF);
   int all = 0;
   for (int m = 0; m < kModules; ++m)
-    all |= int(m_memapi->getIndParam(kGEQ, kLinkType, m, 0) & 0xFF);
+    all |= int(m_memapi->getIndParam(kGEQ, Param::kGEQ::kGEQLinkType, m, 0) & 0xFF);
   // The modules some other module links and this one does not.
   const int mask = (own ^ all) & kLinkMask;
   for (int k = 0; k < kModules; ++k)

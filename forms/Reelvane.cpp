@@ -9,6 +9,7 @@
 #include "Widgets/CToggleControl.h"
 #include "forms/data/ReelvaneForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace {
 
@@ -23,10 +24,8 @@ const CAddOnForm::TFormSpec kReelvaneSpec = {"Reelvane",
                                              NS_ReelvaneForm::kProperties,
                                              NS_ReelvaneForm::kPropertyCount};
 
-// kBackupEffect (300): kEffectVUType (45) and kEffectVUAdjust (46) on the unit.
+// kBackupEffect: kEffectVUType and kEffectVUAdjust on the unit.
 using Elem::kBackupEffect;
-constexpr unsigned long kEffectVUType = 45;
-constexpr unsigned long kEffectVUAdjust = 46;
 
 // The value labels of each side; the VU-adjust value follows the recording side.
 const char* const kLeftLabels[] = {"lHighDisplay", "lHighDisplay_2", "lHighDisplay_2_2"};
@@ -72,7 +71,7 @@ void Reelvane::init()
 
 bool Reelvane::hasVUParameters(const TMemAPIBasic& server)
 {
-  return serverValues(server).getNumParams(kBackupEffect) > kEffectVUAdjust;
+  return serverValues(server).getNumParams(kBackupEffect) > Param::kBackupEffect::kEffectVUAdjust;
 }
 
 void Reelvane::postInitialize(TMemAPIBasic& server)
@@ -83,7 +82,9 @@ void Reelvane::postInitialize(TMemAPIBasic& server)
     return;
   unbindMissingVUParameters(server);
   const long vuType =
-      hasVUParameters(server) ? serverValues(server).getIndParam(kBackupEffect, kEffectVUType, effectUnit(), 0) : 0;
+      hasVUParameters(server)
+          ? serverValues(server).getIndParam(kBackupEffect, Param::kBackupEffect::kEffectVUType, effectUnit(), 0)
+          : 0;
   handleRecord(vuType != 0);
   if (auto* movie = child<CMovieWidget>("tapeMovie"))
     movie->playBackSpeed(playbackSpeed());

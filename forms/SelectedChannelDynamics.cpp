@@ -45,14 +45,14 @@ struct TOrderElements {
 TOrderElements orderElements(int ch)
 {
   if (ch >= 0 && ch <= 39)
-    return {24, 30, ch};
+    return {Elem::kInputInsert, Elem::kInputComp, ch};
   if (ch >= 40 && ch <= 47)
-    return {39, 44, ch - 40};
+    return {Elem::kBusInsert, Elem::kBusComp, ch - 40};
   if (ch >= 48 && ch <= 55)
-    return {52, 58, ch - 48};
+    return {Elem::kAUXInsert, Elem::kAUXComp, ch - 48};
   if (ch == 56 || ch == 57)
-    return {75, 80, ch - 56};
-  return {24, 30, 0};
+    return {Elem::kStereoInsert, Elem::kStereoComp, ch - 56};
+  return {Elem::kInputInsert, Elem::kInputComp, 0};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Widgets/CPopup.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ namespace {
 
 constexpr long kEffectSourceOffset = 13;
 constexpr long kPortSourceOffset = 31;
-constexpr int kSlotPortsPerSlot = 16;
+constexpr int kSlotPortsPerSlot = Param::kSlotOutput::kCount;
 
 }  // namespace
 
@@ -42,19 +43,21 @@ long getAddr(int selection, long& channel, long& parameter)
   if (selection < 1 || selection > kLastSelection)
     return 0;
   if (selection < kFirstOmniSelection) {
-    parameter = (selection - 1) % kSlotPortsPerSlot;
+    parameter = Param::kSlotOutput::kSlotOut1 + (selection - 1) % kSlotPortsPerSlot;
     channel = (selection - 1) / kSlotPortsPerSlot;
     return Elem::kSlotOutput;
   }
   if (selection < kFirstDigital2trSelection) {
+    parameter = Param::kOmniOutput::kOmniOut;
     channel = selection - kFirstOmniSelection;
     return Elem::kOmniOutput;
   }
   if (selection < kFirstEffectSelection) {
+    parameter = Param::kDigital2trOut::kDigital2trOutIndex;
     channel = selection - kFirstDigital2trSelection;
     return Elem::kDigital2trOut;
   }
-  parameter = table_effectPortNo[selection - kFirstEffectSelection];
+  parameter = Param::kEffectInput::kEffectIn1 + table_effectPortNo[selection - kFirstEffectSelection];
   channel = table_effectId[selection - kFirstEffectSelection];
   return Elem::kEffectInput;
 }

@@ -14,6 +14,7 @@
 #include "Widgets/CPixmapSwitcher.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QFont>
@@ -206,7 +207,7 @@ void SelectedChannel::rebindAuxSends()
       m_memapi->assignServerChannel(m_auxTypeNotifier[i], i);
     if (m_auxOn[i]) {
       bindToShownChannel(m_auxOn[i]);
-      m_auxOn[i]->setVisible(m_memapi->getIndParam(Elem::kAUXType, 0, i, 0) != 0);
+      m_auxOn[i]->setVisible(m_memapi->getIndParam(Elem::kAUXType, Param::kAUXType::kAUXTypeIndex, i, 0) != 0);
     }
     if (i % 2 == 1 && m_auxPan[i])
       bindToShownChannel(m_auxPan[i]);
@@ -222,7 +223,7 @@ void SelectedChannel::handle_auxTypeChanged(int value, CSimpleNotifier* self)
   if (!rec.levelDisplay || !rec.strDisplay || !rec.levelDial || !rec.fixDial || !rec.preButton || !rec.sendOnButton)
     return;
   if (ch % 2 == 1) {
-    const int pair = int(m_memapi->getIndParam(Elem::kAUXPair, 0, ch, 0));
+    const int pair = int(m_memapi->getIndParam(Elem::kAUXPair, Param::kAUXPair::kPair, ch, 0));
     changeAUXeven(&rec, ch, pair, value);
     return;
   }
@@ -249,7 +250,7 @@ void SelectedChannel::handle_auxPairChanged(int value, CSimpleNotifier* self)
   const int ch = auxBusOf(self);
   if (ch < 0 || !serverValid(m_memapi))
     return;
-  const int type = int(m_memapi->getIndParam(Elem::kAUXType, 0, ch, 0));
+  const int type = int(m_memapi->getIndParam(Elem::kAUXType, Param::kAUXType::kAUXTypeIndex, ch, 0));
   changeAUXeven(&m_auxSendObj[ch], ch, value, type);
 }
 
@@ -305,5 +306,6 @@ void SelectedChannel::handle_auxSendObjChanged(int)
       handle_auxPairChanged(n->getValue(), n);
   for (int t = 0; t < kAuxSends; ++t)
     if (m_auxTypeNotifier[t])
-      handle_auxTypeChanged(int(m_memapi->getIndParam(Elem::kAUXType, 0, t, 0)), m_auxTypeNotifier[t]);
+      handle_auxTypeChanged(int(m_memapi->getIndParam(Elem::kAUXType, Param::kAUXType::kAUXTypeIndex, t, 0)),
+                            m_auxTypeNotifier[t]);
 }

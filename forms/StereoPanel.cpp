@@ -11,6 +11,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/StereoPanelForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QButtonGroup>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kSceneLast = 1;
-constexpr int kSceneEditFlag = 2;
 constexpr int kStereoLeft = 56;
 constexpr int kStereoRight = 57;
 constexpr int kBuses = 8;
@@ -153,7 +152,8 @@ void StereoPanel::handle_SetupSurrBusAssign(int)
 {
   if (!m_memapi)
     return;
-  handle_surroundModeChanged(int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0)));
+  handle_surroundModeChanged(
+      int(m_memapi->getIndParam(Elem::kSceneSurroundMode, Param::kSceneSurroundMode::kSurroundMode, 0)));
 }
 
 void StereoPanel::handle_surroundModeChanged(int surround)
@@ -187,8 +187,9 @@ void StereoPanel::handleSceneChange(int)
 {
   if (!m_memapi || !scene_display)
     return;
-  const bool edited = m_memapi->getIndParam(Elem::kBackupMemoryScene, kSceneEditFlag, 0) != 0;
-  const long n = m_memapi->getIndParam(Elem::kBackupMemoryScene, kSceneLast, 0) - 1;
+  const bool edited =
+      m_memapi->getIndParam(Elem::kBackupMemoryScene, Param::kBackupMemoryScene::kMemSceneEditFlag, 0) != 0;
+  const long n = m_memapi->getIndParam(Elem::kBackupMemoryScene, Param::kBackupMemoryScene::kMemSceneLast, 0) - 1;
   QString text;
   if (n < 0)
     text = QString::asprintf(edited ? " %s." : " %s ", "Ud");

@@ -13,14 +13,13 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/SurroundEditorForm.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int kSurroundX = 5;
-constexpr int kSurroundY = 6;
 constexpr int kSurroundLastInput = 39;
 constexpr int kFirstChannelList = 130;
 constexpr unsigned long kSurroundModeQuestion = 1000;
@@ -107,7 +106,7 @@ void SurroundEditor::postInitialize(TMemAPIBasic& server)
     return;
   m_channelNameObserver = nullptr;
   m_memapi = &server;
-  stereoModeChange(int(server.getIndParam(Elem::kSceneSurroundMode, 0, 0, 0)));
+  stereoModeChange(int(server.getIndParam(Elem::kSceneSurroundMode, Param::kSceneSurroundMode::kSurroundMode, 0, 0)));
   CSimpleNotifier::Create(server, this, QStringLiteral("00kSceneSurroundMode/kSurroundMode"), 0,
                           SLOT(stereoModeChange(int)));
 
@@ -183,8 +182,8 @@ void SurroundEditor::setCoordinate(int x, int y)
     m_memapi->pushUndoObject(record, true, true, false);
   }
   const unsigned long dirty = m_memapi->dirtyAllFlags();
-  m_memapi->setIndParamAndDirty(Elem::kInputSurround, kSurroundX, editedChannel(), x, dirty);
-  m_memapi->setIndParamAndDirty(Elem::kInputSurround, kSurroundY, editedChannel(), y, dirty);
+  m_memapi->setIndParamAndDirty(Elem::kInputSurround, Param::kInputSurround::kSurroundX, editedChannel(), x, dirty);
+  m_memapi->setIndParamAndDirty(Elem::kInputSurround, Param::kInputSurround::kSurroundY, editedChannel(), y, dirty);
 }
 
 void SurroundEditor::setTOPLEFT()
@@ -221,7 +220,8 @@ void SurroundEditor::handle_surroundModeChange(int)
 {
   if (!m_memapi)
     return;
-  stereoModeChange(int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0)));
+  stereoModeChange(
+      int(m_memapi->getIndParam(Elem::kSceneSurroundMode, Param::kSceneSurroundMode::kSurroundMode, 0, 0)));
 }
 
 void SurroundEditor::stereoModeChange(int mode)
@@ -321,7 +321,7 @@ void SurroundEditor::setLabels(const char* format, QLabel& label, int speaker)
 {
   if (!m_memapi)
     return;
-  const int mode = int(m_memapi->getIndParam(Elem::kSceneSurroundMode, 0, 0, 0));
+  const int mode = int(m_memapi->getIndParam(Elem::kSceneSurroundMode, Param::kSceneSurroundMode::kSurroundMode, 0, 0));
   int row = 0;
   int chLimit = 0;
   switch (mode) {

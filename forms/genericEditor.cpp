@@ -486,7 +486,8 @@ void genericEditor::updateUnitStatus(int unit)
   }
   const long type = m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit);
   m_unitEnabled = m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, unit) == 1;
-  m_effectInstalled = m_server->getIndParam(Elem::kEffectAddOnEnable, 0, int(type)) == 1;
+  m_effectInstalled =
+      m_server->getIndParam(Elem::kEffectAddOnEnable, Param::kEffectAddOnEnable::kAddOnEnable, int(type)) == 1;
 }
 
 void genericEditor::buildUI(int unit)
@@ -586,7 +587,7 @@ void genericEditor::buildUI(int unit)
   buildParamControllers(unit);
   buildMeter(unit);
   updateLibraryButton();
-  setFrzPrgBarMax(int(s.getIndParam(Elem::kBackupCurrentFs, 0, 0)));
+  setFrzPrgBarMax(int(s.getIndParam(Elem::kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0)));
   handle_FrzPrgBarChanged(0);
   handle_FxMeterInOutChanged(0);
   drawLCDBackColor();

@@ -103,7 +103,7 @@ void genericEditor::handle_TempoSourceChanged()
 {
   if (!m_server)
     return;
-  const int source = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, 0, 0));
+  const int source = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, Param::kSetupDIOTASCAM::kDIOTASCAM, 0));
   tempoTapTempoButton_2->setVisible(source == 0);
   tempoTapBlank->setVisible(source != 0);
   NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(tempoSrc_2), source);
@@ -113,9 +113,10 @@ void genericEditor::setTempoSource(int source)
 {
   if (!m_server)
     return;
-  const int current = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, 0, 0));
+  const int current = int(m_server->getIndParam(Elem::kSetupDIOTASCAM, Param::kSetupDIOTASCAM::kDIOTASCAM, 0));
   if (!m_server->isNowComparing())
-    m_server->setIndParam(Elem::kSetupDIOTASCAM, 0, 0, long(source), TServerValues::dirtyAllFlags(), kPostToDevice);
+    m_server->setIndParam(Elem::kSetupDIOTASCAM, Param::kSetupDIOTASCAM::kDIOTASCAM, 0, long(source),
+                          TServerValues::dirtyAllFlags(), kPostToDevice);
   else
     NS_FormBuilder::selectButton(NS_FormBuilder::buttonGroup(tempoSrc_2), current);
 }
@@ -222,7 +223,8 @@ void genericEditor::handle_CompareModeChanged()
   if (valid && editFlag != 0) {
     CompareButtonDisable->hide();
     CompareButton->show();
-    const bool comparing = m_server->getIndParam(Elem::kBackupSurroundFast, 0, 0) != 0;
+    const bool comparing =
+        m_server->getIndParam(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0) != 0;
     CompareButton->setOn(comparing);
     if (comparing)
       effectNameEdit_2->forceAbort();

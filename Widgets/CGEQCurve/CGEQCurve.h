@@ -10,6 +10,7 @@
 #include "Widgets/CGEQCurve/data/GEQCurveTables.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QWidget>
 
@@ -23,7 +24,11 @@ class CGEQCurve : public TPaintedWidget<QWidget>, public TMemProxy {
 
 public:
   // The graphic-EQ element's parameters: the band gains (tenths of a dB) and the limit type.
-  enum : int { kFirstGain = 4, kLastGain = 34, kLimitType = 35 };
+  enum : int {
+    kFirstGain = Param::kGEQ::kGEQGain1,
+    kLastGain = Param::kGEQ::kGEQGain31,
+    kLimitType = Param::kGEQ::kGEQLimitType
+  };
 
   explicit CGEQCurve(QWidget* parent = nullptr, const char* name = nullptr);
   ~CGEQCurve() override;

@@ -7,20 +7,12 @@
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <algorithm>
-
-namespace {
-
-// The console's channel selection (element 264, channel 0): the selected channel and the selected
-// graphic-EQ unit.
-constexpr unsigned long kKeySelectSelCh = 24;
-constexpr unsigned long kKeySelectGEQUnit = 6;
-
-}  // namespace
 
 CLibOperatorBasic::CLibOperatorBasic(TLibraryListRows* list, unsigned long libKind) : m_libKind(libKind), m_list(list)
 {
@@ -208,7 +200,7 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
   case 2:
   case 3:
   case 4: {
-    const long c = m_server->getIndParam(Elem::kBackupKeySelect, kKeySelectSelCh, 0);
+    const long c = m_server->getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectSelCh, 0);
     if (c >= 0 && c <= 31) {
       tm.target = quint16(c);
     } else if (c >= 48 && c <= 55) {
@@ -224,7 +216,7 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
     break;
   }
   case 5:
-    tm.target = quint16(m_server->getIndParam(Elem::kBackupKeySelect, kKeySelectGEQUnit, 0));
+    tm.target = quint16(m_server->getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectGEQUnit, 0));
     break;
   case 6:
     tm.target = quint16(m_server->selectedEffectUnit());

@@ -22,9 +22,11 @@ namespace {
 
 constexpr const char* kPointerImage = "VEQPointer.png";
 // The band frequencies, moved by one step and back after a change of the sample rate.
-constexpr int kBandFreqParams[kVEQGraphBands] = {17, 21, 25, 29, 33, 37};
+constexpr int kBandFreqParams[kVEQGraphBands] = {Param::kEffect::kEffectParam2,  Param::kEffect::kEffectParam6,
+                                                 Param::kEffect::kEffectParam10, Param::kEffect::kEffectParam14,
+                                                 Param::kEffect::kEffectParam18, Param::kEffect::kEffectParam22};
 // The distance between bands.
-constexpr int kBandStride = 4;
+constexpr int kBandStride = Param::kEffect::kEffectParam6 - Param::kEffect::kEffectParam2;
 
 double rateOfCode(long code)
 {
@@ -134,7 +136,8 @@ void CVEQGraph::process(const UINT8* data, int operation, UInt32)
   QDataStream* stream = TMemOperation(data, operation).stream();
   switch (operation) {
   case ERegularCase: {
-    m_model->setSampleRate(rateOfCode(s->getIndParam(Elem::kBackupCurrentFs, 0, 0, 0)));
+    m_model->setSampleRate(
+        rateOfCode(s->getIndParam(Elem::kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0, 0)));
     ChangeHighFreq();
     for (int p = 0; p < kObservedPositions; ++p) {
       const long m = s->getIndParam(e, quint32(Param::kEffect::kEffectParam1 + p), c, 0);

@@ -2,6 +2,8 @@
 
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 
+#include "memAPI2/MemParamNumbers.h"
+
 // clang-format off
 extern const QColor kEqColor[kEqColorRows * 2] = {
     QColor(255, 255, 255), QColor(255, 255, 255),  // 0 summed response
@@ -23,7 +25,11 @@ extern const VEQBandTags kVEQBandTags[kVEQGraphBands] = {
 };
 // clang-format on
 
-extern const qint32 VEQGraphIndex[kVEQGraphIndexCount] = {17, 18, 21, 22, 25, 26, 29, 30, 33, 34, 37, 38};
+extern const qint32 VEQGraphIndex[kVEQGraphIndexCount] = {
+    Param::kEffect::kEffectParam2,  Param::kEffect::kEffectParam3,  Param::kEffect::kEffectParam6,
+    Param::kEffect::kEffectParam7,  Param::kEffect::kEffectParam10, Param::kEffect::kEffectParam11,
+    Param::kEffect::kEffectParam14, Param::kEffect::kEffectParam15, Param::kEffect::kEffectParam18,
+    Param::kEffect::kEffectParam19, Param::kEffect::kEffectParam22, Param::kEffect::kEffectParam23};
 
 extern const QColor kVEQScaleColour(147, 156, 168);
 extern const char* const kVEQScaleFontFamily = "Mixorra Dot Font 1";
