@@ -9,6 +9,7 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
+#include "memAPI2/handlers/ConsoleElements.h"
 
 namespace {
 constexpr quint32 kEffectParams = 55;
@@ -165,12 +166,12 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   if (!sceneLayout || !enable)
     return;
   // clang-format off
-    static const quint16 kPrepared[][2] = {
-        {MemElem::kInputPair, 0}, {MemElem::kBusPair, 0},  {MemElem::kAUXPair, 0},
-        {MemElem::kInputGate, MemParam::kGateLink},        {MemElem::kInputComp, MemParam::kCompLink},
-        {36 /* kInputSurround */, 1 /* kSurroundLink */},   {MemElem::kBusComp, MemParam::kCompLink},
-        {MemElem::kAUXComp, MemParam::kCompLink},
-    };
+  static const quint16 kPrepared[][2] = {
+      {MemElem::kInputPair, 0},                        {MemElem::kBusPair, 0},
+      {MemElem::kAUXPair, 0},                          {MemElem::kInputGate, MemParam::kGateLink},
+      {MemElem::kInputComp, MemParam::kCompLink},      {ConsoleElem::kInputSurround, SurroundParam::kSurroundLink},
+      {MemElem::kBusComp, MemParam::kCompLink},        {MemElem::kAUXComp, MemParam::kCompLink},
+  };
   // clang-format on
   for (const auto& ep : kPrepared)
     DeliverIndParam(ep[0], ep[1], mask, record);
