@@ -49,8 +49,8 @@ function(tovra_unity_build)
       UNITY_BUILD_CODE_BEFORE_INCLUDE "${TOVRA_UNITY_BEFORE_FILE}"
       UNITY_BUILD_CODE_AFTER_INCLUDE "${TOVRA_UNITY_AFTER_FILE}")
     # A type of one file of a batch that uses a type of another file's unnamed namespace is still
-    # of one translation unit: the warning is for headers.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # of one translation unit: gcc's warning is for headers (clang has none such).
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
       if(source IN_LIST alone)
