@@ -29,7 +29,7 @@ fi
 
 # A tree of its own beside the README's fuzzing tree (build-fuzz): light optimisation, line tables
 # alone and the sources compiled in batches, since in CI the build is the larger part of the time.
-build="${TOVRA_FUZZ_TREE:-build-fuzz-check}"
+build=build-fuzz-check
 cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_LIBFUZZER=ON -DTOVRA_SANITIZE=ON -DTOVRA_TESTS=OFF -DTOVRA_BENCH=OFF \
   -DTOVRA_UNITY=ON >/dev/null
