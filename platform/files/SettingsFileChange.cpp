@@ -48,8 +48,12 @@ QSettings::SettingsMap everything(QSettings& settings)
 {
   QSettings::SettingsMap values;
   const QStringList keys = settings.allKeys();
-  for (const QString& key : keys)
-    values.insert(asWritten(key), settings.contains(key) ? asStored(settings.value(key)) : QVariant());
+  for (const QString& key : keys) {
+    // A key of separators alone is not written back at all.
+    const QString written = asWritten(key);
+    if (!written.isEmpty())
+      values.insert(written, settings.contains(key) ? asStored(settings.value(key)) : QVariant());
+  }
   return values;
 }
 
