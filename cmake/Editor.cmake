@@ -25,12 +25,6 @@ foreach(folder target IN ZIP_LISTS TOVRA_EDITOR_FOLDERS TOVRA_EDITOR_LIBRARIES)
   else()
     target_precompile_headers(${target} REUSE_FROM tovra_model)
   endif()
-  # A libFuzzer build instruments the editor's code for coverage, so that the fuzzer follows the
-  # decoders its targets feed; the fuzzer itself is linked into the targets alone.
-  if(TOVRA_LIBFUZZER)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
-    target_link_options(${target} INTERFACE -fsanitize=fuzzer-no-link)
-  endif()
 endforeach()
 
 target_link_libraries(tovra_model PUBLIC tovra4k-platform Qt6::Core ZLIB::ZLIB)
@@ -79,9 +73,6 @@ foreach(target IN LISTS TOVRA_EDITOR_LIBRARIES)
 endforeach()
 target_link_libraries(tovra4kplixeditor PRIVATE tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform
   Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
-if(TOVRA_LIBFUZZER)
-  target_link_options(tovra4kplixeditor PRIVATE -fsanitize=fuzzer-no-link)
-endif()
 # The host keeps the module mapped after it is closed; statics must not be reset behind our back.
 target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
 # Every symbol the module needs must be found at link time; clang's sanitizer runtimes are linked

@@ -37,8 +37,8 @@ function(tovra_unity_build)
       UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${TOVRA_UNITY_BATCH_SIZE})
     # A type of one file of a batch that uses a type of another file's unnamed namespace is still
-    # of one translation unit: the warning is for headers.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # of one translation unit: gcc's warning is for headers (clang has none such).
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
       if(source IN_LIST alone)

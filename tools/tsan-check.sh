@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the threaded test programs with ThreadSanitizer in a tree of their own (build-tsan) and
-# runs them; any report of the sanitizer fails the run (the programs then exit with 66). Only the
-# toolkit's own internals may be suppressed (tests/tsan.supp, which lists none at present).
+# Builds the threaded test programs with ThreadSanitizer in a tree of their own (build-tsan), compiled
+# by clang, and runs them; any report of the sanitizer fails the run (the programs then exit with
+# 66). Only the toolkit's own internals may be suppressed (tests/tsan.supp, which lists none at
+# present).
 #   tools/tsan-check.sh [REPEAT]   runs every program REPEAT times (default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +12,11 @@ programs=(test_server test_online test_reader test_bulk test_sync test_midiport 
   test_proxies test_registry test_names test_undo test_page test_e2e)
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
-# Line tables only, light optimisation and the sources compiled in batches (cmake/Unity.cmake): the
-# build is the larger part of the time.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_UNITY=ON \
-  -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF >/dev/null
+# Compiled by clang, as the test build is by gcc, so that each compiler's warnings (errors in our
+# code) see the libraries and the tests. Line tables only, light optimisation and the sources
+# compiled in batches (cmake/Unity.cmake): the build is the larger part of the time.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_UNITY=ON -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target "${programs[@]}"
 regex="^($(IFS='|'; echo "${programs[*]}"))\$"
 # The sanitizer needs its fixed address layout; some kernels randomise mappings beyond what it

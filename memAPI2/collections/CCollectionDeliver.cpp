@@ -164,14 +164,16 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
 {
   if (!sceneLayout || !enable)
     return;
-  // clang-format off
-    static const quint16 kPrepared[][2] = {
-        {MemElem::kInputPair, 0}, {MemElem::kBusPair, 0},  {MemElem::kAUXPair, 0},
-        {MemElem::kInputGate, Param::kInputGate::kGateLink},        {MemElem::kInputComp, Param::kInputComp::kCompLink},
-        {36 /* kInputSurround */, 1 /* kSurroundLink */},   {MemElem::kBusComp, Param::kBusComp::kCompLink},
-        {MemElem::kAUXComp, Param::kAUXComp::kCompLink},
-    };
-  // clang-format on
+  static const quint16 kPrepared[][2] = {
+      {MemElem::kInputPair, Param::kInputPair::kPair},
+      {MemElem::kBusPair, Param::kBusPair::kPair},
+      {MemElem::kAUXPair, Param::kAUXPair::kPair},
+      {MemElem::kInputGate, Param::kInputGate::kGateLink},
+      {MemElem::kInputComp, Param::kInputComp::kCompLink},
+      {MemElem::kInputSurround, Param::kInputSurround::kSurroundLink},
+      {MemElem::kBusComp, Param::kBusComp::kCompLink},
+      {MemElem::kAUXComp, Param::kAUXComp::kCompLink},
+  };
   for (const auto& ep : kPrepared)
     DeliverIndParam(ep[0], ep[1], mask, record);
 

@@ -21,25 +21,51 @@ bool ownName(const QString& path, const QString& fileName)
 }
 
 // A value as it reads back from the file: the file keeps a one-item list, a number and a string
-// alike as text, and an empty list as no value.
+// alike as text, an empty list as no value, and a list holding a text with a control character
+// (which it writes in its own escapes) reads back as a list of values.
 QVariant asStored(const QVariant& value)
 {
   if (!value.isValid())
     return QStringList();
-  if (value.typeId() == QMetaType::QStringList)
+  if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
     return value.toStringList();
   if (value.canConvert<QString>())
     return QStringList{value.toString()};
   return value;
 }
 
+// A key as the toolkit writes it back: its parts between separators, without empty ones.
+QString asWritten(QString key)
+{
+  key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// Every key of the file with its value as it reads back. A key of a damaged file that the toolkit
+// keeps but cannot look up (one that starts with a separator) and writes back under its written
+// form has no value here: of it, only that it is kept is checked.
 QSettings::SettingsMap everything(QSettings& settings)
 {
   QSettings::SettingsMap values;
   const QStringList keys = settings.allKeys();
-  for (const QString& key : keys)
-    values.insert(key, asStored(settings.value(key)));
+  for (const QString& key : keys) {
+    // A key of separators alone is not written back at all.
+    const QString written = asWritten(key);
+    if (!written.isEmpty())
+      values.insert(written, settings.contains(key) ? asStored(settings.value(key)) : QVariant());
+  }
   return values;
+}
+
+// Whether the copy read back holds every key wanted, each with its value where it has one.
+bool holdsEveryValue(const QSettings::SettingsMap& readBack, const QSettings::SettingsMap& wanted)
+{
+  for (auto it = wanted.constBegin(); it != wanted.constEnd(); ++it) {
+    const auto found = readBack.constFind(it.key());
+    if (found == readBack.constEnd() || (it.value().isValid() && found.value() != it.value()))
+      return false;
+  }
+  return true;
 }
 
 // Why the system did not take the copy whole (the toolkit's settings do not say): a file a little
@@ -79,7 +105,10 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     QSettings settings(copy, QSettings::IniFormat);
     change(settings);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // A line of the old file that the toolkit cannot read (one without its "=") makes its status a
+    // format error, yet the copy is written with the values it could read and the change: only a
+    // copy that could not be written fails here, and the read-back below checks it whole.
+    if (settings.status() == QSettings::AccessError) {
       *error = refusedReason(scratch, copy, read.bytes.size(), scratchName);
       return false;
     }
@@ -97,7 +126,7 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     return false;
   {
     QSettings readBack(check, QSettings::IniFormat);
-    if (readBack.status() != QSettings::NoError || everything(readBack) != wanted) {
+    if (readBack.status() != QSettings::NoError || !holdsEveryValue(everything(readBack), wanted)) {
       *error = refusedReason(scratch, copy, read.bytes.size(), scratchName);
       return false;
     }

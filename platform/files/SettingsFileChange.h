@@ -3,7 +3,9 @@
 // commit can answer true when its last flush failed. So the change is made to a copy in a folder of
 // its own, the copy read back whole, and its bytes then saved over the file as a whole
 // (TWholeFileSave), which gives the system's reason when the disk cannot take them. A change that
-// cannot be saved whole leaves the file byte for byte as it was.
+// cannot be saved whole leaves the file byte for byte as it was; a line of the file that the
+// toolkit cannot read is dropped with the change, and a key it writes back in another form (a
+// damaged file's) is kept in that form.
 #pragma once
 
 #include <QSettings>

@@ -100,7 +100,8 @@ protected:
 TEST_F(MarshallEvent, EveryTypeDeliversItsArgumentsOnce)
 {
   // The word of type 1258 is as wide as a pointer on this machine.
-  const unsigned long wide = sizeof(unsigned long) >= 8 ? (unsigned long)(0xFEDCBA9876543210ull) : 0x89ABCDEFul;
+  static constexpr unsigned long wide =
+      sizeof(unsigned long) >= 8 ? (unsigned long)(0xFEDCBA9876543210ull) : 0x89ABCDEFul;
   struct Case {
     int type;
     std::function<TMarshallEvent*(QObject*)> make;
@@ -109,8 +110,7 @@ TEST_F(MarshallEvent, EveryTypeDeliversItsArgumentsOnce)
   const Case cases[] = {
       {1256, [](QObject* t) { return new TMarshallEvent(t, &onTarget); }, [] {}},
       {1257, [](QObject* t) { return new TMarshallEvent(t, &onInt, -123456); }, [] { EXPECT_EQ(g_seen.a, -123456); }},
-      {1258, [wide](QObject* t) { return new TMarshallEvent(t, &onULong, wide); },
-       [wide] { EXPECT_EQ(g_seen.word, wide); }},
+      {1258, [](QObject* t) { return new TMarshallEvent(t, &onULong, wide); }, [] { EXPECT_EQ(g_seen.word, wide); }},
       {1259, [this](QObject* t) { return new TMarshallEvent(t, &onObject, &other); },
        [this] { EXPECT_EQ(g_seen.second, &other); }},
       {1260, [](QObject* t) { return new TMarshallEvent(t, &onInt3, 7, -8, 9); },

@@ -279,6 +279,7 @@ TEST_F(EffectEditorOpen, EveryRebuildHidesTheUnusedGroupsAndShowsThoseOfTheType)
       }
     }
   }
+  EXPECT_GT(shownEq, 0) << "no type of the list shows its EQ group, so its check above proves nothing";
 }
 
 TEST_F(EffectEditorOpen, ARebuildAskedForOnAnotherThreadComesAsItsEvent)

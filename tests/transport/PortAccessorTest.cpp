@@ -163,6 +163,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StoredLists>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A preferences file that was edited by hand or damaged, which the toolkit reads only in part (a
+// line without its "="), writes back in its own escapes (a text holding a NUL character in a list)
+// or under another name (a key that starts with a separator): the new ports are recorded as in any
+// file, with the values it could read, the unreadable line dropped, and they come back the same on
+// the next start.
+TEST_F(PortAccessorTest, DamagedPreferencesStillRecordTheNewPorts)
+{
+  const struct {
+    const char* what;
+    QByteArray text;
+  } files[] = {
+      {"a line without its sign", "[preferences]\nSystemPorts\\Output\\portNames=1;Out\na line without its sign\n"},
+      {"a list holding a NUL character", QByteArray("[preferences]\nOther=\"a") + '\0' + "b\", c\n"},
+      {"a key that starts with its separator", "\\odd=1\n[preferences]\nSystemPorts\\Output\\portNames=1;Out\n"},
+  };
+  const QString file = settings().fileName();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  for (const auto& damaged : files) {
+    SCOPED_TRACE(damaged.what);
+    put(file, damaged.text);
+    PrintedLines printed;
+    auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+    first->init();
+    const QMap<QUuid, QString> inputs = first->plugs(false);
+    const QMap<QUuid, QString> outputs = first->plugs(true);
+    first->Release();
+    EXPECT_EQ(printed.count(QStringLiteral("The preferences are not saved")), 0) << printed.summary();
+    EXPECT_FALSE(contents(file).contains("a line without its sign"));
+    FixedSystemPorts second({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+    second.init();
+    EXPECT_EQ(second.plugs(false), inputs) << "the identifiers changed between two starts";
+    EXPECT_EQ(second.plugs(true), outputs) << "the identifiers changed between two starts";
+  }
+}
+
 // A disk that cannot take the preferences whole (a file-size limit, a full file system): the new
 // ports are not recorded, the file stays byte for byte as it was with no temporary file beside it,
 // and a warning names the file and the system's reason.
