@@ -165,14 +165,10 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   if (!sceneLayout || !enable)
     return;
   static const quint16 kPrepared[][2] = {
-      {MemElem::kInputPair, Param::kInputPair::kPair},
-      {MemElem::kBusPair, Param::kBusPair::kPair},
-      {MemElem::kAUXPair, Param::kAUXPair::kPair},
-      {MemElem::kInputGate, Param::kInputGate::kGateLink},
-      {MemElem::kInputComp, Param::kInputComp::kCompLink},
-      {MemElem::kInputSurround, Param::kInputSurround::kSurroundLink},
-      {MemElem::kBusComp, Param::kBusComp::kCompLink},
-      {MemElem::kAUXComp, Param::kAUXComp::kCompLink},
+      {MemElem::kInputPair, Param::kInputPair::kPair},     {MemElem::kBusPair, Param::kBusPair::kPair},
+      {MemElem::kAUXPair, Param::kAUXPair::kPair},         {MemElem::kInputGate, Param::kInputGate::kGateLink},
+      {MemElem::kInputComp, Param::kInputComp::kCompLink}, {Elem::kInputSurround, Param::kInputSurround::kSurroundLink},
+      {MemElem::kBusComp, Param::kBusComp::kCompLink},     {MemElem::kAUXComp, Param::kAUXComp::kCompLink},
   };
   for (const auto& ep : kPrepared)
     DeliverIndParam(ep[0], ep[1], mask, record);
