@@ -45,12 +45,13 @@ export ASAN_OPTIONS="strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
-# One target: fuzzed on its own processor, its output in the work folder; prints one line.
+# One target: fuzzed on its own processor, its output in the work folder; prints one line. The seed is
+# fixed, so that a run follows the same inputs as the last and a finding is kept, not met by chance.
 fuzz_one() {
   local target="$1" cpu="$2" status=0
   mkdir -p "$work/$target.new"
   rm -f "$findings/$target"-*
-  taskset -c "$cpu" "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+  taskset -c "$cpu" "$build/bin/fuzz_$target" -max_total_time="$seconds" -seed=1 -timeout=60 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$work/$target.new" "fuzz/corpus/$target" \
     >"$work/$target.log" 2>&1 || status=$?
   local runs reach
