@@ -1,5 +1,6 @@
 #include "THostSessionLock.h"
 
+#include "platform/files/FileKindText.h"
 #include "platform/files/FittedName.h"
 
 #include <QFile>
@@ -20,18 +21,7 @@ QString kindAt(const QByteArray& native)
   struct stat info {};
   if (::lstat(native.constData(), &info) != 0 || S_ISREG(info.st_mode))
     return QString();
-  switch (info.st_mode & S_IFMT) {
-  case S_IFDIR:
-    return QStringLiteral("a folder");
-  case S_IFLNK:
-    return QStringLiteral("a link");
-  case S_IFIFO:
-    return QStringLiteral("a named pipe");
-  case S_IFSOCK:
-    return QStringLiteral("a socket");
-  default:
-    return QStringLiteral("a device");
-  }
+  return fileKindText(info.st_mode);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)

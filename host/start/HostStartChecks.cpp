@@ -5,6 +5,7 @@
 
 #include "platform/cf/CFBase.h"
 #include "platform/cf/CFBundle.h"
+#include "platform/files/FileKindText.h"
 
 #include <QFile>
 
@@ -184,23 +185,6 @@ ModuleAnswer lookAtModule(const QByteArray& path, mode_t* type, int* error)
   return answer;
 }
 
-QString kindOfFile(mode_t type)
-{
-  switch (type) {
-  case S_IFIFO:
-    return QStringLiteral("a named pipe");
-  case S_IFSOCK:
-    return QStringLiteral("a socket");
-  case S_IFCHR:
-  case S_IFBLK:
-    return QStringLiteral("a device");
-  case S_IFDIR:
-    return QStringLiteral("a folder");
-  default:
-    return QStringLiteral("no regular file");
-  }
-}
-
 }  // namespace
 
 namespace HostStartChecks {
@@ -363,7 +347,7 @@ bool bundleModule(const QString& bundlePath, QString* sentence)
   case ModuleAnswer::NotAFile:
     *sentence = QStringLiteral("The plug-in's module %1 is %2, not a file: the load would wait on it or fail. Put the "
                                "built module there (or name another bundle with --bundle) and start the host again.")
-                    .arg(module, kindOfFile(look->type));
+                    .arg(module, fileKindText(look->type));
     return false;
   case ModuleAnswer::Unreadable:
     *sentence = QStringLiteral("The plug-in's module %1 cannot be read (%2). Mend the bundle and start the host again.")
