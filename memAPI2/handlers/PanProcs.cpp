@@ -171,13 +171,13 @@ quint8 ChPanLinkProc(void** elements, ElementParams* params, quint32 mask)
   if (get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPairFS) == 1 ||
       get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPair) == 0)
     return 0;
-  if (get(elements, kScenePanLink, 0, k) == 1) {
+  if (get(elements, kScenePanLink, 0, Param::kScenePanLink::kPanLinkAUX0102 + k) == 1) {
     // Carried out as a write of the channel pan, with its rules.
     *params->element = kInputChannelPan;
-    *params->param = 0;
+    *params->param = Param::kInputChannelPan::kChannelPan;
     const quint8 r = ChPanProc(elements, params, mask);
     if (r)
-      at(elements, kInputChannelPan)->SetIndParamDirtyCore(c, 0, mask);
+      at(elements, kInputChannelPan)->SetIndParamDirtyCore(c, Param::kInputChannelPan::kChannelPan, mask);
     return r;
   }
   if (recalling(elements))

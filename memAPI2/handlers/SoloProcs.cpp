@@ -17,13 +17,19 @@ using Elem::kSetupGroupSoloMasterOn;
 using Elem::kSetupSolo;
 using Elem::kSetupSoloChOn;
 using Elem::kSetupSoloMasterOn;
-// kSetupSolo
-constexpr quint32 kSoloSolo = 0, kSoloSel = 1, kSoloDimmLevel = 3, kSoloStatus = 5, kSoloAUXLink = 8,
-                  kSoloFaderRelease = 9;
-// kBackupSolo
-constexpr quint32 kSoloLocal = 0, kSoloGlobal = 1, kSoloInOutLocal = 2, kSoloInOutGlobal = 3, kSoloInOutGlobalBK = 4;
+using Param::kBackupSolo::kSoloGlobal;
+using Param::kBackupSolo::kSoloInOutGlobal;
+using Param::kBackupSolo::kSoloInOutGlobalBK;
+using Param::kBackupSolo::kSoloInOutLocal;
+using Param::kBackupSolo::kSoloLocal;
+using Param::kSetupSolo::kSoloAUXLink;
+using Param::kSetupSolo::kSoloDimmLevel;
+using Param::kSetupSolo::kSoloFaderRelease;
+using Param::kSetupSolo::kSoloSel;
+using Param::kSetupSolo::kSoloSolo;
+using Param::kSetupSolo::kSoloStatus;
 constexpr quint32 kOutputSoloChannels = 16, kOutputSoloGroups = 4;
-constexpr quint32 kAllButSet6 = 4031;
+constexpr quint32 kAllButSet6 = kDirtyAllFlags & ~(1u << 6);
 constexpr quint32 kSet6 = 64, kSet0 = 1;
 
 qint32 state(void** elements, quint32 param)

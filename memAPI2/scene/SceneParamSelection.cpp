@@ -68,7 +68,8 @@ quint8 checkPairDefault(CElement**, quint32)
 quint8 SearchIndParamInRelationTable(quint32 element, quint32 param, const ParamClassificationTable** row)
 {
   *row = nullptr;
-  for (const ParamClassificationTable& r : classifiedScenePrmTable) {
+  for (quint32 i = 0; i < kClassifiedSceneRowCount; ++i) {
+    const ParamClassificationTable& r = classifiedScenePrmTable[i];
     if (r.element == element && r.firstParam <= param && param <= r.lastParam) {
       *row = &r;
       return 1;
@@ -129,7 +130,8 @@ quint8 IndParamIsSefed(CElement** elements, const TargetSelectParam* d, quint32 
 
 quint8 SomeSceneParamIsSelected(CElement** elements, const TargetSelectParam* d)
 {
-  for (const ParamClassificationTable& row : classifiedScenePrmTable) {
+  for (quint32 i = 0; i < kClassifiedSceneRowCount; ++i) {
+    const ParamClassificationTable& row = classifiedScenePrmTable[i];
     CElement* e = elements ? elements[row.element] : nullptr;
     const quint32 n = e ? e->GetNumChannels() : 0;
     for (quint32 ch = 0; ch < n; ++ch)

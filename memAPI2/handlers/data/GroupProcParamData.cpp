@@ -4,6 +4,8 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/handlers/GroupProcParam.h"
 
+#include <iterator>
+
 using namespace Elem;
 
 // clang-format off
@@ -33,10 +35,11 @@ OUTPUT_MODULE_GROUPS(Stereo);
 
 #undef OUTPUT_MODULE_GROUPS
 
-const GroupProcParam* const GroupProcParamTable[kGroupProcParamCount] = {
+const GroupProcParam* const GroupProcParamTable[] = {
     &GroupParamInFader,     &GroupParamInMute,     &GroupParamInDynamics,     &GroupParamInEQ,
     &GroupParamBusFader,    &GroupParamBusMute,    &GroupParamBusDynamics,    &GroupParamBusEQ,
     &GroupParamAUXFader,    &GroupParamAUXMute,    &GroupParamAUXDynamics,    &GroupParamAUXEQ,
     &GroupParamMatrixFader, &GroupParamMatrixMute, &GroupParamMatrixDynamics, &GroupParamMatrixEQ,
     &GroupParamStereoFader, &GroupParamStereoMute, &GroupParamStereoDynamics, &GroupParamStereoEQ,
 };
+extern const quint32 kGroupProcParamCount = quint32(std::size(GroupProcParamTable));
