@@ -89,10 +89,10 @@ void BackupSoloToStack(void** elements, quint32 mask)
 {
   for (quint32 ch = 0; ch < kOutputSoloChannels; ++ch)
     related(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOnBK,
-            get(elements, kSetupSoloMasterOn, ch, 0), mask);
+            get(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOn), mask);
   for (quint32 g = 0; g < kOutputSoloGroups; ++g)
     related(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOnBK,
-            get(elements, kSetupGroupSoloMasterOn, g, 0), mask);
+            get(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOn), mask);
 }
 
 void RestoreSoloFromStack(void** elements, quint32 mask)
@@ -219,7 +219,7 @@ void SetChannelSolo(void** elements, const SoloAtrbtTable* record, quint32 chann
 
 void SetInGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 value, quint32 mask)
 {
-  if (related(elements, kSetupGroupSoloChOn, group, 0, value, mask) != kMemNoError)
+  if (related(elements, kSetupGroupSoloChOn, group, Param::kSetupGroupSoloChOn::kSoloChOn, value, mask) != kMemNoError)
     return;
   for (quint32 i = 0; i < ConsoleSize::kInputs; ++i)
     if (get(elements, MemElem::kInputGroup, i, Param::kInputGroup::kInMasterFaderAsgn) == qint32(group + 1))
@@ -228,7 +228,8 @@ void SetInGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 
 
 void SetOutGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 value, quint32 mask)
 {
-  if (related(elements, kSetupGroupSoloMasterOn, group, 0, value, mask) != kMemNoError)
+  if (related(elements, kSetupGroupSoloMasterOn, group, Param::kSetupGroupSoloMasterOn::kSoloMasterOn, value, mask) !=
+      kMemNoError)
     return;
   for (quint32 b = 0; b < ConsoleSize::kBuses; ++b)
     if (get(elements, MemElem::kBusOutGroup, b, Param::kBusOutGroup::kOutMasterFaderAsgn) == qint32(group + 1))

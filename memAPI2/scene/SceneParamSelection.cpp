@@ -5,6 +5,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace {
 using Elem::kAUXComp;
@@ -30,35 +31,40 @@ qint32 valueOf(CElement** elements, quint32 element, quint32 channel, quint32 pa
 
 quint8 checkPairInput(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) != 0;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) != 0;
 }
 quint8 checkPairInputGate(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputGate, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputGate, ch, Param::kInputGate::kGateLink) == 1;
 }
 quint8 checkPairInputComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputComp, ch, 2) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputComp, ch, Param::kInputComp::kCompLink) == 1;
 }
 quint8 checkPairInputSurr(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputSurround, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputSurround, ch, Param::kInputSurround::kSurroundLink) == 1;
 }
 quint8 checkPairBus(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kBusPair, ch, 0) != 0;
+  return valueOf(elements, kBusPair, ch, Param::kBusPair::kPair) != 0;
 }
 quint8 checkPairBusComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kBusPair, ch, 0) == 1 || valueOf(elements, kBusComp, ch, 2) == 1;
+  return valueOf(elements, kBusPair, ch, Param::kBusPair::kPair) == 1 ||
+         valueOf(elements, kBusComp, ch, Param::kBusComp::kCompLink) == 1;
 }
 quint8 checkPairAUX(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kAUXPair, ch, 0) != 0;
+  return valueOf(elements, kAUXPair, ch, Param::kAUXPair::kPair) != 0;
 }
 quint8 checkPairAUXComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kAUXPair, ch, 0) == 1 || valueOf(elements, kAUXComp, ch, 2) == 1;
+  return valueOf(elements, kAUXPair, ch, Param::kAUXPair::kPair) == 1 ||
+         valueOf(elements, kAUXComp, ch, Param::kAUXComp::kCompLink) == 1;
 }
 quint8 checkPairDefault(CElement**, quint32)
 {
