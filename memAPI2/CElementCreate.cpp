@@ -18,7 +18,7 @@ constexpr quint32 kFlagCategory = 0xF0000000u;
 // Allocation unit and count of one parameter's array over the channels.
 void arrayShape(quint32 kind, quint32 channels, quint32* count, quint16* unit)
 {
-  switch (kind & ~kParamSignedBit) {
+  switch (kind & ~kKindSignedFlag) {
   case 0:
     *count = (channels + 7) / 8;
     *unit = kMemUnit8;
@@ -206,7 +206,7 @@ quint32 CElement::GetIndParamDescIndex(quint32 param)
 
 quint32 CElement::GetIndParamSize(quint32 param)
 {
-  return param < m_params ? (kindOf(param) & ~kParamSignedBit) : 0;
+  return param < m_params ? (kindOf(param) & ~kKindSignedFlag) : 0;
 }
 
 quint32 CElement::GetIndParamKind(quint32 param)
@@ -231,7 +231,7 @@ quint32 CElement::GetIndParamBlockSize(quint32 param)
 {
   if (param >= m_params)
     return 0;
-  const quint32 width = kindOf(param) & ~kParamSignedBit;
+  const quint32 width = kindOf(param) & ~kKindSignedFlag;
   return width == 0 ? (m_channels + 7) / 8 : width * m_channels;
 }
 

@@ -10,6 +10,7 @@ namespace {
 // Level of an AUX send that the AUX kind change marks for a refresh.
 constexpr qint32 kAuxLevelMarker = 823;
 constexpr quint32 kNumAux = 8;
+constexpr quint32 kSendValues = Param::kInputAUX::kAUXSendStride;  // on, pre and level of one AUX send
 
 // Holds the root's pair-copying flag on for one pair copy.
 class PairCopyingScope {
@@ -30,8 +31,10 @@ qint16 CElement::pairBalance(quint32 balanceElement, quint32 source, quint32 mas
   CElement* balance = elementAt(balanceElement);
   if (!balance)
     return kMemOutOfRange;
-  SetRelatedParam(balanceElement, source & ~1u, 0, balance->GetIndParamMin(0), mask);
-  SetRelatedParam(balanceElement, source | 1u, 0, balance->GetIndParamMax(0), mask);
+  // Every module's balance element has the one value of the bus balance.
+  using Param::kBusBalance::kBalance;
+  SetRelatedParam(balanceElement, source & ~1u, kBalance, balance->GetIndParamMin(kBalance), mask);
+  SetRelatedParam(balanceElement, source | 1u, kBalance, balance->GetIndParamMax(kBalance), mask);
   return 0;
 }
 
@@ -48,8 +51,8 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
     CElement* auxType = elementAt(kAUXType);
     CElement* aux = elementAt(kInputAUX);
     for (quint32 a = 0; a < kNumAux && auxType && aux; ++a) {
-      const quint32 on = 3 * a;
-      const qint32 type = auxType->GetIndParam(a, 0);
+      const quint32 on = Param::kInputAUX::kAUX1On + Param::kInputAUX::kAUXSendStride * a;
+      const qint32 type = auxType->GetIndParam(a, Param::kAUXType::kAUXTypeIndex);
       if (reset) {
         const qint32 v = type != 0 ? 0 : aux->GetIndParamDefault(on);
         SetRelatedParam(kInputAUX, source, on, v, mask);
@@ -63,15 +66,18 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
       CElement* auxPair = elementAt(kAUXPair);
       CElement* panLink = elementAt(kScenePanLink);
       if (pan) {
-        SetRelatedParam(kInputChannelPan, even, 0, pan->GetIndParamMin(0), mask);
-        SetRelatedParam(kInputChannelPan, odd, 0, pan->GetIndParamMax(0), mask);
+        using Param::kInputChannelPan::kChannelPan;
+        SetRelatedParam(kInputChannelPan, even, kChannelPan, pan->GetIndParamMin(kChannelPan), mask);
+        SetRelatedParam(kInputChannelPan, odd, kChannelPan, pan->GetIndParamMax(kChannelPan), mask);
         for (quint32 a = 0; a < kNumAux && auxPair && panLink; ++a) {
-          if (auxPair->GetIndParam(a, 0) != 1 || panLink->GetIndParam(0, a / 2) != 1)
+          const quint32 link = Param::kScenePanLink::kPanLinkAUX0102 + a / 2;
+          if (auxPair->GetIndParam(a, Param::kAUXPair::kPair) != 1 || panLink->GetIndParam(0, link) != 1)
             continue;
+          const quint32 auxPan = Param::kInputAUXPan::kAUX0102Pan + a / 2;
           if (a & 1)
-            SetRelatedParam(kInputAUXPan, odd, a / 2, pan->GetIndParamMax(0), mask);
+            SetRelatedParam(kInputAUXPan, odd, auxPan, pan->GetIndParamMax(kChannelPan), mask);
           else
-            SetRelatedParam(kInputAUXPan, even, a / 2, pan->GetIndParamMin(0), mask);
+            SetRelatedParam(kInputAUXPan, even, auxPan, pan->GetIndParamMin(kChannelPan), mask);
         }
       }
     }
@@ -91,8 +97,10 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
   case kAUXPair: {
     CElement* auxType = elementAt(kAUXType);
     CElement* aux = elementAt(kInputAUX);
-    if (auxType && aux && auxType->GetIndParam(source, 0) == 0 && auxType->GetIndParam(destination, 0) == 1) {
-      const quint32 level = 3 * destination + 2;
+    using Param::kAUXType::kAUXTypeIndex;
+    if (auxType && aux && auxType->GetIndParam(source, kAUXTypeIndex) == 0 &&
+        auxType->GetIndParam(destination, kAUXTypeIndex) == 1) {
+      const quint32 level = Param::kInputAUX::kAUX1Level + Param::kInputAUX::kAUXSendStride * destination;
       for (quint32 i = 0; i < 40; ++i)
         if (aux->GetIndParam(i, level) == kAuxLevelMarker)
           aux->SetIndParamDirty(i, level, kDirtyAllFlags);
@@ -100,12 +108,14 @@ qint16 CElement::PairCopy(quint32 element, quint32 source, quint32 destination, 
     PairCopyCore(&AUXPairTbl, source, destination, reset, mask);
     PairCopyChAUX(source, destination, reset, mask);
     if (CElement* soloMaster = elementAt(kSetupSoloMasterOn)) {
+      using Param::kSetupSoloMasterOn::kSoloMasterOn;
       if (reset) {
-        const qint32 d = soloMaster->GetIndParamDefault(0);
-        soloMaster->SetIndParamAndDirty(source + 8, 0, d, mask);
-        soloMaster->SetIndParamAndDirty(destination + 8, 0, d, mask);
+        const qint32 d = soloMaster->GetIndParamDefault(kSoloMasterOn);
+        soloMaster->SetIndParamAndDirty(source + 8, kSoloMasterOn, d, mask);
+        soloMaster->SetIndParamAndDirty(destination + 8, kSoloMasterOn, d, mask);
       } else {
-        soloMaster->SetIndParamAndDirty(destination + 8, 0, soloMaster->GetIndParam(source + 8, 0), mask);
+        soloMaster->SetIndParamAndDirty(destination + 8, kSoloMasterOn,
+                                        soloMaster->GetIndParam(source + 8, kSoloMasterOn), mask);
       }
     }
     if (reset)
@@ -159,26 +169,29 @@ void CElement::PairCopyChAUX(quint32 source, quint32 destination, quint8 reset, 
     return;
   const quint32 k = (source + destination) / 4;  // the AUX pan pair
   const quint32 n = aux->GetNumChannels();
-  SetRelatedParam(kAUXPair, source, 0, 1, mask);
+  SetRelatedParam(kAUXPair, source, Param::kAUXPair::kPair, 1, mask);
   if (reset) {
-    SetRelatedParam(kScenePanLink, 0, k, 0, mask);
-    const qint32 d[3] = {aux->GetIndParamDefault(0), aux->GetIndParamDefault(1), aux->GetIndParamDefault(2)};
+    SetRelatedParam(kScenePanLink, 0, Param::kScenePanLink::kPanLinkAUX0102 + k, 0, mask);
+    const qint32 d[kSendValues] = {aux->GetIndParamDefault(Param::kInputAUX::kAUX1On),
+                                   aux->GetIndParamDefault(Param::kInputAUX::kAUX1Pre),
+                                   aux->GetIndParamDefault(Param::kInputAUX::kAUX1Level)};
     for (quint32 i = 0; i < n; ++i) {
-      for (quint32 s = 0; s < 3; ++s) {
-        SetRelatedParam(kInputAUX, i, 3 * source + s, d[s], mask);
-        SetRelatedParam(kInputAUX, i, 3 * destination + s, d[s], mask);
+      for (quint32 s = 0; s < kSendValues; ++s) {
+        SetRelatedParam(kInputAUX, i, kSendValues * source + s, d[s], mask);
+        SetRelatedParam(kInputAUX, i, kSendValues * destination + s, d[s], mask);
       }
       qint32 pan = 0;
-      if (inputPair->GetIndParam(i, 0) == 1)
-        pan = (i & 1) ? auxPan->GetIndParamMax(0) : auxPan->GetIndParamMin(0);
+      using Param::kInputAUXPan::kAUX0102Pan;  // every AUX pan has the first one's range
+      if (inputPair->GetIndParam(i, Param::kInputPair::kPair) == 1)
+        pan = (i & 1) ? auxPan->GetIndParamMax(kAUX0102Pan) : auxPan->GetIndParamMin(kAUX0102Pan);
       SetRelatedParam(kInputAUXPan, i, k, pan, mask);
     }
     return;
   }
   for (quint32 i = 0; i < n; ++i) {
-    for (quint32 s = 0; s < 3; ++s)
-      SetRelatedParam(kInputAUX, i, 3 * destination + s, aux->GetIndParam(i, 3 * source + s), mask);
-    if (panLink->GetIndParam(0, k) == 0)
+    for (quint32 s = 0; s < kSendValues; ++s)
+      SetRelatedParam(kInputAUX, i, kSendValues * destination + s, aux->GetIndParam(i, kSendValues * source + s), mask);
+    if (panLink->GetIndParam(0, Param::kScenePanLink::kPanLinkAUX0102 + k) == 0)
       SetRelatedParam(kInputAUXPan, i, k, 0, mask);
   }
 }

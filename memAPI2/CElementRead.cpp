@@ -72,9 +72,9 @@ qint32 CElement::GetIndParam(quint32 channel, quint32 param)
     return GetIndParamDefault(param);
   if (param >= m_params)
     return 0;
-  if (m_number == MemElem::kSetupPreference && channel == 42 && param == 0) {
+  if (m_number == MemElem::kSetupPreference && channel == 42 && param == Param::kSetupPreference::kPreference) {
     CElement* touch = elementAt(MemElem::kTouchSenseSel);
-    if (touch && touch->GetIndParam(0, 0) == 1)
+    if (touch && touch->GetIndParam(0, Param::kTouchSenseSel::kTouchSenseSelMask) == 1)
       return 0;
   }
   const ParamDesc& d = paramDesc(param);
@@ -98,7 +98,7 @@ qint16 CElement::GetIndParamBlock(quint32 param, quint32 size, quint8* buffer)
     mem_Copy(GetCurrentParamPtr(param), buffer, needed);
     return 0;
   }
-  const quint32 width = kind & ~kParamSignedBit;
+  const quint32 width = kind & ~kKindSignedFlag;
   for (quint32 c = 0; c < m_channels; ++c) {
     const qint32 v = GetIndParam(c, param);
     switch (width) {

@@ -7,7 +7,7 @@ namespace {
 
 quint32 valueWidth(quint32 kind)
 {
-  return kind & ~kParamSignedBit;
+  return kind & ~kKindSignedFlag;
 }
 
 }  // namespace

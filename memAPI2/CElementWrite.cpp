@@ -219,7 +219,7 @@ qint16 CElement::SetIndParamCoreComp(quint32 channel, quint32 param, qint32 valu
   if (compare) {
     const qint32 stored = readValue(array, kind, channel);
     bool same;
-    switch (kind & ~kParamSignedBit) {
+    switch (kind & ~kKindSignedFlag) {
     case 0:
       same = (stored != 0) == (value != 0);
       break;

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/MixerObjectHooks.h"
 #include "memAPI2/handlers/mem_SetDefault.h"
@@ -62,22 +63,27 @@ void CMixerMemory::pairLastInputChannels()
   CElement* pair = GetElement(MemElem::kInputPair);
   CElement* pan = GetElement(MemElem::kInputChannelPan);
   for (quint32 c = 32; c <= 39; ++c) {
+    using Param::kInputChannelPan::kChannelPan;
     if (pair)
-      pair->SetIndParam(c, 0, 1, kDirtyAllFlags);
+      pair->SetIndParam(c, Param::kInputPair::kPair, 1, kDirtyAllFlags);
     if (pan)
-      pan->SetIndParam(c, 0, (c & 1) ? pan->GetIndParamMax(0) : pan->GetIndParamMin(0), kDirtyAllFlags);
+      pan->SetIndParam(c, kChannelPan, (c & 1) ? pan->GetIndParamMax(kChannelPan) : pan->GetIndParamMin(kChannelPan),
+                       kDirtyAllFlags);
   }
 }
 
 void CMixerMemory::resetLibraryStateElements()
 {
+  // Every library state element has the scene memory state's layout: now, last, ...
+  using Param::kBackupMemoryScene::kMemSceneLast;
+  using Param::kBackupMemoryScene::kMemSceneNow;
   for (quint32 e = MemElem::kBackupMemoryScene; e <= MemElem::kBackupMemoryMonLibrary; ++e) {
     CElement* element = GetElement(e);
     if (!element)
       continue;
     for (quint32 c = 0; c < element->GetNumChannels(); ++c) {
-      element->SetIndParam(c, 0, element->GetIndParamDefault(0), kDirtyAllFlags);
-      element->SetIndParam(c, 1, element->GetIndParamDefault(1), kDirtyAllFlags);
+      element->SetIndParam(c, kMemSceneNow, element->GetIndParamDefault(kMemSceneNow), kDirtyAllFlags);
+      element->SetIndParam(c, kMemSceneLast, element->GetIndParamDefault(kMemSceneLast), kDirtyAllFlags);
     }
   }
 }

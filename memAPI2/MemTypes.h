@@ -38,7 +38,7 @@ enum ParamKind : quint32 {
   kParamS16 = 0x80000002,
   kParamS32 = 0x80000004,
 };
-constexpr quint32 kParamSignedBit = 0x80000000u;
+constexpr quint32 kKindSignedFlag = 0x80000000u;  // bit 31 of a value kind: the value is signed
 
 // Dirty-set masks (bit k = dirty set k).
 constexpr quint32 kDirtyAllFlags = 4095;  // every set

@@ -308,6 +308,7 @@ void fx_displibInit(CEffectDisp** out, CElement** elements)
   CElement* backup = elements ? elements[Elem::kBackupEffect] : nullptr;
   if (!backup)
     return;
-  for (quint32 param : {2u, 3u, 4u})
+  using namespace Param::kBackupEffect;
+  for (quint32 param : {kEffectPlayFlag, kEffectRecFlag, kEffectRecTimer})
     backup->SetIndParamAndDirty(0, param, 0, kDirtyAllFlags);
 }

@@ -54,7 +54,7 @@ void writeTwo(CElement* effect, quint32 unit, quint32 high, qint32 value)
 bool addOn(quint8 type, CElement** elements)
 {
   CElement* e = at(elements, FxElem::kAddOnEnable);
-  return e && e->GetIndParam(type, 0) != 0;
+  return e && e->GetIndParam(type, Param::kEffectAddOnEnable::kAddOnEnable) != 0;
 }
 
 void writeText(signed char* out, const char* text, int length)
@@ -89,10 +89,10 @@ void fx_InitReelvnRelatePrm(CElement** elements, int unit)
   if (effect->GetIndParam(u, Param::kEffect::kEffectType) != 85)
     return;
   EditFlagMask mask(effect);
-  const qint32 a = effect->GetIndParam(u, 17);
-  const qint32 b = effect->GetIndParam(u, 21);
-  effect->SetIndParamAndDirty(u, 28, (a + b) & 0xFFFF, kDirtyAllWOsmFlags);
-  effect->SetIndParamAndDirty(u, 27, a, kDirtyAllWOsmFlags);
+  const qint32 a = effect->GetIndParam(u, Param::kEffect::kEffectParam2);
+  const qint32 b = effect->GetIndParam(u, Param::kEffect::kEffectParam6);
+  effect->SetIndParamAndDirty(u, Param::kEffect::kEffectParam13, (a + b) & 0xFFFF, kDirtyAllWOsmFlags);
+  effect->SetIndParamAndDirty(u, Param::kEffect::kEffectParam12, a, kDirtyAllWOsmFlags);
 }
 
 void fx_frzClipSample(CElement** elements, int unit)

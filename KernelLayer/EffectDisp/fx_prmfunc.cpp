@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/data/FxTimeTables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -200,7 +201,7 @@ void fx_setDecimal(int width, int decimals, signed char* text)
 int fx_rateCode(CElement** elements)
 {
   CElement* fs = elements ? elements[MemElem::kBackupCurrentFs] : nullptr;
-  return fs ? fs->GetIndParam(0, 0) : 0;
+  return fs ? fs->GetIndParam(0, Param::kBackupCurrentFs::kCurrentFs) : 0;
 }
 
 int fx_sampleRate(CElement** elements)

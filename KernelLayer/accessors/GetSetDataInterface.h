@@ -1,6 +1,6 @@
 // Reads an opaque data image of a library entry or of current (edit) data out of the parameter
 // model, or writes one back; the synchronisation never looks inside the images. Every operation
-// takes the server lock. Writes use the mask 4063 (every dirty set but the device's), so data that
+// takes the server lock. Writes use the mask kDirtyAllWOsmFlags (every dirty set but the device's), so data that
 // came from the device is not sent back to it.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -32,7 +33,7 @@ constexpr qint32 kLastLibraryKind = 98;
 constexpr unsigned char kUndoReply = 0x24;
 constexpr unsigned char kCompareReply = 0x44;
 using Elem::kOperationLock;
-constexpr unsigned long kOpeLockRecalled = 2;
+using Param::kOperationLock::kEfLibRecalled;
 
 constexpr int kTitleLength = 16;
 
@@ -149,7 +150,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
     return;
   }
   if (p[2] == kUndoReply) {
-    const bool recalled = getIndParam(kOperationLock, kOpeLockRecalled, 0, 0) != 0;
+    const bool recalled = getIndParam(kOperationLock, kEfLibRecalled, 0, 0) != 0;
     CLibraryBase* lib = libraryOf(m_mixer, kLibEffect);
     const qint16 result = lib ? lib->Undo(0, 0, 0, quint32(dirtyAllWOkarvFlags())) : qint16(-1);
     if (result == 0 && recalled) {

@@ -7,6 +7,7 @@
 #include "KernelLayer/meters/MeterObserverElement.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
@@ -38,7 +39,7 @@ int TMemAPI::reqMeterData(bool on, TMemProxyBasic* observer, unsigned long eleme
     }
     e->attach(observer);
     e->markChanged();
-    e->peakHoldChange(int(getIndParam(Elem::kSetupMeterSetup, NS_MeterChannels::kMeterSetupPeakHold, 0)));
+    e->peakHoldChange(int(getIndParam(Elem::kSetupMeterSetup, Param::kSetupMeterSetup::kMeterSetupPeakHold, 0)));
   } else {
     if (!SYS_ASSERT(m_mopUsage.loadAcquire() > 0, "m_mopUsage > 0"))
       return count;

@@ -42,6 +42,4 @@ struct TGroupKeyRow {
 };
 constexpr TGroupKeyRow kGroupKeys[kNumMeterGroups] = {{0, 16}, {0, 8}, {0, 8}, {0, 0}, {0, 2}, {0, 16}, {0, 4}};
 
-constexpr int kMeterSetupPeakHold = 6;
-
 }  // namespace NS_MeterChannels

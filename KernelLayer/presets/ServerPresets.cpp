@@ -4,6 +4,7 @@
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -19,7 +20,7 @@ using Elem::kSlotOutput;
 constexpr int kPatchedChannels = 40;
 constexpr int kFirstBlock = 32;
 constexpr int kSecondBlockInput = 41;
-constexpr int kSlotOutputs = 16;
+constexpr int kSlotOutputs = int(Param::kSlotOutput::kCount);
 constexpr int kSlotsPerCard = 8;
 constexpr int kOmniOutputs = 4;
 constexpr int kOmniFirstPatch = 9;
@@ -36,7 +37,7 @@ void TMemAPI::inPatchAutoSetup()
   QMutexLocker lock(&m_lock);
   for (int ch = 0; ch < kPatchedChannels; ++ch) {
     const long input = ch < kFirstBlock ? ch + 1 : kSecondBlockInput + (ch - kFirstBlock);
-    setIndParamAndDirty(kChannelInput, 0, ch, input, dirtyAllFlags());
+    setIndParamAndDirty(kChannelInput, Param::kChannelInput::kChannelIn, ch, input, dirtyAllFlags());
   }
 }
 
@@ -44,11 +45,13 @@ void TMemAPI::outPatchAutoSetup()
 {
   QMutexLocker lock(&m_lock);
   for (int p = 0; p < kSlotOutputs; ++p)
-    setIndParamAndDirty(kSlotOutput, quint32(p), 0, p % kSlotsPerCard + 1, dirtyAllFlags());
+    setIndParamAndDirty(kSlotOutput, Param::kSlotOutput::kSlotOut1 + quint32(p), 0, p % kSlotsPerCard + 1,
+                        dirtyAllFlags());
   for (int ch = 0; ch < kOmniOutputs; ++ch)
-    setIndParamAndDirty(kOmniOutput, 0, ch, ch + kOmniFirstPatch, dirtyAllFlags());
+    setIndParamAndDirty(kOmniOutput, Param::kOmniOutput::kOmniOut, ch, ch + kOmniFirstPatch, dirtyAllFlags());
   for (int ch = 0; ch < kDigital2trOutputs; ++ch)
-    setIndParamAndDirty(kDigital2trOut, 0, ch, ch + kDigital2trFirstPatch, dirtyAllFlags());
+    setIndParamAndDirty(kDigital2trOut, Param::kDigital2trOut::kDigital2trOutIndex, ch, ch + kDigital2trFirstPatch,
+                        dirtyAllFlags());
 }
 
 int TMemAPIBasic::translateRemoteCh(int remoteChannel) const

@@ -27,8 +27,8 @@ constexpr const char* kVersionHeader = "Version;1.00;Console;";
 using Param::kBackupKeySelect::kKeySelectEffUnit;
 using Param::kBackupKeySelect::kKeySelectSelCh;
 // The two values a document keeps after its device part.
-constexpr int kEffectKnobLine = 0;  // of kBackupEffectKnobLine
-constexpr int kControlChangeSel = 1;  // of kBackupLCDGeneral
+using Param::kBackupEffectKnobLine::kEffectKnobLine;
+using Param::kBackupLCDGeneral::kControlChangeSel;
 
 bool streamOk(const QDataStream& stream)
 {

@@ -6,6 +6,7 @@
 #include "KernelLayer/values/LibraryBases.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -13,10 +14,11 @@
 namespace {
 
 using Param::kBackupKeySelect::kKeySelectSelCh;
-constexpr unsigned long kKeySelectSelRmt1 = 25;
-constexpr unsigned long kKeySelectSelStereo = 33;
-constexpr int kFirstRemoteLayer = 3;
-constexpr int kLastRemoteLayer = 6;  // kKeySelectSelRmt4 = 22 + 6
+using Param::kBackupKeySelect::kKeySelectSelRmt1;
+using Param::kBackupKeySelect::kKeySelectSelRmt4;
+using Param::kBackupKeySelect::kKeySelectSelStereo;
+constexpr int kFirstRemoteLayer = 3;  // layers 3 to 6 select kKeySelectSelRmt1 to kKeySelectSelRmt4
+constexpr int kLastRemoteLayer = kFirstRemoteLayer + int(kKeySelectSelRmt4 - kKeySelectSelRmt1);
 constexpr int kChannelMapSize = 110;
 constexpr int kSerialChannels = 74;
 
@@ -150,9 +152,9 @@ int TMemAPI::translateElementIndex(unsigned char library, int elementIndex) cons
 
 quint16 TMemAPI::convertChToParamChng(int kind, unsigned short bank, unsigned short channel) const
 {
-  if (kind == 0 || (kind >= 7 && kind <= 11))
+  if (kind == kLibScene || (kind >= kLibInPatch && kind <= kLibAutomix))
     return 256;
-  if (kind >= 1 && kind <= 4)
+  if (kind >= kLibChannel && kind <= kLibEQ)
     return bank < 5 ? quint16(channel + bank * 128) : channel;
   return channel;
 }
@@ -162,34 +164,34 @@ bool TMemAPI::convertChFromParamChng(int kind, unsigned short* bank, unsigned sh
   if (!bank || !channel)
     return false;
   *bank = 0;
-  if (kind == 0 || (kind >= 7 && kind <= 11)) {
+  if (kind == kLibScene || (kind >= kLibInPatch && kind <= kLibAutomix)) {
     *channel = 256;
     return true;
   }
-  if (kind >= 1 && kind <= 4) {
+  if (kind >= kLibChannel && kind <= kLibEQ) {
     *bank = quint16(*channel >> 7);
     *channel = quint16(*channel & 0x7F);
     return true;
   }
-  return kind == 5 || kind == 6;
+  return kind == kLibGEQ || kind == kLibEffect;
 }
 
 quint16 TMemAPI::convertIndexToParamChng(int kind, unsigned short index) const
 {
-  if (kind == 11)
+  if (kind == kLibAutomix)
     return index;
   if (index == 0)
     return 8192;
-  const bool kept = kind == 2 || kind == 3 || kind == 4 || kind == 6;
+  const bool kept = kind == kLibGate || kind == kLibComp || kind == kLibEQ || kind == kLibEffect;
   return kept ? index : quint16(index - 1);
 }
 
 quint16 TMemAPI::convertIndexFromParamChng(int kind, unsigned short value) const
 {
-  if (kind == 11)
+  if (kind == kLibAutomix)
     return value;
   if (value == 8192)
     return 0;
-  const bool kept = kind == 2 || kind == 3 || kind == 4 || kind == 6;
+  const bool kept = kind == kLibGate || kind == kLibComp || kind == kLibEQ || kind == kLibEffect;
   return kept ? value : quint16(value + 1);
 }

@@ -3,6 +3,7 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/values/FaderLaw.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QMutexLocker>
 
@@ -16,7 +17,7 @@ void TMemAPI::connectValueTables()
 {
   m_valueTables.setRateCodeSource([this] {
     QMutexLocker lock(&m_lock);
-    return getIndParam(Elem::kBackupCurrentFs, 0, 0, 0);
+    return getIndParam(Elem::kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0, 0);
   });
   m_valueTables.setEffectDisplay([this](int unit, int position, QString& text, QPixmap& picture, int value) {
     getDisplayStringForEffectValue(unit, position, text, picture, value);

@@ -5,12 +5,12 @@
 
 inline quint32 RecordKindWidth(quint32 kind)
 {
-  return kind & ~kParamSignedBit;
+  return kind & ~kKindSignedFlag;
 }
 
 inline qint32 RecordReadValue(const quint8* p, quint32 bit, quint32 kind)
 {
-  const bool isSigned = (kind & kParamSignedBit) != 0;
+  const bool isSigned = (kind & kKindSignedFlag) != 0;
   switch (RecordKindWidth(kind)) {
   case 0:
     return (p[0] >> bit) & 1;

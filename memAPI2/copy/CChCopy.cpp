@@ -3,6 +3,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/MixerObjectHooks.h"
 #include "memAPI2/library/CChLibrary.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr quint32 kBufferKind = 0xE0000000;
 using Elem::kBackupKeySelect;
 using Elem::kBackupMemoryScene;
-constexpr quint32 kKeySelectSelCh = 24;
+using Param::kBackupKeySelect::kKeySelectSelCh;
 }  // namespace
 
 CChCopy::CChCopy(void* root, quint32 kind, DeliverFilterProc deliverFilter)

@@ -3,14 +3,15 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/scene/CSceneMemory.h"
 #include "memAPI2/scene/mem_SceneRecallSafe.h"
 
 namespace {
 using Elem::kGlobalPasteEnable;
-constexpr quint32 kGlobalPasteDstMin = 2;
-constexpr quint32 kGlobalPasteDstMax = 3;
+using Param::kGlobalPasteEnable::kGlobalPasteDstMax;
+using Param::kGlobalPasteEnable::kGlobalPasteDstMin;
 }  // namespace
 
 CGlobalCopy::CGlobalCopy(void* root, quint32 kind, DeliverFilterProc deliverFilter) : CChCopy(root, kind, deliverFilter)

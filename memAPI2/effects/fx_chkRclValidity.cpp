@@ -3,6 +3,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemTypes.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr quint8 kFxLastUnit = 3;
 bool unitUsableAtCurrentRate(quint8 unit, CElement** elements)
 {
   CElement* fs = elements ? elements[MemElem::kBackupCurrentFs] : nullptr;
-  const qint32 rateCode = fs ? fs->GetIndParam(0, 0) : 0;
+  const qint32 rateCode = fs ? fs->GetIndParam(0, Param::kBackupCurrentFs::kCurrentFs) : 0;
   const int row = (rateCode & 2) ? 4 : 0;  // bit 1 of the rate code chooses the high rates
   return fx_DspAsgnPelm[row + unit] < kFxDspUnassigned;
 }
@@ -21,7 +22,7 @@ bool unitUsableAtCurrentRate(quint8 unit, CElement** elements)
 bool addOnEnabled(quint8 type, CElement** elements)
 {
   CElement* addOn = elements ? elements[MemElem::kEffectAddOnEnable] : nullptr;
-  return addOn && addOn->GetIndParam(type, 0) != 0;
+  return addOn && addOn->GetIndParam(type, Param::kEffectAddOnEnable::kAddOnEnable) != 0;
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <QtGlobal>
 
 constexpr int kFxNumTypes = 86;
-constexpr int kFxNumPrmCtl = 327;
-constexpr int kFxNumPrmSets = 69;
 constexpr int kFxNumTempoRows = 25;
 constexpr int kFxNumDefaultRecords = 80;
 constexpr int kFxNumWords = 32;

@@ -158,7 +158,7 @@ quint8 AUXPairPairProc(void** elements, ElementParams* params, quint32 mask)
 quint8 AUXPairFSProc(void** elements, ElementParams* params, quint32 mask)
 {
   quint32 sends = 0;
-  switch (get(elements, kSceneSurroundMode, 0, 0)) {
+  switch (get(elements, kSceneSurroundMode, 0, Param::kSceneSurroundMode::kSurroundMode)) {
   case 1:
     sends = 4;
     break;
@@ -198,7 +198,7 @@ quint8 ChPairAUXProc(void** elements, ElementParams* params, quint32 mask)
   const qint32 v = *params->value;
   const quint32 send = p / 3;
   const quint32 kind = p % 3;  // 0 on switch, 1 pre/post, 2 level
-  if (get(elements, kAUXType, send, 0) == 1) {
+  if (get(elements, kAUXType, send, Param::kAUXType::kAUXTypeIndex) == 1) {
     if (kind != 0)
       return 0;
     if (isLastInput(c))

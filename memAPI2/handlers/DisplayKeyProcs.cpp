@@ -30,12 +30,10 @@ using Param::kScenePanMode::kPanModeChannel;
 using Param::kSceneSurroundMode::kSurroundMode;
 using Param::kSetupRemote::kSetupRemoteTarget;
 
-enum : quint32 {
-  kLCDNo = 0,  // element 256
-  kLCDPage = 0,  // element 257
-  kLCDCp = 0,  // element 258, channel = page
-  kKeySelectSelStereo = 33,  // element 264
-};
+using Param::kBackupKeySelect::kKeySelectSelStereo;
+using Param::kBackupLCD::kLCDNo;
+using Param::kBackupLCDCursorPos::kLCDCp;
+using Param::kBackupLCDPage::kLCDPage;
 
 using ConsoleSize::kAUXPanPairs;
 constexpr qint32 kFirstRemoteLayer = 3;

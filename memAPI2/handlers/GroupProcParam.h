@@ -36,5 +36,5 @@ extern const GroupProcParam GroupParamStereoDynamics;
 extern const GroupProcParam GroupParamStereoEQ;
 
 // All twenty, by module (input, bus, AUX, matrix, stereo) and kind (fader, mute, dynamics, EQ).
-constexpr quint32 kGroupProcParamCount = 20;
-extern const GroupProcParam* const GroupProcParamTable[kGroupProcParamCount];
+extern const GroupProcParam* const GroupProcParamTable[];
+extern const quint32 kGroupProcParamCount;  // rows of GroupProcParamTable

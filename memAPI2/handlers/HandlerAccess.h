@@ -3,6 +3,7 @@
 // element 0. Console pairs: the partner of channel c is c ^ 1, the even channel c & ~1.
 #pragma once
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemTypes.h"
 
 namespace Handler {
@@ -57,10 +58,11 @@ inline quint32 evenChannel(quint32 channel)
   return channel & ~1u;
 }
 
-// Parameter 0 of the module's pair element for that channel.
+// The pair switch of the module's pair element for that channel (every module's pair element has
+// the input pair's layout).
 inline bool paired(void** elements, quint32 pairElement, quint32 channel)
 {
-  return get(elements, pairElement, channel, 0) != 0;
+  return get(elements, pairElement, channel, Param::kInputPair::kPair) != 0;
 }
 
 }  // namespace Handler

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/MachineControlTime.h"
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerAccess.h"
 #include "memAPI2/handlers/SetupRuleTables.h"
 
@@ -11,11 +12,9 @@ namespace {
 using Elem::kSetupMachineControl;
 using Elem::kSetupTimeReference;
 
-enum : quint32 {
-  kMachineInTimeHour = 32,  // element 140: hour, minute, second, frame
-  kMachineOutTimeHour = 36,
-  kTimeRefFrames = 4,  // element 210
-};
+using Param::kSetupMachineControl::kMachineInTimeHour;
+using Param::kSetupMachineControl::kMachineOutTimeHour;
+using Param::kSetupTimeReference::kTimeRefFrames;
 
 constexpr quint32 kTimeFields = 4;
 constexpr qint32 kUnitsPerSecond = 600;

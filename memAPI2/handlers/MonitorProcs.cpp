@@ -25,26 +25,24 @@ using Param::kSetupSurrMonitor::kMonitorSurrSPL85Level;
 using Param::kSetupSurrMonitor::kSnapToSPL85;
 using Param::kSetupSurrMonitor::kSurrMonitorSPL85;
 
-enum : quint32 {
-  kMonitorStdStOut = 0,  // element 276
-  kMonitorStdCr = 1,
-  kMonitorStdAUX11 = 2,
-  kMonitorStdAUX12 = 3,
-  kMonitorCrMoni = 8,
-  kMonitorCrDim = 13,
-  kMonitorTalkBack = 17,
-  kMonitorSlate = 18,
-  kMonitor2TrFlip1 = 22,
-  kMonitor2TrFlip2 = 23,
-  kMonitorStdStOutBak = 24,
-  kMonitorStdAUX11Bak = 25,
-  kMonitorStdAUX12Bak = 26,
-  kD2TrInStatus = 0,  // element 290, channel = digital 2-track input
-  kPair = 0,  // element 51
-  kOutPortTrimInit = 1,  // element 327
-  kOutPortLevel = 0,  // element 328
-  kDimmBack = 0,  // element 330
-};
+using Param::kAUXPair::kPair;
+using Param::kBackupD2TrIn::kD2TrInStatus;
+using Param::kBackupDimmBack::kDimmBack;
+using Param::kBackupMonitor::kMonitor2TrFlip1;
+using Param::kBackupMonitor::kMonitor2TrFlip2;
+using Param::kBackupMonitor::kMonitorCrDim;
+using Param::kBackupMonitor::kMonitorCrMoni;
+using Param::kBackupMonitor::kMonitorSlate;
+using Param::kBackupMonitor::kMonitorStdAUX11;
+using Param::kBackupMonitor::kMonitorStdAUX11Bak;
+using Param::kBackupMonitor::kMonitorStdAUX12;
+using Param::kBackupMonitor::kMonitorStdAUX12Bak;
+using Param::kBackupMonitor::kMonitorStdCr;
+using Param::kBackupMonitor::kMonitorStdStOut;
+using Param::kBackupMonitor::kMonitorStdStOutBak;
+using Param::kBackupMonitor::kMonitorTalkBack;
+using Param::kOutPortTrimLevel::kOutPortLevel;
+using Param::kOutPortTrimParam::kOutPortTrimInit;
 
 constexpr quint32 kPairedAUXChannel = 6;  // the AUX pair whose two sends feed the studio monitor
 constexpr quint32 kOutPorts = 34;

@@ -24,12 +24,10 @@ using Elem::kStereoInChannelName;
 using Elem::kStereoOutModuleName;
 
 // Switches of kSetupNameAutoCopy.
-enum : quint32 {
-  kNameInputAutoCopy = 0,
-  kNameOutputAutoCopy = 1,
-  kChNameInputAutoCopy = 2,
-  kChNameOutputAutoCopy = 3,
-};
+using Param::kSetupNameAutoCopy::kChNameInputAutoCopy;
+using Param::kSetupNameAutoCopy::kChNameOutputAutoCopy;
+using Param::kSetupNameAutoCopy::kNameInputAutoCopy;
+using Param::kSetupNameAutoCopy::kNameOutputAutoCopy;
 
 constexpr quint32 kShortChars = 4;
 constexpr quint32 kLongChars = 16;

@@ -111,7 +111,8 @@ quint8 PanLinkProc(void** elements, ElementParams* params, quint32 mask)
   if (*params->value == 1) {
     related(elements, kScenePanMode, 0, p, get(elements, kScenePanMode, 0, kPanModeChannel), mask);
     for (quint32 i = 0; i < ConsoleSize::kInputs; ++i)
-      related(elements, kInputAUXPan, i, p, get(elements, kInputChannelPan, i, 0), mask);
+      related(elements, kInputAUXPan, i, p, get(elements, kInputChannelPan, i, Param::kInputChannelPan::kChannelPan),
+              mask);
   }
   return 1;
 }
@@ -133,7 +134,8 @@ quint8 ChPanProc(void** elements, ElementParams* params, quint32 mask)
 
   const quint32 selected = quint32(get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectSelCh));
   const bool linked = get(elements, kInputSurround, c, Param::kInputSurround::kSurroundLink) == 1;
-  if (live && (c == selected || (linked && q == selected)) && get(elements, kSceneSurroundMode, 0, 0) != 0 &&
+  if (live && (c == selected || (linked && q == selected)) &&
+      get(elements, kSceneSurroundMode, 0, Param::kSceneSurroundMode::kSurroundMode) != 0 &&
       get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectEffLink) == 0 &&
       get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectPanLink) == 1) {
     if (!editFlag(elements, kInputSurround, c, Param::kInputSurround::kSurroundX))
@@ -155,8 +157,8 @@ quint8 ChPanProc(void** elements, ElementParams* params, quint32 mask)
   }
   CopyChPanToAUXPan(elements, c, v, mask);
   if (move.moved && live) {
-    related(elements, kInputChannelPan, q, 0, move.partnerPan, mask);
-    CopyChPanToAUXPan(elements, q, get(elements, kInputChannelPan, q, 0), mask);
+    related(elements, kInputChannelPan, q, Param::kInputChannelPan::kChannelPan, move.partnerPan, mask);
+    CopyChPanToAUXPan(elements, q, get(elements, kInputChannelPan, q, Param::kInputChannelPan::kChannelPan), mask);
   }
   return 1;
 }
@@ -171,13 +173,13 @@ quint8 ChPanLinkProc(void** elements, ElementParams* params, quint32 mask)
   if (get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPairFS) == 1 ||
       get(elements, kAUXPair, firstAUX, Param::kAUXPair::kPair) == 0)
     return 0;
-  if (get(elements, kScenePanLink, 0, k) == 1) {
+  if (get(elements, kScenePanLink, 0, Param::kScenePanLink::kPanLinkAUX0102 + k) == 1) {
     // Carried out as a write of the channel pan, with its rules.
     *params->element = kInputChannelPan;
-    *params->param = 0;
+    *params->param = Param::kInputChannelPan::kChannelPan;
     const quint8 r = ChPanProc(elements, params, mask);
     if (r)
-      at(elements, kInputChannelPan)->SetIndParamDirtyCore(c, 0, mask);
+      at(elements, kInputChannelPan)->SetIndParamDirtyCore(c, Param::kInputChannelPan::kChannelPan, mask);
     return r;
   }
   if (recalling(elements))

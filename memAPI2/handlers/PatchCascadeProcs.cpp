@@ -15,17 +15,16 @@ namespace {
 using namespace Elem;
 
 using Param::kSetupPreference::kPreference;
+// Every port element holds one value, its patch, as the channel input does.
+constexpr quint32 kPortPatch = Param::kChannelInput::kChannelIn;
 
-enum : quint32 {
-  kRoutingDirect = 2,  // element 33
-  kDirectOutIndex = 0,  // element 115
-  kDIOWcMaster = 0,  // element 162
-  kDIOHighFsFormInSL1 = 10,
-  kDIOHighFsFormInSL6 = 15,
-  kDIOHighFsFormOutSL1 = 16,
-  kDIOHighFsFormOutSL6 = 21,
-  kLockStatus = 0,  // elements 287, 288, 290
-};
+using Param::kDirectOut::kDirectOutIndex;
+using Param::kInputRouting::kRoutingDirect;
+using Param::kSetupDIOParam::kDIOHighFsFormInSL1;
+using Param::kSetupDIOParam::kDIOHighFsFormInSL6;
+using Param::kSetupDIOParam::kDIOHighFsFormOutSL1;
+using Param::kSetupDIOParam::kDIOHighFsFormOutSL6;
+using Param::kSetupDIOParam::kDIOWcMaster;
 
 constexpr quint32 kDirectOutFollowsPreference = 20;
 constexpr quint32 kInputChannels = 40;
@@ -66,7 +65,7 @@ bool findPort(void** elements, const PortChannels& ports, qint32 v, quint32* cha
 {
   CElement* e = at(elements, ports.element);
   for (quint32 c = 0; e && c < ports.channels; ++c) {
-    if (e->GetIndParam(c, 0) == v) {
+    if (e->GetIndParam(c, kPortPatch) == v) {
       *channel = c;
       return true;
     }
@@ -191,7 +190,7 @@ quint8 CascadeInProc(void** elements, ElementParams* params, quint32 mask)
   quint32 channel;
   for (const PortChannels& in : kCascadeInputs) {
     if (findPort(elements, in, v, &channel)) {
-      related(elements, in.element, channel, 0, 0, mask);  // the port moves to this input
+      related(elements, in.element, channel, kPortPatch, 0, mask);  // the port moves to this input
       return 1;
     }
   }
@@ -201,8 +200,8 @@ quint8 CascadeInProc(void** elements, ElementParams* params, quint32 mask)
   for (const PortChannels& in : kInputPatches) {
     CElement* e = at(elements, in.element);
     for (quint32 c = 0; e && c < in.channels; ++c) {
-      if (e->GetIndParam(c, 0) == patch)
-        related(elements, in.element, c, 0, 0, mask);
+      if (e->GetIndParam(c, kPortPatch) == patch)
+        related(elements, in.element, c, kPortPatch, 0, mask);
     }
   }
   return 1;
@@ -265,11 +264,11 @@ quint8 SetupDIOParamProc(void** elements, ElementParams* params, quint32)
     return 1;
   qint32 status;
   if (v >= 0 && v <= kWordClockLastInternal)
-    status = get(elements, kBackupIntClock, quint32(v), kLockStatus);
+    status = get(elements, kBackupIntClock, quint32(v), Param::kBackupIntClock::kInternalStatus);
   else if (v == kWordClockIn)
-    status = get(elements, kBackupWCIn, 0, kLockStatus);
+    status = get(elements, kBackupWCIn, 0, Param::kBackupWCIn::kWCInStatus);
   else if (v == kWordClockD2TrIn)
-    status = get(elements, kBackupD2TrIn, 0, kLockStatus);
+    status = get(elements, kBackupD2TrIn, 0, Param::kBackupD2TrIn::kD2TrInStatus);
   else
     return 0;  // source 5 (and anything unknown) is not a word-clock source
   return (status & 1) ? 1 : 0;

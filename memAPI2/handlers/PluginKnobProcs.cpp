@@ -16,14 +16,12 @@ using Elem::kSetupPluginUDFKnob;
 using HandlerValue::kCardSelectingTarget;
 using Param::kBackupDIOSlot::kSlotCardID;
 
-enum : quint32 {
-  kPluginTarget = 3,  // element 88
-  kPluginBank = 4,
-  kPluginKnobData1 = 5,
-  kPluginKnobData4 = 8,
-  kPluginKnobMin = 16,  // element 149, channel = bank * 4 + knob
-  kPluginKnobMax = 17,
-};
+using Param::kPlugin::kPluginBank;
+using Param::kPlugin::kPluginKnobData1;
+using Param::kPlugin::kPluginKnobData4;
+using Param::kPlugin::kPluginTarget;
+using Param::kSetupPluginUDFKnob::kPluginKnobMax;
+using Param::kSetupPluginUDFKnob::kPluginKnobMin;
 
 constexpr quint32 kKnobsPerBank = 4;
 

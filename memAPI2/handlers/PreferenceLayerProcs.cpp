@@ -22,16 +22,14 @@ using Elem::kUserAssignableLayer;
 
 using Param::kSetupPreference::kPreference;
 
-enum : quint32 {
-  kMirt816Port = 0,  // element 89
-  kSetupMirt816Port = 0,  // element 134
-  kMachineInTimeHour = 32,  // element 140
-  kMachineOutTimeFrame = 39,
-  kGlobalPasteMode = 0,  // element 364
-  kGlobalPasteIndMode = 1,
-  kGlobalPasteDstMin = 2,
-  kGlobalPasteDstMax = 3,
-};
+using Param::kGlobalPasteEnable::kGlobalPasteDstMax;
+using Param::kGlobalPasteEnable::kGlobalPasteDstMin;
+using Param::kGlobalPasteEnable::kGlobalPasteIndMode;
+using Param::kGlobalPasteEnable::kGlobalPasteMode;
+using Param::kMirt816::kMirt816Port;
+using Param::kSetupMachineControl::kMachineInTimeHour;
+using Param::kSetupMachineControl::kMachineOutTimeFrame;
+using Param::kSetupMirt816::kSetupMirt816Port;
 
 // Preferences with a rule.
 enum : quint32 {

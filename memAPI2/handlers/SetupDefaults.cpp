@@ -56,7 +56,8 @@ void setDefault_SetupUserDefine(CElement** elements, quint32 bank)
                               kDirtyAllFlags);
   }
   if (bank == kSpecialFunctionBank) {
-    for (quint32 p = 24; p <= 27; ++p)
+    for (quint32 p = Param::kSetupUserDefine::kUserDefineBankMem9; p <= Param::kSetupUserDefine::kUserDefineBankMem12;
+         ++p)
       keys->SetIndParamAndDirty(bank, p, 0, kDirtyAllFlags);
   }
 }
@@ -84,7 +85,7 @@ void setDefault_CursorPosition(CElement** elements)
   for (quint32 page = 0; page < cursor->GetNumChannels(); ++page) {
     const quint16 position = quint16(mem_GetLCDInitCursor(page));
     if (position != 0)
-      cursor->SetIndParam(page, 0, position, kDirtyAllFlags);
+      cursor->SetIndParam(page, Param::kBackupLCDCursorPos::kLCDCp, position, kDirtyAllFlags);
   }
 }
 

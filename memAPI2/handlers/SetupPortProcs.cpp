@@ -24,26 +24,26 @@ using HandlerValue::kCardSelectingTarget;
 using Param::kBackupDIOSlot::kSlotCardID;
 using Param::kSetupRemote::kSetupRemoteTarget;
 
+using Param::kAutomixEdit::kEditCpToTime;
+using Param::kRemote::kRemoteBank;
+using Param::kRemote::kRemoteTarget;
+using Param::kSetupAutomixSetup::kAutomixOffset;
+using Param::kSetupMachineConfig::kMachineConfigPortPortNum;
+using Param::kSetupMachineConfig::kMachineConfigPortTerminal;
+using Param::kSetupMachineConfig::kMachineConfigType;
+using Param::kSetupPluginUDTPort::kPluginPortPortNum;
+using Param::kSetupPluginUDTPort::kPluginPortTarget;
+using Param::kSetupPluginUDTPort::kPluginPortTerminal;
+using Param::kSetupRemote::kSetupRemoteBank;
+using Param::kSetupRemote::kSetupRemoteEncLearn;
+using Param::kSetupRemote::kSetupRemoteFdLearn;
+using Param::kSetupRemote::kSetupRemoteOnLearn;
+using Param::kSetupRemote::kSetupRemotePortNum;
+using Param::kSetupRemote::kSetupRemoteTerminal;
+using Param::kSetupTimeReference::kTimeReference;
+using Param::kSetupTimeReference::kTimeRefSlotPortNum;
+using Param::kSetupTimeReference::kTimeRefUSBPortNum;
 enum : quint32 {
-  kMachineConfigType = 0,  // element 144
-  kMachineConfigPortTerminal = 5,
-  kMachineConfigPortPortNum = 6,
-  kPluginPortTerminal = 0,  // element 147
-  kPluginPortPortNum = 1,
-  kPluginPortTarget = 2,
-  kSetupRemoteBank = 1,  // element 150
-  kSetupRemoteOnLearn = 4,
-  kSetupRemoteFdLearn = 5,
-  kSetupRemoteEncLearn = 6,
-  kSetupRemoteTerminal = 7,
-  kSetupRemotePortNum = 8,
-  kRemoteTarget = 72,  // element 90
-  kRemoteBank = 73,
-  kTimeReference = 0,  // element 210
-  kTimeRefUSBPortNum = 1,
-  kTimeRefSlotPortNum = 3,
-  kAutomixOffset = 4,  // element 184
-  kEditCpToTime = 8,  // element 194
   kPortTerminal = 0,  // MIDI port elements 205-209
   kPortNumber = 1,
 };

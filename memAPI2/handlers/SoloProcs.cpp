@@ -17,13 +17,19 @@ using Elem::kSetupGroupSoloMasterOn;
 using Elem::kSetupSolo;
 using Elem::kSetupSoloChOn;
 using Elem::kSetupSoloMasterOn;
-// kSetupSolo
-constexpr quint32 kSoloSolo = 0, kSoloSel = 1, kSoloDimmLevel = 3, kSoloStatus = 5, kSoloAUXLink = 8,
-                  kSoloFaderRelease = 9;
-// kBackupSolo
-constexpr quint32 kSoloLocal = 0, kSoloGlobal = 1, kSoloInOutLocal = 2, kSoloInOutGlobal = 3, kSoloInOutGlobalBK = 4;
+using Param::kBackupSolo::kSoloGlobal;
+using Param::kBackupSolo::kSoloInOutGlobal;
+using Param::kBackupSolo::kSoloInOutGlobalBK;
+using Param::kBackupSolo::kSoloInOutLocal;
+using Param::kBackupSolo::kSoloLocal;
+using Param::kSetupSolo::kSoloAUXLink;
+using Param::kSetupSolo::kSoloDimmLevel;
+using Param::kSetupSolo::kSoloFaderRelease;
+using Param::kSetupSolo::kSoloSel;
+using Param::kSetupSolo::kSoloSolo;
+using Param::kSetupSolo::kSoloStatus;
 constexpr quint32 kOutputSoloChannels = 16, kOutputSoloGroups = 4;
-constexpr quint32 kAllButSet6 = 4031;
+constexpr quint32 kAllButSet6 = kDirtyAllFlags & ~(1u << 6);
 constexpr quint32 kSet6 = 64, kSet0 = 1;
 
 qint32 state(void** elements, quint32 param)
@@ -83,10 +89,10 @@ void BackupSoloToStack(void** elements, quint32 mask)
 {
   for (quint32 ch = 0; ch < kOutputSoloChannels; ++ch)
     related(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOnBK,
-            get(elements, kSetupSoloMasterOn, ch, 0), mask);
+            get(elements, kSetupSoloMasterOn, ch, Param::kSetupSoloMasterOn::kSoloMasterOn), mask);
   for (quint32 g = 0; g < kOutputSoloGroups; ++g)
     related(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOnBK,
-            get(elements, kSetupGroupSoloMasterOn, g, 0), mask);
+            get(elements, kSetupGroupSoloMasterOn, g, Param::kSetupGroupSoloMasterOn::kSoloMasterOn), mask);
 }
 
 void RestoreSoloFromStack(void** elements, quint32 mask)
@@ -213,7 +219,7 @@ void SetChannelSolo(void** elements, const SoloAtrbtTable* record, quint32 chann
 
 void SetInGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 value, quint32 mask)
 {
-  if (related(elements, kSetupGroupSoloChOn, group, 0, value, mask) != kMemNoError)
+  if (related(elements, kSetupGroupSoloChOn, group, Param::kSetupGroupSoloChOn::kSoloChOn, value, mask) != kMemNoError)
     return;
   for (quint32 i = 0; i < ConsoleSize::kInputs; ++i)
     if (get(elements, MemElem::kInputGroup, i, Param::kInputGroup::kInMasterFaderAsgn) == qint32(group + 1))
@@ -222,7 +228,8 @@ void SetInGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 
 
 void SetOutGrpSolo(void** elements, const SoloAtrbtTable*, quint32 group, qint32 value, quint32 mask)
 {
-  if (related(elements, kSetupGroupSoloMasterOn, group, 0, value, mask) != kMemNoError)
+  if (related(elements, kSetupGroupSoloMasterOn, group, Param::kSetupGroupSoloMasterOn::kSoloMasterOn, value, mask) !=
+      kMemNoError)
     return;
   for (quint32 b = 0; b < ConsoleSize::kBuses; ++b)
     if (get(elements, MemElem::kBusOutGroup, b, Param::kBusOutGroup::kOutMasterFaderAsgn) == qint32(group + 1))

@@ -26,24 +26,22 @@ using Param::kSetupSurrMonitor::kMonitorSurrSPL85Level;
 using Param::kSetupSurrMonitor::kSnapToSPL85;
 using Param::kSetupSurrMonitor::kSurrMonitorSPL85;
 
-enum : quint32 {
-  kBassManagePattern = 13,  // element 175
-  kBassManageHPF = 15,
-  kBassManageLPF1 = 16,
-  kBassManageLPF2 = 17,
-  kBassManageATT = 18,
-  kBassManageAMP = 19,
-  kSpeakerOscOn = 26,
-  kSpeakerOscRotOn = 27,
-  kBassManageHPF2 = 46,
-  kBassManageHPF3 = 47,
-  kBassManageATT2 = 48,
-  kMonitorBusOnBK = 3,  // element 177, channel = monitor bus
-  kSpeakerOscBus = 4,
-  kSurr31BusAssign = 0,  // element 219, channel = bus
-  kSurr51BusAssign = 1,
-  kSurr61BusAssign = 2,
-};
+using Param::kSetupSurrBusAssign::kSurr31BusAssign;
+using Param::kSetupSurrBusAssign::kSurr51BusAssign;
+using Param::kSetupSurrBusAssign::kSurr61BusAssign;
+using Param::kSetupSurrMoniBus::kMonitorBusOnBK;
+using Param::kSetupSurrMoniBus::kSpeakerOscBus;
+using Param::kSetupSurrMonitor::kBassManageAMP;
+using Param::kSetupSurrMonitor::kBassManageATT;
+using Param::kSetupSurrMonitor::kBassManageATT2;
+using Param::kSetupSurrMonitor::kBassManageHPF;
+using Param::kSetupSurrMonitor::kBassManageHPF2;
+using Param::kSetupSurrMonitor::kBassManageHPF3;
+using Param::kSetupSurrMonitor::kBassManageLPF1;
+using Param::kSetupSurrMonitor::kBassManageLPF2;
+using Param::kSetupSurrMonitor::kBassManagePattern;
+using Param::kSetupSurrMonitor::kSpeakerOscOn;
+using Param::kSetupSurrMonitor::kSpeakerOscRotOn;
 
 constexpr qint32 kSPL85Floor = 2;  // the lowest monitor level that can be calibrated
 constexpr qint32 kSPL85TopLevel = 125;  // levels above it count as one

@@ -54,7 +54,7 @@ bool panLinkHolds(void** elements, quint32 c, bool effectLinkOff)
   const quint32 selected = quint32(get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectSelCh));
   const bool selectedPair =
       c == selected || (surround(elements, c, Param::kInputSurround::kSurroundLink) == 1 && partner(c) == selected);
-  return selectedPair && get(elements, kSceneSurroundMode, 0, 0) != 0 &&
+  return selectedPair && get(elements, kSceneSurroundMode, 0, Param::kSceneSurroundMode::kSurroundMode) != 0 &&
          get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectPanLink) == 1 &&
          (!effectLinkOff || get(elements, kBackupKeySelect, 0, Param::kBackupKeySelect::kKeySelectEffLink) == 0);
 }
@@ -63,8 +63,9 @@ bool panLinkHolds(void** elements, quint32 c, bool effectLinkOff)
 void panLinkWrite(void** elements, quint32 channel, qint32 value, quint32 mask)
 {
   CElement* pan = at(elements, MemElem::kInputChannelPan);
-  if (pan && pan->SetIndParam(channel, 0, value, kDirtyAllFlags) == kMemNoError)
-    pan->SetIndParamDirty(channel, 0, mask);
+  using Param::kInputChannelPan::kChannelPan;
+  if (pan && pan->SetIndParam(channel, kChannelPan, value, kDirtyAllFlags) == kMemNoError)
+    pan->SetIndParamDirty(channel, kChannelPan, mask);
 }
 
 bool panEditFlag(void** elements, quint32 channel)

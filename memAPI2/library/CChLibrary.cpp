@@ -7,6 +7,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/handlers/mem_ChFaderFindGroup.h"
@@ -60,9 +61,11 @@ void CChLibrary::BuildPresets()
       record[kChannelByte] = 0;
       record[kSendPairByte] = d.sendPairByte;
       quint32 offset = 0, bit = 0, count = 0;
-      if (d.faderElement &&
-          GetIndParamOffset(TableOfVersion(currentVersion), d.faderElement, 0, 0, &offset, &bit, &count) == kMemNoError)
-        RecordWriteValue(record + offset, bit, KindOf(d.faderElement, 0), d.faders[k]);
+      // Every module's fader element has the input fader's layout.
+      using Param::kInputFader::kFader;
+      if (d.faderElement && GetIndParamOffset(TableOfVersion(currentVersion), d.faderElement, kFader, 0, &offset, &bit,
+                                              &count) == kMemNoError)
+        RecordWriteValue(record + offset, bit, KindOf(d.faderElement, kFader), d.faders[k]);
       SetCheckSumToBuffer(record, dataSize);
     }
   }
@@ -135,7 +138,7 @@ qint16 CChLibrary::SetSendPair(quint8* record)
   quint8 pairs = 0;
   CElement* pair = ElementAt(Elem::kAUXPair);
   for (quint32 k = 0; pair && 2 * k < kAUXChannels; ++k)
-    if (pair->GetIndParam(2 * k, 0) & 1)
+    if (pair->GetIndParam(2 * k, Param::kAUXPair::kPair) & 1)
       pairs = quint8(pairs | (1u << k));
   record[kSendPairByte] = pairs;
   return kMemNoError;
@@ -295,6 +298,8 @@ void CChLibrary::AutomixRecallNotify(quint16 module, quint16 channel, quint16 nu
   CElement* e = ElementAt(LibKindTable[module < kNumChLibModules ? module : kNumChLibModules]);
   if (!e)
     return;
-  e->SetIndParam(channel, 0, number, kDirtyAllFlags);
-  e->SetIndParamDirty(channel, 0, 2);
+  // Every module's automix element has the input module's layout.
+  using Param::kAutomixInputLib::kAutomixChLibLast;
+  e->SetIndParam(channel, kAutomixChLibLast, number, kDirtyAllFlags);
+  e->SetIndParamDirty(channel, kAutomixChLibLast, 2);
 }

@@ -201,7 +201,7 @@ qint16 CEffectLibrary::RecallFromBufferPostProc(qint16 result, quint16 module, q
 void CEffectLibrary::AutomixRecallNotify(quint16, quint16 unit, quint16 number)
 {
   if (CElement* e = ElementAt(kAutomixEffectLib)) {
-    e->SetIndParam(unit, 0, number, LibFlags::kAuxWrite);
-    e->SetIndParamDirty(unit, 0, 2);
+    e->SetIndParam(unit, Param::kAutomixEffectLib::kAutomixEfLibLast, number, LibFlags::kAuxWrite);
+    e->SetIndParamDirty(unit, Param::kAutomixEffectLib::kAutomixEfLibLast, 2);
   }
 }

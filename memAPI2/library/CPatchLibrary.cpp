@@ -6,11 +6,6 @@
 #include "memAPI2/library/LibraryPresets.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
-namespace {
-constexpr quint32 kAutomixInPatch = 316;
-constexpr quint32 kAutomixOutPatch = 317;
-}  // namespace
-
 CPatchLibrary::CPatchLibrary(void* owner, quint16 libraryKind) : CLibraryBase(owner), kind(libraryKind)
 {
   ApplyKind(LibraryKindTable[kind], nullptr, kind == kLibInPatch ? InPatchVerTable : OutPatchVerTable);
@@ -54,11 +49,14 @@ qint16 CPatchLibrary::Recall(quint16 module, quint16 channel, quint16 number, qu
 
 void CPatchLibrary::AutomixRecallNotify(quint16, quint16 channel, quint16 number)
 {
-  CElement* e = ElementAt(kind == kLibInPatch ? kAutomixInPatch : kAutomixOutPatch);
+  CElement* e = ElementAt(kind == kLibInPatch ? Elem::kAutomixInPatchLib : Elem::kAutomixOutPatchLib);
   if (!e)
     return;
-  e->SetIndParam(channel, 0, number, kDirtyAllFlags);
-  e->SetIndParamDirty(channel, 0, 2);
+  // The two automix elements have the one value, the number last recalled.
+  using Param::kAutomixInPatchLib::kAutomixInPatchLast;
+  static_assert(kAutomixInPatchLast == Param::kAutomixOutPatchLib::kAutomixOutPatchLast);
+  e->SetIndParam(channel, kAutomixInPatchLast, number, kDirtyAllFlags);
+  e->SetIndParamDirty(channel, kAutomixInPatchLast, 2);
 }
 
 CInPatchLibrary::CInPatchLibrary(void* owner) : CPatchLibrary(owner, kLibInPatch) {}

@@ -9,9 +9,13 @@ enum LibraryKind : quint16 {
   kLibGate = 2,
   kLibComp = 3,
   kLibEQ = 4,
+  kLibGEQ = 5,  // graphic-EQ library: a slot with no entries in the mixer memory
   kLibEffect = 6,
   kLibInPatch = 7,
   kLibOutPatch = 8,
+  kLibSpare9 = 9,  // a slot with no entries
+  kLibSpare10 = 10,  // a slot with no entries
+  kLibAutomix = 11,  // the library window's and the bulk tables' only: no slot in the mixer memory
 };
 
 struct LibraryKindInfo {

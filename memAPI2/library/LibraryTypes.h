@@ -25,7 +25,7 @@ enum : quint32 {
   kStateMask = 0xF9B,  // state-element writes
   kUndoInfoCallbacks = 8,  // callbacks of the undo-info dispatch
   kEffectDispatch = 0x2C,  // callbacks of the effect library's undo and compare
-  kAuxWrite = 4095,  // writes of the effect library's bookkeeping elements
+  kAuxWrite = kDirtyAllFlags,  // writes of the effect library's bookkeeping elements
 };
 }
 

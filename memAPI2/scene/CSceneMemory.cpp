@@ -204,7 +204,7 @@ quint8 CSceneMemory::IsSceneDirty()
 qint32 CSceneMemory::SetupPreference(quint32 channel)
 {
   CElement* e = ElementAt(MemElem::kSetupPreference);
-  return e && channel < e->GetNumChannels() ? e->GetIndParam(channel, 0) : 0;
+  return e && channel < e->GetNumChannels() ? e->GetIndParam(channel, Param::kSetupPreference::kPreference) : 0;
 }
 
 void CSceneMemory::ClearGlobalPasteUndo()
@@ -225,8 +225,8 @@ void CSceneMemory::AutomixRecallNotify(quint16, quint16, quint16 number)
   CElement* e = ElementAt(SceneElem::kAutomixScene);
   if (!e)
     return;
-  e->SetIndParam(0, 0, number, kDirtyAllFlags);
-  e->SetIndParamDirty(0, 0, 2);
+  e->SetIndParam(0, Param::kAutomixScene::kAutomixSceneLast, number, kDirtyAllFlags);
+  e->SetIndParamDirty(0, Param::kAutomixScene::kAutomixSceneLast, 2);
 }
 
 void CSceneMemory::WriteEditFlag(qint32 on)

@@ -53,10 +53,11 @@ qint16 CSceneMemory::Recall(quint16 module, quint16 channel, quint16 number, qui
   if (number == kInitialScene && SetupPreference(Preference::kZeroDbScene) != 0) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
     for (quint32 ch = 0; fader && ch < 40; ++ch) {
-      if (!mem_SceneRecallSafe(elements, SceneElem::kInputFader, 0, ch, kZeroDbFader, flags))
+      using Param::kInputFader::kFader;
+      if (!mem_SceneRecallSafe(elements, SceneElem::kInputFader, kFader, ch, kZeroDbFader, flags))
         continue;
-      if (fader->SetIndParam(ch, 0, kZeroDbFader, kDirtyAllFlags) == kMemNoError)
-        fader->SetIndParamDirty(ch, 0, deliverFlags);
+      if (fader->SetIndParam(ch, kFader, kZeroDbFader, kDirtyAllFlags) == kMemNoError)
+        fader->SetIndParamDirty(ch, kFader, deliverFlags);
     }
   }
   SetDeliverFilter(nullptr);
@@ -99,28 +100,30 @@ qint16 CSceneMemory::DeliverParamsWithEnable(quint16 channel, quint16 raw, quint
 qint16 CSceneMemory::DeliverParamsWithEnableCore(quint16 channel, quint32 flags, quint8 enable, quint8* record)
 {
   CElement* surround = ElementAt(SceneElem::kSceneSurroundMode);
-  const qint32 oldSurround = surround ? surround->GetIndParam(0, 0) : 0;
+  using Param::kSceneSurroundMode::kSurroundMode;
+  const qint32 oldSurround = surround ? surround->GetIndParam(0, kSurroundMode) : 0;
   const qint16 result = CCollectionBase::DeliverParamsWithEnableCore(channel, flags, enable, record);
   if (result != kMemNoError || !mixer || mixer->IsAlternativeSceneMode())
     return result;
 
   SetCurrentInPatch(InLinkOf(record));
   SetCurrentOutPatch(OutLinkOf(record));
-  CElement* first = ElementAt(0);
+  CElement* first = ElementAt(Elem::kSceneTitle);  // the first element: its mask and copies are the root's
   if (first)
     first->SetEditFlagMask(1);
   CElement* panLink = ElementAt(SceneElem::kScenePanLink);
-  for (quint32 k = 0; panLink && k < 6; ++k)
-    if (panLink->GetIndParam(0, k) == 1 && first)
-      first->CopyIndParamBlock(SceneElem::kInputChannelPan, 0, SceneElem::kInputAUXPan, k);
+  for (quint32 k = 0; panLink && k < quint32(Param::kScenePanLink::kCount); ++k)
+    if (panLink->GetIndParam(0, Param::kScenePanLink::kPanLinkAUX0102 + k) == 1 && first)
+      first->CopyIndParamBlock(SceneElem::kInputChannelPan, Param::kInputChannelPan::kChannelPan,
+                               SceneElem::kInputAUXPan, Param::kInputAUXPan::kAUX0102Pan + k);
   void** all = reinterpret_cast<void**>(elements);
   mem_ResetAllFaderGroupInput(all, flags);
   mem_ResetAllFaderGroupOutput(all, flags);
   mem_ResetAllMuteGroupInput(all, flags);
   mem_ResetAllMuteGroupOutput(all, flags);
-  const qint32 newSurround = surround ? surround->GetIndParam(0, 0) : 0;
+  const qint32 newSurround = surround ? surround->GetIndParam(0, kSurroundMode) : 0;
   if (surround && newSurround != oldSurround)
-    surround->ExecGroupProc(0, 0, newSurround, flags);
+    surround->ExecGroupProc(0, kSurroundMode, newSurround, flags);
   CElement* panMode = ElementAt(SceneElem::kScenePanMode);
   CElement* keySelect = ElementAt(SceneElem::kBackupKeySelect);
   if (panMode && keySelect && panMode->GetIndParam(0, Param::kScenePanMode::kPanModeChannel) != 0 &&
@@ -130,13 +133,13 @@ qint16 CSceneMemory::DeliverParamsWithEnableCore(quint16 channel, quint32 flags,
     CElement* fader = ElementAt(SceneElem::kInputFader);
     CElement* solo = ElementAt(SceneElem::kSetupSoloChOn);
     for (quint32 ch = 0; fader && solo && ch < 40; ++ch)
-      if (fader->GetIndParam(ch, 0) != 0)
-        solo->SetIndParamAndDirty(ch, 0, 0, flags | 64);
+      if (fader->GetIndParam(ch, Param::kInputFader::kFader) != 0)
+        solo->SetIndParamAndDirty(ch, Param::kSetupSoloChOn::kSoloChOn, 0, flags | 64);
     CElement* master = ElementAt(SceneElem::kInFaderGrpMaster);
     CElement* groupSolo = ElementAt(SceneElem::kSetupGroupSoloChOn);
     for (quint32 g = 0; master && groupSolo && g < 8; ++g)
-      if (master->GetIndParam(g, 0) != 0)
-        groupSolo->SetIndParamAndDirty(g, 0, 0, flags | 64);
+      if (master->GetIndParam(g, Param::kInFaderGrpMaster::kFader) != 0)
+        groupSolo->SetIndParamAndDirty(g, Param::kSetupGroupSoloChOn::kSoloChOn, 0, flags | 64);
   }
   if (first)
     first->SetEditFlagMask(0);
@@ -421,7 +424,7 @@ void CSceneMemory::PrepareTouchSafe()
   touchSafe = {};
   CElement* sense = ElementAt(SceneElem::kFaderTouchSens);
   for (quint32 i = 0; sense && i < kNumTouchFaders && i < sense->GetNumChannels(); ++i) {
-    if (sense->GetIndParam(i, 0) != 0) {
+    if (sense->GetIndParam(i, Param::kFaderTouchSens::kFaderTouch) != 0) {
       touchSafe.touched[i] = 1;
       ++touchSafe.count;
     }

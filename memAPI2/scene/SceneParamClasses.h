@@ -18,8 +18,8 @@ struct ParamClassificationTable {
   ScenePairCheckProc pairCheck;
 };
 
-constexpr quint32 kNumClassifiedScenePrm = 159;
-extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm];
+extern const ParamClassificationTable classifiedScenePrmTable[];
+extern const quint32 kClassifiedSceneRowCount;  // rows of classifiedScenePrmTable
 
 constexpr int kNumSelectKinds = 14;
 struct TargetSelectParam {

@@ -5,6 +5,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace {
 using Elem::kAUXComp;
@@ -30,35 +31,40 @@ qint32 valueOf(CElement** elements, quint32 element, quint32 channel, quint32 pa
 
 quint8 checkPairInput(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) != 0;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) != 0;
 }
 quint8 checkPairInputGate(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputGate, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputGate, ch, Param::kInputGate::kGateLink) == 1;
 }
 quint8 checkPairInputComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputComp, ch, 2) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputComp, ch, Param::kInputComp::kCompLink) == 1;
 }
 quint8 checkPairInputSurr(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kInputPair, ch, 0) == 1 || valueOf(elements, kInputSurround, ch, 1) == 1;
+  return valueOf(elements, kInputPair, ch, Param::kInputPair::kPair) == 1 ||
+         valueOf(elements, kInputSurround, ch, Param::kInputSurround::kSurroundLink) == 1;
 }
 quint8 checkPairBus(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kBusPair, ch, 0) != 0;
+  return valueOf(elements, kBusPair, ch, Param::kBusPair::kPair) != 0;
 }
 quint8 checkPairBusComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kBusPair, ch, 0) == 1 || valueOf(elements, kBusComp, ch, 2) == 1;
+  return valueOf(elements, kBusPair, ch, Param::kBusPair::kPair) == 1 ||
+         valueOf(elements, kBusComp, ch, Param::kBusComp::kCompLink) == 1;
 }
 quint8 checkPairAUX(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kAUXPair, ch, 0) != 0;
+  return valueOf(elements, kAUXPair, ch, Param::kAUXPair::kPair) != 0;
 }
 quint8 checkPairAUXComp(CElement** elements, quint32 ch)
 {
-  return valueOf(elements, kAUXPair, ch, 0) == 1 || valueOf(elements, kAUXComp, ch, 2) == 1;
+  return valueOf(elements, kAUXPair, ch, Param::kAUXPair::kPair) == 1 ||
+         valueOf(elements, kAUXComp, ch, Param::kAUXComp::kCompLink) == 1;
 }
 quint8 checkPairDefault(CElement**, quint32)
 {
@@ -68,7 +74,8 @@ quint8 checkPairDefault(CElement**, quint32)
 quint8 SearchIndParamInRelationTable(quint32 element, quint32 param, const ParamClassificationTable** row)
 {
   *row = nullptr;
-  for (const ParamClassificationTable& r : classifiedScenePrmTable) {
+  for (quint32 i = 0; i < kClassifiedSceneRowCount; ++i) {
+    const ParamClassificationTable& r = classifiedScenePrmTable[i];
     if (r.element == element && r.firstParam <= param && param <= r.lastParam) {
       *row = &r;
       return 1;
@@ -129,7 +136,8 @@ quint8 IndParamIsSefed(CElement** elements, const TargetSelectParam* d, quint32 
 
 quint8 SomeSceneParamIsSelected(CElement** elements, const TargetSelectParam* d)
 {
-  for (const ParamClassificationTable& row : classifiedScenePrmTable) {
+  for (quint32 i = 0; i < kClassifiedSceneRowCount; ++i) {
+    const ParamClassificationTable& row = classifiedScenePrmTable[i];
     CElement* e = elements ? elements[row.element] : nullptr;
     const quint32 n = e ? e->GetNumChannels() : 0;
     for (quint32 ch = 0; ch < n; ++ch)

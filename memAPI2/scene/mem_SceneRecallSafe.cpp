@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/scene/SceneParamClasses.h"
 
 namespace {
@@ -15,10 +16,11 @@ quint8 mem_SceneRecallSafe(CElement** elements, quint32 element, quint32 param, 
     return 1;
   CElement* preference = elements[kSetupPreference];
   const bool global = preference && kPreferenceGlobalRecallSafe < preference->GetNumChannels() &&
-                      preference->GetIndParam(kPreferenceGlobalRecallSafe, 0) != 0;
+                      preference->GetIndParam(kPreferenceGlobalRecallSafe, Param::kSetupPreference::kPreference) != 0;
   const TargetSelectParam* d = global ? &globalRecallSafeTargetSelectPrm : &sceneRecallSafeTargetSelectPrm;
   CElement* mode = elements[d->modeElement];
-  if (!mode || mode->GetIndParam(0, 0) == 0)
+  // The scene and the global recall-safe switches have the same layout.
+  if (!mode || mode->GetIndParam(0, Param::kSceneRecallSafeEnable::kRecallSafeEnable) == 0)
     return 1;  // recall safe off
   return IndParamIsSefed(elements, d, element, param, channel, flags) ? 0 : 1;
 }

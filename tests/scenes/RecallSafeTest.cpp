@@ -28,7 +28,7 @@ protected:
 TEST_F(RecallSafe, TableShape)
 {
   quint32 perKind[16] = {};
-  for (quint32 i = 0; i < kNumClassifiedScenePrm; ++i) {
+  for (quint32 i = 0; i < kClassifiedSceneRowCount; ++i) {
     const ParamClassificationTable& r = classifiedScenePrmTable[i];
     CElement* e = el(r.element);
     ASSERT_NE(e, nullptr) << i;

@@ -13,6 +13,8 @@
 #include "SimulatorPresets.h"
 #include "appserver/CAppServer.h"
 #include "forms/Library.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/carbon/NativeWindow.h"
 #include "platform/cf/CFBundle.h"
 #include "platform/com/PluginInterfaces.h"
@@ -296,17 +298,20 @@ private:
   // device itself reports it. A type the device refuses is said in its sentence.
   bool loadAddOn(int type)
   {
-    const QString t = QString::number(type);
+    const QString effect = QString::number(Elem::kEffect) + QLatin1Char(',');
+    const QString typeValue = effect + QString::number(Param::kEffect::kEffectType) + QStringLiteral(",0=");
+    const QString utilityValue = effect + QString::number(Param::kEffect::kEffectUtility) + QStringLiteral(",0=1");
     const SimulatorPresets presets =
-        SimulatorPresets::parse({QStringLiteral("--sim-value"), QStringLiteral("87,49,0=") + t,
-                                 QStringLiteral("--sim-value"), QStringLiteral("87,53,0=1")});
+        SimulatorPresets::parse({QStringLiteral("--sim-value"), typeValue + QString::number(type),
+                                 QStringLiteral("--sim-value"), utilityValue});
     for (const QString& refused : presets.refusals())
       std::fprintf(stderr, "tovra-manual-pictures: %s\n", qPrintable(refused));
     presets.apply(m_host.simulator());
     return pumpUntil(
         [&] {
-          return server().getIndParam(87, 49, 0) == type && server().getIndParam(344, 0, type) == 1 &&
-                 server().getIndParam(87, 53, 0) == 1;
+          return server().getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0) == type &&
+                 server().getIndParam(Elem::kEffectAddOnEnable, Param::kEffectAddOnEnable::kAddOnEnable, type) == 1 &&
+                 server().getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, 0) == 1;
         },
         kOnlineBoundMs);
   }

@@ -10,8 +10,10 @@
 // derived row was checked against and found to match.
 #include "memAPI2/effects/fx_types.h"
 
+#include <iterator>
+
 // clang-format off
-inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
+inline constexpr FX_PRMCTL fx_prmCtl[] = {
     {"REV TIME", "s ", 83, 0, 0x1610, 0}, // 0 given
     {"INI.DLY ", "ms", 5000, 0, 0x0610, 255}, // 1 given
     {"HI.RATIO", "  ", 9, 1, 0x0610, 255}, // 2 derived
@@ -341,3 +343,5 @@ inline constexpr FX_PRMCTL fx_prmCtl[kFxNumPrmCtl] = {
     {"ST LINK ", "  ", 1, 0, 0x5600, 7}, // 326 derived; agrees with the branded compressor windows
 };
 // clang-format on
+
+inline constexpr int kFxNumPrmCtl = int(std::size(fx_prmCtl));

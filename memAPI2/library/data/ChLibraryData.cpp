@@ -106,12 +106,13 @@ extern const VerCtrlTable* const ChLibVerTables[kNumChLibModules] = {
 // keeps only its header.
 // clang-format off
 extern const ChLibPresetDesc ChLibPresets[kNumChLibModules] = {
-    {0, 27, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 823}},
-    {1, 42, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
-    {2, 56, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
+    {0, Elem::kInputFader, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 823}},
+    {1, Elem::kBusFader, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
+    {2, Elem::kAUXFader, 0, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
     {3, 0, 1, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
-    {4, 78, 1, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
+    {4, Elem::kStereoFader, 1, {"Reset(-oodB)", "Reset (0dB)"}, {0, 1023}},
 };
 // clang-format on
 
-extern const quint16 LibKindTable[6] = {318, 319, 320, 321, 322, 0};
+extern const quint16 LibKindTable[6] = {Elem::kAutomixInputLib,  Elem::kAutomixBusLib,    Elem::kAutomixAUXLib,
+                                        Elem::kAutomixMatrixLib, Elem::kAutomixStereoLib, 0};

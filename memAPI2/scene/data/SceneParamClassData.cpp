@@ -6,6 +6,8 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/scene/SceneParamClasses.h"
 
+#include <iterator>
+
 using namespace Elem;
 
 // The rows every output module has alike: its fader, channel on, balance, EQ and compressor with
@@ -42,7 +44,7 @@ using namespace Elem;
     {k##m##ToMatrix, 14, 14, 0x28, selector, 0, check}
 // clang-format on
 
-extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScenePrm] = {
+extern const ParamClassificationTable classifiedScenePrmTable[] = {
     {kInputPhase, 0, 0, 0x20, 0x00, 0, checkPairInput},  // 0
     {kInputInsert, 0, 2, 0x20, 0x00, 0, checkPairInput},  // 1
     {kInputAttenuator, 0, 1, 0x20, 0x00, 0, checkPairInput},  // 2
@@ -119,6 +121,7 @@ extern const ParamClassificationTable classifiedScenePrmTable[kNumClassifiedScen
     {kOutFaderGrpMaster, 0, 2, 0x00, 0x1C, 0, checkPairDefault},  // 157
     {kOutMuteGrpMaster, 0, 0, 0x00, 0x1D, 0, checkPairDefault},  // 158
 };
+extern const quint32 kClassifiedSceneRowCount = quint32(std::size(classifiedScenePrmTable));
 
 #undef MATRIX_SEND_ROWS
 #undef LEVEL_ROWS
