@@ -18,7 +18,7 @@ constexpr int kPoints = 473;
 void loadBusy(CVEQ& m, double fs)
 {
   m.setSampleRate(fs);
-  for (int e = 0; e < kVEQNumParams; ++e)
+  for (int e = 0; e < kVEQNumValues; ++e)
     m.setParameter(e, Default.values[e]);
   const float gains[6] = {4, 6, -9, -3, 5, -6};
   const long gainIndex[6] = {5, 8, 12, 16, 20, 25};

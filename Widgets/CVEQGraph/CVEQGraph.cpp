@@ -73,7 +73,7 @@ VEQParam* CVEQGraph::converter(int position) const
 
 void CVEQGraph::setDefault()
 {
-  for (int i = 0; i < kVEQNumParams; ++i)
+  for (int i = 0; i < kVEQNumValues; ++i)
     m_model->setParameter(i, Default.values[i]);
 }
 

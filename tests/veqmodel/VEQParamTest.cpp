@@ -51,7 +51,7 @@ TEST(VEQTables, FrequencyTable)
 
 TEST(VEQTables, RangesPresetAndIndexMap)
 {
-  for (int e = 0; e < kVEQNumParams; ++e) {
+  for (int e = 0; e < kVEQNumValues; ++e) {
     const VEQParamRange& r = paramRanges[e];
     EXPECT_LT(r.min, r.max) << e;
     EXPECT_GE(r.kind, 0) << e;

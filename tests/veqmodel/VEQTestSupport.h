@@ -7,7 +7,7 @@
 // The initial preset, as the graph loads it after making its model.
 inline void loadInit(CVEQ& model)
 {
-  for (int e = 0; e < kVEQNumParams; ++e)
+  for (int e = 0; e < kVEQNumValues; ++e)
     model.setParameter(e, Default.values[e]);
 }
 

@@ -28,7 +28,7 @@ const BandFrequencies& bandFrequencies()
 const double (&eq_freq_tbl)[kVEQNumFreqs] = bandFrequencies().hz;
 
 // clang-format off
-extern const VEQParamRange paramRanges[kVEQNumParams] = {
+extern const VEQParamRange paramRanges[kVEQNumValues] = {
     {0.0f, 1.0f, 0.5f, 0},        // 0 processing mode: 0 class-A path, other analog path
     {0.0f, 1.0f, 0.333f, 0},      // 1 reset command
     {-18.0f, 18.0f, 0.0f, 0},     // 2 input level, dB

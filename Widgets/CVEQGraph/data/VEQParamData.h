@@ -7,7 +7,7 @@
 
 // clang-format off
 constexpr int kVEQNumFreqs = 137;      // band frequency table, index 0..136
-constexpr int kVEQNumParams = 37;      // model parameters of the equaliser
+constexpr int kVEQNumValues = 37;      // values of the equaliser model, one per model parameter
 constexpr int kVEQNumPositions = 27;   // effect parameters kEffectParam1..kEffectParam27
 constexpr int kVEQNumLoaded = 26;      // positions 0..25 reach the model; 26 never does
 // clang-format on
@@ -26,12 +26,12 @@ struct VEQParamRange {
   float step;
   qint32 kind;
 };
-extern const VEQParamRange paramRanges[kVEQNumParams];
+extern const VEQParamRange paramRanges[kVEQNumValues];
 
 // A preset of the model: its name and the value of every model parameter in index order.
 struct VEQPreset {
   const char* name;
-  float values[kVEQNumParams];
+  float values[kVEQNumValues];
 };
 // The initial preset "Init".
 extern const VEQPreset Default;
