@@ -27,7 +27,7 @@ public:
   CCompositeAux* composite() const;
 
   QRect getRect() const { return m_rect; }
-  void setPos(const QPoint& at) { m_rect.moveTopLeft(at); }
+  void setPos(const QPoint& at) { m_rect.setTopLeft(at); }
   void setSize(const QSize& size) { m_rect.setSize(size); }
   CSimpleNotifier* AuxOnProxy() const { return m_AuxOnProxy; }
   int value() const { return m_value; }

@@ -27,7 +27,7 @@ public:
   CCompositeRouter* composite() const;
 
   QRect getRect() const { return m_rect; }
-  void setPos(const QPoint& at) { m_rect.moveTopLeft(at); }
+  void setPos(const QPoint& at) { m_rect.setTopLeft(at); }
   void setSize(const QSize& size) { m_rect.setSize(size); }
   bool isOn() const { return m_on == 1; }
   bool tracking() const { return m_clickDelay.tracking(); }

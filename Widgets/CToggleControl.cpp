@@ -18,6 +18,9 @@ CToggleControl::CToggleControl(QWidget* parent, const char* name) : TPaintedWidg
 {
   if (name)
     setObjectName(QString::fromLatin1(name));
+  setScaledContents(false);
+  // A toggle has no default of its own: a form that wants the Control-click reset asks for it.
+  setNumDefaultKind(0);
 }
 
 CToggleControl::~CToggleControl()

@@ -109,7 +109,7 @@ void CAddOnForm::effectChanged()
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->deleteLater();
   NS_Utilities::hideShowWidgets(close || utility == 0, this, close);
-  // A restore shows every direct child: the form shows again what its own buttons say.
+  // A restore shows every direct child, the meters of every mode among them.
   if (!close && utility != 0)
     restoreViewState();
   if (!close)

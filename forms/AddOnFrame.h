@@ -75,7 +75,8 @@ protected:
   virtual void languageChange();
   // The meters assigned to the effect unit at binding, in order.
   virtual QList<QWidget*> boundMeters() const { return {}; }
-  // Re-applies the form's own view state after a restore from grey has shown every child.
+  // What a form applies again of its own view after a restore from grey has shown every child;
+  // by default nothing, so that every child stays shown.
   virtual void restoreViewState() {}
   // After an evaluation that keeps the form open, shown or greyed out.
   virtual void keptOpen() {}

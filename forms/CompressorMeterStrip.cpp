@@ -97,8 +97,3 @@ void CCompressorMeterStrip::apply(EMode mode)
     if (m_form)
       m_form->rebindMeter(m.vu, mode == kVU10 ? m.vu10Source : m.vu20Source);
 }
-
-void CCompressorMeterStrip::reshow()
-{
-  showOnly(mode());
-}

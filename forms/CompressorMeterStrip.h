@@ -34,8 +34,6 @@ public:
   void select(EMode mode);
   // Shows the mode's meters and hides the others; a VU mode rebinds the VU meters to its sources.
   void apply(EMode mode);
-  // Shows again the meters of the selected mode, without rebinding.
-  void reshow();
 
 private:
   void showOnly(EMode mode);

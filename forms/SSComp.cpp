@@ -89,9 +89,3 @@ QList<QWidget*> SSComp::boundMeters() const
 {
   return {child<CPixmapMeter>("sscmp_GRMeter_1"), child<CPixmapMeter>("sscmp_GRMeter_2")};
 }
-
-void SSComp::restoreViewState()
-{
-  m_strips[0].reshow();
-  m_strips[1].reshow();
-}

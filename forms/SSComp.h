@@ -28,7 +28,6 @@ public slots:
 
 protected:
   QList<QWidget*> boundMeters() const override;
-  void restoreViewState() override;
 
 private:
   void init();

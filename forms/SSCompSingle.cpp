@@ -61,8 +61,3 @@ QList<QWidget*> SSCompSingle::boundMeters() const
 {
   return {child<CPixmapMeter>("sscmp_GRMeter_L"), child<CPixmapMeter>("sscmp_GRMeter_R")};
 }
-
-void SSCompSingle::restoreViewState()
-{
-  m_strip.reshow();
-}

@@ -22,7 +22,6 @@ public slots:
 
 protected:
   QList<QWidget*> boundMeters() const override;
-  void restoreViewState() override;
 
 private:
   void init();

@@ -25,6 +25,8 @@ constexpr int kKeyInTable = 1000;
 constexpr int kKeyInPairTableOffset = 10;
 constexpr int kKeyInChannelsPerTable = 12;
 constexpr int kLastInput = 39;
+// The last input channel whose insert and compressor locations are its own.
+constexpr int kLastOwnOrderChannel = 31;
 constexpr int kLastPairBlock0 = 31;
 
 // The compressor's output-gain tables: 0 to 18 dB for the compressor and expander, -18 to 18 dB for
@@ -41,10 +43,10 @@ struct TOrderElements {
 };
 
 // The insert and compressor elements of a shown channel and its index in them, by the ranges of the
-// channel's five-range addresses.
+// channel's five-range addresses; channels 32-39 and any other take channel 0's.
 TOrderElements orderElements(int ch)
 {
-  if (ch >= 0 && ch <= 39)
+  if (ch >= 0 && ch <= kLastOwnOrderChannel)
     return {Elem::kInputInsert, Elem::kInputComp, ch};
   if (ch >= 40 && ch <= 47)
     return {Elem::kBusInsert, Elem::kBusComp, ch - 40};

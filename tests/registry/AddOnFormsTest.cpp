@@ -439,6 +439,17 @@ CCompressorMeterStrip::EMode shownMode(QWidget* w, const char* gr, const char* v
   return CCompressorMeterStrip::kNoMode;
 }
 
+// After a restore from grey: the three meters of a strip are all shown, one on top of another, and
+// the one the form made last (the gain-reduction meter) is the one to be seen.
+void expectEveryMeterShownGROnTop(QWidget* w, const char* gr, const char* vu, const char* off)
+{
+  for (const char* name : {gr, vu, off})
+    EXPECT_TRUE(w->findChild<QWidget*>(name)->isVisibleTo(w)) << name << " is shown again";
+  auto* grMeter = w->findChild<QWidget*>(gr);
+  QWidget* seen = w->childAt(grMeter->geometry().center());
+  EXPECT_TRUE(seen == grMeter || grMeter->isAncestorOf(seen)) << gr << " lies on top";
+}
+
 TEST(CompressorMeters, StereoModesRebindTheVUMeters)
 {
   RegistryFixture f;
@@ -448,7 +459,8 @@ TEST(CompressorMeters, StereoModesRebindTheVUMeters)
   auto* w = qobject_cast<SSCompSingle*>(f.s().editor_sscomps_helper(-1, 0));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->strip().mode(), CCompressorMeterStrip::kGR) << "a new form starts in GR";
-  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kGR);
+  // The binding's evaluation shows every child: the gain-reduction meters lie on top.
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L");
   auto* vuL = w->findChild<CPixmapMeter*>("sscmp_VUMeter_L");
   auto* vuR = w->findChild<CPixmapMeter*>("sscmp_VUMeter_R");
   EXPECT_TRUE(vuL->namedAddress().isEmpty());
@@ -470,13 +482,19 @@ TEST(CompressorMeters, StereoModesRebindTheVUMeters)
   EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kOff);
   EXPECT_EQ(vuL->namedAddress(), "FEkMeterEffectRaw/kMeterVU3") << "a VU meter keeps its last source";
 
-  // Grey and restore: the selected mode is what shows.
+  // Grey and restore: every meter is shown again, the gain-reduction meters on top, until a
+  // meter-mode button is used again.
   f.s().setIndParam(kEffect, kUtility, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
   f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background")->isVisibleTo(w); }, 10));
-  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kOff);
-  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R"), CCompressorMeterStrip::kOff);
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L");
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R");
+  EXPECT_EQ(w->strip().mode(), CCompressorMeterStrip::kOff) << "the restore keeps the chosen mode";
+  click(w->findChild<CRadioButton*>("sscmp_Push_10Radio"));
+  ASSERT_TRUE(runUntil([&] { return w->strip().mode() == CCompressorMeterStrip::kVU10; }, 10));
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_L", "sscmp_VUMeter_L", "sscmp_OffMeter_L"), CCompressorMeterStrip::kVU10);
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_R", "sscmp_VUMeter_R", "sscmp_OffMeter_R"), CCompressorMeterStrip::kVU10);
 }
 
 TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
@@ -511,13 +529,18 @@ TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
   click(w->findChild<CRadioButton*>("sscmp_OffRadio_1"));
   ASSERT_TRUE(runUntil([&] { return w->strip(1).mode() == CCompressorMeterStrip::kOff; }, 10));
 
-  // Grey and restore: each strip shows its own selected mode again.
+  // Grey and restore: every meter of both strips is shown again, the gain-reduction meters on top;
+  // a strip's own meter-mode button then shows that strip's mode alone.
   f.s().setIndParam(kEffect, kUtility, 2, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
   f.s().setIndParam(kEffect, kUtility, 2, long(3), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("background_2")->isVisibleTo(w); }, 10));
-  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1"), CCompressorMeterStrip::kOff);
-  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kVU10);
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1");
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2");
+  click(w->findChild<CRadioButton*>("sscmp_GRRadio_2"));
+  ASSERT_TRUE(runUntil([&] { return w->strip(2).mode() == CCompressorMeterStrip::kGR; }, 10));
+  EXPECT_EQ(shownMode(w, "sscmp_GRMeter_2", "sscmp_VUMeter_2", "sscmp_OffMeter_2"), CCompressorMeterStrip::kGR);
+  expectEveryMeterShownGROnTop(w, "sscmp_GRMeter_1", "sscmp_VUMeter_1", "sscmp_OffMeter_1");
 }
 
 class LicensedCompressor : public ::testing::Test {

@@ -27,6 +27,9 @@ constexpr int kGateKeyCh = 4;
 constexpr int kGateType = 5;
 constexpr int kGateHold = 8;
 constexpr int kComp = 30;
+constexpr int kInsert = 24;
+constexpr int kInsertLoc = 2;
+constexpr int kCompLoc = 0;
 constexpr int kCompType = 3;
 constexpr int kCompGain = 7;
 constexpr int kEQLowG = 3;
@@ -226,6 +229,31 @@ TEST_F(SelectedChannelTest, TheOrderShieldCoversTheOrderPopupWhileTheLocationsDi
   }
   const QRect order = child(w, "popupMenu_2_2_2")->geometry();
   EXPECT_TRUE(child(w, "order_disable")->geometry().contains(order));
+}
+
+TEST_F(SelectedChannelTest, TheOrderShieldOfChannels32To39FollowsTheLocationsOfChannel0)
+{
+  SelectedChannel* w = open(0);
+  ASSERT_NE(w, nullptr);
+  // Channel 0 with equal locations, each of 32-39 with locations of its own that differ: the shield
+  // follows channel 0.
+  write(kInsert, kInsertLoc, 0, 1);
+  write(kComp, kCompLoc, 0, 1);
+  for (int ch = 32; ch <= 39; ++ch) {
+    write(kInsert, kInsertLoc, ch, 0);
+    write(kComp, kCompLoc, ch, 2);
+  }
+  for (int ch : {32, 35, 39}) {
+    show(w, ch);
+    EXPECT_FALSE(shown(w, "order_disable")) << "channel 0 has equal locations; channel " << ch;
+  }
+  write(kInsert, kInsertLoc, 0, 0);
+  for (int ch = 32; ch <= 39; ++ch) {
+    write(kInsert, kInsertLoc, ch, 1);
+    write(kComp, kCompLoc, ch, 1);
+  }
+  show(w, 36);
+  EXPECT_TRUE(shown(w, "order_disable")) << "channel 0's locations differ, channel 36's own are equal";
 }
 
 TEST_F(SelectedChannelTest, TheLowAndHighQAtTheirMinimumTurnTheirGainsIntoFilterSwitches)

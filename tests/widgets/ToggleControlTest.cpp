@@ -47,6 +47,14 @@ TEST(ToggleControl, RegionsOfHorizontalAndVerticalSwitches)
   }
 }
 
+TEST(ToggleControl, AFreshControlHasNoDefaultToResetToAndUnscaledContents)
+{
+  CToggleControl t;
+  EXPECT_EQ(t.numDefaultKind(), 0);
+  EXPECT_EQ(t.property("numDefaultKind").toInt(), 0);
+  EXPECT_FALSE(t.hasScaledContents());
+}
+
 TEST(ToggleControl, NoCategoryOrTooFewFramesLeaveNothingToShowAndDivideByNothing)
 {
   CToggleControl t;
