@@ -15,8 +15,11 @@ TCOMPtr<IUnknown> CreateIUnknown(const CFUUIDBytes& type, const CFUUIDBytes& fac
   if (!instance)
     return result;
   IMPMacOSXHelper* helper = nullptr;
-  bool keep = false;
-  if (SUCCEEDED(instance->QueryInterface(IID_IMPMacOSXHelper, reinterpret_cast<void**>(&helper))) && helper)
+  const HRESULT asked = instance->QueryInterface(IID_IMPMacOSXHelper, reinterpret_cast<void**>(&helper));
+  // An instance without the helper (this bundle's own components among them) has nothing to be
+  // told; one that has it is kept only when it accepts (factory, type).
+  bool keep = asked == E_NOINTERFACE;
+  if (SUCCEEDED(asked) && helper)
     keep = SUCCEEDED(helper->MPInitInstance(factory, type));
   safe_release1(helper);
   if (!keep)

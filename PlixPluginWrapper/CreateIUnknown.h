@@ -3,6 +3,6 @@
 
 #include "PlixPluginWrapper/TCOMPtr.h"
 
-// The instance, kept only when it answers IMPMacOSXHelper and that interface accepts
+// The instance, kept when it does not know IMPMacOSXHelper or when that interface accepts
 // (factory, type); otherwise a null pointer.
 TCOMPtr<IUnknown> CreateIUnknown(const CFUUIDBytes& type, const CFUUIDBytes& factory);

@@ -95,6 +95,11 @@ CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, const QString& bundlePath)
   return CFBundleCreate(allocator, bundlePath);
 }
 
+CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, CFURLRef bundleURL)
+{
+  return bundleURL ? CFBundleCreate(allocator, CFURLGetPath(bundleURL)) : nullptr;
+}
+
 CFBundleRef CFBundleGetBundleWithIdentifier(const QString& identifier)
 {
   QMutexLocker lock(&registryMutex());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
+#include "platform/cf/CFURL.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,6 +23,7 @@ using CFPlugInRef = CFBundleRef;
 // readable description. The caller releases the bundle.
 CFBundleRef CFBundleCreate(CFAllocatorRef allocator, const QString& bundlePath);
 CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, const QString& bundlePath);
+CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, CFURLRef bundleURL);
 
 // A bundle made known by CFBundleCreate and still alive, or null. Not retained for the caller.
 CFBundleRef CFBundleGetBundleWithIdentifier(const QString& identifier);
