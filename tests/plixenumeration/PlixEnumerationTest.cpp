@@ -1,9 +1,8 @@
 // The list of the plug-ins in the host's plug-in folder: the entries of each bundle's
 // "MIXORRA2_KEYS" in order, the single keys without the array, the type bits that are listed, the
 // name a nameless entry takes from its bundle's path, what a real folder also holds (subfolders,
-// bundles without or with a damaged description, files, a bundle without its module, folders that
-// may not be read, names with spaces and other letters), a list already given, and the bundle each
-// description keeps.
+// bundles without or with a damaged description, files, links, pipes, a bundle without its module,
+// names with spaces and other letters), a list already given, and the bundle each description keeps.
 #include "PlixFolderFixture.h"
 
 #include "PlixPluginWrapper/PlixFolderWalk.h"
@@ -13,6 +12,8 @@
 
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +73,13 @@ TEST_F(PlixFolderTest, EveryListedEntryOfEveryBundleOfTheFolderInOrder)
       makeBundle(b.folder, b.info);
   }
   writeFile(inFolder(QStringLiteral("J readme.txt")), "no bundle");
+  // What else a folder may hold: a link to itself, a named pipe, a bundle whose description is one.
+  ASSERT_TRUE(QFile::link(inFolder(QStringLiteral("P Loop.bundle")), inFolder(QStringLiteral("P Loop.bundle"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(inFolder(QStringLiteral("Q Pipe.bundle"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("R PipeInfo.bundle/Contents"))));
+  ASSERT_EQ(
+      ::mkfifo(QFile::encodeName(inFolder(QStringLiteral("R PipeInfo.bundle/Contents/Info.plist"))).constData(), 0600),
+      0);
   // One level only: a bundle in a subfolder is not looked at.
   ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("K Sub/Deep.bundle/Contents"))));
   writeFile(inFolder(QStringLiteral("K Sub/Deep.bundle/Contents/Info.plist")),
