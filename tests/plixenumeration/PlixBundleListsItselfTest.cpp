@@ -16,10 +16,7 @@ TEST_F(PlixFolderTest, TheBuiltBundleListsItselfAndItsComponentConnects)
   makePlugInFolder();
   ASSERT_TRUE(QFile::link(bundle, inFolder(QStringLiteral("Tovra4000.bundle"))));
   const QUuid moduleless = QUuid::createUuid();
-  makeBundle(QStringLiteral("Moduleless.bundle"),
-             plist("<key>CFBundleExecutable</key><string>absent</string>\n<key>CFPlugInFactories</key><dict><key>" +
-                   moduleless.toString(QUuid::WithoutBraces).toLatin1() + "</key><string>Factory</string></dict>\n" +
-                   keysArray({moduleless.toString() + QStringLiteral(";Moduleless;2;")})));
+  makeBundle(QStringLiteral("Moduleless.bundle"), modulelessPlist(moduleless, "Moduleless"));
 
   // One line per entry of the description's array: class identifier, name, type, icon address.
   const QVariantList keys =

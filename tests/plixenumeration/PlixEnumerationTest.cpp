@@ -57,10 +57,7 @@ TEST_F(PlixFolderTest, EveryListedEntryOfEveryBundleOfTheFolderInOrder)
       {"E Mixed.bundle", plist(keysArray({entry(id[5], "Kept;7002;"), entry(id[6], "Dropped;1;"),
                                           entry(id[7], "Also;4000;icon.png"), entry(id[12], "Short")}))},
       {"F Zürich Kompressor.bundle", plist(keysArray({entry(id[8], ";2;"), entry(id[9], "Bässe für Dynra;0002;")}))},
-      {"G NoModule.bundle",
-       plist("<key>CFBundleExecutable</key><string>absent</string>\n<key>CFPlugInFactories</key><dict><key>" +
-             id[10].toString(QUuid::WithoutBraces).toLatin1() + "</key><string>Factory</string></dict>\n" +
-             keysArray({entry(id[10], "Moduleless;2;")}))},
+      {"G NoModule.bundle", modulelessPlist(id[10], "Moduleless")},
       {"H NoPlist.bundle", QByteArray()},
       {"I Damaged.bundle", "<plist><dict><key>MIXORRA2_KEYS</key><array><string>" + entry(id[11], "Broken;2").toUtf8()},
       {"N NoExtension", plist(keysArray({entry(id[13], ";2;")}))},
@@ -118,10 +115,7 @@ TEST_F(PlixFolderTest, AListedBundleWithoutItsModuleMakesNoComponent)
 {
   makePlugInFolder();
   const QUuid factory = QUuid::createUuid();
-  makeBundle(QStringLiteral("Moduleless.bundle"),
-             plist("<key>CFBundleExecutable</key><string>absent</string>\n<key>CFPlugInFactories</key><dict><key>" +
-                   factory.toString(QUuid::WithoutBraces).toLatin1() + "</key><string>Factory</string></dict>\n" +
-                   keysArray({entry(factory, "Moduleless;2;")})));
+  makeBundle(QStringLiteral("Moduleless.bundle"), modulelessPlist(factory, "Moduleless"));
   ASSERT_NE(EnumPlixPlugins(m_list), nullptr);
   ASSERT_EQ(m_list->size(), 1u);
   IUnknown* component = reinterpret_cast<IUnknown*>(&component);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,14 @@ protected:
     for (const QString& entry : entries)
       text += "<string>" + entry.toUtf8() + "</string>\n";
     return text + "</array>\n";
+  }
+  // The description of a bundle whose factory's module is not there: one entry of type 2, the
+  // factory's identifier its class identifier.
+  static QByteArray modulelessPlist(const QUuid& factory, const QString& name)
+  {
+    return plist("<key>CFBundleExecutable</key><string>absent</string>\n<key>CFPlugInFactories</key><dict><key>" +
+                 factory.toString(QUuid::WithoutBraces).toLatin1() + "</key><string>Factory</string></dict>\n" +
+                 keysArray({factory.toString() + QLatin1Char(';') + name + QStringLiteral(";2;")}));
   }
   // A bundle folder (under the plug-in folder) with the given Info.plist text.
   void makeBundle(const QString& name, const QByteArray& info)
