@@ -253,7 +253,7 @@ bool THostSessionFile::writeAsNew(const QByteArray& bytes, QString* error)
   }
   if (made == NewFileMaking::Failed)
     return false;
-  if (writeWhole(m_target, bytes, error))
+  if (writeWhole(m_target, bytes, error, TWholeFileSave::LinkAtName::Replaced))
     return true;
   dropNewFile(m_target);
   return false;
@@ -362,9 +362,10 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
   return false;
 }
 
-bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error) const
+bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,
+                                  TWholeFileSave::LinkAtName link) const
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error);
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link);
 }
 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
@@ -395,7 +396,8 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
     return Replacing::Failed;
   }
   QString error;
-  if (!writeWhole(backupName(m_file), previous.bytes, &error)) {
+  // A link at the backup's name is replaced: what it names is not this session's to write.
+  if (!writeWhole(backupName(m_file), previous.bytes, &error, TWholeFileSave::LinkAtName::Replaced)) {
     *reason = QStringLiteral("the backup %1 could not be written (%2)").arg(backupName(m_file), error);
     out.cancel();
     return Replacing::KeptFile;
@@ -450,7 +452,9 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* said)
     }
   }
   while (!written && !m_target.isEmpty()) {
-    written = m_target == m_file ? writeWhole(m_target, bytes, &error) : writeAsNew(bytes, &error);
+    // The session file itself is saved into what a link at its name names, as editors do.
+    written = m_target == m_file ? writeWhole(m_target, bytes, &error, TWholeFileSave::LinkAtName::Followed)
+                                 : writeAsNew(bytes, &error);
     if (written)
       break;
     reasons << notWritten(m_target, error);
