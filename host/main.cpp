@@ -10,6 +10,7 @@
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
+#include "start/ArgumentText.h"
 #include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
 #include "window/THostEditorWindow.h"
@@ -65,6 +66,11 @@ int runHost(int argc, char** argv)
   THostLoop loop;
   THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
   const SignalNotice notice;
+  QString unreadable;
+  if (!ArgumentText::readable(argc, argv, &unreadable)) {
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(unreadable));
+    return 2;
+  }
   const QStringList arguments = hostArguments(argc, argv);
   const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(arguments);
   const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
@@ -79,8 +85,8 @@ int runHost(int argc, char** argv)
   // any file written.
   QString shortOf;
   if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
-      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::display(&shortOf) ||
-      !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
+      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::cpuTime(&shortOf) ||
+      !HostStartChecks::display(&shortOf) || !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
     const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
     return 1;
