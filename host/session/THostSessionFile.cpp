@@ -209,6 +209,12 @@ QString THostSessionFile::placeInStateFolder(QString* why) const
     *why = QStringLiteral("the user has no home folder");
     return QString();
   }
+  // The folders below a home are made only in a home that is there: a home that is gone (or was
+  // named wrong) is not made anew.
+  if (properFolder(qEnvironmentVariable("XDG_STATE_HOME")).isEmpty() && !QFileInfo(homeFolder()).isDir()) {
+    *why = QStringLiteral("the home folder %1 does not exist").arg(homeFolder());
+    return QString();
+  }
   *why = madeFolder(state);
   if (why->isEmpty())
     *why = folderProblem(state);
@@ -346,11 +352,13 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
     m_loaded = true;
     m_loadedDigest = digest(read.bytes);
     // The next save keeps the whole file, those bytes with it, as the backup.
-    if (used >= 0 && used < read.bytes.size())
-      *problem = QStringLiteral("The session %1 has %2 bytes after its end; they are kept in %3.")
-                     .arg(m_file)
-                     .arg(read.bytes.size() - used)
-                     .arg(m_target == m_file ? backupName(m_file) : m_file);
+    if (used >= 0 && used < read.bytes.size()) {
+      const qint64 after = read.bytes.size() - used;
+      const QString bytesAfter = after == 1 ? QStringLiteral("1 byte after its end; it is")
+                                            : QStringLiteral("%1 bytes after its end; they are").arg(after);
+      *problem = QStringLiteral("The session %1 has %2 kept in %3.")
+                     .arg(m_file, bytesAfter, m_target == m_file ? backupName(m_file) : m_file);
+    }
     return true;
   }
   refuse();

@@ -334,6 +334,9 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
       // Which of two sessions was meant is not for the host to guess.
       {{QStringLiteral("--session"), QStringLiteral("first.session"), QStringLiteral("--session=second.session")},
        "tovra4k-host: --session is given twice (first.session and second.session): name one\n"},
+      // Nor which of two faulty cables.
+      {{QStringLiteral("--sim-faults"), QStringLiteral("drop=0.1"), QStringLiteral("--sim-faults=drop=0.2")},
+       "tovra4k-host: --sim-faults is given twice (drop=0.1 and drop=0.2): name one\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
