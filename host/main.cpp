@@ -13,6 +13,7 @@
 #include "start/ArgumentText.h"
 #include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
+#include "window/THostDisplayLoss.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
 
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -131,6 +133,16 @@ int runHost(int argc, char** argv)
   const QList<TovraSimulator::Address> preset = presets.apply(simulator);
   session.load(plugin);
   THostEditorWindow window(plugin);
+  // The toolkit ends the process when its own windows' display connection breaks: the session is
+  // saved first (the save needs no window), and the lock let go.
+  std::optional<THostDisplayLoss> displayLoss;
+  displayLoss.emplace([&session, &plugin] {
+    std::fprintf(stderr, "tovra4k-host: the display connection of the editor's windows broke: the host saves its "
+                         "session and ends\n");
+    if (!session.saveAtQuit(plugin))
+      std::fprintf(stderr, "tovra4k-host: the session of this run was not saved\n");
+    session.abandon();
+  });
   // The session keeps the window's last size beside it.
   window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
   if (window.open(&error))
@@ -148,6 +160,8 @@ int runHost(int argc, char** argv)
   watchdog.answered();
   std::fprintf(stderr, "tovra4k-host: main loop ended\n");
   loop.holdSignalledQuit();
+  // From here the quit saves the session itself.
+  displayLoss.reset();
   const QSize lastSize = window.size();
   window.close();
   // A session saved nowhere ends the run with a failure; the window size goes where the session went.
