@@ -454,3 +454,33 @@ TEST(HostStartChecks, AModuleCutShortInsideItsLoadedPartEndsTheStartInASentence)
   EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("cut.bundle"), QStringLiteral("studio.session")}))
       << "no lock taken, nothing written";
 }
+
+TEST(HostStartChecks, ACpuTimeLimitThatLeavesTheRunEnoughIsMetWithAQuitBeforeTheHardLimit)
+{
+  // As a user's `ulimit -t 600` sets it, the soft limit with the hard one: the run goes on, its soft
+  // limit brought forward so that the SIGXCPU that quits it comes before the hard limit's end.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  QProcess host;
+  host.setProcessEnvironment(environmentOf(dir.path()));
+  host.setProcessChannelMode(QProcess::MergedChannels);
+  host.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -t 600 && exec \"$0\" \"$@\""),
+                                         hostProgram(), QStringLiteral("--session"), file});
+  ASSERT_TRUE(host.waitForStarted(30000));
+  QByteArray output;
+  ASSERT_TRUE(waitForOutput(host, output, "main loop running")) << output.toStdString();
+  QFile limits(QStringLiteral("/proc/%1/limits").arg(host.processId()));
+  ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+  const QByteArray table = limits.readAll();
+  EXPECT_TRUE(QString::fromLatin1(table).contains(
+      QRegularExpression(QStringLiteral("Max cpu time +%1 +600 +seconds").arg(600 - HostNeeds::cpuSeconds()))))
+      << table.toStdString();
+  // The system's SIGXCPU at that limit quits the run and keeps its session.
+  ::kill(pid_t(host.processId()), SIGXCPU);
+  ASSERT_TRUE(host.waitForFinished(60000));
+  output += host.readAll();
+  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(host.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("quitting on SIGXCPU")) << output.toStdString();
+  EXPECT_GT(contents(file).size(), 100) << "the run kept its session";
+}
