@@ -80,11 +80,19 @@ target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
 if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (TOVRA_SANITIZE OR TOVRA_LIBFUZZER)))
   target_link_options(tovra4kplixeditor PRIVATE -Wl,--no-undefined)
 endif()
+# The module is linked outside the bundle and then put into it beside the old one and renamed over
+# it (cmake/PutModule.cmake): a host that runs while it is built keeps the file it mapped, and the
+# next start takes the new one.
 set_target_properties(tovra4kplixeditor PROPERTIES
   PREFIX "" SUFFIX ".so"
-  LIBRARY_OUTPUT_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Linux
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module
   BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
-file(MAKE_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Resources)
+add_custom_command(TARGET tovra4kplixeditor POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:tovra4kplixeditor>
+    -DINTO=${TOVRA_BUNDLE_DIR}/Contents/Linux/$<TARGET_FILE_NAME:tovra4kplixeditor>
+    -P ${CMAKE_SOURCE_DIR}/cmake/PutModule.cmake
+  VERBATIM)
+file(MAKE_DIRECTORY ${TOVRA_BUNDLE_DIR}/Contents/Resources ${TOVRA_BUNDLE_DIR}/Contents/Linux)
 if(EXISTS ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle)
   add_custom_command(TARGET tovra4kplixeditor POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/PlixPluginWrapper/bundle ${TOVRA_BUNDLE_DIR}/Contents)

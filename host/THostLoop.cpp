@@ -14,16 +14,17 @@ THostLoop::THostLoop()
   // The loop exists before a signal can ask it to quit.
   GetMainEventLoop();
 
+  handleQuitSignals(&THostLoop::onSignal);
   struct sigaction action {};
-  action.sa_handler = &THostLoop::onSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signalNumber : kQuitSignals)
-    sigaction(signalNumber, &action, nullptr);
   // A handler, not SIG_IGN: the programs the host starts (the desktop's viewer) get the default
   // back when they are executed.
   action.sa_handler = &THostLoop::onWriteFailure;
   for (const int signalNumber : kWriteFailureSignals)
+    sigaction(signalNumber, &action, nullptr);
+  action.sa_handler = &THostLoop::onIgnored;
+  for (const int signalNumber : kIgnoredSignals)
     sigaction(signalNumber, &action, nullptr);
 
   m_closeUPP = NewEventHandlerUPP(&THostLoop::onWindowClose);
@@ -37,12 +38,26 @@ THostLoop::~THostLoop()
     RemoveEventHandler(m_closeHandler);
   DisposeEventHandlerUPP(m_closeUPP);
 
+  handleQuitSignals(SIG_DFL);
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
+  for (const int signalNumber : kWriteFailureSignals)
+    sigaction(signalNumber, &action, nullptr);
+  for (const int signalNumber : kIgnoredSignals)
+    sigaction(signalNumber, &action, nullptr);
+}
+
+void THostLoop::handleQuitSignals(void (*handler)(int))
+{
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
   for (const int signalNumber : kQuitSignals)
     sigaction(signalNumber, &action, nullptr);
-  for (const int signalNumber : kWriteFailureSignals)
+  // Those the C library keeps for its threads come before SIGRTMIN, and are left to it.
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
     sigaction(signalNumber, &action, nullptr);
 }
 
@@ -103,6 +118,8 @@ void THostLoop::onWriteFailure(int)
   // The write that raised it fails with EPIPE or EFBIG; a message to a terminal that is gone is
   // dropped, a save takes the way of a full disk.
 }
+
+void THostLoop::onIgnored(int) {}
 
 OSStatus THostLoop::onWindowClose(EventHandlerCallRef, EventRef, void*)
 {

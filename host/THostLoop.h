@@ -1,5 +1,5 @@
 // The host program's main loop driver: runs the native main event loop until a quit is asked for,
-// by a signal (SIGINT, SIGTERM, SIGHUP of a closed terminal, SIGUSR1, SIGUSR2, SIGALRM) or by a
+// by a signal (each one whose default would end the process, below) or by a
 // window-close event (the host window's close box, File > Quit, and the window gone from the
 // display: destroyed by another program or lost with the display's connection). While it lives a
 // write to a reader that has gone (SIGPIPE) or past the limit of the file size (SIGXFSZ) fails as
@@ -22,8 +22,16 @@ public:
   // Runs the main loop until asked to quit; returns the process's exit code: 0, or 1 when the
   // connection to the display broke.
   int run();
-  // The signals that ask the host to quit, as SIGTERM does: its session is saved.
-  static constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
+  // The signals that ask the host to quit, as SIGTERM does: its session is saved. They are every
+  // signal whose default ends the process and that a user or the system sends (Ctrl-C, Ctrl-\, a
+  // closed terminal, a CPU-time limit reached, a power failure's warning, the timers' signals), and
+  // each real-time signal; the faults of the process itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+  // SIGABRT, SIGTRAP, SIGSYS) and SIGKILL and SIGSTOP keep the system's way.
+  static constexpr int kQuitSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                         SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGSTKFLT};
+  // The signals that ask nothing of a program that did not ask for them: ignored (a handler that
+  // does nothing).
+  static constexpr int kIgnoredSignals[] = {SIGIO};
   // The signals whose only use is to say that a write failed; the write's error says it too.
   static constexpr int kWriteFailureSignals[] = {SIGPIPE, SIGXFSZ};
 
@@ -48,6 +56,9 @@ public:
 private:
   static void onSignal(int signalNumber);
   static void onWriteFailure(int signalNumber);
+  static void onIgnored(int signalNumber);
+  // Sets the handler of each quit signal, the real-time ones with them.
+  static void handleQuitSignals(void (*handler)(int));
   static OSStatus onWindowClose(EventHandlerCallRef next, EventRef event, void* userData);
 
   static volatile std::sig_atomic_t s_signalled;

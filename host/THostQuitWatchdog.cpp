@@ -151,7 +151,10 @@ void THostQuitWatchdog::notice(int signalNumber)
   int none = 0;
   if (g_firstSignal.compare_exchange_strong(none, signalNumber))
     g_firstAtNs = now;
-  else if (g_said && now - g_firstAtNs.load() >= static_cast<long long>(kSameRequestMs) * 1000000LL)
+  // Past a CPU-time limit the system sends SIGXCPU once a second of the quit's own work: its
+  // repeats ask for nothing more.
+  else if (!(signalNumber == SIGXCPU && none == SIGXCPU) && g_said &&
+           now - g_firstAtNs.load() >= static_cast<long long>(kSameRequestMs) * 1000000LL)
     g_secondRequest = true;
   ::sem_post(&g_wake);
 }
@@ -179,7 +182,10 @@ void THostQuitWatchdog::sayQuitting() const
 {
   const int signalNumber = g_firstSignal.load();
   const char* abbreviation = signalNumber > 0 ? ::sigabbrev_np(signalNumber) : nullptr;
-  const QString name = abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation) : QStringLiteral("a signal");
+  QString name = abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation) : QStringLiteral("a signal");
+  if (signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX)
+    name = signalNumber == SIGRTMIN ? QStringLiteral("SIGRTMIN")
+                                    : QStringLiteral("SIGRTMIN+%1").arg(signalNumber - SIGRTMIN);
   writeAll(QStringLiteral("tovra4k-host: quitting on %1 (a signal a second or more from now ends the host at once)\n")
                .arg(name)
                .toLocal8Bit());

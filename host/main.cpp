@@ -10,8 +10,10 @@
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
+#include "start/ArgumentText.h"
 #include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
+#include "window/THostDisplayLoss.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
 
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -65,6 +68,11 @@ int runHost(int argc, char** argv)
   THostLoop loop;
   THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
   const SignalNotice notice;
+  QString unreadable;
+  if (!ArgumentText::readable(argc, argv, &unreadable)) {
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(unreadable));
+    return 2;
+  }
   const QStringList arguments = hostArguments(argc, argv);
   const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(arguments);
   const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
@@ -79,8 +87,8 @@ int runHost(int argc, char** argv)
   // any file written.
   QString shortOf;
   if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
-      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::display(&shortOf) ||
-      !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
+      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::cpuTime(&shortOf) ||
+      !HostStartChecks::display(&shortOf) || !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
     const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
     return 1;
@@ -125,6 +133,16 @@ int runHost(int argc, char** argv)
   const QList<TovraSimulator::Address> preset = presets.apply(simulator);
   session.load(plugin);
   THostEditorWindow window(plugin);
+  // The toolkit ends the process when its own windows' display connection breaks: the session is
+  // saved first (the save needs no window), and the lock let go.
+  std::optional<THostDisplayLoss> displayLoss;
+  displayLoss.emplace([&session, &plugin] {
+    std::fprintf(stderr, "tovra4k-host: the display connection of the editor's windows broke: the host saves its "
+                         "session and ends\n");
+    if (!session.saveAtQuit(plugin))
+      std::fprintf(stderr, "tovra4k-host: the session of this run was not saved\n");
+    session.abandon();
+  });
   // The session keeps the window's last size beside it.
   window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
   if (window.open(&error))
@@ -142,6 +160,8 @@ int runHost(int argc, char** argv)
   watchdog.answered();
   std::fprintf(stderr, "tovra4k-host: main loop ended\n");
   loop.holdSignalledQuit();
+  // From here the quit saves the session itself.
+  displayLoss.reset();
   const QSize lastSize = window.size();
   window.close();
   // A session saved nowhere ends the run with a failure; the window size goes where the session went.

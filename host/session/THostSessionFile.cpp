@@ -209,6 +209,12 @@ QString THostSessionFile::placeInStateFolder(QString* why) const
     *why = QStringLiteral("the user has no home folder");
     return QString();
   }
+  // The folders below a home are made only in a home that is there: a home that is gone (or was
+  // named wrong) is not made anew.
+  if (properFolder(qEnvironmentVariable("XDG_STATE_HOME")).isEmpty() && !QFileInfo(homeFolder()).isDir()) {
+    *why = QStringLiteral("the home folder %1 does not exist").arg(homeFolder());
+    return QString();
+  }
   *why = madeFolder(state);
   if (why->isEmpty())
     *why = folderProblem(state);
@@ -253,7 +259,7 @@ bool THostSessionFile::writeAsNew(const QByteArray& bytes, QString* error)
   }
   if (made == NewFileMaking::Failed)
     return false;
-  if (writeWhole(m_target, bytes, error))
+  if (writeWhole(m_target, bytes, error, TWholeFileSave::LinkAtName::Replaced))
     return true;
   dropNewFile(m_target);
   return false;
@@ -346,11 +352,13 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
     m_loaded = true;
     m_loadedDigest = digest(read.bytes);
     // The next save keeps the whole file, those bytes with it, as the backup.
-    if (used >= 0 && used < read.bytes.size())
-      *problem = QStringLiteral("The session %1 has %2 bytes after its end; they are kept in %3.")
-                     .arg(m_file)
-                     .arg(read.bytes.size() - used)
-                     .arg(m_target == m_file ? backupName(m_file) : m_file);
+    if (used >= 0 && used < read.bytes.size()) {
+      const qint64 after = read.bytes.size() - used;
+      const QString bytesAfter = after == 1 ? QStringLiteral("1 byte after its end; it is")
+                                            : QStringLiteral("%1 bytes after its end; they are").arg(after);
+      *problem = QStringLiteral("The session %1 has %2 kept in %3.")
+                     .arg(m_file, bytesAfter, m_target == m_file ? backupName(m_file) : m_file);
+    }
     return true;
   }
   refuse();
@@ -362,9 +370,10 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
   return false;
 }
 
-bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error) const
+bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,
+                                  TWholeFileSave::LinkAtName link) const
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error);
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link);
 }
 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
@@ -395,7 +404,8 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
     return Replacing::Failed;
   }
   QString error;
-  if (!writeWhole(backupName(m_file), previous.bytes, &error)) {
+  // A link at the backup's name is replaced: what it names is not this session's to write.
+  if (!writeWhole(backupName(m_file), previous.bytes, &error, TWholeFileSave::LinkAtName::Replaced)) {
     *reason = QStringLiteral("the backup %1 could not be written (%2)").arg(backupName(m_file), error);
     out.cancel();
     return Replacing::KeptFile;
@@ -450,7 +460,9 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* said)
     }
   }
   while (!written && !m_target.isEmpty()) {
-    written = m_target == m_file ? writeWhole(m_target, bytes, &error) : writeAsNew(bytes, &error);
+    // The session file itself is saved into what a link at its name names, as editors do.
+    written = m_target == m_file ? writeWhole(m_target, bytes, &error, TWholeFileSave::LinkAtName::Followed)
+                                 : writeAsNew(bytes, &error);
     if (written)
       break;
     reasons << notWritten(m_target, error);

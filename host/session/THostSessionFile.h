@@ -7,7 +7,8 @@
 // ($XDG_STATE_HOME/tovra4k, else <home>/.local/state/tovra4k, the home taken from the user's entry
 // in the system's user database when HOME is not set). Every save writes a temporary file and
 // renames it over the old one once every byte of it is written, after the previous good session
-// has been kept whole as "<file>~".
+// has been kept whole as "<file>~". A session file that is a link is saved into the file it names;
+// a link at the name of the backup or of "<file>.N" is replaced, never written through.
 #pragma once
 
 #include "THostSessionLock.h"
@@ -90,7 +91,7 @@ private:
   // Replaces the loaded good session at the file, keeping it as the backup; *reason says why not.
   Replacing replaceFile(const QByteArray& bytes, QString* reason);
   void refuse();
-  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) const;
+  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link) const;
 
   QString m_file;
   QString m_target;

@@ -1,5 +1,6 @@
 #include "SimulatorCableFaults.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
@@ -129,7 +130,8 @@ QString SimulatorCableFaults::spec() const
 {
   QStringList items;
   for (const RateName& r : kRates)
-    items << QStringLiteral("%1=%2").arg(QLatin1String(r.name)).arg(this->*r.rate);
+    items << QStringLiteral("%1=%2").arg(QLatin1String(r.name),
+                                         QString::number(this->*r.rate, 'g', QLocale::FloatingPointShortest));
   items << QStringLiteral("seed=%1").arg(seed);
   for (const TimeName& t : kTimes)
     items << QStringLiteral("%1=%2").arg(QLatin1String(t.name)).arg(this->*t.ms);

@@ -67,6 +67,7 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
 {
   static const QRegularExpression form(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3})=(-?\\d{1,10})$"));
   SimulatorPresets result;
+  QString faultsGiven;
   for (int i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String(kSignalOption)) {
       result.signal = true;
@@ -78,8 +79,16 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
             << QStringLiteral("%1 needs SPEC, for example drop=0.02,seed=7").arg(QLatin1String(kFaultsOption));
         break;
       }
+      // A second one is refused, as a second --session is: which was meant is not for the host to guess.
+      const QString spec = arguments[++i];
+      if (!faultsGiven.isEmpty()) {
+        result.errors << QStringLiteral("%1 is given twice (%2 and %3): name one")
+                             .arg(QLatin1String(kFaultsOption), faultsGiven, spec);
+        continue;
+      }
+      faultsGiven = spec;
       QString sentence;
-      if (SimulatorCableFaults::parse(arguments[++i], result.faults, &sentence) != SimulatorCableFaults::kOk)
+      if (SimulatorCableFaults::parse(spec, result.faults, &sentence) != SimulatorCableFaults::kOk)
         result.errors << QStringLiteral("%1: %2").arg(QLatin1String(kFaultsOption), sentence);
       continue;
     }

@@ -11,7 +11,9 @@
 //     the optimised one, which overflowed at 64 KB); each thread's stack is as large as the limit;
 //   address space: VmPeak of /proc/<pid>/status of a run of the optimised build on a display (1627
 //     MB at most; the threads' stacks and the allocator's arenas are most of it; a build with the
-//     address sanitizer takes no limit of it at all).
+//     address sanitizer takes no limit of it at all);
+//   processor time: user and system time of a run from start to quit, its page open and its session
+//     saved (0.34 s of the sanitizers' build off screen, 2 s taken for a display and a busy page).
 #pragma once
 
 #include <sys/resource.h>
@@ -22,6 +24,7 @@ constexpr rlim_t kFileHandlesTaken = 30;
 constexpr rlim_t kThreadsTaken = 21;
 constexpr rlim_t kStackTakenKiB = 128;
 constexpr rlim_t kAddressSpaceTakenMiB = 1627;
+constexpr rlim_t kCpuSecondsTaken = 2;
 
 constexpr rlim_t kMargin = 2;
 
@@ -43,6 +46,13 @@ constexpr rlim_t stackKiB()
 constexpr rlim_t addressSpaceMiB()
 {
   return kMargin * kAddressSpaceTakenMiB;
+}
+
+// Processor time the run must still have when it starts; the quit that a CPU-time limit asks for
+// (SIGXCPU) has as much before the hard limit ends the process.
+constexpr rlim_t cpuSeconds()
+{
+  return kMargin * kCpuSecondsTaken;
 }
 
 // How long a display or the plug-in's module may take to answer at start.

@@ -2,6 +2,7 @@
 
 #include "BoundedCall.h"
 #include "HostNeeds.h"
+#include "ModuleSegments.h"
 
 #include "platform/cf/CFBase.h"
 #include "platform/cf/CFBundle.h"
@@ -11,6 +12,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +145,15 @@ struct PlainText {
   }
 };
 
+// The processor time this process has taken, in whole seconds.
+rlim_t cpuSecondsUsed()
+{
+  rusage usage{};
+  if (::getrusage(RUSAGE_SELF, &usage) != 0)
+    return 0;
+  return rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec);
+}
+
 QString systemWords(int error)
 {
   return QString::fromLocal8Bit(std::strerror(error));
@@ -161,25 +173,38 @@ bool usesX11Display()
   return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
-enum class ModuleAnswer { Readable, Unopened, NotAFile, Unreadable };
+enum class ModuleAnswer { Readable, Unopened, NotAFile, Unreadable, CutShort };
 
-ModuleAnswer lookAtModule(const QByteArray& path, mode_t* type, int* error)
+struct ModuleLook {
+  ModuleAnswer answer = ModuleAnswer::Unopened;
+  mode_t type = 0;
+  int error = 0;
+  qint64 size = 0;  // of a module cut short: the file's size and where its loaded part ends
+  qint64 loadedEnd = 0;
+};
+
+ModuleAnswer lookAtModule(const QByteArray& path, ModuleLook* look)
 {
   // Opened without waiting (a FIFO's open would wait for a writer), read once it is a file.
   const int handle = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) {
-    *error = errno;
+    look->error = errno;
     return ModuleAnswer::Unopened;
   }
   struct stat info {};
   ModuleAnswer answer = ModuleAnswer::Readable;
   char first[4];
   if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *type = info.st_mode & S_IFMT;
+    look->type = info.st_mode & S_IFMT;
     answer = ModuleAnswer::NotAFile;
   } else if (::pread(handle, first, sizeof first, 0) < 0) {
-    *error = errno;
+    look->error = errno;
     answer = ModuleAnswer::Unreadable;
+  } else if (const qint64 end = ModuleSegments::loadedEnd(handle); end > qint64(info.st_size)) {
+    // Mapped past the end of the file, it would end the host with SIGBUS at its first touch.
+    look->size = qint64(info.st_size);
+    look->loadedEnd = end;
+    answer = ModuleAnswer::CutShort;
   }
   ::close(handle);
   return answer;
@@ -278,6 +303,35 @@ bool addressSpace(QString* sentence)
   return false;
 }
 
+bool cpuTime(QString* sentence)
+{
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_CPU, &limit) != 0 || (limit.rlim_cur == RLIM_INFINITY && limit.rlim_max == RLIM_INFINITY))
+    return true;
+  // The system ends the process at the hard limit without a word: the soft one, whose SIGXCPU
+  // quits the run, comes early enough before it for the quit.
+  rlim_t soft = limit.rlim_cur;
+  if (limit.rlim_max != RLIM_INFINITY)
+    soft = std::min(soft, limit.rlim_max > HostNeeds::cpuSeconds() ? limit.rlim_max - HostNeeds::cpuSeconds() : 0);
+  const rlim_t used = cpuSecondsUsed();
+  if (soft < used + HostNeeds::cpuSeconds()) {
+    *sentence =
+        QStringLiteral("The host needs %1 seconds of processor time before a limit of it and as many more for "
+                       "its quit (a run's start and quit take up to %2 seconds), and this run's limit of it is %3 "
+                       "seconds: raise it (ulimit -t unlimited; as root, ulimit -Ht or a cpu line in "
+                       "/etc/security/limits.conf where the hard limit is lower) and start the host again.")
+            .arg(HostNeeds::cpuSeconds())
+            .arg(HostNeeds::kCpuSecondsTaken)
+            .arg(std::min(limit.rlim_cur, limit.rlim_max));
+    return false;
+  }
+  if (soft != limit.rlim_cur) {
+    limit.rlim_cur = soft;
+    ::setrlimit(RLIMIT_CPU, &limit);
+  }
+  return true;
+}
+
 bool display(QString* sentence)
 {
   if (!usesX11Display())
@@ -322,15 +376,10 @@ bool bundleModule(const QString& bundlePath, QString* sentence)
   CFRelease(bundle);
   if (module.isEmpty())
     return true;
-  struct Look {
-    ModuleAnswer answer = ModuleAnswer::Unopened;
-    mode_t type = 0;
-    int error = 0;
-  };
   const QByteArray native = QFile::encodeName(module);
-  const std::optional<Look> look = TBoundedCall<Look>::within(HostNeeds::kAnswerBoundMs, [native] {
-    Look seen;
-    seen.answer = lookAtModule(native, &seen.type, &seen.error);
+  const std::optional<ModuleLook> look = TBoundedCall<ModuleLook>::within(HostNeeds::kAnswerBoundMs, [native] {
+    ModuleLook seen;
+    seen.answer = lookAtModule(native, &seen);
     return seen;
   });
   if (!look) {
@@ -352,6 +401,14 @@ bool bundleModule(const QString& bundlePath, QString* sentence)
   case ModuleAnswer::Unreadable:
     *sentence = QStringLiteral("The plug-in's module %1 cannot be read (%2). Mend the bundle and start the host again.")
                     .arg(module, systemWords(look->error));
+    return false;
+  case ModuleAnswer::CutShort:
+    *sentence = QStringLiteral("The plug-in's module %1 is cut short: it has %2 bytes and the part the system loads "
+                               "runs to %3, and a load would crash the host. Build or copy the module again (a copy "
+                               "still under way may not be through yet) and start the host again.")
+                    .arg(module)
+                    .arg(look->size)
+                    .arg(look->loadedEnd);
     return false;
   }
   return true;

@@ -23,6 +23,10 @@ bool stack(char* sentence, int size);
 // Raises the soft limit of the address space to the hard one; false when less of it is left than
 // a run needs.
 bool addressSpace(QString* sentence);
+// False when the limit of processor time (ulimit -t) leaves less than a run's start and quit; where
+// the soft limit comes later than that before the hard one, it is brought forward, so that the
+// quit it asks for (SIGXCPU) saves the session before the hard limit ends the process.
+bool cpuTime(QString* sentence);
 // Opens and closes a connection to the display the toolkit will use (DISPLAY, or the xcb platform
 // named in QT_QPA_PLATFORM), waiting for its answer within a bound; true when no display is to be
 // used.

@@ -60,7 +60,9 @@ bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QStrin
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
   QString why;
-  if (!TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why)) {
+  // A link at the record's name is replaced, never written through.
+  if (!TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why,
+                                  TWholeFileSave::LinkAtName::Replaced)) {
     *error = QStringLiteral("cannot keep the window size in %1: %2").arg(fileFor(sessionFile), why);
     return false;
   }

@@ -57,20 +57,25 @@ QSettings::SettingsMap everything(QSettings& settings)
   return values;
 }
 
-// Whether the copy read back holds every key wanted, each with its value where it has one.
-bool holdsEveryValue(const QSettings::SettingsMap& readBack, const QSettings::SettingsMap& wanted)
+// The first key wanted that the copy read back lacks or holds with another value; empty when it
+// holds them all. A key of a damaged file that has no value here and that the toolkit drops when it
+// reads its written form back (a group line without its end, then a line of a sign alone) is a
+// damaged line dropped, as a line without its sign is.
+QString firstMissing(const QSettings::SettingsMap& readBack, const QSettings::SettingsMap& wanted)
 {
   for (auto it = wanted.constBegin(); it != wanted.constEnd(); ++it) {
+    if (!it.value().isValid())
+      continue;
     const auto found = readBack.constFind(it.key());
-    if (found == readBack.constEnd() || (it.value().isValid() && found.value() != it.value()))
-      return false;
+    if (found == readBack.constEnd() || found.value() != it.value())
+      return it.key();
   }
-  return true;
+  return QString();
 }
 
 // Why the system did not take the copy whole (the toolkit's settings do not say): a file a little
 // longer than the copy or the old file, saved beside it, fails with the system's own reason (no
-// space, a file-size limit).
+// space, a file-size limit); empty when the disk takes it.
 QString refusedReason(const QTemporaryDir& scratch, const QString& copy, qint64 oldSize,
                       const TWholeFileSave::OwnName& ownName)
 {
@@ -79,7 +84,7 @@ QString refusedReason(const QTemporaryDir& scratch, const QString& copy, qint64 
   if (!TWholeFileSave::writeWhole(scratch.filePath(QStringLiteral("probe.conf")), QByteArray(size, ' '), ownName,
                                   &reason))
     return reason;
-  return QStringLiteral("The changed settings were not written whole");
+  return QString();
 }
 
 }  // namespace
@@ -110,6 +115,8 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     // copy that could not be written fails here, and the read-back below checks it whole.
     if (settings.status() == QSettings::AccessError) {
       *error = refusedReason(scratch, copy, read.bytes.size(), scratchName);
+      if (error->isEmpty())
+        *error = QStringLiteral("the toolkit could not write the changed settings into a copy of the file");
       return false;
     }
     wanted = everything(settings);
@@ -125,9 +132,18 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
   if (!TWholeFileSave::writeWhole(check, written.bytes, scratchName, error))
     return false;
   {
+    // A damaged line that the toolkit wrote back as it read it makes the read-back's status a
+    // format error as it made the first read's: what counts is that every value is there.
     QSettings readBack(check, QSettings::IniFormat);
-    if (readBack.status() != QSettings::NoError || !holdsEveryValue(everything(readBack), wanted)) {
+    const bool unread = readBack.status() == QSettings::AccessError;
+    const QString missing = unread ? QString() : firstMissing(everything(readBack), wanted);
+    if (unread || !missing.isEmpty()) {
       *error = refusedReason(scratch, copy, read.bytes.size(), scratchName);
+      // The disk took a file of that size: what failed is the copy's read-back.
+      if (error->isEmpty())
+        *error = unread
+                     ? QStringLiteral("the changed settings as written cannot be read back")
+                     : QStringLiteral("the changed settings as written do not read back the value of %1").arg(missing);
       return false;
     }
   }

@@ -5,7 +5,8 @@
 // (TWholeFileSave), which gives the system's reason when the disk cannot take them. A change that
 // cannot be saved whole leaves the file byte for byte as it was; a line of the file that the
 // toolkit cannot read is dropped with the change, and a key it writes back in another form (a
-// damaged file's) is kept in that form.
+// damaged file's) is kept in that form, or dropped when that form does not read back. A change
+// that fails says what failed: the system's reason, or the value that did not read back.
 #pragma once
 
 #include <QSettings>

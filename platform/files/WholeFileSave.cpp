@@ -87,7 +87,10 @@ QString longNameOf(const QString& shortened, const QString& folder, const QStrin
 
 }  // namespace
 
-TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName) : m_file(path), m_ownName(std::move(ownName)) {}
+TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link)
+    : m_file(path), m_link(link), m_ownName(std::move(ownName))
+{
+}
 
 TWholeFileSave::~TWholeFileSave()
 {
@@ -99,9 +102,13 @@ bool TWholeFileSave::open()
 {
   clearUnfinishedSaves(m_file.fileName(), m_ownName);
   m_failure.clear();
+  // The toolkit's save follows a link at the name; a link that is to be replaced is renamed over
+  // by a temporary file of this save's own, which is never opened through a link.
+  if (m_link == LinkAtName::Replaced)
+    return openOwn(m_file.fileName());
   const QString target = savedTarget(m_file.fileName());
   if (!FittedName::fits(target + QStringLiteral(".XXXXXX")))
-    return openShortened(target);
+    return openOwn(target);
   if (!m_file.open(QIODevice::WriteOnly))
     return false;
   // Held until the file is whole: a save into the same folder by another run leaves it alone.
@@ -110,10 +117,11 @@ bool TWholeFileSave::open()
   return true;
 }
 
-bool TWholeFileSave::openShortened(const QString& target)
+bool TWholeFileSave::openOwn(const QString& target)
 {
+  // The permissions of the regular file replaced (never those of what a link at the name names).
   struct stat existing {};
-  const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+  const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
   for (int attempt = 0; attempt < 64 && m_shortHandle < 0; ++attempt) {
     const QString name = FittedName::withSuffix(target, temporarySuffix());
     // Open to the owner alone until it has the permissions of the file it replaces; a new file
@@ -141,7 +149,7 @@ bool TWholeFileSave::openShortened(const QString& target)
   return true;
 }
 
-bool TWholeFileSave::commitShortened()
+bool TWholeFileSave::commitOwn()
 {
   if (!m_writer.drain())
     m_failure = m_writer.failure();
@@ -163,7 +171,7 @@ bool TWholeFileSave::commitShortened()
 bool TWholeFileSave::commit()
 {
   if (m_shortHandle >= 0)
-    return commitShortened();
+    return commitOwn();
   // The toolkit's file buffers what it is given and its commit answers true when the last flush of
   // that buffer failed (no space, a file-size limit): the bytes go through a device of this save's
   // own instead (device()), whose first refused write fails the save here, as does a failed sync,
@@ -266,9 +274,10 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
   }
 }
 
-bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error)
+bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
+                                LinkAtName link)
 {
-  TWholeFileSave out(path, ownName);
+  TWholeFileSave out(path, ownName, link);
   if (!out.open()) {
     *error = out.errorString();
     return false;

@@ -5,6 +5,9 @@
 // when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is.
 // A name too long to take the six letters of a temporary file (the file system's limit of a name)
 // is saved through a temporary file of a shorter name, its own cut to leave room for them.
+// A link at the name is either followed (the file it names is replaced, as an editor saves a
+// document that is a link) or replaced itself by the new file (for the files a program keeps beside
+// its own: what the link names is never written).
 #pragma once
 
 #include "platform/files/DescriptorWriteDevice.h"
@@ -20,8 +23,10 @@ public:
   // Whether a file name of the folder is one whose saves this program makes (only their temporary
   // files are ever touched).
   using OwnName = std::function<bool(const QString& fileName)>;
+  // What a save does with a symbolic link at its name.
+  enum class LinkAtName { Followed, Replaced };
 
-  TWholeFileSave(const QString& path, OwnName ownName);
+  TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link = LinkAtName::Followed);
   ~TWholeFileSave();
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
@@ -55,15 +60,18 @@ public:
   static QString unfinishedName(const QString& path);
 
   // Writes the bytes to the path as a whole; false with the system's words in *error.
-  static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error);
+  static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
+                         LinkAtName link = LinkAtName::Followed);
 
 private:
-  // The save of a name too long for the toolkit's temporary file, through one of a shorter name.
-  bool openShortened(const QString& target);
-  bool commitShortened();
+  // The save through a temporary file of this save's own (a name too long for the toolkit's, or a
+  // link at the name that is replaced), renamed over the target.
+  bool openOwn(const QString& target);
+  bool commitOwn();
 
   QSaveFile m_file;
-  QString m_shortTarget;  // the file a shortened save replaces (empty: the toolkit's save)
+  LinkAtName m_link;
+  QString m_shortTarget;  // the file a save of its own temporary file replaces (empty: the toolkit's save)
   QString m_shortTemporary;
   int m_shortHandle = -1;
   TDescriptorWriteDevice m_writer;

@@ -23,22 +23,24 @@ TEST(CableFaults, ASpecGivesEachFaultItsRateAndTheSettings)
   EXPECT_FALSE(f.clean());
 
   SimulatorCableFaults all;
-  ASSERT_EQ(
-      SimulatorCableFaults::parse(
-          QStringLiteral(
-              " duplicate=1 , delay=0.5,cut=0,reorder=0.25,silence=0.125,delay-ms=40,silence-ms=9,seed=4294967295"),
-          all),
-      SimulatorCableFaults::kOk);
+  ASSERT_EQ(SimulatorCableFaults::parse(
+                QStringLiteral(
+                    " duplicate=1 , "
+                    "delay=0.1234567891,cut=0,reorder=0.25,silence=0.125,delay-ms=40,silence-ms=9,seed=4294967295"),
+                all),
+            SimulatorCableFaults::kOk);
   EXPECT_EQ(all.duplicate, 1.0);
   EXPECT_EQ(all.reorder, 0.25);
   EXPECT_EQ(all.silence, 0.125);
   EXPECT_EQ(all.delayMs, 40);
   EXPECT_EQ(all.silenceMs, 9);
   EXPECT_EQ(all.seed, 4294967295u);
-  // Written out, the faults read back the same.
+  // Written out as they are used (every digit a rate has), the faults read back the same.
+  EXPECT_TRUE(all.spec().contains(QStringLiteral("delay=0.1234567891"))) << all.spec().toStdString();
   SimulatorCableFaults again;
   ASSERT_EQ(SimulatorCableFaults::parse(all.spec(), again), SimulatorCableFaults::kOk);
   EXPECT_EQ(again.spec(), all.spec());
+  EXPECT_EQ(again.delay, all.delay);
 
   SimulatorCableFaults zero;
   ASSERT_EQ(SimulatorCableFaults::parse(QStringLiteral("drop=0,seed=3"), zero), SimulatorCableFaults::kOk);

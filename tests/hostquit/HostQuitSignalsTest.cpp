@@ -75,6 +75,17 @@ TEST(HostQuitSignals, EachSignalThatWouldEndTheHostQuitsItAndKeepsTheSession)
       {"SIGUSR1", {SIGUSR1}, "quitting on SIGUSR1"},
       {"SIGUSR2", {SIGUSR2}, "quitting on SIGUSR2"},
       {"SIGALRM", {SIGALRM}, "quitting on SIGALRM"},
+      // Ctrl-\\ in a terminal, one key from Ctrl-C.
+      {"SIGQUIT", {SIGQUIT}, "quitting on SIGQUIT"},
+      // The CPU-time limit reached (ulimit -t).
+      {"SIGXCPU", {SIGXCPU}, "quitting on SIGXCPU"},
+      // A power failure's warning.
+      {"SIGPWR", {SIGPWR}, "quitting on SIGPWR"},
+      {"SIGVTALRM", {SIGVTALRM}, "quitting on SIGVTALRM"},
+      {"SIGPROF", {SIGPROF}, "quitting on SIGPROF"},
+      {"SIGSTKFLT", {SIGSTKFLT}, "quitting on SIGSTKFLT"},
+      {"a real-time signal", {SIGRTMIN + 3}, "quitting on SIGRTMIN\\+3"},
+      {"the last real-time signal", {SIGRTMAX}, "quitting on SIGRTMIN\\+[0-9]+"},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -90,6 +101,22 @@ TEST(HostQuitSignals, EachSignalThatWouldEndTheHostQuitsItAndKeepsTheSession)
     EXPECT_FALSE(run.output().contains(QStringLiteral("second signal"))) << "one request, one quit: " << run.said();
     expectSavedOver(folder, earlier);
   }
+}
+
+TEST(HostQuitSignals, SigioThatTheHostDidNotAskForIsIgnored)
+{
+  const QByteArray earlier = sessionOfARun();
+  ASSERT_GT(earlier.size(), 100);
+  SessionFolder folder(earlier);
+  HostProcess run({{QStringLiteral("--session"), folder.file}, folder.dir.path(), {}, {}, {}});
+  ASSERT_TRUE(run.running()) << run.said();
+  run.signal(SIGIO);
+  // The run goes on: the quit that follows is the one SIGTERM asks for.
+  run.signal(SIGTERM);
+  EXPECT_EQ(run.ended(), 0) << run.said();
+  EXPECT_TRUE(run.output().contains(QStringLiteral("quitting on SIGTERM"))) << run.said();
+  EXPECT_FALSE(run.output().contains(QStringLiteral("SIGIO"))) << run.said();
+  expectSavedOver(folder, earlier);
 }
 
 TEST(HostQuitSignals, AReaderOfTheOutputThatWentAwayCostsNoSession)

@@ -159,6 +159,15 @@ TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
        QStringLiteral("exec env -i XDG_STATE_HOME=\"$XDG_STATE_HOME\" QT_QPA_PLATFORM=offscreen setarch -R /bin/sh -c "
                       "'ulimit -s 16 && exec \"$0\" \"$@\"' \"$0\" \"$@\"")},
       {"a stack of 64 KB", [] {}, stackSentence.arg(64), QStringLiteral("ulimit -s 64")},
+      // As a user's `ulimit -t` sets it: the soft and the hard limit at once.
+      {"a CPU-time limit of 3 seconds", [] {},
+       QStringLiteral("tovra4k-host: The host needs %1 seconds of processor time before a limit of it and as many "
+                      "more for its quit (a run's start and quit take up to %2 seconds), and this run's limit of it "
+                      "is 3 seconds: raise it (ulimit -t unlimited; as root, ulimit -Ht or a cpu line in "
+                      "/etc/security/limits.conf where the hard limit is lower) and start the host again.\n")
+           .arg(cpuSeconds())
+           .arg(kCpuSecondsTaken),
+       QStringLiteral("ulimit -t 3")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -325,6 +334,9 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
       // Which of two sessions was meant is not for the host to guess.
       {{QStringLiteral("--session"), QStringLiteral("first.session"), QStringLiteral("--session=second.session")},
        "tovra4k-host: --session is given twice (first.session and second.session): name one\n"},
+      // Nor which of two faulty cables.
+      {{QStringLiteral("--sim-faults"), QStringLiteral("drop=0.1"), QStringLiteral("--sim-faults=drop=0.2")},
+       "tovra4k-host: --sim-faults is given twice (drop=0.1 and drop=0.2): name one\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -405,4 +417,70 @@ TEST(HostStartChecks, ABundleWhoseModuleIsANamedPipeEndsTheStartInASentence)
                 .toStdString());
   EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("piped.bundle"), QStringLiteral("studio.session")}))
       << "no lock taken, nothing written";
+}
+
+TEST(HostStartChecks, AModuleCutShortInsideItsLoadedPartEndsTheStartInASentence)
+{
+  // A copy of the build's bundle whose module lost its end (a copy that did not get through).
+  const QString built = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/../tovra4kplixeditor.bundle");
+  const QString modules = built + QStringLiteral("/Contents/Linux");
+  const QStringList found = QDir(modules).entryList({QStringLiteral("*.so")}, QDir::Files);
+  ASSERT_EQ(found.size(), 1) << modules.toStdString();
+  QTemporaryDir dir;
+  const QString bundle = dir.filePath(QStringLiteral("cut.bundle"));
+  ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux")));
+  ASSERT_TRUE(
+      QFile::copy(built + QStringLiteral("/Contents/Info.plist"), bundle + QStringLiteral("/Contents/Info.plist")));
+  ASSERT_TRUE(QFile::link(QFileInfo(built + QStringLiteral("/Contents/Resources")).canonicalFilePath(),
+                          bundle + QStringLiteral("/Contents/Resources")));
+  const QString module = QDir(bundle).canonicalPath() + QStringLiteral("/Contents/Linux/") + found.first();
+  ASSERT_TRUE(QFile::copy(modules + QLatin1Char('/') + found.first(), module));
+  constexpr qint64 kCut = 1 << 20;
+  ASSERT_TRUE(QFile::resize(module, kCut));
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  put(file, "a session of an earlier run");
+  const Ended ended =
+      runToEnd({QStringLiteral("--session"), file, QStringLiteral("--bundle"), bundle}, environmentOf(dir.path()));
+  EXPECT_TRUE(ended.normalExit) << "no SIGBUS, no core dump: " << ended.output.toStdString();
+  EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
+  EXPECT_TRUE(saysWithNumbers(
+      ended.output, QStringLiteral("tovra4k-host: The plug-in's module %1 is cut short: it has %2 bytes and the part "
+                                   "the system loads runs to #, and a load would crash the host. Build or copy the "
+                                   "module again (a copy still under way may not be through yet) and start the host "
+                                   "again.\n")
+                        .arg(module)
+                        .arg(kCut)))
+      << ended.output.toStdString();
+  EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("cut.bundle"), QStringLiteral("studio.session")}))
+      << "no lock taken, nothing written";
+}
+
+TEST(HostStartChecks, ACpuTimeLimitThatLeavesTheRunEnoughIsMetWithAQuitBeforeTheHardLimit)
+{
+  // As a user's `ulimit -t 600` sets it, the soft limit with the hard one: the run goes on, its soft
+  // limit brought forward so that the SIGXCPU that quits it comes before the hard limit's end.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("studio.session"));
+  QProcess host;
+  host.setProcessEnvironment(environmentOf(dir.path()));
+  host.setProcessChannelMode(QProcess::MergedChannels);
+  host.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -t 600 && exec \"$0\" \"$@\""),
+                                         hostProgram(), QStringLiteral("--session"), file});
+  ASSERT_TRUE(host.waitForStarted(30000));
+  QByteArray output;
+  ASSERT_TRUE(waitForOutput(host, output, "main loop running")) << output.toStdString();
+  QFile limits(QStringLiteral("/proc/%1/limits").arg(host.processId()));
+  ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+  const QByteArray table = limits.readAll();
+  EXPECT_TRUE(QString::fromLatin1(table).contains(
+      QRegularExpression(QStringLiteral("Max cpu time +%1 +600 +seconds").arg(600 - HostNeeds::cpuSeconds()))))
+      << table.toStdString();
+  // The system's SIGXCPU at that limit quits the run and keeps its session.
+  ::kill(pid_t(host.processId()), SIGXCPU);
+  ASSERT_TRUE(host.waitForFinished(60000));
+  output += host.readAll();
+  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(host.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("quitting on SIGXCPU")) << output.toStdString();
+  EXPECT_GT(contents(file).size(), 100) << "the run kept its session";
 }

@@ -390,18 +390,20 @@ TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInTheBacku
   const QString file = dir.filePath(QStringLiteral("studio.session"));
   put(file, "GOOD session and what came after");
   QString problem;
-  {
+  // The editor takes the first twelve bytes as its session, or all but the last.
+  for (const auto& [taken, said] : {std::pair{qint64(12), "20 bytes after its end; they are"},
+                                    std::pair{qint64(31), "1 byte after its end; it is"}}) {
+    SCOPED_TRACE(said);
+    put(file, "GOOD session and what came after");
     THostSessionFile session(file);
     ASSERT_TRUE(session.checkWritable(&problem)) << problem.toStdString();
-    // The editor takes the first twelve bytes as its session.
-    const auto takesTwelve = [](const QByteArray& bytes, qint64* used) {
-      *used = 12;
+    const auto takesSome = [taken = taken](const QByteArray& bytes, qint64* used) {
+      *used = taken;
       return editor(bytes);
     };
-    EXPECT_TRUE(session.load(THostSessionFile::SizedLoader(takesTwelve), &problem));
-    EXPECT_EQ(
-        problem.toStdString(),
-        QStringLiteral("The session %1 has 20 bytes after its end; they are kept in %1~.").arg(file).toStdString());
+    EXPECT_TRUE(session.load(THostSessionFile::SizedLoader(takesSome), &problem));
+    EXPECT_EQ(problem.toStdString(),
+              QStringLiteral("The session %1 has %2 kept in %1~.").arg(file, QLatin1String(said)).toStdString());
     EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
     EXPECT_EQ(contents(file), QByteArray("GOOD run"));
     EXPECT_EQ(contents(file + QStringLiteral("~")), QByteArray("GOOD session and what came after"));

@@ -138,6 +138,28 @@ TEST(HostSessionOfTwoRuns, TheLockAndTheWindowSizesBesideAreTheSessionsOwnFiles)
     EXPECT_FALSE(own(QString::fromLatin1(name))) << name;
 }
 
+TEST(HostStateFolder, IsMadeOnlyInAHomeThatIsThere)
+{
+  QTemporaryDir dir;
+  const QString home = dir.filePath(QStringLiteral("gone"));
+  EnvironmentVariable missingHome("HOME", QFile::encodeName(home));
+  EnvironmentVariable noState("XDG_STATE_HOME", QByteArray());
+  // A session whose folder is not there goes to the state folder, which is not made.
+  const QString file = dir.filePath(QStringLiteral("nowhere/studio.session"));
+  THostSessionFile session(file);
+  QString problem;
+  EXPECT_FALSE(session.checkWritable(&problem));
+  EXPECT_EQ(problem.toStdString(),
+            QStringLiteral("The session %1 cannot be saved: the folder %2 does not exist, and the state folder "
+                           "%3/.local/state/tovra4k takes none either (the home folder %3 does not exist). The work "
+                           "of this run will not be kept in a session unless that is mended before the host quits.")
+                .arg(file, dir.filePath(QStringLiteral("nowhere")), home)
+                .toStdString());
+  EXPECT_FALSE(session.save("GOOD run", &problem));
+  EXPECT_FALSE(QFileInfo::exists(home)) << "no home made";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
 {
   EnvironmentVariable noHome("HOME", QByteArray());

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -221,5 +222,39 @@ TEST(WholeFileSave, ANameTooLongForTheTemporaryFilesLettersIsSavedThroughAShorte
     out.cancel();
     EXPECT_EQ(contents(path), kNew);
     EXPECT_EQ(folderFiles(dir.path()), QStringList{name});
+  }
+}
+
+TEST(WholeFileSave, ALinkAtTheNameIsFollowedOrReplacedAsTheSaveSays)
+{
+  using Link = TWholeFileSave::LinkAtName;
+  const struct {
+    const char* what;
+    Link link;
+    bool dangling;
+  } cases[] = {
+      {"followed, to a file", Link::Followed, false},
+      {"replaced, to a file", Link::Replaced, false},
+      {"replaced, dangling", Link::Replaced, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QStringLiteral("named.VKQ"));
+    const QString path = dir.filePath(QStringLiteral("link.VKQ"));
+    if (!c.dangling)
+      put(named, kOld);
+    ASSERT_TRUE(QFile::link(QStringLiteral("named.VKQ"), path));
+    QString error;
+    ASSERT_TRUE(TWholeFileSave::writeWhole(path, kNew, libraryName, &error, c.link)) << error.toStdString();
+    EXPECT_EQ(contents(path), kNew);
+    if (c.link == Link::Followed) {
+      EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays";
+      EXPECT_EQ(contents(named), kNew) << "the file it names is saved";
+    } else {
+      EXPECT_FALSE(QFileInfo(path).isSymLink()) << "a file of its own in the link's place";
+      EXPECT_EQ(contents(named), c.dangling ? QByteArray("(missing)") : kOld) << "what the link named is untouched";
+    }
+    EXPECT_EQ(folderFiles(dir.path()).size(), c.dangling ? 1 : 2) << "no temporary file is left";
   }
 }

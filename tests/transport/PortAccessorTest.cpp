@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A preferences file that was edited by hand or damaged, which the toolkit reads only in part (a
 // line without its "="), writes back in its own escapes (a text holding a NUL character in a list)
-// or under another name (a key that starts with a separator): the new ports are recorded as in any
+// or under another name (a key that starts with a separator), or in a form it drops when it reads
+// it back (a damaged group line): the new ports are recorded as in any
 // file, with the values it could read, the unreadable line dropped, and they come back the same on
 // the next start.
 TEST_F(PortAccessorTest, DamagedPreferencesStillRecordTheNewPorts)
@@ -177,6 +178,8 @@ TEST_F(PortAccessorTest, DamagedPreferencesStillRecordTheNewPorts)
       {"a line without its sign", "[preferences]\nSystemPorts\\Output\\portNames=1;Out\na line without its sign\n"},
       {"a list holding a NUL character", QByteArray("[preferences]\nOther=\"a") + '\0' + "b\", c\n"},
       {"a key that starts with its separator", "\\odd=1\n[preferences]\nSystemPorts\\Output\\portNames=1;Out\n"},
+      // A group line without its end holding a control character, then a line of a sign alone.
+      {"a group line without its end and a bare sign", "[\\\x01\n="},
   };
   const QString file = settings().fileName();
   ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));

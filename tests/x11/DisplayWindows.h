@@ -43,6 +43,12 @@ public:
   }
   // Whether a window embedded in the window is on screen (the editor's page in the host's window).
   bool holdsMapped(Window window) const { return !mappedChildren(window, true).empty(); }
+  // The first window embedded in the window that is on screen; 0 when there is none.
+  Window embeddedIn(Window window) const
+  {
+    const std::vector<Window> children = mappedChildren(window, true);
+    return children.empty() ? 0 : children.front();
+  }
   std::string nameOf(Window w) const
   {
     char* name = nullptr;
