@@ -1,4 +1,5 @@
 #include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/ModalQuitKey.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QPointer>
@@ -58,7 +59,7 @@ void addHostQuit(QMenuBar* menuBar, WindowRef hostWindow)
   if (!file)
     return;
   file->addSeparator();
-  file->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), file, [hostWindow] {
+  QAction* quit = file->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), file, [hostWindow] {
     EventRef event = nullptr;
     if (CreateEvent(kEventClassWindow, kEventWindowClose, &event) != noErr)
       return;
@@ -66,6 +67,8 @@ void addHostQuit(QMenuBar* menuBar, WindowRef hostWindow)
     PostEventToQueue(GetMainEventQueue(), event, kEventPriorityStandard);
     ReleaseEvent(event);
   });
+  // Also while a modal window of the editor holds the keyboard.
+  new TModalQuitKey(quit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/HostWindowTitle.h"
@@ -14,10 +15,13 @@
 #include "appserver/CAppServer.h"
 #include "platform/diagnostics/SystemAssert.h"
 
+#include <QAction>
 #include <QDockWidget>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -41,6 +45,14 @@ QMdiSubWindow* workspaceFrame(QWidget* window)
 }
 
 }  // namespace
+
+void NS_WindowFrames::dressWorkspaceFrame(QMdiSubWindow& frame)
+{
+  frame.setWindowIcon(QIcon(NS_Utilities::loadPixmap(kModelIcon)));
+  if (QMenu* menu = frame.systemMenu())
+    for (QAction* entry : menu->actions())
+      entry->setShortcuts({});
+}
 
 Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)
 {

@@ -6,6 +6,8 @@
 
 #include <Qt>
 
+class QMdiSubWindow;
+
 namespace NS_WindowFrames {
 
 // The window state: no window (or hidden), shown, the active window.
@@ -14,6 +16,10 @@ enum EWindowState : int { kNoWindow = 0, kShown = 1, kActive = 2 };
 // What a window request does to the window of its class: close it, open it (a new window when none
 // is open), raise it. kOpenOrRaise (NS_EditorWindows) opens or raises.
 enum EWindowCommand : int { kClose = 0, kOpen = 1, kRaise = 2 };
+
+// A new workspace frame takes the editor's icon on its title bar, and its system menu (behind the
+// icon) no key: Ctrl+W is the Windows menu's Close alone, which closes the active window.
+void dressWorkspaceFrame(QMdiSubWindow& frame);
 
 }  // namespace NS_WindowFrames
 

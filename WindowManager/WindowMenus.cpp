@@ -260,8 +260,7 @@ void TEditorWindowManager::doAbout(TMemAPIBasic& server)
   QWidget* parent = server.mainWidget() ? server.mainWidget()->parentWidget() : nullptr;
   auto* about = new About(parent, nullptr, true, NS_EditorWindowFlags::kDialog);
   QPointer<About> guard(about);
-  QString icon = QStringLiteral("tovra4000_32_256.png");
-  about->about_editor_icon->setPixmap(NS_Utilities::loadPixmap(icon));
+  about->about_editor_icon->setPixmap(NS_Utilities::loadPixmap(kModelIcon));
   about->VersionTextLabel->setText(
       about->VersionTextLabel->text().arg(QString::fromLatin1(kModelName)).arg(QString::fromLatin1(kVersion)));
   NS_Utilities::detachFromEmbeddedFrame(about);

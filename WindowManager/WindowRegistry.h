@@ -131,6 +131,7 @@ T* createEditor(int*, TMemAPIBasic* server, QWidget* parent, bool extra)
     window = new T(nullptr, nullptr, flags);
     QMdiSubWindow* frame = workspace->addSubWindow(window, subWindowFlags(flags));
     frame->setAttribute(Qt::WA_DeleteOnClose, extra);
+    NS_WindowFrames::dressWorkspaceFrame(*frame);
   } else {
     window = new T(p, nullptr, flags);
     window->setAttribute(Qt::WA_DeleteOnClose, extra);

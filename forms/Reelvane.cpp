@@ -226,6 +226,9 @@ void Reelvane::updateVUControls()
   auto* dial = child<CDial>("vuAdjustDial");
   auto* level2 = child<CPixmapMeter>("LevelMeter2");
   auto* vu2 = child<CPixmapMeter>("VuMeter2");
+  // The push switch is lit while the dial adjusts the VU meters: its second pair of pictures.
+  if (auto* toggle = child<CToggleControl>("vuAdjustToggle"))
+    toggle->setCurrentImage(m_vuAdjust);
   if (dial) {
     dial->setEnabled(m_vuAdjust == 1);
     dial->setDisableDblBuffering(m_vuAdjust == 1);

@@ -74,6 +74,10 @@ int runHost(int argc, char** argv)
     return 2;
   }
   const QStringList arguments = hostArguments(argc, argv);
+  if (hostHelpAsked(arguments)) {
+    std::fputs(hostHelpText(), stdout);
+    return 0;
+  }
   const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(arguments);
   const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
   const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);

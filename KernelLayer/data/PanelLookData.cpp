@@ -40,6 +40,8 @@ const char* const kWidgetSheet =
     ".QTabBar::tab:selected { background: %1; color: %7; }"
     ".QListView, .QListWidget, .QTreeView, .QTreeWidget, .QTableView { background: %4; color: %5; border: 1px solid %3;"
     " selection-background-color: %7; selection-color: %8; }"
+    ".QProgressBar { background: %4; color: %5; border: 1px solid %3; border-radius: 2px; text-align: center; }"
+    ".QProgressBar::chunk { background: %3; border-bottom: 2px solid %7; }"
     "QToolTip { background: %2; color: %5; border: 1px solid %3; }";
 // clang-format on
 

@@ -1,7 +1,7 @@
 // The one look of the editor's windows: the dark, flat studio panel of its pictures (Widgets/ and
 // the image library draw theirs in the same colours), given to the toolkit's own widgets as well
 // (push buttons, check and radio buttons, combo boxes, line edits, group boxes, tabs, list views,
-// scroll bars, menus, tool tips, message boxes). The colours are the image library's
+// scroll bars, menus, tool tips, progress bars, message boxes). The colours are the image library's
 // (imagelibrary/PanelColours.h), the style sheet is data/PanelLookData.cpp's; every dialog and
 // message box takes them through here when it is built, every toolkit scroll area of a window its
 // scroll bars, every menu its menu part.

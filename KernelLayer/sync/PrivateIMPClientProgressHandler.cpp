@@ -1,6 +1,7 @@
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
 #include "appserver/CAppServer.h"
@@ -54,6 +55,8 @@ PrivateIMPClientProgressHandler::PrivateIMPClientProgressHandler(TMemAPIBasic* s
   setWindowTitle((m_server ? m_server->componentName() : QString()) + tr(" - Synchronization..."));
   setMinimumWidth(kMinimumWidth);
   setMinimumHeight(height());
+  // The dark panel of every other dialog, its bar and button included.
+  NS_PanelLook::applyToDialog(this);
 }
 
 PrivateIMPClientProgressHandler::~PrivateIMPClientProgressHandler()

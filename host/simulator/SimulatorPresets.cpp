@@ -65,7 +65,7 @@ bool deviceHolds(int element, int param, int channel, qlonglong value, QString* 
 
 SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
 {
-  static const QRegularExpression form(QStringLiteral("^(\\d{1,3}),(\\d{1,3}),(\\d{1,3})=(-?\\d{1,10})$"));
+  static const QRegularExpression form(QStringLiteral("^(\\d{1,9}),(\\d{1,9}),(\\d{1,9})=(-?\\d{1,10})$"));
   SimulatorPresets result;
   QString faultsGiven;
   for (int i = 0; i < arguments.size(); ++i) {
@@ -107,8 +107,8 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
     const int element = m.captured(1).toInt();
     const int param = m.captured(2).toInt();
     const int channel = m.captured(3).toInt();
-    if (!m.hasMatch() || !valueOk || value < INT32_MIN || value > INT32_MAX || element > 0xFFFF || param > 0xFF ||
-        channel > 0xFF) {
+    // A number past what the device has is in the right form: the device's sentence below says so.
+    if (!m.hasMatch() || !valueOk || value < INT32_MIN || value > INT32_MAX) {
       result.errors << QStringLiteral("%1: not ELEMENT,PARAM,CHANNEL=VALUE: %2").arg(QLatin1String(kOption), text);
       continue;
     }

@@ -6,3 +6,9 @@
 #include <QStringList>
 
 QStringList hostArguments(int argc, char** argv);
+
+// Whether the command line asks for the host's options (--help or -h): the host prints them and
+// ends with status 0, whatever else the line holds.
+bool hostHelpAsked(const QStringList& arguments);
+// The host's options, a line each, as --help prints them.
+const char* hostHelpText();

@@ -380,6 +380,24 @@ TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
   EXPECT_EQ(host.exitCode(), 2);
 }
 
+TEST(HostProgram, HelpPrintsTheOptionsAndEndsWell)
+{
+  for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
+                                       QStringList{QStringLiteral("--session"), QStringLiteral("--help")}}) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess host;
+    host.start(hostProgram(), arguments);
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    const QByteArray help = host.readAllStandardOutput();
+    for (const char* option : {"--session FILE", "--list-ports", "--midi-in ID", "--midi-out ID", "--bundle DIR",
+                               "--sim-faults SPEC", "--sim-value ELEMENT,PARAM,CHANNEL=VALUE", "--sim-signal"})
+      EXPECT_TRUE(help.contains(option)) << option << " is not listed:\n" << help.toStdString();
+    EXPECT_TRUE(host.readAllStandardError().isEmpty());
+  }
+}
+
 namespace {
 
 // The identifier of the port of that name, from the host's port listing (inputs first).

@@ -322,6 +322,13 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
        "tovra4k-host: --sim-value 87,49,0=2147483647: parameter 49 of element 87 takes 0 to 85\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("999,0,0=5")},
        "tovra4k-host: --sim-value 999,0,0=5: the device has no element 999\n"},
+      // Numbers past the device's are in the right form: the sentence says what the device lacks.
+      {{QStringLiteral("--sim-value"), QStringLiteral("1000,0,0=5")},
+       "tovra4k-host: --sim-value 1000,0,0=5: the device has no element 1000\n"},
+      {{QStringLiteral("--sim-value"), QStringLiteral("87,256,0=1")},
+       "tovra4k-host: --sim-value 87,256,0=1: element 87 of the device has no parameter 256\n"},
+      {{QStringLiteral("--sim-value"), QStringLiteral("87,49,256=1")},
+       "tovra4k-host: --sim-value 87,49,256=1: element 87 of the device has only channels 0 to 3\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("87,200,0=1")},
        "tovra4k-host: --sim-value 87,200,0=1: element 87 of the device has no parameter 200\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("87,49,4=1")},

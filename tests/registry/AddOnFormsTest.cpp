@@ -143,7 +143,8 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       if (knee) {
         EXPECT_EQ(toggle->outStateNum(), 3) << row.name;
       }
-      EXPECT_EQ(toggle->nImageCategories(), name == "MakeUpToggle" ? 4 : 1) << row.name;
+      // The VU-adjust switch has a pair of pictures for each mode: lit while the dial adjusts.
+      EXPECT_EQ(toggle->nImageCategories(), name == "MakeUpToggle" ? 4 : name == "vuAdjustToggle" ? 2 : 1) << row.name;
       EXPECT_EQ(toggle->imageList(), NS_FormBuilder::pictureList(row)) << row.name;
     }
     if (auto* display = qobject_cast<StateDisplayWidget*>(c)) {

@@ -13,6 +13,7 @@
 #include "online/OnlineFixtures.h"
 #include "support/PrintedLines.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,11 +175,13 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
   auto lookIs = [&](int mode) {
     return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1) &&
            w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0) &&
-           w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0);
+           w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0) && toggle->currentImage() == mode;
   };
   EXPECT_TRUE(lookIs(0)) << "a new form shows the second meter pair";
+  const QImage unlit = toggle->grab().toImage();
   QTest::mouseClick(toggle, Qt::LeftButton);
   ASSERT_TRUE(runUntil([&] { return lookIs(1); }, 10));
+  EXPECT_NE(toggle->grab().toImage(), unlit) << "the switch shows the adjusting mode";
   // Grey and back: the form shows again what the mode says.
   f.s().setIndParam(kEffect, kUtility, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
   ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
@@ -187,6 +190,7 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
   EXPECT_TRUE(lookIs(1));
   QTest::mouseClick(toggle, Qt::LeftButton);
   ASSERT_TRUE(runUntil([&] { return lookIs(0); }, 10));
+  EXPECT_EQ(toggle->grab().toImage(), unlit);
 }
 
 TEST_F(TapeDeck, TheSpeedSwitchSetsTheAnimationSpeed)

@@ -1,9 +1,11 @@
 // The editor's one look on the windows built of the toolkit's own widgets: the Library window's
-// face and scroll bars in the panel colours, and the pairing dialog's text at the dialogs' size.
+// face and scroll bars in the panel colours, the pairing dialog's text at the dialogs' size, and
+// the synchronisation's progress dialog on the panel's face.
 #include "TOnlineEditor.h"
 #include "support/SettleEvents.h"
 
 #include "KernelLayer/support/PanelLook.h"
+#include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "forms/Library.h"
 #include "forms/SelectedEffectUnit.h"
@@ -85,4 +87,27 @@ TEST(PanelLook, ThePairingDialogWritesInTheDialogsFontOnThePanelFace)
   constexpr int kShade = 0x20;
   for (const int shift : {16, 8, 0})
     EXPECT_LE(qAbs(int((face >> shift) & 0xFF) - int((raised >> shift) & 0xFF)), kShade) << std::hex << face;
+}
+
+// The progress dialog of a synchronisation half way, and at its end with its button reading "Done":
+// its face, bar and button in the panel colours, no toolkit white or light grey anywhere in it.
+TEST(PanelLook, TheProgressDialogOfASynchronisationIsOnThePanelFace)
+{
+  NS_WindowAudit::OnlineEditor& editor = NS_WindowAudit::OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  PrivateIMPClientProgressHandler dialog(editor.server(), nullptr);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  dialog.setModal(false);
+  for (const int value : {5, 10}) {
+    SCOPED_TRACE(value);
+    dialog.MPProgress(nullptr, value, 10, nullptr);
+    dialog.show();
+    settleEvents();
+    EXPECT_EQ(dialog.palette().color(QPalette::Window).rgb() & 0xFFFFFF, NS_PanelLook::colours().panel);
+    const QImage face = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(face.pixel(2, 2) & 0xFFFFFF, NS_PanelLook::colours().panel);
+    EXPECT_EQ(lightPixels(face), 0);
+  }
+  dialog.hide();
 }

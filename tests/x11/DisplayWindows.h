@@ -1,11 +1,13 @@
 // The display's top-level windows as a window manager would see them (the virtual server runs none),
-// and what other programs on the display may do to a window: click its close box, destroy it, kill
-// the client that made it.
+// and what other programs on the display may do to a window: click its close box, type a key on it,
+// destroy it, kill the client that made it.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "x11/TypedKey.h"
 
 #include <string>
 #include <vector>
@@ -72,6 +74,8 @@ public:
     XSendEvent(m_display, w, False, NoEventMask, &event);
     XFlush(m_display);
   }
+  // A key press and release on the window, as the keyboard sends them to the window it focuses.
+  void type(Window w, KeySym symbol, unsigned int state) const { typeKey(m_display, w, symbol, state); }
   // The window destroyed by this other client, with all that is embedded in it.
   void destroy(Window w) const
   {

@@ -1,6 +1,7 @@
 // The stand-in host on an X display gives its window's content the keyboard at start: a Ctrl+Q
 // typed before any click reaches the editor page, whose File > Quit ends the host.
 #include "support/HostProgram.h"
+#include "x11/TypedKey.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -51,25 +52,6 @@ Window hostFocus(Display* display)
     return None;
   const Window top = topLevelOf(display, focus);
   return top != None && isHostWindow(display, top) ? focus : None;
-}
-
-// A key press and release on the focus window, as the keyboard sends them.
-void typeKey(Display* display, Window focus, KeySym symbol, unsigned int state)
-{
-  XKeyEvent key{};
-  key.display = display;
-  key.window = focus;
-  key.root = DefaultRootWindow(display);
-  key.subwindow = None;
-  key.time = CurrentTime;
-  key.same_screen = True;
-  key.keycode = XKeysymToKeycode(display, symbol);
-  key.state = state;
-  key.type = KeyPress;
-  XSendEvent(display, focus, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
-  key.type = KeyRelease;
-  XSendEvent(display, focus, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
-  XFlush(display);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The stand-in host program on an X display quits while one of the editor's dialogs or boxes is up
 // over its window: by SIGTERM, by SIGINT and by its window's close box (the window manager's
-// WM_DELETE_WINDOW). The dialog is answered, the host ends with 0 and its session is saved.
+// WM_DELETE_WINDOW), and by Ctrl+Q typed into the dialog, which holds the keyboard. The dialog is
+// answered, the host ends with 0 and its session is saved.
 #include "support/HostQuitKinds.h"
 #include "x11/EditorDialogs.h"
 #include "x11/HostOnDisplay.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <X11/keysym.h>
 
 #include <csignal>
 #include <string>
@@ -33,8 +36,10 @@ HostOnDisplay::Outcome quitWhileUp(const EditorDialog& dialog, QuitKind kind, co
                                 display.closeBox(hostWindow);
                                 break;
                               case QuitKind::FileQuit:
-                                break;  // the menu is out of reach while a modal dialog is up (the in-process
-                                        // test triggers it)
+                                // The menu is out of reach of the mouse while a modal dialog is up; its
+                                // key, typed into the dialog, is not.
+                                display.type(display.dialogOver(hostWindow), XK_q, ControlMask);
+                                break;
                               }
                             });
 }
@@ -43,7 +48,7 @@ HostOnDisplay::Outcome quitWhileUp(const EditorDialog& dialog, QuitKind kind, co
 
 TEST(HostQuitDuringDialogs, EachQuitEndsTheHostAndSavesItsSessionWhileADialogIsUp)
 {
-  for (const QuitKind kind : {QuitKind::Terminate, QuitKind::Interrupt, QuitKind::WindowClose})
+  for (const QuitKind kind : {QuitKind::Terminate, QuitKind::Interrupt, QuitKind::WindowClose, QuitKind::FileQuit})
     for (const EditorDialog& dialog : editorDialogs()) {
       SCOPED_TRACE(std::string(dialog.what) + ", " + nameOf(kind));
       QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include "TWidgetGallery.h"
 #include "forms/TimeDisplay.h"
 
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "forms/genericEditor.h"
@@ -46,6 +47,7 @@ QWidget* makeEffectEditor(TMemAPIBasic& server)
   server.assignServerChannel(editor, 0);
   editor->postInitialize(server);
   NS_Utilities::changeFontPointSize(8, 10, editor);
+  NS_Utilities::changeFontPointSize(14, 20, editor);
   return editor;
 }
 
@@ -83,6 +85,19 @@ const GalleryPage kPages[] = {
     {"--popups", &makePopupPage, false},
 };
 // clang-format on
+
+// The panel fonts the windows name, from the built bundle's resources (TOVRA_BUNDLE_DIR, else the
+// bundle of the tree the gallery was built in), as the page makes them known when it loads.
+void registerPanelFonts()
+{
+  QString bundle = qEnvironmentVariable("TOVRA_BUNDLE_DIR");
+  if (bundle.isEmpty())
+    bundle = QStringLiteral(TOVRA_GALLERY_BUNDLE_DIR);
+  if (NS_PanelFonts::registerFonts(bundle + QStringLiteral("/Contents/Resources")) == 0)
+    std::fprintf(stderr, "tovra4k-widget-gallery: no panel fonts in %s: the texts are drawn in another font\n",
+                 qPrintable(bundle));
+}
+
 }  // namespace
 
 // A page's option shows that page alone, else the default pages are shown side by side.
@@ -97,6 +112,7 @@ int main(int argc, char** argv)
         only = &page;
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
+  registerPanelFonts();
   int result = 0;
   {
     HostWithSimulator host(500);
