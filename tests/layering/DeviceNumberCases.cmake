@@ -10,13 +10,16 @@ set(device_number_cases
   "memAPI2/handlers/Initial.cpp|  write(elements, MemElem::kTouchSenseSel, 0, 0, 0)%|a raw parameter number"
   "memAPI2/library/Undo.cpp|  SetAux(kSetupMachineDaw, 0, number)%|a raw parameter number"
   "KernelLayer/data/Jobs.cpp|    {kBackupEffect, 10, 0},|a raw parameter number"
+  "Widgets/Lamp.cpp|  server->setIndParam(25, 0, 2, 0L, flags)%|a raw element number"
+  "memAPI2/handlers/Mute.cpp|  related(elements, 25, c, 0, 1, mask)%|a raw element number"
   "KernelLayer/meters/Relay.cpp|constexpr quint8 kMeterMessage = 0x21%|a copy of the message byte kMeterMessage"
   "KernelLayer/device/Read.cpp|constexpr quint8 kMeterReply = 0x21%|a copy of the message byte kMeterReply"
   "Widgets/Counter.cpp|constexpr quint8 kSysEx = 0xF0%|a copy of the message byte kSysEx"
   "KernelLayer/device/Wild.cpp|constexpr unsigned char kEveryParam = 0x7F%|a copy of the message byte kEveryParam"
   "forms/Named.cpp|  m_server->setIndParam(Elem::kInputFader, Param::kInputFader::kFader, 0, 0L, flags)%|passes"
   "memAPI2/handlers/Counts.cpp|constexpr PortChannels kPatches[] = {{kChannelInput, 40}, {kBusInsertInput, 8}}%|passes"
-  "KernelLayer/meters/Rest.cpp|constexpr quint8 kInvertedRestLow = 0x7F%|passes")
+  "KernelLayer/meters/Rest.cpp|constexpr quint8 kInvertedRestLow = 0x7F%|passes"
+  "TransportLayer/Reader.cpp|  reader->read(0, &event)%|passes")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 add_test(NAME layering.devicenumbers.tree COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${device_numbers_script})

@@ -1,12 +1,12 @@
 # The device's numbers have one home each: an element's parameters are named by the parameter list
 # (memAPI2/MemParamNumbers.h), the bytes of the System Exclusive messages by the device's message
 # table (KernelLayer/device/DeviceMessages.h, or TABLE). No source of ROOT's folders passes a raw
-# parameter number where it names an element's parameter:
+# element or parameter number where it names an element or its parameter:
 #   - a call that takes the element and then the parameter (getIndParam, setIndParam, the requests
 #     to the device, the server's task, the effect engine's reads and writes, the libraries' own
-#     values): setIndParam(Elem::kInputFader, 12, ...);
+#     values): setIndParam(27, ...), setIndParam(Elem::kInputFader, 12, ...);
 #   - a change handler's call that takes the element, the channel and then the parameter:
-#     write(elements, Elem::kSetupSolo, 0, 3, ...);
+#     write(elements, 25, ...), write(elements, Elem::kSetupSolo, 0, 3, ...);
 #   - an address of element, parameter and channel, or of element and parameter assigned:
 #     {Elem::kEffect, 48, unit}, found = {Elem::kBackupEffect, 5};
 # and no source of the folders that may include the message table keeps a byte of its own under a
@@ -25,10 +25,14 @@ set(tables memAPI2/MemElementNumbers.h memAPI2/MemParamNumbers.h KernelLayer/dev
 set(id "[A-Za-z_][A-Za-z0-9_]*")
 set(element "(${id}::)?k[A-Za-z0-9_]*")
 set(raw "[0-9]+ *[,)}]")
-set(parameter_after_element
-    "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|read|writeAndDirty)\\( *${element}, *${raw}")
-set(parameter_after_channel
-    "(^|[^A-Za-z0-9_])(SetRelatedParam|get|related|write|relatedChecked)\\( *(elements, *)?${element}, *[^,()]+, *${raw}")
+set(element_first "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|read|writeAndDirty)\\( *")
+set(element_then_channel "(^|[^A-Za-z0-9_])(SetRelatedParam|get|related|write|relatedChecked)\\( *(elements, *)?")
+set(parameter_after_element "${element_first}${element}, *${raw}")
+set(parameter_after_channel "${element_then_channel}${element}, *[^,()]+, *${raw}")
+# (read is also the transport's reader, whose first argument is a count.)
+set(raw_element_first
+    "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|writeAndDirty)\\( *[0-9]+ *,")
+set(raw_element_then_channel "${element_then_channel}[0-9]+ *,")
 set(address "{ *${element}, *[0-9]+ *, *[^,{}]+}")
 set(assigned_address "= *{ *${element}, *[0-9]+ *}")
 
@@ -67,6 +71,11 @@ foreach(folder IN LISTS folders)
       math(EXPR number "${number} + 1")
       if(line MATCHES "^[ \t]*//")
         continue()
+      endif()
+      if(line MATCHES "${raw_element_first}" OR line MATCHES "${raw_element_then_channel}")
+        string(STRIP "${line}" text)
+        message("${source}:${number}: a raw element number where the element list names it: ${text}")
+        math(EXPR found "${found} + 1")
       endif()
       if(line MATCHES "${parameter_after_element}" OR line MATCHES "${parameter_after_channel}"
          OR line MATCHES "${address}" OR line MATCHES "${assigned_address}")
