@@ -19,7 +19,9 @@ set(device_number_cases
   "forms/Named.cpp|  m_server->setIndParam(Elem::kInputFader, Param::kInputFader::kFader, 0, 0L, flags)%|passes"
   "memAPI2/handlers/Counts.cpp|constexpr PortChannels kPatches[] = {{kChannelInput, 40}, {kBusInsertInput, 8}}%|passes"
   "KernelLayer/meters/Rest.cpp|constexpr quint8 kInvertedRestLow = 0x7F%|passes"
-  "TransportLayer/Reader.cpp|  reader->read(0, &event)%|passes")
+  "TransportLayer/Reader.cpp|  reader->read(0, &event)%|passes"
+  "tools/manual/Shots.cpp|  server->getIndParam(Elem::kEffect, 49, unit)%|a raw parameter number"
+  "host/simulator/Device.cpp|constexpr quint8 kMeterMessage = 0x21%|passes")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 add_test(NAME layering.devicenumbers.tree COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${device_numbers_script})
