@@ -1,5 +1,6 @@
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 
+#include "KernelLayer/device/DeviceMessages.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"
 #include "platform/com/ComMemory.h"
@@ -102,14 +103,14 @@ void CompIMPEventFilter::forwardEvent(const tagMPEVENT& event)
     m_refusals.refuse(NS_EventFilter::kTooLong);
     return;
   }
-  if (data[length - 1] != 0xF7) {
+  if (data[length - 1] != NS_DeviceMessage::kEndOfExclusive) {
     m_refusals.refuse(NS_EventFilter::kNoEnd);
     return;
   }
   auto* buffer = static_cast<quint8*>(CoTaskMemAlloc(length + 1));
   if (!buffer)
     return;
-  buffer[0] = 0xF0;
+  buffer[0] = NS_DeviceMessage::kSysEx;
   std::memcpy(buffer + 1, data, length);
   m_io->read(int(length + 1), buffer);
   CoTaskMemFree(buffer);

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr quint8 kSysEx = 0xF0;
-constexpr quint8 kEndOfExclusive = 0xF7;
-constexpr quint8 kTimeCodeMessage = 0x22;
-constexpr int kFirstCounterByte = 6;
 constexpr int kMargin = 5;
 constexpr int kMillisecondsPerDay = 24 * 60 * 60 * 1000;
 const char* const kTimeFormSample = "00:00:00.00";
@@ -80,12 +76,12 @@ void CTimeDisplay::process(const UINT8* data, int operation, UInt32)
   if (operation != ERegularCase)
     return;
   if (data) {
-    if (!SYS_ASSERT(data[0] == kSysEx && data[11] == kEndOfExclusive && data[5] == kTimeCodeMessage,
-                    "pMsg[ 0 ] == 0xF0 && pMsg[ 11] == 0xF7 && pMsg[ 5 ] == 0x22"))
+    quint8 counter[kCounterBytes];
+    if (!TServerValues::readTimeCode(data, counter))
       return;
     QMutexLocker lock(&m_bytesLock);
-    if (std::memcmp(m_bytes, data + kFirstCounterByte, kCounterBytes) != 0) {
-      std::memcpy(m_bytes, data + kFirstCounterByte, kCounterBytes);
+    if (std::memcmp(m_bytes, counter, kCounterBytes) != 0) {
+      std::memcpy(m_bytes, counter, kCounterBytes);
       m_pending.fetchAndAddOrdered(1);
     }
   }

@@ -6,6 +6,7 @@
 // update the server delivers on the GUI thread) with updateIfNeeded().
 #pragma once
 
+#include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
@@ -22,7 +23,7 @@ class CTimeDisplay : public TPaintedWidget<QWidget>, public TMemProxy {
   Q_PROPERTY(int updateFrequency READ updateFrequency WRITE setUpdateFrequency)
 
 public:
-  enum { kMessageLength = 12, kCounterBytes = 5, kRenewalInterval = 8000 };
+  enum { kCounterBytes = NS_DeviceMessage::kTimeCodeCounterBytes, kRenewalInterval = 8000 };
 
   explicit CTimeDisplay(QWidget* parent = nullptr, const char* name = nullptr);
   ~CTimeDisplay() override;

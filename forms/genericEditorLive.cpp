@@ -4,6 +4,7 @@
 #include "forms/genericEditor.h"
 
 #include "KernelLayer/EffectDisp/fx_library.h"
+#include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MIDIProxyInOut.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/observers/MemAPITask.h"
@@ -49,28 +50,23 @@ CLibraryBase* effectLibrary(TMemAPIBasic* server)
 
 int genericEditor::buildFxFuncMessage(quint8* buffer, int deviceNumber, int function, bool on, int unit)
 {
-  quint8* wp = buffer;
-  *wp++ = 0xF0;
-  *wp++ = 0x43;
-  *wp++ = quint8(0x10 | (deviceNumber & 0x0F));
-  *wp++ = 0x1E;
-  *wp++ = 0x09;
+  quint8* wp = NS_DeviceMessage::writeHeader(buffer, NS_DeviceMessage::kChangeStatus, deviceNumber);
   if (function == kCompare) {
-    *wp++ = 0x11;
-    *wp++ = 0x44;
+    *wp++ = NS_DeviceMessage::kUndoCompare;
+    *wp++ = NS_DeviceMessage::kCompareCode;
     *wp++ = 0x00;
     *wp++ = 0x00;
     *wp++ = 0x00;
     *wp++ = 0x00;
   } else {
-    *wp++ = 0x12;
+    *wp++ = NS_DeviceMessage::kEffectFunction;
     *wp++ = quint8(function);
     *wp++ = 0x00;
     *wp++ = on ? 0x01 : 0x00;
     *wp++ = 0x00;
     *wp++ = quint8(unit & 0x7F);
   }
-  *wp++ = 0xF7;
+  *wp++ = NS_DeviceMessage::kEndOfExclusive;
   SYS_ASSERT((wp - buffer) <= FX_FUNC_SIZE, "( wp - buffer ) <= FX_FUNC_SIZE");
   return int(wp - buffer);
 }
@@ -243,7 +239,7 @@ void genericEditor::handle_CompareStateChanged()
   if (!m_server->isOnlineState()) {
     if (CLibraryBase* library = effectLibrary(m_server))
       library->Compare(0, 0, now, quint32(TServerValues::dirtyAllFlags()));
-    m_server->trigerMemAPITask(Elem::kBackupSurroundFast, 0, 0);
+    m_server->trigerMemAPITask(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0);
     if (MemAPITask* task = m_server->memApiTaskObject())
       task->alert();
     return;

@@ -3,6 +3,8 @@
 // element, one record per parameter value type and range, and the order in which the elements are
 // built. All three are read-only; the multi-byte fields of the element descriptions are big-endian.
 
+#include "memAPI2/MemElementNumbers.h"
+
 #include <QtGlobal>
 
 // Value kinds of a parameter: the low bits give the width in bytes (0 for a single bit), bit 31
@@ -20,7 +22,7 @@ enum : quint32 {
 
 // Sizes of the tables.
 enum : quint32 {
-  kNumElementDesc = 413,
+  kNumElementDesc = Elem::kElementCount,
   kNumParamDesc = 1000,
   kElementDescDataBytes = 17656,
 };

@@ -427,8 +427,12 @@ enum : quint32 {
 #define TOVRA_MEM_ELEMENT_NUMBER(number, name) name = number,
   TOVRA_MEM_ELEMENTS(TOVRA_MEM_ELEMENT_NUMBER)
 #undef TOVRA_MEM_ELEMENT_NUMBER
-      kElementCount = 413
 };
+
+// The number of elements: one for each element the list names.
+#define TOVRA_MEM_ELEMENT_ONE(number, name) +1
+inline constexpr quint32 kElementCount = 0 TOVRA_MEM_ELEMENTS(TOVRA_MEM_ELEMENT_ONE);
+#undef TOVRA_MEM_ELEMENT_ONE
 
 namespace detail {
 #define TOVRA_MEM_ELEMENT_LISTED(number, name) number,
@@ -450,13 +454,10 @@ static_assert(detail::listedInOrder(), "the element list runs from 0 to the last
 // The first element of each library base by which the device addresses an element (the base and
 // the element's index within it): bases 1 to 4, the last running to the last element.
 inline constexpr quint32 kLibraryBaseFirst[] = {kSceneTitle, kChannelInput, kSetupPreference, kBackupLCD};
-// clang-format off
 }  // namespace Elem
 
 // The elements the memory engine refers to by name.
 namespace MemElem {
-using Elem::kSceneTitle;
-// clang-format on
 using Elem::kAUXBalance;
 using Elem::kAUXChannelDSPOn;
 using Elem::kAUXChannelOn;
@@ -512,6 +513,7 @@ using Elem::kSceneInputGroup;
 using Elem::kSceneOutputGroup;
 using Elem::kScenePanLink;
 using Elem::kSceneReserved;
+using Elem::kSceneTitle;
 using Elem::kSceneVersion;
 using Elem::kSetupNameAutoCopy;
 using Elem::kSetupPortNameA2Tr;
@@ -533,6 +535,4 @@ using Elem::kStereoOutModuleName;
 using Elem::kStereoPair;
 using Elem::kStereoToMatrixPan;
 using Elem::kTouchSenseSel;
-// clang-format off
 }  // namespace MemElem
-// clang-format on

@@ -27,7 +27,7 @@ constexpr SubDirtyRow kSubDirty[] = {
     {65, 65, FxElem::kEffect, Param::kEffect::kEffectBypass, true, true, true},
     {66, 66, FxElem::kEffect, Param::kEffect::kEffectBPM, true, true, true},
     {67, 67, FxElem::kBackupEffect, Param::kBackupEffect::kEffectMidiClkFlag, true, true, true},
-    {69, 71, FxElem::kBackupEffect, 2, true, false, true},
+    {69, 71, FxElem::kBackupEffect, Param::kBackupEffect::kEffectPlayFlag, true, false, true},
     {72, 72, FxElem::kKeySelect, Param::kBackupKeySelect::kKeySelectEffLink, false, true, true},
     {81, 83, FxElem::kEffect, Param::kEffect::kEffectParam30, true, true, true},
     {85, 85, FxElem::kBackupEffect, Param::kBackupEffect::kEffectGRSelect, true, true, true},

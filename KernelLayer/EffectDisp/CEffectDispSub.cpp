@@ -153,7 +153,7 @@ quint32 CEffectDisp::GetMixBalData(int unit, quint8 type, int, FX_PRMINFO* info,
 {
   if (mask & FxMask::kFxType)
     info->fxType = type;
-  const SubAddress a{Elem::kEffect, 48, quint32(unit)};
+  const SubAddress a{Elem::kEffect, Param::kEffect::kEffectMix, quint32(unit)};
   fillAddress(a, info, mask, 0, true);
   fillName(info, mask, "MIX BAL.");
   char text[16];
@@ -164,7 +164,8 @@ quint32 CEffectDisp::GetMixBalData(int unit, quint8 type, int, FX_PRMINFO* info,
 
 quint32 CEffectDisp::GetBypassData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, true, {Elem::kEffect, 52, quint32(unit)}, "BYPASS", info, mask);
+  return onOffMember(unit, type, true, {Elem::kEffect, Param::kEffect::kEffectBypass, quint32(unit)}, "BYPASS", info,
+                     mask);
 }
 
 quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -173,7 +174,7 @@ quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, in
     info->fxType = type;
   if (!fx_isTempoType(type))
     return notForType(info, mask);
-  const SubAddress a{Elem::kEffect, 50, quint32(unit)};
+  const SubAddress a{Elem::kEffect, Param::kEffect::kEffectBPM, quint32(unit)};
   fillAddress(a, info, mask, 0, true);
   if (mask & FxMask::kMin)
     info->min = 25;
@@ -186,7 +187,9 @@ quint32 CEffectDisp::GetBPMData(int unit, quint8 type, int, FX_PRMINFO* info, in
 
 quint32 CEffectDisp::GetMIDIClkData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, fx_isTempoType(type), {Elem::kBackupEffect, 0, quint32(unit)}, "MIDI CLK", info, mask);
+  return onOffMember(unit, type, fx_isTempoType(type),
+                     {Elem::kBackupEffect, Param::kBackupEffect::kEffectMidiClkFlag, quint32(unit)}, "MIDI CLK", info,
+                     mask);
 }
 
 quint32 CEffectDisp::GetTapData(int, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -218,7 +221,8 @@ quint32 CEffectDisp::GetFreezeData(int unit, quint8 type, int index, FX_PRMINFO*
 
 quint32 CEffectDisp::GetRevCtrlData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, type == 43, {Elem::kBackupKeySelect, 10, 0}, "JOY CTRL", info, mask);
+  return onOffMember(unit, type, type == 43, {Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectEffLink, 0},
+                     "JOY CTRL", info, mask);
 }
 
 quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMINFO* info, int mask)
@@ -252,7 +256,8 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
 
 quint32 CEffectDisp::GetPanTrgData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, type == 45, {Elem::kBackupEffect, 5, quint32(unit)}, "TRIGGER", info, mask);
+  return onOffMember(unit, type, type == 45, {Elem::kBackupEffect, Param::kBackupEffect::kEffectPanTrig, quint32(unit)},
+                     "TRIGGER", info, mask);
 }
 
 quint32 CEffectDisp::GetPanResetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
@@ -305,7 +310,7 @@ quint32 CEffectDisp::GetGRSelData(int unit, quint8 type, int, FX_PRMINFO* info, 
     info->fxType = type;
   if (!fxOneOf(type, {50, 51}))
     return notForType(info, mask);
-  const SubAddress a{Elem::kBackupEffect, 6, quint32(unit)};
+  const SubAddress a{Elem::kBackupEffect, Param::kBackupEffect::kEffectGRSelect, quint32(unit)};
   fillAddress(a, info, mask, 0, true);
   fillName(info, mask, "GR SEL");
   if (mask & FxMask::kText) {
@@ -330,7 +335,7 @@ quint32 CEffectDisp::GetSwtEQAlgoTypeData(int unit, quint8 type, int position, F
     return notForType(info, mask);
   if (position != 87 && position != 88)
     return FxStatus::kNoPosition;
-  const SubAddress a{Elem::kEffect, 42, quint32(unit)};
+  const SubAddress a{Elem::kEffect, Param::kEffect::kEffectParam27, quint32(unit)};
   // No factory record exists for this type: the element's default stands for it.
   fillAddress(a, info, mask, 0, true);
   if (mask & FxMask::kMax)

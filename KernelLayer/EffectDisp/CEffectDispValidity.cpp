@@ -56,9 +56,9 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
     if (!setupRule)
       return 0;
     if (param == 0) {
-      if (read(kSetupMIDIThruPort, 0, 0) != 0)
+      if (read(kSetupMIDIThruPort, Param::kSetupMIDIThruPort::kMIDIThruTerminal, 0) != 0)
         return 0;
-      writeAndDirty(kSetupMIDITx, 0, 0, value, quint32(dirty));
+      writeAndDirty(kSetupMIDITx, Param::kSetupMIDITx::kMIDITxTerminal, 0, value, quint32(dirty));
     }
     return 1;
   case kSetupMIDIThruPort:
@@ -69,7 +69,8 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
     if (!setupRule)
       return 0;
     if (value == 0 || value == 1) {
-      writeAndDirty(kSetupMIDITx, 0, 0, value == 0 ? read(kSetupMIDIRx, 0, 0) : 0, quint32(dirty));
+      writeAndDirty(kSetupMIDITx, Param::kSetupMIDITx::kMIDITxTerminal, 0,
+                    value == 0 ? read(kSetupMIDIRx, Param::kSetupMIDIRx::kMIDIRxTerminal, 0) : 0, quint32(dirty));
       return 1;
     }
     return 0;

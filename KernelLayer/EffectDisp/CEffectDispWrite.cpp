@@ -54,7 +54,7 @@ bool CEffectDisp::locked() const
 
 bool CEffectDisp::comparing() const
 {
-  return read(FxElem::kSurroundFast, 0, 0) != 0;
+  return read(FxElem::kSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0) != 0;
 }
 
 quint32 CEffectDisp::SetParam(int unit, int position, int value, unsigned long dirty)

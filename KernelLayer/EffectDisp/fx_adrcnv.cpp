@@ -98,7 +98,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     break;
   case 67:
     if (tempo) {
-      found = {Elem::kBackupEffect, 0};
+      found = {Elem::kBackupEffect, Param::kBackupEffect::kEffectMidiClkFlag};
       result = 1;
     }
     break;
@@ -129,7 +129,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     break;
   case 79:
     if (type == 45) {
-      found = {Elem::kBackupEffect, 5};
+      found = {Elem::kBackupEffect, Param::kBackupEffect::kEffectPanTrig};
       result = 1;
     }
     break;
@@ -141,7 +141,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
   case 82:
   case 83:
     if (fxOneOf(type, {49, 50, 51})) {
-      found = {Elem::kEffect, quint32(45 + position - 81)};
+      found = {Elem::kEffect, quint32(Param::kEffect::kEffectParam30 + position - 81)};
       result = 1;
     }
     break;
@@ -151,7 +151,7 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     break;
   case 85:
     if (fxOneOf(type, {50, 51})) {
-      found = {Elem::kBackupEffect, 6};
+      found = {Elem::kBackupEffect, Param::kBackupEffect::kEffectGRSelect};
       result = 1;
     }
     break;

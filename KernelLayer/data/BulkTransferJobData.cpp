@@ -1,6 +1,7 @@
 // The prologue and epilogue lists of device parameters of a full synchronisation.
 #include "KernelLayer/data/BulkTransferJobData.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 namespace NS_Bulk {
 
@@ -8,52 +9,52 @@ using namespace Elem;
 
 // clang-format off
 const TParamJob s_getJobList[kNumGetJobs + 1] = {
-    {kBackupCurrentFs, 0, 0},        // kCurrentFs
-    {kBackupCurrentFs, 1, 0},        // kLockStatus
-    {kBackupMemoryEfLibrary, 0, 0},  // kMemEfLibNow
-    {kBackupMemoryEfLibrary, 1, 0},  // kMemEfLibLast
-    {kBackupMemoryEfLibrary, 2, 0},  // kMemEfLibEditFlag
-    {kBackupMemoryEfLibrary, 3, 0},  // kMemEfLibUndoStatus
-    {kBackupMemoryEfLibrary, 4, 0},  // kMemEfLibUndoKind
-    {kBackupMemoryEfLibrary, 5, 0},  // kMemEfLibUndoNum
-    {kBackupLCDGeneral, 3, 0},       // kProToolsTabSel
-    {kBackupLCDGeneral, 4, 0},       // kOutputAttPortSel
-    {kBackupLCDGeneral, 5, 0},       // kSlotChoiceSw
-    {kOperationLock, 0, 0},          // kOpeLockPassword1
-    {kOperationLock, 1, 0},          // kOpeLockPassword2
-    {kOperationLock, 2, 0},          // kOpeLockPassword3
-    {kOperationLock, 3, 0},          // kOpeLockPassword4
-    {kEQBand, 0, 0},                 // kEQBandIndex
-    {kSetupMachineDaw, 0, 0},        // kMachineDaw
-    {kBackupSurroundFast, 0, 0},     // kSurroundFast
-    {kBackupEffect, 2, 0},           // kEffectPlayFlag
-    {kBackupEffect, 3, 0},           // kEffectRecFlag
-    {kBackupEffect, 4, 0},           // kEffectRecTimer
-    {kBackupEffect, 6, 0},           // kEffectGRSelect
-    {kBackupEffect, 0, 0},           // kEffectMidiClkFlag
-    {kBackupEffect, 10, 0},          // kEffectMeterPos
-    {kSetupHalveroPort, 0, 0},       // kMIDIHalveroTerminal
-    {kSetupHalveroPort, 1, 0},       // kMIDIHalveroPortNum
-    {kSetupHalveroPort, 2, 0},       // kMIDIHalveroID
-    {kSetupToHostSerial, 0, 0},      // kToHostSerial
-    {kSetupMIDIRx, 0, 0},            // kMIDIRxTerminal
-    {kSetupMIDIRx, 1, 0},            // kMIDIRxPortNum
-    {kSetupMIDIRx, 2, 0},            // kMIDIRxMidiCh
-    {kSetupMIDITx, 0, 0},            // kMIDITxTerminal
-    {kSetupMIDITx, 1, 0},            // kMIDITxPortNum
-    {kSetupMIDITx, 2, 0},            // kMIDITxMidiCh
-    {kSetupMIDIThruPort, 0, 0},      // kMIDIThruTerminal
-    {kSetupMIDIThruPort, 0, 1},
-    {kSetupMIDIThruPort, 1, 0},      // kMIDIThruPortNum
-    {kSetupMIDIThruPort, 1, 1},
+    {kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0},
+    {kBackupCurrentFs, Param::kBackupCurrentFs::kLockStatus, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibLast, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibUndoKind, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum, 0},
+    {kBackupLCDGeneral, Param::kBackupLCDGeneral::kProToolsTabSel, 0},
+    {kBackupLCDGeneral, Param::kBackupLCDGeneral::kOutputAttPortSel, 0},
+    {kBackupLCDGeneral, Param::kBackupLCDGeneral::kSlotChoiceSw, 0},
+    {kOperationLock, Param::kOperationLock::kOpeLockPassword1, 0},
+    {kOperationLock, Param::kOperationLock::kOpeLockPassword2, 0},
+    {kOperationLock, Param::kOperationLock::kOpeLockPassword3, 0},
+    {kOperationLock, Param::kOperationLock::kOpeLockPassword4, 0},
+    {kEQBand, Param::kEQBand::kEQBandIndex, 0},
+    {kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, 0},
+    {kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectPlayFlag, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectRecFlag, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectRecTimer, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectGRSelect, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectMidiClkFlag, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectMeterPos, 0},
+    {kSetupHalveroPort, Param::kSetupHalveroPort::kMIDIHalveroTerminal, 0},
+    {kSetupHalveroPort, Param::kSetupHalveroPort::kMIDIHalveroPortNum, 0},
+    {kSetupHalveroPort, Param::kSetupHalveroPort::kMIDIHalveroID, 0},
+    {kSetupToHostSerial, Param::kSetupToHostSerial::kToHostSerial, 0},
+    {kSetupMIDIRx, Param::kSetupMIDIRx::kMIDIRxTerminal, 0},
+    {kSetupMIDIRx, Param::kSetupMIDIRx::kMIDIRxPortNum, 0},
+    {kSetupMIDIRx, Param::kSetupMIDIRx::kMIDIRxMidiCh, 0},
+    {kSetupMIDITx, Param::kSetupMIDITx::kMIDITxTerminal, 0},
+    {kSetupMIDITx, Param::kSetupMIDITx::kMIDITxPortNum, 0},
+    {kSetupMIDITx, Param::kSetupMIDITx::kMIDITxMidiCh, 0},
+    {kSetupMIDIThruPort, Param::kSetupMIDIThruPort::kMIDIThruTerminal, 0},
+    {kSetupMIDIThruPort, Param::kSetupMIDIThruPort::kMIDIThruTerminal, 1},
+    {kSetupMIDIThruPort, Param::kSetupMIDIThruPort::kMIDIThruPortNum, 0},
+    {kSetupMIDIThruPort, Param::kSetupMIDIThruPort::kMIDIThruPortNum, 1},
     {-1, -1, -1},
 };
 
 const TParamJob s_getSetJobList[kNumGetSetJobs + 1] = {
-    {kBackupEffectKnobLine, 0, 0},  // kEffectKnobLine
-    {kBackupLCDGeneral, 1, 0},      // kControlChangeSel
-    {kEffect, 50, 0},               // kEffectBPM
-    {kEffect, 52, 0},               // kEffectBypass
+    {kBackupEffectKnobLine, Param::kBackupEffectKnobLine::kEffectKnobLine, 0},
+    {kBackupLCDGeneral, Param::kBackupLCDGeneral::kControlChangeSel, 0},
+    {kEffect, Param::kEffect::kEffectBPM, 0},
+    {kEffect, Param::kEffect::kEffectBypass, 0},
     {-1, -1, -1},
 };
 // clang-format on

@@ -2,14 +2,15 @@
 // and its edit flag, the compare state and the effect meter point.
 #include "KernelLayer/device/OnlineStartupRequests.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 using namespace Elem;
 
 const TStartupRequest s_startupRequests[] = {
-    {kBackupCurrentFs, 0, 0},  // kCurrentFs
-    {kBackupMemoryEfLibrary, 0, 0},  // kMemEfLibNow
-    {kBackupMemoryEfLibrary, 2, 0},  // kMemEfLibEditFlag
-    {kBackupSurroundFast, 0, 0},  // kSurroundFast
-    {kBackupEffect, 10, 0},  // kEffectMeterPos
+    {kBackupCurrentFs, Param::kBackupCurrentFs::kCurrentFs, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0},
+    {kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0},
+    {kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0},
+    {kBackupEffect, Param::kBackupEffect::kEffectMeterPos, 0},
     {-1, 0, 0},
 };

@@ -21,8 +21,8 @@ namespace {
 
 using namespace NS_DeviceInput;
 
-constexpr unsigned char kAllParams = 0x7F;
-constexpr unsigned char kAllChannels = 0x7F;
+using NS_DeviceMessage::kAllChannels;
+using NS_DeviceMessage::kAllParams;
 constexpr unsigned long kWildcardLimit = 128;
 constexpr int kValueBytes = 4;
 // Element index + 1 above this comes in the long form, counted from here.
@@ -39,9 +39,8 @@ bool isLibraryBase(unsigned char b)
 }
 bool isFunctionReply(unsigned char b)
 {
-  return b == 0x10 || b == 0x14 || b == 0x1E;
+  return b == NS_DeviceMessage::kLibFunction || b == NS_DeviceMessage::kLibAttribute || b == 0x1E;
 }
-constexpr unsigned char kUndoCompareReply = 0x11;
 
 // 7-bit bytes up to one F7 as the last byte.
 bool wellFormedBody(const unsigned char* p, int length)
@@ -68,7 +67,7 @@ void TMemAPI::processParamChngMsg(const unsigned char* p, int length)
     processParameterChange(p, length);
   else if (isFunctionReply(p[1]))
     processFunctionReply(p, length);
-  else if (p[1] == kUndoCompareReply)
+  else if (p[1] == NS_DeviceMessage::kUndoCompare)
     processUndoCompareReply(p, length);
   else
     refuseInput(kUnknownKind);

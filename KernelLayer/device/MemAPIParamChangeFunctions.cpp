@@ -8,6 +8,7 @@
 #include "KernelLayer/server/MemAPI.h"
 
 #include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/support/AssertSources.h"
@@ -30,8 +31,6 @@ constexpr quint16 kExternalStore = 0x3FFF;
 // Library kinds from 99 on stand for codes without a library.
 constexpr qint32 kLastLibraryKind = 98;
 
-constexpr unsigned char kUndoReply = 0x24;
-constexpr unsigned char kCompareReply = 0x44;
 using Elem::kOperationLock;
 using Param::kOperationLock::kEfLibRecalled;
 
@@ -149,7 +148,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
     refuseInput(kWrongLength);
     return;
   }
-  if (p[2] == kUndoReply) {
+  if (p[2] == NS_DeviceMessage::kUndoCode) {
     const bool recalled = getIndParam(kOperationLock, kEfLibRecalled, 0, 0) != 0;
     CLibraryBase* lib = libraryOf(m_mixer, kLibEffect);
     const qint16 result = lib ? lib->Undo(0, 0, 0, quint32(dirtyAllWOkarvFlags())) : qint16(-1);
@@ -159,7 +158,7 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
     }
     emitLCDBackColorChanged();
     ForceRecursiveUpdate(*this, nullptr);
-  } else if (p[2] == kCompareReply) {
+  } else if (p[2] == NS_DeviceMessage::kCompareCode) {
     // The editor asks for the values the compare changed.
     postCompareResultRequest();
   } else {

@@ -26,16 +26,9 @@ namespace {
 using namespace NS_DeviceMessage;
 using namespace NS_DeviceInput;
 
-constexpr quint8 kAltSubModel = 0x7F;
-constexpr quint8 kMeterReply = 0x21;
-constexpr quint8 kTimeCodeReply = 0x22;
-constexpr quint8 kLibIndexTable = 0x13;
-constexpr quint8 kPresence = 0x7F;
-
 constexpr int kPresenceLength = 7;
 // A meter reply names its group, index and offset (bytes 6 to 8) before its first pair.
 constexpr int kMinMeterReplyLength = 10;
-constexpr int kTimeCodeReplyLength = 12;
 // F0 43 1n 1E 09 13 code ... F7: the table starts at byte 7.
 constexpr int kIndexTableHeader = 7;
 constexpr int kMinIndexTableLength = kIndexTableHeader + 1;
@@ -97,15 +90,15 @@ void TMemAPI::readMessage(const quint8* m, int length)
     if (m[4] == kSubModel) {
       SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, length > 5, "len > 5");
       switch (m[5]) {
-      case kMeterReply:
+      case kMeterMessage:
         if (length >= kMinMeterReplyLength)
           deliverToRelay(kMeterKey, m_meterRelay, m, length);
         else
           refuseInput(kWrongLength);
         break;
-      case kTimeCodeReply:
+      case kTimeCodeMessage:
         // A time-code reply has exactly its 12 bytes.
-        if (length == kTimeCodeReplyLength)
+        if (length == kTimeCodeMessageLength)
           deliverToRelay(kTimeCodeKey, m_timeCodeRelay, m, length);
         else
           refuseInput(kWrongLength);

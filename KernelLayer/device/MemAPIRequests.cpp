@@ -19,11 +19,6 @@ namespace {
 using namespace NS_DeviceMessage;
 using namespace NS_LibFunction;
 
-// The undo and compare requests: function byte and code.
-constexpr quint8 kUndoCompareFunction = 0x11;
-constexpr quint8 kUndoCode = 0x24;
-constexpr quint8 kCompareCode = 0x44;
-
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
 constexpr unsigned char kEffectLetter = 'E';
 constexpr int kEditBulkIndex = 256;
@@ -118,7 +113,7 @@ int postUndoOrCompare(const TMemAPI& server, quint8 code)
 {
   quint8 buffer[12];
   quint8* wp = writeHeader(buffer, kChangeStatus, server.midiCommunicationChannel());
-  *wp++ = kUndoCompareFunction;
+  *wp++ = kUndoCompare;
   *wp++ = code;
   for (int i = 0; i < 4; ++i)
     *wp++ = 0x00;
@@ -150,7 +145,7 @@ int TMemAPI::postCompareResultRequest() const
       effects->ComparePreProc(0, 0);
   }
   postParamRequestMIDImsg(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0);
-  postParamRequestMIDImsg(Elem::kOperationLock, 0, 0);
+  postParamRequestMIDImsg(Elem::kOperationLock, Param::kOperationLock::kOpeLockPassword1, 0);
   postParamRequestMIDImsg(Elem::kEffect, Param::kEffect::kEffectBypass, 0);
   // And the edit buffer of the effect library as a whole.
   unsigned char buffer[kCompareBulkBufferSize];

@@ -1,5 +1,6 @@
 // Messages of single parameters to the device: the parameter change and the parameter request,
-// the device number of their status bytes and the pause between bulk messages.
+// the device number of their status bytes and the pause between bulk messages; and the time code a
+// time-code reply from the device carries.
 #include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/device/DeviceMessages.h"
@@ -8,12 +9,24 @@
 
 #include <QMutexLocker>
 
+#include <cstring>
+
 namespace {
 
 using namespace NS_DeviceMessage;
 
 constexpr int kBufferSize = 16;
 }  // namespace
+
+bool TServerValues::readTimeCode(const quint8* message, quint8* counter)
+{
+  if (!SYS_ASSERT(message[0] == kSysEx && message[kTimeCodeMessageLength - 1] == kEndOfExclusive &&
+                      message[kTimeCodeCounterAt - 1] == kTimeCodeMessage,
+                  "pMsg[ 0 ] == 0xF0 && pMsg[ 11] == 0xF7 && pMsg[ 5 ] == 0x22"))
+    return false;
+  std::memcpy(counter, message + kTimeCodeCounterAt, kTimeCodeCounterBytes);
+  return true;
+}
 
 int TServerValues::midiCommunicationChannel() const
 {

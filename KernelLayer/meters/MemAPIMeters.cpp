@@ -14,7 +14,6 @@ namespace {
 
 using namespace NS_DeviceMessage;
 
-constexpr quint8 kTimeCodeMessage = 0x22;
 constexpr int kTimeCodeRequestLength = 8;
 
 }  // namespace

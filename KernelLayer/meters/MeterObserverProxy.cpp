@@ -51,7 +51,6 @@ namespace {
 using namespace NS_MeterChannels;
 using namespace NS_DeviceMessage;
 
-constexpr quint8 kMeterMessage = 0x21;
 constexpr int kMeterMessageLength = 12;
 // Group byte, index byte and offset byte come before the first pair.
 constexpr int kFirstPair = 9;

@@ -60,7 +60,8 @@ bool parseBulkDump(const quint8* message, int length, TBulkDumpFields& fields)
   // is none.
   if (!message || length < kHeaderLength + 2)
     return false;
-  if (message[0] != 0xF0 || message[1] != kMaker || (message[2] & 0xF0) != kBulkDumpStatus || message[3] != kBulkModel)
+  if (message[0] != kSysEx || message[1] != kMaker || (message[2] & 0xF0) != kBulkDumpStatus ||
+      message[3] != kBulkModel)
     return false;
   if ((message[4] | message[5]) & 0x80)
     return false;
@@ -72,7 +73,7 @@ bool parseBulkDump(const quint8* message, int length, TBulkDumpFields& fields)
   // The count covers at least the header, and its checksum and F7 lie inside the message.
   if (count < header - kCountStart || kCountStart + count + 1 >= length)
     return false;
-  if (message[kCountStart + count + 1] != 0xF7)
+  if (message[kCountStart + count + 1] != kEndOfExclusive)
     return false;
   for (int i = 15; i < header; ++i)
     if (message[i] & 0x80)
@@ -101,14 +102,14 @@ int TMemAPI::buildBulkRequestMsg(unsigned char* buffer, unsigned char letter, in
   if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, buffer, "buffer"))
     return 0;
   quint8* wp = buffer;
-  *wp++ = 0xF0;
+  *wp++ = kSysEx;
   *wp++ = kMaker;
   *wp++ = quint8(kBulkRequestStatus | midiCommunicationChannel());
   *wp++ = kBulkModel;
   wp = writeDeviceName(wp, deviceName);
   *wp++ = quint8(letter & 0x7F);
   wp = write14(wp, index);
-  *wp++ = 0xF7;
+  *wp++ = kEndOfExclusive;
   return int(wp - buffer);
 }
 
@@ -120,7 +121,7 @@ int TMemAPI::buildBulkSendMsg(unsigned char* buffer, unsigned char letter, int i
   SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, count <= static_cast<unsigned long>(NS_Bulk::kMaxCount),
                 "dataCount <= ( ( 1 << 14 ) -1 )");
   quint8* wp = buffer;
-  *wp++ = 0xF0;
+  *wp++ = kSysEx;
   *wp++ = kMaker;
   *wp++ = quint8(kBulkDumpStatus | midiCommunicationChannel());
   *wp++ = kBulkModel;
@@ -209,10 +210,10 @@ int TMemAPI::postSetLibIndexTable(int libKind)
     message.resize(qsizetype(kIndexTableHeaderLength + packedSize(int(size)) + 1));
     auto* wp = reinterpret_cast<quint8*>(message.data());
     const quint8 header[kIndexTableHeaderLength] = {
-        0xF0, kMaker, quint8(kChangeStatus | midiCommunicationChannel()), kModel, kSubModel, 0x13, 0x00};
+        kSysEx, kMaker, quint8(kChangeStatus | midiCommunicationChannel()), kModel, kSubModel, kLibIndexTable, 0x00};
     std::memcpy(wp, header, sizeof header);
     const int packed = convert8to7(data8.data(), int(size), wp + kIndexTableHeaderLength);
-    wp[kIndexTableHeaderLength + packed] = 0xF7;
+    wp[kIndexTableHeaderLength + packed] = kEndOfExclusive;
     out->write(int(message.size()), wp);
   }
   return 0;

@@ -10,6 +10,7 @@
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -25,12 +26,17 @@ constexpr int kStatusTextLimit = 511;
 // Elements of the device's display that show the effect edit buffer again after it was sent.
 using Elem::kBackupLCD;
 using Elem::kBackupLCDPage;
-// Library function bytes of the protection switch, the clear request and the index-table request.
-constexpr quint8 kFunctionByte = 0x10;
-constexpr quint8 kAttributeByte = 0x14;
-constexpr quint8 kIndexTableByte = 0x13;
+// The clear request's function code is the library's code moved up by this.
 constexpr quint8 kClearCodeOffset = 0x60;
+using NS_DeviceMessage::kChangeStatus;
+using NS_DeviceMessage::kEndOfExclusive;
+using NS_DeviceMessage::kLibAttribute;
+using NS_DeviceMessage::kLibFunction;
+using NS_DeviceMessage::kLibIndexTable;
+using NS_DeviceMessage::kModel;
 using NS_DeviceMessage::kRequestStatus;
+using NS_DeviceMessage::kSubModel;
+using NS_DeviceMessage::kSysEx;
 
 bool protectedLetter(unsigned char letter)
 {
@@ -297,16 +303,16 @@ bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& ran
 bool TBulkTaskThread::requestIndexTable(const TLibraryInfo& info)
 {
   const quint8 code = quint8(info.functionCode() & 0x7F);
-  const quint8 message[] = {0xF0,
+  const quint8 message[] = {kSysEx,
                             NS_DeviceMessage::kMaker,
                             quint8(kRequestStatus | m_memapi.midiCommunicationChannel()),
-                            0x1E,
-                            0x09,
-                            kIndexTableByte,
+                            kModel,
+                            kSubModel,
+                            kLibIndexTable,
                             code,
-                            0xF7};
+                            kEndOfExclusive};
   auto* handler =
-      new TParamChangeResponeHandler(m_memapi, kIndexTableByte, code, 0, TParamChangeResponeHandler::kIndexTable);
+      new TParamChangeResponeHandler(m_memapi, kLibIndexTable, code, 0, TParamChangeResponeHandler::kIndexTable);
   if (stopped()) {
     handler->msgReceived(kCancelCode);
     handler->wait(nullptr, 0, 0);
@@ -415,9 +421,18 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
   const quint8 hi = quint8((paramIndex >> 7) & 0x7F);
   const quint8 lo = quint8(paramIndex & 0x7F);
   if (protectedLetter(letter) && wireIndex < NS_Bulk::kCurrentDataIndex) {
-    const quint8 protectOff[] = {
-        0xF0, NS_DeviceMessage::kMaker, quint8(0x10 | device), 0x1E, 0x09, kAttributeByte, code, hi, lo, 0x00, 0x00,
-        0xF7};
+    const quint8 protectOff[] = {kSysEx,
+                                 NS_DeviceMessage::kMaker,
+                                 quint8(kChangeStatus | device),
+                                 kModel,
+                                 kSubModel,
+                                 kLibAttribute,
+                                 code,
+                                 hi,
+                                 lo,
+                                 0x00,
+                                 0x00,
+                                 kEndOfExclusive};
     if (m_error.load() == 0)
       send(protectOff, int(sizeof protectOff));
     pause(m_memapi.afterFunctionPause());
@@ -427,16 +442,16 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
   if (size == 0) {
     if (info.functionCode() < 0)
       return true;
-    const quint8 clearRequest[] = {0xF0,
+    const quint8 clearRequest[] = {kSysEx,
                                    NS_DeviceMessage::kMaker,
-                                   quint8(0x10 | device),
-                                   0x1E,
-                                   0x09,
-                                   kFunctionByte,
+                                   quint8(kChangeStatus | device),
+                                   kModel,
+                                   kSubModel,
+                                   kLibFunction,
                                    quint8((code + kClearCodeOffset) & 0x7F),
                                    hi,
                                    lo,
-                                   0xF7};
+                                   kEndOfExclusive};
     if (!send(clearRequest, int(sizeof clearRequest)))
       return false;
     pause(m_memapi.afterFunctionPause());
@@ -459,7 +474,7 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
     const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
     m_memapi.buildBulkSendMsg(message.data(), letter, wireIndex, b, lastBlock, count);
     message[size_t(h + packed)] = m_memapi.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
-    message[size_t(h + packed + 1)] = 0xF7;
+    message[size_t(h + packed + 1)] = kEndOfExclusive;
     if (m_error.load() == 0)
       send(message.data(), h + packed + 2);
     if (m_error.load() != 0)
@@ -473,10 +488,10 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
       !confirmSent(info, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
     return false;
   if (edit && letter == 'E') {
-    m_memapi.postParamChangeMIDImsg(kBackupLCD, 0, 0, 0);
-    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 1);
+    m_memapi.postParamChangeMIDImsg(kBackupLCD, Param::kBackupLCD::kLCDNo, 0, 0);
+    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 1);
     pause(m_memapi.lcdPagePause());
-    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, 0, 0, 0);
+    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 0);
   }
   return true;
 }

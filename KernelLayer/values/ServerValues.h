@@ -231,6 +231,10 @@ public:
   // no meters: 0 and nothing.
   virtual int reqMeterData(bool on, TMemProxyBasic* observer, unsigned long element, unsigned long index, int channel);
   virtual void reqTimeCodeCounter(bool on, TMemProxyBasic* proxy);
+  // The time code a time-code reply carries: its form selector and four counter bytes, copied to
+  // counter (kTimeCodeCounterBytes of the device's messages). A message that is no time-code reply
+  // reports its check and gives false, leaving counter as it was.
+  static bool readTimeCode(const quint8* message, quint8* counter);
   virtual bool isMeterOn() const { return false; }
   virtual void setMeterOn(bool) {}
   static constexpr quint32 kMeterKey = 0xBEAFDEADu;

@@ -3,6 +3,8 @@
 // Constant content of the element-name table (ElementNameData.cpp): one value table per element,
 // in element-number order.
 
+#include "memAPI2/MemElementNumbers.h"
+
 #include <QtGlobal>
 
 // One entry of an element's value table. A table is in value-index order and ends with the entry
@@ -19,7 +21,7 @@ struct ElementNameEntry {
   const valentry* values;  // the element's value table
 };
 
-inline constexpr int kElementNameCount = 413;
+inline constexpr int kElementNameCount = int(Elem::kElementCount);
 
 // Indexed by element number.
 extern const ElementNameEntry g_elementNameTable[kElementNameCount];

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr quint32 kEffectUnits = 4;
-constexpr quint32 kFirstWord = 16;
-constexpr quint32 kTempo = 50;
 
 // A unit that takes another effect type holds the new type's words from then on, as the device
 // does, so that no word lies outside the new type's ranges (and a tempo type has a tempo).
@@ -23,12 +21,12 @@ void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
   if (!FxTypeStart::words(type, words))
     return;
   for (int w = 0; w < kFxNumWords; ++w)
-    first->SetRelatedParam(Elem::kEffect, unit, kFirstWord + quint32(w), words[w], mask);
+    first->SetRelatedParam(Elem::kEffect, unit, Param::kEffect::kEffectParam1 + quint32(w), words[w], mask);
   CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
-  const qint32 tempo = effect ? effect->GetIndParam(unit, kTempo) : 0;
+  const qint32 tempo = effect ? effect->GetIndParam(unit, Param::kEffect::kEffectBPM) : 0;
   const int kept = FxTypeStart::tempo(type, tempo);
   if (kept != tempo)
-    first->SetRelatedParam(Elem::kEffect, unit, kTempo, kept, mask);
+    first->SetRelatedParam(Elem::kEffect, unit, Param::kEffect::kEffectBPM, kept, mask);
 }
 
 // The same parameter on every other effect unit, as linked writes with the write's mask.

@@ -8,7 +8,7 @@
 
 namespace Handler {
 
-constexpr quint32 kNumElements = 413;
+constexpr quint32 kNumElements = Elem::kElementCount;
 
 inline CElement* at(void** elements, quint32 number)
 {

@@ -31,9 +31,9 @@ void initial_SpeakerOsc(CElement** elements)
 void initial_Solo(CElement** elements)
 {
   for (quint32 c = 0; c < kSoloChannels; ++c)
-    write(elements, HandlerElem::kSetupSoloChOn, c, 0, 0);  // kSoloChOn
+    write(elements, HandlerElem::kSetupSoloChOn, c, Param::kSetupSoloChOn::kSoloChOn, 0);
   for (quint32 c = 0; c < kSoloMasters; ++c)
-    write(elements, MemElem::kSetupSoloMasterOn, c, 0, 0);  // kSoloMasterOn
+    write(elements, MemElem::kSetupSoloMasterOn, c, Param::kSetupSoloMasterOn::kSoloMasterOn, 0);
   write(elements, HandlerElem::kBackupSolo, 0, Param::kBackupSolo::kSoloLocal, 0);
   write(elements, MemElem::kSetupSolo, 0, Param::kSetupSolo::kSoloInOut, 1);
   write(elements, HandlerElem::kSetupSurrMonitor, 0, Param::kSetupSurrMonitor::kMonitorBusSolo, 0);
@@ -41,12 +41,12 @@ void initial_Solo(CElement** elements)
 
 void initial_CardFiler(CElement** elements)
 {
-  write(elements, HandlerElem::kCardFiler, 0, 0, 0);  // kCardFilerEnable
+  write(elements, HandlerElem::kCardFiler, 0, Param::kCardFiler::kCardFilerEnable, 0);
 }
 
 void initial_TouchSense(CElement** elements)
 {
-  write(elements, MemElem::kTouchSenseSel, 0, 0, 0);  // kTouchSenseSelMask
+  write(elements, MemElem::kTouchSenseSel, 0, Param::kTouchSenseSel::kTouchSenseSelMask, 0);
 }
 
 void initial_Panel(CElement**) {}

@@ -24,7 +24,7 @@ qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint
 {
   if (CompareFlag())
     Compare(module, unit, quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCompared)), flags);
-  const quint16 last = quint16(Aux(kSetupMachineDaw, 0));
+  const quint16 last = quint16(Aux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw));
   const quint8 colour = HasValidData(last) ? GetTovraLcdBack(last) : kNoDataColour;
   const qint32 prevNow = OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow);
   const bool held = HasValidData(number);
@@ -43,7 +43,7 @@ qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint
   SetLastLibIndex(number);
   MarkLastOperation(Param::kOperationLock::kEfLibStored, number);
   SetTovraLcdBack(number, colour, flags & ~quint32(LibFlags::kTitleOff));
-  SetAux(kSetupMachineDaw, 0, number);
+  SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, number);
   ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
   SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibUndoNum, prevNow);
   if (!held) {
@@ -70,7 +70,7 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
       return qint16(validity);
     // Noted only once the recall is let through: a refused recall must not move the number
     // the undo of the last successful recall returns to.
-    SetAux(kEQBand, 0, OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow));
+    SetAux(kEQBand, Param::kEQBand::kEQBandIndex, OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow));
   }
   const qint16 r = CLibraryBase::Recall(module, unit, number, flags);
   if (r != kMemNoError)
@@ -78,7 +78,7 @@ qint16 CEffectLibrary::Recall(quint16 module, quint16 unit, quint16 number, quin
   ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibUndoStatus);
   SetLastLibIndex(number);
   MarkLastOperation(Param::kOperationLock::kEfLibRecalled, number);
-  SetAux(kSetupMachineDaw, 0, number);
+  SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, number);
   ClearOwnFlag(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
   ClearBypassOfUnit0();
   MarkTypeOfUnit0(1);
@@ -133,7 +133,7 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
     // Redo: the same action again through this library's own operations.
     if (recalled != 0) {
       r = Recall(module, unit, recalled, f);
-      SetAux(kSetupMachineDaw, 0, recalled);
+      SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, recalled);
     } else if (stored != 0) {
       quint8 title[kTitleBufferSize];
       GetUndoIndexTitle(title);
@@ -142,7 +142,7 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
       if (r == kMemNoError) {
         SetTitle(stored, title, 0);
         SetTovraLcdBack(stored, colour, 0);
-        SetAux(kSetupMachineDaw, 0, stored);
+        SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, stored);
       }
     } else if (cleared != 0) {
       r = Clear(cleared, f);
@@ -153,10 +153,10 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
     if (recalled != 0) {
       r = CLibraryBase::Recall(module, unit, 0, f);
       if (r == kMemNoError) {
-        const quint16 before = quint16(Aux(kEQBand, 0));
+        const quint16 before = quint16(Aux(kEQBand, Param::kEQBand::kEQBandIndex));
         SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow, before);
         SetLastLibIndex(before);
-        SetAux(kSetupMachineDaw, 0, before);
+        SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, before);
         MarkTypeOfUnit0(f);
       }
     } else if (stored != 0) {
@@ -179,7 +179,7 @@ qint16 CEffectLibrary::Undo(quint16 module, quint16 unit, quint16 number, quint3
         SetUndoIndexTovraLcdBack(storedColour, undoValid);
         SetOwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow, prev);
         SetLastLibIndex(prev);
-        SetAux(kSetupMachineDaw, 0, prev);
+        SetAux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw, prev);
         SetCurrentTitle(0, 0, shown, 0);
       }
     } else if (cleared != 0) {

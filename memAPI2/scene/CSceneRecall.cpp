@@ -216,12 +216,15 @@ bool CSceneMemory::IsDifferenceOutsideEditMarkRanges(quint32 d)
   // levels and what follows them up to the next group of elements. Each bound is the offset of
   // an element parameter at channel 0.
   static const quint16 kBounds[6][4] = {
-      {SceneElem::kSceneInputGroup, 24, SceneElem::kSceneOutputGroup, 0},
-      {SceneElem::kSceneOutputGroup, 16, SceneElem::kInputPhase, 0},
-      {SceneElem::kInputGroup, 24, SceneElem::kBusPair, 0},
-      {SceneElem::kBusOutGroup, 16, SceneElem::kAUXPair, 0},
-      {SceneElem::kAUXOutGroup, 16, SceneElem::kStereoPair, 0},
-      {SceneElem::kStereoOutGroup, 16, SceneElem::kEffect, 0},
+      {SceneElem::kSceneInputGroup, Param::kSceneInputGroup::kInGroupLevelIndex, SceneElem::kSceneOutputGroup,
+       Param::kSceneOutputGroup::kOutFaderGroup1},
+      {SceneElem::kSceneOutputGroup, Param::kSceneOutputGroup::kOutGroupLevel, SceneElem::kInputPhase,
+       Param::kInputPhase::kPhase},
+      {SceneElem::kInputGroup, Param::kInputGroup::kInGroupLevel, SceneElem::kBusPair, Param::kBusPair::kPair},
+      {SceneElem::kBusOutGroup, Param::kBusOutGroup::kBusGroupLevel, SceneElem::kAUXPair, Param::kAUXPair::kPair},
+      {SceneElem::kAUXOutGroup, Param::kAUXOutGroup::kBusGroupLevel, SceneElem::kStereoPair, Param::kStereoPair::kPair},
+      {SceneElem::kStereoOutGroup, Param::kStereoOutGroup::kBusGroupLevel, SceneElem::kEffect,
+       Param::kEffect::kEffectTitle1},
   };
   for (const auto& b : kBounds) {
     CElement* from = ElementAt(b[0]);
@@ -342,7 +345,8 @@ qint16 CSceneMemory::RecallToBuffer(quint16 module, quint16 channel, quint16 num
     CElement* fader = ElementAt(SceneElem::kInputFader);
     for (quint32 ch = 0; fader && ch < 40; ++ch) {
       quint32 offset = 0, size = 0, bit = 0;
-      if (fader->GetIndSceneParamAddessOffset(ch, 0, &offset, &size, &bit) == kMemNoError && offset + 2 <= dataSize)
+      if (fader->GetIndSceneParamAddessOffset(ch, Param::kInputFader::kFader, &offset, &size, &bit) == kMemNoError &&
+          offset + 2 <= dataSize)
         RecordWriteU16(buffer + offset, quint16(kZeroDbFader));
     }
   }

@@ -97,6 +97,35 @@ TEST(Reader, MeterAndTimeCodeRepliesGoToTheirRelays)
   // registry on unregistration without being deleted).
 }
 
+// The server reads the counter of a time-code reply for the display: the form selector and the four
+// counter bytes; a message of another kind or frame gives nothing and leaves the counter as it was.
+TEST(Reader, TimeCodeRepliesGiveTheirCounter)
+{
+  struct Case {
+    const char* what;
+    quint8 message[12];
+    bool read;
+    quint8 counter[5];
+  };
+  const Case cases[] = {
+      {"time form", {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x00, 0x01, 0x02, 0x03, 0x04, 0xF7}, true, {0, 1, 2, 3, 4}},
+      {"counter form", {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x01, 0x01, 0x00, 0x05, 0x06, 0xF7}, true, {1, 1, 0, 5, 6}},
+      {"meter reply", {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x21, 0x00, 0x07, 0x07, 0x07, 0x07, 0xF7}, false, {9, 9, 9, 9, 9}},
+      {"no end byte", {0xF0, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x00, 0x07, 0x07, 0x07, 0x07, 0x07}, false, {9, 9, 9, 9, 9}},
+      {"no start byte",
+       {0x43, 0x43, 0x10, 0x1E, 0x09, 0x22, 0x00, 0x07, 0x07, 0x07, 0x07, 0xF7},
+       false,
+       {9, 9, 9, 9, 9}},
+  };
+  for (const Case& c : cases) {
+    quint8 counter[5] = {9, 9, 9, 9, 9};
+    EXPECT_EQ(TServerValues::readTimeCode(c.message, counter), c.read) << c.what;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(counter), 5),
+              QByteArray(reinterpret_cast<const char*>(c.counter), 5))
+        << c.what;
+  }
+}
+
 // Every message here is dropped: the model keeps every byte and nothing is written.
 TEST(Reader, MalformedMessagesChangeNothing)
 {

@@ -3,17 +3,18 @@
 // monitor selections. Each row: element, first and last parameter.
 
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/collections/CollectionTables.h"
 
 using namespace Elem;
 
 extern const SetupFilterRange SetupDeliverFilterTable[] = {
-    {kSetupMeterSetup, 2, 2},  // kMeterSetupLayerSwMB
-    {kSetupRemote, 2, 2},  // kSetupRemoteSwLatch
-    {kSetupDIOParam, 46, 69},  // kDIOSL1SRC12Fs .. kDIOSL6SRC78Fs
-    {kSetupSoloChOn, 0, 0},  // kSoloChOn
-    {kBackupMonitor, 0, 3},  // kMonitorStdStOut .. kMonitorStdAUX12
-    {kBackupMonitor, 8, 13},  // kMonitorCrMoni .. kMonitorCrDim
-    {kBackupMonitor, 15, 19},  // kMonitorCrSmall .. kMonitorSurrLevel
+    {kSetupMeterSetup, Param::kSetupMeterSetup::kMeterSetupLayerSwMB, Param::kSetupMeterSetup::kMeterSetupLayerSwMB},
+    {kSetupRemote, Param::kSetupRemote::kSetupRemoteSwLatch, Param::kSetupRemote::kSetupRemoteSwLatch},
+    {kSetupDIOParam, Param::kSetupDIOParam::kDIOSL1SRC12Fs, Param::kSetupDIOParam::kDIOSL6SRC78Fs},
+    {kSetupSoloChOn, Param::kSetupSoloChOn::kSoloChOn, Param::kSetupSoloChOn::kSoloChOn},
+    {kBackupMonitor, Param::kBackupMonitor::kMonitorStdStOut, Param::kBackupMonitor::kMonitorStdAUX12},
+    {kBackupMonitor, Param::kBackupMonitor::kMonitorCrMoni, Param::kBackupMonitor::kMonitorCrDim},
+    {kBackupMonitor, Param::kBackupMonitor::kMonitorCrSmall, Param::kBackupMonitor::kMonitorSurrLevel},
 };
 extern const quint32 SetupDeliverFilterCount = sizeof(SetupDeliverFilterTable) / sizeof(SetupDeliverFilterTable[0]);
