@@ -74,6 +74,7 @@ const WindowCase kWindows[] = {
     {"MeterWindow", -1, [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }, {}},
     {"EffectEditor", -1, [](TMemAPIBasic& s) { return s.editor_generic_helper(-1, 0); }, {}},
     {"MasterDock", -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }, {}},
+    {"Mixer", -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }, {}},
     {"SelectedChannel", -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }, {}},
     {"TapeDeck", 85, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reel_vane_helper); }, {}},
     {"VintageEq", 84, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_veq_helper); }, {}},
