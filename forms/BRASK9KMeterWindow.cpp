@@ -111,6 +111,7 @@ void BRASK9KMeterWindow::postInitialize(TMemAPIBasic& server)
   if (m_memapi || !serverValues(server).valid())
     return;
   NS_MeterCommon::postInitialize(*this, server);
+  bindPageRows(server);
   m_memapi = &server;
   // Each handler sees the current value before its notifier is connected.
   if (CSimpleNotifier* n = makeNotifier(server, "00kSetupMeterSetup/kMeterSetupModeInput", 0)) {
@@ -128,6 +129,23 @@ void BRASK9KMeterWindow::postInitialize(TMemAPIBasic& server)
       connect(n, &CSimpleNotifier::valueChangedObj, this, &BRASK9KMeterWindow::handle_pairModeChange);
     }
   }
+}
+
+void BRASK9KMeterWindow::bindPageRows(TMemAPIBasic& server)
+{
+  using namespace NS_MeterWindowForm;
+  for (int i = 0; i < kMasterRowCount; ++i) {
+    const TMeterRow& row = kMasterRows[i];
+    CMeter* placeholder = childOf<CMeter>(this, row.placeholder);
+    if (row.evenPitch)
+      NS_MeterCommon::input_helper(master_meter_frame, server, placeholder, row.first, row.count);
+    else
+      NS_MeterCommon::master_helper(master_meter_frame, server, placeholder, row.first, row.count, row.group);
+  }
+  for (const char* name : kUnmeteredSlots)
+    NS_MeterCommon::leaveUnbound(childOf<CMeter>(this, name));
+  for (const TEffectColumn& column : kEffectColumns)
+    NS_MeterCommon::bindMeter(server, childOf<CMeter>(this, column.meter), column.unit);
 }
 
 void BRASK9KMeterWindow::handle_meterModeInputChange(int value)
@@ -168,6 +186,10 @@ void BRASK9KMeterWindow::meterModeChange(QWidget* context, int mode)
     const int channel = NS_MeterCommon::meterChannel(meter);
     meter->disconnectMemAPI();
     meter->setNamedAddress(QString::fromLatin1(address));
+    if (channel < 0) {
+      meter->setReductionMode(reduction);
+      continue;
+    }
     meter->setReductionMode(reduction);
     NS_MeterCommon::bindMeter(*m_memapi, meter, channel);
   }

@@ -37,7 +37,17 @@ void bindMeter(TMemAPIBasic& server, CMeter* meter, int channel)
   if (!meter)
     return;
   meter->setProperty(kChannelProperty, channel);
-  serverValues(server).assignServerChannel(meter, channel);
+  if (channel >= 0)
+    serverValues(server).assignServerChannel(meter, channel);
+}
+
+void leaveUnbound(CMeter* meter)
+{
+  if (!meter)
+    return;
+  meter->disconnectMemAPI();
+  meter->setProperty(kChannelProperty, -1);
+  meter->resetMeter();
 }
 
 int meterChannel(const CMeter* meter)

@@ -15,8 +15,12 @@ namespace NS_MeterCommon {
 // Binds the meter to the server at the channel and remembers the channel as the meter's own, so
 // that a rebinding finds it again even while the meter's address has no range for it.
 void bindMeter(TMemAPIBasic& server, CMeter* meter, int channel);
-// The channel the meter was last bound at: the one bindMeter remembered, else its binding's.
+// The channel the meter was last bound at: the one bindMeter remembered, else its binding's; -1
+// for a meter left unbound.
 int meterChannel(const CMeter* meter);
+// Lets go of the meter's binding for good: a slot of the window with no meter of the device behind
+// it shows its segments unlit, also after the window rebinds its meters.
+void leaveUnbound(CMeter* meter);
 
 // count meters from first on, 6 pixels more after every eighth.
 void input_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placeholder, int first, int count);
@@ -30,7 +34,7 @@ void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placehol
                          int channel, int firstNumber, int count, int spacing);
 
 // The meter window's rows: the two input rows of 24, the master stereo meters and the stereo page
-// meters on the stereo channels.
+// meters on the stereo channels. The rows the window's own pages add are the window's.
 constexpr int kStereoLeft = 56;
 constexpr int kStereoRight = 57;
 template <class Window>

@@ -9,7 +9,9 @@ constexpr int kNumMeterGroups = 7;
 
 // One meter element: indices and channels per index (0: the channel alone counts), the first
 // meter channel, the reply group (-1: the default group key) and how many channels one channel
-// argument may reach (the span to the next element's channels).
+// argument may reach (the span to the next element's channels), and whether the device meters the
+// element (it has no matrix outputs: the matrix numbers share their meter channels with the stereo
+// meters, whose levels a matrix meter must not show).
 struct TMeterElementRow {
   int element;
   int indices;
@@ -17,17 +19,39 @@ struct TMeterElementRow {
   int base;
   int group;
   int channelSpan;
+  bool metered;
 };
 
 // clang-format off
 constexpr TMeterElementRow kMeterElements[] = {
-    {367, 6, 40, 0, 0, 40},    // kMeterInputRaw
-    {370, 4, 8, 240, 1, 8},    // kMeterBusRaw
-    {373, 4, 8, 272, 2, 8},    // kMeterAUXRaw
-    {376, 4, 0, 304, 3, 8},    // kMeterMatrixRaw
-    {379, 4, 2, 304, 4, 2},    // kMeterStereoRaw
-    {393, 1, 0, 312, -1, 80},  // kMeterMonitorRaw
-    {384, 20, 4, 312, 6, 4},   // kMeterEffectRaw
+    {367, 6, 40, 0, 0, 40, true},    // kMeterInputRaw
+    {370, 4, 8, 240, 1, 8, true},    // kMeterBusRaw
+    {373, 4, 8, 272, 2, 8, true},    // kMeterAUXRaw
+    {376, 4, 0, 304, 3, 8, false},    // kMeterMatrixRaw
+    {379, 4, 2, 304, 4, 2, true},    // kMeterStereoRaw
+    {393, 1, 0, 312, -1, 80, true},  // kMeterMonitorRaw
+    {384, 20, 4, 312, 6, 4, true},   // kMeterEffectRaw
+};
+// clang-format on
+
+// The effect meter values named past the 20 the device sends (kMeterVU1 to kMeterVU6, which the
+// add-on windows' VU meters, level bars and level meters read): each is read from the level the
+// device does meter for the unit, its first or second output (kMeterOut1, kMeterOut2), or, for the
+// tape deck's recording level bars (kMeterVU5, kMeterVU6), its first or second input (kMeterIn1,
+// kMeterIn2). The widget shows that level with its own table.
+struct TMeterValueSource {
+  int element;
+  int index;
+  int source;
+};
+// clang-format off
+constexpr TMeterValueSource kMeterValueSources[] = {
+    {384, 24, 0},  // kMeterVU1: kMeterOut1
+    {384, 25, 1},  // kMeterVU2: kMeterOut2
+    {384, 26, 0},  // kMeterVU3: kMeterOut1
+    {384, 27, 1},  // kMeterVU4: kMeterOut2
+    {384, 28, 8},  // kMeterVU5: kMeterIn1
+    {384, 29, 9},  // kMeterVU6: kMeterIn2
 };
 // clang-format on
 

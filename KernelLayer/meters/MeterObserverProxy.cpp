@@ -132,8 +132,17 @@ void TMeterObserverProxy::bindNotifier_bridge(QObject* notifier, QObject* relay)
   self->m_server->assignServerChannel(n, 0);
 }
 
-int TMeterObserverProxy::meterChannel(unsigned long element, unsigned long index, int channel)
+unsigned long TMeterObserverProxy::sourceIndex(unsigned long element, unsigned long index)
 {
+  for (const TMeterValueSource& s : kMeterValueSources)
+    if (static_cast<unsigned long>(s.element) == element && static_cast<unsigned long>(s.index) == index)
+      return static_cast<unsigned long>(s.source);
+  return index;
+}
+
+int TMeterObserverProxy::meterChannel(unsigned long element, unsigned long shownIndex, int channel)
+{
+  const unsigned long index = sourceIndex(element, shownIndex);
   const TMeterElementRow* row = meterElement(element);
   if (!row)
     return 0;
@@ -145,8 +154,15 @@ int TMeterObserverProxy::meterChannel(unsigned long element, unsigned long index
   return c;
 }
 
-quint32 TMeterObserverProxy::groupIdentifier(unsigned long element, unsigned long index, int channel)
+bool TMeterObserverProxy::hasMeterChannel(unsigned long element, unsigned long index, int channel)
 {
+  const TMeterElementRow* row = meterElement(element);
+  return (!row || row->metered) && meterChannel(element, index, channel) >= 0;
+}
+
+quint32 TMeterObserverProxy::groupIdentifier(unsigned long element, unsigned long shownIndex, int channel)
+{
+  const unsigned long index = sourceIndex(element, shownIndex);
   const TMeterElementRow* row = meterElement(element);
   if (!row || row->group < 0)
     return kDefaultGroupKey;
@@ -155,8 +171,9 @@ quint32 TMeterObserverProxy::groupIdentifier(unsigned long element, unsigned lon
   return quint32(row->group) << 24 | quint32(index & 0xFF) << 16 | quint32(start & 0xFF) << 8 | quint32(key.count);
 }
 
-CMeterObserverElement* TMeterObserverProxy::createElement(int c, unsigned long element, unsigned long index)
+CMeterObserverElement* TMeterObserverProxy::createElement(int c, unsigned long element, unsigned long shownIndex)
 {
+  const unsigned long index = sourceIndex(element, shownIndex);
   const TMeterElementRow* row = meterElement(element);
   bool inverted = false;
   int follows = 0;  // 1 input point, 2 output point

@@ -39,10 +39,11 @@ public:
   static int meterChannel(unsigned long element, unsigned long index, int channel);
   // Whether the device has a meter at (element, index, channel): a meter widget bound to a meter
   // value the device lacks (a name the element's meters do not reach) asks for nothing.
-  static bool hasMeterChannel(unsigned long element, unsigned long index, int channel)
-  {
-    return meterChannel(element, index, channel) >= 0;
-  }
+  // A matrix meter asks for nothing either: the device has no matrix outputs.
+  static bool hasMeterChannel(unsigned long element, unsigned long index, int channel);
+  // The parameter index whose level a meter of (element, index) shows: the index itself, or for an
+  // effect VU value the device does not send, the unit's level it is read from.
+  static unsigned long sourceIndex(unsigned long element, unsigned long index);
   static quint32 groupIdentifier(unsigned long element, unsigned long index, int channel);
   // The channel element, made on first request; null outside the meter channels.
   CMeterObserverElement* channelProxy(unsigned long element, unsigned long index, int channel);

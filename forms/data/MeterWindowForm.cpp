@@ -21,6 +21,18 @@ const char* const kEffectOutputPattern = "FEkMeterEffectRaw/kMeterOut%1";
 
 const TTabArea kTabArea = {18, 27, 384, 13};
 
+// The level address counts buses from 40, AUX outputs from 48 and matrix outputs from 60; the page's
+// picture spaces buses and AUX outputs in fours and its matrix slots evenly.
+const TMeterRow kMasterRows[] = {
+    {"meter_bus_1", 40, 8, false, 4},
+    {"meter_AUX_1", 48, 12, false, 4},
+    {"meter_matrix_12", 60, 8, true, 0},
+};
+const int kMasterRowCount = int(sizeof kMasterRows / sizeof kMasterRows[0]);
+const char* const kUnmeteredSlots[2] = {"meter_49", "meter_73"};
+const TEffectColumn kEffectColumns[4] = {
+    {"effect_1_input", 0}, {"effect_1_output", 0}, {"effect_2_input", 1}, {"effect_2_output", 1}};
+
 namespace {
 constexpr const char* kPeakHoldAddress = "FEkSetupMeterSetup/kMeterSetupPeakHold";
 }  // namespace

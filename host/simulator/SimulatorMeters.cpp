@@ -14,6 +14,9 @@ constexpr quint8 kStop = 0x7F;
 constexpr int kMeterRequestLength = 12;
 constexpr int kTimeCodeRequestLength = 8;
 constexpr int kMatrixPairs = 8;
+// The device has no matrix outputs (its matrix meter element holds no channels): it takes a matrix
+// meter request and sends nothing for it.
+constexpr quint8 kMatrixGroup = 3;
 constexpr int kFramesPerSecond = 30;
 // The counter form: 4 beats of 96 clocks at 120 beats a minute.
 constexpr int kBeatMs = 500;
@@ -111,6 +114,8 @@ bool SimulatorMeters::handle(const QByteArray& m, qint64 now)
       m_groups.clear();
       return true;
     }
+    if (quint8(m[6]) == kMatrixGroup)
+      return true;
     const quint32 key =
         quint32(quint8(m[6])) << 24 | quint32(quint8(m[7])) << 16 | quint32(quint8(m[8])) << 8 | quint32(quint8(m[10]));
     if (!m_groups.contains(key))

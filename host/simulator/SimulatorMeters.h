@@ -10,7 +10,8 @@
 // reduction) until a test signal is switched on;
 // with the signal the levels move over the meters' scale. Each pair of a reply reads as the meter
 // channel the editor files it under, also where the pairs run on past the group's index (inputs
-// 33-40 from 32, 16 pairs). Thread-safe.
+// 33-40 from 32, 16 pairs). A matrix request (group 3) starts nothing: the device has no matrix
+// outputs. Thread-safe.
 
 #include "platform/threads/TMutex.h"
 

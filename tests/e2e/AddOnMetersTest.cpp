@@ -1,7 +1,7 @@
-// The meters of the add-on windows online with the simulator: those bound to a meter the device
-// reports (the effect unit's outputs, inputs and gain reduction) move with the simulator's test
-// signal and come back to rest at silence; those bound to VU values, which lie past the effect
-// meters the device reports, rest whatever the signal does.
+// The meters of the add-on windows online with the simulator: every one of them moves with the
+// simulator's test signal and comes back to rest at silence, those bound to a meter the device
+// reports (the effect unit's outputs, inputs and gain reduction) and those bound to VU values,
+// which lie past the effect meters the device reports and read the unit's output or input levels.
 #include "support/HostWithSimulator.h"
 
 #include "support/EditorWorkspace.h"
@@ -28,7 +28,7 @@ struct AddOnMeterCase {
   int type;
   OpenAddOn open;
   std::vector<const char*> moving;  // bound to meters the device reports
-  std::vector<const char*> resting;  // bound to VU values
+  std::vector<const char*> vu;  // bound to VU values, read from the unit's levels
   std::vector<const char*> vuSlots;  // the slots that bind the VU meters (the meter-mode buttons)
 };
 
@@ -119,7 +119,7 @@ protected:
     std::set<std::string> listed;
     for (const char* name : c.moving)
       listed.insert(name);
-    for (const char* name : c.resting)
+    for (const char* name : c.vu)
       listed.insert(name);
     std::set<std::string> bound;
     for (const auto& [name, m] : meters)
@@ -155,16 +155,16 @@ protected:
   }
 };
 
-TEST_P(AddOnMeters, ReportedMetersMoveWithTheSignalAndRestAtSilence)
+TEST_P(AddOnMeters, MetersMoveWithTheSignalAndRestAtSilence)
 {
   const AddOnMeterCase& c = GetParam();
   openWindow();
   if (HasFatalFailure())
     return;
   std::vector<const char*> moving = c.moving;
+  moving.insert(moving.end(), c.vu.begin(), c.vu.end());
   moving.push_back(kWitness);
-  std::vector<const char*> all = moving;
-  all.insert(all.end(), c.resting.begin(), c.resting.end());
+  const std::vector<const char*> all = moving;
 
   // Silence: the device's replies leave every meter at rest.
   ASSERT_TRUE(runUntil([&] { return deviceMeters().meterRepliesSent() > 0; })) << "the meters are asked for";
@@ -172,13 +172,10 @@ TEST_P(AddOnMeters, ReportedMetersMoveWithTheSignalAndRestAtSilence)
   for (const auto& [name, frames] : framesOver(40, all))
     EXPECT_EQ(frames, std::set<int>{restFrame(meters[name])}) << name << " at silence";
 
-  // The moving signal: each reported meter leaves its rest and moves over its scale, while the VU
-  // meters stay at rest.
+  // The moving signal: each meter leaves its rest and moves over its scale.
   deviceMeters().setSignal(true);
-  std::map<std::string, std::set<int>> seen, resting;
+  std::map<std::string, std::set<int>> seen;
   auto moved = [&] {
-    for (const char* name : c.resting)
-      resting[name].insert(meters[name]->subImage());
     bool done = true;
     for (const char* name : moving) {
       seen[name].insert(meters[name]->subImage());
@@ -187,9 +184,7 @@ TEST_P(AddOnMeters, ReportedMetersMoveWithTheSignalAndRestAtSilence)
     }
     return done;
   };
-  EXPECT_TRUE(runUntil(moved)) << "the reported meters move";
-  for (const char* name : c.resting)
-    EXPECT_EQ(resting[name], std::set<int>{0}) << name << " under the signal";
+  EXPECT_TRUE(runUntil(moved)) << "the meters move";
 
   // Silence again: back at rest.
   deviceMeters().setSignal(false);

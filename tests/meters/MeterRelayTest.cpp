@@ -38,6 +38,11 @@ TEST(MeterNumbering, ChannelsAndGroupKeys)
       {kAux, 2, 5, 293, 0x02020008u},     {kMatrix, 1, 6, 310, 0x03010000u},  {kStereo, 3, 1, 311, 0x04030002u},
       {kStereo, 0, 2, -1, 0x04000002u},   {kMonitor, 0, 4, 316, 0x00000010u}, {kEffect, 19, 3, 391, 0x06130004u},
       {kEffect, 20, 0, -1, 0x06140004u},  {kEffect, 0, 4, -1, 0x06000004u},   {12, 3, 9, 0, 0x00000010u},
+      // The VU values the device does not send read the unit's outputs (VU1-VU4) and inputs (VU5,
+      // VU6); the two past them have no level at all.
+      {kEffect, 24, 0, 312, 0x06000004u}, {kEffect, 25, 3, 319, 0x06010004u}, {kEffect, 26, 1, 313, 0x06000004u},
+      {kEffect, 27, 2, 318, 0x06010004u}, {kEffect, 28, 0, 344, 0x06080004u}, {kEffect, 29, 3, 351, 0x06090004u},
+      {kEffect, 30, 0, -1, 0x061E0004u},  {kEffect, 24, 4, -1, 0x06000004u},
   };
   // clang-format on
   for (const NumberingCase& c : cases) {

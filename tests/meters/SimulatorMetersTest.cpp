@@ -33,8 +33,11 @@ TEST(SimulatorMeters, RepliesPerGroupAtItsRateUntilStopped)
   for (char c : second[0].mid(1, second[0].size() - 2))
     EXPECT_LT(quint8(c), 0x80);
 
-  // A second group joins; the stop ends both.
+  // A matrix request is taken and answered by nothing: the device has no matrix outputs.
   ASSERT_TRUE(meters.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x03, 0x00, 0x00, 0x00, 0x00, 0xF7}), 25));
+  EXPECT_EQ(meters.groupsRunning(), 1);
+  // A second group joins; the stop ends both.
+  ASSERT_TRUE(meters.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x21, 0x04, 0x00, 0x00, 0x00, 0x02, 0xF7}), 25));
   EXPECT_EQ(meters.due(40).size(), 2);
   EXPECT_EQ(meters.groupsRunning(), 2);
   ASSERT_TRUE(meters.handle(kMeterStop, 41));

@@ -139,8 +139,9 @@ TEST_F(TapeDeck, TheRecordLookMovesTheReelsAndTheLevelMeters)
 }
 
 // The form names its meter sources before it is bound and binds them with the form; its VU meters
-// name meter values this device lacks, which ask for nothing. Nothing is reported on the way.
-TEST_F(TapeDeck, OpensWithoutAReportAndAsksOnlyForMetersTheDeviceHas)
+// name meter values this device does not send, which ask for the unit's levels they are read
+// from. Nothing is reported on the way.
+TEST_F(TapeDeck, OpensWithoutAReportAndAsksForTheUnitsLevels)
 {
   PrintedLines printed;
   {
@@ -155,7 +156,7 @@ TEST_F(TapeDeck, OpensWithoutAReportAndAsksOnlyForMetersTheDeviceHas)
     ASSERT_NE(meter, nullptr);
     const int element = f.s().translateElementIndex(meter->mem_library(), meter->mem_element());
     EXPECT_EQ(element, 384) << name;
-    EXPECT_FALSE(TMeterObserverProxy::hasMeterChannel(ulong(element), ulong(meter->mem_index()), meter->mem_channel()))
+    EXPECT_TRUE(TMeterObserverProxy::hasMeterChannel(ulong(element), ulong(meter->mem_index()), meter->mem_channel()))
         << name;
   }
   EXPECT_TRUE(TMeterObserverProxy::hasMeterChannel(384, 19, 3)) << "the last effect meter";
