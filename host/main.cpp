@@ -164,10 +164,10 @@ int runHost(int argc, char** argv)
   watchdog.answered();
   std::fprintf(stderr, "tovra4k-host: main loop ended\n");
   loop.holdSignalledQuit();
-  // From here the quit saves the session itself.
-  displayLoss.reset();
   const QSize lastSize = window.size();
   window.close();
+  // From here the quit saves the session itself.
+  displayLoss.reset();
   // A session saved nowhere ends the run with a failure; the window size goes where the session went.
   if (!session.saveAtQuit(plugin))
     code = 1;

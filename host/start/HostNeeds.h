@@ -13,7 +13,8 @@
 //     MB at most; the threads' stacks and the allocator's arenas are most of it; a build with the
 //     address sanitizer takes no limit of it at all);
 //   processor time: user and system time of a run from start to quit, its page open and its session
-//     saved (0.34 s of the sanitizers' build off screen, 2 s taken for a display and a busy page).
+//     saved (0.34 s of the sanitizers' build off screen, 0.6 s on a virtual display; 2 s taken, for
+//     a page at work with the device).
 #pragma once
 
 #include <sys/resource.h>

@@ -1,10 +1,21 @@
 #include "THostDisplayLoss.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
-THostDisplayLoss* g_current = nullptr;
+// Messages come from any thread.
+std::atomic<THostDisplayLoss*> g_current{nullptr};
+
+bool onMainThread()
+{
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application && QThread::currentThread() == application->thread();
+}
 
 }  // namespace
 
@@ -30,9 +41,10 @@ void THostDisplayLoss::onMessage(QtMsgType type, const QMessageLogContext& conte
   THostDisplayLoss* loss = g_current;
   if (loss && loss->m_previous)
     loss->m_previous(type, context, message);
-  // The toolkit ends the process once this returns; the steps' own messages pass as any other.
-  if (!loss || loss->m_running || !isConnectionBroken(type, message) || !loss->m_lastSteps)
+  // The toolkit ends the process once this returns; the steps' own messages pass as any other. It
+  // says so on the main thread, the one the steps belong to.
+  if (!loss || !isConnectionBroken(type, message) || !loss->m_lastSteps || !onMainThread() ||
+      loss->m_running.exchange(true))
     return;
-  loss->m_running = true;
   loss->m_lastSteps();
 }

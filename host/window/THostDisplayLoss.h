@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 
 class THostDisplayLoss {
@@ -24,5 +25,5 @@ private:
 
   std::function<void()> m_lastSteps;
   QtMessageHandler m_previous = nullptr;
-  bool m_running = false;
+  std::atomic<bool> m_running{false};
 };

@@ -3,6 +3,7 @@
 // end the process, a reader of the host's output that went away, and one quit request that
 // reaches the host twice (a terminal's kill of `timeout`, which passes it on to its process group).
 #include "support/HostProcess.h"
+#include "support/SessionOfARun.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A session as the host saves it, made by a run of its own.
-QByteArray sessionOfARun()
-{
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("made.session"));
-  HostProcess run({{QStringLiteral("--session"), file}, dir.path(), {}, {}, {}});
-  if (!run.running())
-    return QByteArray();
-  run.signal(SIGTERM);
-  return run.ended() == 0 ? contents(file) : QByteArray();
-}
 
 // A folder with a good session in it, and the session's name.
 struct SessionFolder {

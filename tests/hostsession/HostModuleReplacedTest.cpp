@@ -1,5 +1,6 @@
 // The build puts a new module into the bundle while a host runs on it: the host keeps running the
 // module it mapped and saves its session at its quit, and the next start takes the new module.
+#include "support/BundleCopy.h"
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -42,19 +43,12 @@ QString putModule(const QString& module, const QString& into)
 
 TEST(HostModuleReplaced, AModulePutIntoTheBundleWhileAHostRunsLeavesItRunningAndSaving)
 {
-  const QString built = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/../tovra4kplixeditor.bundle");
-  const QString modules = built + QStringLiteral("/Contents/Linux");
-  const QStringList found = QDir(modules).entryList({QStringLiteral("*.so")}, QDir::Files);
-  ASSERT_EQ(found.size(), 1) << modules.toStdString();
   QTemporaryDir dir;
-  const QString bundle = dir.filePath(QStringLiteral("work.bundle"));
-  ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux")));
-  ASSERT_TRUE(
-      QFile::copy(built + QStringLiteral("/Contents/Info.plist"), bundle + QStringLiteral("/Contents/Info.plist")));
-  ASSERT_TRUE(QFile::link(QFileInfo(built + QStringLiteral("/Contents/Resources")).canonicalFilePath(),
-                          bundle + QStringLiteral("/Contents/Resources")));
-  const QString module = bundle + QStringLiteral("/Contents/Linux/") + found.first();
-  const QString source = modules + QLatin1Char('/') + found.first();
+  const BundleCopy copy(dir.path(), QStringLiteral("work.bundle"));
+  ASSERT_TRUE(copy.made());
+  const QString& bundle = copy.bundle;
+  const QString& module = copy.module;
+  const QString& source = copy.builtModule;
   ASSERT_EQ(putModule(source, module), QString()) << "the bundle's first module";
   const ino_t first = inodeOf(module);
   const QString session = dir.filePath(QStringLiteral("studio.session"));
@@ -66,7 +60,7 @@ TEST(HostModuleReplaced, AModulePutIntoTheBundleWhileAHostRunsLeavesItRunningAnd
   ASSERT_EQ(putModule(source, module), QString());
   EXPECT_NE(inodeOf(module), first) << "a new file under the name, the mapped one left whole";
   EXPECT_EQ(QDir(bundle + QStringLiteral("/Contents/Linux")).entryList(QDir::Files | QDir::Hidden),
-            QStringList{found.first()})
+            QStringList{QFileInfo(module).fileName()})
       << "nothing left beside it";
   run.signal(SIGTERM);
   EXPECT_EQ(run.ended(), 0) << "no SIGBUS: " << run.said();

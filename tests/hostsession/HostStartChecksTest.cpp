@@ -7,6 +7,7 @@
 
 #include "start/HostNeeds.h"
 
+#include "support/BundleCopy.h"
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
 
@@ -397,18 +398,11 @@ TEST(HostStartChecks, ADisplayThatTakesTheConnectionAndNeverAnswersEndsTheStartI
 TEST(HostStartChecks, ABundleWhoseModuleIsANamedPipeEndsTheStartInASentence)
 {
   // The build's bundle, its module a named pipe with no writer (a load would wait on it for ever).
-  const QString built = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/../tovra4kplixeditor.bundle");
-  const QString modules = built + QStringLiteral("/Contents/Linux");
-  const QStringList found = QDir(modules).entryList({QStringLiteral("*.so")}, QDir::Files);
-  ASSERT_EQ(found.size(), 1) << modules.toStdString();
   QTemporaryDir dir;
-  const QString bundle = dir.filePath(QStringLiteral("piped.bundle"));
-  ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux")));
-  ASSERT_TRUE(
-      QFile::copy(built + QStringLiteral("/Contents/Info.plist"), bundle + QStringLiteral("/Contents/Info.plist")));
-  ASSERT_TRUE(QFile::link(QFileInfo(built + QStringLiteral("/Contents/Resources")).canonicalFilePath(),
-                          bundle + QStringLiteral("/Contents/Resources")));
-  const QString module = QDir(bundle).canonicalPath() + QStringLiteral("/Contents/Linux/") + found.first();
+  const BundleCopy copy(dir.path(), QStringLiteral("piped.bundle"));
+  ASSERT_TRUE(copy.made());
+  const QString& bundle = copy.bundle;
+  const QString& module = copy.module;
   ASSERT_EQ(::mkfifo(QFile::encodeName(module).constData(), 0644), 0);
   const QString file = dir.filePath(QStringLiteral("studio.session"));
   put(file, "a session of an earlier run");
@@ -429,19 +423,12 @@ TEST(HostStartChecks, ABundleWhoseModuleIsANamedPipeEndsTheStartInASentence)
 TEST(HostStartChecks, AModuleCutShortInsideItsLoadedPartEndsTheStartInASentence)
 {
   // A copy of the build's bundle whose module lost its end (a copy that did not get through).
-  const QString built = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/../tovra4kplixeditor.bundle");
-  const QString modules = built + QStringLiteral("/Contents/Linux");
-  const QStringList found = QDir(modules).entryList({QStringLiteral("*.so")}, QDir::Files);
-  ASSERT_EQ(found.size(), 1) << modules.toStdString();
   QTemporaryDir dir;
-  const QString bundle = dir.filePath(QStringLiteral("cut.bundle"));
-  ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux")));
-  ASSERT_TRUE(
-      QFile::copy(built + QStringLiteral("/Contents/Info.plist"), bundle + QStringLiteral("/Contents/Info.plist")));
-  ASSERT_TRUE(QFile::link(QFileInfo(built + QStringLiteral("/Contents/Resources")).canonicalFilePath(),
-                          bundle + QStringLiteral("/Contents/Resources")));
-  const QString module = QDir(bundle).canonicalPath() + QStringLiteral("/Contents/Linux/") + found.first();
-  ASSERT_TRUE(QFile::copy(modules + QLatin1Char('/') + found.first(), module));
+  const BundleCopy copy(dir.path(), QStringLiteral("cut.bundle"));
+  ASSERT_TRUE(copy.made());
+  const QString& bundle = copy.bundle;
+  const QString& module = copy.module;
+  ASSERT_TRUE(QFile::copy(copy.builtModule, module));
   constexpr qint64 kCut = 1 << 20;
   ASSERT_TRUE(QFile::resize(module, kCut));
   const QString file = dir.filePath(QStringLiteral("studio.session"));

@@ -5,6 +5,7 @@
 #include "session/THostSessionFile.h"
 
 #include "support/HostProcess.h"
+#include "support/SessionOfARun.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@
 #include <csignal>
 
 namespace {
-
-// A session as the host saves it, made by a run of its own.
-QByteArray sessionOfARun()
-{
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("made.session"));
-  HostProcess run({{QStringLiteral("--session"), file}, dir.path(), {}, {}, {}});
-  if (!run.running())
-    return QByteArray();
-  run.signal(SIGTERM);
-  return run.ended() == 0 ? contents(file) : QByteArray();
-}
 
 bool isLink(const QString& path)
 {
