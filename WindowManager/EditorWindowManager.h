@@ -1,16 +1,23 @@
 // The window manager: opens the editor windows through the window registry, shows, places and
 // closes them, saves and reopens them with the session, keeps the host window's title, fills its
 // menus, asks the user the server's questions and answers the gestures over the console's windows.
-// The device server reaches it through its three roles alone (IEditorWindowOpening,
-// IEditorMenusAndPrompts, ISavedEditorWindows); install() puts it in place in all three.
+// The device server reaches it through its roles alone (IEditorWindowOpening, IEditorHostTitle,
+// IEditorMenus, IEditorPrompts, IEditorGestures, ISavedEditorWindows); install() puts it in place in
+// all of them.
 #pragma once
 
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorGestures.h"
+#include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/server/EditorMenus.h"
+#include "KernelLayer/server/EditorPrompts.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/SavedEditorWindows.h"
 
 class TEditorWindowManager final : public IEditorWindowOpening,
-                                   public IEditorMenusAndPrompts,
+                                   public IEditorHostTitle,
+                                   public IEditorMenus,
+                                   public IEditorPrompts,
+                                   public IEditorGestures,
                                    public ISavedEditorWindows {
 public:
   // Opening and placing the windows.
@@ -31,9 +38,11 @@ public:
   CHardwareWidget* channelSelector(QWidget* widget) const override;
   void showUnconnected(CHardwareWidget* selector) override;
 
-  // The host window's title and menus, the questions and the gestures.
+  // The host window's title.
   QString hostWindowTitle(QWidget* workspace) const override;
   void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
+
+  // The host window's menus.
   void insertMenuBarElements(TMemAPIBasic& server, QWidget* workspace, QMenuBar* menuBar) override;
   void windowsMenuActivated(TMemAPIBasic& server) override;
   void syncMenuActivated(TMemAPIBasic& server) override;
@@ -44,11 +53,15 @@ public:
   void effectMenuActivated(TMemAPIBasic& server) override;
   void doHelp(TMemAPIBasic& server) override;
   void doAbout(TMemAPIBasic& server) override;
+
+  // The questions.
   void askUser2systemSetup(TMemAPIBasic& server) override;
   void askUser2consoleSetup(TMemAPIBasic& server) override;
   void askUser2sync(TMemAPIBasic& server) override;
   void doPairingDialog(TMemAPIBasic& server, int channel, QWidget* parent) override;
   bool settleLibraryFile(Library* library, bool closing) override;
+
+  // The gestures.
   ChannelGroup* findChannelGroup(QObject* object) const override;
   bool runChannelContextMenu(TMemAPIBasic& server, QObject* object, QContextMenuEvent* event) override;
 
@@ -59,7 +72,7 @@ public:
 
 namespace NS_WindowManager {
 
-// Installs the one window manager of the process, in its three roles, for every device server.
+// Installs the one window manager of the process, in each of its roles, for every device server.
 void install();
 
 }  // namespace NS_WindowManager

@@ -8,6 +8,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CHardwareWidget.h"
 #include "WindowManager/EditorWindowState.h"
+#include "WindowManager/MasterDock.h"
 #include "forms/HelperWindows.h"
 #include "forms/Library.h"
 #include "forms/StereoTool.h"
@@ -119,6 +120,9 @@ void NS_WindowManager::install()
 {
   static TEditorWindowManager windows;
   NS_EditorWindows::installOpening(&windows);
-  NS_EditorWindows::installMenusAndPrompts(&windows);
+  NS_EditorWindows::installHostTitle(&windows);
+  NS_EditorWindows::installMenus(&windows);
+  NS_EditorWindows::installPrompts(&windows);
+  NS_EditorWindows::installGestures(&windows);
   NS_EditorWindows::installSavedWindows(&windows);
 }

@@ -13,6 +13,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
+#include "WindowManager/MasterDock.h"
 #include "WindowManager/WindowFrames.h"
 #include "appserver/CAppServer.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -125,7 +126,8 @@ T* createEditor(int*, TMemAPIBasic* server, QWidget* parent, bool extra)
   T* window = nullptr;
   auto* workspace = qobject_cast<QMdiArea*>(p);
   if constexpr (NS_WindowRegistry::kStereoPanel<T>) {
-    // The stereo tool lives in a dock window of the main window, outside the workspace.
+    // The stereo tool lives in a dock window of the main window, outside the workspace: it is
+    // docked once bound (welcomeWindow).
     window = new T(p, nullptr, flags);
   } else if (workspace) {
     window = new T(nullptr, nullptr, flags);
@@ -175,6 +177,9 @@ T* welcomeWindow(T* window, TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifie
     if (explicitUnit)
       server.setAlternetiveEffectUnitSelection(value);
     window->postInitialize(server);
+    // The stereo tool's panel goes into its dock window of the main window.
+    if constexpr (kStereoPanel<T>)
+      NS_MasterDock::dockPanel(server, *window);
     if (explicitUnit)
       server.setAlternetiveEffectUnitSelection(-1);
     NS_Utilities::changeFontPointSize(8, 10, window);

@@ -1,7 +1,7 @@
-// The stereo tool: the console's master panel docked at a side of the editor's main window, outside
-// the editor workspace, in a dock window captioned "Master" that accepts only the left and right
-// edges. Closing the dock window deletes it with the tool. The tool keeps the main window's dock
-// layout as its private view state.
+// The stereo tool: the console's master panel, which the window manager docks at a side of the
+// editor's main window, outside the editor workspace (WindowManager/MasterDock.h). Closing the dock
+// window deletes it with the tool. The tool keeps the main window's dock layout as its private view
+// state.
 #pragma once
 
 #include "KernelLayer/document/PersistPrivateData.h"
@@ -10,40 +10,17 @@
 #include "forms/StereoPanel.h"
 
 #include <QByteArray>
-#include <QDockWidget>
-#include <QPointer>
-
+class QDockWidget;
 class QMainWindow;
-
-// The dock window of the stereo tool; hidden for good (closed, not floated, tabbed or minimised) it
-// deletes itself, and the tool inside with it.
-class CDockWindow : public QDockWidget {
-  Q_OBJECT
-
-public:
-  CDockWindow();
-  // 0 docked, 1 floating.
-  int place() const { return isFloating() ? 1 : 0; }
-
-public slots:
-  void handle_visibilityChanged(bool bVisible);
-
-private:
-  // One posted call after a hide: still hidden, the dock window goes.
-  static void deleteIfHidden_bridge(QObject* target);
-};
-
-// Lets the dock window be docked in the area (or not); a missing window or area changes nothing.
-void setACD(CDockWindow* pDW, Qt::DockWidgetArea da, bool accept);
 
 class StereoTool : public StereoPanel, public IPersistPrivateData {
   Q_OBJECT
 
 public:
-  // The panel only: postInitialize docks it.
+  // The panel only: the window manager docks it.
   StereoTool(QWidget* parent, const char* name, WFlags f);
 
-  // Binds the panel, then docks it at the right edge of the main window; only the first call.
+  // Binds the panel and follows the server's sound mode; only the first call.
   void postInitialize(TMemAPIBasic& server) override;
 
   // The size of the panel's frame.
@@ -54,8 +31,9 @@ public:
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 
-  CDockWindow* dockWindow() const { return m_dw; }
-  QMainWindow* mainWindow() const { return m_mainWindow; }
+  // The dock window around the tool and the main window it docks in; null before it is docked.
+  QDockWidget* dockWindow() const;
+  QMainWindow* mainWindow() const;
   // Reads the saved layout back into the main window while the dock window exists.
   void try2undock() const;
 
@@ -66,8 +44,6 @@ public slots:
 
 private:
   TMemAPIBasic* m_server = nullptr;
-  QPointer<CDockWindow> m_dw;
-  QMainWindow* m_mainWindow = nullptr;
   QByteArray m_savedLayout;
 };
 

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/MixerObjectHooks.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 CMixerMemory::CMixerMemory(const MixerTables& tables) : m_owner(this), m_tables(tables)
 {
@@ -53,7 +54,9 @@ void CMixerMemory::layOutBlocks()
   quint32 bytes[2] = {0, 0};
   for (int r = 0; r < kMixerRegionCount; ++r)
     bytes[gMixerRegions[r].block] += 4 + mixerRegionBytes(gMixerRegions[r]);
-  Q_ASSERT(bytes[0] == kBlockABytes);
+  // The regions of the first block fill it as the device lays it out; a table that differs is
+  // reported, and the blocks are laid out as the table says.
+  SYS_ASSERT(bytes[0] == kBlockABytes, "bytes[0] == kBlockABytes");
   m_blockBBytes = bytes[1] + 4;  // and the heap-overflow total
   m_blockA = new quint8[bytes[0]]();
   m_blockB = new quint8[m_blockBBytes]();

@@ -1,5 +1,6 @@
 #include "memAPI2/MemResultText.h"
 #include "memAPI2/MemUtil.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <cstring>
 
@@ -8,9 +9,12 @@ void GetErrorString(qint16 code, quint8* text)
   text[0] = 0;
   for (int i = 0; i < gMemResultTextCount; ++i) {
     if (gMemResultTexts[i].code == code) {
-      const size_t n = std::strlen(gMemResultTexts[i].text);
-      Q_ASSERT(n < size_t(kMemErrorStringSize));
-      std::memcpy(text, gMemResultTexts[i].text, n + 1);
+      // A text longer than the caller's buffer is reported and cut to fit it.
+      size_t n = std::strlen(gMemResultTexts[i].text);
+      if (!SYS_ASSERT(n < size_t(kMemErrorStringSize), "n < kMemErrorStringSize"))
+        n = size_t(kMemErrorStringSize - 1);
+      std::memcpy(text, gMemResultTexts[i].text, n);
+      text[n] = 0;
       return;
     }
   }

@@ -73,7 +73,7 @@ if [ "$status" -ne 0 ]; then
   cp "$log" "$kept"
   echo "ci-time: the run's whole output is kept in $kept"
 fi
-for tree in build-test build-tsan build-fuzz-check; do
+for tree in build build-test build-tsan build-fuzz-check; do
   [ -d "$work/clone/$tree" ] && steps "$work/clone/$tree"
 done
 echo "ci-time: .ci/run on CPUs $cpus exited with $status"

@@ -3,7 +3,7 @@
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorPrompts.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
@@ -94,7 +94,7 @@ void TMemAPIBasic::eraseCurrentDocument()
 bool TMemAPIBasic::performNewSession()
 {
   Library* library = libraryWindow();
-  m_keepLibrary = NS_EditorWindows::menusAndPrompts().settleLibraryFile(library, false);
+  m_keepLibrary = NS_EditorWindows::prompts().settleLibraryFile(library, false);
   discardCurrentDocument(activeWindowOrMain(), 0, false);
   if (documentDirty())
     return false;
@@ -142,7 +142,7 @@ void TMemAPIBasic::saveSessionAs()
 int TMemAPIBasic::checkForPageDeactivate()
 {
   if (Library* library = libraryWindow())
-    NS_EditorWindows::menusAndPrompts().settleLibraryFile(library, true);
+    NS_EditorWindows::prompts().settleLibraryFile(library, true);
   return 1;
 }
 

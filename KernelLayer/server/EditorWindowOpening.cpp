@@ -1,25 +1,15 @@
 #include "KernelLayer/server/EditorWindowOpening.h"
 
-namespace {
-
-IEditorWindowOpening*& installedOpening()
-{
-  static IEditorWindowOpening* opening = nullptr;
-  return opening;
-}
-
-}  // namespace
+#include "KernelLayer/server/InstalledRole.h"
 
 void NS_EditorWindows::installOpening(IEditorWindowOpening* opening)
 {
-  installedOpening() = opening;
+  TInstalledRole<IEditorWindowOpening, TNoEditorWindowOpening>::install(opening);
 }
 
 IEditorWindowOpening& NS_EditorWindows::opening()
 {
-  static TNoEditorWindowOpening none;
-  IEditorWindowOpening* opening = installedOpening();
-  return opening ? *opening : none;
+  return TInstalledRole<IEditorWindowOpening, TNoEditorWindowOpening>::get();
 }
 
 QWidget* NS_EditorWindows::stereoPanel(const QList<QPointer<QWidget>>& list)

@@ -1,9 +1,9 @@
 // What the device server asks of the window manager about the editor windows themselves: opening,
 // raising and placing them, following, showing and closing them, and the kinds of window it treats
 // apart. The window manager lives above the server, with the windows it opens (WindowManager/); the
-// server reaches it through this interface and its two siblings (EditorMenusAndPrompts.h,
-// SavedEditorWindows.h) alone. The plug-in installs the window manager when it starts, as every test
-// program does; until one is installed the server opens no window.
+// server reaches it through this interface and its siblings (EditorHostTitle.h, EditorMenus.h,
+// EditorPrompts.h, EditorGestures.h, SavedEditorWindows.h) alone. The plug-in installs the window manager when it
+// starts, as every test program does; until one is installed the server opens no window.
 #pragma once
 
 #include <QList>

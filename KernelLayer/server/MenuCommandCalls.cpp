@@ -1,11 +1,12 @@
 // The server's menu commands, questions and dialogs: each is the window manager's to show, reached
-// through IEditorMenusAndPrompts; what the server decides itself (the thread a question is asked on, the
+// through IEditorMenus and IEditorPrompts; what the server decides itself (the thread a question is asked on, the
 // words of a failed synchronisation) stays here.
 #include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorMenus.h"
+#include "KernelLayer/server/EditorPrompts.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/SyncFailureText.h"
@@ -32,67 +33,67 @@ QString effectMenuHelper(TMemAPIBasic* server, int unit)
 
 void TMemAPIBasic::insertMenuBarElements(QWidget* workspace, QMenuBar* menuBar)
 {
-  NS_EditorWindows::menusAndPrompts().insertMenuBarElements(*this, workspace, menuBar);
+  NS_EditorWindows::menus().insertMenuBarElements(*this, workspace, menuBar);
 }
 
 void TMemAPIBasic::windowsMenuActivated()
 {
-  NS_EditorWindows::menusAndPrompts().windowsMenuActivated(*this);
+  NS_EditorWindows::menus().windowsMenuActivated(*this);
 }
 
 void TMemAPIBasic::syncMenuActivated()
 {
-  NS_EditorWindows::menusAndPrompts().syncMenuActivated(*this);
+  NS_EditorWindows::menus().syncMenuActivated(*this);
 }
 
 void TMemAPIBasic::setEditMenuEnabled()
 {
-  NS_EditorWindows::menusAndPrompts().setEditMenuEnabled(*this);
+  NS_EditorWindows::menus().setEditMenuEnabled(*this);
 }
 
 void TMemAPIBasic::populateViewMenu(ChannelGroup* group, QMenu* menu)
 {
-  NS_EditorWindows::menusAndPrompts().populateViewMenu(*this, group, menu);
+  NS_EditorWindows::menus().populateViewMenu(*this, group, menu);
 }
 
 void TMemAPIBasic::changeLayer(int section)
 {
-  NS_EditorWindows::menusAndPrompts().changeLayer(*this, section);
+  NS_EditorWindows::menus().changeLayer(*this, section);
 }
 
 void TMemAPIBasic::viewMenuActivated()
 {
-  NS_EditorWindows::menusAndPrompts().viewMenuActivated(*this);
+  NS_EditorWindows::menus().viewMenuActivated(*this);
 }
 
 void TMemAPIBasic::effectMenuActivated()
 {
-  NS_EditorWindows::menusAndPrompts().effectMenuActivated(*this);
+  NS_EditorWindows::menus().effectMenuActivated(*this);
 }
 
 void TMemAPIBasic::askUser2systemSetup()
 {
-  NS_EditorWindows::menusAndPrompts().askUser2systemSetup(*this);
+  NS_EditorWindows::prompts().askUser2systemSetup(*this);
 }
 
 void TMemAPIBasic::askUser2consoleSetup()
 {
-  NS_EditorWindows::menusAndPrompts().askUser2consoleSetup(*this);
+  NS_EditorWindows::prompts().askUser2consoleSetup(*this);
 }
 
 void TMemAPIBasic::doHelp()
 {
-  NS_EditorWindows::menusAndPrompts().doHelp(*this);
+  NS_EditorWindows::menus().doHelp(*this);
 }
 
 void TMemAPIBasic::doAbout()
 {
-  NS_EditorWindows::menusAndPrompts().doAbout(*this);
+  NS_EditorWindows::menus().doAbout(*this);
 }
 
 void TMemAPIBasic::doPairingDialog(int channel, QWidget* parent)
 {
-  NS_EditorWindows::menusAndPrompts().doPairingDialog(*this, channel, parent);
+  NS_EditorWindows::prompts().doPairingDialog(*this, channel, parent);
 }
 
 void TMemAPIBasic::askUser2sync()
@@ -102,7 +103,7 @@ void TMemAPIBasic::askUser2sync()
       postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::askUser2sync_bridge));
     return;
   }
-  NS_EditorWindows::menusAndPrompts().askUser2sync(*this);
+  NS_EditorWindows::prompts().askUser2sync(*this);
 }
 
 QString NS_SyncPrompt::failureText(HRESULT result)

@@ -1,23 +1,13 @@
 #include "KernelLayer/server/SavedEditorWindows.h"
 
-namespace {
-
-ISavedEditorWindows*& installedSavedWindows()
-{
-  static ISavedEditorWindows* saved = nullptr;
-  return saved;
-}
-
-}  // namespace
+#include "KernelLayer/server/InstalledRole.h"
 
 void NS_EditorWindows::installSavedWindows(ISavedEditorWindows* saved)
 {
-  installedSavedWindows() = saved;
+  TInstalledRole<ISavedEditorWindows, TNoSavedEditorWindows>::install(saved);
 }
 
 ISavedEditorWindows& NS_EditorWindows::savedWindows()
 {
-  static TNoSavedEditorWindows none;
-  ISavedEditorWindows* saved = installedSavedWindows();
-  return saved ? *saved : none;
+  return TInstalledRole<ISavedEditorWindows, TNoSavedEditorWindows>::get();
 }

@@ -1,11 +1,11 @@
 // The server's workspace and its lists of the editor windows the registry made, the window state it
 // writes through a window's notifier, and the editor size. What is done to a window (shown, placed,
 // closed) the window manager carries out: the members here hand it over through IEditorWindowOpening,
-// and the host window's title through IEditorMenusAndPrompts.
+// and the host window's title through IEditorHostTitle.
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorHostTitle.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
@@ -134,7 +134,7 @@ QWidget* TMemAPIBasic::mainWidget() const
 QString TMemAPIBasic::componentName() const
 {
   QMutexLocker lock(&m_lock);
-  const QString name = NS_EditorWindows::menusAndPrompts().hostWindowTitle(m_mainWidget.data());
+  const QString name = NS_EditorWindows::hostTitle().hostWindowTitle(m_mainWidget.data());
   return name.isEmpty() ? QStringLiteral("Tovra4000") : name;
 }
 
@@ -161,7 +161,7 @@ void TMemAPIBasic::toggleAutomixOnOffState()
   QMutexLocker lock(&m_lock);
   if (running == m_automixRunning)
     return;
-  NS_EditorWindows::menusAndPrompts().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
+  NS_EditorWindows::hostTitle().showAutomixNote(m_mainWidget.data(), running, m_savedTitle);
   m_automixRunning = running;
 }
 

@@ -6,7 +6,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorGestures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -140,10 +140,10 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
 
 ChannelGroup* TMemAPIBasic::findChannelGroup(QObject* object)
 {
-  return NS_EditorWindows::menusAndPrompts().findChannelGroup(object);
+  return NS_EditorWindows::gestures().findChannelGroup(object);
 }
 
 bool TMemAPIBasic::runChannelContextMenu(QObject* object, QContextMenuEvent* event)
 {
-  return NS_EditorWindows::menusAndPrompts().runChannelContextMenu(*this, object, event);
+  return NS_EditorWindows::gestures().runChannelContextMenu(*this, object, event);
 }

@@ -2,6 +2,7 @@
 
 #include "memAPI2/container/CSmtFile.h"
 #include "memAPI2/container/SmtKinds.h"
+#include "platform/diagnostics/SystemAssert.h"
 
 #include <new>
 
@@ -57,7 +58,13 @@ const quint8* CSmtDataEncoder::End(quint32* size)
   if (m_buffer == nullptr)
     return nullptr;
   const quint32 written = m_root->Assemble(m_buffer, 0, 0);
-  Q_ASSERT(written == length);
+  // A container that does not fill the size it announced is no container: it is reported, and
+  // the encoding fails.
+  if (!SYS_ASSERT(written == length, "written == length")) {
+    delete[] m_buffer;
+    m_buffer = nullptr;
+    return nullptr;
+  }
   if (size != nullptr)
     *size = written;
   return m_buffer;

@@ -70,7 +70,7 @@ TEST(Registry, StereoToolRaiseByCommandClosesItsDock)
   f.s().editor_stereo();
   QPointer<StereoTool> tool = findEditor<StereoTool>(f.s().editors());
   ASSERT_TRUE(tool);
-  QPointer<CDockWindow> dock = tool->dockWindow();
+  QPointer<QDockWidget> dock = tool->dockWindow();
   ASSERT_TRUE(dock && dock->isVisible());
   EXPECT_EQ(dock->parentWidget(), f.workspace.main) << "docked in the host's main window";
   // Whether or not it is active, a command closes the dock, which deletes itself with the tool.

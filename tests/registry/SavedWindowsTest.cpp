@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDockWidget>
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CHardwareWidget.h"
+#include "WindowManager/MasterDock.h"
 #include "forms/BRASK9KMeterWindow.h"
 #include "forms/ChannelStrip.h"
 #include "forms/NS_MeterCommon.h"

@@ -10,6 +10,7 @@
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CRadioButton.h"
 #include "Widgets/StateDisplayWidget.h"
+#include "WindowManager/MasterDock.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
@@ -29,6 +30,7 @@ constexpr int kLayer = 23;
 class StereoToolTest : public ConsoleHarnessTest {
 protected:
   StereoTool* open() { return harness.openEditor<StereoTool>(TMemAPIBasic::kEditorStereo); }
+  static CDockWindow* dockOf(const StereoTool* t) { return qobject_cast<CDockWindow*>(t->dockWindow()); }
   static CMeter* meter(StereoTool* t, const char* name) { return t->findChild<CMeter*>(QString::fromLatin1(name)); }
   static QString busOf(StereoTool* t, const char* name) { return meter(t, name)->namedAddress().left(2); }
   // The meter page shown, by object name; empty when none or more than one is shown.
@@ -74,7 +76,7 @@ TEST_F(StereoToolTest, DocksAtTheRightOfTheMainWindowAsMaster)
 {
   StereoTool* tool = open();
   ASSERT_NE(tool, nullptr);
-  CDockWindow* dock = tool->dockWindow();
+  CDockWindow* dock = dockOf(tool);
   ASSERT_NE(dock, nullptr);
   EXPECT_EQ(tool->objectName(), "Tovra4000;22");
   EXPECT_EQ(dock->objectName(), "Stereo Dock Window");
@@ -107,13 +109,35 @@ TEST_F(StereoToolTest, DocksAtTheRightOfTheMainWindowAsMaster)
   harness.page()->addDockWidget(Qt::LeftDockWidgetArea, dock);
   EXPECT_EQ(harness.page()->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
   tool->postInitialize(harness.s());
-  EXPECT_EQ(tool->dockWindow(), dock);
+  EXPECT_EQ(dockOf(tool), dock);
   EXPECT_EQ(harness.page()->findChildren<CDockWindow*>().size(), 1);
 
   // Null arguments change nothing.
   setACD(nullptr, Qt::TopDockWidgetArea, true);
   setACD(dock, Qt::NoDockWidgetArea, true);
   EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+}
+
+// The form builds the panel and binds it; the window manager alone makes the dock window and docks it.
+TEST_F(StereoToolTest, TheFormBuildsThePanelAndTheWindowManagerDocksIt)
+{
+  StereoTool* made = new StereoTool(harness.s().mainWidget(), nullptr, 0);
+  QPointer<StereoTool> form = made;
+  form->postInitialize(harness.s());
+  EXPECT_EQ(form->dockWindow(), nullptr);
+  EXPECT_EQ(form->mainWindow(), nullptr);
+  EXPECT_TRUE(harness.page()->findChildren<QDockWidget*>().isEmpty()) << "the form docks nothing itself";
+  EXPECT_EQ(form->parentWidget(), harness.s().mainWidget());
+  delete made;
+
+  StereoTool* tool = open();
+  ASSERT_NE(tool, nullptr);
+  ASSERT_NE(dockOf(tool), nullptr);
+  EXPECT_EQ(harness.page()->findChildren<QDockWidget*>(), QList<QDockWidget*>{dockOf(tool)});
+  EXPECT_EQ(tool->mainWindow(), harness.page());
+  // Docked again it keeps its one dock window.
+  EXPECT_EQ(NS_MasterDock::dockPanel(harness.s(), *tool), dockOf(tool));
+  EXPECT_EQ(harness.page()->findChildren<QDockWidget*>().size(), 1);
 }
 
 TEST_F(StereoToolTest, TheSwitchFollowsTheSoundModeAndSetsIt)
@@ -289,7 +313,7 @@ TEST_F(StereoToolTest, ClosingTheDockDeletesTheToolAndALaterKillOrRestoreIsHarml
 {
   QPointer<StereoTool> tool = open();
   ASSERT_TRUE(tool);
-  QPointer<CDockWindow> dock = tool->dockWindow();
+  QPointer<CDockWindow> dock = dockOf(tool);
   // Floating and docking again hide the dock window for a moment: it stays.
   dock->setFloating(true);
   ConsoleHarness::deliver();
@@ -319,13 +343,13 @@ TEST_F(StereoToolTest, ClosingTheDockDeletesTheToolAndALaterKillOrRestoreIsHarml
   // A hidden dock window goes too; kill deletes at once.
   tool = open();
   ASSERT_TRUE(tool);
-  dock = tool->dockWindow();
+  dock = dockOf(tool);
   dock->hide();
   ConsoleHarness::deliver();
   EXPECT_TRUE(dock.isNull());
   tool = open();
   ASSERT_TRUE(tool);
-  dock = tool->dockWindow();
+  dock = dockOf(tool);
   tool->ppd_load(saved);
   tool->kill();
   EXPECT_TRUE(dock.isNull());
@@ -337,7 +361,7 @@ TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
 {
   StereoTool* tool = open();
   ASSERT_NE(tool, nullptr);
-  CDockWindow* dock = tool->dockWindow();
+  CDockWindow* dock = dockOf(tool);
   QMainWindow* main = harness.page();
   QVariant saved;
   EXPECT_EQ(tool->ppd_save(saved), 0);

@@ -1,10 +1,14 @@
-// The device server reaches the window manager through its three roles alone (opening and placing
-// the windows, the menus and prompts, the saved windows): every opener asks for its window by
-// identifier, the questions go to the window manager on the GUI thread, the saved windows' records
-// are written and read back by it, each role is put in place apart, and without a window manager
-// nothing opens, nothing is asked and no window is recorded.
+// The device server reaches the window manager through its roles alone (opening and placing the
+// windows, the host window's title, the menus, the questions, the gestures, the saved windows):
+// every opener asks for its window by identifier, the title, menus, questions and gestures go to the
+// window manager, the saved windows' records are written and read back by it, each role is put in
+// place apart, and without a window manager nothing opens, nothing is asked and no window is
+// recorded.
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/EditorMenusAndPrompts.h"
+#include "KernelLayer/server/EditorGestures.h"
+#include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/server/EditorMenus.h"
+#include "KernelLayer/server/EditorPrompts.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/SavedEditorWindows.h"
 #include "WindowManager/EditorWindowManager.h"
@@ -12,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QList>
 #include <QRect>
+
+#include <functional>
 
 namespace {
 
@@ -39,20 +46,64 @@ public:
   }
 };
 
-// Records the menus and questions the server asks for and shows none.
-class RecordingMenusAndPrompts final : public TNoEditorMenusAndPrompts {
+// What the title, menu, question and gesture roles below were asked, in the order asked.
+using TAskedLog = QList<QString>;
+
+// Records the title the server asks for and the automix notes, and shows none.
+class RecordingHostTitle final : public TNoEditorHostTitle {
 public:
-  QList<QString> asked;
+  explicit RecordingHostTitle(TAskedLog& log) : asked(log) {}
+  TAskedLog& asked;
+
+  QString hostWindowTitle(QWidget*) const override
+  {
+    asked.append("title");
+    return QStringLiteral("Recorded");
+  }
+  void showAutomixNote(QWidget*, bool running, QString&) override { asked.append(running ? "note" : "no note"); }
+};
+
+// Records the menus the server asks for and fills none.
+class RecordingMenus final : public TNoEditorMenus {
+public:
+  explicit RecordingMenus(TAskedLog& log) : asked(log) {}
+  TAskedLog& asked;
 
   void insertMenuBarElements(TMemAPIBasic&, QWidget*, QMenuBar*) override { asked.append("menus"); }
   void doHelp(TMemAPIBasic&) override { asked.append("help"); }
   void doAbout(TMemAPIBasic&) override { asked.append("about"); }
+};
+
+// Records the questions the server asks and shows none.
+class RecordingPrompts final : public TNoEditorPrompts {
+public:
+  explicit RecordingPrompts(TAskedLog& log) : asked(log) {}
+  TAskedLog& asked;
+
   void askUser2systemSetup(TMemAPIBasic&) override { asked.append("system setup"); }
   void askUser2consoleSetup(TMemAPIBasic&) override { asked.append("console setup"); }
   void askUser2sync(TMemAPIBasic&) override { asked.append("sync"); }
   void doPairingDialog(TMemAPIBasic&, int channel, QWidget*) override
   {
     asked.append(QStringLiteral("pair %1").arg(channel));
+  }
+};
+
+// Records the gestures the server hands over and answers none.
+class RecordingGestures final : public TNoEditorGestures {
+public:
+  explicit RecordingGestures(TAskedLog& log) : asked(log) {}
+  TAskedLog& asked;
+
+  ChannelGroup* findChannelGroup(QObject*) const override
+  {
+    asked.append("group");
+    return nullptr;
+  }
+  bool runChannelContextMenu(TMemAPIBasic&, QObject*, QContextMenuEvent*) override
+  {
+    asked.append("context menu");
+    return true;
   }
 };
 
@@ -77,20 +128,30 @@ public:
 void withdrawWindowManager()
 {
   NS_EditorWindows::installOpening(nullptr);
-  NS_EditorWindows::installMenusAndPrompts(nullptr);
+  NS_EditorWindows::installHostTitle(nullptr);
+  NS_EditorWindows::installMenus(nullptr);
+  NS_EditorWindows::installPrompts(nullptr);
+  NS_EditorWindows::installGestures(nullptr);
   NS_EditorWindows::installSavedWindows(nullptr);
 }
 
 // Puts the recording roles in place for one test; the test program's window manager comes back after.
 struct RecordingFixture {
   RecordingOpening opening;
-  RecordingMenusAndPrompts menus;
+  TAskedLog asked;
+  RecordingHostTitle title{asked};
+  RecordingMenus menus{asked};
+  RecordingPrompts prompts{asked};
+  RecordingGestures gestures{asked};
   RecordingSavedWindows saved;
   ServerFixture f;
   RecordingFixture()
   {
     NS_EditorWindows::installOpening(&opening);
-    NS_EditorWindows::installMenusAndPrompts(&menus);
+    NS_EditorWindows::installHostTitle(&title);
+    NS_EditorWindows::installMenus(&menus);
+    NS_EditorWindows::installPrompts(&prompts);
+    NS_EditorWindows::installGestures(&gestures);
     NS_EditorWindows::installSavedWindows(&saved);
   }
   ~RecordingFixture() { NS_WindowManager::install(); }
@@ -131,7 +192,7 @@ TEST(EditorWindows, EveryOpenerAsksForItsWindowByIdentifier)
     ASSERT_EQ(r.opening.opened.size(), 1) << c.name;
     EXPECT_EQ(r.opening.opened.front(), c.expected) << c.name;
   }
-  EXPECT_TRUE(r.menus.asked.isEmpty());
+  EXPECT_TRUE(r.asked.isEmpty());
   EXPECT_EQ(r.saved.written, 0);
 }
 
@@ -144,7 +205,20 @@ TEST(EditorWindows, TheQuestionsGoToTheWindowManager)
   s.askUser2sync();
   s.doPairingDialog(3, nullptr);
   s.doAbout();
-  EXPECT_EQ(r.menus.asked, (QList<QString>{"system setup", "console setup", "sync", "pair 3", "about"}));
+  EXPECT_EQ(r.asked, (QList<QString>{"system setup", "console setup", "sync", "pair 3", "about"}));
+  EXPECT_TRUE(r.opening.opened.isEmpty());
+}
+
+TEST(EditorWindows, TheTitleAndTheGesturesGoToTheWindowManager)
+{
+  RecordingFixture r;
+  TMemAPIBasic& s = *r.f.server;
+  EXPECT_EQ(s.componentName(), QStringLiteral("Recorded"));
+  QObject object;
+  EXPECT_EQ(TMemAPIBasic::findChannelGroup(&object), nullptr);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  EXPECT_TRUE(s.eventFilter(&object, &rightClick)) << "the recorded menu consumes the click";
+  EXPECT_EQ(r.asked, (QList<QString>{"title", "group", "context menu"}));
   EXPECT_TRUE(r.opening.opened.isEmpty());
 }
 
@@ -165,21 +239,42 @@ TEST(EditorWindows, TheSavedWindowsAreRecordedAndReopenedByTheWindowManager)
 TEST(EditorWindows, EachRoleIsPutInPlaceApart)
 {
   ServerFixture f;
-  RecordingMenusAndPrompts menus;
-  NS_EditorWindows::installMenusAndPrompts(&menus);
+  TAskedLog asked;
+  RecordingPrompts prompts(asked);
+  NS_EditorWindows::installPrompts(&prompts);
   f.server->askUser2sync();
-  EXPECT_EQ(menus.asked, QList<QString>{"sync"});
-  // The other two roles stay the window manager's.
-  EXPECT_NE(dynamic_cast<TEditorWindowManager*>(&NS_EditorWindows::opening()), nullptr);
-  EXPECT_NE(dynamic_cast<TEditorWindowManager*>(&NS_EditorWindows::savedWindows()), nullptr);
-  // Withdrawn alone, the questions go nowhere while the windows still open through the manager.
-  NS_EditorWindows::installMenusAndPrompts(nullptr);
-  f.server->askUser2sync();
-  EXPECT_EQ(menus.asked.size(), 1);
-  EXPECT_EQ(dynamic_cast<TEditorWindowManager*>(&NS_EditorWindows::menusAndPrompts()), nullptr);
-  EXPECT_NE(dynamic_cast<TEditorWindowManager*>(&NS_EditorWindows::opening()), nullptr);
+  EXPECT_EQ(asked, QList<QString>{"sync"});
   NS_WindowManager::install();
-  EXPECT_NE(dynamic_cast<TEditorWindowManager*>(&NS_EditorWindows::menusAndPrompts()), nullptr);
+
+  // Each role withdrawn alone leaves the server with its null object there and the window manager
+  // in every other role.
+  struct Role {
+    const char* name;
+    std::function<void()> withdraw;
+    std::function<void*()> installed;
+  };
+  auto manager = [](auto& role) -> void* { return dynamic_cast<TEditorWindowManager*>(&role); };
+  const Role roles[] = {
+      {"opening", [] { NS_EditorWindows::installOpening(nullptr); },
+       [&] { return manager(NS_EditorWindows::opening()); }},
+      {"host title", [] { NS_EditorWindows::installHostTitle(nullptr); },
+       [&] { return manager(NS_EditorWindows::hostTitle()); }},
+      {"menus", [] { NS_EditorWindows::installMenus(nullptr); }, [&] { return manager(NS_EditorWindows::menus()); }},
+      {"prompts", [] { NS_EditorWindows::installPrompts(nullptr); },
+       [&] { return manager(NS_EditorWindows::prompts()); }},
+      {"gestures", [] { NS_EditorWindows::installGestures(nullptr); },
+       [&] { return manager(NS_EditorWindows::gestures()); }},
+      {"saved windows", [] { NS_EditorWindows::installSavedWindows(nullptr); },
+       [&] { return manager(NS_EditorWindows::savedWindows()); }},
+  };
+  for (const Role& withdrawn : roles) {
+    withdrawn.withdraw();
+    for (const Role& role : roles)
+      EXPECT_EQ(role.installed() == nullptr, &role == &withdrawn) << withdrawn.name << " withdrawn: " << role.name;
+    NS_WindowManager::install();
+  }
+  for (const Role& role : roles)
+    EXPECT_NE(role.installed(), nullptr) << "the window manager is back as " << role.name;
 }
 
 TEST(EditorWindows, WithoutWindowManagerNothingOpensNothingIsAskedAndNoWindowIsRecorded)
@@ -191,6 +286,10 @@ TEST(EditorWindows, WithoutWindowManagerNothingOpensNothingIsAskedAndNoWindowIsR
   EXPECT_EQ(f.server->open_any_editor(S::kEditorVeq, nullptr, 0), nullptr);
   EXPECT_EQ(f.server->libraryWindow(), nullptr);
   EXPECT_EQ(f.server->componentName(), QStringLiteral("Tovra4000"));
+  QObject object;
+  EXPECT_EQ(TMemAPIBasic::findChannelGroup(&object), nullptr);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  EXPECT_FALSE(f.server->eventFilter(&object, &rightClick));
   f.server->askUser2sync();
   f.server->doPairingDialog(3, nullptr);
   f.server->uiState().updateUIState();

@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorGestures.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installGestures(IEditorGestures* gestures)
+{
+  TInstalledRole<IEditorGestures, TNoEditorGestures>::install(gestures);
+}
+
+IEditorGestures& NS_EditorWindows::gestures()
+{
+  return TInstalledRole<IEditorGestures, TNoEditorGestures>::get();
+}

@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorHostTitle.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installHostTitle(IEditorHostTitle* title)
+{
+  TInstalledRole<IEditorHostTitle, TNoEditorHostTitle>::install(title);
+}
+
+IEditorHostTitle& NS_EditorWindows::hostTitle()
+{
+  return TInstalledRole<IEditorHostTitle, TNoEditorHostTitle>::get();
+}

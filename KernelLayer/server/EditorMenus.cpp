@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorMenus.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installMenus(IEditorMenus* menus)
+{
+  TInstalledRole<IEditorMenus, TNoEditorMenus>::install(menus);
+}
+
+IEditorMenus& NS_EditorWindows::menus()
+{
+  return TInstalledRole<IEditorMenus, TNoEditorMenus>::get();
+}

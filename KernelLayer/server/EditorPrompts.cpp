@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorPrompts.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installPrompts(IEditorPrompts* prompts)
+{
+  TInstalledRole<IEditorPrompts, TNoEditorPrompts>::install(prompts);
+}
+
+IEditorPrompts& NS_EditorWindows::prompts()
+{
+  return TInstalledRole<IEditorPrompts, TNoEditorPrompts>::get();
+}

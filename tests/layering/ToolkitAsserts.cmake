@@ -1,0 +1,27 @@
+# The editor's checks are the system's own (platform/diagnostics/SystemAssert.h), which report and
+# go on in every build: no source of the editor's folders under ROOT uses the toolkit's assertion,
+# which an optimised build leaves out. Each use is named by file and line.
+cmake_minimum_required(VERSION 3.25)
+set(folders appserver imagelibrary platform memAPI2 TransportLayer KernelLayer Widgets forms WindowManager
+  PlixPluginWrapper)
+set(globs)
+foreach(folder IN LISTS folders)
+  list(APPEND globs ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${globs})
+list(SORT sources)
+set(found 0)
+foreach(source IN LISTS sources)
+  file(STRINGS ${ROOT}/${source} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "(^|[^A-Za-z0-9_])(Q_ASSERT(_X)?)[ \t]*\\(")
+      message("${source}:${number}: the toolkit's ${CMAKE_MATCH_2} leaves the check out of an optimised build")
+      math(EXPR found "${found} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} check(s) of the toolkit's own in the editor")
+endif()
