@@ -6,18 +6,14 @@
 #include "support/HostWithSimulator.h"
 
 #include "support/EditorWorkspace.h"
+#include "support/EffectTypeAtDevice.h"
 #include "support/RunUntil.h"
 
-#include "KernelLayer/EffectDisp/fx_engineConst.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "memAPI2/MemParamNumbers.h"
 
 #include <gtest/gtest.h>
-
-#include <QStackedWidget>
 
 #include <functional>
 #include <map>
@@ -49,6 +45,17 @@ struct MeterAtRest {
 const MeterAtRest kResting[] = {
     {"MeterWindow", Elem::kMeterAUXRaw, 8, 11, "AUX 9-12 of the master page: the device has 8 AUX outputs"},
     {"MeterWindow", Elem::kMeterMatrixRaw, 0, 7, "the matrix row of the master page: the device has no matrix"},
+};
+
+// The slots a window leaves unbound, which rest with the others, and why.
+struct UnboundSlot {
+  const char* window;
+  const char* meter;
+  const char* reason;
+};
+const UnboundSlot kUnbound[] = {
+    {"MeterWindow", "meter_49", "input row 49-72: the device has 40 inputs"},
+    {"MeterWindow", "meter_73", "input row 73-96: the device has 40 inputs"},
 };
 
 using MeterWindowOpener = std::function<QWidget*(TMemAPIBasic&)>;
@@ -101,20 +108,13 @@ const WindowCase kWindows[] = {
     {"PlateReverb", 54, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_plate_helper); }, {}},
 };
 
-// The meter's name in a failure: its object name (the rows' copies have none) and what it shows.
+// The meter's name in a failure: its object name (the rows' copies have none), the meter element,
+// parameter index and channel it is bound to, and its channel in the window's address.
 std::string nameOf(const QWidget* w, const TMemProxy& m)
 {
-  QString address = m.namedAddress();
-  // A composite address names the part the meter's channel falls in by its element number.
-  const int element = m.elementNumber();
-  QString part = address;
-  for (const QString& p : address.split(QLatin1Char(';')))
-    if (p.contains(QStringLiteral("kMeter")) && element >= 0)
-      part = p;
-  (void)element;
-  return QStringLiteral("%1 [%2 e%3 i%4 c%5 ch %6]")
-      .arg(w->objectName().isEmpty() ? QStringLiteral("(row)") : w->objectName(), part.mid(2))
-      .arg(element)
+  return QStringLiteral("%1 [element %2 index %3 channel %4, address channel %5]")
+      .arg(w->objectName().isEmpty() ? QStringLiteral("(row)") : w->objectName())
+      .arg(m.elementNumber())
       .arg(m.mem_index())
       .arg(m.mem_channel())
       .arg(m.mem_absCh())
@@ -138,9 +138,7 @@ protected:
     ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
     workspace = std::make_unique<EditorWorkspace>(host.server());
     if (c.effectType >= 0) {
-      host.simulator().changeValue({1, quint16(FxElem::kEffect), quint8(Param::kEffect::kEffectType), 0}, c.effectType);
-      ASSERT_TRUE(runUntil(
-          [&] { return server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == c.effectType; }));
+      ASSERT_TRUE(loadEffectTypeAtDevice(host, c.effectType));
     }
     window = c.open(server());
     ASSERT_NE(window, nullptr);
@@ -159,6 +157,11 @@ protected:
         },
         10.0);
     collect();
+    QStringList named;
+    for (const WindowMeter& m : meters)
+      if (m.restsBecause)
+        named << QString::fromStdString(m.name + ": " + m.restsBecause);
+    RecordProperty("resting", named.join(QStringLiteral("; ")).toStdString());
     ASSERT_FALSE(meters.empty()) << window->findChildren<CMeter*>().size() << " CMeter, "
                                  << window->findChildren<CPixmapMeter*>().size() << " CPixmapMeter, none bound";
   }
@@ -173,9 +176,22 @@ protected:
   }
 
   // Every meter below the window that is bound to an address, hidden pages and frames included.
+  const char* unboundReason(const QWidget* m) const
+  {
+    for (const UnboundSlot& u : kUnbound)
+      if (GetParam().name == std::string(u.window) && m->objectName() == QLatin1String(u.meter))
+        return u.reason;
+    return nullptr;
+  }
+
   void collect()
   {
     for (CMeter* m : window->findChildren<CMeter*>()) {
+      if (const char* reason = unboundReason(m)) {
+        EXPECT_FALSE(m->connected()) << m->objectName().toStdString() << " is left unbound";
+        meters.push_back({m->objectName().toStdString(), [m] { return m->value(); }, m->minValue(), 0, reason});
+        continue;
+      }
       if (m->namedAddress().isEmpty() || !m->connected())
         continue;
       const bool reduction = m->reductionMode();
