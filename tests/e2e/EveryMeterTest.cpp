@@ -60,11 +60,17 @@ const UnboundSlot kUnbound[] = {
 
 using MeterWindowOpener = std::function<QWidget*(TMemAPIBasic&)>;
 
+// A slot of the window called after it opens (the meter modes), with its int argument (-1: none).
+struct WindowCall {
+  const char* slot;
+  int argument = -1;
+};
+
 struct WindowCase {
   const char* name;
   int effectType;  // loaded in unit 0 first (-1: none)
   MeterWindowOpener open;
-  std::vector<const char*> calls;  // called on the window after it opens (meter modes)
+  std::vector<WindowCall> calls;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os)
@@ -84,25 +90,30 @@ const WindowCase kWindows[] = {
     {"Mixer", -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }, {}},
     {"SelectedChannel", -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }, {}},
     {"TapeDeck", 85, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reel_vane_helper); }, {}},
+    // Recording: the level bars read the unit's inputs.
+    {"TapeDeckRecording",
+     85,
+     [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reel_vane_helper); },
+     {{"meterModeChange", 1}}},
     {"VintageEq", 84, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_veq_helper); }, {}},
     {"LicensedDualMono", 82, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_tolk60_helper); }, {}},
     {"LicensedStereo", 83, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_tolk60s_helper); }, {}},
     {"BrandedDualMono",
      80,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomp_helper); },
-     {"VU10Meter1Changed", "VU10Meter2Changed"}},
+     {{"VU10Meter1Changed"}, {"VU10Meter2Changed"}}},
     {"BrandedDualMonoSecondScale",
      80,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomp_helper); },
-     {"VU20Meter1Changed", "VU20Meter2Changed"}},
+     {{"VU20Meter1Changed"}, {"VU20Meter2Changed"}}},
     {"BrandedStereo",
      81,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomps_helper); },
-     {"VU10MeterChanged"}},
+     {{"VU10MeterChanged"}}},
     {"BrandedStereoSecondScale",
      81,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomps_helper); },
-     {"VU20MeterChanged"}},
+     {{"VU20MeterChanged"}}},
     {"HallReverb", 52, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_hall_helper); }, {}},
     {"RoomReverb", 53, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_room_helper); }, {}},
     {"PlateReverb", 54, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_plate_helper); }, {}},
@@ -142,8 +153,11 @@ protected:
     }
     window = c.open(server());
     ASSERT_NE(window, nullptr);
-    for (const char* slot : c.calls)
-      ASSERT_TRUE(QMetaObject::invokeMethod(window, slot)) << slot;
+    for (const WindowCall& call : c.calls) {
+      const bool called = call.argument < 0 ? QMetaObject::invokeMethod(window, call.slot)
+                                            : QMetaObject::invokeMethod(window, call.slot, Q_ARG(int, call.argument));
+      ASSERT_TRUE(called) << call.slot;
+    }
     // A window may bind its meters a few deliveries after it opens (the mixer binds its strips so).
     runUntil(
         [&] {
