@@ -5,6 +5,7 @@
 #include "support/HostWithSimulator.h"
 
 #include "support/EditorWorkspace.h"
+#include "support/EffectTypeAtDevice.h"
 #include "support/RunUntil.h"
 
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
@@ -101,9 +102,7 @@ protected:
     ASSERT_TRUE(host.connected());
     ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
     workspace = std::make_unique<EditorWorkspace>(host.server());
-    host.simulator().changeValue({1, quint16(FxElem::kEffect), quint8(Param::kEffect::kEffectType), 0}, c.type);
-    ASSERT_TRUE(
-        runUntil([&] { return server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == c.type; }));
+    ASSERT_TRUE(loadEffectTypeAtDevice(host, c.type));
     window = (server().*c.open)(-1, 0);
     ASSERT_NE(window, nullptr);
     for (const char* slot : c.vuSlots)

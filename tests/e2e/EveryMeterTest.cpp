@@ -6,18 +6,14 @@
 #include "support/HostWithSimulator.h"
 
 #include "support/EditorWorkspace.h"
+#include "support/EffectTypeAtDevice.h"
 #include "support/RunUntil.h"
 
-#include "KernelLayer/EffectDisp/fx_engineConst.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
-#include "memAPI2/MemParamNumbers.h"
 
 #include <gtest/gtest.h>
-
-#include <QStackedWidget>
 
 #include <functional>
 #include <map>
@@ -51,13 +47,30 @@ const MeterAtRest kResting[] = {
     {"MeterWindow", Elem::kMeterMatrixRaw, 0, 7, "the matrix row of the master page: the device has no matrix"},
 };
 
+// The slots a window leaves unbound, which rest with the others, and why.
+struct UnboundSlot {
+  const char* window;
+  const char* meter;
+  const char* reason;
+};
+const UnboundSlot kUnbound[] = {
+    {"MeterWindow", "meter_49", "input row 49-72: the device has 40 inputs"},
+    {"MeterWindow", "meter_73", "input row 73-96: the device has 40 inputs"},
+};
+
 using MeterWindowOpener = std::function<QWidget*(TMemAPIBasic&)>;
+
+// A slot of the window called after it opens (the meter modes), with its int argument (-1: none).
+struct WindowCall {
+  const char* slot;
+  int argument = -1;
+};
 
 struct WindowCase {
   const char* name;
   int effectType;  // loaded in unit 0 first (-1: none)
   MeterWindowOpener open;
-  std::vector<const char*> calls;  // called on the window after it opens (meter modes)
+  std::vector<WindowCall> calls;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os)
@@ -77,44 +90,42 @@ const WindowCase kWindows[] = {
     {"Mixer", -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }, {}},
     {"SelectedChannel", -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }, {}},
     {"TapeDeck", 85, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reel_vane_helper); }, {}},
+    // Recording: the level bars read the unit's inputs.
+    {"TapeDeckRecording",
+     85,
+     [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reel_vane_helper); },
+     {{"meterModeChange", 1}}},
     {"VintageEq", 84, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_veq_helper); }, {}},
     {"LicensedDualMono", 82, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_tolk60_helper); }, {}},
     {"LicensedStereo", 83, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_tolk60s_helper); }, {}},
     {"BrandedDualMono",
      80,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomp_helper); },
-     {"VU10Meter1Changed", "VU10Meter2Changed"}},
+     {{"VU10Meter1Changed"}, {"VU10Meter2Changed"}}},
     {"BrandedDualMonoSecondScale",
      80,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomp_helper); },
-     {"VU20Meter1Changed", "VU20Meter2Changed"}},
+     {{"VU20Meter1Changed"}, {"VU20Meter2Changed"}}},
     {"BrandedStereo",
      81,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomps_helper); },
-     {"VU10MeterChanged"}},
+     {{"VU10MeterChanged"}}},
     {"BrandedStereoSecondScale",
      81,
      [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_sscomps_helper); },
-     {"VU20MeterChanged"}},
+     {{"VU20MeterChanged"}}},
     {"HallReverb", 52, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_hall_helper); }, {}},
     {"RoomReverb", 53, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_room_helper); }, {}},
     {"PlateReverb", 54, [](TMemAPIBasic& s) { return openAddOn(s, &TMemAPIBasic::editor_reverb_plate_helper); }, {}},
 };
 
-// The meter's name in a failure: its object name (the rows' copies have none) and what it shows.
+// The meter's name in a failure: its object name (the rows' copies have none), the meter element,
+// parameter index and channel it is bound to, and its channel in the window's address.
 std::string nameOf(const QWidget* w, const TMemProxy& m)
 {
-  QString address = m.namedAddress();
-  // A composite address names the part the meter's channel falls in by its element number.
-  const int element = m.elementNumber();
-  QString part = address;
-  for (const QString& p : address.split(QLatin1Char(';')))
-    if (p.contains(QStringLiteral("kMeter")) && element >= 0)
-      part = p;
-  (void)element;
-  return QStringLiteral("%1 [%2 e%3 i%4 c%5 ch %6]")
-      .arg(w->objectName().isEmpty() ? QStringLiteral("(row)") : w->objectName(), part.mid(2))
-      .arg(element)
+  return QStringLiteral("%1 [element %2 index %3 channel %4, address channel %5]")
+      .arg(w->objectName().isEmpty() ? QStringLiteral("(row)") : w->objectName())
+      .arg(m.elementNumber())
       .arg(m.mem_index())
       .arg(m.mem_channel())
       .arg(m.mem_absCh())
@@ -138,14 +149,15 @@ protected:
     ASSERT_TRUE(runUntil([&] { return server().isOnlineState(); }));
     workspace = std::make_unique<EditorWorkspace>(host.server());
     if (c.effectType >= 0) {
-      host.simulator().changeValue({1, quint16(FxElem::kEffect), quint8(Param::kEffect::kEffectType), 0}, c.effectType);
-      ASSERT_TRUE(runUntil(
-          [&] { return server().getIndParam(FxElem::kEffect, Param::kEffect::kEffectType, 0) == c.effectType; }));
+      ASSERT_TRUE(loadEffectTypeAtDevice(host, c.effectType));
     }
     window = c.open(server());
     ASSERT_NE(window, nullptr);
-    for (const char* slot : c.calls)
-      ASSERT_TRUE(QMetaObject::invokeMethod(window, slot)) << slot;
+    for (const WindowCall& call : c.calls) {
+      const bool called = call.argument < 0 ? QMetaObject::invokeMethod(window, call.slot)
+                                            : QMetaObject::invokeMethod(window, call.slot, Q_ARG(int, call.argument));
+      ASSERT_TRUE(called) << call.slot;
+    }
     // A window may bind its meters a few deliveries after it opens (the mixer binds its strips so).
     runUntil(
         [&] {
@@ -159,6 +171,11 @@ protected:
         },
         10.0);
     collect();
+    QStringList named;
+    for (const WindowMeter& m : meters)
+      if (m.restsBecause)
+        named << QString::fromStdString(m.name + ": " + m.restsBecause);
+    RecordProperty("resting", named.join(QStringLiteral("; ")).toStdString());
     ASSERT_FALSE(meters.empty()) << window->findChildren<CMeter*>().size() << " CMeter, "
                                  << window->findChildren<CPixmapMeter*>().size() << " CPixmapMeter, none bound";
   }
@@ -173,9 +190,22 @@ protected:
   }
 
   // Every meter below the window that is bound to an address, hidden pages and frames included.
+  const char* unboundReason(const QWidget* m) const
+  {
+    for (const UnboundSlot& u : kUnbound)
+      if (GetParam().name == std::string(u.window) && m->objectName() == QLatin1String(u.meter))
+        return u.reason;
+    return nullptr;
+  }
+
   void collect()
   {
     for (CMeter* m : window->findChildren<CMeter*>()) {
+      if (const char* reason = unboundReason(m)) {
+        EXPECT_FALSE(m->connected()) << m->objectName().toStdString() << " is left unbound";
+        meters.push_back({m->objectName().toStdString(), [m] { return m->value(); }, m->minValue(), 0, reason});
+        continue;
+      }
       if (m->namedAddress().isEmpty() || !m->connected())
         continue;
       const bool reduction = m->reductionMode();

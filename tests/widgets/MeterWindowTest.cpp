@@ -96,6 +96,64 @@ TEST_F(MeterWindowTest, TheInputRowsStepInGroupsOfEight)
   EXPECT_TRUE(w->stereo_meterL->memAPIReady());
 }
 
+// The master page's rows lie on the slots of its picture and on their channels of the level address
+// (buses 40-47, AUX outputs 48-59, matrix outputs 60-67, the stereo meters 68 and 69); the first
+// slots of input rows 3 and 4 have no input of the device behind them and stay unbound through the
+// meter modes; the effects 1-2 page shows units 1 and 2.
+TEST_F(MeterWindowTest, TheMasterRowsSitOnTheirSlotsAndChannels)
+{
+  MeterWindowHelper* w = open();
+  ASSERT_NE(w, nullptr);
+  struct Slot {
+    int x;
+    int channel;
+  };
+  auto grouped = [](int first, int count) {
+    QList<Slot> places;
+    for (int i = 0; i < count; ++i)
+      places.append({63 + 16 * i + 6 * (i / 4), first + i});
+    return places;
+  };
+  QList<Slot> top = grouped(40, 8);
+  for (int i = 0; i < 8; ++i)
+    top.append({288 + 13 * i, 60 + i});
+  QList<Slot> bottom = grouped(48, 12);
+  bottom.append({365, 68});
+  bottom.append({375, 69});
+  const struct {
+    int y;
+    QList<Slot> places;
+  } rows[] = {{57, top}, {181, bottom}};
+  for (const auto& r : rows) {
+    const QList<CMeter*> meters = row(w->master_meter_frame, r.y);
+    ASSERT_EQ(meters.size(), r.places.size()) << r.y;
+    for (int i = 0; i < meters.size(); ++i) {
+      EXPECT_EQ(meters.at(i)->x(), r.places.at(i).x) << r.y << " slot " << i;
+      EXPECT_EQ(NS_MeterCommon::meterChannel(meters.at(i)), r.places.at(i).channel) << r.y << " slot " << i;
+      EXPECT_EQ(meters.at(i)->mem_absCh(), r.places.at(i).channel) << r.y << " slot " << i;
+    }
+  }
+  for (int mode : {2, 1, 0}) {
+    ASSERT_TRUE(harness.writeAsDevice(Elem::kSetupMeterSetup, kModeInput, 0, mode));
+    for (const char* name : {"meter_49", "meter_73"}) {
+      auto* m = w->findChild<CMeter*>(QString::fromLatin1(name));
+      ASSERT_NE(m, nullptr);
+      EXPECT_FALSE(m->connected()) << name << " in mode " << mode;
+      EXPECT_EQ(m->value(), m->reductionMode() ? m->maxValue() : m->minValue()) << name << " in mode " << mode;
+    }
+  }
+  const struct {
+    const char* meter;
+    int unit;
+  } effects[] = {{"effect_1_input", 0}, {"effect_1_output", 0}, {"effect_2_input", 1}, {"effect_2_output", 1}};
+  for (const auto& e : effects) {
+    auto* m = w->findChild<CMeter*>(QString::fromLatin1(e.meter));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->connected()) << e.meter;
+    EXPECT_EQ(m->mem_channel(), e.unit) << e.meter;
+  }
+}
+
 TEST_F(MeterWindowTest, AMasterHelperGroupOfZeroMakesNoGap)
 {
   QWidget frame;
