@@ -5,6 +5,7 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
 namespace {
@@ -90,8 +91,9 @@ static quint32 mainDirty(CEffectDisp& engine, int unit, int position, unsigned l
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type =
-      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
+  const quint8 type = unit >= 0 && unit <= EffectUnit::kLast && effect
+                          ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType))
+                          : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   const quint8 offset =
@@ -124,8 +126,9 @@ static quint32 subDirty(CEffectDisp& engine, int unit, int position, unsigned lo
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type =
-      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
+  const quint8 type = unit >= 0 && unit <= EffectUnit::kLast && effect
+                          ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType))
+                          : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   FX_PRMINFO info{};

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/EffectProcs.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr quint32 kEffectUnits = 4;
 constexpr quint32 kFirstWord = 16;
 constexpr quint32 kTempo = 50;
 
@@ -35,7 +35,7 @@ void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
 void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 mask)
 {
   CElement* first = static_cast<CElement*>(elements[0]);
-  for (quint32 unit = 0; unit < kEffectUnits; ++unit) {
+  for (quint32 unit = 0; unit < EffectUnit::kCount; ++unit) {
     if (unit != *params->channel)
       first->SetRelatedParam(*params->element, unit, *params->param, *params->value, mask);
   }
@@ -57,7 +57,7 @@ quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
   CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
   const quint32 unit = *params->channel;
   const int type = int(*params->value & 0xFF);
-  if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) != type)
+  if (effect && unit < EffectUnit::kCount && (effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) != type)
     loadTypeWords(elements, unit, type, mask);
   return 1;
 }

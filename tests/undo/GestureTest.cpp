@@ -3,6 +3,7 @@
 // compares; the channel context menu; the channel numbers of pair mode.
 #include "UndoFixtures.h"
 
+#include "KernelLayer/values/ValueTableIds.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
@@ -357,7 +358,7 @@ TEST(ChannelNumbers, ChannelNameTable)
   for (int ch = 0; ch < 58; ++ch) {
     QString text;
     QPixmap picture;
-    f.s().getDisplayStringForValue(ch, 37, text, picture, ch, 0);
+    f.s().getDisplayStringForValue(ch, kChannelNameTableId, text, picture, ch, 0);
     EXPECT_EQ(text, names[ch]);
   }
 }
