@@ -523,7 +523,7 @@ void ChannelStrip::setShowHide()
     if (QWidget* w = child(name))
       w->setVisible(visible);
   };
-  show("display_common", c >= 0 && c < 40);
+  show("display_common", c >= 0 && c <= ConsoleChannel::kLastInput);
   for (const char* name : {"solo", "select", "fader", "meter", "w_auto", "fader_display"})
     show(name, true);
   if (c <= kLastConsoleChannel)
@@ -553,7 +553,7 @@ void ChannelStrip::handle_soloStatusChanged()
   // A DSP-on value the model does not hold for the channel counts as on.
   const bool dspOn = !m_dspOnNotifier || !m_dspOnNotifier->memAPIReady() || m_dspOnNotifier->getValue() != 0;
   bool grayShown = false;
-  if (c >= 0 && c < 40) {
+  if (c >= 0 && c <= ConsoleChannel::kLastInput) {
     const int status = valueOf(m_soloStatusNotifier);
     const int inOut = valueOf(m_soloInOutGlobalNotifier);
     const bool soloMuted = status == 1 && (inOut == 0 || inOut == 3) && valueOf(m_soloTotalOnNotifier) == 0 &&

@@ -7,6 +7,7 @@
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -355,7 +356,7 @@ TEST(ChannelNumbers, ChannelNameTable)
   EXPECT_EQ(f.s().maxStringIndex(37), 58);
   const QStringList boundaries{names[0], names[39], names[40], names[47], names[48], names[55], names[56], names[57]};
   EXPECT_EQ(boundaries, (QStringList{"CH1", "CH40", "CH41", "CH48", "CH49", "CH56", "STEREO-L", "STEREO-R"}));
-  for (int ch = 0; ch < 58; ++ch) {
+  for (int ch = 0; ch <= ConsoleChannel::kLastSelectable; ++ch) {
     QString text;
     QPixmap picture;
     f.s().getDisplayStringForValue(ch, kChannelNameTableId, text, picture, ch, 0);

@@ -470,7 +470,7 @@ TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
       v << harness.value(Elem::kBusFader, 0, c) << harness.value(Elem::kAUXFader, 0, c);
     for (int c = 0; c < 2; ++c)
       v << harness.value(Elem::kStereoFader, 0, c);
-    for (int c = 0; c < 40; ++c)
+    for (int c = 0; c < ConsoleChannel::kInputCount; ++c)
       v << harness.value(Elem::kInputFader, 0, c);
     return v;
   };

@@ -11,10 +11,11 @@ tovra_number_family("effect units"
   VALUES "[34]"
   # The device simulator is rewritten on its own and takes its units from the table then.
   PATHS "host/simulator/")
+# The console's channels and the channels of a five-range address.
 tovra_number_family("console channels"
   TABLES memAPI2/ConsoleChannelNumbers.h
-  NAMES "k[A-Za-z0-9_]*(Channel|Channels|ChannelNames|ChannelLimit|StereoLeft|StereoRight|FirstRemote|LastInput|LastRemote|FirstBus|FirstAux)"
-  VALUES "31|39|40|47|48|55|56|57|58|73|74|81|82|85")
+  NAMES "k[A-Za-z0-9_]*(Channel|Channels|ChannelNames|ChannelLimit|StereoLeft|StereoRight|FirstRemote|LastInput|LastRemote|FirstBus|FirstAux|FirstMatrix|LastMatrix|Binding|PastRanges)"
+  VALUES "31|39|40|47|48|55|56|57|58|59|60|67|68|69|70|73|74|81|82|85|86|165|166|173|174|177|178")
 tovra_number_family("value tables"
   TABLES KernelLayer/values/ValueTableIds.h
   NAMES "k[A-Za-z0-9_]*(Table|TableId|ChannelList)"
