@@ -7,6 +7,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ quint32 CEffectDisp::ResetSubParamDirty(int unit, int position, unsigned long ma
 
 quint32 CEffectDisp::GetSwtEQParamDirty(int unit, int position, unsigned long mask, unsigned char reset)
 {
-  if (unitType(unit) != 84 || position != 89)
+  if (unitType(unit) != FxType::kEqualizer448 || position != 89)
     return FxStatus::kNoType;
   CElement* effect = m_elements[FxElem::kEffect];
   bool dirty = false;
