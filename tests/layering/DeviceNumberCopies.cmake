@@ -1,8 +1,8 @@
 # Each family of device numbers has one home, its table: no source of ROOT outside the family's table
-# defines a constant or an enumerator (a line with constexpr or enum) whose name is of the family and
-# whose value is one of the family's numbers. The families are listed in the folder FAMILIES, one
-# file for each list of families, each family given by tovra_number_family; every local copy is named
-# by file and line.
+# defines a constant or an enumerator (on a line with constexpr or enum, or on a line of its own)
+# whose name is of the family and whose value is one of the family's numbers. The families are
+# listed in the folder FAMILIES, one file for each list of families, each family given by
+# tovra_number_family; every local copy is named by file and line.
 cmake_minimum_required(VERSION 3.25)
 set(family_count 0)
 # A family: its name, the files that are its tables, the pattern of its constants' names (the whole
@@ -38,7 +38,7 @@ foreach(n RANGE 1 ${family_count})
   set(values "${family_${n}_values}")
   set(allowed "${family_${n}_allowed}")
   set(paths "${family_${n}_paths}")
-  set(copy "(constexpr|enum)[^;]*[^A-Za-z0-9_](${names})[ \t]*=[ \t]*(${values})([^0-9A-Za-z_.]|$)")
+  set(copy "((constexpr|enum)[^;]*[^A-Za-z0-9_]|^[ \t]*)(${names})[ \t]*=[ \t]*(${values})([^0-9A-Za-z_.]|$)")
   foreach(source IN LISTS sources)
     if(source IN_LIST tables)
       continue()
