@@ -1,6 +1,7 @@
 #include "Widgets/CFader.h"
 
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace {
 // Absolute channels 58 to 73 show their value in plain decimal digits.
 bool showsDecimal(int absoluteChannel)
 {
-  return absoluteChannel > 57 && absoluteChannel <= 73;
+  return absoluteChannel >= ConsoleChannel::kFirstRemote && absoluteChannel <= ConsoleChannel::kLastRemote;
 }
 
 }  // namespace

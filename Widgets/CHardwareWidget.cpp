@@ -4,6 +4,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
@@ -28,7 +29,6 @@ const char* const kNamesAddress =
 
 // The console's pair mode: element 4, parameter 0, channel 0.
 // String table of the channels' built-in names.
-constexpr int kChannelNameTable = 37;
 
 int s_watchdogMs = CHardwareWidget::kWatchdogMs;
 
@@ -111,7 +111,7 @@ void CHardwareWidget::changeChannel(int channel)
   emit channelChanged(m_channel);
   QString name;
   QPixmap picture;
-  s->getDisplayStringForValue(mem_absCh(), kChannelNameTable, name, picture, m_channel, 0);
+  s->getDisplayStringForValue(mem_absCh(), kChannelNameTableId, name, picture, m_channel, 0);
   emit channelRomName(name);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KernelLayer/proxies/MemProxy.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,12 @@ class CHardwareWidget : public QWidget, public TMemProxy {
   Q_PROPERTY(bool onlyInputs READ onlyInputs WRITE setOnlyInputs)
 
 public:
-  enum { kWatchdogMs = 10000, kLastChannel = 57, kLastInput = 39, kStepLimit = 73 };
+  enum {
+    kWatchdogMs = 10000,
+    kLastChannel = ConsoleChannel::kLastSelectable,
+    kLastInput = ConsoleChannel::kLastInput,
+    kStepLimit = ConsoleChannel::kLastRemote
+  };
 
   explicit CHardwareWidget(QWidget* parent = nullptr, const char* name = nullptr);
   ~CHardwareWidget() override;

@@ -9,6 +9,7 @@
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
 #include "Widgets/base/TRangeControl.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QAtomicInt>
 #include <QPixmap>
@@ -26,7 +27,7 @@ class CMeter : public TPaintedWidget<QWidget>, public TRangeControl, public TMem
 
 public:
   // Level meters bind on the console's channels below this one.
-  enum { kMeterChannelLimit = 58 };
+  enum { kMeterChannelLimit = ConsoleChannel::kFirstRemote };
 
   explicit CMeter(QWidget* parent = nullptr, const char* name = nullptr);
   ~CMeter() override;

@@ -8,6 +8,7 @@
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/base/CWidgetPaintBase.h"
 #include "Widgets/base/TPaintedWidget.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QList>
 #include <QPixmap>
@@ -32,7 +33,7 @@ public:
   // The pictures: inactive, at or above the threshold, below it.
   enum { kInactive = 0, kAtOrAbove = 1, kBelow = 2 };
   // Threshold meters bind on the console's channels below this one.
-  enum { kMeterChannelLimit = 40 };
+  enum { kMeterChannelLimit = ConsoleChannel::kInputCount };
 
   explicit CThresholdMeter(QWidget* parent = nullptr, const char* name = nullptr);
   ~CThresholdMeter() override;

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/EffectPortTables.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -134,14 +135,15 @@ void charEffectInPatch(char* text, int value)
 void charSelectedChannel(char* text, int channel)
 {
   text[0] = '\0';
-  if (channel >= 0 && channel <= 31)
+  // The patch names call the first group of eight output channels AUX and the second buses.
+  if (channel >= 0 && channel <= ConsoleChannel::kLastNumberedInput)
     put(text, "CH%d", channel + 1);
-  else if (channel >= 40 && channel <= 47)
-    put(text, "AUX%d", channel - 39);
-  else if (channel >= 48 && channel <= 55)
-    put(text, "BUS%d", channel - 47);
-  else if (channel == 56 || channel == 57)
-    put(text, "STEREO-%c", channel == 56 ? 'L' : 'R');
+  else if (channel >= ConsoleChannel::kFirstBus && channel <= ConsoleChannel::kLastBus)
+    put(text, "AUX%d", channel - ConsoleChannel::kFirstBus + 1);
+  else if (channel >= ConsoleChannel::kFirstAux && channel <= ConsoleChannel::kLastAux)
+    put(text, "BUS%d", channel - ConsoleChannel::kFirstAux + 1);
+  else if (ConsoleChannel::isStereo(channel))
+    put(text, "STEREO-%c", channel == ConsoleChannel::kStereoLeft ? 'L' : 'R');
   else {
     put(text, "Illigal");
     SYS_ASSERT(false, "0");

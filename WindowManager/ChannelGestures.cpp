@@ -5,9 +5,11 @@
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
@@ -25,7 +27,7 @@ int channelOfStrip(QObject* object)
     if (auto* strip = qobject_cast<ChannelStrip*>(o))
       return strip->channel();
     if (o->inherits("StereoPanel"))
-      return 56;
+      return ConsoleChannel::kStereoLeft;
   }
   return -1;
 }
@@ -51,7 +53,7 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
     return false;
   ChannelGroup* group = findChannelGroup(object);
   const int channel = channelOfStrip(object);
-  const bool validChannel = channel >= 0 && channel <= 57;
+  const bool validChannel = channel >= 0 && channel <= ConsoleChannel::kLastSelectable;
   if (!validChannel && !group) {
     // Outside any console channel or channel group there is no menu; the click goes no further.
     event->accept();
@@ -66,13 +68,13 @@ bool TEditorWindowManager::runChannelContextMenu(TMemAPIBasic& server, QObject* 
   if (validChannel) {
     const bool pair = server.getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, channel / 32, 0) == 1;
     QString caption;
-    if (channel <= 39) {
+    if (channel <= ConsoleChannel::kLastInput) {
       caption = QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair, channel));
-    } else if (channel == 56 || channel == 57) {
+    } else if (ConsoleChannel::isStereo(channel)) {
       caption = QStringLiteral("STEREO");
     } else {
       QPixmap picture;
-      server.getDisplayStringForValue(channel, 37, caption, picture, channel, 0);
+      server.getDisplayStringForValue(channel, kChannelNameTableId, caption, picture, channel, 0);
     }
     copy = menu->addAction(TMemAPIBasic::tr("Copy"));
     paste = menu->addAction(TMemAPIBasic::tr("Paste"));

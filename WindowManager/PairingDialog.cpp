@@ -4,6 +4,7 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
@@ -25,7 +26,7 @@ namespace {
 // sends, matrix and stereo outputs. 1 paired, 0 not.
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
-constexpr int kLastChannel = 73;
+constexpr int kLastChannel = ConsoleChannel::kLastRemote;
 // The pair mode of each bank of 32 channels (kScenePairMode): 1 selects the second naming.
 constexpr int kChannelsPerBank = 32;
 constexpr int kFirstNaming = 50;

@@ -3,7 +3,9 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/ServerLock.h"
@@ -30,10 +32,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr long kFirstAddOnReverb = 52;
-constexpr long kLastAddOnReverb = 54;
-constexpr int kEffectUnits = 4;
 
 constexpr const char* kHelpDocument = "Karv_Tovra4000.pdf";
 constexpr const char* kVersion = "V2.2.0";
@@ -130,7 +128,7 @@ void TEditorWindowManager::windowsMenuActivated(TMemAPIBasic& server)
   TMemAPIBasic::TWindowMenus& menus = server.windowMenus();
   const long type = server.getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0);
   if (menus.addOnReverb)
-    menus.addOnReverb->setEnabled(type >= kFirstAddOnReverb && type <= kLastAddOnReverb);
+    menus.addOnReverb->setEnabled(type >= FxType::kFirstZolan && type <= FxType::kLastZolan);
 }
 
 void TEditorWindowManager::syncMenuActivated(TMemAPIBasic& server)
@@ -205,14 +203,14 @@ void TEditorWindowManager::effectMenuActivated(TMemAPIBasic& server)
   if (!server.mainWidget() || !menus.effect)
     return;
   using UnitOpener = void (TMemAPIBasic::*)();
-  static constexpr UnitOpener kOpeners[kEffectUnits] = {
+  static constexpr UnitOpener kOpeners[EffectUnit::kCount] = {
       &TMemAPIBasic::editor_open_unit1, &TMemAPIBasic::editor_open_unit2, &TMemAPIBasic::editor_open_unit3,
       &TMemAPIBasic::editor_open_unit4};
   menus.effect->clear();
   menus.effect->addAction(QStringLiteral("Generic Editor"), QKeySequence(Qt::CTRL | Qt::Key_8), &server,
                           qOverload<>(&TMemAPIBasic::editor_generic));
   menus.effect->addSeparator();
-  for (int unit = 0; unit < kEffectUnits; ++unit)
+  for (int unit = 0; unit < EffectUnit::kCount; ++unit)
     menus.effect->addAction(effectMenuHelper(&server, unit), &server, kOpeners[unit]);
 }
 

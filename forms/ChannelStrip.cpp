@@ -4,6 +4,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CLabelDisplay.h"
@@ -19,6 +20,7 @@
 #include "appserver/TMarshallEvent.h"
 #include "forms/FormBuilder.h"
 #include "forms/data/ChannelStripForm.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -36,14 +38,11 @@
 namespace {
 
 constexpr const char* kGroupName = "ChGroup Unique Name";
-constexpr int kChannelNameTable = 37;
-constexpr int kGroupShortTable = 40;
-constexpr int kGroupLongTable = 41;
-constexpr int kLastConsoleChannel = 57;
+constexpr int kLastConsoleChannel = ConsoleChannel::kLastSelectable;
 constexpr int kStripWidth = 37;
 // The console channels of the strip from the buses on: buses 40-47, AUX sends 48-55.
-constexpr int kFirstBusChannel = 40;
-constexpr int kFirstAuxChannel = 48;
+constexpr int kFirstBusChannel = ConsoleChannel::kFirstBus;
+constexpr int kFirstAuxChannel = ConsoleChannel::kFirstAux;
 
 // The remote targets (kSetupRemoteTarget) the strip tells apart: the user-defined remote, whose
 // channels take their names from its banks; the user-assignable layer, whose positions show the
@@ -179,15 +178,15 @@ QWidget* ChannelStrip::child(const char* name) const
 
 int ChannelStrip::channel2imageId(int channel)
 {
-  if (channel < 40)
+  if (channel <= ConsoleChannel::kLastInput)
     return 0;
-  if (channel < 48)
+  if (channel <= ConsoleChannel::kLastBus)
     return 2;
-  if (channel < 56)
+  if (channel <= ConsoleChannel::kLastAux)
     return 1;
-  if (channel < 58)
+  if (channel <= ConsoleChannel::kLastStereo)
     return 2;
-  if (channel < 74)
+  if (channel <= ConsoleChannel::kLastRemote)
     return 4;
   return 3;
 }
@@ -461,7 +460,8 @@ void ChannelStrip::setChNames()
   if (c <= kLastConsoleChannel) {
     setRange(QString::fromLatin1(kSoloAddress), QString::fromLatin1(kAutoAddress), &on, &fader);
     if (id)
-      id->setText(c < 40 ? QString::number(getChannelId(m_pairMode, c)) : displayText(*m_memapi, kChannelNameTable, c));
+      id->setText(c <= ConsoleChannel::kLastInput ? QString::number(getChannelId(m_pairMode, c))
+                                                  : displayText(*m_memapi, kChannelNameTableId, c));
     if (name)
       name->setReadOnly(false);
     makeNameObserver(QString::fromLatin1(kShortNameAddress), 0, TNameObserver::kShortAndLong);
@@ -506,9 +506,9 @@ void ChannelStrip::setChNames()
     // The output groups follow the input groups in the group tables.
     const int entry = input ? g : 8 + g;
     if (id)
-      id->setText(displayText(*m_memapi, kGroupLongTable, entry));
+      id->setText(displayText(*m_memapi, kFaderGroupLongNameTableId, entry));
     if (name) {
-      name->setText(displayText(*m_memapi, kGroupShortTable, entry));
+      name->setText(displayText(*m_memapi, kFaderGroupShortNameTableId, entry));
       name->setReadOnly(true);
     }
   }
@@ -523,7 +523,7 @@ void ChannelStrip::setShowHide()
     if (QWidget* w = child(name))
       w->setVisible(visible);
   };
-  show("display_common", c >= 0 && c < 40);
+  show("display_common", c >= 0 && c <= ConsoleChannel::kLastInput);
   for (const char* name : {"solo", "select", "fader", "meter", "w_auto", "fader_display"})
     show(name, true);
   if (c <= kLastConsoleChannel)
@@ -553,7 +553,7 @@ void ChannelStrip::handle_soloStatusChanged()
   // A DSP-on value the model does not hold for the channel counts as on.
   const bool dspOn = !m_dspOnNotifier || !m_dspOnNotifier->memAPIReady() || m_dspOnNotifier->getValue() != 0;
   bool grayShown = false;
-  if (c >= 0 && c < 40) {
+  if (c >= 0 && c <= ConsoleChannel::kLastInput) {
     const int status = valueOf(m_soloStatusNotifier);
     const int inOut = valueOf(m_soloInOutGlobalNotifier);
     const bool soloMuted = status == 1 && (inOut == 0 || inOut == 3) && valueOf(m_soloTotalOnNotifier) == 0 &&

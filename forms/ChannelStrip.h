@@ -6,6 +6,7 @@
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "forms/EditorWindowFlags.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,7 +21,13 @@ class ChannelStrip : public QWidget {
 public:
   // The entries of the remote layer's record (present only while the layer is remote).
   enum { kRemoteTarget = 0, kUserAssignBank = 1, kAssignedChannel = 2, kRemoteBank = 3 };
-  enum { kPositions = 16, kFirstRemote = 58, kFirstInGroupMaster = 74, kFirstOutGroupMaster = 82, kPastChannels = 86 };
+  enum {
+    kPositions = ConsoleChannel::kRemoteCount,
+    kFirstRemote = ConsoleChannel::kFirstRemote,
+    kFirstInGroupMaster = ConsoleChannel::kFirstInputGroupMaster,
+    kFirstOutGroupMaster = ConsoleChannel::kFirstOutputGroupMaster,
+    kPastChannels = ConsoleChannel::kLastOutputGroupMaster + 1
+  };
   // The console's layer values as the strip reads them: 0-2 the normal layers; 3 the console's
   // remote layer; 4 the fader-group masters (input groups at positions 0-7, output groups at 8-11);
   // 5-8 the remote keys 1-4, of which the first is the console's remote. A layer of a remote the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 class CMeter;
 class QWidget;
@@ -35,8 +36,8 @@ void effect_index_helper(QWidget* parent, TMemAPIBasic& server, CMeter* placehol
 
 // The meter window's rows: the two input rows of 24, the master stereo meters and the stereo page
 // meters on the stereo channels. The rows the window's own pages add are the window's.
-constexpr int kStereoLeft = 56;
-constexpr int kStereoRight = 57;
+using ConsoleChannel::kStereoLeft;
+using ConsoleChannel::kStereoRight;
 template <class Window>
 void postInitialize(Window& window, TMemAPIBasic& server)
 {

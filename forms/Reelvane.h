@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/AddOnFrame.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ class Reelvane : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 85;
+  static constexpr int kEffectType = FxType::kReelvane;
 
   explicit Reelvane(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "forms/ReverbFormsFrame.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class reverbEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 52;
+  static constexpr int kEffectType = FxType::kZolanHall;
   explicit reverbEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 
   // The hall warns when it is bound a second time.
@@ -26,7 +27,7 @@ class reverbRoomEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 53;
+  static constexpr int kEffectType = FxType::kZolanRoom;
   explicit reverbRoomEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   void init() { initReverb(); }
 
@@ -41,7 +42,7 @@ class reverbPlateEffect : public CReverbForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 54;
+  static constexpr int kEffectType = FxType::kZolanPlate;
   explicit reverbPlateEffect(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
   void init() { initReverb(); }
 

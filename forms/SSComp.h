@@ -4,12 +4,13 @@
 
 #include "forms/AddOnFrame.h"
 #include "forms/CompressorMeterStrip.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class SSComp : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 80;
+  static constexpr int kEffectType = FxType::kDynra84;
 
   explicit SSComp(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

@@ -3,12 +3,13 @@
 
 #include "forms/AddOnFrame.h"
 #include "forms/CompressorMeterStrip.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class SSCompSingle : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 81;
+  static constexpr int kEffectType = FxType::kDynra84S;
 
   explicit SSCompSingle(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

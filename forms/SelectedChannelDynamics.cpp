@@ -6,11 +6,13 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "forms/data/SelectedChannelForm.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -21,18 +23,16 @@
 namespace {
 
 constexpr int kKeyInAuxSources = 8;
-constexpr int kKeyInTable = 1000;
+constexpr int kKeyInTable = kKeyInSourceTableId;
 constexpr int kKeyInPairTableOffset = 10;
 constexpr int kKeyInChannelsPerTable = 12;
-constexpr int kLastInput = 39;
-// The last input channel whose insert and compressor locations are its own.
-constexpr int kLastOwnOrderChannel = 31;
+constexpr int kLastInput = ConsoleChannel::kLastInput;
 constexpr int kLastPairBlock0 = 31;
 
 // The compressor's output-gain tables: 0 to 18 dB for the compressor and expander, -18 to 18 dB for
 // the companders.
-constexpr int kGainTable = 90;
-constexpr int kCompanderGainTable = 91;
+constexpr int kGainTable = kGainTextTableId;
+constexpr int kCompanderGainTable = kSignedGainTextTableId;
 
 const char* const s_strings[] = {"GATE", "DUCKING", "WRONG"};
 
@@ -46,14 +46,14 @@ struct TOrderElements {
 // channel's five-range addresses; channels 32-39 and any other take channel 0's.
 TOrderElements orderElements(int ch)
 {
-  if (ch >= 0 && ch <= kLastOwnOrderChannel)
+  if (ch >= 0 && ch <= ConsoleChannel::kLastNumberedInput)
     return {Elem::kInputInsert, Elem::kInputComp, ch};
-  if (ch >= 40 && ch <= 47)
-    return {Elem::kBusInsert, Elem::kBusComp, ch - 40};
-  if (ch >= 48 && ch <= 55)
-    return {Elem::kAUXInsert, Elem::kAUXComp, ch - 48};
-  if (ch == 56 || ch == 57)
-    return {Elem::kStereoInsert, Elem::kStereoComp, ch - 56};
+  if (ch >= ConsoleChannel::kFirstBus && ch <= ConsoleChannel::kLastBus)
+    return {Elem::kBusInsert, Elem::kBusComp, ch - ConsoleChannel::kFirstBus};
+  if (ch >= ConsoleChannel::kFirstAux && ch <= ConsoleChannel::kLastAux)
+    return {Elem::kAUXInsert, Elem::kAUXComp, ch - ConsoleChannel::kFirstAux};
+  if (ConsoleChannel::isStereo(ch))
+    return {Elem::kStereoInsert, Elem::kStereoComp, ch - ConsoleChannel::kFirstStereo};
   return {Elem::kInputInsert, Elem::kInputComp, 0};
 }
 

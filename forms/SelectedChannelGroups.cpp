@@ -5,6 +5,7 @@
 // input is left out of an active solo.
 #include "forms/SelectedChannel.h"
 #include "forms/SelectedChannelRules.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
@@ -19,7 +20,7 @@ using namespace NS_SelectedChannelSections;
 namespace {
 
 constexpr int kLastPairingChannel = 71;
-constexpr int kLastInputChannel = 39;
+constexpr int kLastInputChannel = ConsoleChannel::kLastInput;
 constexpr int kMaxGroupSet = 8;
 
 const char* const kDspOnAddress =

@@ -6,6 +6,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QPixmap>
 
@@ -24,15 +25,15 @@ constexpr int kSectionsLeft = 1;
 
 int SelectedChannel::channelType(int channel)
 {
-  if (channel >= 0 && channel <= 39)
+  if (channel >= 0 && channel <= ConsoleChannel::kLastInput)
     return kTypeInput;
-  if (channel >= 40 && channel <= 47)
+  if (channel >= ConsoleChannel::kFirstBus && channel <= ConsoleChannel::kLastBus)
     return kTypeBus;
-  if (channel >= 48 && channel <= 55)
+  if (channel >= ConsoleChannel::kFirstAux && channel <= ConsoleChannel::kLastAux)
     return kTypeAux;
-  if (channel == 56 || channel == 57)
+  if (ConsoleChannel::isStereo(channel))
     return kTypeStereo;
-  if (channel >= 58 && channel <= 73)
+  if (channel >= ConsoleChannel::kFirstRemote && channel <= ConsoleChannel::kLastRemote)
     return kTypeRemote;
   return kTypeNone;
 }

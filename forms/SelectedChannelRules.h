@@ -2,12 +2,13 @@
 // the source number a channel's insert out is patched with, and which form of the channel-on key the
 // solo state shows.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
 class TMemAPIBasic;
 
 // The value table of the channel popup: this one for unpaired channels, the next three for the
 // pairing modes (first mode + 2 x second mode).
-constexpr int kChannelPopupTable = 50;
+constexpr int kChannelPopupTable = kPairChannelNameTableId;
 
 // The insert-out source number of a channel for a port of the element: channel + 13 at an effect
 // input (element 107), channel + 31 at every other port.

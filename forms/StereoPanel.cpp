@@ -10,6 +10,7 @@
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/FormBuilder.h"
 #include "forms/data/StereoPanelForm.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kStereoLeft = 56;
-constexpr int kStereoRight = 57;
+using ConsoleChannel::kStereoLeft;
+using ConsoleChannel::kStereoRight;
 constexpr int kBuses = 8;
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
 #include "Widgets/COnOffButton.h"
@@ -12,6 +13,7 @@
 #include "Widgets/CSurroundPanel.h"
 #include "forms/FormBuilder.h"
 #include "forms/data/SurroundEditorForm.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr int kSurroundLastInput = 39;
-constexpr int kFirstChannelList = 130;
+constexpr int kSurroundLastInput = ConsoleChannel::kLastInput;
+constexpr int kFirstChannelList = kSurroundChannelListTableId;
 constexpr unsigned long kSurroundModeQuestion = 1000;
 constexpr unsigned long kSelectorChoice = 2000;
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "forms/AddOnFrame.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class Tolk60 : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 82;
+  static constexpr int kEffectType = FxType::kDynra77;
 
   explicit Tolk60(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

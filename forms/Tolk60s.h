@@ -3,12 +3,13 @@
 #pragma once
 
 #include "forms/AddOnFrame.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class Tolk60s : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 83;
+  static constexpr int kEffectType = FxType::kDynra77S;
 
   explicit Tolk60s(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/AddOnFrame.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 class CVEQGraph;
 class QTimer;
@@ -15,7 +16,7 @@ class VeQ : public CAddOnForm {
   Q_OBJECT
 
 public:
-  static constexpr int kEffectType = 84;
+  static constexpr int kEffectType = FxType::kEqualizer448;
 
   explicit VeQ(QWidget* parent = nullptr, const char* name = nullptr, WFlags flags = 0);
 

@@ -21,6 +21,7 @@
 #include "forms/FormBuilder.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -197,7 +198,7 @@ void genericEditor::handle_ZOLNRSizeChanged(int)
     return;
   const int unit = m_server->selectedEffectUnit();
   const int type = quint8(m_server->getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit));
-  if (type < 52 || type > 54)
+  if (type < FxType::kFirstZolan || type > FxType::kLastZolan)
     return;
   FX_MEMAPI_ADR address{0, 0};
   if (dialGroup_1 && cnvFxDispToAdrOfs(quint8(type), 0, &address, nullptr) == 1)

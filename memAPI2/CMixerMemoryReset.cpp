@@ -1,6 +1,7 @@
 #include "memAPI2/CMixerMemory.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -62,7 +63,7 @@ void CMixerMemory::pairLastInputChannels()
 {
   CElement* pair = GetElement(MemElem::kInputPair);
   CElement* pan = GetElement(MemElem::kInputChannelPan);
-  for (quint32 c = 32; c <= 39; ++c) {
+  for (quint32 c = ConsoleChannel::kLastNumberedInput + 1; c <= ConsoleChannel::kLastInput; ++c) {
     using Param::kInputChannelPan::kChannelPan;
     if (pair)
       pair->SetIndParam(c, Param::kInputPair::kPair, 1, kDirtyAllFlags);

@@ -1,4 +1,5 @@
 #include "memAPI2/CElement.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -22,7 +23,7 @@ qint32 mem_FxTypeValidity(quint8 unit, quint8 type, CElement** elements)
 qint32 mem_FxTypeCombiValidity(quint8 unit, const quint8* types, CElement** elements)
 {
   // A unit outside 0-3 is refused by the check itself; do not index past the unit types.
-  const quint8 type = unit <= 3 ? types[unit] : 0xFF;
+  const quint8 type = unit <= EffectUnit::kLast ? types[unit] : 0xFF;
   return fx_chkRclValidity(unit, type, types[0], types[1], elements);
 }
 

@@ -8,6 +8,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ namespace {
 
 bool isFreezeLimited(int type, quint16 entry)
 {
-  return (type == 41 || type == 77) && (entry == kFxNoRecord || (entry >= 139 && entry <= 142));
+  return (type == FxType::kFreeze || type == FxType::kFreezeA) &&
+         (entry == kFxNoRecord || (entry >= 139 && entry <= 142));
 }
 
 }  // namespace

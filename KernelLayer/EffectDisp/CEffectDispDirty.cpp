@@ -5,7 +5,9 @@
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 namespace {
 
@@ -90,8 +92,9 @@ static quint32 mainDirty(CEffectDisp& engine, int unit, int position, unsigned l
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type =
-      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
+  const quint8 type = unit >= 0 && unit <= EffectUnit::kLast && effect
+                          ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType))
+                          : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   const quint8 offset =
@@ -124,8 +127,9 @@ static quint32 subDirty(CEffectDisp& engine, int unit, int position, unsigned lo
 {
   CElement** elements = engine.elements();
   CElement* effect = elements ? elements[FxElem::kEffect] : nullptr;
-  const quint8 type =
-      unit >= 0 && unit <= 3 && effect ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType)) : 255;
+  const quint8 type = unit >= 0 && unit <= EffectUnit::kLast && effect
+                          ? quint8(effect->GetIndParam(quint32(unit), Param::kEffect::kEffectType))
+                          : 255;
   if (type >= kFxNumTypes)
     return FxStatus::kNoType;
   FX_PRMINFO info{};
@@ -191,7 +195,7 @@ quint32 CEffectDisp::ResetSubParamDirty(int unit, int position, unsigned long ma
 
 quint32 CEffectDisp::GetSwtEQParamDirty(int unit, int position, unsigned long mask, unsigned char reset)
 {
-  if (unitType(unit) != 84 || position != 89)
+  if (unitType(unit) != FxType::kEqualizer448 || position != 89)
     return FxStatus::kNoType;
   CElement* effect = m_elements[FxElem::kEffect];
   bool dirty = false;

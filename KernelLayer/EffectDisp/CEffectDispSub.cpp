@@ -9,6 +9,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -221,8 +222,8 @@ quint32 CEffectDisp::GetFreezeData(int unit, quint8 type, int index, FX_PRMINFO*
 
 quint32 CEffectDisp::GetRevCtrlData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, type == 43, {Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectEffLink, 0},
-                     "JOY CTRL", info, mask);
+  return onOffMember(unit, type, type == FxType::kReverb51,
+                     {Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectEffLink, 0}, "JOY CTRL", info, mask);
 }
 
 quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMINFO* info, int mask)
@@ -235,7 +236,7 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
   const int index = position - 73;
   if (index < 0 || index > 5)
     return FxStatus::kNoPosition;
-  if (type != 43)
+  if (type != FxType::kReverb51)
     return notForType(info, mask);
   const quint8 offset = fx_DispToAdrOfs(type, quint8(kMainPositions[index]));
   if (offset >= fx_type[type].prmCount)
@@ -256,13 +257,13 @@ quint32 CEffectDisp::GetRevPanData(int unit, quint8 type, int position, FX_PRMIN
 
 quint32 CEffectDisp::GetPanTrgData(int unit, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return onOffMember(unit, type, type == 45, {Elem::kBackupEffect, Param::kBackupEffect::kEffectPanTrig, quint32(unit)},
-                     "TRIGGER", info, mask);
+  return onOffMember(unit, type, type == FxType::kAutoPan51,
+                     {Elem::kBackupEffect, Param::kBackupEffect::kEffectPanTrig, quint32(unit)}, "TRIGGER", info, mask);
 }
 
 quint32 CEffectDisp::GetPanResetData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return buttonMember(type, type == 45, "RESET", 7, info, mask);
+  return buttonMember(type, type == FxType::kAutoPan51, "RESET", 7, info, mask);
 }
 
 quint32 CEffectDisp::GetDynSoloData(int unit, quint8 type, int index, FX_PRMINFO* info, int mask)
@@ -324,14 +325,14 @@ quint32 CEffectDisp::GetGRSelData(int unit, quint8 type, int, FX_PRMINFO* info, 
 
 quint32 CEffectDisp::GetSwtEQFlatData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return buttonMember(type, type == 84, "FLAT", 11, info, mask);
+  return buttonMember(type, type == FxType::kEqualizer448, "FLAT", 11, info, mask);
 }
 
 quint32 CEffectDisp::GetSwtEQAlgoTypeData(int unit, quint8 type, int position, FX_PRMINFO* info, int mask)
 {
   if (mask & FxMask::kFxType)
     info->fxType = type;
-  if (type != 84)
+  if (type != FxType::kEqualizer448)
     return notForType(info, mask);
   if (position != 87 && position != 88)
     return FxStatus::kNoPosition;
@@ -346,5 +347,5 @@ quint32 CEffectDisp::GetSwtEQAlgoTypeData(int unit, quint8 type, int position, F
 
 quint32 CEffectDisp::GetSwtEQCurveData(int, quint8 type, int, FX_PRMINFO* info, int mask)
 {
-  return buttonMember(type, type == 84, nullptr, 12, info, mask);
+  return buttonMember(type, type == FxType::kEqualizer448, nullptr, 12, info, mask);
 }

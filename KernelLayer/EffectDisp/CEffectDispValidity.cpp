@@ -5,6 +5,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <algorithm>
 
@@ -90,7 +91,8 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
   int position;
   if (param == Param::kEffect::kEffectMix)
     position = 64;
-  else if (type == 49 && param >= Param::kEffect::kEffectParam30 && param <= Param::kEffect::kEffectParam30 + 2)
+  else if (type == FxType::kMBandDyna && param >= Param::kEffect::kEffectParam30 &&
+           param <= Param::kEffect::kEffectParam30 + 2)
     position = 81 + int(param - Param::kEffect::kEffectParam30);
   else
     position = fxAdrOfsToPosTbl[type][param - Param::kEffect::kEffectParam1];

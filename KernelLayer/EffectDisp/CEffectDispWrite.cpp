@@ -9,6 +9,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <algorithm>
 
@@ -209,7 +210,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   }
   // 3. The value inside its range.
   const bool highRate = fx_isHighRate(m_elements);
-  const bool freezeType = type == 41 || type == 77;
+  const bool freezeType = type == FxType::kFreeze || type == FxType::kFreezeA;
   if (value < record->min)
     value = record->min;
   if (freezeType && (e == kFxNoRecord || (e >= 139 && e <= kFxSampleRecord))) {
@@ -229,10 +230,10 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   }
   // 6. Freeze sample positions: the loop point stays between start and end.
   if (freezeType) {
-    const int startWord = type == 41 ? 5 : 3;
+    const int startWord = type == FxType::kFreeze ? 5 : 3;
     qint32 start = FxTables::twoWords(prm, startWord);
     qint32 end = FxTables::twoWords(prm, startWord + 2);
-    qint32 loop = type == 41 ? FxTables::twoWords(prm, 9) : 0;
+    qint32 loop = type == FxType::kFreeze ? FxTables::twoWords(prm, 9) : 0;
     if (!highRate) {
       start = std::min(start, kFxFreezeLow);
       end = std::min(end, kFxFreezeLow);
@@ -243,13 +244,13 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
       loop = keepLoop(start, end, loop);
       FxTables::storeTwoWords(prm, startWord, start);
       FxTables::storeTwoWords(prm, startWord + 2, end);
-      if (type == 41)
+      if (type == FxType::kFreeze)
         FxTables::storeTwoWords(prm, 9, loop);
       value = e == 139 ? start : e == 140 ? end : loop;
     }
   }
   // 7. Crossovers of the multiband dynamics: low never above high.
-  if ((type == 49 || type == 50 || type == 51) && (e == 185 || e == 186)) {
+  if ((type == FxType::kMBandDyna || type == FxType::kComp51 || type == FxType::kCompand51) && (e == 185 || e == 186)) {
     // The words of the two crossovers of the type's set (type 49: 20 and 21).
     int lowWord = -1, highWord = -1;
     for (int w = 0; w < fx_type[type].prmCount; ++w) {
@@ -275,7 +276,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
     prm->values[highWord] = quint16(high);
   }
   // 8. Thresholds of the multiband dynamics type 49.
-  if (type == 49) {
+  if (type == FxType::kMBandDyna) {
     if (e == 169 && value >= (prm->values[14] & 0x3FFF) + kOffsetRule)
       prm->values[14] = quint16((value - kOffsetRule) & 0x3FFF);
     else if (e == 170 && value + kOffsetRule <= (prm->values[8] & 0x3FFF))
@@ -287,12 +288,12 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   else
     prm->values[o] = quint16(value & 0x3FFF);
   // 10. The branded reverbs' time shows by the room size.
-  if ((type == 52 || type == 53 || type == 54) && offset == 5) {
+  if ((type == FxType::kZolanHall || type == FxType::kZolanRoom || type == FxType::kZolanPlate) && offset == 5) {
     if (CElement* effect = m_elements ? m_elements[FxElem::kEffect] : nullptr)
       effect->SetIndParamDirty(quint32(unit), Param::kEffect::kEffectParam1, 8);
   }
   // 11. Linked channels of the dual-mono branded compressor (never the output levels 5, 11).
-  if (type == 82 && prm->values[12] == 1) {
+  if (type == FxType::kDynra77 && prm->values[12] == 1) {
     if (o == 12) {
       for (int w = 0; w <= 4; ++w)
         prm->values[w + 6] = prm->values[w];
@@ -303,7 +304,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
     }
   }
   // 12. The tape deck's make-up gain.
-  if (type == 85 && (o == 1 || o == 5 || o == 10)) {
+  if (type == FxType::kReelvane && (o == 1 || o == 5 || o == 10)) {
     const int a = prm->values[1];
     int b = prm->values[5];
     int c = prm->values[10];
@@ -327,7 +328,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
     prm->values[10] = quint16(c);
   }
   // 13. The branded equaliser's frequency limits.
-  if (type == 84) {
+  if (type == FxType::kEqualizer448) {
     if ((offset == 20 || offset == 21) && (prm->values[20] == 2 || prm->values[20] == 3))
       prm->values[21] = std::max<quint16>(prm->values[21], 72);
     if (offset < 22 && isFrequencyOffset(o))
@@ -367,10 +368,10 @@ quint32 CEffectDisp::UpdateMemory(int unit, FX_PRM* prm, unsigned long dirty)
             effect->SetIndParamAndDirty(u, Param::kEffect::kEffectParam1 + quint32(w), prm->values[w], quint32(dirty))))
       status = FxStatus::kWriteFailed;
   };
-  if (type == 49)
+  if (type == FxType::kMBandDyna)
     for (int w : {29, 30, 31})
       extra(w);
-  if (type == 85)
+  if (type == FxType::kReelvane)
     for (int w : {11, 12})
       extra(w);
   return status;

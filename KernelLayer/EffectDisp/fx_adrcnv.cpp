@@ -5,6 +5,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
@@ -50,7 +51,7 @@ FX_ADR2POS* fx_AdrToDispPos(FX_ADR2POS* out, int type, int offset)
   const quint8 pos = fxAdrOfsToPosTbl[type][offset];
   out->pos = pos;
   // The freeze sample positions show the same words again as sample counts.
-  if ((type == 41 && pos >= 5 && pos <= 7) || (type == 77 && (pos == 4 || pos == 5)))
+  if ((type == FxType::kFreeze && pos >= 5 && pos <= 7) || (type == FxType::kFreezeA && (pos == 4 || pos == 5)))
     out->pos2 = quint8(pos + 4);
   return out;
 }
@@ -109,11 +110,11 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
   case 69:
   case 70:
   case 71:
-    if (type == 41)
+    if (type == FxType::kFreeze)
       result = 256;
     break;
   case 72:
-    if (type == 43) {
+    if (type == FxType::kReverb51) {
       found = {Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectEffLink};
       result = 1;
     }
@@ -124,17 +125,17 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
   case 76:
   case 77:
   case 78:
-    if (type == 43)
+    if (type == FxType::kReverb51)
       result = 256;
     break;
   case 79:
-    if (type == 45) {
+    if (type == FxType::kAutoPan51) {
       found = {Elem::kBackupEffect, Param::kBackupEffect::kEffectPanTrig};
       result = 1;
     }
     break;
   case 80:
-    if (type == 45)
+    if (type == FxType::kAutoPan51)
       result = 256;
     break;
   case 81:
@@ -157,12 +158,12 @@ quint32 fx_cnvSubDispToAdr(unsigned char type, unsigned char position, FX_MEMAPI
     break;
   case 86:
   case 89:
-    if (type == 84)
+    if (type == FxType::kEqualizer448)
       result = 256;
     break;
   case 87:
   case 88:
-    if (type == 84) {
+    if (type == FxType::kEqualizer448) {
       found = {Elem::kEffect, Param::kEffect::kEffectParam27};
       result = 1;
     }
@@ -218,11 +219,11 @@ quint32 fx_cnvSubAdrToDisp(unsigned char type, FX_MEMAPI_ADR* address, FX_ADR2PO
     pos = 66;
   else if (e == Elem::kBackupEffect && p == 0 && tempo)
     pos = 67;
-  else if (e == Elem::kBackupEffect && p == 5 && type == 45)
+  else if (e == Elem::kBackupEffect && p == 5 && type == FxType::kAutoPan51)
     pos = 79;
-  else if (e == Elem::kBackupEffect && p == 6 && (type == 50 || type == 51))
+  else if (e == Elem::kBackupEffect && p == 6 && (type == FxType::kComp51 || type == FxType::kCompand51))
     pos = 85;
-  else if (e == Elem::kBackupKeySelect && p == Param::kBackupKeySelect::kKeySelectEffLink && type == 43)
+  else if (e == Elem::kBackupKeySelect && p == Param::kBackupKeySelect::kKeySelectEffLink && type == FxType::kReverb51)
     pos = 72;
   position->pos = pos;
   return pos == kFxNoPosition ? 0 : 1;

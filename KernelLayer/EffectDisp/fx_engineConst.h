@@ -1,5 +1,6 @@
 // Element and parameter numbers the effect display engine reads and writes.
 #pragma once
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemTypes.h"
@@ -21,8 +22,8 @@ constexpr quint32 kAddOnEnable = Elem::kEffectAddOnEnable;
 
 constexpr qint32 kFxLocked = 3;
 constexpr quint16 kFxSyncRecord = 39;
-// The effect units 0 to 3.
-constexpr int kFxLastUnit = 3;
+// The last effect unit.
+constexpr int kFxLastUnit = EffectUnit::kLast;
 // The longest freeze sample position at the base rates and at the high rates.
 constexpr qint32 kFxFreezeLow = 131000;
 constexpr qint32 kFxFreezeHigh = 262000;

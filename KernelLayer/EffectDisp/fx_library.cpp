@@ -6,6 +6,7 @@
 #include "KernelLayer/EffectDisp/fx_tempo.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -86,7 +87,7 @@ void fx_InitReelvnRelatePrm(CElement** elements, int unit)
   if (!effect || unit < 0 || unit > kFxLastUnit)
     return;
   const quint32 u = quint32(unit);
-  if (effect->GetIndParam(u, Param::kEffect::kEffectType) != 85)
+  if (effect->GetIndParam(u, Param::kEffect::kEffectType) != FxType::kReelvane)
     return;
   EditFlagMask mask(effect);
   const qint32 a = effect->GetIndParam(u, Param::kEffect::kEffectParam2);
@@ -102,16 +103,16 @@ void fx_frzClipSample(CElement** elements, int unit)
     return;
   const quint32 u = quint32(unit);
   const qint32 type = effect->GetIndParam(u, Param::kEffect::kEffectType);
-  if (type != 41 && type != 77)
+  if (type != FxType::kFreeze && type != FxType::kFreezeA)
     return;
   EditFlagMask mask(effect);
   const qint32 limit = fx_isHighRate(elements) ? kFxFreezeHigh : kFxFreezeLow;
-  const quint32 first = type == 77 ? 19 : 21;
+  const quint32 first = type == FxType::kFreezeA ? 19 : 21;
   const qint32 start = std::min(readTwo(effect, u, first), limit);
   const qint32 end = std::min(readTwo(effect, u, first + 2), limit);
   writeTwo(effect, u, first, start);
   writeTwo(effect, u, first + 2, end);
-  if (type == 41) {
+  if (type == FxType::kFreeze) {
     qint32 loop = std::min(readTwo(effect, u, 25), limit);
     if (start < end)
       loop = std::clamp(loop, start, end);
@@ -162,11 +163,13 @@ int fx_chkUsableFxType(quint8 unit, quint8 type, CElement** elements)
 {
   if (type >= kFxNumTypes || unit > kFxLastUnit)
     return 1;
-  if (type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49 || (type >= 52 && type <= 54))
+  if (type <= FxType::kTremolo || (type >= FxType::kDualPitch && type <= FxType::kMultiFilter) ||
+      type == FxType::kStReverb || type == FxType::kMBandDyna ||
+      (type >= FxType::kFirstZolan && type <= FxType::kLastZolan))
     return 0;
-  if (type == 18 || type == 41)
+  if (type == FxType::kHQPitch || type == FxType::kFreeze)
     return unit <= 1 ? 0 : 2;
-  if (type >= 80)
+  if (type >= FxType::kFirstAddOn)
     return addOn(type, elements) ? 0 : 3;
   return 1;
 }
@@ -175,9 +178,10 @@ int fx_chkHugeFxType(quint8 unit, quint8 type, CElement** elements)
 {
   if (type >= kFxNumTypes || unit > kFxLastUnit)
     return 1;
-  if (type <= 42 || type == 49 || (type >= 52 && type <= 54))
+  if (type <= FxType::kStReverb || type == FxType::kMBandDyna ||
+      (type >= FxType::kFirstZolan && type <= FxType::kLastZolan))
     return 0;
-  if (type >= 80)
+  if (type >= FxType::kFirstAddOn)
     return addOn(type, elements) ? 0 : 1;
   return 1;
 }

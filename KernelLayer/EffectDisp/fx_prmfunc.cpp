@@ -5,6 +5,7 @@
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -324,7 +325,7 @@ quint32 eff_release90(int value, signed char* text, const FX_PRMCTL* record, CEl
 
 quint32 fx_sprevRT(int value, signed char* text, const FX_PRMCTL* record, FX_PRM* prm)
 {
-  if (!prm || prm->fxType < 52 || prm->fxType > 54)
+  if (!prm || prm->fxType < FxType::kFirstZolan || prm->fxType > FxType::kLastZolan)
     return FxStatus::kNoType;
   if (value < 0 || value >= int(std::size(revtim)))
     return FxStatus::kNoPosition;

@@ -3,6 +3,7 @@
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -17,7 +18,7 @@ using Elem::kDigital2trOut;
 using Elem::kOmniOutput;
 using Elem::kSlotOutput;
 // Channels 0-31 take inputs 1-32, channels 32-39 inputs 41-48.
-constexpr int kPatchedChannels = 40;
+constexpr int kPatchedChannels = ConsoleChannel::kInputCount;
 constexpr int kFirstBlock = 32;
 constexpr int kSecondBlockInput = 41;
 constexpr int kSlotOutputs = int(Param::kSlotOutput::kCount);
@@ -27,8 +28,8 @@ constexpr int kOmniFirstPatch = 9;
 constexpr int kDigital2trOutputs = 2;
 constexpr int kDigital2trFirstPatch = 29;
 // Remote channels follow the inputs, buses, AUX sends, matrices and stereo outputs.
-constexpr int kFirstRemoteChannel = 58;
-constexpr int kRemoteChannels = 16;
+constexpr int kFirstRemoteChannel = ConsoleChannel::kFirstRemote;
+constexpr int kRemoteChannels = ConsoleChannel::kRemoteCount;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "KernelLayer/proxies/MemOperation.h"
 #include "KernelLayer/proxies/MemProxyBasic.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QString>
 
@@ -35,7 +36,11 @@ struct TParamRange {
 
 class TMemProxy : public TMemProxyBasic {
 public:
-  enum { kMaxSegments = 8, kPrimaryChannels = 40, kAbsoluteChannel56 = 56 };
+  enum {
+    kMaxSegments = 8,
+    kPrimaryChannels = ConsoleChannel::kInputCount,
+    kAbsoluteChannel56 = ConsoleChannel::kFirstStereo
+  };
 
   TMemProxy();
   ~TMemProxy() override;

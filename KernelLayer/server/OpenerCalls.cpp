@@ -7,15 +7,11 @@
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <QMutexLocker>
 
 namespace {
-
-// The effect element, its effect-type parameter and the add-on reverb types.
-constexpr long kHallReverbType = 52;
-constexpr long kRoomReverbType = 53;
-constexpr long kPlateReverbType = 54;
 
 QWidget* openEditor(TMemAPIBasic& server, TMemAPIBasic::EEditorIdentifier identifier, int command,
                     int* request = nullptr, int unit = -1)
@@ -207,13 +203,13 @@ void TMemAPIBasic::activateEffectUnitEditor(bool addOnOnly, int unit)
     unit = selectedEffectUnit();
   unit = validateEffectUnitId(unit);
   switch (getIndParam(Elem::kEffect, Param::kEffect::kEffectType, unit) & 0xFF) {
-  case kHallReverbType:
+  case FxType::kZolanHall:
     editor_reverb_hall_helper(-1, unit);
     break;
-  case kRoomReverbType:
+  case FxType::kZolanRoom:
     editor_reverb_room_helper(-1, unit);
     break;
-  case kPlateReverbType:
+  case FxType::kZolanPlate:
     editor_reverb_plate_helper(-1, unit);
     break;
   default:
@@ -238,13 +234,13 @@ QWidget* TMemAPIBasic::editor_defaultWindow()
 {
   QWidget* effectEditor = editor_generic_helper(-1, -1);
   switch (getIndParam(Elem::kEffect, Param::kEffect::kEffectType, 0)) {
-  case kHallReverbType:
+  case FxType::kZolanHall:
     editor_reverb_hall_helper(-1, -1);
     break;
-  case kRoomReverbType:
+  case FxType::kZolanRoom:
     editor_reverb_room_helper(-1, -1);
     break;
-  case kPlateReverbType:
+  case FxType::kZolanPlate:
     editor_reverb_plate_helper(-1, -1);
     break;
   default:

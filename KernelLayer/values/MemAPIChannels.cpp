@@ -4,6 +4,7 @@
 
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/values/LibraryBases.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -20,7 +21,7 @@ using Param::kBackupKeySelect::kKeySelectSelStereo;
 constexpr int kFirstRemoteLayer = 3;  // layers 3 to 6 select kKeySelectSelRmt1 to kKeySelectSelRmt4
 constexpr int kLastRemoteLayer = kFirstRemoteLayer + int(kKeySelectSelRmt4 - kKeySelectSelRmt1);
 constexpr int kChannelMapSize = 110;
-constexpr int kSerialChannels = 74;
+constexpr int kSerialChannels = ConsoleChannel::kLastRemote + 1;
 
 }  // namespace
 
@@ -74,13 +75,13 @@ void TMemAPI::setInternalLayer(int layer)
 void TMemAPI::setCurrentChannel(int channel) const
 {
   auto* self = const_cast<TMemAPI*>(this);
-  if (channel == 56 || channel == 57)
+  if (ConsoleChannel::isStereo(channel))
     self->setIndParam(int(Elem::kBackupKeySelect), int(kKeySelectSelStereo), 0, long(channel & 1), dirtyAllFlags(),
                       kPostToDevice);
   if (currentChannel() == channel)
     return;
-  if (channel > 57) {
-    const int c = channel - 58;
+  if (channel > ConsoleChannel::kLastSelectable) {
+    const int c = channel - ConsoleChannel::kFirstRemote;
     // Only the four remote layers have a selection parameter: a channel past them selects on the
     // last one rather than writing into an unrelated parameter.
     int layer = c / 16 + kFirstRemoteLayer;
@@ -122,17 +123,17 @@ void TMemAPI::resolveSerialChannelNumber(int serial, unsigned short& kind, unsig
 {
   kind = 0;
   index = 0;
-  if (serial >= 0 && serial <= 31) {
+  if (serial >= 0 && serial <= ConsoleChannel::kLastNumberedInput) {
     index = quint16(serial);
-  } else if (serial >= 48 && serial <= 55) {
+  } else if (serial >= ConsoleChannel::kFirstAux && serial <= ConsoleChannel::kLastAux) {
     kind = 1;
-    index = quint16(serial - 48);
-  } else if (serial >= 40 && serial <= 47) {
+    index = quint16(serial - ConsoleChannel::kFirstAux);
+  } else if (serial >= ConsoleChannel::kFirstBus && serial <= ConsoleChannel::kLastBus) {
     kind = 2;
-    index = quint16(serial - 40);
-  } else if (serial == 56 || serial == 57) {
+    index = quint16(serial - ConsoleChannel::kFirstBus);
+  } else if (ConsoleChannel::isStereo(serial)) {
     kind = 4;
-    index = quint16(serial - 56);
+    index = quint16(serial - ConsoleChannel::kFirstStereo);
   } else {
     SYS_ASSERT(false, "0");
   }

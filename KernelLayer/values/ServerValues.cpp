@@ -8,6 +8,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -23,7 +24,6 @@ namespace {
 
 // kBackupKeySelect / kKeySelectEffUnit: the effect unit the console keys select.
 using Param::kBackupKeySelect::kKeySelectEffUnit;
-constexpr int kLastEffectUnit = 3;
 
 }  // namespace
 
@@ -195,7 +195,7 @@ void TServerValues::setAlternetiveEffectUnitSelection(int unitId) const
 
 int TServerValues::validateEffectUnitId(int unit)
 {
-  return NS_Utilities::clip(unit, 0, kLastEffectUnit);
+  return NS_Utilities::clip(unit, 0, int(EffectUnit::kLast));
 }
 
 int TServerValues::selectedEffectUnit() const

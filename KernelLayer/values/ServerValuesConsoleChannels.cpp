@@ -1,8 +1,10 @@
 // How the console windows' channel numbers meet the ranges of a multi-range address: input, bus,
 // AUX, matrix and stereo ranges (0-39, 40-47, 48-59, 60-67, 68-69), then the remote range (96
 // channels from 70) and the input and output fader-group masters (8 from 166, 4 from 174); the
-// numbers the console shows for its input channels, grouped or in pairs.
+// numbers the console shows for its input channels, grouped or in pairs. The ranges of both are
+// named in memAPI2/ConsoleChannelNumbers.h.
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 namespace {
 
@@ -13,10 +15,17 @@ struct TConsoleRange {
 };
 
 constexpr TConsoleRange kRanges[] = {
-    {0, 55, 0}, {56, 57, 68}, {58, 73, 70}, {74, 81, 166}, {82, 85, 174},
+    {ConsoleChannel::kFirstInput, ConsoleChannel::kLastAux, AddressChannel::kFirstInput},
+    {ConsoleChannel::kFirstStereo, ConsoleChannel::kLastStereo, AddressChannel::kFirstStereo},
+    {ConsoleChannel::kFirstRemote, ConsoleChannel::kLastRemote, AddressChannel::kFirstRemote},
+    {ConsoleChannel::kFirstInputGroupMaster, ConsoleChannel::kLastInputGroupMaster,
+     AddressChannel::kFirstInputGroupMaster},
+    {ConsoleChannel::kFirstOutputGroupMaster, ConsoleChannel::kLastOutputGroupMaster,
+     AddressChannel::kFirstOutputGroupMaster},
 };
-// Past every range of the longest address.
-constexpr int kPastRanges = 178;
+// Past every range of the longest address, and past every console channel.
+constexpr int kPastRanges = AddressChannel::kLastOutputGroupMaster + 1;
+constexpr int kPastConsoleChannels = ConsoleChannel::kLastOutputGroupMaster + 1;
 
 }  // namespace
 
@@ -27,7 +36,7 @@ int TServerValues::consoleBindingChannel(int channel)
   for (const TConsoleRange& r : kRanges)
     if (channel >= r.first && channel <= r.last)
       return r.binding + channel - r.first;
-  return kPastRanges + channel - 86;
+  return kPastRanges + channel - kPastConsoleChannels;
 }
 
 int TServerValues::consoleChannelOfBinding(int binding)

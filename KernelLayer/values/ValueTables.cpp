@@ -16,6 +16,7 @@
 #include "KernelLayer/values/data/PanTableData.h"
 #include "KernelLayer/values/data/PlainValueTextData.h"
 #include "KernelLayer/values/data/SurroundChannelListData.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int kRateTenths[4] = {441, 480, 882, 960};
 // table 15.
 bool takesLevelTableFifteen(int channel)
 {
-  return channel >= 40 && channel <= 57;
+  return channel >= ConsoleChannel::kFirstBus && channel <= ConsoleChannel::kLastStereo;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Widgets/CLibraryList/InternalUndoProcObjects.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -201,17 +202,17 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
   case 3:
   case 4: {
     const long c = m_server->getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectSelCh, 0);
-    if (c >= 0 && c <= 31) {
+    if (c >= 0 && c <= ConsoleChannel::kLastNumberedInput) {
       tm.target = quint16(c);
-    } else if (c >= 48 && c <= 55) {
+    } else if (c >= ConsoleChannel::kFirstAux && c <= ConsoleChannel::kLastAux) {
       tm.module = 1;
-      tm.target = quint16(c - 48);
-    } else if (c >= 40 && c <= 47) {
+      tm.target = quint16(c - ConsoleChannel::kFirstAux);
+    } else if (c >= ConsoleChannel::kFirstBus && c <= ConsoleChannel::kLastBus) {
       tm.module = 2;
-      tm.target = quint16(c - 40);
-    } else if (c >= 56 && c <= 57) {
+      tm.target = quint16(c - ConsoleChannel::kFirstBus);
+    } else if (ConsoleChannel::isStereo(int(c))) {
       tm.module = 4;
-      tm.target = quint16(c - 56);
+      tm.target = quint16(c - ConsoleChannel::kFirstStereo);
     }
     break;
   }

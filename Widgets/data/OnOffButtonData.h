@@ -1,6 +1,7 @@
 // The console parameters and constants the select keys of the on/off button read.
 #pragma once
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
@@ -24,7 +25,7 @@ constexpr int kLayerStripBase = Param::kBackupKeySelect::kKeySelectSelRmt1 - 3;
 constexpr int kLayerKindElement = Elem::kSetupRemote;
 constexpr int kLayerKindDirect = 5;
 // The stereo select keys.
-constexpr int kStereoLeft = 56;
-constexpr int kStereoRight = 57;
+using ConsoleChannel::kStereoLeft;
+using ConsoleChannel::kStereoRight;
 
 }  // namespace OnOffButtonData

@@ -6,13 +6,13 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 
 namespace {
-constexpr quint32 kEffectUnits = 4;
 constexpr quint32 kSceneEditDirtyMaskOff = (1u << 2) | (1u << 5) | (1u << 6);
 
 bool flipsBalance(quint32 element)
@@ -173,15 +173,15 @@ void CCollectionBase::DeliverPreProcess(quint32 mask, quint8 enable, quint8* rec
   for (const auto& ep : kPrepared)
     DeliverIndParam(ep[0], ep[1], mask, record);
 
-  quint8 types[kEffectUnits] = {};
-  for (quint32 u = 0; u < kEffectUnits; ++u) {
+  quint8 types[EffectUnit::kCount] = {};
+  for (quint32 u = 0; u < EffectUnit::kCount; ++u) {
     qint32 type = 0;
     if (ExtractIndParamCore(MemElem::kEffect, Param::kEffect::kEffectType, quint16(u), &type, record) != kMemNoError)
       type = 0;
     types[u] = quint8(type);
   }
   CElement* effect = ElementAt(MemElem::kEffect);
-  for (quint32 u = 0; u < kEffectUnits; ++u) {
+  for (quint32 u = 0; u < EffectUnit::kCount; ++u) {
     const qint32 validity = mem_FxTypeCombiValidity(quint8(u), types, elements);
     if (validity == kEffNotAvailable || validity == kEffAddOnMissing) {
       for (quint32 p = 0; p < Param::kEffect::kCount && effect; ++p)

@@ -2,6 +2,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -136,17 +137,17 @@ qint16 CChCopy::GetModuleCh(quint16 serial, quint16* module, quint16* channel)
 {
   *module = 0;
   *channel = 0;
-  if (serial < 40) {
+  if (serial <= ConsoleChannel::kLastInput) {
     *channel = serial;
-  } else if (serial < 48) {
+  } else if (serial <= ConsoleChannel::kLastBus) {
     *module = 2;
-    *channel = quint16(serial - 40);
-  } else if (serial < 56) {
+    *channel = quint16(serial - ConsoleChannel::kFirstBus);
+  } else if (serial <= ConsoleChannel::kLastAux) {
     *module = 1;
-    *channel = quint16(serial - 48);
-  } else if (serial < 58) {
+    *channel = quint16(serial - ConsoleChannel::kFirstAux);
+  } else if (serial <= ConsoleChannel::kLastStereo) {
     *module = 4;
-    *channel = quint16(serial - 56);
+    *channel = quint16(serial - ConsoleChannel::kFirstStereo);
   } else {
     return kMemOutOfRange;
   }

@@ -1,4 +1,6 @@
 #include "memAPI2/effects/fx_chkRclValidity.h"
+#include "memAPI2/EffectUnitNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_typePlacement.h"
 
 #include "memAPI2/CElement.h"
@@ -7,9 +9,6 @@
 #include "memAPI2/MemTypes.h"
 
 namespace {
-
-constexpr quint8 kFxLastType = 85;
-constexpr quint8 kFxLastUnit = 3;
 
 bool unitUsableAtCurrentRate(quint8 unit, CElement** elements)
 {
@@ -30,7 +29,8 @@ bool addOnEnabled(quint8 type, CElement** elements)
 qint32 fx_chkRclValidity(quint8 unit, quint8 type, quint8, quint8, CElement** elements)
 {
   switch (fx_typePlacement(unit, type,
-                           type >= 80 && unit <= kFxLastUnit && type <= kFxLastType && addOnEnabled(type, elements))) {
+                           type >= FxType::kFirstAddOn && unit <= EffectUnit::kLast && type <= FxType::kLast &&
+                               addOnEnabled(type, elements))) {
   case FxPlacement::Refused:
     return kEffNotAvailable;
   case FxPlacement::AddOnMissing:

@@ -2,6 +2,8 @@
 // is looked at: the rule of the model's validity check (fx_chkRclValidity) and of the device
 // simulator, which both refuse a type that can never run in the unit.
 #pragma once
+#include "memAPI2/EffectUnitNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include <QtGlobal>
 
 enum class FxPlacement {
@@ -13,15 +15,16 @@ enum class FxPlacement {
 
 constexpr FxPlacement fx_typePlacement(int unit, int type, bool addOnEnabled)
 {
-  if (type < 0 || type > 85 || unit < 0 || unit > 3)
+  if (type < 0 || type > FxType::kLast || unit < 0 || unit > EffectUnit::kLast)
     return FxPlacement::Refused;
-  if (type >= 55 && type <= 79)
+  if (type >= FxType::kFirstConsoleOther && type <= FxType::kLastConsoleOther)
     return FxPlacement::Anywhere;
-  if (type == 18 || type == 41)
+  if (type == FxType::kHQPitch || type == FxType::kFreeze)
     return unit > 1 ? FxPlacement::Refused : FxPlacement::WhereUnitRuns;
-  if (type >= 80)
+  if (type >= FxType::kFirstAddOn)
     return addOnEnabled ? FxPlacement::WhereUnitRuns : FxPlacement::AddOnMissing;
-  const bool ordinary =
-      type <= 17 || (type >= 19 && type <= 40) || type == 42 || type == 49 || (type >= 52 && type <= 54);
+  const bool ordinary = type <= FxType::kTremolo || (type >= FxType::kDualPitch && type <= FxType::kMultiFilter) ||
+                        type == FxType::kStReverb || type == FxType::kMBandDyna ||
+                        (type >= FxType::kFirstZolan && type <= FxType::kLastZolan);
   return ordinary ? FxPlacement::WhereUnitRuns : FxPlacement::Refused;
 }

@@ -1,9 +1,11 @@
 // Records of the effect display library: effect types, parameter records, default rows and the
 // records the engine hands to its callers.
 #pragma once
+#include "memAPI2/effects/FxTypeNumbers.h"
+
 #include <QtGlobal>
 
-constexpr int kFxNumTypes = 86;
+constexpr int kFxNumTypes = FxType::kCount;
 constexpr int kFxNumTempoRows = 25;
 constexpr int kFxNumDefaultRecords = 80;
 constexpr int kFxNumWords = 32;

@@ -1,5 +1,6 @@
 // Element and parameter numbers of the console rules: pairs, groups, channel on, faders.
 #pragma once
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
@@ -26,7 +27,7 @@ using Elem::kUserAssignableLayer;
 // Module sizes as the console rules loop over them.
 namespace ConsoleSize {
 enum : quint32 {
-  kInputs = 40,
+  kInputs = ConsoleChannel::kInputCount,
   kInputsWithDynamics = 32,  // inputs 0-31 have insert, gate, compressor and delay
   kBuses = 8,
   kAUX = 8,

@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/DisplayKeyProcs.h"
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -38,8 +39,8 @@ using Param::kBackupLCDPage::kLCDPage;
 using ConsoleSize::kAUXPanPairs;
 constexpr qint32 kFirstRemoteLayer = 3;
 constexpr qint32 kRemoteLayerPage = 6;  // the page a remote layer shows on display 0
-constexpr qint32 kFirstStereoChannel = 56;
-constexpr qint32 kLastStereoChannel = 57;
+constexpr qint32 kFirstStereoChannel = ConsoleChannel::kFirstStereo;
+constexpr qint32 kLastStereoChannel = ConsoleChannel::kLastStereo;
 
 // A remote layer whose target drives the display owns the display selection while selected.
 quint8 LCDNoChangeProc(void** elements)

@@ -1,6 +1,7 @@
 #include "memAPI2/handlers/EffectProcs.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -9,8 +10,6 @@
 #include "memAPI2/handlers/RejectProcs.h"
 
 namespace {
-
-constexpr quint32 kEffectUnits = 4;
 
 // A unit that takes another effect type holds the new type's words from then on, as the device
 // does, so that no word lies outside the new type's ranges (and a tempo type has a tempo).
@@ -33,7 +32,7 @@ void loadTypeWords(void** elements, quint32 unit, int type, quint32 mask)
 void mirrorToOtherUnits(void** elements, const ElementParams* params, quint32 mask)
 {
   CElement* first = static_cast<CElement*>(elements[0]);
-  for (quint32 unit = 0; unit < kEffectUnits; ++unit) {
+  for (quint32 unit = 0; unit < EffectUnit::kCount; ++unit) {
     if (unit != *params->channel)
       first->SetRelatedParam(*params->element, unit, *params->param, *params->value, mask);
   }
@@ -55,7 +54,7 @@ quint8 EffectProc(void** elements, ElementParams* params, quint32 mask)
   CElement* effect = static_cast<CElement*>(elements[Elem::kEffect]);
   const quint32 unit = *params->channel;
   const int type = int(*params->value & 0xFF);
-  if (effect && unit < kEffectUnits && (effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) != type)
+  if (effect && unit < EffectUnit::kCount && (effect->GetIndParam(unit, Param::kEffect::kEffectType) & 0xFF) != type)
     loadTypeWords(elements, unit, type, mask);
   return 1;
 }

@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/PatchCascadeProcs.h"
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -27,7 +28,7 @@ using Param::kSetupDIOParam::kDIOHighFsFormOutSL6;
 using Param::kSetupDIOParam::kDIOWcMaster;
 
 constexpr quint32 kDirectOutFollowsPreference = 20;
-constexpr quint32 kInputChannels = 40;
+constexpr quint32 kInputChannels = ConsoleChannel::kInputCount;
 
 // Output sources that leave no room for a direct out.
 constexpr ValueRange kSlotOmniExclusive = {167, 186};

@@ -1,12 +1,13 @@
 #include "memAPI2/handlers/mem_ProcessInitially.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 
 namespace {
 
-constexpr quint32 kSoloChannels = 40;
+constexpr quint32 kSoloChannels = ConsoleChannel::kInputCount;
 constexpr quint32 kSoloMasters = 16;
 
 void write(CElement** elements, quint32 element, quint32 channel, quint32 param, qint32 value)

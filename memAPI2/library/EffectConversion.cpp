@@ -6,18 +6,19 @@
 
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
 namespace {
-constexpr quint8 kLastCommonType = 51;
-constexpr quint8 kConsoleOtherType = 55;
-constexpr quint8 kBrandedFirst = 52, kBrandedLast = 54;
+constexpr quint8 kLastCommonType = FxType::kCompand51;
+constexpr quint8 kConsoleOtherType = FxType::kFirstConsoleOther;
+constexpr quint8 kBrandedFirst = FxType::kFirstZolan, kBrandedLast = FxType::kLastZolan;
 constexpr quint8 kConsoleBrandedOffset = 6;  // 52-54 here are 58-60 on the console
 constexpr qint32 kOutLevelIn = 100;
 
 bool convertible(quint8 type)
 {
-  return type <= 42 || type == 49 || (type >= kBrandedFirst && type <= kBrandedLast);
+  return type <= FxType::kStReverb || type == FxType::kMBandDyna || (type >= kBrandedFirst && type <= kBrandedLast);
 }
 }  // namespace
 

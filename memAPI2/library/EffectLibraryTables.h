@@ -4,12 +4,13 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/collections/CollectionTypes.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <array>
 
 constexpr quint32 kEffectRecordBytes = 88;
 constexpr quint32 kNumEffectPresets = 122;
-constexpr quint32 kNumOutLvlTypes = 55;
+constexpr quint32 kNumOutLvlTypes = FxType::kLastZolan + 1;
 
 extern const ElementTable EffectLibElements_000;
 extern const VerCtrlTable EffectVerTable[1];

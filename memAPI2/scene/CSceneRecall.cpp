@@ -6,6 +6,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
@@ -52,7 +53,7 @@ qint16 CSceneMemory::Recall(quint16 module, quint16 channel, quint16 number, qui
   result = DeliverParams(module, channel, RawOf(number), deliverFlags);
   if (number == kInitialScene && SetupPreference(Preference::kZeroDbScene) != 0) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
-    for (quint32 ch = 0; fader && ch < 40; ++ch) {
+    for (quint32 ch = 0; fader && ch < ConsoleChannel::kInputCount; ++ch) {
       using Param::kInputFader::kFader;
       if (!mem_SceneRecallSafe(elements, SceneElem::kInputFader, kFader, ch, kZeroDbFader, flags))
         continue;
@@ -132,7 +133,7 @@ qint16 CSceneMemory::DeliverParamsWithEnableCore(quint16 channel, quint32 flags,
   if (mem_FaderSoloReleaseEnable(elements)) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
     CElement* solo = ElementAt(SceneElem::kSetupSoloChOn);
-    for (quint32 ch = 0; fader && solo && ch < 40; ++ch)
+    for (quint32 ch = 0; fader && solo && ch < ConsoleChannel::kInputCount; ++ch)
       if (fader->GetIndParam(ch, Param::kInputFader::kFader) != 0)
         solo->SetIndParamAndDirty(ch, Param::kSetupSoloChOn::kSoloChOn, 0, flags | 64);
     CElement* master = ElementAt(SceneElem::kInFaderGrpMaster);
@@ -343,7 +344,7 @@ qint16 CSceneMemory::RecallToBuffer(quint16 module, quint16 channel, quint16 num
     ForceGroupProcAsDeliver(0);
   if (r == kMemNoError && number == kInitialScene && SetupPreference(Preference::kZeroDbScene) != 0) {
     CElement* fader = ElementAt(SceneElem::kInputFader);
-    for (quint32 ch = 0; fader && ch < 40; ++ch) {
+    for (quint32 ch = 0; fader && ch < ConsoleChannel::kInputCount; ++ch) {
       quint32 offset = 0, size = 0, bit = 0;
       if (fader->GetIndSceneParamAddessOffset(ch, Param::kInputFader::kFader, &offset, &size, &bit) == kMemNoError &&
           offset + 2 <= dataSize)

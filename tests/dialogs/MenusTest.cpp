@@ -1,6 +1,7 @@
 // The host window's menus: what an activation adds, the rules that enable and check entries, the
 // View menu without a channel group and the effect menu's texts.
 #include "DialogFixtures.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include <QMenuBar>
 
@@ -86,7 +87,7 @@ TEST(HostMenus, ZolanOnlyForAnAddOnReverbInTheFirstUnit)
   for (long type : {53L, 12L, 52L, 55L, 54L}) {
     ASSERT_EQ(f.s().setIndParam(87, 49, 0, type, TServerValues::dirtyAllFlags(), kPostNone), 0) << type;
     f.open("&Windows");
-    EXPECT_EQ(zolan->isEnabled(), type >= 52 && type <= 54) << type;
+    EXPECT_EQ(zolan->isEnabled(), type >= FxType::kFirstZolan && type <= FxType::kLastZolan) << type;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "frame/FakeDialogs.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
@@ -208,7 +209,9 @@ TEST(UserTour, EveryWindowAndEffectTypeOnlineWithoutASingleReport)
     for (int type = 0; type < kFxNumTypes; ++type) {
       bool refused = false;
       ASSERT_TRUE(tour.loadEffectType(type, &refused)) << "type " << type;
-      EXPECT_EQ(refused, (type >= 43 && type <= 48) || type == 50 || type == 51) << "type " << type;
+      EXPECT_EQ(refused, (type >= FxType::kFirstSurround && type <= FxType::kLastSurround) || type == FxType::kComp51 ||
+                             type == FxType::kCompand51)
+          << "type " << type;
       if (refused)
         continue;
       tour.settle();

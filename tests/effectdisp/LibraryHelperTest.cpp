@@ -3,6 +3,7 @@
 #include "EffectModel.h"
 
 #include "KernelLayer/EffectDisp/fx_library.h"
+#include "memAPI2/EffectUnitNumbers.h"
 
 class EffectLibraryHelpers : public EffectModel {
 protected:
@@ -44,7 +45,7 @@ TEST_F(EffectLibraryHelpers, UtilityByRateAndTypeNames)
 {
   setRate(3);  // 96 kHz: units 2 and 3 cannot run
   fx_setAllocAndUtility(elements());
-  for (int unit = 0; unit < 4; ++unit)
+  for (int unit = 0; unit < EffectUnit::kCount; ++unit)
     EXPECT_EQ(el(87)->GetIndParam(quint32(unit), 53), unit < 2 ? 1 : 0) << unit;
   signed char name[17] = {};
   load(2, 7);

@@ -4,6 +4,7 @@
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 
@@ -58,7 +59,10 @@ TEST(EffectTables, TypesNameTheirSetCountAndTempoRow)
     EXPECT_GE(ty.prmCount, 1) << t;
     EXPECT_LE(ty.prmCount, kFxNumWords) << t;
     EXPECT_TRUE(ty.tempoIndex < kFxNumTempoRows || ty.tempoIndex == 255) << t;
-    EXPECT_EQ(ty.last, (t == 43 || t == 44 || t == 50 || t == 51) ? 4 : 1) << t;
+    EXPECT_EQ(
+        ty.last,
+        (t == FxType::kReverb51 || t == FxType::kOctaReverb || t == FxType::kComp51 || t == FxType::kCompand51) ? 4 : 1)
+        << t;
     // Types sharing a set share its count.
     auto [it, fresh] = countOfSet.emplace(ty.prmSet, ty.prmCount);
     if (!fresh) {
@@ -236,12 +240,12 @@ TEST(EffectTables, PositionRowsAndTheirInverseRoundTrip)
     }
     for (int o = 0; o < count; ++o) {
       const quint16 e = FxTables::entry(t, o);
-      const bool sub = (t == 84 && o == 26);
+      const bool sub = (t == FxType::kEqualizer448 && o == 26);
       if (e == kFxNoRecord || sub)
         continue;
       EXPECT_EQ(seen[o], 1) << "offset " << o << " shown once";
     }
-    if (t == 49 || t == 50 || t == 51) {
+    if (t == FxType::kMBandDyna || t == FxType::kComp51 || t == FxType::kCompand51) {
       for (int o = 29; o <= 31; ++o)
         EXPECT_EQ(fxAdrOfsToPosTbl[t][o], 81 + o - 29);
     }
@@ -277,7 +281,8 @@ TEST(EffectTables, DefaultRecordsAreTypedCheckedAndInRange)
     quint16 words[kFxNumWords];
     for (int w = 0; w < kFxNumWords; ++w)
       words[w] = word(r, w);
-    const bool blank = (t >= 43 && t <= 48) || t == 50 || t == 51;
+    const bool blank =
+        (t >= FxType::kFirstSurround && t <= FxType::kLastSurround) || t == FxType::kComp51 || t == FxType::kCompand51;
     if (blank) {
       for (int b = 0; b < 84; ++b)
         EXPECT_EQ(r[b], 0) << b;

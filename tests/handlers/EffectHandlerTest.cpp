@@ -1,9 +1,11 @@
 // Effect-type validity and the effect-unit settings that the four units share.
 #include "support/HandlerModel.h"
 
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/handlers/EffectProcs.h"
 
 namespace {
@@ -23,8 +25,8 @@ protected:
 
 TEST_F(EffectHandlers, PowerOnTypeIsTheDescriptionDefault)
 {
-  for (quint32 unit = 0; unit < 4; ++unit)
-    EXPECT_EQ(get(Elem::kEffect, unit, Param::kEffect::kEffectType), 52) << unit;
+  for (quint32 unit = 0; unit < EffectUnit::kCount; ++unit)
+    EXPECT_EQ(get(Elem::kEffect, unit, Param::kEffect::kEffectType), FxType::kZolanHall) << unit;
 }
 
 TEST_F(EffectHandlers, TypeWritesPerUnit)
@@ -57,7 +59,7 @@ TEST_F(EffectHandlers, TypeWritesPerUnit)
 
 TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
 {
-  for (qint32 type = 80; type <= 85; ++type) {
+  for (qint32 type = FxType::kFirstAddOn; type <= FxType::kLastAddOn; ++type) {
     root->PowerOnReset();
     ASSERT_EQ(get(Elem::kEffectAddOnEnable, quint32(type), 0), 1);
     EXPECT_EQ(el(Elem::kEffect)->SetIndParam(1, Param::kEffect::kEffectType, type, 4095), kMemNoError) << type;
@@ -68,7 +70,7 @@ TEST_F(EffectHandlers, AddOnTypesNeedTheirEnable)
     root->SetInitializing(1);
     EXPECT_EQ(mem_FxTypeValidity(0, quint8(type), elements()), kEffAddOnMissing);
     EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, type, 4095), kMemSameParam) << type;
-    EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), 52);
+    EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), FxType::kZolanHall);
     root->SetRecalling(1);
     EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, type, 4095), kMemNoError) << type;
     root->SetRecalling(0);
@@ -88,12 +90,12 @@ TEST_F(EffectHandlers, RecallTakesAnyTypeUnchanged)
 {
   root->SetRecalling(1);
   EXPECT_EQ(el(Elem::kEffect)->SetIndParam(2, Param::kEffect::kEffectType, 18, 4095), kMemNoError);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, Param::kEffect::kEffectType, 43, 4095), kMemNoError);
-  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, 82, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(3, Param::kEffect::kEffectType, FxType::kReverb51, 4095), kMemNoError);
+  EXPECT_EQ(el(Elem::kEffect)->SetIndParam(0, Param::kEffect::kEffectType, FxType::kDynra77, 4095), kMemNoError);
   root->SetRecalling(0);
   EXPECT_EQ(get(Elem::kEffect, 2, Param::kEffect::kEffectType), 18);
-  EXPECT_EQ(get(Elem::kEffect, 3, Param::kEffect::kEffectType), 43);
-  EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), 82);
+  EXPECT_EQ(get(Elem::kEffect, 3, Param::kEffect::kEffectType), FxType::kReverb51);
+  EXPECT_EQ(get(Elem::kEffect, 0, Param::kEffect::kEffectType), FxType::kDynra77);
 }
 
 TEST_F(EffectHandlers, OtherEffectParametersAreNotJudged)
@@ -106,7 +108,7 @@ TEST_F(EffectHandlers, OtherEffectParametersAreNotJudged)
 TEST_F(EffectHandlers, MeterPositionIsMirroredToEveryUnit)
 {
   EXPECT_EQ(el(Elem::kBackupEffect)->SetIndParam(2, kMeterPos, 1, 8), kMemNoError);
-  for (quint32 unit = 0; unit < 4; ++unit) {
+  for (quint32 unit = 0; unit < EffectUnit::kCount; ++unit) {
     EXPECT_EQ(get(Elem::kBackupEffect, unit, kMeterPos), 1) << unit;
     if (unit != 2) {
       EXPECT_EQ(el(Elem::kBackupEffect)->GetIndParamDirty(unit, kMeterPos, 8, 0), 1)
@@ -126,14 +128,14 @@ TEST_F(EffectHandlers, LibraryUndoStateIsShared)
   for (quint32 param : {3u, 4u, 5u}) {
     root->PowerOnReset();
     EXPECT_EQ(el(Elem::kBackupMemoryEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
-    for (quint32 unit = 0; unit < 4; ++unit)
+    for (quint32 unit = 0; unit < EffectUnit::kCount; ++unit)
       EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, unit, param), fresh(param)) << "param " << param << " unit " << unit;
   }
   for (quint32 param : {0u, 1u, 2u}) {
     root->PowerOnReset();
     EXPECT_EQ(el(Elem::kBackupMemoryEfLibrary)->SetIndParam(0, param, fresh(param), 4095), kMemNoError);
     EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, 0, param), fresh(param));
-    for (quint32 unit = 1; unit < 4; ++unit)
+    for (quint32 unit = 1; unit < EffectUnit::kCount; ++unit)
       EXPECT_EQ(get(Elem::kBackupMemoryEfLibrary, unit, param), 0) << "param " << param << " unit " << unit;
   }
 }

@@ -1,6 +1,7 @@
 // Values set once the model is built, before any reset.
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/HandlerElements.h"
 
@@ -43,7 +44,7 @@ TEST_F(BuiltModel, NonBackupElementsHoldTheirDefaults)
 
 TEST_F(BuiltModel, SoloStartsOff)
 {
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     EXPECT_EQ(el(HandlerElem::kSetupSoloChOn)->GetIndParam(c, 0), 0) << c;
   for (quint32 c = 0; c < 16; ++c)
     EXPECT_EQ(el(MemElem::kSetupSoloMasterOn)->GetIndParam(c, 0), 0) << c;

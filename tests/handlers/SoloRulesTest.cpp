@@ -2,6 +2,7 @@
 // the input side is soloed, the resets and the solo side.
 #include "support/ConsoleModels.h"
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
     EXPECT_EQ(get(Elem::kBackupSolo, 0, kInOutLocal), 2);
     EXPECT_EQ(get(Elem::kBackupSolo, 0, kInOutGlobal), 1);
     EXPECT_EQ(get(Elem::kBackupSolo, 0, kInOutGlobalBK), 1);
-    for (quint32 c = 0; c < 40; ++c)
+    for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
       EXPECT_EQ(get(Elem::kSetupSoloChOn, c, 0), 0) << c;
     for (quint32 c = 0; c < 16; ++c) {
       EXPECT_EQ(get(Elem::kSetupSoloMasterOn, c, 0), 0) << c;

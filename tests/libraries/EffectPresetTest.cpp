@@ -5,6 +5,7 @@
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "memAPI2/MemUtil.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/library/LibraryKinds.h"
 
 namespace {
@@ -174,7 +175,9 @@ TEST_F(EffectPresets, TitlesTypesColoursAndMix)
     else {
       EXPECT_LE(type, 54);
       // the types the device cannot place in any unit are not used by a program
-      EXPECT_FALSE((type >= 43 && type <= 48) || type == 50 || type == 51) << type;
+      EXPECT_FALSE((type >= FxType::kFirstSurround && type <= FxType::kLastSurround) || type == FxType::kComp51 ||
+                   type == FxType::kCompand51)
+          << type;
     }
   }
 }
@@ -205,7 +208,7 @@ TEST_F(EffectPresets, OtherProgramsKeepTheOutputLevelOfTheirTypesDefaultRecord)
   for (int n = 1; n <= 122; ++n) {
     qint32 type = 0;
     ASSERT_EQ(lib->ExtractIndParam(quint16(n), 87, 49, &type), kMemNoError);
-    const quint32 out = type < 55 ? OutLvlParamTable[quint32(type)] : 0;
+    const quint32 out = type < FxType::kFirstConsoleOther ? OutLvlParamTable[quint32(type)] : 0;
     if (out == 0)
       continue;
     const std::vector<quint8> r = record(quint16(n));

@@ -8,6 +8,7 @@
 #include "Widgets/CLibraryList/InternalUndoProcObjects.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/UndoMacro.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include "WindowManager/WindowRegistry.h"
 #include "forms/HelperWindows.h"
@@ -53,7 +54,7 @@ struct InternalOperator : LibServerFixture {
     for (int n = 1; n <= 122; ++n) {
       long type = 0;
       op.extractIndParam(&type, quint16(n), 87, 49, 0);
-      if (type < 52 || type > 54)
+      if (type < FxType::kFirstZolan || type > FxType::kLastZolan)
         return n;
     }
     return 1;

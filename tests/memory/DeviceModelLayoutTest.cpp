@@ -3,6 +3,7 @@
 
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/MixerTables.h"
 
@@ -61,7 +62,7 @@ TEST_F(DeviceModel, PowerOnResetState)
     EXPECT_EQ(el(3)->GetIndParamMax(p), counts[p]);
     EXPECT_EQ(el(3)->GetIndParamDefault(p), counts[p]);
   }
-  for (quint32 c = 32; c < 40; ++c) {
+  for (quint32 c = ConsoleChannel::kLastNumberedInput + 1; c < ConsoleChannel::kInputCount; ++c) {
     EXPECT_EQ(el(23)->GetIndParam(c, 0), 1);
     EXPECT_EQ(el(26)->GetIndParam(c, 0), (c & 1) ? 63 : -63);
   }

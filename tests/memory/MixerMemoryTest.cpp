@@ -1,6 +1,7 @@
 #include "SyntheticModel.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/CMixerMemory.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST(MixerMemory, PowerOnResetWritesDefaultsAndTheFixedSettings)
     for (quint32 c = 0; c < 4; ++c)
       for (quint32 p = 0; p < 3; ++p)
         EXPECT_EQ(model[31]->GetIndParam(c, p), 25);
-    for (quint32 c = 0; c < 40; ++c) {
+    for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c) {
       EXPECT_EQ(model[23]->GetIndParam(c, 0), c >= 32 ? 1 : 0) << c;
       EXPECT_EQ(model[26]->GetIndParam(c, 0), c < 32 ? 0 : (c & 1) ? 63 : -63) << c;
     }

@@ -6,6 +6,7 @@
 #include "KernelLayer/values/ServerValues.h"
 #include "WindowManager/WindowPlacement.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "support/SettleEvents.h"
 
 #include <QDockWidget>
@@ -118,7 +119,6 @@ TEST(WindowPlacement, EditorWindowsOpenInsideTheWorkspaceAndNotOverEachOther)
 namespace {
 
 constexpr int kEffectTypeParam = 49;
-constexpr int kHallReverbType = 52;
 
 // Whether a window of the size finds a place in the visible area that covers none of the open
 // windows. Sliding such a place left and up until it meets an edge keeps it free, so it is enough
@@ -181,8 +181,8 @@ struct ReverbSession {
     window.resize(size);
     window.show();
     c.server()->assignContext(workspace);
-    c.server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(kHallReverbType), TServerValues::dirtyAllFlags(),
-                            kPostToDevice);
+    c.server()->setIndParam(Elem::kEffect, kEffectTypeParam, 0, long(FxType::kZolanHall),
+                            TServerValues::dirtyAllFlags(), kPostToDevice);
     settleEvents();
     effect = c.server()->open_any_editor(TMemAPIBasic::kEditorGeneric, nullptr, 0);
     settleEvents();

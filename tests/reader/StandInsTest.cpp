@@ -4,6 +4,7 @@
 
 #include "WindowManager/WindowRegistry.h"
 #include "forms/HelperWindows.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "support/EditorWorkspace.h"
 
 #include <QMdiArea>
@@ -54,7 +55,7 @@ TEST(StandIns, UndoColourAndEditorRequestsReachTheGuiThread)
 {
   ReaderFixture f;
   EditorWorkspace workspace(f.server.get());
-  for (int unit = 0; unit < 4; ++unit)
+  for (int unit = 0; unit < EffectUnit::kCount; ++unit)
     f.server->setIndParam(87, 49, unit, 52, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
   std::atomic<int> rebuilt{0}, colour{0};
   QObject::connect(f.server.get(), &TServerValues::undoStackRebuild, f.server.get(), [&] {

@@ -4,6 +4,7 @@
 
 #include "RecordTestModel.h"
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/RecordField.h"
 #include "memAPI2/conversion/FaderLawTables.h"
@@ -129,10 +130,10 @@ quint8 recallSafeInputs(CElement** elements, quint32 element, quint32, quint32 c
 TEST_F(SceneRecordTest, FilterKeepsTheValuesItRefuses)
 {
   CElement* fader = m.element(kInputFader);
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     fader->SetIndParamCore(c, 0, 100 + c);
   std::vector<quint8> rec = collect();
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     fader->SetIndParamCore(c, 0, 900);
   fader->ResetAllParamDirty(kDirtyAllFlags);
   scene->SetDeliverFilter(refuseFaderOfChannel3);
@@ -150,10 +151,10 @@ TEST_F(SceneRecordTest, RecallSafeChannelsKeepTheirValues)
   std::vector<quint8> rec = collect();
   scramble(22);
   CElement* safe = m.element(kSceneRecallSafeIn);
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     safe->SetIndParamCore(c, 0, c == 5 || c == 30 ? 1 : 0);
   // The record itself marks the same channels, so the safe flags stay as they are.
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     scene->InsertIndParamToBuf(kSceneRecallSafeIn, 0, quint16(c), c == 5 || c == 30 ? 1 : 0, rec.data());
   std::vector<std::vector<qint32>> kept;
   for (quint32 e = 22; e <= 37; ++e) {
@@ -250,7 +251,7 @@ TEST_F(SceneRecordTest, OlderScenesConvertIntoCheckedCurrentRecords)
     CElement* busFader = m.element(kBusFader);
     CElement* aux = m.element(kInputAUX);
     CElement* pan = m.element(kInputChannelPan);
-    for (quint32 c = 0; c < 40; ++c) {
+    for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c) {
       const qint32 stored = value(kInputFader, 0, c);
       const qint32 expected = ver.suit ? UpConvertFader10dB[stored] : stored;
       EXPECT_EQ(fader->GetIndParam(c, 0), expected) << "channel " << c;
@@ -321,7 +322,7 @@ TEST_F(SceneRecordTest, ConvertedRecordsGoThroughTheCheckedWriteAndCurrentOnesSt
   m.root.SetElmGroupPairEnable(1);
   const OldValues value{&m, nullptr};
   const std::vector<quint8> v2 = BuildRecord(m.root, SceneElements_002, nullptr, 2, value);
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     pan->SetIndParamCore(c, 0, value(kInputChannelPan, 0, c) == 5 ? 6 : 5);
   gHandlerCalls = 0;
   ASSERT_EQ(scene->SetData(0, v2.data(), quint32(v2.size()), kDirtyAllWOsmFlags, 0), 0);
@@ -329,7 +330,7 @@ TEST_F(SceneRecordTest, ConvertedRecordsGoThroughTheCheckedWriteAndCurrentOnesSt
   EXPECT_TRUE(scene->IsBinaryDeliver());  // the forcing ends with the deliver
   // A current record is stored straight into element memory: the handler is not asked.
   std::vector<quint8> rec = collect();
-  for (quint32 c = 0; c < 40; ++c)
+  for (quint32 c = 0; c < ConsoleChannel::kInputCount; ++c)
     pan->SetIndParamCore(c, 0, value(kInputChannelPan, 0, c) == 5 ? 6 : 5);
   gHandlerCalls = 0;
   ASSERT_EQ(scene->SetData(0, rec.data(), quint32(rec.size()), kDirtyAllWOsmFlags, 0), 0);

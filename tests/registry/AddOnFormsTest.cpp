@@ -17,6 +17,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/data/CompressorForms.h"
 #include "forms/data/ReelvaneForm.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "online/OnlineFixtures.h"
 
 #include <QButtonGroup>
@@ -121,10 +122,11 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       const bool missing = QByteArray(row.address).startsWith("FEkBackupEffect/") && !Reelvane::hasVUParameters(f.s());
       EXPECT_EQ(proxy->namedAddress(), missing ? QString() : QString::fromLatin1(row.address)) << row.name;
     }
-    const bool tapeDeck = kind().type == 85;
+    const bool tapeDeck = kind().type == FxType::kReelvane;
     if (auto* dial = qobject_cast<CDial*>(c)) {
       EXPECT_TRUE(dial->imageLookup()) << row.name;
-      EXPECT_EQ(dial->nSubImages(), QByteArray(row.name).contains("ratio") && kind().type <= 81 ? 5 : 51) << row.name;
+      EXPECT_EQ(dial->nSubImages(), QByteArray(row.name).contains("ratio") && kind().type <= FxType::kDynra84S ? 5 : 51)
+          << row.name;
       EXPECT_EQ(dial->nImageCategories(), tapeDeck ? 4 : 1) << row.name;
       EXPECT_EQ(dial->pathPrefix(), "images/");
       EXPECT_EQ(dial->tableId(), row.extra) << row.name;
@@ -135,9 +137,9 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       // horizontally.
       const QByteArray name(row.name);
       const bool knee = name.contains("Knee");
-      const auto operation = knee || name == "vuAdjustToggle" ? CToggleControl::Push
-                             : kind().type <= 81              ? CToggleControl::VerticalSwitch
-                                                              : CToggleControl::HorizontalSwitch;
+      const auto operation = knee || name == "vuAdjustToggle"   ? CToggleControl::Push
+                             : kind().type <= FxType::kDynra84S ? CToggleControl::VerticalSwitch
+                                                                : CToggleControl::HorizontalSwitch;
       EXPECT_EQ(toggle->operation(), operation) << row.name;
       EXPECT_EQ(toggle->memLinkMode(), knee ? CToggleControl::OutState : CToggleControl::ButtonState) << row.name;
       if (knee) {
@@ -154,7 +156,7 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
     if (auto* label = qobject_cast<CLabelDisplay*>(c)) {
       // The licensed compressor's labels sit on its dark plate, centred at the top; the others are
       // white on black (the tape deck's text colour follows the tape types, tested with them).
-      const bool plate = kind().type == 82 || kind().type == 83;
+      const bool plate = kind().type == FxType::kDynra77 || kind().type == FxType::kDynra77S;
       if (!tapeDeck) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255)) << row.name;
       }
@@ -171,16 +173,16 @@ TEST_P(AddOnForms, ChildrenFollowTheirTable)
       EXPECT_TRUE(meter->boundList().isEmpty());
       EXPECT_EQ(meter->imageList(), QString::fromLatin1(row.pictures[0]));
       const QString name = QString::fromLatin1(row.name);
-      const int cells = tapeDeck              ? (name.startsWith("Vu") ? 60 : 18)
-                        : kind().type >= 82   ? 20
-                        : name.contains("GR") ? 41
-                        : name.contains("VU") ? 52
-                                              : 1;
-      const int table = tapeDeck              ? (name.startsWith("Vu") ? 1121 : 1120)
-                        : kind().type >= 82   ? 1110
-                        : name.contains("GR") ? 1100
-                        : name.contains("VU") ? 1101
-                                              : 0;
+      const int cells = tapeDeck                          ? (name.startsWith("Vu") ? 60 : 18)
+                        : kind().type >= FxType::kDynra77 ? 20
+                        : name.contains("GR")             ? 41
+                        : name.contains("VU")             ? 52
+                                                          : 1;
+      const int table = tapeDeck                          ? (name.startsWith("Vu") ? 1121 : 1120)
+                        : kind().type >= FxType::kDynra77 ? 1110
+                        : name.contains("GR")             ? 1100
+                        : name.contains("VU")             ? 1101
+                                                          : 0;
       if (tapeDeck) {
         EXPECT_EQ(meter->stripCount(), 4) << row.name << ": one strip per tape type";
       }
@@ -275,7 +277,8 @@ TEST_P(AddOnForms, ASecondBindingMakesNoSecondNotifiers)
     WarningCatcher warnings;
     w->postInitialize(f.s());
     // The licensed compressors and the tape deck report the second binding; the branded ones do not.
-    const bool reports = kind().type == 82 || kind().type == 83 || kind().type == 85;
+    const bool reports =
+        kind().type == FxType::kDynra77 || kind().type == FxType::kDynra77S || kind().type == FxType::kReelvane;
     EXPECT_EQ(warnings.count("\"m_memapi == NULL\""), reports ? 1 : 0);
   }
   EXPECT_EQ(w->findChildren<CSimpleNotifier*>(QString(), Qt::FindDirectChildrenOnly).size(), before);
@@ -347,7 +350,7 @@ TEST_P(AddOnForms, DialTextsReachTheirLabels)
       if (connections[k].sender && name == connections[k].sender &&
           QByteArray(connections[k].signal).startsWith("textualValueChange"))
         labelName = connections[k].receiver;
-    if (kind().type <= 81 && name.contains("ratio")) {
+    if (kind().type <= FxType::kDynra84S && name.contains("ratio")) {
       EXPECT_EQ(labelName, nullptr) << name.constData() << " has no label";
       continue;
     }
@@ -455,7 +458,7 @@ TEST(CompressorMeters, StereoModesRebindTheVUMeters)
 {
   RegistryFixture f;
   f.s().setIndParam(kAddOnEnable, 0, 81, long(1), TServerValues::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kType, 0, long(81), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 0, long(FxType::kDynra84S), TServerValues::dirtyAllFlags(), kPostNone);
   f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   auto* w = qobject_cast<SSCompSingle*>(f.s().editor_sscomps_helper(-1, 0));
   ASSERT_NE(w, nullptr);
@@ -502,7 +505,7 @@ TEST(CompressorMeters, DualMonoStripsSwitchOnTheirOwn)
 {
   RegistryFixture f;
   f.s().setIndParam(kAddOnEnable, 0, 80, long(1), TServerValues::dirtyAllFlags(), kPostNone);
-  f.s().setIndParam(kEffect, kType, 2, long(80), TServerValues::dirtyAllFlags(), kPostNone);
+  f.s().setIndParam(kEffect, kType, 2, long(FxType::kDynra84), TServerValues::dirtyAllFlags(), kPostNone);
   f.s().setIndParam(kEffect, kUtility, 2, long(1), TServerValues::dirtyAllFlags(), kPostNone);
   auto* w = qobject_cast<SSComp*>(f.s().editor_sscomp_helper(-1, 2));
   ASSERT_NE(w, nullptr);
@@ -576,7 +579,8 @@ TEST_F(LicensedCompressor, ThreeKneePressesComeBackToTheStart)
   for (const TKnee& k : kKnees) {
     SCOPED_TRACE(k.toggle);
     openAs(k.type);
-    QPointer<QWidget> w = k.type == 82 ? f.s().editor_tolk60_helper(-1, 0) : f.s().editor_tolk60s_helper(-1, 0);
+    QPointer<QWidget> w =
+        k.type == FxType::kDynra77 ? f.s().editor_tolk60_helper(-1, 0) : f.s().editor_tolk60s_helper(-1, 0);
     ASSERT_NE(w, nullptr);
     auto* knee = w->findChild<CToggleControl*>(k.toggle);
     auto* display = w->findChild<StateDisplayWidget*>(k.display);

@@ -10,6 +10,7 @@
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/CToggleControl.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "online/OnlineFixtures.h"
 #include "support/PrintedLines.h"
 
@@ -37,7 +38,7 @@ const char* const kMeterRow[] = {"LevelMeter1", "LevelMeter2", "VuMeter1", "VuMe
 void prepareUnit(TMemAPIBasic& s, int unit)
 {
   s.setIndParam(kAddOnEnable, 0, 85, long(1), TServerValues::dirtyAllFlags(), kPostNone);
-  s.setIndParam(kEffect, kType, unit, long(85), TServerValues::dirtyAllFlags(), kPostNone);
+  s.setIndParam(kEffect, kType, unit, long(FxType::kReelvane), TServerValues::dirtyAllFlags(), kPostNone);
   s.setIndParam(kEffect, kUtility, unit, long(1), TServerValues::dirtyAllFlags(), kPostNone);
 }
 

@@ -16,6 +16,7 @@
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "online/OnlineFixtures.h"
 
 #include <QLabel>
@@ -332,8 +333,9 @@ TEST_P(ReverbForms, FamilyRuleKeepsGreysAndCloses)
   ASSERT_TRUE(RegistryFixture::rebuildsFromAnotherThread(w, 3));
 
   // Hidden, the form ignores a change of type; shown and told, it closes.
-  ASSERT_TRUE(RegistryFixture::keptWhileHidden(w, [&] { set(kEffect, kType, 1, kind().type == 52 ? 53 : 52); }))
-      << "a hidden form does nothing";
+  ASSERT_TRUE(RegistryFixture::keptWhileHidden(w, [&] {
+    set(kEffect, kType, 1, kind().type == FxType::kZolanHall ? FxType::kZolanRoom : FxType::kZolanHall);
+  })) << "a hidden form does nothing";
   QCoreApplication::postEvent(w, new QEvent(CAddOnForm::kRebuildEvent));
   ASSERT_TRUE(runUntil(
       [&] {

@@ -2,6 +2,7 @@
 // mode with its shadows and the edit mark, the patch links, the fade callbacks.
 
 #include "SceneFixture.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
 class SceneRecall : public SceneModel {
@@ -75,11 +76,11 @@ TEST_F(SceneRecall, InitialSceneWithZeroDbFaders)
   scenes->ForceWriteEnable(1);
   ASSERT_EQ(scenes->SetDefault(1), kMemNoError);
   scenes->ForceWriteEnable(0);
-  for (quint32 ch = 0; ch < 40; ++ch)
+  for (quint32 ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
     setFader(ch, 5);
   setPreference(Preference::kZeroDbScene, 1);
   ASSERT_EQ(scenes->Recall(0, 0, 1, 4095), kMemNoError);
-  for (quint32 ch = 0; ch < 40; ++ch)
+  for (quint32 ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
     EXPECT_EQ(fader(ch), 823) << ch;
   quint8 t[17] = {};
   scenes->GetCurrentTitle(t);

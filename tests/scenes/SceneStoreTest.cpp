@@ -2,6 +2,7 @@
 // state values each operation leaves.
 
 #include "SceneFixture.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 
 using SceneStore = SceneModel;
@@ -69,7 +70,7 @@ TEST_F(SceneStore, StoreOverDataKeepsTheOldSceneAsUndo)
 
 TEST_F(SceneStore, StoredImagesVerify)
 {
-  for (quint32 ch = 0; ch < 40; ++ch)
+  for (quint32 ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
     setFader(ch, qint32(ch * 25 + 1));
   store(2);
   const std::vector<quint8> image = fileBytes(2);

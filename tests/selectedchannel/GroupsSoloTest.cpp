@@ -10,6 +10,7 @@
 #include "dialogs/DialogFixtures.h"
 #include "forms/SelectedChannelRules.h"
 #include "forms/SelectedEffectUnit.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -149,7 +150,7 @@ TEST_F(GroupsSoloTest, EachSetIsRecordedInGroupOrderBeforeTheButtonWrites)
   };
   for (const auto& c : cases) {
     show(w, c.channel);
-    const int ch = c.channel - (c.channel >= 40 ? 40 : 0);
+    const int ch = c.channel - (c.channel >= ConsoleChannel::kFirstBus ? ConsoleChannel::kFirstBus : 0);
     // One group of the set on (the model keeps a channel in one group of a kind).
     const int member = c.count - 2;
     writeAsDevice(c.element, c.firstParam + member, ch, 1);

@@ -10,6 +10,7 @@
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/data/SelectedChannelSectionForms.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <cstring>
 
@@ -181,7 +182,7 @@ TEST_F(SendsTest, TheMatrixPanelsKnobsStayHiddenWhileItsPairMarksShowThePairs)
         EXPECT_FALSE(dial->isVisibleTo(w)) << knob << " at " << channel;
       }
       EXPECT_FALSE(child<CDial>(w, src.levelDial)->connected()) << src.levelDial << " at " << channel;
-      if (channel < 56) {
+      if (channel < ConsoleChannel::kFirstStereo) {
         EXPECT_FALSE(child<CDial>(w, src.panDial)->connected()) << src.panDial << " at " << channel;
       }
     }

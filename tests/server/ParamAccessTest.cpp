@@ -1,6 +1,7 @@
 // Parameter access: writes and what they mark, values from the device, ranges and defaults, the
 // alternative defaults, channel maps and the console's channel selection.
 #include "ServerFixtures.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include "KernelLayer/presets/DynamicsPresets.h"
@@ -44,7 +45,7 @@ TEST(ParamAccess, TheEffectUnitsUtilityFollowsTheSamplingRate)
   TMemAPI& server = *f.server;
   auto utilities = [&] {
     std::vector<long> u;
-    for (int unit = 0; unit < 4; ++unit)
+    for (int unit = 0; unit < EffectUnit::kCount; ++unit)
       u.push_back(server.getIndParam(87, 53, unit));
     return u;
   };

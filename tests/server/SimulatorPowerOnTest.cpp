@@ -4,6 +4,7 @@
 // words, every one inside the type's ranges.
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "ServerFixtures.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
@@ -108,7 +109,8 @@ TEST(SimulatorPowerOn, ANewEffectTypeBringsItsWordsInsideTheirRanges)
     const int held = device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0});
     device.handle(device.changeMessage({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}, type));
     // The surround types run in no unit of this device: refused, the unit keeps the type it held.
-    if ((type >= 43 && type <= 48) || type == 50 || type == 51) {
+    if ((type >= FxType::kFirstSurround && type <= FxType::kLastSurround) || type == FxType::kComp51 ||
+        type == FxType::kCompand51) {
       ASSERT_EQ(device.value({1, FxElem::kEffect, Param::kEffect::kEffectType, 0}), held) << type;
       continue;
     }

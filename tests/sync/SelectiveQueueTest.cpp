@@ -1,6 +1,7 @@
 // The external-store queue: entries the device stored of its own accord gather in one waiting
 // fetch, which its timer moves once no synchronisation runs; and the server's sound-mode preset.
 #include "SyncFixtures.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QTimer>
 
@@ -165,11 +166,11 @@ TEST(ServerPresets, TheDefaultPatchesOfTheConsole)
 {
   SimulatorFixture f;
   QList<long> before;
-  for (int ch = 0; ch < 40; ++ch)
+  for (int ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
     before.append(f.server->getIndParam(105, 0, ch));
   f.server->inPatchAutoSetup();
   f.server->outPatchAutoSetup();
-  for (int ch = 0; ch < 40; ++ch) {
+  for (int ch = 0; ch < ConsoleChannel::kInputCount; ++ch) {
     const long input = ch < 32 ? ch + 1 : ch + 9;
     // The console's patch limits refuse the inputs 17-24 (no card there): those channels keep theirs.
     EXPECT_EQ(f.server->getIndParam(105, 0, ch), input >= 17 && input <= 24 ? before[ch] : input) << ch;

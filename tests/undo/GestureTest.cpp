@@ -3,9 +3,11 @@
 // compares; the channel context menu; the channel numbers of pair mode.
 #include "UndoFixtures.h"
 
+#include "KernelLayer/values/ValueTableIds.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"
 #include "forms/MainMixerLayerWindow.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -354,10 +356,10 @@ TEST(ChannelNumbers, ChannelNameTable)
   EXPECT_EQ(f.s().maxStringIndex(37), 58);
   const QStringList boundaries{names[0], names[39], names[40], names[47], names[48], names[55], names[56], names[57]};
   EXPECT_EQ(boundaries, (QStringList{"CH1", "CH40", "CH41", "CH48", "CH49", "CH56", "STEREO-L", "STEREO-R"}));
-  for (int ch = 0; ch < 58; ++ch) {
+  for (int ch = 0; ch <= ConsoleChannel::kLastSelectable; ++ch) {
     QString text;
     QPixmap picture;
-    f.s().getDisplayStringForValue(ch, 37, text, picture, ch, 0);
+    f.s().getDisplayStringForValue(ch, kChannelNameTableId, text, picture, ch, 0);
     EXPECT_EQ(text, names[ch]);
   }
 }

@@ -3,6 +3,7 @@
 // rely on.
 #include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/values/ValueTables.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QSet>
 #include <QStringList>
@@ -43,12 +44,12 @@ TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsByKind)
     const QStringList names = t.list(id);
     ASSERT_EQ(names.size(), 58) << "one entry per channel the selector reaches, in " << id;
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 58) << "no two channels share a name in " << id;
-    for (int ch = 0; ch < 40; ++ch)
+    for (int ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("CH%1").arg(TServerValues::getChannelId(ch < 32 ? block0 : block1, ch)))
           << id << " " << ch;
-    for (int ch = 40; ch < 48; ++ch)
+    for (int ch = ConsoleChannel::kFirstBus; ch <= ConsoleChannel::kLastBus; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("AUX%1").arg(ch - 39)) << id << " " << ch;
-    for (int ch = 48; ch < 56; ++ch)
+    for (int ch = ConsoleChannel::kFirstAux; ch <= ConsoleChannel::kLastAux; ++ch)
       EXPECT_EQ(names.at(ch), QStringLiteral("BUS%1").arg(ch - 47)) << id << " " << ch;
     EXPECT_EQ(names.at(57), QStringLiteral("STEREO-R")) << id;
   }
@@ -62,7 +63,7 @@ TEST(ChannelNameTables, EachPairStateNamesItsInputsAndTheOutputsByKind)
 TEST(ChannelNameTables, ThePairingDialogsBankTableNamesEachInputInItsBanksPairNumbering)
 {
   Tables t;
-  for (int ch = 0; ch < 40; ++ch)
+  for (int ch = 0; ch < ConsoleChannel::kInputCount; ++ch)
     EXPECT_EQ(t.text(51 + ch / 32, ch), QStringLiteral("CH%1").arg(TServerValues::getChannelId(true, ch))) << ch;
 }
 
@@ -77,8 +78,9 @@ TEST(KeyInTables, SelfThenTwelveChannelsOfTheGroupThenEightAuxSources)
       EXPECT_EQ(entries.at(0), QStringLiteral("Self"));
       for (int k = 0; k < 12; ++k) {
         const int ch = 12 * g + k;
-        const QString expected =
-            ch < 40 ? QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair != 0, ch)) : QStringLiteral("-");
+        const QString expected = ch <= ConsoleChannel::kLastInput
+                                     ? QStringLiteral("CH%1").arg(TServerValues::getChannelId(pair != 0, ch))
+                                     : QStringLiteral("-");
         EXPECT_EQ(entries.at(1 + k), expected) << id << " " << k;
       }
       for (int a = 0; a < 8; ++a)

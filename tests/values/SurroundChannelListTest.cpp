@@ -1,6 +1,7 @@
 // The surround editor's channel lists 130 to 133: forty inputs each, every one named with the
 // number the console shows for it in the block's pair mode.
 #include "KernelLayer/values/ValueTables.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QSet>
 
@@ -28,7 +29,7 @@ TEST(SurroundChannelLists, EachPairCombinationNamesTheFortyInputsAsTheConsoleNum
     ASSERT_EQ(list.size(), 40) << id;
     EXPECT_EQ(tables.maxStringIndex(id), 40) << id;
     QSet<QString> distinct;
-    for (int ch = 0; ch < 40; ++ch) {
+    for (int ch = 0; ch < ConsoleChannel::kInputCount; ++ch) {
       const bool pair = ch < 32 ? block0 : block1;
       EXPECT_EQ(list.at(ch), QStringLiteral("CH%1").arg(shownNumber(pair, ch))) << id << " channel " << ch;
       distinct.insert(list.at(ch));

@@ -2,6 +2,7 @@
 // close bar's fold and unfold, the gain enable of bands 1 and 6, the flat switch pressed briefly and
 // held, and the fold kept through a grey-out and restore.
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "registry/RegistryFixtures.h"
 #include "support/EffectTypeNumbers.h"
 #include "support/VintageEqWords.h"
@@ -351,7 +352,7 @@ TEST_F(VeQWindow, ClosesWhenItsUnitLoadsAnotherType)
 {
   QPointer<VeqHelper> w = open();
   ASSERT_FALSE(w.isNull());
-  set(FxElem::kEffect, kType, 0, 85);
+  set(FxElem::kEffect, kType, 0, FxType::kReelvane);
   ASSERT_TRUE(runUntil(
       [&] {
         RegistryFixture::flush();

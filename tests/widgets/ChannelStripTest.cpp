@@ -3,11 +3,13 @@
 // event, names and numbers, the channel map of multi-range bindings and the mixer's private data.
 #include "forms/ChannelStrip.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"
 #include "forms/MainMixerLayerWindow.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include "memAPI2/MemElementNumbers.h"
 #include "support/ConsoleHarness.h"
@@ -372,7 +374,8 @@ TEST_F(ChannelStripTest, TheRemoteLayerShowsTheUserAssignedChannels)
   EXPECT_EQ(strip(m, 15)->channel(), 73);
   QString busName;
   QPixmap picture;
-  server().getDisplayStringForValue(40, 37, busName, picture, 40, 0);
+  server().getDisplayStringForValue(ConsoleChannel::kFirstBus, kChannelNameTableId, busName, picture,
+                                    ConsoleChannel::kFirstBus, 0);
   EXPECT_EQ(number(strip(m, 0)), busName);
   EXPECT_EQ(number(strip(m, 3)), "1");
   EXPECT_EQ(number(strip(m, 1)), "2") << "a remote channel shows its position";
@@ -467,7 +470,7 @@ TEST_F(ChannelStripTest, GroupMasterAndRemoteStripsWriteOnlyTheirOwnParameters)
       v << harness.value(Elem::kBusFader, 0, c) << harness.value(Elem::kAUXFader, 0, c);
     for (int c = 0; c < 2; ++c)
       v << harness.value(Elem::kStereoFader, 0, c);
-    for (int c = 0; c < 40; ++c)
+    for (int c = 0; c < ConsoleChannel::kInputCount; ++c)
       v << harness.value(Elem::kInputFader, 0, c);
     return v;
   };

@@ -7,6 +7,7 @@
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "server/ServerFixtures.h"
 #include "support/ReverbKnobRect.h"
 #include "support/SendMouse.h"
@@ -38,7 +39,7 @@ struct BoundGraph {
   {
     NS_LookupUtility::AddRef();
     f = std::make_unique<ServerFixture>();
-    s().setIndParamAndDirty(kEffect, kEffectType, unit, 52, TServerValues::dirtyAllFlags());
+    s().setIndParamAndDirty(kEffect, kEffectType, unit, FxType::kZolanHall, TServerValues::dirtyAllFlags());
     window.resize(504, 372);
     graph = new CReverbGraph(&window, "graph");
     graph->resize(504, 372);
@@ -82,7 +83,7 @@ TEST(ReverbGraphBound, TablesOfTheReverbTypesGiveTheRangesOfTheConversions)
     // kEffectParam1..10: reverb time, initial delay, high ratio, low ratio, diffusion, room size,
     // decay, low frequency, high-pass, low-pass; the initial delay maps linearly, any range does.
     const long maxima[10] = {69, -1, 9, 13, 10, 31, 63, 58, 52, 26};
-    for (int type = 52; type <= 54; ++type) {
+    for (int type = FxType::kFirstZolan; type <= FxType::kLastZolan; ++type) {
       f.server->setIndParamAndDirty(kEffect, kEffectType, 0, type, TServerValues::dirtyAllFlags());
       for (int n = 0; n < 10; ++n) {
         SCOPED_TRACE(testing::Message() << "type " << type << " param " << n + 1);

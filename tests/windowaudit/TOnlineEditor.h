@@ -6,6 +6,7 @@
 #include "KernelLayer/server/ServerLock.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "platform/cf/CFBundle.h"
 #include "support/EditorWorkspace.h"
@@ -16,8 +17,8 @@
 namespace NS_WindowAudit {
 
 constexpr int kEffectTypeParam = 49;
-constexpr int kFirstAddOnType = 80;
-constexpr int kLastEffectType = 85;
+constexpr int kFirstAddOnType = FxType::kFirstAddOn;
+constexpr int kLastEffectType = FxType::kLast;
 
 // The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
 // loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the

@@ -10,6 +10,7 @@
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
 #include "TWindowAudit.h"
+#include "memAPI2/effects/FxTypeNumbers.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
@@ -44,9 +45,6 @@ namespace {
 using EId = TMemAPIBasic::EEditorIdentifier;
 using NS_WindowAudit::OnlineEditor;
 constexpr int kLastEffectType = NS_WindowAudit::kLastEffectType;
-constexpr int kHallType = 52;
-constexpr int kRoomType = 53;
-constexpr int kPlateType = 54;
 const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
 // The pair flag of every console channel (the pairing operation's address).
 const char* const kPairAddress =
@@ -163,8 +161,8 @@ QList<TWindowRow> windowTable()
       {"vintage compressor (single) add-on", TMemAPIBasic::kEditorTolk60s, 83},
       {"bus compressor add-on", TMemAPIBasic::kEditorSSComp, 80},
       {"bus compressor (single) add-on", TMemAPIBasic::kEditorSSComps, 81},
-      {"hall reverb", TMemAPIBasic::kEditorReverbHall, kHallType}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, kRoomType},
-      {"plate reverb", TMemAPIBasic::kEditorReverbPlate, kPlateType},
+      {"hall reverb", TMemAPIBasic::kEditorReverbHall, FxType::kZolanHall}, {"room reverb", TMemAPIBasic::kEditorReverbRoom, FxType::kZolanRoom},
+      {"plate reverb", TMemAPIBasic::kEditorReverbPlate, FxType::kZolanPlate},
   };
   // clang-format on
   // Their value labels are read at every value of their knobs.

@@ -3,10 +3,8 @@
 // sampling rate (44.1, 48, 88.2 and 96 kHz, keyed 6441 ... 7960), and table 8 the compressor
 // ratio (16 steps). Null-ended.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
-constexpr int kHoldTextTableId = 6;
-constexpr int kReleaseTextTableId = 7;
-constexpr int kRatioTextTableId = 8;
 constexpr int kDynamicsRates = 4;
 // The rates in tenths of kHz, in the order of the rate tables.
 constexpr int kDynamicsRateTenths[kDynamicsRates] = {441, 480, 882, 960};

@@ -1,8 +1,7 @@
 // Names of the console's fader groups: input groups A to H, then output groups Q to T.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
-constexpr int kFaderGroupShortNameTableId = 40;
-constexpr int kFaderGroupLongNameTableId = 41;
 constexpr int kNumFaderGroupNames = 12;
 
 // Null-terminated lists, entry index = value.

@@ -2,10 +2,8 @@
 // (the compressor and expander output gain), table 91 "-18.0dB" to "18.0dB" (the companders' output
 // gain and, as table 9, the EQ band gains). Null-ended.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
-constexpr int kGainTextTableId = 90;
-constexpr int kSignedGainTextTableId = 91;
-constexpr int kEqGainTextTableId = 9;
 constexpr int kNumGainTexts = 181;
 constexpr int kNumSignedGainTexts = 361;
 extern const char* const (&kGainTexts)[kNumGainTexts + 1];

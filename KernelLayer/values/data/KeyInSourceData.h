@@ -3,9 +3,8 @@
 // channel's block is paired. Entry 0 the channel itself, entries 1 to 12 the key-in channels of the
 // group of twelve, entries 13 to 20 the AUX key sources. Null-ended.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
-constexpr int kKeyInSourceTableId = 1000;
-constexpr int kKeyInSourcePairTableId = 1010;
 constexpr int kKeyInSourceGroups = 4;
 constexpr int kNumKeyInSources = 21;
 extern const char* const kKeyInSources[kKeyInSourceGroups][kNumKeyInSources + 1];

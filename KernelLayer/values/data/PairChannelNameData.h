@@ -4,9 +4,10 @@
 // selected-channel window takes 50 + first + 2 x second pair mode; the pairing dialog names a
 // channel with 51 + channel / 32 under its block's pair mode. Null-ended.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
-constexpr int kPairChannelNameTableId = 50;
 constexpr int kPairChannelNameTableCount = 4;
-constexpr int kNumPairChannelNames = 58;
+constexpr int kNumPairChannelNames = ConsoleChannel::kLastSelectable + 1;
 // Table 50 + i, i = first block paired + 2 x second block paired.
 extern const char* const kPairChannelNames[kPairChannelNameTableCount][kNumPairChannelNames + 1];

@@ -5,8 +5,8 @@
 // odd ones (channels 0, 2 .. 30 show 1 .. 16, channels 1, 3 .. 31 show 17 .. 32; channels 32 and up
 // likewise from 33). Null-ended.
 #pragma once
+#include "KernelLayer/values/ValueTableIds.h"
 
-constexpr int kSurroundChannelListTableId = 130;
 constexpr int kNumSurroundChannelListEntries = 40;
 extern const char* const kSurroundChannelList[kNumSurroundChannelListEntries + 1];
 extern const char* const kSurroundChannelListBlock0Paired[kNumSurroundChannelListEntries + 1];

@@ -5,10 +5,11 @@
 // equaliser at its editor's initial preset (outer bands shelving, every band on, 100 Hz to 3.15 kHz
 // an octave apart, Q 1, gains 0 dB); the tape deck on the tape type its window shows before it is
 // bound (1, "Swiss 78"), its make-up words (11 and 12) following its levels.
+#include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_types.h"
 
-constexpr int kFxFirstAddOnType = 80;
-constexpr int kFxNumAddOnTypes = 6;
+constexpr int kFxFirstAddOnType = FxType::kFirstAddOn;
+constexpr int kFxNumAddOnTypes = FxType::kLastAddOn - FxType::kFirstAddOn + 1;
 
 inline constexpr quint16 fx_addOnDefaults[kFxNumAddOnTypes][kFxNumWords] = {
     // 80 DYNRA84: input, ratio, attack, release, output, make-up, side filter; twice; link

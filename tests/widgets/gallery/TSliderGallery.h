@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TGalleryPageWidget.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QList>
 #include <QWidget>
@@ -44,7 +45,7 @@ public:
   };
   static constexpr TShown kInput{6, 823};
   static constexpr TShown kFlipped{7, 200};
-  static constexpr int kBusChannel = 40;  // the first bus
+  static constexpr int kBusChannel = ConsoleChannel::kFirstBus;
   static constexpr TShown kKnobs[3] = {{8, 200}, {9, 512}, {10, 1023}};
   static constexpr TShown kTime{11, 480};
   static constexpr TShown kTable{12, 623};
