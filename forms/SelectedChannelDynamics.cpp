@@ -42,16 +42,17 @@ struct TOrderElements {
   int index;
 };
 
-// The insert and compressor elements of a shown channel and its index in them, by the ranges of the
-// channel's five-range addresses; channels 32-39 and any other take channel 0's.
+// The insert and compressor elements of a shown channel and its index in them. The order rule takes
+// 40-47 as the AUX channels and 48-55 as the buses, the other way round from the channel's five-range
+// addresses; channels 32-39 and any other take channel 0's.
 TOrderElements orderElements(int ch)
 {
   if (ch >= 0 && ch <= kLastOwnOrderChannel)
     return {Elem::kInputInsert, Elem::kInputComp, ch};
   if (ch >= 40 && ch <= 47)
-    return {Elem::kBusInsert, Elem::kBusComp, ch - 40};
+    return {Elem::kAUXInsert, Elem::kAUXComp, ch - 40};
   if (ch >= 48 && ch <= 55)
-    return {Elem::kAUXInsert, Elem::kAUXComp, ch - 48};
+    return {Elem::kBusInsert, Elem::kBusComp, ch - 48};
   if (ch == 56 || ch == 57)
     return {Elem::kStereoInsert, Elem::kStereoComp, ch - 56};
   return {Elem::kInputInsert, Elem::kInputComp, 0};
