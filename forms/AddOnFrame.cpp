@@ -108,10 +108,9 @@ void CAddOnForm::effectChanged()
     // The workspace frame around the form goes with it, or an empty frame would stay behind.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->deleteLater();
+  // A restore shows every direct child, also those a form's own view mode had hidden; the form
+  // applies its mode again only at its next change of view.
   NS_Utilities::hideShowWidgets(close || utility == 0, this, close);
-  // A restore shows every direct child, the meters of every mode among them.
-  if (!close && utility != 0)
-    restoreViewState();
   if (!close)
     keptOpen();
 }

@@ -75,9 +75,6 @@ protected:
   virtual void languageChange();
   // The meters assigned to the effect unit at binding, in order.
   virtual QList<QWidget*> boundMeters() const { return {}; }
-  // What a form applies again of its own view after a restore from grey has shown every child;
-  // by default nothing, so that every child stays shown.
-  virtual void restoreViewState() {}
   // After an evaluation that keeps the form open, shown or greyed out.
   virtual void keptOpen() {}
   // Whether binding an already bound form reports the assertion "m_memapi == NULL".

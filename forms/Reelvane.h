@@ -51,8 +51,6 @@ public slots:
   void setPlaybackSpeed(bool status);
 
 protected:
-  // A restore from grey has shown every child: the VU-adjust mode decides again what shows.
-  void restoreViewState() override { updateVUControls(); }
   bool reportsRebinding() const override { return true; }
 
 private:

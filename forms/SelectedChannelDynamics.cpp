@@ -42,16 +42,19 @@ struct TOrderElements {
   int index;
 };
 
-// The insert and compressor elements of a shown channel and its index in them, by the ranges of the
-// channel's five-range addresses; channels 32-39 and any other take channel 0's.
+// The insert and compressor elements of a shown channel and its index in them. The order rule takes
+// 40-47 as the AUX channels and 48-55 as the buses, the other way round from the channel's five-range
+// addresses; channels 32-39 and any other take channel 0's.
 TOrderElements orderElements(int ch)
 {
   if (ch >= 0 && ch <= ConsoleChannel::kLastNumberedInput)
     return {Elem::kInputInsert, Elem::kInputComp, ch};
+  // The order shield takes the first output group (the windows' buses) as the AUX outputs and the
+  // second as the buses.
   if (ch >= ConsoleChannel::kFirstBus && ch <= ConsoleChannel::kLastBus)
-    return {Elem::kBusInsert, Elem::kBusComp, ch - ConsoleChannel::kFirstBus};
+    return {Elem::kAUXInsert, Elem::kAUXComp, ch - ConsoleChannel::kFirstBus};
   if (ch >= ConsoleChannel::kFirstAux && ch <= ConsoleChannel::kLastAux)
-    return {Elem::kAUXInsert, Elem::kAUXComp, ch - ConsoleChannel::kFirstAux};
+    return {Elem::kBusInsert, Elem::kBusComp, ch - ConsoleChannel::kFirstAux};
   if (ConsoleChannel::isStereo(ch))
     return {Elem::kStereoInsert, Elem::kStereoComp, ch - ConsoleChannel::kFirstStereo};
   return {Elem::kInputInsert, Elem::kInputComp, 0};

@@ -52,6 +52,33 @@ QColor sideColour(int type)
   return type <= 1 ? QColor(255, 0, 0) : QColor(255, 255, 255);
 }
 
+// The look of a VU-adjust mode: the dial, enabled, in place of the second meter pair (mode 1), or
+// the second meter pair with the dial hidden and disabled (mode 0); the switch lit in mode 1.
+bool showsVUAdjustLook(Reelvane* w, int mode)
+{
+  auto* dial = w->findChild<CDial*>("vuAdjustDial");
+  return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1) &&
+         w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0) &&
+         w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0) &&
+         w->findChild<CToggleControl*>("vuAdjustToggle")->currentImage() == mode;
+}
+
+// Whether the dial and the second meter pair are shown together, as every child is after the frame
+// has shown the form; the pair, made after the dial, lies over it, so that the form looks there as
+// it would with the dial hidden.
+bool showsBothVUControls(Reelvane* w)
+{
+  auto* dial = w->findChild<CDial*>("vuAdjustDial");
+  if (!dial->isVisibleTo(w) || !w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) ||
+      !w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w))
+    return false;
+  const QImage shown = w->grab(dial->geometry()).toImage();
+  dial->hide();
+  const QImage beneath = w->grab(dial->geometry()).toImage();
+  dial->show();
+  return shown == beneath;
+}
+
 class TapeDeck : public ::testing::Test {
 protected:
   RegistryFixture f;
@@ -63,6 +90,16 @@ protected:
   void set(int param, int unit, long v)
   {
     f.s().setIndParam(kEffect, param, unit, v, TServerValues::dirtyAllFlags(), kPostNone);
+  }
+  // The unit switched off and on again: the form greys out and comes back.
+  bool greyAndRestore(Reelvane* w, int unit)
+  {
+    auto* background = w->findChild<QWidget*>("Background");
+    set(kUtility, unit, 0);
+    if (!runUntil([&] { return !background->isVisibleTo(w); }, 10))
+      return false;
+    set(kUtility, unit, 1);
+    return runUntil([&] { return background->isVisibleTo(w); }, 10);
   }
 };
 
@@ -173,26 +210,69 @@ TEST_F(TapeDeck, TwoVUAdjustPressesComeBackToTheStart)
   Reelvane* w = open(0);
   ASSERT_NE(w, nullptr);
   auto* toggle = w->findChild<CToggleControl*>("vuAdjustToggle");
-  auto* dial = w->findChild<CDial*>("vuAdjustDial");
-  auto lookIs = [&](int mode) {
-    return w->vuAdjustMode() == mode && dial->isVisibleTo(w) == (mode == 1) && dial->isEnabled() == (mode == 1) &&
-           w->findChild<CPixmapMeter*>("LevelMeter2")->isVisibleTo(w) == (mode == 0) &&
-           w->findChild<CPixmapMeter*>("VuMeter2")->isVisibleTo(w) == (mode == 0) && toggle->currentImage() == mode;
-  };
-  EXPECT_TRUE(lookIs(0)) << "a new form shows the second meter pair";
+  auto lookIs = [&](int mode) { return showsVUAdjustLook(w, mode); };
+  // Opening shows every child (the frame's first evaluation): the second meter pair over the
+  // disabled dial, the switch unlit.
+  EXPECT_EQ(w->vuAdjustMode(), 0);
+  EXPECT_TRUE(showsBothVUControls(w)) << "a new form shows the second meter pair";
+  EXPECT_FALSE(w->findChild<CDial*>("vuAdjustDial")->isEnabled());
+  EXPECT_EQ(toggle->currentImage(), 0);
   const QImage unlit = toggle->grab().toImage();
   QTest::mouseClick(toggle, Qt::LeftButton);
   ASSERT_TRUE(runUntil([&] { return lookIs(1); }, 10));
   EXPECT_NE(toggle->grab().toImage(), unlit) << "the switch shows the adjusting mode";
-  // Grey and back: the form shows again what the mode says.
-  f.s().setIndParam(kEffect, kUtility, 0, long(0), TServerValues::dirtyAllFlags(), kPostNone);
-  ASSERT_TRUE(runUntil([&] { return !w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
-  f.s().setIndParam(kEffect, kUtility, 0, long(1), TServerValues::dirtyAllFlags(), kPostNone);
-  ASSERT_TRUE(runUntil([&] { return w->findChild<QWidget*>("Background")->isVisibleTo(w); }, 10));
-  EXPECT_TRUE(lookIs(1));
+  // Grey and back: every child is shown, the second meter pair beside the dial, and the mode stays.
+  ASSERT_TRUE(greyAndRestore(w, 0));
+  EXPECT_TRUE(showsBothVUControls(w));
+  EXPECT_EQ(w->vuAdjustMode(), 1);
   QTest::mouseClick(toggle, Qt::LeftButton);
   ASSERT_TRUE(runUntil([&] { return lookIs(0); }, 10));
   EXPECT_EQ(toggle->grab().toImage(), unlit);
+}
+
+TEST_F(TapeDeck, BackFromGreyItShowsBothVUControlsUntilTheyAreNextUpdated)
+{
+  Reelvane* w = open(0);
+  ASSERT_NE(w, nullptr);
+  auto* toggle = w->findChild<CToggleControl*>("vuAdjustToggle");
+  enum Change { kTapeType, kRecord, kVUAdjustPress };
+  const struct {
+    int mode;
+    Change change;
+    int modeAfter;
+    const char* what;
+    // clang-format off
+  } cases[] = {
+      {0, kTapeType, 0, "tape type, mode 0"},          {1, kTapeType, 1, "tape type, mode 1"},
+      {0, kRecord, 0, "record, mode 0"},               {1, kRecord, 1, "record, mode 1"},
+      {0, kVUAdjustPress, 1, "VU-adjust press, mode 0"}, {1, kVUAdjustPress, 0, "VU-adjust press, mode 1"},
+  };
+  // clang-format on
+  int tapeType = w->leftImageId();
+  for (const auto& c : cases) {
+    // Two presses bring each mode in by the switch, whatever the last case left.
+    for (int press = 0; press < 2 && !showsVUAdjustLook(w, c.mode); ++press)
+      QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return showsVUAdjustLook(w, c.mode); }, 10)) << c.what;
+    ASSERT_TRUE(greyAndRestore(w, 0)) << c.what;
+    EXPECT_TRUE(showsBothVUControls(w)) << c.what;
+    EXPECT_EQ(w->vuAdjustMode(), c.mode) << c.what;
+    EXPECT_EQ(w->findChild<CDial*>("vuAdjustDial")->isEnabled(), c.mode == 1) << "the dial keeps its state, " << c.what;
+    switch (c.change) {
+    case kTapeType:
+      tapeType = (tapeType + 1) % 4;
+      set(kLeftType, 0, tapeType);
+      ASSERT_TRUE(runUntil([&] { return w->leftImageId() == tapeType; }, 10)) << c.what;
+      break;
+    case kRecord:
+      w->handleRecord(w->recordState() == 0);
+      break;
+    case kVUAdjustPress:
+      QTest::mouseClick(toggle, Qt::LeftButton);
+      break;
+    }
+    EXPECT_TRUE(runUntil([&] { return showsVUAdjustLook(w, c.modeAfter); }, 10)) << c.what;
+  }
 }
 
 TEST_F(TapeDeck, TheSpeedSwitchSetsTheAnimationSpeed)

@@ -9,6 +9,8 @@
 #include "Widgets/CFader.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPopup.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -209,21 +211,38 @@ TEST_F(SelectedChannelTest, TheOrderShieldCoversTheOrderPopupWhileTheLocationsDi
   ASSERT_NE(w, nullptr);
   auto* location = child<CPopup>(w, "popupMenu_2_2");
   ASSERT_NE(location, nullptr);
-  // Compressor and insert locations of each range, at the channel's place in its own elements.
+  constexpr int kInsertLocation = Param::kInputInsert::kInsertLocInsert;
+  constexpr int kCompLocation = Param::kInputComp::kCompLocComp;
+  // The shield reads the insert and compressor locations of `insert`/`comp` at `index`: the order
+  // rule takes 40-47 as the AUX channels and 48-55 as the buses (32-39 read channel 0, next test).
+  // The compressor location popup writes the channel's own compressor element through its
+  // five-range address (`ownComp` at `ownIndex`), which for 40-55 the shield does not read.
   const struct {
     int channel;
     int insert, comp, index;
-  } ranges[] = {{1, 24, 30, 1}, {44, 39, 44, 4}, {50, 52, 58, 2}, {57, 75, 80, 1}};
+    int ownInsert, ownComp, ownIndex;
+    // clang-format off
+  } ranges[] = {
+      {1, Elem::kInputInsert, Elem::kInputComp, 1, Elem::kInputInsert, Elem::kInputComp, 1},
+      {44, Elem::kAUXInsert, Elem::kAUXComp, 4, Elem::kBusInsert, Elem::kBusComp, 4},
+      {50, Elem::kBusInsert, Elem::kBusComp, 2, Elem::kAUXInsert, Elem::kAUXComp, 2},
+      {57, Elem::kStereoInsert, Elem::kStereoComp, 1, Elem::kStereoInsert, Elem::kStereoComp, 1},
+  };
+  // clang-format on
   for (const auto& r : ranges) {
-    write(r.insert, 2, r.index, 1);
-    write(r.comp, 0, r.index, 1);
+    // The channel's own elements hold different locations throughout, unless they are the shield's.
+    write(r.ownInsert, kInsertLocation, r.ownIndex, 2);
+    write(r.ownComp, kCompLocation, r.ownIndex, 0);
+    write(r.insert, kInsertLocation, r.index, 1);
+    write(r.comp, kCompLocation, r.index, 1);
     show(w, r.channel);
     EXPECT_FALSE(shown(w, "order_disable")) << "both PreFad, channel " << r.channel;
-    write(r.insert, 2, r.index, 0);
+    write(r.insert, kInsertLocation, r.index, 0);
     // Choosing a location updates the shield at once.
     location->setSelection(2);
-    EXPECT_EQ(value(r.comp, 0, r.index), 2) << r.channel;
-    EXPECT_TRUE(shown(w, "order_disable")) << "insert Pre EQ, compressor PostFad, channel " << r.channel;
+    EXPECT_EQ(value(r.ownComp, kCompLocation, r.ownIndex), 2) << r.channel;
+    EXPECT_TRUE(shown(w, "order_disable")) << "insert Pre EQ, compressor PostFad or PreFad, channel " << r.channel;
+    write(r.comp, kCompLocation, r.index, 0);
     location->setSelection(0);
     EXPECT_FALSE(shown(w, "order_disable")) << "both Pre EQ, channel " << r.channel;
   }
