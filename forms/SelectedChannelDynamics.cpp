@@ -49,8 +49,6 @@ TOrderElements orderElements(int ch)
 {
   if (ch >= 0 && ch <= ConsoleChannel::kLastNumberedInput)
     return {Elem::kInputInsert, Elem::kInputComp, ch};
-  // The order shield takes the first output group (the windows' buses) as the AUX outputs and the
-  // second as the buses.
   if (ch >= ConsoleChannel::kFirstBus && ch <= ConsoleChannel::kLastBus)
     return {Elem::kAUXInsert, Elem::kAUXComp, ch - ConsoleChannel::kFirstBus};
   if (ch >= ConsoleChannel::kFirstAux && ch <= ConsoleChannel::kLastAux)
