@@ -1,0 +1,40 @@
+# Each family of device numbers has one home, its table (DeviceNumberCopies.cmake, the families in
+# numberfamilies/, one file for each list of families): the tree passes, and each small tree written
+# here with one planted copy of a device number fails, named by file, line and family; the same line
+# in the family's own table, or a line the family allows, passes.
+#   file in the tree | the line, less its closing ";" | the family named, or "passes"
+set(number_copy_cases
+  "forms/PlantedForm.h|  static constexpr int kEffectType = 52|effect types"
+  "KernelLayer/server/PlantedCalls.cpp|constexpr long kHallReverbType = 52|effect types"
+  "memAPI2/effects/FxTypeNumbers.h|inline constexpr int kFirstFxType = 0|passes"
+  "tests/veqeditor/PlantedTest.cpp|constexpr unsigned long kEffectType = 49|passes"
+  "memAPI2/handlers/PlantedProcs.cpp|constexpr quint32 kEffectUnits = 4|effect units"
+  "WindowManager/PlantedMenus.cpp|constexpr int kLastEffectUnit = 3|effect units"
+  "forms/PlantedPanel.cpp|constexpr int kStereoLeft = 56|console channels"
+  "Widgets/PlantedWidget.h|  enum { kWatchdogMs = 10000, kLastChannel = 57 }|console channels"
+  "Widgets/PlantedEnumerator.h|    kFirstStereoChannel = 56 // an enumerator on a line of its own|console channels"
+  "KernelLayer/values/PlantedRanges.cpp|constexpr int kFirstMatrixChannel = 60|console channels"
+  "memAPI2/ConsoleChannelNumbers.h|inline constexpr int kStereoRight = 57|passes"
+  "Widgets/PlantedSelector.cpp|constexpr int kChannelNameTable = 37|value tables"
+  "forms/PlantedDynamics.cpp|constexpr int kKeyInChannelsPerTable = 12|passes")
+set(number_copy_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumberCopies.cmake)
+set(number_copy_families ${CMAKE_CURRENT_LIST_DIR}/numberfamilies)
+add_test(NAME layering.numbercopies.tree
+  COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DFAMILIES=${number_copy_families} -P ${number_copy_script})
+foreach(case IN LISTS number_copy_cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 line)
+  list(GET fields 2 expected)
+  string(MAKE_C_IDENTIFIER "${file}" stem)
+  set(tree ${layering_dir}/numbercopies/${stem})
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/${file} "// A source of the device number cases.\n${line};\n")
+  set(name layering.numbercopies.${file})
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -DFAMILIES=${number_copy_families} -P ${number_copy_script})
+  if(expected STREQUAL "passes")
+    continue()
+  endif()
+  string(REGEX REPLACE "([.+*?()$])" "[\\1]" pattern "${file}:2: a copy of a number of the ${expected}")
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+endforeach()
