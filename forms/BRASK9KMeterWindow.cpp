@@ -186,10 +186,6 @@ void BRASK9KMeterWindow::meterModeChange(QWidget* context, int mode)
     const int channel = NS_MeterCommon::meterChannel(meter);
     meter->disconnectMemAPI();
     meter->setNamedAddress(QString::fromLatin1(address));
-    if (channel < 0) {
-      meter->setReductionMode(reduction);
-      continue;
-    }
     meter->setReductionMode(reduction);
     NS_MeterCommon::bindMeter(*m_memapi, meter, channel);
   }

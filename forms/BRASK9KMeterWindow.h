@@ -27,9 +27,6 @@ public:
 
   // Binds the meter rows and follows the meter and pair modes; only the first call binds.
   virtual void postInitialize(TMemAPIBasic& server);
-  // The master page's bus, AUX and matrix rows, the slots without a meter of the device and the
-  // second effect's meters of the effects 1-2 page.
-  void bindPageRows(TMemAPIBasic& server);
   // Rebinds every meter below context to the address of the meter mode, on the channel it has.
   virtual void meterModeChange(QWidget* context, int mode);
   // Moves every meter below context whose channel lies in first..end-1 by the pair translation.
@@ -65,6 +62,9 @@ protected slots:
   virtual void languageChange();
 
 private:
+  // The master page's bus, AUX and matrix rows, the slots without a meter of the device and the
+  // second effect's meters of the effects 1-2 page.
+  void bindPageRows(TMemAPIBasic& server);
   // A notifier of the window on the address, bound at the channel; null when it could not be made.
   CSimpleNotifier* makeNotifier(TMemAPIBasic& server, const char* address, int channel);
 

@@ -14,7 +14,8 @@ class TMemAPIBasic;
 namespace NS_MeterCommon {
 
 // Binds the meter to the server at the channel and remembers the channel as the meter's own, so
-// that a rebinding finds it again even while the meter's address has no range for it.
+// that a rebinding finds it again even while the meter's address has no range for it; a channel of
+// -1 (a meter left unbound) binds nothing.
 void bindMeter(TMemAPIBasic& server, CMeter* meter, int channel);
 // The channel the meter was last bound at: the one bindMeter remembered, else its binding's; -1
 // for a meter left unbound.

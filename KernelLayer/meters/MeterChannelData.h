@@ -27,7 +27,7 @@ constexpr TMeterElementRow kMeterElements[] = {
     {367, 6, 40, 0, 0, 40, true},    // kMeterInputRaw
     {370, 4, 8, 240, 1, 8, true},    // kMeterBusRaw
     {373, 4, 8, 272, 2, 8, true},    // kMeterAUXRaw
-    {376, 4, 0, 304, 3, 8, false},    // kMeterMatrixRaw
+    {376, 4, 0, 304, 3, 8, false},   // kMeterMatrixRaw
     {379, 4, 2, 304, 4, 2, true},    // kMeterStereoRaw
     {393, 1, 0, 312, -1, 80, true},  // kMeterMonitorRaw
     {384, 20, 4, 312, 6, 4, true},   // kMeterEffectRaw

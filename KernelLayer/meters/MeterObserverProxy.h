@@ -35,7 +35,8 @@ public:
   void activateMessage(const unsigned char* data, int length) override;
 
   // The meter channel of (element, index, channel): 0 for an element that is no meter element,
-  // -1 when the index or channel lies outside the element's meters.
+  // -1 when the index or channel lies outside the element's meters; an effect VU value gives the
+  // channel of the unit's level it is read from (sourceIndex).
   static int meterChannel(unsigned long element, unsigned long index, int channel);
   // Whether the device has a meter at (element, index, channel): a meter widget bound to a meter
   // value the device lacks (a name the element's meters do not reach) asks for nothing.
