@@ -8,6 +8,7 @@
 
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/sync/LibraryInfo.h"
+#include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
@@ -86,6 +87,9 @@ public:
                         LibraryDiskTables::defaultDiskIds};
   Rows rows;
   CLibOperatorIntGen list{&rows, kLibEffect};
+  // The list of a library file loaded from disk, beside the device's.
+  Rows fileRows;
+  CLibOperatorFileGen file{&fileRows, kLibEffect};
 
   bool ready()
   {
@@ -98,6 +102,8 @@ public:
     disks.setCurrentDisk(kLibEffect);
     list.assignServer(server);
     list.setFileData(&disks);
+    file.assignServer(server);
+    file.setFileData(&disks);
     return runUntil([&] { return server->isOnlineState(); }) && settled();
   }
 
@@ -146,14 +152,18 @@ public:
     return s;
   }
 
-  // "Tovra4000 -> PC" of all libraries, run as the synchronisation dialog runs it (off the GUI
+  // "Tovra4000 -> PC" of all libraries and the other direction, run as the synchronisation dialog runs it (off the GUI
   // thread, which meanwhile takes the device's answers).
-  HRESULT fetch()
+  HRESULT fetch() { return synchronise(true); }
+  // "PC -> Tovra4000" of all libraries.
+  HRESULT send() { return synchronise(false); }
+  HRESULT synchronise(bool fetching)
   {
     std::atomic<bool> done{false};
     HRESULT result = E_FAIL;
     std::thread job([&] {
-      result = server->syncPcWithConsole(true, nullptr, nullptr);
+      result = fetching ? server->syncPcWithConsole(true, nullptr, nullptr)
+                        : server->syncConsoleWithPc(true, nullptr, nullptr);
       done = true;
     });
     const bool ended = runUntil([&] { return done.load(); }, 120.0);
@@ -171,6 +181,16 @@ public:
              return host.device().library().entry(entry).valid &&
                     host.device().library().entry(entry).words == host.device().library().entry(factory).words;
            });
+  }
+
+  // A library file's row holding the factory program, as a file read from disk gives it.
+  bool loadFileRow(int row, int factory)
+  {
+    QByteArray r(int(kEffectRecordBytes), '\0');
+    if (server->getData(kLibEffect, quint16(factory), r.data(), quint32(r.size())) != 0)
+      return false;
+    disks.setItemData(unsigned(row), r.constData(), unsigned(r.size()));
+    return disks.isValidItem(unsigned(row));
   }
 
   void compare()
@@ -225,6 +245,23 @@ TEST(DeviceRoundTrip, WhatTheEditorShowsTheDeviceSendsBack)
              return false;
          return r.list.insertLibrary(kUser1 + 1, kUser1 + 6, 1) == 0;
        }},
+      {"a library file's program dropped on U9",
+       [](Rig& r) {
+         QList<int> from{1};
+         return r.loadFileRow(1, 14) && r.list.copyLibrary(&r.file, from, kUser1 + 8) == 0 &&
+                runUntil([&] { return r.host.device().library().entry(kUser1 + 8).valid; });
+       }},
+      {"a drag swap of a library file's program and U2",
+       [](Rig& r) {
+         return r.loadFileRow(2, 16) && r.storeProgram(9, kUser1 + 1) &&
+                r.list.swapLibrary(&r.file, 2, kUser1 + 1) == 0;
+       }},
+      {"an undo of a recall",
+       [](Rig& r) {
+         if (r.list.recallLibrary(3, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
+           return false;
+         return r.list.executeMemAPIUndo(r.list.targetModule(), TServerValues::dirtyAllFlags()) == 0;
+       }},
       {"compare twice after an edit of P2",
        [](Rig& r) {
          if (r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
@@ -238,6 +275,17 @@ TEST(DeviceRoundTrip, WhatTheEditorShowsTheDeviceSendsBack)
            return false;
          r.compare();
          return runUntil([&] { return !r.server->isNowComparing() && r.knob() == to; });
+       }},
+      {"a knob turned and U5 stored offline, then online and PC -> Tovra4000",
+       [](Rig& r) {
+         if (!r.storeProgram(12, kUser1 + 4))
+           return false;
+         r.server->setOnline(false);
+         r.turnKnob(r.turned());
+         if (r.list.storeLibrary(kUser1 + 4) != 0 || !r.settled())
+           return false;
+         r.server->setOnline(true);
+         return runUntil([&] { return r.server->isOnlineState(); }) && r.settled() && r.send() == S_OK;
        }},
       {"a knob turned offline, then online",
        [](Rig& r) {
