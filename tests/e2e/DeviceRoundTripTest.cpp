@@ -8,6 +8,7 @@
 
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/values/ParamInfo.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
@@ -20,6 +21,9 @@
 #include "memAPI2/library/LibraryKinds.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"
+
+#include <QBuffer>
+#include <QDataStream>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,30 @@ public:
            });
   }
 
+  // A knob turn as a gesture makes it: the value before it kept for undo, then the turn, which
+  // reaches the device. The value before.
+  long turnWithUndo()
+  {
+    const long was = knob();
+    const TovraSimulator::Address a = TovraSimulator::effectAddress(kKnob, 0);
+    TParamInfo record;
+    record.libraryBase = a.base;
+    record.elementIndex = qint16(a.element);
+    record.paramIndex = a.value;
+    record.channel = a.channel;
+    record.value = qint32(was);
+    auto* buffer = new QBuffer;
+    buffer->open(QIODevice::WriteOnly);
+    QDataStream out(buffer);
+    TParamInfoWriter(record, &out);
+    buffer->close();
+    server->pushUndoObject(buffer, true, true, false);
+    const long to = turned();
+    turnKnob(to);
+    runUntil([&] { return deviceKnob() == to; });
+    return was;
+  }
+
   // A library file's row holding the factory program, as a file read from disk gives it.
   bool loadFileRow(int row, int factory)
   {
@@ -215,6 +243,22 @@ TEST(DeviceRoundTrip, WhatTheEditorShowsTheDeviceSendsBack)
          const long to = r.turned();
          r.turnKnob(to);
          return runUntil([&] { return r.deviceKnob() == to; });
+       }},
+      {"a knob turn undone",
+       [](Rig& r) {
+         const long was = r.turnWithUndo();
+         r.server->doUndo();
+         return runUntil([&] { return r.knob() == was && r.deviceKnob() == was; });
+       }},
+      {"a knob turn undone and redone",
+       [](Rig& r) {
+         const long was = r.turnWithUndo();
+         const long to = r.knob();
+         r.server->doUndo();
+         if (!runUntil([&] { return r.deviceKnob() == was; }))
+           return false;
+         r.server->doRedo();
+         return runUntil([&] { return r.knob() == to && r.deviceKnob() == to; });
        }},
       {"a recall of P2", [](Rig& r) { return r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) == 0; }},
       {"a store into U1 and U2", [](Rig& r) { return r.storeProgram(2, kUser1) && r.storeProgram(10, kUser1 + 1); }},
