@@ -4,10 +4,13 @@
 #include "SimulatorPowerOnImage.h"
 #include "SimulatorSysEx.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typePlacement.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <QMutexLocker>
+
+#include <iterator>
 
 namespace {
 
@@ -20,7 +23,40 @@ constexpr int kShortElementLimit = 127;
 
 // The effect element: its units, parameter words, type and tempo.
 
+// The device address of a parameter of an element: the last library base whose first element is
+// not above it, and the element's index there.
+constexpr TovraSimulator::Address addressOf(quint32 element, int param, int channel)
+{
+  int base = 0;
+  for (int b = 0; b < int(std::size(Elem::kLibraryBaseFirst)); ++b)
+    if (Elem::kLibraryBaseFirst[b] <= element)
+      base = b;
+  return TovraSimulator::Address{quint8(base + 1), quint16(element - Elem::kLibraryBaseFirst[base]), quint8(param),
+                                 quint8(channel)};
+}
+
 }  // namespace
+
+const int TovraSimulator::kFirstWord = Param::kEffect::kEffectParam1;
+const int TovraSimulator::kEffectMix = Param::kEffect::kEffectMix;
+const int TovraSimulator::kEffectType = Param::kEffect::kEffectType;
+const int TovraSimulator::kTempo = Param::kEffect::kEffectBPM;
+const TovraSimulator::Address TovraSimulator::kRecalledEntry =
+    addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
+const TovraSimulator::Address TovraSimulator::kEditFlag =
+    addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0);
+const TovraSimulator::Address TovraSimulator::kCompareState = addressOf(Elem::kBackupSurroundFast, 0, 0);
+const TovraSimulator::Address TovraSimulator::kAddOnInstalled = addressOf(Elem::kEffectAddOnEnable, 0, 0);
+
+TovraSimulator::Address TovraSimulator::wireAddress(quint32 element, int param, int channel)
+{
+  return addressOf(element, param, channel);
+}
+
+TovraSimulator::Address TovraSimulator::effectAddress(int param, int unit)
+{
+  return addressOf(Elem::kEffect, param, unit);
+}
 
 TovraSimulator::TovraSimulator(int deviceNumber) : m_device(deviceNumber & 0x0F), m_bulk(deviceNumber)
 {

@@ -28,15 +28,11 @@
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
-#include "memAPI2/MemElementNumbers.h"
-#include "memAPI2/MemParamNumbers.h"
 #include "platform/threads/TMutex.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-
-#include <iterator>
 
 class TovraSimulator {
 public:
@@ -74,21 +70,15 @@ public:
 
   // The device address of a parameter of an element of the model, by the library base the element
   // lies in (the last whose first element is not above it).
-  static constexpr Address wireAddress(quint32 element, int param, int channel = 0)
-  {
-    int base = 0;
-    for (int b = 0; b < int(std::size(Elem::kLibraryBaseFirst)); ++b)
-      if (Elem::kLibraryBaseFirst[b] <= element)
-        base = b;
-    return Address{quint8(base + 1), quint16(element - Elem::kLibraryBaseFirst[base]), quint8(param), quint8(channel)};
-  }
-  // The effect units and the address of a parameter of a unit's effect element.
+  static Address wireAddress(quint32 element, int param, int channel = 0);
+  // The effect units and the address of a parameter of a unit's effect element; the parameters of
+  // an effect program there.
   static constexpr int kEffectUnits = 4;
-  static constexpr Address effectAddress(int param, int unit) { return wireAddress(Elem::kEffect, param, unit); }
-  static constexpr int kFirstWord = Param::kEffect::kEffectParam1;
-  static constexpr int kEffectMix = Param::kEffect::kEffectMix;
-  static constexpr int kEffectType = Param::kEffect::kEffectType;
-  static constexpr int kTempo = Param::kEffect::kEffectBPM;
+  static Address effectAddress(int param, int unit);
+  static const int kFirstWord;
+  static const int kEffectMix;
+  static const int kEffectType;
+  static const int kTempo;
   // The device's own addresses of the state a library operation changes: the recalled entry and
   // its edit flag and the compare state.
   static const Address kRecalledEntry;
@@ -175,6 +165,8 @@ private:
   };
   bool m_haveUndo = false;
   UndoRecord m_undo;
+  // A recall or store done: kept for undo, its entry the unit's recalled one, the edit flag off.
+  void noteOperation(const UndoRecord& undo);
   // Images of the effect library written that are no program (of another size or checksum), by wire
   // index, dumped back as they came.
   QHash<int, QByteArray> m_unreadImages;
@@ -183,12 +175,3 @@ private:
   SimulatorBulkStore m_bulk;
   QList<QByteArray> m_received;
 };
-
-inline constexpr TovraSimulator::Address TovraSimulator::kRecalledEntry =
-    TovraSimulator::wireAddress(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow);
-inline constexpr TovraSimulator::Address TovraSimulator::kEditFlag =
-    TovraSimulator::wireAddress(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag);
-inline constexpr TovraSimulator::Address TovraSimulator::kCompareState =
-    TovraSimulator::wireAddress(Elem::kBackupSurroundFast, 0);
-inline constexpr TovraSimulator::Address TovraSimulator::kAddOnInstalled =
-    TovraSimulator::wireAddress(Elem::kEffectAddOnEnable, 0);

@@ -5,6 +5,8 @@
 #include "SimulatorEffectRecord.h"
 #include "SimulatorSysEx.h"
 #include "TovraSimulator.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"
 #include "memAPI2/effects/fx_types.h"
 
@@ -124,13 +126,7 @@ bool TovraSimulator::recall(int number, int unit)
   program.protect = false;
   if (!loadEditBuffer(unit, program))
     return false;
-  m_undo = before;
-  m_haveUndo = true;
-  m_library.setRecalled(unit, number);
-  if (unit == 0) {
-    m_memory.insert(key(kRecalledEntry), number);
-    m_memory.insert(key(kEditFlag), 0);
-  }
+  noteOperation(before);
   return true;
 }
 
@@ -143,14 +139,19 @@ bool TovraSimulator::storeEntry(int unit, int number)
   const Entry before = m_library.entry(number);
   if (!m_library.store(number, edit))
     return false;
-  m_undo = {false, unit, number, before, m_library.recalled(unit)};
+  noteOperation({false, unit, number, before, m_library.recalled(unit)});
+  return true;
+}
+
+void TovraSimulator::noteOperation(const UndoRecord& undo)
+{
+  m_undo = undo;
   m_haveUndo = true;
-  m_library.setRecalled(unit, number);
-  if (unit == 0) {
-    m_memory.insert(key(kRecalledEntry), number);
+  m_library.setRecalled(undo.unit, undo.number);
+  if (undo.unit == 0) {
+    m_memory.insert(key(kRecalledEntry), undo.number);
     m_memory.insert(key(kEditFlag), 0);
   }
-  return true;
 }
 
 bool TovraSimulator::setTitle(int number, const QByteArray& title)

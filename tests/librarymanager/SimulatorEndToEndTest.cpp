@@ -22,6 +22,21 @@ struct Rows : TLibraryListRows {
   CLibOperatorBasic* partnerOperator() const override { return nullptr; }
 };
 
+// The Library window's list of the device's effect library, on the server.
+struct DeviceList {
+  explicit DeviceList(TMemAPI* server)
+  {
+    disks.assignServer(server);
+    disks.setCurrentDisk(6);
+    op.assignServer(server);
+    op.setFileData(&disks);
+  }
+  LibraryDiskData disks{LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit,
+                        LibraryDiskTables::defaultDiskIds};
+  Rows rows;
+  CLibOperatorIntGen op{&rows, 6};
+};
+
 }  // namespace
 
 TEST(LibrarySimulatorEndToEnd, InternalCommandsReachTheDevicesEffectLibrary)
@@ -31,14 +46,8 @@ TEST(LibrarySimulatorEndToEnd, InternalCommandsReachTheDevicesEffectLibrary)
     SimulatorFixture f;
     f.server->setHardOnline();
     ASSERT_TRUE(pumpUntil([&] { return f.server->isOnlineState(); }));
-    LibraryDiskData disks(LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit,
-                          LibraryDiskTables::defaultDiskIds);
-    disks.assignServer(f.server.get());
-    disks.setCurrentDisk(6);
-    Rows rows;
-    CLibOperatorIntGen op(&rows, 6);
-    op.assignServer(f.server.get());
-    op.setFileData(&disks);
+    DeviceList list(f.server.get());
+    CLibOperatorIntGen& op = list.op;
 
     const quint16 number = 130;
     const int entry = f.server->convertIndexToParamChng(6, number);
@@ -81,14 +90,8 @@ TEST(LibrarySimulatorEndToEnd, AnAnswerOfTheListsOwnOperationIsNotCarriedOutAgai
       SimulatorFixture f;
       f.server->setHardOnline();
       ASSERT_TRUE(pumpUntil([&] { return f.server->isOnlineState(); }));
-      LibraryDiskData disks(LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit,
-                            LibraryDiskTables::defaultDiskIds);
-      disks.assignServer(f.server.get());
-      disks.setCurrentDisk(6);
-      Rows rows;
-      CLibOperatorIntGen op(&rows, 6);
-      op.assignServer(f.server.get());
-      op.setFileData(&disks);
+      DeviceList list(f.server.get());
+      CLibOperatorIntGen& op = list.op;
       auto unitProgram = [&] {
         QList<long> values;
         for (int p = 0; p <= Param::kEffect::kEffectType; ++p)
