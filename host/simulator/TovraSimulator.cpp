@@ -338,6 +338,9 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
     return {changeMessage(address, stored)};
   }
   ++m_changes;
-  store(address, value);
+  // An edit of unit 0's program marks its edit buffer edited.
+  if (store(address, value) && address.channel == 0 && key(address) >= key(effectAddress(0, 0)) &&
+      key(address) <= key(effectAddress(kEffectType, 0)))
+    m_memory.insert(key(kEditFlag), 1);
   return {};
 }

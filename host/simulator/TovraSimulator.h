@@ -4,7 +4,8 @@
 // effect library (SimulatorEffectLibrary) holds the programs of the entries with their titles,
 // protection and colours, the entry each unit last recalled or stored, and the compare state; its
 // bulk images of the effect library are views of the two, made when asked for and read back when
-// written. A parameter change (F0 43 1n 1E 09 ...) writes the memory and a parameter request
+// written. A parameter change (F0 43 1n 1E 09 ...) writes the memory (one of unit 0's program sets
+// its edit flag) and a parameter request
 // (F0 43 3n 1E 09 ...) is answered with a parameter change of what it holds; the presence reply is
 // F0 43 1n 1E 09 7F F7. The library function requests (recall, store, title, clear, protect, display
 // colour: F0 43 1n 1E 09 10|14 code index ... F7) and the undo and compare requests

@@ -47,10 +47,12 @@ struct Rows : TLibraryListRows {
 };
 
 // What the editor shows of the effect library: the program of effect unit 0 (title, words, mix,
-// type), the entry last recalled, the compare state and every user entry's record.
+// type), the entry last recalled and whether it was edited since, the compare state and every
+// user entry's record.
 struct EditorState {
   QList<long> unit;
   long recalled = 0;
+  long edited = 0;
   long comparing = 0;
   QMap<int, QByteArray> entries;
   bool operator==(const EditorState& other) const = default;
@@ -65,6 +67,8 @@ std::string differences(const EditorState& a, const EditorState& b)
              std::to_string(b.unit[p]) + ";";
   if (a.recalled != b.recalled)
     out += " recalled " + std::to_string(a.recalled) + " then " + std::to_string(b.recalled) + ";";
+  if (a.edited != b.edited)
+    out += " edit flag " + std::to_string(a.edited) + " then " + std::to_string(b.edited) + ";";
   if (a.comparing != b.comparing)
     out += " compare " + std::to_string(a.comparing) + " then " + std::to_string(b.comparing) + ";";
   for (int n = kFirstUser; n <= kLastUser; ++n)
@@ -145,6 +149,7 @@ public:
     for (int p = 0; p <= Param::kEffect::kEffectType; ++p)
       s.unit.append(server->getIndParam(Elem::kEffect, p, 0));
     s.recalled = server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
+    s.edited = server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0);
     s.comparing = server->isNowComparing() ? 1 : 0;
     for (int n = kFirstUser; n <= kLastUser; ++n) {
       if (!server->hasValidData(kLibEffect, quint16(n)))

@@ -309,6 +309,16 @@ TEST(SimulatorOneMemory, EveryMessageReadsWhatTheOthersWrote)
       {"a parameter change is in the edit buffer's dump",
        [](TovraSimulator& d) { change(d, word(kWord), d.value(word(kWord)) + 3); },
        [](TovraSimulator& d) { EXPECT_EQ(dumpedEntry(d, kEditWire).words[kWord], d.value(word(kWord))); }},
+      {"an edit of the program sets the edit flag, a recall and a store clear it",
+       [](TovraSimulator& d) {
+         change(d, word(kWord), d.value(word(kWord)) + 1);
+         EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 1);
+         ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty());
+         EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 0);
+         change(d, word(kWord), d.value(word(kWord)) + 1);
+         ASSERT_FALSE(d.handle(store(0, 123)).isEmpty());
+       },
+       [](TovraSimulator& d) { EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 0); }},
       {"a recall loads the entry into the parameter memory",
        [](TovraSimulator& d) { ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty()); },
        [](TovraSimulator& d) {
