@@ -10,6 +10,7 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,14 @@ struct DeviceList {
   explicit DeviceList(TMemAPI* server)
   {
     disks.assignServer(server);
-    disks.setCurrentDisk(6);
+    disks.setCurrentDisk(kLibEffect);
     op.assignServer(server);
     op.setFileData(&disks);
   }
   LibraryDiskData disks{LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit,
                         LibraryDiskTables::defaultDiskIds};
   Rows rows;
-  CLibOperatorIntGen op{&rows, 6};
+  CLibOperatorIntGen op{&rows, kLibEffect};
 };
 
 }  // namespace
@@ -99,12 +100,12 @@ TEST(LibrarySimulatorEndToEnd, AnAnswerOfTheListsOwnOperationIsNotCarriedOutAgai
         return values;
       };
       const QList<long> program = unitProgram();
-      const bool held = f.server->hasValidData(6, 130);
+      const bool held = f.server->hasValidData(kLibEffect, 130);
 
       ASSERT_EQ(c.operation(op), 0);
       ASSERT_EQ(op.executeMemAPIUndo(op.targetModule(), TServerValues::dirtyAllFlags()), 0);
       EXPECT_EQ(unitProgram(), program) << "the editor's unit is back to its program";
-      EXPECT_EQ(f.server->hasValidData(6, 130), held);
+      EXPECT_EQ(f.server->hasValidData(kLibEffect, 130), held);
       EXPECT_EQ(f.simulator.editBuffer(0).words, TovraSimulator(0).editBuffer(0).words) << "and so is the device's";
       EXPECT_EQ(f.simulator.library().entry(130).valid, held);
     }
