@@ -1,6 +1,7 @@
 // Replies of the device to library function requests (recall, store, title, clear, protect,
 // display colour) and to the undo and compare requests: the same operation on the editor's
-// library, then what the editor shows of it.
+// library, then what the editor shows of it; the reply of an operation the editor carried out
+// before it asked the device only shows it.
 //
 // From byte 4 of the message: 09, function id high byte (10, 14 or 1E), code byte (bits 5-7 complete
 // the id, the whole byte selects the library), entry hi lo, value hi lo or the title, F7.
@@ -92,6 +93,14 @@ void TMemAPI::processFunctionReply(const unsigned char* p, int length)
     refuseInput(kUnknownLibrary);
     return;
   }
+  // The reply of an operation the editor carried out before it asked the device: done already.
+  if (m_ownRequests.take(p, length)) {
+    emitLCDBackColorChanged();
+    ForceRecursiveUpdate(*this, nullptr);
+    if (SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, m_memApiTask, "memApiTaskObject()"))
+      m_memApiTask->alert();
+    return;
+  }
   // The device has done the operation already: nothing of it goes back to the device.
   const quint32 mask = quint32(dirtyAllWOkarvFlags());
   switch (id) {
@@ -148,7 +157,11 @@ void TMemAPI::processUndoCompareReply(const unsigned char* p, int length)
     refuseInput(kWrongLength);
     return;
   }
-  if (p[2] == NS_DeviceMessage::kUndoCode) {
+  if (p[2] == NS_DeviceMessage::kUndoCode && m_ownRequests.take(p, length)) {
+    // The editor's own undo, carried out before it asked the device: a second one would redo.
+    emitLCDBackColorChanged();
+    ForceRecursiveUpdate(*this, nullptr);
+  } else if (p[2] == NS_DeviceMessage::kUndoCode) {
     const bool recalled = getIndParam(kOperationLock, kEfLibRecalled, 0, 0) != 0;
     CLibraryBase* lib = libraryOf(m_mixer, kLibEffect);
     const qint16 result = lib ? lib->Undo(0, 0, 0, quint32(dirtyAllWOkarvFlags())) : qint16(-1);

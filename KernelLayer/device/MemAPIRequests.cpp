@@ -19,6 +19,13 @@ namespace {
 using namespace NS_DeviceMessage;
 using namespace NS_LibFunction;
 
+// Set while a request of an operation already carried out here is being sent on this thread.
+thread_local bool tDoneHere = false;
+
+// Where the bytes that the reader hands on of the device's reply begin (after F0 43 1n 1E): a
+// request sent is noted from there on.
+constexpr int kReplyBodyStart = 4;
+
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
 constexpr unsigned char kEffectLetter = 'E';
 constexpr int kEditBulkIndex = 256;
@@ -37,6 +44,22 @@ CLibraryBase* withEntry(CLibraryBase* library, unsigned short index)
 
 int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
                                  unsigned short identifier) const
+{
+  return postFunction(kind, bank, channel, index, identifier, tDoneHere);
+}
+
+int TMemAPI::postFunctionRequestDoneHere(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                         unsigned short identifier) const
+{
+  // Through the request itself, which a server in between may take over.
+  tDoneHere = true;
+  const int r = postFunctionRequest(kind, bank, channel, index, identifier);
+  tDoneHere = false;
+  return r;
+}
+
+int TMemAPI::postFunction(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                          unsigned short identifier, bool doneHere) const
 {
   switch (identifier) {
   case kRecall:
@@ -102,14 +125,17 @@ int TMemAPI::postFunctionRequest(int kind, unsigned short bank, unsigned short c
   }
   *wp++ = kEndOfExclusive;
   SYS_ASSERT((wp - buffer) <= kRequestBufferSize, "( wp - buffer ) <= kBUFFER_SIZE");
-  if (TMIDIProxyInOut* port = transport())
+  if (TMIDIProxyInOut* port = transport()) {
+    if (doneHere)
+      m_ownRequests.note(buffer + kReplyBodyStart, int(wp - buffer) - kReplyBodyStart);
     port->write(int(wp - buffer), buffer);
+  }
   return 0;
 }
 
 namespace {
 
-int postUndoOrCompare(const TMemAPI& server, quint8 code)
+int postUndoOrCompare(const TMemAPI& server, quint8 code, TOwnLibraryRequests* doneHere = nullptr)
 {
   quint8 buffer[12];
   quint8* wp = writeHeader(buffer, kChangeStatus, server.midiCommunicationChannel());
@@ -119,8 +145,11 @@ int postUndoOrCompare(const TMemAPI& server, quint8 code)
     *wp++ = 0x00;
   *wp++ = kEndOfExclusive;
   server.lock();
-  if (TMIDIProxyInOut* port = server.transport())
+  if (TMIDIProxyInOut* port = server.transport()) {
+    if (doneHere)
+      doneHere->note(buffer + kReplyBodyStart, int(wp - buffer) - kReplyBodyStart);
     port->write(int(wp - buffer), buffer);
+  }
   server.unlock();
   return 0;
 }
@@ -129,7 +158,20 @@ int postUndoOrCompare(const TMemAPI& server, quint8 code)
 
 int TMemAPI::postUndoRequest() const
 {
-  return postUndoOrCompare(*this, kUndoCode);
+  return postUndo(tDoneHere);
+}
+
+int TMemAPI::postUndoRequestDoneHere() const
+{
+  tDoneHere = true;
+  const int r = postUndoRequest();
+  tDoneHere = false;
+  return r;
+}
+
+int TMemAPI::postUndo(bool doneHere) const
+{
+  return postUndoOrCompare(*this, kUndoCode, doneHere ? &m_ownRequests : nullptr);
 }
 
 int TMemAPI::postCompareRequest() const

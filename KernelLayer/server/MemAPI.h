@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/device/OwnLibraryRequests.h"
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/values/ValueTables.h"
 #include "memAPI2/effects/fx_types.h"
@@ -47,6 +48,9 @@ public:
   int postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
                           unsigned short identifier) const override;
   int postUndoRequest() const override;
+  int postFunctionRequestDoneHere(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                  unsigned short identifier) const override;
+  int postUndoRequestDoneHere() const override;
   int postCompareRequest() const override;
   int postCompareResultRequest() const override;
   bool isNowComparing() const override;
@@ -247,6 +251,11 @@ private:
   TValueTables m_valueTables;
   void connectValueTables();
   mutable int m_internalLayer = 0;
+  // The requests of operations already carried out here, waiting for the device's reply.
+  mutable TOwnLibraryRequests m_ownRequests;
+  int postFunction(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                   unsigned short identifier, bool doneHere) const;
+  int postUndo(bool doneHere) const;
   // Set while the constructor runs: the task thread is started only once the server is whole.
   bool m_constructing = true;
   // The device memory part (MemAPIDocument.cpp): one image of a library entry or current data.

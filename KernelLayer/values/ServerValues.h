@@ -105,6 +105,14 @@ public:
   virtual int postFunctionRequest(int kind, unsigned short bank, unsigned short channel, unsigned short index,
                                   unsigned short identifier) const = 0;
   virtual int postUndoRequest() const = 0;
+  // The same requests of an operation the editor has carried out on its own library already: the
+  // device's reply to them is not carried out again.
+  virtual int postFunctionRequestDoneHere(int kind, unsigned short bank, unsigned short channel, unsigned short index,
+                                          unsigned short identifier) const
+  {
+    return postFunctionRequest(kind, bank, channel, index, identifier);
+  }
+  virtual int postUndoRequestDoneHere() const { return postUndoRequest(); }
   virtual int postCompareRequest() const = 0;
   virtual int postCompareResultRequest() const = 0;
   // Whether the device compares the edit buffer with the recalled entry.

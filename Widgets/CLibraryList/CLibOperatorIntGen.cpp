@@ -32,7 +32,7 @@ CLibOperatorIntGen::~CLibOperatorIntGen()
 void CLibOperatorIntGen::request(unsigned short module, unsigned short target, unsigned short libNo, unsigned short id)
 {
   if (memAPI() && !consoleCommSuspended())
-    memAPI()->postFunctionRequest(int(libKind()), module, target, libNo, id);
+    memAPI()->postFunctionRequestDoneHere(int(libKind()), module, target, libNo, id);
 }
 
 void CLibOperatorIntGen::alertTask()
@@ -305,7 +305,7 @@ qint16 CLibOperatorIntGen::executeMemAPIUndo(TTargetModule tm, unsigned long fla
       afterEffectRecall(tm.target);
   }
   if (r == 0 && !consoleCommSuspended() && memAPI())
-    memAPI()->postUndoRequest();
+    memAPI()->postUndoRequestDoneHere();
   return r;
 }
 

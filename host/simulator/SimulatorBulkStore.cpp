@@ -5,8 +5,10 @@
 namespace {
 
 using SimulatorSysEx::at;
+using SimulatorSysEx::kBulkModel;
 using SimulatorSysEx::kMaker;
-constexpr quint8 kBulkModel = 0x7E;
+using SimulatorSysEx::kModel;
+using SimulatorSysEx::kSubModel;
 constexpr quint8 kDumpStatus = 0x00;
 constexpr quint8 kRequestStatus = 0x20;
 constexpr int kNameLength = 8;
@@ -129,6 +131,7 @@ bool SimulatorBulkStore::takeDump(const QByteArray& m)
   if (block == lastBlock) {
     m_images.insert(k, m_incoming.take(k));
     m_nextBlock.remove(k);
+    m_lastTaken = {letter, wireIndex};
     ++m_dumpsTaken;
   }
   return true;

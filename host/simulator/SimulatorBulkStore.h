@@ -27,6 +27,15 @@ public:
 
   void setImage(char letter, int wireIndex, const QByteArray& image);
   QByteArray image(char letter, int wireIndex) const;
+  // Hands out the image and forgets it (one that the simulator keeps elsewhere).
+  QByteArray takeImage(char letter, int wireIndex) { return m_images.take(key(letter, wireIndex)); }
+  void removeImage(char letter, int wireIndex) { m_images.remove(key(letter, wireIndex)); }
+  // The image of the dump taken last.
+  struct Taken {
+    char letter = 0;
+    int wireIndex = -1;
+  };
+  Taken lastTaken() const { return m_lastTaken; }
   bool hasImage(char letter, int wireIndex) const;
   void setIndexTable(int code, const QByteArray& table);
   QByteArray indexTable(int code) const;
@@ -51,4 +60,5 @@ private:
   Faults m_faults;
   int m_requests = 0;
   int m_dumpsTaken = 0;
+  Taken m_lastTaken;
 };

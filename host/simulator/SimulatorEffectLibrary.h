@@ -1,9 +1,10 @@
 #pragma once
-// The simulated device's effect library: numbered entries (1 and up) with a 16-character title, a
-// protect flag, a display colour and a few data words, and the edit buffer of each effect unit.
-// Entry 0 names the edit buffer of unit 0. Recall copies an entry into a unit's edit buffer, store
-// copies a unit's edit buffer into an entry; the last recall or store can be undone once. Not
-// thread-safe on its own: the simulator guards it.
+// The simulated device's effect library: numbered entries (1 and up), each an effect program with a
+// 16-character title, a protect flag, a display colour, a data version and its effect words (the 32
+// parameter words, the mix and the effect type, as the program's record holds them). The factory
+// programs come with the power-on image. The edit buffer of each effect unit is not kept here: it is
+// the unit's values in the device's parameter memory (TovraSimulator). Not thread-safe on its own:
+// the simulator guards it.
 
 #include <QByteArray>
 #include <QHash>
@@ -15,56 +16,47 @@ public:
   // The highest entry number a library message can name (8192 marks the edit entry on the wire).
   static constexpr int kLastEntry = 8191;
   static constexpr int kTitleLength = 16;
-  static constexpr int kDataWords = 8;
+  // The effect words of a program: the parameter words, then the mix and the effect type.
+  static constexpr int kDataWords = 34;
+  static constexpr int kMixWord = 32;
+  static constexpr int kTypeWord = 33;
 
   struct Entry {
     bool valid = false;
     QByteArray title = QByteArray(kTitleLength, ' ');
     bool protect = false;
     quint8 colour = 0;
+    quint16 version = 0;
     QList<qint32> words = QList<qint32>(kDataWords, 0);
     bool operator==(const Entry& other) const = default;
   };
 
-  // A few factory entries, 1 to 4, protected.
-  SimulatorEffectLibrary();
-
-  static bool validNumber(int number) { return number >= kEditEntry && number <= kLastEntry; }
-  Entry entry(int number) const;
+  static bool validNumber(int number) { return number > kEditEntry && number <= kLastEntry; }
+  Entry entry(int number) const { return m_entries.value(number); }
   void setEntry(int number, const Entry& entry);
-  Entry edit(int unit) const;
-  void setEdit(int unit, const Entry& entry);
-  // The entry last recalled into the unit, 0 before any.
+  // The entry last recalled into or stored from the unit, 0 before any.
   int recalled(int unit) const { return m_recalled.value(unit, 0); }
+  void setRecalled(int unit, int number) { m_recalled.insert(unit, number); }
+  // Whether a compare shows the recalled entry in place of the edit buffer.
   bool comparing() const { return m_comparing; }
+  void setComparing(bool on) { m_comparing = on; }
 
-  // Each returns false and changes nothing when the device refuses: an empty or unknown entry
-  // recalled, a protected entry stored into, retitled or cleared.
-  bool recall(int number, int unit);
-  bool store(int unit, int number);
+  // Each returns false and changes nothing when the device refuses: an unknown entry, a protected
+  // entry stored into, retitled or cleared, an empty one protected or coloured.
+  bool recallable(int number) const { return validNumber(number) && m_entries.value(number).valid; }
+  bool store(int number, const Entry& edit);
   bool setTitle(int number, const QByteArray& title);
   bool clear(int number);
   bool setProtect(int number, bool on);
   bool setColour(int number, quint8 colour);
-  // Takes back the last recall or store; false when there is none.
-  bool undo();
-  // Switches between the edit buffer and the recalled entry; the new state.
-  bool toggleCompare();
+
+  static QByteArray paddedTitle(const QByteArray& title)
+  {
+    return title.left(kTitleLength).leftJustified(kTitleLength, ' ');
+  }
 
 private:
-  Entry& slot(int number);
-  struct UndoRecord {
-    bool recall = false;
-    int unit = 0;
-    int number = 0;
-    Entry before;
-    int recalledBefore = 0;
-  };
-
   QHash<int, Entry> m_entries;
-  QHash<int, Entry> m_edits;
   QHash<int, int> m_recalled;
-  bool m_haveUndo = false;
-  UndoRecord m_undo;
   bool m_comparing = false;
 };

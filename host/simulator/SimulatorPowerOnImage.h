@@ -1,6 +1,7 @@
 #pragma once
 // The device simulator's power-on image: every nonzero value of the parameter model after its
-// power-on reset, by its address on the wire, and the current-data images of the synchronised
+// power-on reset, by its address on the wire, the effect library's factory programs by entry number
+// (below 256), and the current-data images of the synchronised
 // libraries by category letter and wire index, and the channels and range of every parameter. The data is made at build
 // time by tovra-simimage (tools/simimage) from the model itself.
 

@@ -8,6 +8,10 @@
 namespace SimulatorSysEx {
 
 constexpr quint8 kMaker = 0x43;
+// The model bytes of the parameter and library messages, and of the bulk messages.
+constexpr quint8 kModel = 0x1E;
+constexpr quint8 kSubModel = 0x09;
+constexpr quint8 kBulkModel = 0x7E;
 
 // The byte at i of a message; i lies inside it.
 inline quint8 at(const QByteArray& m, int i)

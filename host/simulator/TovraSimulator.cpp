@@ -4,43 +4,59 @@
 #include "SimulatorPowerOnImage.h"
 #include "SimulatorSysEx.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typePlacement.h"
 #include "memAPI2/effects/fx_typeStart.h"
 
 #include <QMutexLocker>
 
+#include <iterator>
+
 namespace {
 
 using SimulatorSysEx::at;
+using SimulatorSysEx::kBulkModel;
 using SimulatorSysEx::kMaker;
-constexpr quint8 kModel = 0x1E;
-constexpr quint8 kSubModel = 0x09;
+using SimulatorSysEx::kModel;
+using SimulatorSysEx::kSubModel;
 constexpr int kShortElementLimit = 127;
 
-// Library messages: the function bytes, the code bytes' effect-library column (the low five bits),
-// the identifiers, and the undo and compare codes.
-constexpr quint8 kFunction = 0x10;
-constexpr quint8 kAttributeFunction = 0x14;
-constexpr quint8 kUndoCompare = 0x11;
-constexpr quint8 kEffectLibraryColumn = 0x04;
-constexpr int kRecall = 0x1000;
-constexpr int kStore = 0x1020;
-constexpr int kTitle = 0x1040;
-constexpr int kClear = 0x1060;
-constexpr int kProtect = 0x1400;
-constexpr int kColour = 0x1460;
-constexpr quint8 kUndoCode = 0x24;
-constexpr quint8 kCompareCode = 0x44;
-constexpr int kWireEditEntry = 8192;
-
 // The effect element: its units, parameter words, type and tempo.
-using Elem::kEffect;
-constexpr quint8 kFirstWord = 16;
-constexpr quint8 kEffectType = 49;
-constexpr quint8 kTempo = 50;
-constexpr quint8 kEffectUnits = 4;
+
+// The device address of a parameter of an element: the last library base whose first element is
+// not above it, and the element's index there.
+constexpr TovraSimulator::Address addressOf(quint32 element, int param, int channel)
+{
+  int base = 0;
+  for (int b = 0; b < int(std::size(Elem::kLibraryBaseFirst)); ++b)
+    if (Elem::kLibraryBaseFirst[b] <= element)
+      base = b;
+  return TovraSimulator::Address{quint8(base + 1), quint16(element - Elem::kLibraryBaseFirst[base]), quint8(param),
+                                 quint8(channel)};
+}
 
 }  // namespace
+
+const int TovraSimulator::kFirstWord = Param::kEffect::kEffectParam1;
+const int TovraSimulator::kEffectMix = Param::kEffect::kEffectMix;
+const int TovraSimulator::kEffectType = Param::kEffect::kEffectType;
+const int TovraSimulator::kTempo = Param::kEffect::kEffectBPM;
+const TovraSimulator::Address TovraSimulator::kRecalledEntry =
+    addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
+const TovraSimulator::Address TovraSimulator::kEditFlag =
+    addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0);
+const TovraSimulator::Address TovraSimulator::kCompareState = addressOf(Elem::kBackupSurroundFast, 0, 0);
+const TovraSimulator::Address TovraSimulator::kAddOnInstalled = addressOf(Elem::kEffectAddOnEnable, 0, 0);
+
+TovraSimulator::Address TovraSimulator::wireAddress(quint32 element, int param, int channel)
+{
+  return addressOf(element, param, channel);
+}
+
+TovraSimulator::Address TovraSimulator::effectAddress(int param, int unit)
+{
+  return addressOf(Elem::kEffect, param, unit);
+}
 
 TovraSimulator::TovraSimulator(int deviceNumber) : m_device(deviceNumber & 0x0F), m_bulk(deviceNumber)
 {
@@ -55,19 +71,25 @@ void TovraSimulator::loadPowerOnImage()
     m_memory.insert(key(Address{v.base, v.element, v.param, v.channel}), v.value);
   }
   // The model keeps a word that carries a sign in its 14 bits; the device holds the value.
-  for (quint8 unit = 0; unit < kEffectUnits; ++unit) {
-    const int type = m_memory.value(key(Address{1, kEffect, kEffectType, unit}), 0) & 0xFF;
+  for (int unit = 0; unit < kEffectUnits; ++unit) {
+    const int type = m_memory.value(key(effectAddress(kEffectType, unit)), 0) & 0xFF;
     for (int w = 0; w < kFxNumWords; ++w) {
-      const quint64 k = key(Address{1, kEffect, quint8(kFirstWord + w), unit});
+      const quint64 k = key(effectAddress(kFirstWord + w, unit));
       if (m_memory.contains(k))
         m_memory.insert(k, FxTables::wordValue(type, w, m_memory.value(k)));
     }
   }
   for (int i = 0; i < kImageCount; ++i) {
     const Image& image = kImages[i];
-    if (image.letter != 0)
-      m_bulk.setImage(image.letter, image.index, QByteArray(image.bytes, image.size));
+    const QByteArray bytes(image.bytes, image.size);
+    if (image.letter == 0)
+      continue;
+    if (isEffectImage(image.letter, image.index))
+      loadEffectImage(image.index, bytes);
+    else
+      m_bulk.setImage(image.letter, image.index, bytes);
   }
+  m_library.setRecalled(0, m_memory.value(key(kRecalledEntry), 0));
 }
 
 bool TovraSimulator::takesType(int unit, int type) const
@@ -88,8 +110,9 @@ bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* chang
       changed->append(at);
     m_memory.insert(k, v);
   };
-  const bool typeChange = a.base == 1 && a.element == kEffect && a.value == kEffectType && a.channel < kEffectUnits &&
-                          (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
+  const Address typeAddress = effectAddress(kEffectType, a.channel);
+  const bool typeChange =
+      a.channel < kEffectUnits && key(a) == key(typeAddress) && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
   // A type that cannot run in the unit is refused, and the unit keeps its type and words.
   if (typeChange && !takesType(a.channel, value & 0xFF))
     return false;
@@ -101,8 +124,8 @@ bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* chang
   if (!FxTypeStart::words(type, words))
     return true;
   for (int w = 0; w < kFxNumWords; ++w)
-    put(Address{1, kEffect, quint8(kFirstWord + w), a.channel}, FxTables::wordValue(type, w, words[w]));
-  const Address tempo{1, kEffect, kTempo, a.channel};
+    put(effectAddress(kFirstWord + w, a.channel), FxTables::wordValue(type, w, words[w]));
+  const Address tempo = effectAddress(kTempo, a.channel);
   put(tempo, FxTypeStart::tempo(type, m_memory.value(key(tempo), 0)));
   return true;
 }
@@ -122,18 +145,25 @@ QList<TovraSimulator::Address> TovraSimulator::changeAtDevice(const Address& add
 void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& image)
 {
   QMutexLocker locker(&m_mutex);
-  m_bulk.setImage(letter, wireIndex, image);
+  if (isEffectImage(letter, wireIndex))
+    takeEffectImage(wireIndex, image);
+  else
+    m_bulk.setImage(letter, wireIndex, image);
 }
 
 QByteArray TovraSimulator::bulkImage(char letter, int wireIndex) const
 {
   QMutexLocker locker(&m_mutex);
+  if (isEffectImage(letter, wireIndex))
+    return effectImage(wireIndex);
   return m_bulk.image(letter, wireIndex);
 }
 
 bool TovraSimulator::hasBulkImage(char letter, int wireIndex) const
 {
   QMutexLocker locker(&m_mutex);
+  if (isEffectImage(letter, wireIndex))
+    return !effectImage(wireIndex).isEmpty();
   return m_bulk.hasImage(letter, wireIndex);
 }
 
@@ -200,18 +230,6 @@ int TovraSimulator::functionsAnswered() const
 {
   QMutexLocker locker(&m_mutex);
   return m_functions;
-}
-
-SimulatorEffectLibrary TovraSimulator::library() const
-{
-  QMutexLocker locker(&m_mutex);
-  return m_library;
-}
-
-void TovraSimulator::setLibraryEntry(int number, const SimulatorEffectLibrary::Entry& entry)
-{
-  QMutexLocker locker(&m_mutex);
-  m_library.setEntry(number, entry);
 }
 
 QByteArray TovraSimulator::presenceReply() const
@@ -288,86 +306,6 @@ bool TovraSimulator::parse(const QByteArray& m, bool& request, Address& a, qint3
   return true;
 }
 
-bool TovraSimulator::handleLibraryMessage(const QByteArray& m, QList<QByteArray>& replies)
-{
-  if (m.size() < 10 || at(m, 0) != 0xF0 || at(m, 1) != kMaker || at(m, 2) != (0x10 | m_device) || at(m, 3) != kModel ||
-      at(m, 4) != kSubModel || at(m, m.size() - 1) != 0xF7)
-    return false;
-  const quint8 function = at(m, 5);
-  if (function != kFunction && function != kAttributeFunction && function != kUndoCompare)
-    return false;
-  for (int i = 5; i < m.size() - 1; ++i)
-    if (at(m, i) & 0x80)
-      return true;  // not a message of this device: dropped
-  const quint8 code = at(m, 6);
-  QMutexLocker locker(&m_mutex);
-  if (function == kUndoCompare) {
-    if (m.size() != 12)
-      return true;
-    bool done = false;
-    if (code == kUndoCode) {
-      done = m_library.undo();
-    } else if (code == kCompareCode) {
-      m_memory.insert(key(kCompareState), m_library.toggleCompare() ? 1 : 0);
-      done = true;
-    }
-    if (done) {
-      ++m_functions;
-      replies.append(m);
-    }
-    return true;
-  }
-  // Only the effect library has function codes on this device.
-  if ((code & 0x1F) != kEffectLibraryColumn)
-    return true;
-  const int id = (function << 8) | (code & 0xE0);
-  const int wireIndex = (at(m, 7) << 7) | at(m, 8);
-  if (wireIndex > kWireEditEntry)
-    return true;
-  const int number = wireIndex == kWireEditEntry ? SimulatorEffectLibrary::kEditEntry : wireIndex;
-  const int expected = id == kTitle ? 10 + SimulatorEffectLibrary::kTitleLength : id == kClear ? 10 : 12;
-  if (m.size() != expected)
-    return true;
-  const int value = m.size() == 12 ? (at(m, 9) << 7) | at(m, 10) : 0;
-  bool done = false;
-  switch (id) {
-  case kRecall:
-    done = m_library.recall(number, value);
-    if (done) {
-      m_memory.insert(key(kRecalledEntry), number);
-      m_memory.insert(key(kEditFlag), 0);
-      m_memory.insert(key(kCompareState), 0);
-    }
-    break;
-  case kStore:
-    done = m_library.store(value, number);
-    if (done) {
-      m_memory.insert(key(kRecalledEntry), number);
-      m_memory.insert(key(kEditFlag), 0);
-    }
-    break;
-  case kTitle:
-    done = m_library.setTitle(number, m.mid(9, SimulatorEffectLibrary::kTitleLength));
-    break;
-  case kClear:
-    done = m_library.clear(number);
-    break;
-  case kProtect:
-    done = m_library.setProtect(number, value != 0);
-    break;
-  case kColour:
-    done = value <= 0xFF && m_library.setColour(number, quint8(value));
-    break;
-  default:
-    break;
-  }
-  if (done) {
-    ++m_functions;
-    replies.append(m);
-  }
-  return true;
-}
-
 QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
 {
   QList<QByteArray> replies;
@@ -376,8 +314,14 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
     if (m_received.size() >= kReceivedKept)
       m_received.removeFirst();
     m_received.append(message);
-    if (m_bulk.handle(message, replies))
+    prepareBulkAnswer(message);
+    const int taken = m_bulk.dumpsTaken();
+    if (m_bulk.handle(message, replies)) {
+      if (m_bulk.dumpsTaken() != taken && isEffectImage(m_bulk.lastTaken().letter, m_bulk.lastTaken().wireIndex))
+        takeEffectImage(m_bulk.lastTaken().wireIndex,
+                        m_bulk.takeImage(m_bulk.lastTaken().letter, m_bulk.lastTaken().wireIndex));
       return replies;
+    }
   }
   if (handleLibraryMessage(message, replies))
     return replies;
@@ -394,6 +338,9 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
     return {changeMessage(address, stored)};
   }
   ++m_changes;
-  store(address, value);
+  // An edit of unit 0's program marks its edit buffer edited.
+  if (store(address, value) && address.channel == 0 && key(address) >= key(effectAddress(0, 0)) &&
+      key(address) <= key(effectAddress(kEffectType, 0)))
+    m_memory.insert(key(kEditFlag), 1);
   return {};
 }

@@ -1,20 +1,31 @@
 #pragma once
-// The device end of the simulator: a Tovra4000's parameter memory and its answers to the editor's
-// single-parameter messages. It takes parameter changes (F0 43 1n 1E 09 ...), answers parameter
-// requests (F0 43 3n 1E 09 ...) with a parameter change of the stored value, and makes the presence
-// reply F0 43 1n 1E 09 7F F7. Its effect library answers the library function requests (recall,
-// store, title, clear, protect, display colour: F0 43 1n 1E 09 10|14 code index ... F7) and the undo
-// and compare requests (F0 43 1n 1E 09 11 24|44 00 00 00 00 F7) with a reply of the request's own
-// layout once it has done what was asked; a request it refuses (an empty entry recalled, a
-// protected one changed, nothing to undo) gets no reply. Messages for another device number, and
-// forms it does not know, are ignored. It starts as a device fresh from power-on: every value and
-// current-data image as the parameter model's power-on reset gives them (SimulatorPowerOnImage),
-// its effect unit holding the factory program the model recalls there, its meters at silence. A unit
-// that takes another effect type holds the new type's starting words, as the device does, so that
-// no word it sends back lies outside the new type's ranges; a type that cannot run in the unit (a
-// surround type, types 18 and 41 in units 2 and 3, an add-on not installed) it refuses, as the
-// device refuses it both as a change and as a recall: the unit keeps its type and words. An effect parameter whose
-// range reaches below 0 it holds as its value, which goes on the wire as a 28-bit two's complement. Thread-safe.
+// The device end of the simulator: a Tovra4000 with one memory. Its parameter memory holds every
+// value, each effect unit's edit buffer among them (the unit's title, words, mix and type); its
+// effect library (SimulatorEffectLibrary) holds the programs of the entries with their titles,
+// protection and colours, the entry each unit last recalled or stored, and the compare state; its
+// bulk images of the effect library are views of the two, made when asked for and read back when
+// written. A parameter change (F0 43 1n 1E 09 ...) writes the memory (one of unit 0's program sets
+// its edit flag) and a parameter request
+// (F0 43 3n 1E 09 ...) is answered with a parameter change of what it holds; the presence reply is
+// F0 43 1n 1E 09 7F F7. The library function requests (recall, store, title, clear, protect, display
+// colour: F0 43 1n 1E 09 10|14 code index ... F7) and the undo and compare requests
+// (F0 43 1n 1E 09 11 24|44 00 00 00 00 F7) get a reply of the request's own layout once done: a
+// recall loads the entry into the unit's edit buffer, a store writes the edit buffer into the entry,
+// undo takes the last of them back, and compare shows the recalled entry in the edit buffer and then
+// gives back the edit buffer it kept apart. A request it refuses (an empty entry recalled, a
+// protected one changed, nothing to undo) gets no reply. A bulk request of the effect library
+// (F0 43 2n 7E ... 'E' index F7) is answered with the entry's program (index one lower than the
+// entry) or the edit buffer of a unit (256 and up), an empty dump for an empty entry; a bulk dump
+// from the editor sets the entry or the edit buffer. The other libraries' images are kept as they
+// came (SimulatorBulkStore). Messages for another device number, and forms it does not know, are
+// ignored. It starts as a device fresh from power-on: every value and current-data image as the
+// parameter model's power-on reset gives them, the factory programs in the library
+// (SimulatorPowerOnImage), its meters at silence. A unit that takes another effect type holds the
+// new type's starting words, as the device does, so that no word it sends back lies outside the new
+// type's ranges; a type that cannot run in the unit (a surround type, types 18 and 41 in units 2 and
+// 3, an add-on not installed) it refuses, both as a change and as a recall: the unit keeps its type
+// and words. An effect parameter whose range reaches below 0 it holds as its value, which goes on
+// the wire as a 28-bit two's complement. Thread-safe.
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
@@ -54,14 +65,28 @@ public:
   // The effect library (a copy, taken under the lock) and its changes from a test.
   SimulatorEffectLibrary library() const;
   void setLibraryEntry(int number, const SimulatorEffectLibrary::Entry& entry);
+  // The program in the unit's edit buffer: its title, words, mix and type as the parameter memory
+  // holds them, with its colour and data version.
+  SimulatorEffectLibrary::Entry editBuffer(int unit) const;
 
+  // The device address of a parameter of an element of the model, by the library base the element
+  // lies in (the last whose first element is not above it).
+  static Address wireAddress(quint32 element, int param, int channel = 0);
+  // The effect units and the address of a parameter of a unit's effect element; the parameters of
+  // an effect program there.
+  static constexpr int kEffectUnits = 4;
+  static Address effectAddress(int param, int unit);
+  static const int kFirstWord;
+  static const int kEffectMix;
+  static const int kEffectType;
+  static const int kTempo;
   // The device's own addresses of the state a library operation changes: the recalled entry and
-  // its edit flag (kBackupMemoryEfLibrary 0 and 2) and the compare state (kBackupSurroundFast).
-  static constexpr Address kRecalledEntry{4, 16, 0, 0};
-  static constexpr Address kEditFlag{4, 16, 2, 0};
-  static constexpr Address kCompareState{4, 73, 0, 0};
-  // Whether the add-on of an effect type is installed (kAddOnEnable), the type as its channel.
-  static constexpr Address kAddOnInstalled{4, 88, 0, 0};
+  // its edit flag and the compare state.
+  static const Address kRecalledEntry;
+  static const Address kEditFlag;
+  static const Address kCompareState;
+  // Whether the add-on of an effect type is installed (kEffectAddOnEnable), the type as its channel.
+  static const Address kAddOnInstalled;
   int deviceNumber() const { return m_device; }
 
   // The bulk side: images by category letter and wire index, index tables, injected faults, and
@@ -93,6 +118,29 @@ private:
   void loadPowerOnImage();
   // A library function, undo or compare message of this device: true, with the reply (or none).
   bool handleLibraryMessage(const QByteArray& message, QList<QByteArray>& replies);
+  // The library functions on the one memory; each false, changing nothing, when the device refuses.
+  // Under the lock.
+  bool recall(int number, int unit);
+  bool storeEntry(int unit, int number);
+  bool setTitle(int number, const QByteArray& title);
+  bool clearEntry(int number);
+  bool setColour(int number, int colour);
+  bool undo();
+  void toggleCompare();
+  // The unit's edit buffer under the lock; loading one is refused (false, nothing changed) for an
+  // effect type the unit cannot take.
+  SimulatorEffectLibrary::Entry editBufferLocked(int unit) const;
+  bool loadEditBuffer(int unit, const SimulatorEffectLibrary::Entry& program);
+  // The effect library's bulk images as views of the library and the edit buffer: the image of a
+  // wire index (empty for an entry without a program), and an image taken from the editor.
+  static bool isEffectImage(char letter, int wireIndex);
+  QByteArray effectImage(int wireIndex) const;
+  void takeEffectImage(int wireIndex, const QByteArray& image);
+  // A program of the power-on image: a factory entry, protected, or the edit buffer's colour and
+  // version (its values are in the memory already).
+  void loadEffectImage(int number, const QByteArray& image);
+  // A bulk request of the effect library: its image made ready from the one memory.
+  void prepareBulkAnswer(const QByteArray& message);
 
   const int m_device;
   mutable TMutex m_mutex;
@@ -101,6 +149,30 @@ private:
   int m_requests = 0;
   int m_functions = 0;
   SimulatorEffectLibrary m_library;
+  // What an edit buffer holds besides the unit's values in the memory: the colour and data version
+  // of the program last loaded.
+  struct EditExtras {
+    quint8 colour = 0;
+    quint16 version = 0;
+  };
+  QHash<int, EditExtras> m_editExtras;
+  // The last recall or store, which undo takes back once.
+  struct UndoRecord {
+    bool recall = false;
+    int unit = 0;
+    int number = 0;
+    SimulatorEffectLibrary::Entry before;
+    int recalledBefore = 0;
+  };
+  bool m_haveUndo = false;
+  UndoRecord m_undo;
+  // A recall or store done: kept for undo, its entry the unit's recalled one, the edit flag off.
+  void noteOperation(const UndoRecord& undo);
+  // Images of the effect library written that are no program (of another size or checksum), by wire
+  // index, dumped back as they came.
+  QHash<int, QByteArray> m_unreadImages;
+  // The edit buffer kept apart while a compare shows the recalled entry.
+  SimulatorEffectLibrary::Entry m_compareKept;
   SimulatorBulkStore m_bulk;
   QList<QByteArray> m_received;
 };

@@ -1,8 +1,11 @@
-// The device simulator's effect library: its answers to the editor's function, undo and compare
+// The device simulator's effect library on its one memory: its answers to the editor's function, undo and compare
 // requests, what it refuses, and the presence switch of its port.
 #include "OnlineFixtures.h"
 
+#include "KernelLayer/EffectDisp/fx_tables.h"
+#include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
+#include "SimulatorEffectRecord.h"
 #include "SimulatorPortSource.h"
 #include "TovraSimulator.h"
 #include "memAPI2/CMixerMemory.h"
@@ -10,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Entry = SimulatorEffectLibrary::Entry;
+using Address = TovraSimulator::Address;
 
 QByteArray functionRequest(int function, int code, int index, QByteArray payload, int device = 0)
 {
@@ -51,7 +57,7 @@ TEST(SimulatorLibrary, RecallAndStoreMoveEntriesThroughTheEditBuffer)
   const Entry hall = device.library().entry(1);
   ASSERT_TRUE(hall.valid);
   expectAnswered(device, recall(1, 0), true);
-  EXPECT_EQ(device.library().edit(0).words, hall.words);
+  EXPECT_EQ(device.editBuffer(0).words, hall.words);
   EXPECT_EQ(device.library().recalled(0), 1);
   EXPECT_EQ(device.value(TovraSimulator::kRecalledEntry), 1);
 
@@ -94,14 +100,18 @@ TEST(SimulatorLibrary, TitleClearProtectAndColour)
   expectAnswered(device, functionRequest(0x10, 0x64, 140, {}), true);
   EXPECT_FALSE(device.library().entry(140).valid);
 
-  // The edit entry (8192 on the wire) is the edit buffer of unit 0.
+  // The edit entry (8192 on the wire) is the edit buffer of unit 0: clearing it takes its title and
+  // colour, and the unit keeps its program.
+  const Entry edit = device.editBuffer(0);
   expectAnswered(device, functionRequest(0x10, 0x64, 8192, {}), true);
-  EXPECT_EQ(device.library().edit(0), Entry());
+  EXPECT_EQ(device.editBuffer(0).title, QByteArray(16, ' '));
+  EXPECT_EQ(device.editBuffer(0).words, edit.words);
 }
 
 TEST(SimulatorLibrary, RefusedAndForeignRequestsGetNoReply)
 {
   TovraSimulator device(0);
+  const Entry factory = device.library().entry(1);
   // clang-format off
   const QByteArray cases[] = {
       recall(170, 0),                                                 // an empty entry
@@ -124,7 +134,7 @@ TEST(SimulatorLibrary, RefusedAndForeignRequestsGetNoReply)
     expectAnswered(device, m, false);
   EXPECT_EQ(device.functionsAnswered(), 0);
   EXPECT_EQ(device.changesTaken(), 0);
-  EXPECT_EQ(device.library().entry(1), SimulatorEffectLibrary().entry(1));
+  EXPECT_EQ(device.library().entry(1), factory);
 }
 
 TEST(SimulatorLibrary, UndoTakesBackTheLastRecallOrStore)
@@ -138,7 +148,7 @@ TEST(SimulatorLibrary, UndoTakesBackTheLastRecallOrStore)
 
   ASSERT_FALSE(device.handle(recall(1, 0)).isEmpty());
   expectAnswered(device, kUndo, true);
-  EXPECT_EQ(device.library().edit(0).words, device.library().entry(3).words) << "back to what was recalled before";
+  EXPECT_EQ(device.editBuffer(0).words, device.library().entry(3).words) << "back to what was recalled before";
   EXPECT_EQ(device.library().recalled(0), 3);
 }
 
@@ -199,7 +209,7 @@ TEST(SimulatorLibrary, AnswersTheEditorsRequests)
   EXPECT_EQ(device.library().entry(160).words, device.library().entry(2).words);
   EXPECT_TRUE(device.library().comparing());
   f.server->postFunctionRequest(6, 0, 0, 0, 0x1060);  // clear the edit buffer
-  EXPECT_EQ(device.library().edit(0), Entry());
+  EXPECT_EQ(device.editBuffer(0).title, QByteArray(16, ' '));
 }
 
 TEST(SimulatorPort, PresenceStopsAndStartsAgain)
@@ -244,6 +254,170 @@ TEST(SimulatorPort, PresenceStopsAndStartsAgain)
   port.setPresenceEnabled(true);
   ASSERT_TRUE(waitUntil([&] { return presenceCount() > silent; }));
   port.stop();
+}
+
+// The one memory: a parameter change, a library function and a bulk write each change it, and the
+// parameter replies and the effect library's bulk dumps read it.
+
+constexpr int kEditWire = 256;
+constexpr int kWord = 3;  // a parameter word every program has
+
+// What the device dumps when the editor asks for the effect library's image at a wire index.
+QByteArray dumped(TovraSimulator& device, int wire)
+{
+  QByteArray request = bytes({0xF0, 0x43, 0x20, 0x7E});
+  request.append("LM  8D11");
+  request.append(bytes({'E', (wire >> 7) & 0x7F, wire & 0x7F, 0xF7}));
+  QByteArray image;
+  for (const QByteArray& m : device.handle(request))
+    image.append(SimulatorBulkStore::unpack(m.mid(19, m.size() - 21)));
+  return image;
+}
+
+// A dump from the editor of an image at a wire index.
+void write(TovraSimulator& device, int wire, const QByteArray& image)
+{
+  SimulatorBulkStore bulk(0);
+  device.handle(bulk.dumpMessage('E', wire, 0, 0, image));
+}
+
+Entry dumpedEntry(TovraSimulator& device, int wire)
+{
+  Entry e;
+  EXPECT_TRUE(SimulatorEffectRecord::entry(dumped(device, wire), e)) << "wire index " << wire;
+  return e;
+}
+
+Address word(int w)
+{
+  return TovraSimulator::effectAddress(TovraSimulator::kFirstWord + w, 0);
+}
+
+void change(TovraSimulator& device, const Address& a, qint32 value)
+{
+  device.handle(device.changeMessage(a, value));
+}
+
+TEST(SimulatorOneMemory, EveryMessageReadsWhatTheOthersWrote)
+{
+  struct Case {
+    const char* name;
+    std::function<void(TovraSimulator&)> act;
+    std::function<void(TovraSimulator&)> check;
+  };
+  const Case cases[] = {
+      {"a parameter change is in the edit buffer's dump",
+       [](TovraSimulator& d) { change(d, word(kWord), d.value(word(kWord)) + 3); },
+       [](TovraSimulator& d) { EXPECT_EQ(dumpedEntry(d, kEditWire).words[kWord], d.value(word(kWord))); }},
+      {"an edit of the program sets the edit flag, a recall and a store clear it",
+       [](TovraSimulator& d) {
+         change(d, word(kWord), d.value(word(kWord)) + 1);
+         EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 1);
+         ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty());
+         EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 0);
+         change(d, word(kWord), d.value(word(kWord)) + 1);
+         ASSERT_FALSE(d.handle(store(0, 123)).isEmpty());
+       },
+       [](TovraSimulator& d) { EXPECT_EQ(d.value(TovraSimulator::kEditFlag), 0); }},
+      {"a recall loads the entry into the parameter memory",
+       [](TovraSimulator& d) { ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty()); },
+       [](TovraSimulator& d) {
+         const Entry p2 = d.library().entry(2);
+         const int type = p2.words[SimulatorEffectLibrary::kTypeWord];
+         EXPECT_EQ(d.value(word(kWord)), FxTables::wordValue(type, kWord, p2.words[kWord]));
+         EXPECT_EQ(d.value(TovraSimulator::effectAddress(TovraSimulator::kEffectType, 0)), type);
+         EXPECT_EQ(dumpedEntry(d, kEditWire).title, p2.title);
+         EXPECT_EQ(d.value(TovraSimulator::kRecalledEntry), 2);
+       }},
+      {"a store writes the edit buffer into the entry",
+       [](TovraSimulator& d) {
+         change(d, word(kWord), d.value(word(kWord)) + 1);
+         ASSERT_FALSE(d.handle(store(0, 123)).isEmpty());
+       },
+       [](TovraSimulator& d) {
+         EXPECT_EQ(dumpedEntry(d, 122).words[kWord], d.value(word(kWord)) & 0x3FFF);
+         EXPECT_EQ(dumpedEntry(d, 122).words, d.editBuffer(0).words);
+       }},
+      {"compare shows the recalled entry, and again the edit kept apart",
+       [](TovraSimulator& d) {
+         ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty());
+         change(d, word(kWord), d.value(word(kWord)) + 4);
+         ASSERT_FALSE(d.handle(kCompare).isEmpty());
+         EXPECT_EQ(dumpedEntry(d, kEditWire).words, d.library().entry(2).words);
+         ASSERT_FALSE(d.handle(kCompare).isEmpty());
+       },
+       [](TovraSimulator& d) {
+         const Entry p2 = d.library().entry(2);
+         EXPECT_EQ(d.value(word(kWord)),
+                   FxTables::wordValue(p2.words[SimulatorEffectLibrary::kTypeWord], kWord, p2.words[kWord]) + 4);
+         EXPECT_EQ(d.value(TovraSimulator::kCompareState), 0);
+       }},
+      {"compare of the power-on program gives the edit back",
+       [](TovraSimulator& d) {
+         change(d, word(kWord), d.value(word(kWord)) + 2);
+         d.handle(kCompare);
+         d.handle(kCompare);
+       },
+       [](TovraSimulator& d) {
+         EXPECT_EQ(d.editBuffer(0).words[kWord], TovraSimulator(0).editBuffer(0).words[kWord] + 2);
+       }},
+      {"a bulk write of an entry is the entry its dump and its functions read",
+       [](TovraSimulator& d) {
+         Entry e = d.library().entry(10);
+         e.title = "Written in bulk ";
+         e.protect = false;
+         write(d, 130, SimulatorEffectRecord::record(e));
+         ASSERT_FALSE(d.handle(recall(131, 0)).isEmpty());
+       },
+       [](TovraSimulator& d) {
+         EXPECT_EQ(dumpedEntry(d, 130).title, QByteArray("Written in bulk "));
+         EXPECT_EQ(d.editBuffer(0).title, QByteArray("Written in bulk "));
+       }},
+      {"a bulk write of the edit buffer sets the parameter memory",
+       [](TovraSimulator& d) {
+         Entry e = d.editBuffer(0);
+         e.words[kWord] += 5;
+         e.title = "Edited elsewhere";
+         write(d, kEditWire, SimulatorEffectRecord::record(e));
+       },
+       [](TovraSimulator& d) {
+         EXPECT_EQ(d.value(word(kWord)) & 0x3FFF, TovraSimulator(0).editBuffer(0).words[kWord] + 5);
+         EXPECT_EQ(dumpedEntry(d, kEditWire).title, QByteArray("Edited elsewhere"));
+       }},
+      {"title, colour and protect are in the entry's dump, a clear empties it",
+       [](TovraSimulator& d) {
+         ASSERT_FALSE(d.handle(store(0, 125)).isEmpty());
+         ASSERT_FALSE(d.handle(functionRequest(0x10, 0x44, 125, QByteArray("New Title       "))).isEmpty());
+         ASSERT_FALSE(d.handle(store(0, 126)).isEmpty());
+         ASSERT_FALSE(d.handle(functionRequest(0x14, 0x64, 125, bytes({0, 2}))).isEmpty());
+         ASSERT_FALSE(d.handle(functionRequest(0x14, 0x04, 125, bytes({0, 1}))).isEmpty());
+         ASSERT_FALSE(d.handle(functionRequest(0x10, 0x64, 126, {})).isEmpty());
+       },
+       [](TovraSimulator& d) {
+         const Entry e = dumpedEntry(d, 124);
+         EXPECT_EQ(e.title, QByteArray("New Title       "));
+         EXPECT_EQ(e.colour, 2);
+         EXPECT_TRUE(e.protect);
+         EXPECT_TRUE(dumped(d, 125).isEmpty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TovraSimulator device(0);
+    c.act(device);
+    c.check(device);
+  }
+}
+
+TEST(SimulatorOneMemory, FactoryProgramsAreTheModelsOwn)
+{
+  TovraSimulator device(0);
+  EXPECT_EQ(device.library().entry(1).title, QByteArray("ZOLAN LARGE HALL"));
+  EXPECT_EQ(device.library().entry(2).title, QByteArray("ZOLAN MED HALL  "));
+  EXPECT_TRUE(device.library().entry(2).protect);
+  EXPECT_TRUE(dumped(device, 200).isEmpty()) << "a user entry is empty at power-on";
+  // The power-on edit buffer's dump is the model's own current data.
+  EXPECT_EQ(dumpedEntry(device, kEditWire).title, QByteArray("ZOLAN LARGE HALL"));
 }
 
 }  // namespace

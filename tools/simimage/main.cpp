@@ -1,9 +1,9 @@
 // Writes the device simulator's power-on image: a parameter model is made and reset to its
 // power-on defaults, exactly as the editor's is, and every value it holds (each parameter of each
 // element on each channel the device's messages can name, with its address on the wire) and the
-// current-data images of the synchronised libraries go into a C++ source for the simulator, with
-// every parameter the device's messages can name: its channels and the range its description gives. So
-// the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
+// current-data images of the synchronised libraries and the effect library's factory programs go into a C++ source for
+// the simulator, with every parameter the device's messages can name: its channels and the range its description gives.
+// So the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
 #include "KernelLayer/accessors/GetSetDataInterface.h"
@@ -14,6 +14,9 @@
 #include "memAPI2/CElementDescParser.h"
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/ElementDescTables.h"
+#include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/EffectLibraryTables.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kWireChannels = 128;  // a channel byte of the device's messages
 constexpr int kCurrentDataIndex = 256;  // the wire index of current (edit) data
+constexpr char kEffectLibraryLetter = 'E';  // the effect library's bulk category letter
 
 struct Value {
   int base, element, param, channel;
@@ -39,7 +43,7 @@ struct Value {
 
 // A parameter of an element the device's messages can name: the element's channels there and the
 // range its element description gives the value.
-struct Param {
+struct HeldParam {
   int element, param, channels;
   long minimum, maximum;
 };
@@ -84,7 +88,7 @@ int main(int argc, char** argv)
   NS_Utilities::setGuiThread(QThread::currentThread());
   std::vector<Value> values;
   std::vector<Image> images;
-  std::vector<Param> held;
+  std::vector<HeldParam> held;
   const CElementDescParser descriptions(gElementDescData);
   {
     std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
@@ -134,6 +138,18 @@ int main(int argc, char** argv)
         }
       }
     }
+    // The effect library's entries that hold a program at power-on (the factory programs), by the
+    // editor's entry number.
+    CLibraryBase* effects = server->library()[kLibEffect];
+    const quint32 entries = effects ? effects->GetNumLibrary() : 0;
+    for (quint32 n = 1; n < entries && n < quint32(kCurrentDataIndex); ++n) {
+      if (!server->hasValidData(kLibEffect, quint16(n)))
+        continue;
+      QByteArray bytes(int(kEffectRecordBytes), '\0');
+      if (server->getData(kLibEffect, quint16(n), bytes.data(), kEffectRecordBytes) < 0)
+        continue;
+      images.push_back({kEffectLibraryLetter, int(n), bytes});
+    }
     server->requestTermination();
   }
   app->release();
@@ -152,7 +168,7 @@ int main(int argc, char** argv)
     out << "    {" << v.base << ", " << v.element << ", " << v.param << ", " << v.channel << ", " << v.value << "},\n";
   out << "};\nconst int kValueCount = " << values.size() << ";\n\n";
   out << "const Param kParams[] = {\n";
-  for (const Param& p : held)
+  for (const HeldParam& p : held)
     out << "    {" << p.element << ", " << p.param << ", " << p.channels << ", " << p.minimum << ", " << p.maximum
         << "},\n";
   if (held.empty())
