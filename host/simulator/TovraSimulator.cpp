@@ -3,6 +3,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorPowerOnImage.h"
 #include "SimulatorSysEx.h"
+#include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typePlacement.h"
@@ -37,6 +38,7 @@ constexpr TovraSimulator::Address addressOf(quint32 element, int param, int chan
 
 }  // namespace
 
+const int TovraSimulator::kEffectUnits = EffectUnit::kCount;
 const int TovraSimulator::kFirstWord = Param::kEffect::kEffectParam1;
 const int TovraSimulator::kEffectMix = Param::kEffect::kEffectMix;
 const int TovraSimulator::kEffectType = Param::kEffect::kEffectType;

@@ -74,7 +74,7 @@ public:
   static Address wireAddress(quint32 element, int param, int channel = 0);
   // The effect units and the address of a parameter of a unit's effect element; the parameters of
   // an effect program there.
-  static constexpr int kEffectUnits = 4;
+  static const int kEffectUnits;
   static Address effectAddress(int param, int unit);
   static const int kFirstWord;
   static const int kEffectMix;

@@ -21,7 +21,9 @@ set(device_number_cases
   "KernelLayer/meters/Rest.cpp|constexpr quint8 kInvertedRestLow = 0x7F%|passes"
   "TransportLayer/Reader.cpp|  reader->read(0, &event)%|passes"
   "tools/manual/Shots.cpp|  server->getIndParam(Elem::kEffect, 49, unit)%|a raw parameter number"
-  "host/simulator/Device.cpp|constexpr quint8 kMeterMessage = 0x21%|passes")
+  "host/simulator/Device.cpp|constexpr quint8 kMeterMessage = 0x21%|passes"
+  "host/simulator/Values.cpp|  const Address a = wireAddress(Elem::kEffect, 0)%|passes"
+  "host/simulator/Memory.cpp|  m_server->setIndParam(Elem::kEffect, 48, unit, 0L, flags)%|a raw parameter number")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 tovra_tree_check(rawnumbers ${device_numbers_script})

@@ -8,9 +8,7 @@ tovra_number_family("effect types"
 tovra_number_family("effect units"
   TABLES memAPI2/EffectUnitNumbers.h
   NAMES "k[A-Za-z0-9_]*(EffectUnit|EffectUnits|FxUnit|LastUnit)"
-  VALUES "[34]"
-  # The device simulator is rewritten on its own and takes its units from the table then.
-  PATHS "host/simulator/")
+  VALUES "[34]")
 # The console's channels and the channels of a five-range address.
 tovra_number_family("console channels"
   TABLES memAPI2/ConsoleChannelNumbers.h
