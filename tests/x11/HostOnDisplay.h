@@ -68,7 +68,8 @@ inline Outcome run(const QStringList& environment, Shown awaited, const QString&
     act(display, hostWindow, host);
   else
     host.kill();
-  out.ended = host.waitForFinished(kBoundMs);
+  // An action may have waited for the end itself.
+  out.ended = host.state() == QProcess::NotRunning || host.waitForFinished(kBoundMs);
   if (!out.ended) {
     host.kill();
     host.waitForFinished(30000);

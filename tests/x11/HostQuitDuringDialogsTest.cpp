@@ -20,6 +20,10 @@ namespace {
 
 using QuitKind = HostQuitKind;
 
+// How often Ctrl+Q is typed at most, and how long the host is given after each.
+constexpr int kQuitKeyTries = 60;
+constexpr int kQuitKeyWaitMs = 2000;
+
 // Starts the host with its session in the file, waits for the dialog over its window, asks it to quit.
 HostOnDisplay::Outcome quitWhileUp(const EditorDialog& dialog, QuitKind kind, const QString& session)
 {
@@ -37,8 +41,14 @@ HostOnDisplay::Outcome quitWhileUp(const EditorDialog& dialog, QuitKind kind, co
                                 break;
                               case QuitKind::FileQuit:
                                 // The menu is out of reach of the mouse while a modal dialog is up; its
-                                // key, typed into the dialog, is not.
-                                display.type(display.dialogOver(hostWindow), XK_q, ControlMask);
+                                // key, typed into the dialog, is not. A dialog just mapped may not hold
+                                // the keyboard yet, so the key is typed again, as a user would, until
+                                // the host ends.
+                                for (int typed = 0; typed < kQuitKeyTries && host.state() == QProcess::Running;
+                                     ++typed) {
+                                  display.type(display.dialogOver(hostWindow), XK_q, ControlMask);
+                                  host.waitForFinished(kQuitKeyWaitMs);
+                                }
                                 break;
                               }
                             });
