@@ -1,6 +1,6 @@
 // The display's top-level windows as a window manager would see them (the virtual server runs none),
-// and what other programs on the display may do to a window: click its close box, click in it, type a key on it,
-// destroy it, kill the client that made it.
+// and what other programs on the display may do to a window: click its close box, click in it, type
+// a key on it, destroy it, kill the client that made it.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -133,6 +133,19 @@ public:
     button.state = Button1Mask;
     XSendEvent(m_display, w, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&button));
     XFlush(m_display);
+  }
+  // What the window shows in the rectangle of the screen (which lies in it), pixel by pixel; empty
+  // when it cannot be read.
+  std::string pixels(Window w, int screenX, int screenY, int width, int height) const
+  {
+    const XRectangle place = onScreen(w);
+    XImage* image = XGetImage(m_display, w, screenX - place.x, screenY - place.y, unsigned(width), unsigned(height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+      return std::string();
+    std::string shown(image->data, size_t(image->bytes_per_line) * size_t(height));
+    XDestroyImage(image);
+    return shown;
   }
   // The window destroyed by this other client, with all that is embedded in it.
   void destroy(Window w) const

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,8 @@ namespace {
 // TOVRA_OPEN_EDITOR=8 opens, its file list's second row and its CLEAR button; the File menu.
 constexpr int kFileRowX = 966, kFileRowY = 382;
 constexpr int kClearX = 1392, kClearY = 414;
+// Half the width of the row's part that its selection and its title change.
+constexpr int kRowHalfWidth = 40;
 constexpr int kFileMenuX = 20, kFileMenuY = 8;
 // The File menu's System Setup... entry, in the menu popped up under the File menu.
 constexpr int kSystemSetupX = 80, kSystemSetupY = 119;
@@ -89,9 +92,20 @@ void clearOpenSetupAndLose(const WindowLoss& loss, const DisplayWindows& display
   const XRectangle origin = display.onScreen(page);
   const auto at = [&](int x, int y) { return std::pair<int, int>(origin.x + x, origin.y + y); };
   const auto [rowX, rowY] = at(kFileRowX, kFileRowY);
-  display.click(page, rowX, rowY);
   const auto [clearX, clearY] = at(kClearX, kClearY);
-  display.click(page, clearX, clearY);
+  // Each click is seen in the row (selected, then cleared); one that is lost is made again.
+  const auto rowShown = [&] { return display.pixels(page, rowX - kRowHalfWidth, rowY - 4, 2 * kRowHalfWidth, 8); };
+  for (const auto& [x, y] : {std::pair<int, int>(rowX, rowY), std::pair<int, int>(clearX, clearY)}) {
+    const std::string before = rowShown();
+    int look = 0;
+    waitOnDisplay(host, [&, x = x, y = y] {
+      if (rowShown() != before)
+        return page;
+      if (look++ % kLooksBetweenClicks == 0)
+        display.click(page, x, y);
+      return Window(0);
+    });
+  }
   const auto [menuX, menuY] = at(kFileMenuX, kFileMenuY);
   const auto [entryX, entryY] = at(kSystemSetupX, kSystemSetupY);
   // A click that reaches the menu before it takes the mouse is lost: the user clicks again, the
