@@ -78,9 +78,9 @@ bool THostLoop::endedBySignal() const
   return s_signalled != 0;
 }
 
-void THostLoop::holdSignalledQuit()
+void THostLoop::holdQuit(bool windowShown)
 {
-  if (endedBySignal())
+  if (endedBySignal() || !windowShown)
     requestQuit();
 }
 

@@ -40,8 +40,10 @@ public:
   // After run(): a quit asked for by signal is asked for once more, so that it holds on the host's
   // way out: a window the editor opens then (the question whether to save a changed file) is
   // answered as Escape answers it, and the host ends without waiting for anyone. A quit by the
-  // window's close or File > Quit leaves those questions to the user.
-  void holdSignalledQuit();
+  // window's close or File > Quit leaves those questions to the user, over the host's window; with
+  // that window gone (windowShown false: destroyed by another program, lost with the display's
+  // connection) there is nothing to ask them over, and the quit holds as a signal's does.
+  void holdQuit(bool windowShown);
 
   // Asks the loop to quit. Safe from any thread.
   static void requestQuit();

@@ -163,7 +163,7 @@ int runHost(int argc, char** argv)
   int code = loop.run();
   watchdog.answered();
   std::fprintf(stderr, "tovra4k-host: main loop ended\n");
-  loop.holdSignalledQuit();
+  loop.holdQuit(window.onDisplay());
   const QSize lastSize = window.size();
   window.close();
   // From here the quit saves the session itself.

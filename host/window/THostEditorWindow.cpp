@@ -138,6 +138,11 @@ void THostEditorWindow::close()
   }
 }
 
+bool THostEditorWindow::onDisplay() const
+{
+  return m_window && IsValidWindowPtr(m_window);
+}
+
 void THostEditorWindow::followBounds()
 {
   Rect bounds{};

@@ -33,6 +33,9 @@ public:
   void close();
 
   WindowRef window() const { return m_window; }
+  // Whether the window is still on the display: false once another program destroyed it or the
+  // display's connection broke (and before it opens).
+  bool onDisplay() const;
   IPropertyPage* page() const { return m_page; }
 
 private:

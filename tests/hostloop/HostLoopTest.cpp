@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 #include <thread>
 
 namespace {
@@ -64,23 +65,28 @@ TEST(HostLoop, WindowCloseEndsTheLoop)
   EXPECT_FALSE(bySignal) << "the user's own quit";
 }
 
-// After a quit by signal the quit is held for the host's way out: a loop run then ends at once.
-TEST(HostLoop, AQuitBySignalIsHeldForTheWayOut)
+// After a quit by signal, or with the host's window gone from the display, the quit is held for the
+// host's way out: a loop run then ends at once. A quit by the window's close with the window shown
+// is not.
+TEST(HostLoop, AQuitBySignalOrWithoutTheWindowIsHeldForTheWayOut)
 {
-  for (const bool bySignal : {true, false}) {
-    SCOPED_TRACE(bySignal);
-    THostLoop loop;
-    EventLoopTimerRef t = nullptr;
-    int sig = SIGTERM;
-    if (bySignal)
-      InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &signalFromAnotherThread, &sig, &t);
-    else
-      InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &closeWindow, nullptr, &t);
-    loop.run();
-    RemoveEventLoopTimer(t);
-    loop.holdSignalledQuit();
-    EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait), bySignal ? eventLoopQuitErr : eventLoopTimedOutErr);
-  }
+  for (const bool bySignal : {true, false})
+    for (const bool windowShown : {true, false}) {
+      SCOPED_TRACE(std::string(bySignal ? "by signal" : "by the window's close") +
+                   (windowShown ? ", the window shown" : ", the window gone"));
+      THostLoop loop;
+      EventLoopTimerRef t = nullptr;
+      int sig = SIGTERM;
+      if (bySignal)
+        InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &signalFromAnotherThread, &sig, &t);
+      else
+        InstallEventLoopTimer(GetMainEventLoop(), 0.0, 0.0, &closeWindow, nullptr, &t);
+      loop.run();
+      RemoveEventLoopTimer(t);
+      loop.holdQuit(windowShown);
+      EXPECT_EQ(RunCurrentEventLoop(kEventDurationNoWait),
+                bySignal || !windowShown ? eventLoopQuitErr : eventLoopTimedOutErr);
+    }
 }
 
 TEST(HostLoop, SignalsGetTheirDefaultActionBackAfterTheLoop)

@@ -360,7 +360,7 @@ TEST_F(QuitOnTheWayOut, AQuestionOnTheWayOutIsAnsweredAfterASignalAndAskedAfterT
     THostLoop loop;
     QTimer::singleShot(0, [kind] { askToQuit(kind); });
     EXPECT_EQ(loop.run(), 0);
-    loop.holdSignalledQuit();
+    loop.holdQuit(true);
 
     bool asked = false;
     bool boundRanOut = false;
