@@ -16,13 +16,12 @@
     X(OutputGroupMaster, 82, 85)
 // clang-format on
 
-namespace ConsoleChannel {
-enum : int {
-#define TOVRA_CONSOLE_CHANNEL_RANGE(name, first, last)                                                                 \
+// The names of one range: its first and last channel and its channel count.
+#define TOVRA_CHANNEL_RANGE_NAMES(name, first, last)                                                                   \
   kFirst##name = first, kLast##name = last, k##name##Count = last - first + 1,
-  TOVRA_CONSOLE_CHANNEL_RANGES(TOVRA_CONSOLE_CHANNEL_RANGE)
-#undef TOVRA_CONSOLE_CHANNEL_RANGE
-};
+
+namespace ConsoleChannel {
+enum : int { TOVRA_CONSOLE_CHANNEL_RANGES(TOVRA_CHANNEL_RANGE_NAMES) };
 
 // The input channels CH1-CH32 (the rest of the input range has no CH number of its own), the two
 // stereo channels, and the last channel the selector moves to.
@@ -54,13 +53,9 @@ constexpr bool isStereo(int channel)
 // clang-format on
 
 namespace AddressChannel {
-enum : int {
-#define TOVRA_ADDRESS_CHANNEL_RANGE(name, first, last)                                                                 \
-  kFirst##name = first, kLast##name = last, k##name##Count = last - first + 1,
-  TOVRA_ADDRESS_CHANNEL_RANGES(TOVRA_ADDRESS_CHANNEL_RANGE)
-#undef TOVRA_ADDRESS_CHANNEL_RANGE
-};
+enum : int { TOVRA_ADDRESS_CHANNEL_RANGES(TOVRA_CHANNEL_RANGE_NAMES) };
 }  // namespace AddressChannel
+#undef TOVRA_CHANNEL_RANGE_NAMES
 
 namespace ConsoleChannel {
 namespace detail {
