@@ -18,6 +18,7 @@ const char* const s_refusalSentences[kRefusalKinds] = {
     "it is for a library the editor does not keep",
     "its block does not follow the block received before it",
     "its library index table is larger than a table can be",
+    "it is a bulk dump that no request of the editor waits for",
 };
 
 }  // namespace NS_DeviceInput

@@ -20,6 +20,7 @@ enum TRefusal : int {
   kUnknownLibrary,  // a dump or function reply of a library the editor does not keep
   kBlockOutOfOrder,  // a block that does not follow the block received before
   kIndexTableSize,  // an index table larger than a table can be
+  kUnaskedDump,  // a bulk dump that no request waits for (a late reply among them)
   kRefusalKinds
 };
 

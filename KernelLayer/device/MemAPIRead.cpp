@@ -4,6 +4,9 @@
 // A message is read only as far as its own bytes go: it must run from F0 to a single F7 at its end
 // with 7-bit bytes between, and every part of it must fit the message. Anything else is refused
 // before it can change anything: counted by its kind, the first of each kind logged.
+//
+// A bulk dump is taken only while a request waits for it (a synchronisation's, or one the editor
+// sent itself); any other dump is refused as unasked.
 #include "KernelLayer/server/MemAPI.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
@@ -218,7 +221,23 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
     TGetSetDataInterface* accessor = info->accessor();
     taskRunning = bulkTaskRunning();
 
+    // Only a dump that a request waits for is taken: the running synchronisation's, or one the
+    // editor asked for itself. A dump that comes after its request gave up (a late reply of a job
+    // that timed out, of a job that ended) changes nothing.
+    const bool whole = dump.currentBlock == dump.lastBlock;
+    const TDumpKey key(dump.letter, dump.wireIndex);
+    auto asked = [&] {
+      if (paramChangeHandlerWaitsFor(dump.letter, dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump))
+        return true;
+      return whole ? m_askedDumps.take(key.bytes, TDumpKey::kLength)
+                   : m_askedDumps.waiting(key.bytes, TDumpKey::kLength);
+    };
+
     if (dump.currentBlock == 0 && dump.lastBlock == 0) {
+      if (!asked()) {
+        refuseInput(kUnaskedDump);
+        return;
+      }
       info->reset();
       if (checkSentCopy(dump.letter, dump.wireIndex, data)) {
         // The device's copy of an entry just sent: compared, not stored.
@@ -236,6 +255,10 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
         refuseInput(kBlockOutOfOrder);
         return;
       }
+      if (!asked()) {
+        refuseInput(kUnaskedDump);
+        return;
+      }
       if (info->m_storageIndex == 0 && taskRunning) {
         SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.currentBlock == 0, "curBlockNumber == 0");
         progressTotal = dump.lastBlock + 1;
@@ -244,15 +267,15 @@ void TMemAPI::readBulkDump(const quint8* m, int length)
       ++info->m_storageIndex;
       SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.lastBlock >= info->m_storageIndex - 1,
                     "totBlockNumber >= info->m_storageIndex");
-      if (dump.currentBlock == dump.lastBlock) {
-        const QByteArray whole = info->m_storage;
+      if (whole) {
+        const QByteArray stored = info->m_storage;
         info->reset();
         // Blocks that together hold nothing are no entry.
-        if (whole.isEmpty())
+        if (stored.isEmpty())
           refusal = kDumpFraming;
-        else if (!checkSentCopy(dump.letter, dump.wireIndex, whole))
-          accessor->setData(edit, quint16(libNo), quint16(module), whole.constData(), quint32(whole.size()), true);
-        release = !whole.isEmpty();
+        else if (!checkSentCopy(dump.letter, dump.wireIndex, stored))
+          accessor->setData(edit, quint16(libNo), quint16(module), stored.constData(), quint32(stored.size()), true);
+        release = !stored.isEmpty();
       }
       if (taskRunning)
         progressValue = 1;

@@ -29,7 +29,7 @@ constexpr int kReplyBodyStart = 4;
 // The bulk request of the effect library's edit buffer: category 'E', bulk index 256.
 constexpr unsigned char kEffectLetter = 'E';
 constexpr int kEditBulkIndex = 256;
-constexpr int kCompareBulkBufferSize = 32;
+constexpr int kBulkRequestBufferSize = 32;
 
 // The longest request: header, function, code, index, 16 title characters, end.
 constexpr int kRequestBufferSize = 5 + 2 + 2 + int(CLibraryBase::kTitleLength) + 1;
@@ -190,12 +190,27 @@ int TMemAPI::postCompareResultRequest() const
   postParamRequestMIDImsg(Elem::kOperationLock, Param::kOperationLock::kOpeLockPassword1, 0);
   postParamRequestMIDImsg(Elem::kEffect, Param::kEffect::kEffectBypass, 0);
   // And the edit buffer of the effect library as a whole.
-  unsigned char buffer[kCompareBulkBufferSize];
-  const int length = buildBulkRequestMsg(buffer, kEffectLetter, kEditBulkIndex);
-  if (SYS_ASSERT(length > 0 && length <= kCompareBulkBufferSize, "length <= kFinalLimit")) {
-    QMutexLocker lock(&m_lock);
-    if (TMIDIProxyInOut* port = transport())
-      port->write(length, buffer);
+  return postBulkRequest(kEffectLetter, kEditBulkIndex);
+}
+
+void TMemAPI::noteOwnRequest(const unsigned char* message, int length) const
+{
+  if (message && length > kReplyBodyStart)
+    m_ownRequests.note(message + kReplyBodyStart, length - kReplyBodyStart);
+}
+
+int TMemAPI::postBulkRequest(unsigned char letter, int wireIndex) const
+{
+  unsigned char buffer[kBulkRequestBufferSize];
+  const int length = buildBulkRequestMsg(buffer, letter, wireIndex);
+  if (!SYS_ASSERT(length > 0 && length <= kBulkRequestBufferSize, "length <= kFinalLimit"))
+    return 0;
+  QMutexLocker lock(&m_lock);
+  if (TMIDIProxyInOut* port = transport()) {
+    // Noted before it is written: the dump may be read while the write is under way.
+    const TDumpKey key(letter, wireIndex);
+    m_askedDumps.note(key.bytes, TDumpKey::kLength);
+    port->write(length, buffer);
   }
   return 0;
 }

@@ -14,6 +14,16 @@ void TOwnLibraryRequests::note(const unsigned char* body, int length)
 
 bool TOwnLibraryRequests::take(const unsigned char* body, int length)
 {
+  return find(body, length, true);
+}
+
+bool TOwnLibraryRequests::waiting(const unsigned char* body, int length)
+{
+  return find(body, length, false);
+}
+
+bool TOwnLibraryRequests::find(const unsigned char* body, int length, bool forget)
+{
   if (!body || length <= 0)
     return false;
   const QByteArray reply(reinterpret_cast<const char*>(body), length);
@@ -21,7 +31,8 @@ bool TOwnLibraryRequests::take(const unsigned char* body, int length)
   m_waiting.removeIf([](const Waiting& w) { return w.until.hasExpired(); });
   for (qsizetype i = 0; i < m_waiting.size(); ++i) {
     if (m_waiting[i].body == reply) {
-      m_waiting.removeAt(i);
+      if (forget)
+        m_waiting.removeAt(i);
       return true;
     }
   }

@@ -354,6 +354,8 @@ public:
   bool paramChangeHandlerPending() const;
   // Releases the pending handler with 0 when it waits for exactly this reply; true when released.
   bool releaseParamChangeHandler(int a, int b, int c, int mode);
+  // Whether the pending handler waits for exactly this reply (it is not released).
+  bool paramChangeHandlerWaitsFor(int a, int b, int c, int mode) const;
   // The running bulk task, reached under its guard: whether one runs, whether it is ending, and its
   // progress counters (nothing without a task).
   bool bulkTaskRunning() const;

@@ -53,6 +53,13 @@ public:
   int postUndoRequestDoneHere() const override;
   int postCompareRequest() const override;
   int postCompareResultRequest() const override;
+  // A library function message the editor sends outside the library operations (the protection-off
+  // a send puts before each record), F0 to F7: noted as the editor's own, so that the device's
+  // answer is not taken as a change made at the device.
+  void noteOwnRequest(const unsigned char* message, int length) const;
+  // Asks the device for the dump of a bulk index (as it travels) outside a synchronisation: the
+  // reader takes a dump only when a request waits for it.
+  int postBulkRequest(unsigned char letter, int wireIndex) const;
   bool isNowComparing() const override;
   // Offline, a compare whose recalled entry is gone (or unedited) ends in the editor.
   virtual void resetCompareStatus();
@@ -253,6 +260,9 @@ private:
   mutable int m_internalLayer = 0;
   // The requests of operations already carried out here, waiting for the device's reply.
   mutable TOwnLibraryRequests m_ownRequests;
+  // The bulk requests sent outside a synchronisation (letter and index as they travel), waiting
+  // for their dumps.
+  mutable TOwnLibraryRequests m_askedDumps;
   int postFunction(int kind, unsigned short bank, unsigned short channel, unsigned short index,
                    unsigned short identifier, bool doneHere) const;
   int postUndo(bool doneHere) const;

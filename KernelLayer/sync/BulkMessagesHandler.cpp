@@ -43,6 +43,12 @@ bool TMemAPIBasic::releaseParamChangeHandler(int a, int b, int c, int mode)
   return true;
 }
 
+bool TMemAPIBasic::paramChangeHandlerWaitsFor(int a, int b, int c, int mode) const
+{
+  QMutexLocker lock(&m_lock);
+  return m_paramChangeHandler && m_paramChangeHandler->match(a, b, c, mode);
+}
+
 bool TMemAPIBasic::bulkTaskRunning() const
 {
   QMutexLocker lock(&m_bulkJobMutex);

@@ -433,8 +433,13 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
                                  0x00,
                                  0x00,
                                  kEndOfExclusive};
-    if (m_error.load() == 0)
+    if (m_error.load() == 0) {
+      // The device answers the function with its own bytes: the answer is the editor's request
+      // coming back, not a change made at the device (the record that follows brings the entry's
+      // protection back).
+      m_memapi.noteOwnRequest(protectOff, int(sizeof protectOff));
       send(protectOff, int(sizeof protectOff));
+    }
     pause(m_memapi.afterFunctionPause());
   }
   if (m_error.load() != 0)

@@ -54,6 +54,9 @@ TEST(MalformedFlood, IsRefusedWithoutAssertionReportsAndTheValidMessagesAreTaken
     THostMidiDelivery delivery(ports, instance.outer->eventFilter());
     ports.open(LoopbackPortPair::inputId(), false);
     ports.loopback().sendFromFarEnd(bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x7F, 0xF7}));  // the device is there
+    // The two valid dumps behind the garbage answer the editor's requests.
+    server->postBulkRequest('E', 122);
+    server->postBulkRequest('E', 149);
 
     const QByteArray change =
         bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x02, 0x05, 0x03, 0x00, 0x00, 0x00, 0x00, 0x07, 0xF7});

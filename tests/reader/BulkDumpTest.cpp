@@ -1,7 +1,8 @@
-// Bulk dumps from the device: entry numbers, the edit buffer, empty dumps, dumps of several blocks
-// and what releases a waiting synchronisation.
+// Bulk dumps from the device: entry numbers, the edit buffer, empty dumps, dumps of several blocks,
+// what releases a waiting synchronisation, and that only a dump a request waits for is taken.
 #include "ReaderFixtures.h"
 
+#include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
@@ -57,6 +58,7 @@ TEST(BulkDump, EntryNumbersAndTheEditBuffer)
   const QByteArray program = record(lib, 5);
   ASSERT_FALSE(lib->HasValidData(123));
   // Entries below 256 travel one lower: wire 122 is entry 123.
+  f.server->postBulkRequest('E', 122);
   f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, program));
   ASSERT_TRUE(lib->HasValidData(123));
   EXPECT_EQ(title(record(lib, 123)), title(program));
@@ -64,26 +66,30 @@ TEST(BulkDump, EntryNumbersAndTheEditBuffer)
   // 256 is the edit buffer of unit 0, not transposed.
   const QByteArray other = record(lib, 10);
   ASSERT_NE(title(other), unitTitle(lib));
+  f.server->postBulkRequest('E', 256);
   f.readOnInputThread(buildDump(*f.server, 'E', 256, 0, 0, other));
   EXPECT_EQ(unitTitle(lib), title(other));
-  // Received data is not sent back.
+  // Received data is not sent back: the two requests are all the editor sent.
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(f.transport->count(), 0);
+  EXPECT_EQ(f.transport->count(), 2);
 }
 
 TEST(BulkDump, AnEmptyDumpClearsAnEntryWithDataOnly)
 {
   ReaderFixture f;
   CEffectLibrary* lib = f.effectLibrary();
+  f.server->postBulkRequest('E', 122);
   f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, record(lib, 5)));
   ASSERT_TRUE(lib->HasValidData(123));
+  f.server->postBulkRequest('E', 122);
   f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, QByteArray()));
   EXPECT_FALSE(lib->HasValidData(123));
   // An empty entry stays as it is, byte for byte.
   ASSERT_TRUE(f.settle());
   QCoreApplication::sendPostedEvents();
   const QByteArray image = f.modelImage();
+  f.server->postBulkRequest('E', 123);
   f.readOnInputThread(buildDump(*f.server, 'E', 123, 0, 0, QByteArray()));
   EXPECT_EQ(f.modelImage(), image);
 }
@@ -99,14 +105,16 @@ TEST(BulkDump, SeveralBlocksAreStoredWhenTheLastArrives)
   ASSERT_NE(info, nullptr);
 
   // The second block is lost: nothing is stored, the store keeps the first block until a reset.
+  f.server->postBulkRequest('E', 124);
   f.readOnInputThread(buildDump(*f.server, 'E', 124, 0, 2, blocks[0]));
   f.readOnInputThread(buildDump(*f.server, 'E', 124, 2, 2, blocks[2]));
   EXPECT_FALSE(lib->HasValidData(125));
   EXPECT_EQ(info->m_storage, blocks[0]);
   EXPECT_EQ(info->m_storageIndex, 1);
 
-  // After a reset the three blocks in order make the entry.
+  // After a reset the three blocks in order make the entry; the request waits for the last.
   f.server->libMapper(true);
+  f.server->postBulkRequest('E', 124);
   for (int b = 0; b < 3; ++b) {
     EXPECT_FALSE(lib->HasValidData(125));
     f.readOnInputThread(buildDump(*f.server, 'E', 124, b, 2, blocks[b]));
@@ -131,6 +139,64 @@ TEST(BulkDump, DumpsOfAnotherKindAreIgnored)
   f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, program).replace(2, 1, QByteArray(1, 0x00)));
   EXPECT_EQ(f.modelImage(), image);
   EXPECT_FALSE(lib->HasValidData(123));
+}
+
+TEST(BulkDump, ADumpNoRequestWaitsForChangesNothing)
+{
+  struct Case {
+    const char* name;
+    // What came before the dump of entry 123 (wire 122), one block or the last of two.
+    std::function<void(ReaderFixture&, const QByteArray&)> before;
+  };
+  const Case cases[] = {
+      {"no request", [](ReaderFixture&, const QByteArray&) {}},
+      {"a request of another entry", [](ReaderFixture& f, const QByteArray&) { f.server->postBulkRequest('E', 123); }},
+      {"a request of another library's letter",
+       [](ReaderFixture& f, const QByteArray&) { f.server->postBulkRequest('S', 122); }},
+      {"a request already answered",
+       [](ReaderFixture& f, const QByteArray& program) {
+         f.server->postBulkRequest('E', 122);
+         f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, program));
+       }},
+      {"a synchronisation's request that timed out",
+       [](ReaderFixture& f, const QByteArray&) {
+         auto* handler = new TParamChangeResponeHandler(*f.server, 'E', 122, 0, TParamChangeResponeHandler::kBulkDump);
+         const unsigned char request[] = {0xF0, 0x43, 0x20, 0x7E, 0xF7};
+         EXPECT_EQ(handler->wait(request, int(sizeof request), 1), TParamChangeResponeHandler::kNoReply);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool blocks : {false, true}) {
+      ReaderFixture f;
+      CEffectLibrary* lib = f.effectLibrary();
+      const QByteArray program = record(lib, 5);
+      c.before(f, program);
+      if (lib->HasValidData(123)) {
+        // The answered copy is in: a second one with other data must not replace it.
+        lib->Clear(123, 0);
+      }
+      const QByteArray image = f.modelImage();
+      const quint64 unasked = f.server->inputRefusals().count(NS_DeviceInput::kUnaskedDump);
+      const QByteArray other = record(lib, 10);
+      if (blocks) {
+        f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 1, other.left(40)));
+        f.readOnInputThread(buildDump(*f.server, 'E', 122, 1, 1, other.mid(40)));
+      } else {
+        f.readOnInputThread(buildDump(*f.server, 'E', 122, 0, 0, other));
+      }
+      EXPECT_EQ(f.modelImage(), image) << (blocks ? "in two blocks" : "in one block");
+      EXPECT_FALSE(lib->HasValidData(123));
+      EXPECT_GT(f.server->inputRefusals().count(NS_DeviceInput::kUnaskedDump), unasked);
+      // An empty dump no request waits for empties nothing either.
+      f.server->postBulkRequest('E', 130);
+      f.readOnInputThread(buildDump(*f.server, 'E', 130, 0, 0, program));
+      ASSERT_TRUE(lib->HasValidData(131));
+      f.readOnInputThread(buildDump(*f.server, 'E', 130, 0, 0, QByteArray()));
+      EXPECT_TRUE(lib->HasValidData(131));
+    }
+  }
 }
 
 TEST(BulkDump, TheLastBlockReleasesTheWaitingSynchronisation)
@@ -186,6 +252,8 @@ TEST(BulkDump, BlocksCountIntoTheRunningSynchronisation)
   std::thread job([&] { f.server->syncConsoleWithPc(true, &progress, nullptr); });
   // The synchronisation waits for the prologue's first reply.
   ASSERT_TRUE(waitUntil([&] { return f.server->bulkTaskRunning() && f.server->paramChangeHandlerPending(); }));
+  f.server->postBulkRequest('E', 130);
+  f.server->postBulkRequest('E', 131);
   for (int b = 0; b < 3; ++b)
     f.readOnInputThread(buildDump(*f.server, 'E', 130, b, 2, program.mid(b * 30, 30)));
   // A single block counts nothing.

@@ -215,6 +215,7 @@ TEST(Reader, MalformedMessagesChangeNothing)
   f.readOnInputThread(kChange);
   EXPECT_EQ(f.server->writes().size(), 1);
   EXPECT_FALSE(f.effectLibrary()->HasValidData(123));
+  f.server->postBulkRequest('E', 122);
   f.readOnInputThread(goodDump);
   EXPECT_TRUE(f.effectLibrary()->HasValidData(123));
 }

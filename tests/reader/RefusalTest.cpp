@@ -79,6 +79,7 @@ protected:
          kUnknownLibrary},
         {"dump block without the one before", buildDump(*f.server, 'E', 122, 1, 2, program().left(100)),
          kBlockOutOfOrder},
+        {"dump no request waits for", dump, kUnaskedDump},
         {"dump count past the message", dump.left(dump.size() - 2) + QByteArray(1, char(0xF7)), kDumpFraming},
         {"block past the last", buildDump(*f.server, 'E', 122, 2, 1, program().left(10)), kDumpFraming},
         {"short meter reply", bytes({0xF0, 0x43, 0x10, 0x1E, 0x09, 0x21, 0x00, 0x02, 0xF7}), kWrongLength},
@@ -135,6 +136,7 @@ TEST_F(RefusalTest, ValidMessagesBehindTheGarbageAreTaken)
   f.readOnInputThread(change);
   for (const Refused& c : table)
     f.readOnInputThread(c.message);
+  f.server->postBulkRequest('E', 122);
   f.readOnInputThread(dump);
   for (const Refused& c : table)
     f.readOnInputThread(c.message);
