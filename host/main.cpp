@@ -15,6 +15,7 @@
 #include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
 #include "start/StandardErrorNoWait.h"
+#include "start/ToolkitVariables.h"
 #include "window/THostDisplayLoss.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
@@ -94,6 +95,7 @@ int runHost(int argc, char** argv)
   QString shortOf;
   if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
       !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::cpuTime(&shortOf) ||
+      !ToolkitVariables::platformKnown(&shortOf) || !ToolkitVariables::drawable(&shortOf) ||
       !HostStartChecks::display(&shortOf) || !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
     const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
