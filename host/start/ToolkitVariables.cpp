@@ -2,10 +2,10 @@
 
 #include "ToolkitVariableRanges.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
 
@@ -45,11 +45,16 @@ QStringList platformKeys()
   const QString named = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
   if (!named.isEmpty())
     folders << named;
-  for (const QString& path : QCoreApplication::libraryPaths())
+  // Those of QT_PLUGIN_PATH, then the toolkit's own. Its list of library paths is not asked for:
+  // asked before the application is made, it would be kept without the program's own folder.
+  QStringList paths = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  paths << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  for (const QString& path : paths)
     folders << path + QStringLiteral("/platforms");
   QStringList keys;
   for (const QString& folder : folders) {
     const QDir dir(folder);
+    // Regular files only: a named pipe among them would hold the read of its description.
     for (const QString& name : dir.entryList(QDir::Files)) {
       // The plug-in's description is read from its file; nothing of it is loaded.
       const QJsonObject data = QPluginLoader(dir.filePath(name)).metaData();
