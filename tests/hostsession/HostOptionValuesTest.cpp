@@ -11,9 +11,19 @@
 
 namespace {
 
-QStringList words(const char* line)
+// A run of the host with the line's words as its arguments, off screen, its state in the folder.
+HostProcess::Options runOf(const char* line, const QTemporaryDir& dir)
 {
-  return QString::fromLatin1(line).split(QLatin1Char(' '));
+  return {QString::fromLatin1(line).split(QLatin1Char(' ')),
+          dir.path(),
+          {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}},
+          {},
+          {}};
+}
+
+QStringList filesIn(const QTemporaryDir& dir)
+{
+  return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 }
 
 TEST(HostOptionValues, AValueThatLooksLikeAnOptionIsTheOptionsValue)
@@ -52,11 +62,10 @@ TEST(HostOptionValues, AValueThatLooksLikeAnOptionIsTheOptionsValue)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     QTemporaryDir dir;
-    HostProcess host(
-        {words(c.line), dir.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}, {}});
+    HostProcess host(runOf(c.line, dir));
     EXPECT_EQ(host.ended(), 2) << host.said();
     EXPECT_EQ(host.said(), c.said);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()) << "nothing written";
+    EXPECT_EQ(filesIn(dir), QStringList()) << "nothing written";
   }
 }
 
@@ -73,8 +82,7 @@ TEST(HostOptionValues, APortNamedLikeAnOptionIsLookedFor)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     QTemporaryDir dir;
-    HostProcess host(
-        {words(c.line), dir.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}, {}});
+    HostProcess host(runOf(c.line, dir));
     EXPECT_EQ(host.ended(), 2) << host.said();
     EXPECT_TRUE(host.output().endsWith(QLatin1String(c.said))) << host.said();
     EXPECT_FALSE(host.output().contains(QLatin1String("Usage:"))) << host.said();
@@ -88,11 +96,10 @@ TEST(HostOptionValues, TheHelpIsAnArgumentOfItsOwn)
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     QTemporaryDir dir;
-    HostProcess host(
-        {words(line), dir.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}, {}});
+    HostProcess host(runOf(line, dir));
     EXPECT_EQ(host.ended(), 0) << host.said();
     EXPECT_TRUE(host.output().startsWith(QLatin1String("Usage: tovra4k-host [OPTION...]\n"))) << host.said();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()) << "nothing written";
+    EXPECT_EQ(filesIn(dir), QStringList()) << "nothing written";
   }
 }
 
