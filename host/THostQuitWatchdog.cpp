@@ -17,6 +17,8 @@ using Phase = THostQuitWatchdog::Phase;
 
 // One watchdog a process: the signal handler reaches it through these.
 sem_t g_wake;
+// Posted once the host has said that it quits.
+sem_t g_saidSem;
 std::atomic<Phase> g_phase{Phase::Starting};
 std::atomic<bool> g_installed{false};
 // The first signal of the quit (its number and when it came, 0: none yet), whether the host has
@@ -63,7 +65,8 @@ bool wakeBefore(const timespec& deadline)
   }
 }
 
-// To the terminal; dropped when no one reads it any more.
+// To the terminal; dropped when no one reads it any more, or when its reader's pipe is full
+// (standard error does not wait, StandardErrorNoWait).
 void writeAll(const QByteArray& text)
 {
   const char* at = text.constData();
@@ -84,6 +87,7 @@ void writeAll(const QByteArray& text)
 THostQuitWatchdog::THostQuitWatchdog(Bounds bounds) : m_bounds(bounds)
 {
   ::sem_init(&g_wake, 0, 0);
+  ::sem_init(&g_saidSem, 0, 0);
   g_phase = Phase::Starting;
   g_firstSignal = 0;
   g_firstAtNs = 0;
@@ -140,6 +144,16 @@ void THostQuitWatchdog::answered()
 {
   g_phase = Phase::Quitting;
   ::sem_post(&g_wake);
+  // The lines come in the order things happen: that the host quits on the signal, before that its
+  // loop ended. The watchdog says it without waiting on the reader; the bound is for a thread the
+  // system does not run.
+  if (!m_watching || g_firstSignal == 0)
+    return;
+  const timespec deadline = deadlineAfter(kSaidBoundMs);
+  while (!g_said) {
+    if (::sem_clockwait(&g_saidSem, CLOCK_MONOTONIC, &deadline) != 0 && errno != EINTR)
+      break;
+  }
 }
 
 void THostQuitWatchdog::notice(int signalNumber)
@@ -190,6 +204,7 @@ void THostQuitWatchdog::sayQuitting() const
                .arg(name)
                .toLocal8Bit());
   g_said = true;
+  ::sem_post(&g_saidSem);
 }
 
 void THostQuitWatchdog::watch()

@@ -34,6 +34,8 @@ public:
   };
   // Signals closer than this to the first one are the same request.
   static constexpr int kSameRequestMs = 1000;
+  // How long the end of the main loop waits for the watchdog's sentence that the host quits.
+  static constexpr int kSaidBoundMs = 2000;
   // What the run loses when it ends this way, said at the end ("the session of this run is not
   // saved"), after the steps it can still take on its own thread.
   using LastSteps = std::function<QString()>;
@@ -51,7 +53,9 @@ public:
   // The main loop starts to run: a quit asked for during the start (which has the longer bound)
   // must be answered within the short one from now.
   void loopStarts();
-  // The main loop has answered the quit: the rest of the quit has the longer bound.
+  // The main loop has answered the quit: the rest of the quit has the longer bound. After a quit
+  // signal, returns once the host has said that it quits (within kSaidBoundMs), so that what the
+  // host says next comes after it.
   void answered();
   // Async-signal-safe: a quit signal came.
   static void notice(int signalNumber);

@@ -1,5 +1,6 @@
 // The stand-in host program: runs the native main event loop until a quit signal (Ctrl-C, SIGTERM,
-// SIGHUP) or its window closes. It first checks what it needs from the system, and a quit by signal always ends it.
+// SIGHUP) or its window closes. It first checks what it needs from the system, and a quit by signal always ends it;
+// its lines to standard error never wait on a reader that does not read.
 #include "THostLoop.h"
 #include "THostQuitWatchdog.h"
 
@@ -13,6 +14,8 @@
 #include "start/ArgumentText.h"
 #include "start/HostArguments.h"
 #include "start/HostStartChecks.h"
+#include "start/StandardErrorNoWait.h"
+#include "start/ToolkitVariables.h"
 #include "window/THostDisplayLoss.h"
 #include "window/THostEditorWindow.h"
 #include "window/THostWindowSize.h"
@@ -92,6 +95,7 @@ int runHost(int argc, char** argv)
   QString shortOf;
   if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
       !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::cpuTime(&shortOf) ||
+      !ToolkitVariables::platformKnown(&shortOf) || !ToolkitVariables::drawable(&shortOf) ||
       !HostStartChecks::display(&shortOf) || !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
     const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
@@ -181,6 +185,8 @@ int runHost(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+  // Before any line is written: none of them waits on a reader that does not read.
+  StandardErrorNoWait::install();
   // Before anything else: a run short of stack could not even allocate.
   char sentence[512];
   if (!HostStartChecks::stack(sentence, int(sizeof sentence))) {

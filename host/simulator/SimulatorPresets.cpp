@@ -15,6 +15,27 @@ constexpr const char* kOption = "--sim-value";
 constexpr const char* kSignalOption = "--sim-signal";
 constexpr const char* kFaultsOption = "--sim-faults";
 
+enum class Given { Not, Value, Missing };
+
+// Whether the argument at i is the option, given as "--option=VALUE" or as "--option VALUE" (then
+// past the value); its value, whatever it looks like, in *value.
+Given valueOf(const QStringList& arguments, int& i, const char* option, QString* value)
+{
+  const QString& argument = arguments[i];
+  const QLatin1String name(option);
+  if (argument == name) {
+    if (i + 1 >= arguments.size())
+      return Given::Missing;
+    *value = arguments[++i];
+    return Given::Value;
+  }
+  if (argument.size() > name.size() && argument.startsWith(name) && argument.at(name.size()) == QLatin1Char('=')) {
+    *value = argument.mid(name.size() + 1);
+    return Given::Value;
+  }
+  return Given::Not;
+}
+
 // The parameters of the power-on image by element, then by value index.
 const QHash<int, QHash<int, const SimulatorPowerOnImage::Param*>>& parameters()
 {
@@ -73,14 +94,14 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
       result.signal = true;
       continue;
     }
-    if (arguments[i] == QLatin1String(kFaultsOption)) {
-      if (i + 1 >= arguments.size()) {
-        result.errors
-            << QStringLiteral("%1 needs SPEC, for example drop=0.02,seed=7").arg(QLatin1String(kFaultsOption));
-        break;
-      }
+    QString spec;
+    const Given faults = valueOf(arguments, i, kFaultsOption, &spec);
+    if (faults == Given::Missing) {
+      result.errors << QStringLiteral("%1 needs SPEC, for example drop=0.02,seed=7").arg(QLatin1String(kFaultsOption));
+      break;
+    }
+    if (faults == Given::Value) {
       // A second one is refused, as a second --session is: which was meant is not for the host to guess.
-      const QString spec = arguments[++i];
       if (!faultsGiven.isEmpty()) {
         result.errors << QStringLiteral("%1 is given twice (%2 and %3): name one")
                              .arg(QLatin1String(kFaultsOption), faultsGiven, spec);
@@ -92,15 +113,16 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
         result.errors << QStringLiteral("%1: %2").arg(QLatin1String(kFaultsOption), sentence);
       continue;
     }
-    if (arguments[i] != QLatin1String(kOption)) {
+    QString text;
+    const Given preset = valueOf(arguments, i, kOption, &text);
+    if (preset == Given::Not) {
       result.otherArguments << arguments[i];
       continue;
     }
-    if (i + 1 >= arguments.size()) {
+    if (preset == Given::Missing) {
       result.errors << QStringLiteral("%1 needs ELEMENT,PARAM,CHANNEL=VALUE").arg(QLatin1String(kOption));
       break;
     }
-    const QString text = arguments[++i];
     const QRegularExpressionMatch m = form.match(text);
     bool valueOk = false;
     const qlonglong value = m.hasMatch() ? m.captured(4).toLongLong(&valueOk) : 0;

@@ -7,6 +7,8 @@
 // parameter's description gives, are refused in a sentence.
 //   --sim-signal                                 a moving test signal at every meter (silence without)
 //   --sim-faults SPEC                            a faulty cable to the simulator (SimulatorCableFaults)
+// The options with a value are also read as --sim-value=... and --sim-faults=SPEC, the form the
+// host hands them on in; either way the value is whatever follows, an option's name included.
 
 #include "SimulatorCableFaults.h"
 #include "TovraSimulator.h"

@@ -1,9 +1,8 @@
 #include "HostArguments.h"
 
-namespace {
+#include "HostValueOptions.h"
 
-// The options whose parsers take only the "--option VALUE" form.
-const char* const kSplitOptions[] = {"--sim-value", "--sim-faults"};
+namespace {
 
 // clang-format off
 constexpr const char kHelpText[] =
@@ -40,16 +39,15 @@ QStringList hostArguments(int argc, char** argv)
   QStringList arguments;
   for (int i = 1; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
-    bool split = false;
-    for (const char* option : kSplitOptions) {
-      const QString prefix = QLatin1String(option) + QLatin1Char('=');
-      if (argument.startsWith(prefix)) {
-        arguments << QLatin1String(option) << argument.mid(prefix.size());
-        split = true;
+    bool joined = false;
+    for (const char* option : HostValueOptions::kNames) {
+      if (argument == QLatin1String(option) && i + 1 < argc) {
+        arguments << argument + QLatin1Char('=') + QString::fromLocal8Bit(argv[++i]);
+        joined = true;
         break;
       }
     }
-    if (!split)
+    if (!joined)
       arguments << argument;
   }
   return arguments;

@@ -383,7 +383,7 @@ TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
 TEST(HostProgram, HelpPrintsTheOptionsAndEndsWell)
 {
   for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
-                                       QStringList{QStringLiteral("--session"), QStringLiteral("--help")}}) {
+                                       QStringList{QStringLiteral("--help"), QStringLiteral("--session")}}) {
     SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
     QProcess host;
     host.start(hostProgram(), arguments);
