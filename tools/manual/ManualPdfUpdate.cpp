@@ -157,6 +157,9 @@ QByteArray destination(const TDocument& doc, const TPagePlace& place)
   return "[" + QByteArray::number(page.object) + " 0 R /XYZ 0 " + number(top) + " null]";
 }
 
+// The outline's own node, the root of the bookmarks' tree.
+constexpr int kOutline = 0;
+
 // The bookmarks as a tree: each bookmark's children are the bookmarks of a deeper level after it.
 struct TNode {
   int bookmark = -1;
@@ -166,8 +169,8 @@ struct TNode {
 
 QList<TNode> treeOf(const QList<TBookmark>& bookmarks)
 {
-  QList<TNode> nodes{TNode{}};  // node 0 is the outline itself
-  QList<QPair<int, int>> open{{0, 0}};  // (level, node) from the outline down
+  QList<TNode> nodes{TNode{}};  // the outline itself
+  QList<QPair<int, int>> open{{0, kOutline}};  // (level, node) from the outline down
   for (qsizetype i = 0; i < bookmarks.size(); ++i) {
     while (open.size() > 1 && open.last().first >= bookmarks[i].level)
       open.removeLast();
@@ -223,7 +226,7 @@ bool addNavigation(const QString& pdf, const TNavigation& navigation, QString* e
   const std::function<void(int, int)> write = [&](int index, int parent) {
     const TNode& node = nodes.at(index);
     QByteArray text = "<<\n";
-    if (index == 0) {
+    if (index == kOutline) {
       text += "/Type /Outlines\n";
     } else {
       const TBookmark& bookmark = navigation.bookmarks.at(node.bookmark);
@@ -239,12 +242,12 @@ bool addNavigation(const QString& pdf, const TNavigation& navigation, QString* e
     if (!node.children.isEmpty())
       text += "/First " + QByteArray::number(nodes.at(node.children.first()).object) + " 0 R\n/Last " +
               QByteArray::number(nodes.at(node.children.last()).object) + " 0 R\n/Count " +
-              QByteArray::number(index == 0 ? node.children.size() : -node.children.size()) + '\n';
+              QByteArray::number(index == kOutline ? node.children.size() : -node.children.size()) + '\n';
     objects.insert(node.object, text + ">>");
     for (const int child : node.children)
       write(child, index);
   };
-  write(0, 0);
+  write(kOutline, kOutline);
   objects.insert(doc.root, "<<\n" + doc.catalogue + "\n/Outlines " + QByteArray::number(nodes.first().object) +
                                " 0 R\n/PageMode /UseOutlines\n>>");
 
