@@ -3,9 +3,14 @@
 #include "KernelLayer/support/PanelLook.h"
 
 #include <QAtomicPointer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace NS_Utilities {
 namespace {
@@ -23,6 +28,7 @@ public:
   QString saveFileName(const QString& start, const QString& filter, const QString& caption,
                        QString* selectedFilter) override
   {
+    placeFileDialogSettings();
     return QFileDialog::getSaveFileName(nullptr, caption, start, filter, selectedFilter,
                                         QFileDialog::DontConfirmOverwrite);
   }
@@ -30,6 +36,7 @@ public:
   QString openFileName(const QString& start, const QString& filter, const QString& caption,
                        QString* selectedFilter) override
   {
+    placeFileDialogSettings();
     return QFileDialog::getOpenFileName(nullptr, caption, start, filter, selectedFilter);
   }
 
@@ -67,6 +74,23 @@ TToolkitDialogs s_toolkitDialogs;
 QAtomicPointer<TUserDialogs> s_dialogs;
 
 }  // namespace
+
+QString placeFileDialogSettings()
+{
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QFileInfo folder(config);
+  const QDir parent = folder.dir();
+  QString place = config;
+  if (config.isEmpty() || (!folder.isDir() && (!parent.exists() || parent.isRoot()))) {
+    static const QTemporaryDir run(QDir::temp().filePath(QStringLiteral("tovra4k-settings-XXXXXX")));
+    // Should no temporary folder be made either, the settings file names a folder that cannot be
+    // made, and the toolkit keeps nothing.
+    place = run.isValid() ? run.path() : QStringLiteral("/dev/null");
+  }
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, place);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, place);
+  return place;
+}
 
 TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString& caption, const QString& text)
 {

@@ -35,6 +35,13 @@ public:
   virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
+// The toolkit's file dialog keeps settings of its own (the last folder, the folders visited, its
+// view) in the user's configuration folder, which it makes when it is missing. Where that folder
+// is missing and no home holds it (its parent is missing too, or is the root of the file system),
+// they go into a folder of the run's own instead, taken away when the run ends: a missing home is
+// never made. Called before each file dialog; returns the folder the settings go to.
+QString placeFileDialogSettings();
+
 // The dialogs in use: the toolkit's unless others were set.
 TUserDialogs& userDialogs();
 // Puts other dialogs in place (not owned); null restores the toolkit's.

@@ -133,6 +133,19 @@ TEST_F(LibraryWindow, StoreAsksAndReturnAnswersYes)
   EXPECT_FALSE(fileEntry(2).isNull()) << "Yes stores the current effect into the file's entry";
 }
 
+// A store into several selected rows asks only the store question: the entry stored into the first
+// row is copied into the others ("Too many rows are selected." is a drop's question).
+TEST_F(LibraryWindow, StoreIntoSeveralRowsFillsEachAndAsksOnlyTheStoreQuestion)
+{
+  setPreference(kPref_ConfirmLibraryStore, 1);
+  select(fileList(), {2, 3, 4});
+  window->btnStoreClick();
+  EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Storing. - Are you sure ?")});
+  ASSERT_FALSE(fileEntry(2).isNull());
+  EXPECT_EQ(fileEntry(3), fileEntry(2));
+  EXPECT_EQ(fileEntry(4), fileEntry(2));
+}
+
 TEST_F(LibraryWindow, CommandsWithoutASelectedListWarn)
 {
   window->btnStoreClick();

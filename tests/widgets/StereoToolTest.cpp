@@ -3,6 +3,8 @@
 // indicator, the stereo keys and fader, and the saved dock layout.
 #include "forms/StereoTool.h"
 
+#include "BoundWidgetFixtures.h"
+
 #include "KernelLayer/server/MemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
@@ -153,11 +155,14 @@ TEST_F(StereoToolTest, TheSwitchFollowsTheSoundModeAndSetsIt)
   tool->setSoundMode(ESoundSelector(7));
   EXPECT_TRUE(tool->stereoRadioButton->isChecked()) << "any other mode is stereo";
 
-  // A click sets the server's sound mode, whose signal sets the switch.
+  // A click sets the server's sound mode, whose signal sets the switch; it asks nothing (the
+  // surround mode's question belongs to the Surround Editor's choice of the scene's mode).
+  AnsweringDialogs dialogs(NS_Utilities::TUserDialogs::No);
   QTest::mouseClick(tool->surrRadioButton, Qt::LeftButton);
   ConsoleHarness::deliver();
   EXPECT_TRUE(tool->surrRadioButton->isChecked());
   EXPECT_FALSE(tool->stereoRadioButton->isChecked());
+  EXPECT_TRUE(dialogs.texts.isEmpty()) << qPrintable(dialogs.texts.join(QLatin1Char('\n')));
   harness.s().setSoundMode(kSoundStereo);
   ConsoleHarness::deliver();
   EXPECT_TRUE(tool->stereoRadioButton->isChecked());

@@ -108,4 +108,13 @@ QList<TLayoutFault> contentsFaults(const QTextDocument& doc)
   return faults;
 }
 
+QList<TContentsItem> contentsItems(const QTextDocument& doc)
+{
+  QList<TContentsItem> result;
+  for (const TItem& item : items(doc))
+    if (item.chapter.isValid())
+      result.append({item.block, item.chapter});
+  return result;
+}
+
 }  // namespace NS_ManualLayout

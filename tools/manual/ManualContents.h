@@ -5,6 +5,8 @@
 
 #include "ManualLayout.h"
 
+#include <QTextBlock>
+
 class QTextDocument;
 
 namespace NS_ManualLayout {
@@ -15,5 +17,13 @@ void numberContents(QTextDocument& doc);
 // Items that give no page number or another page than their chapter's, and items that name no
 // chapter (in a list that names some: a list that names none is not the contents).
 QList<TLayoutFault> contentsFaults(const QTextDocument& doc);
+
+// An item of the contents and the heading of the chapter it names.
+struct TContentsItem {
+  QTextBlock item;
+  QTextBlock chapter;
+};
+// The items that name a chapter, in their order.
+QList<TContentsItem> contentsItems(const QTextDocument& doc);
 
 }  // namespace NS_ManualLayout

@@ -1,10 +1,13 @@
 // Writes the user's manual as a PDF document: the Markdown chapters of a folder, in the order of
 // their file names, with the pictures they name ("pictures/NAME.png") taken from a picture folder,
-// laid out on numbered A4 pages by the manual's rules (ManualLayout.h). A picture the text names
+// laid out on numbered A4 pages by the manual's rules (ManualLayout.h), with a bookmark for every
+// heading and the contents linked to their chapters (ManualNavigation.h). A picture the text names
 // that is missing, or a picture that no chapter shows, is an error.
 //
 //   tovra-manual-pdf --source DIR --pictures DIR --out FILE.pdf
 #include "ManualLayout.h"
+#include "ManualNavigation.h"
+#include "ManualPdfUpdate.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -58,6 +61,11 @@ int main(int argc, char** argv)
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     written = NS_ManualLayout::printPages(doc, writer);
+  }
+  QString error;
+  if (written && !NS_ManualLayout::addNavigation(partial, NS_ManualLayout::navigationOf(doc), &error)) {
+    std::fprintf(stderr, "tovra-manual-pdf: %s\n", qPrintable(error));
+    written = false;
   }
   // The finished document replaces the old one at once.
   QFile::remove(out);

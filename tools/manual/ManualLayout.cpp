@@ -43,6 +43,16 @@ constexpr int kRounds = 400;
 constexpr const char* kFont = "DejaVu Sans";
 constexpr int kFontPoints = 10;
 
+// The manual's font. Its text is drawn letter by letter, without the joined letters ("ff", "fi")
+// that shaping would draw: the PDF document's text then holds the words as written, and a search
+// for them finds them.
+QFont manualFont()
+{
+  QFont font(QLatin1String(kFont), kFontPoints);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
 // A table row: where its cells start (their text may start lower, on the next page) and the bottom
 // of their text.
 struct TRow {
@@ -681,7 +691,7 @@ bool loadManual(QTextDocument& doc, const QString& chapters, const QString& pict
   QString text;
   if (!readChapters(chapters, &text, errors))
     return false;
-  doc.setDefaultFont(QFont(QLatin1String(kFont), kFontPoints));
+  doc.setDefaultFont(manualFont());
   doc.setUseDesignMetrics(true);
   doc.setMarkdown(gluePunctuation(text));
   QSet<QString> used;
@@ -785,7 +795,7 @@ bool printPages(const QTextDocument& doc, QPagedPaintDevice& device)
     return false;
   const qreal scaleX = device.width() / kPageWidth;
   const qreal scaleY = device.height() / kPageHeight;
-  QFont numberFont(QLatin1String(kFont), kFontPoints);
+  const QFont numberFont = manualFont();
   const int pages = doc.pageCount();
   for (int page = 0; page < pages; ++page) {
     if (page > 0)
