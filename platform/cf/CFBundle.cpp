@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
+#include <QPair>
 #include <QUuid>
 
 #include <cstdlib>
@@ -54,6 +55,16 @@ QString canonicalBundlePath(const QString& path)
   const QString canonical = nameFromNative(QByteArray(resolved));
   std::free(resolved);
   return canonical;
+}
+
+// The modules loaded, by the file each is (its device and inode): the system's loader gives a file
+// loaded once before under another name the handle it has, after it compared the new name with
+// every name of every module it holds and added it to them; a bundle whose module is a file already
+// loaded (a link to one module, a copy of a bundle) is given that handle without asking it.
+QHash<QPair<quint64, quint64>, void*>& loadedModules()
+{
+  static QHash<QPair<quint64, quint64>, void*> table;
+  return table;
 }
 
 // How long the look at a module is waited for before its load is refused.
@@ -231,12 +242,20 @@ bool CFBundleLoadExecutable(CFBundleRef bundle, QString* error)
       *error = QStringLiteral("the module %1 is not loaded: %2").arg(nameShown(module), refused);
     return false;
   }
+  const QPair<quint64, quint64> file{quint64(look.device), quint64(look.inode)};
+  const bool known = look.answer == ModuleFileAnswer::Loadable;
+  if (void* loaded = known ? loadedModules().value(file) : nullptr) {
+    bundle->handle = loaded;
+    return true;
+  }
   bundle->handle = dlopen(nativeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!bundle->handle) {
     if (error)
       *error = QString::fromLocal8Bit(dlerror());
     return false;
   }
+  if (known)
+    loadedModules().insert(file, bundle->handle);
   return true;
 }
 
