@@ -3,6 +3,7 @@
 #include "PlixPluginWrapper/CFStringConversion.h"
 #include "platform/cf/CFPlugIn.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "platform/files/NativeName.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ TPlugDescription* GetPlugDetails(CFURLRef bundleURL, CFStringRef path, int& inde
   bool isNumber = false;
   const uint type = typeText.toUInt(&isNumber, 16);
   result->setType(isNumber ? qint32(type) : 0);
-  // A nameless component is named by its bundle's path, whatever letters the path holds.
-  result->setName(name.isEmpty() && path ? CFString2QString(path, false) : name);
+  // A nameless component is named by its bundle's path, whatever letters the path holds; a byte of
+  // the path that is no UTF-8 text shows as U+FFFD (the bundle itself keeps the path's bytes).
+  result->setName(name.isEmpty() && path ? nameShown(CFString2QString(path, false)) : name);
   result->setIconURL(iconURL);
   result->setClassId(QUuid::fromString(classId.trimmed()));
   return result;

@@ -17,7 +17,7 @@ constexpr qint32 kListedPlugTypeBits = 0x7002;
 // The description of the bundle's component number index, or null when the URL names no plug-in
 // bundle or the bundle has no such entry. An entry read moves index on by one, so that a caller
 // asks until index stays. A component without a name is named by path (the bundle's path without
-// its extension).
+// its extension), each byte of it that is no UTF-8 text shown as U+FFFD.
 TPlugDescription* GetPlugDetails(CFURLRef bundleURL, CFStringRef path, int& index);
 // Entry number index of the bundle's "MIXORRA2_KEYS" array split at ";" (empty parts kept), with
 // empty strings added up to four; index moves on by one. Nothing when the bundle has no such entry.

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -183,23 +184,62 @@ QString THostSessionFile::stateFolder()
   return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/tovra4k");
 }
 
+namespace {
+
+// The suffix after the session's name of a name of its family ("", "~", ".lock", ".N", ".window",
+// ".N.window"), or nothing for a name of no file of the session's.
+std::optional<QString> familySuffix(const QString& base, const QString& folder, const QString& name)
+{
+  if (name.startsWith(base)) {
+    const QString rest = name.mid(base.size());
+    static const QRegularExpression family(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
+    if (rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch())
+      return rest;
+  }
+  // A name of the family made of the session's name cut short to leave room for its suffix.
+  static const QRegularExpression cut(QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+|\\.window)$"));
+  const QRegularExpressionMatch match = cut.match(name);
+  if (!match.hasMatch() || !base.startsWith(match.captured(1)) ||
+      !FittedName::isCutFor(folder, match.captured(1), int(QFile::encodeName(match.captured(2)).size())))
+    return std::nullopt;
+  return match.captured(2);
+}
+
+}  // namespace
+
 TWholeFileSave::OwnName THostSessionFile::ownNames(const QString& file)
 {
   const QString base = QFileInfo(file).fileName();
   const QString folder = QFileInfo(file).absolutePath();
+  return [base, folder](const QString& name) { return familySuffix(base, folder, name).has_value(); };
+}
+
+TWholeFileSave::OnlyCopy THostSessionFile::sessionNames(const QString& file)
+{
+  const QString base = QFileInfo(file).fileName();
+  const QString folder = QFileInfo(file).absolutePath();
   return [base, folder](const QString& name) {
-    if (name.startsWith(base)) {
-      const QString rest = name.mid(base.size());
-      static const QRegularExpression family(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
-      return rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch();
-    }
-    // A name of the family made of the session's name cut short to leave room for its suffix.
-    static const QRegularExpression cut(QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+|\\.window)$"));
-    const QRegularExpressionMatch match = cut.match(name);
-    if (!match.hasMatch() || !base.startsWith(match.captured(1)))
-      return false;
-    return FittedName::isCutFor(folder, match.captured(1), int(QFile::encodeName(match.captured(2)).size()));
+    static const QRegularExpression session(QStringLiteral("^(\\.[0-9]+)?$"));
+    const std::optional<QString> suffix = familySuffix(base, folder, name);
+    return suffix && session.match(*suffix).hasMatch();
   };
+}
+
+QString THostSessionFile::clearLeftovers() const
+{
+  QStringList removed;
+  QStringList kept;
+  TWholeFileSave::clearUnfinishedSaves(m_file, ownNames(m_file), &removed, &kept, sessionNames(m_file));
+  QStringList said;
+  if (!removed.isEmpty())
+    said << QStringLiteral("Removed what saves of the session %1 left when their run was killed, which holds nothing "
+                           "the session lacks: %2.")
+                .arg(m_file, removed.join(QStringLiteral(", ")));
+  for (const QString& keep : kept)
+    said << QStringLiteral("A first save of a session was killed before it was whole, and nothing else holds what it "
+                           "wrote: it is kept as %1 (a session cut short, which does not load).")
+                .arg(keep);
+  return said.join(QLatin1Char(' '));
 }
 
 QString THostSessionFile::placeInStateFolder(QString* why) const
@@ -373,7 +413,7 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,
                                   TWholeFileSave::LinkAtName link) const
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link);
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link, sessionNames(m_file));
 }
 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
@@ -397,7 +437,7 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
   }
   // The new session is whole in its temporary file before the backup is touched, and the backup is
   // whole before the file is replaced: a save that fails leaves both as they were.
-  TWholeFileSave out(m_file, ownNames(m_file));
+  TWholeFileSave out(m_file, ownNames(m_file), TWholeFileSave::LinkAtName::Followed, sessionNames(m_file));
   if (!out.open() || !out.writeNow(bytes)) {
     *reason = notWritten(m_file, out.errorString());
     out.cancel();

@@ -48,6 +48,14 @@ public:
   // The names of the session's own files (the file, its backup, its lock, the names beside it and
   // the window sizes of them all): only their unfinished saves are cleared.
   static TWholeFileSave::OwnName ownNames(const QString& file);
+  // Which of those names are sessions (the file and "<file>.N"): a first save of one, killed before
+  // it was whole, is all there is of it. The backup's unfinished saves (a copy of the session) and
+  // those of the window sizes are only ever removed.
+  static TWholeFileSave::OnlyCopy sessionNames(const QString& file);
+  // Clears what saves of the session's files left in its folder when their run was killed (the
+  // temporary files that no save under way holds); the sentence that says what was removed, and
+  // what was kept under which name, or empty when nothing was left.
+  QString clearLeftovers() const;
 
   // Finds, before any work, where the session of this run can be saved, and takes the session's
   // lock: true when that is the file; otherwise false with the sentence that says why not (it is in

@@ -12,8 +12,15 @@ THostSessionKeeper::THostSessionKeeper(const QString& file)
 bool THostSessionKeeper::checkAtStart()
 {
   QString problem;
-  if (!m_file || m_file->checkWritable(&problem))
+  if (!m_file)
     return true;
+  if (m_file->checkWritable(&problem)) {
+    // This run holds the session: what a killed save of it left is its own to clear, said once.
+    const QString cleared = m_file->clearLeftovers();
+    if (!cleared.isEmpty())
+      m_notices.say(cleared);
+    return true;
+  }
   if (m_file->lockRefused()) {
     m_notices.say(problem);
     return false;

@@ -19,7 +19,8 @@ public:
   explicit THostSessionKeeper(const QString& file);
 
   // At start, before any work: reports a session that could not be saved where it is to go; false
-  // (said) when its lock cannot lock: the run ends without writing anything.
+  // (said) when its lock cannot lock: the run ends without writing anything. A run that holds the
+  // session clears what killed saves of it left, and says so in one line.
   bool checkAtStart();
   // Loads the session into the connected plug-in; a refusal is reported and the file kept.
   void load(TPluginHost& plugin);

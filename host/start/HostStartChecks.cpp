@@ -1,12 +1,12 @@
 #include "HostStartChecks.h"
 
-#include "BoundedCall.h"
 #include "HostNeeds.h"
-#include "ModuleSegments.h"
 
 #include "platform/cf/CFBase.h"
 #include "platform/cf/CFBundle.h"
 #include "platform/files/FileKindText.h"
+#include "platform/files/ModuleFileCheck.h"
+#include "platform/threads/BoundedCall.h"
 
 #include <QFile>
 
@@ -20,7 +20,6 @@
 #include <vector>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -171,43 +170,6 @@ bool usesX11Display()
   if (!platform.isEmpty())
     return platform.startsWith(QLatin1String("xcb"));
   return !qEnvironmentVariableIsEmpty("DISPLAY");
-}
-
-enum class ModuleAnswer { Readable, Unopened, NotAFile, Unreadable, CutShort };
-
-struct ModuleLook {
-  ModuleAnswer answer = ModuleAnswer::Unopened;
-  mode_t type = 0;
-  int error = 0;
-  qint64 size = 0;  // of a module cut short: the file's size and where its loaded part ends
-  qint64 loadedEnd = 0;
-};
-
-ModuleAnswer lookAtModule(const QByteArray& path, ModuleLook* look)
-{
-  // Opened without waiting (a FIFO's open would wait for a writer), read once it is a file.
-  const int handle = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) {
-    look->error = errno;
-    return ModuleAnswer::Unopened;
-  }
-  struct stat info {};
-  ModuleAnswer answer = ModuleAnswer::Readable;
-  char first[4];
-  if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-    look->type = info.st_mode & S_IFMT;
-    answer = ModuleAnswer::NotAFile;
-  } else if (::pread(handle, first, sizeof first, 0) < 0) {
-    look->error = errno;
-    answer = ModuleAnswer::Unreadable;
-  } else if (const qint64 end = ModuleSegments::loadedEnd(handle); end > qint64(info.st_size)) {
-    // Mapped past the end of the file, it would end the host with SIGBUS at its first touch.
-    look->size = qint64(info.st_size);
-    look->loadedEnd = end;
-    answer = ModuleAnswer::CutShort;
-  }
-  ::close(handle);
-  return answer;
 }
 
 }  // namespace
@@ -376,39 +338,38 @@ bool bundleModule(const QString& bundlePath, QString* sentence)
   CFRelease(bundle);
   if (module.isEmpty())
     return true;
-  const QByteArray native = QFile::encodeName(module);
-  const std::optional<ModuleLook> look = TBoundedCall<ModuleLook>::within(HostNeeds::kAnswerBoundMs, [native] {
-    ModuleLook seen;
-    seen.answer = lookAtModule(native, &seen);
-    return seen;
-  });
-  if (!look) {
+  const ModuleFileLook look = lookAtModuleFile(module, HostNeeds::kAnswerBoundMs);
+  switch (look.answer) {
+  case ModuleFileAnswer::Loadable:
+  case ModuleFileAnswer::Unopened:  // the load says why
+    return true;
+  case ModuleFileAnswer::NoAnswer:
     *sentence = QStringLiteral("The plug-in's module %1 does not answer: a read of it did not return within %2 "
                                "seconds. Mend the bundle (or the file system it is on) and start the host again.")
                     .arg(module)
                     .arg(HostNeeds::kAnswerBoundMs / 1000);
     return false;
-  }
-  switch (look->answer) {
-  case ModuleAnswer::Readable:
-  case ModuleAnswer::Unopened:  // the load says why
-    return true;
-  case ModuleAnswer::NotAFile:
+  case ModuleFileAnswer::NotAFile:
     *sentence = QStringLiteral("The plug-in's module %1 is %2, not a file: the load would wait on it or fail. Put the "
                                "built module there (or name another bundle with --bundle) and start the host again.")
-                    .arg(module, fileKindText(look->type));
+                    .arg(module, fileKindText(look.type));
     return false;
-  case ModuleAnswer::Unreadable:
+  case ModuleFileAnswer::Unreadable:
     *sentence = QStringLiteral("The plug-in's module %1 cannot be read (%2). Mend the bundle and start the host again.")
-                    .arg(module, systemWords(look->error));
+                    .arg(module, systemWords(look.error));
     return false;
-  case ModuleAnswer::CutShort:
+  case ModuleFileAnswer::CutShort:
     *sentence = QStringLiteral("The plug-in's module %1 is cut short: it has %2 bytes and the part the system loads "
                                "runs to %3, and a load would crash the host. Build or copy the module again (a copy "
                                "still under way may not be through yet) and start the host again.")
                     .arg(module)
-                    .arg(look->size)
-                    .arg(look->loadedEnd);
+                    .arg(look.size)
+                    .arg(look.loadedEnd);
+    return false;
+  case ModuleFileAnswer::Changing:
+    *sentence = QStringLiteral("The plug-in's module %1 changed while it was read: a copy still under way may not be "
+                               "through yet. Wait for it to end and start the host again.")
+                    .arg(module);
     return false;
   }
   return true;

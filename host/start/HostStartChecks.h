@@ -31,9 +31,10 @@ bool cpuTime(QString* sentence);
 // named in QT_QPA_PLATFORM), waiting for its answer within a bound; true when no display is to be
 // used.
 bool display(QString* sentence);
-// The plug-in's module in the bundle is a file that answers a read within a bound (never a FIFO
-// or a device, on which the load would wait); true when the bundle names no module (the load says
-// so).
+// The plug-in's module in the bundle passes the look every load of a module takes
+// (platform/files/ModuleFileCheck.h): a file that answers a read within a bound (never a FIFO or a
+// device, on which the load would wait), whole, not changing; true when the bundle names no module
+// or it cannot be opened (the load says why).
 bool bundleModule(const QString& bundlePath, QString* sentence);
 
 }  // namespace HostStartChecks

@@ -1,12 +1,18 @@
 #include "platform/cf/CFBundle.h"
 
 #include "platform/cf/PropertyList.h"
+#include "platform/files/ModuleFileCheck.h"
+#include "platform/files/NativeName.h"
 #include "platform/threads/TMutex.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
+#include <QPair>
+#include <QUuid>
+
+#include <cstdlib>
 
 #include <dlfcn.h>
 
@@ -31,6 +37,39 @@ QHash<QString, __CFBundle*>& byPath()
   return table;
 }
 
+// Bundles by the factories their description offers (CFPlugInFactories), in the order they were
+// made known: the one making an instance finds its bundle without looking at any other.
+QHash<QUuid, QList<__CFBundle*>>& byFactory()
+{
+  static QHash<QUuid, QList<__CFBundle*>> table;
+  return table;
+}
+
+// The canonical path of what is at the path (links and "." and ".." resolved), empty when nothing
+// is there; the bytes of the name kept whatever they are.
+QString canonicalBundlePath(const QString& path)
+{
+  char* resolved = ::realpath(nativeName(path).constData(), nullptr);
+  if (!resolved)
+    return QString();
+  const QString canonical = nameFromNative(QByteArray(resolved));
+  std::free(resolved);
+  return canonical;
+}
+
+// The modules loaded, by the file each is (its device and inode): the system's loader gives a file
+// loaded once before under another name the handle it has, after it compared the new name with
+// every name of every module it holds and added it to them; a bundle whose module is a file already
+// loaded (a link to one module, a copy of a bundle) is given that handle without asking it.
+QHash<QPair<quint64, quint64>, void*>& loadedModules()
+{
+  static QHash<QPair<quint64, quint64>, void*> table;
+  return table;
+}
+
+// How long the look at a module is waited for before its load is refused.
+constexpr int kModuleAnswerBoundMs = 10000;
+
 // Takes a reference unless the last one is already being given back.
 bool retainIfAlive(__CFBundle* bundle)
 {
@@ -46,35 +85,55 @@ QString identifierOf(const __CFBundle* bundle)
   return bundle->info.value(QStringLiteral("CFBundleIdentifier")).toString();
 }
 
+QList<QUuid> factoriesOf(const __CFBundle* bundle)
+{
+  QList<QUuid> factories;
+  const QVariantMap offered = bundle->info.value(QStringLiteral("CFPlugInFactories")).toMap();
+  for (auto it = offered.constBegin(); it != offered.constEnd(); ++it)
+    if (const QUuid factory(it.key()); !factory.isNull())
+      factories.append(factory);
+  return factories;
+}
+
+// Forgets a bundle in every table that holds it (the registry's lock held).
+void forget(__CFBundle* bundle)
+{
+  const QString id = identifierOf(bundle);
+  if (byIdentifier().value(id) == bundle)
+    byIdentifier().remove(id);
+  if (byPath().value(bundle->path) == bundle)
+    byPath().remove(bundle->path);
+  for (const QUuid& factory : factoriesOf(bundle)) {
+    const auto offering = byFactory().find(factory);
+    if (offering == byFactory().end())
+      continue;
+    offering->removeOne(bundle);
+    if (offering->isEmpty())
+      byFactory().erase(offering);
+  }
+  bundle->registered = false;
+}
+
 }  // namespace
 
 __CFBundle::~__CFBundle()
 {
   QMutexLocker lock(&registryMutex());
-  if (registered) {
-    const QString id = identifierOf(this);
-    if (byIdentifier().value(id) == this)
-      byIdentifier().remove(id);
-    if (byPath().value(path) == this)
-      byPath().remove(path);
-  }
+  if (registered)
+    forget(this);
   // The module stays mapped: plug-ins keep statics that must not be reset behind their back.
 }
 
 CFBundleRef CFBundleCreate(CFAllocatorRef, const QString& bundlePath)
 {
-  const QString path = QDir(bundlePath).canonicalPath();
+  const QString path = canonicalBundlePath(bundlePath);
   if (path.isEmpty())
     return nullptr;
   QMutexLocker lock(&registryMutex());
   if (__CFBundle* known = byPath().value(path)) {
     if (retainIfAlive(known))
       return known;
-    byPath().remove(path);
-    const QString id = identifierOf(known);
-    if (byIdentifier().value(id) == known)
-      byIdentifier().remove(id);
-    known->registered = false;
+    forget(known);
   }
   const QVariant info = readPropertyList(path + QStringLiteral("/Contents/Info.plist"));
   if (info.typeId() != QMetaType::QVariantMap)
@@ -87,6 +146,9 @@ CFBundleRef CFBundleCreate(CFAllocatorRef, const QString& bundlePath)
   const QString id = identifierOf(bundle);
   if (!id.isEmpty() && !byIdentifier().contains(id))
     byIdentifier().insert(id, bundle);
+  // Appended: the first bundle made known for a factory is the first asked.
+  for (const QUuid& factory : factoriesOf(bundle))
+    byFactory()[factory].append(bundle);
   return bundle;
 }
 
@@ -167,12 +229,33 @@ bool CFBundleLoadExecutable(CFBundleRef bundle, QString* error)
       *error = QStringLiteral("the bundle names no executable");
     return false;
   }
-  bundle->handle = dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
+  // The loader waits on what is no file and maps a module cut short past its end: it is given
+  // only the file that was looked at, as it was.
+  const ModuleFileLook look = lookAtModuleFile(module, kModuleAnswerBoundMs);
+  QString refused;
+  if (!look.loadable())
+    refused = look.reason();
+  else if (!isModuleFileLookedAt(look, module))
+    refused = QStringLiteral("it changed while it was read (a copy still under way may not be through yet)");
+  if (!refused.isEmpty()) {
+    if (error)
+      *error = QStringLiteral("the module %1 is not loaded: %2").arg(nameShown(module), refused);
+    return false;
+  }
+  const QPair<quint64, quint64> file{quint64(look.device), quint64(look.inode)};
+  const bool known = look.answer == ModuleFileAnswer::Loadable;
+  if (void* loaded = known ? loadedModules().value(file) : nullptr) {
+    bundle->handle = loaded;
+    return true;
+  }
+  bundle->handle = dlopen(nativeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!bundle->handle) {
     if (error)
       *error = QString::fromLocal8Bit(dlerror());
     return false;
   }
+  if (known)
+    loadedModules().insert(file, bundle->handle);
   return true;
 }
 
@@ -190,12 +273,11 @@ void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, const char* name)
   return dlsym(bundle->handle, name);
 }
 
-// Every known bundle, each retained for the caller.
-QList<CFBundleRef> knownBundlesRetained()
+QList<CFBundleRef> CFBundlesOfferingFactoryRetained(const QUuid& factory)
 {
   QMutexLocker lock(&registryMutex());
   QList<CFBundleRef> list;
-  for (__CFBundle* bundle : byPath())
+  for (__CFBundle* bundle : byFactory().value(factory))
     if (retainIfAlive(bundle))
       list.append(bundle);
   return list;

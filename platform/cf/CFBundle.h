@@ -5,7 +5,9 @@
 #include "platform/cf/CFBase.h"
 #include "platform/cf/CFURL.h"
 
+#include <QList>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 
 struct __CFBundle : __CFType {
@@ -18,7 +20,7 @@ struct __CFBundle : __CFType {
 using CFBundleRef = __CFBundle*;
 using CFPlugInRef = CFBundleRef;
 
-// Reads the bundle's description and makes the bundle known by its identifier. The same folder
+// Reads the bundle's description and makes the bundle known by its identifier and its factories. The same folder
 // asked for again gives the same bundle, retained once more. Null when the folder holds no
 // readable description. The caller releases the bundle.
 CFBundleRef CFBundleCreate(CFAllocatorRef allocator, const QString& bundlePath);
@@ -39,8 +41,13 @@ QString CFBundleCopyExecutablePath(CFBundleRef bundle);
 QVariantMap CFBundleGetInfoDictionary(CFBundleRef bundle);
 QVariant CFBundleGetValueForInfoDictionaryKey(CFBundleRef bundle, const QString& key);
 
-// Loads the module (once); false and the loader's text in *error when it cannot be loaded.
+// Loads the module (once); false and the reason in *error when it cannot be loaded: the
+// loader's own words, or what the look at the module found (ModuleFileCheck.h): a module that is no
+// file, cannot be read, is cut short or changed while it was read is never given to the loader.
 bool CFBundleLoadExecutable(CFBundleRef bundle, QString* error = nullptr);
 bool CFBundleIsExecutableLoaded(CFBundleRef bundle);
 // An exported symbol of the loaded module, or null.
 void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, const char* name);
+// The live bundles whose description offers the factory (CFPlugInFactories), in the order they
+// were made known, each retained for the caller; found without looking at any other bundle.
+QList<CFBundleRef> CFBundlesOfferingFactoryRetained(const QUuid& factory);

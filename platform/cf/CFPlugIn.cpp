@@ -1,8 +1,12 @@
 #include "platform/cf/CFPlugIn.h"
+
+#include "platform/files/NativeName.h"
 #include "platform/threads/TMutex.h"
 
 #include <QHash>
 #include <QMutexLocker>
+
+Q_LOGGING_CATEGORY(lcTovraPlugIns, "tovra.plugins")
 
 namespace {
 
@@ -61,9 +65,6 @@ long CFPlugInInstanceCountForFactory(CFUUIDRef factoryID)
   return instanceCounts().value(uuidFromBytes(factoryID->bytes));
 }
 
-// Declared by the bundle registry; walks every known bundle.
-QList<CFBundleRef> knownBundlesRetained();
-
 void* CFPlugInInstanceCreate(CFAllocatorRef allocator, CFUUIDRef factoryUUID, CFUUIDRef typeUUID)
 {
   if (!factoryUUID || !typeUUID)
@@ -71,24 +72,31 @@ void* CFPlugInInstanceCreate(CFAllocatorRef allocator, CFUUIDRef factoryUUID, CF
   const QUuid factory = uuidFromBytes(factoryUUID->bytes);
   const QUuid type = uuidFromBytes(typeUUID->bytes);
   void* instance = nullptr;
-  const QList<CFBundleRef> bundles = knownBundlesRetained();
+  const QList<CFBundleRef> bundles = CFBundlesOfferingFactoryRetained(factory);
   for (CFBundleRef bundle : bundles) {
-    if (instance)
-      break;
-    const QVariantMap info = CFBundleGetInfoDictionary(bundle);
-    const QVariantMap factories = info.value(QStringLiteral("CFPlugInFactories")).toMap();
-    for (auto it = factories.constBegin(); it != factories.constEnd(); ++it) {
-      if (QUuid(it.key()) != factory || !typeListsFactory(info, type, factory))
-        continue;
-      if (!CFBundleLoadExecutable(bundle))
-        break;
-      const QByteArray name = it.value().toString().toLatin1();
-      auto function =
-          reinterpret_cast<CFPlugInFactoryFunction>(CFBundleGetFunctionPointerForName(bundle, name.constData()));
-      if (function)
-        instance = function(allocator, typeUUID);
+    const QVariantMap& info = bundle->info;
+    if (!typeListsFactory(info, type, factory))
+      continue;
+    QString why;
+    if (!CFBundleLoadExecutable(bundle, &why)) {
+      qCWarning(lcTovraPlugIns).noquote() << QStringLiteral("The plug-in bundle %1 cannot make the factory %2: %3.")
+                                                 .arg(nameShown(bundle->path), factory.toString(), why);
       break;
     }
+    QByteArray name;
+    const QVariantMap factories = info.value(QStringLiteral("CFPlugInFactories")).toMap();
+    for (auto it = factories.constBegin(); it != factories.constEnd() && name.isEmpty(); ++it)
+      if (QUuid(it.key()) == factory)
+        name = it.value().toString().toLatin1();
+    auto function =
+        reinterpret_cast<CFPlugInFactoryFunction>(CFBundleGetFunctionPointerForName(bundle, name.constData()));
+    if (function)
+      instance = function(allocator, typeUUID);
+    else
+      qCWarning(lcTovraPlugIns).noquote()
+          << QStringLiteral("The plug-in bundle %1 names the function %2 for the factory %3, and its module has none.")
+                 .arg(nameShown(bundle->path), QString::fromLatin1(name), factory.toString());
+    break;
   }
   for (CFBundleRef bundle : bundles)
     CFRelease(bundle);

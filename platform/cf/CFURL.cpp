@@ -1,9 +1,19 @@
 #include "platform/cf/CFURL.h"
 
+#include "platform/files/NativeName.h"
+
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
+
+// What is at the path (a link followed), the bytes of its name kept whatever they are.
+bool urlTargetStat(const QString& path, struct stat* info)
+{
+  return ::stat(nativeName(path).constData(), info) == 0;
+}
 
 CFURLRef newFileURL(const QString& path, bool isDirectory)
 {
@@ -19,7 +29,8 @@ CFURLRef CFURLCreateFromFSRef(CFAllocatorRef, const FSRef& file)
 {
   if (file.path.isEmpty())
     return nullptr;
-  return newFileURL(QFileInfo(file.path).absoluteFilePath(), QFileInfo(file.path).isDir());
+  struct stat info {};
+  return newFileURL(QFileInfo(file.path).absoluteFilePath(), urlTargetStat(file.path, &info) && S_ISDIR(info.st_mode));
 }
 
 CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url, const QString& component, bool isDirectory)
@@ -49,7 +60,8 @@ CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle)
 
 bool CFURLGetFSRef(CFURLRef url, FSRef* file)
 {
-  if (!url || !file || !QFileInfo::exists(url->path))
+  struct stat info {};
+  if (!url || !file || !urlTargetStat(url->path, &info))
     return false;
   file->path = url->path;
   return true;

@@ -1,5 +1,7 @@
 #include "platform/cf/FolderIterator.h"
 
+#include "platform/files/NativeName.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,30 +43,32 @@ OSErr folderErrorOf(int error)
 
 // Whether an item of the folder is a folder itself: the entry's own type where the file system
 // gives one, a link followed to what it names.
-bool entryIsFolder(const QString& folder, const dirent& entry)
+bool entryIsFolder(const QByteArray& folder, const dirent& entry)
 {
   if (entry.d_type == DT_DIR)
     return true;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
     return false;
   struct stat info {};
-  const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QFile::decodeName(entry.d_name));
+  const QByteArray path = folder + '/' + QByteArray(entry.d_name);
   return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void readFolder(OpaqueFSIterator& it)
 {
   it.read = true;
-  DIR* dir = ::opendir(QFile::encodeName(it.folder).constData());
+  const QByteArray folder = nativeName(it.folder);
+  DIR* dir = ::opendir(folder.constData());
   if (!dir) {
     it.readResult = folderErrorOf(errno);
     return;
   }
   errno = 0;
   while (const dirent* entry = ::readdir(dir)) {
-    const QString name = QFile::decodeName(entry->d_name);
+    // The name's bytes kept, whatever they are: a name that is no UTF-8 text names its own item.
+    const QString name = nameFromNative(QByteArray(entry->d_name));
     if (name != QLatin1String(".") && name != QLatin1String(".."))
-      it.items.push_back({name, entryIsFolder(it.folder, *entry)});
+      it.items.push_back({name, entryIsFolder(folder, *entry)});
     errno = 0;
   }
   if (errno != 0)
@@ -84,7 +88,7 @@ OSErr FSOpenIterator(const FSRef& container, FSIteratorFlags flags, FSIterator* 
   if (flags != kFSIterateFlat)
     return paramErr;
   struct stat info {};
-  if (container.path.isEmpty() || ::stat(QFile::encodeName(container.path).constData(), &info) != 0)
+  if (container.path.isEmpty() || ::stat(nativeName(container.path).constData(), &info) != 0)
     return container.path.isEmpty() ? fnfErr : folderErrorOf(errno);
   if (!S_ISDIR(info.st_mode))
     return errFSNotAFolder;

@@ -1,5 +1,7 @@
 #include "platform/files/RegularFileRead.h"
 
+#include "platform/files/NativeName.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -103,7 +105,7 @@ QString FileRead::sentence(const QString& path) const
 FileRead inspectRegularFile(const QString& path, qint64 maxBytes)
 {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+  if (::stat(nativeName(path).constData(), &info) != 0)
     return failed(errno, maxBytes);
   return judge(info, maxBytes);
 }
@@ -114,7 +116,7 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes)
   FileRead read = inspectRegularFile(path, maxBytes);
   if (!read.ok())
     return read;
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
     return failed(errno, maxBytes);
   // The path may have been replaced between the look and the open: the open file is what counts.

@@ -87,8 +87,8 @@ QString longNameOf(const QString& shortened, const QString& folder, const QStrin
 
 }  // namespace
 
-TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link)
-    : m_file(path), m_link(link), m_ownName(std::move(ownName))
+TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link, OnlyCopy onlyCopy)
+    : m_file(path), m_link(link), m_ownName(std::move(ownName)), m_onlyCopy(std::move(onlyCopy))
 {
 }
 
@@ -100,7 +100,7 @@ TWholeFileSave::~TWholeFileSave()
 
 bool TWholeFileSave::open()
 {
-  clearUnfinishedSaves(m_file.fileName(), m_ownName);
+  clearUnfinishedSaves(m_file.fileName(), m_ownName, nullptr, nullptr, m_onlyCopy);
   m_failure.clear();
   // The toolkit's save follows a link at the name; a link that is to be replaced is renamed over
   // by a temporary file of this save's own, which is never opened through a link.
@@ -231,7 +231,7 @@ QString TWholeFileSave::unfinishedName(const QString& path)
 }
 
 void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed,
-                                          QStringList* kept)
+                                          QStringList* kept, const OnlyCopy& onlyCopy)
 {
   const QDir folder = QFileInfo(path).absoluteDir();
   const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -261,7 +261,7 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
       continue;
     }
     const QString file = folder.filePath(fileName);
-    if (present(file) || info.st_size == 0) {
+    if (present(file) || info.st_size == 0 || (onlyCopy && !onlyCopy(fileName))) {
       if (::unlink(native.constData()) == 0 && removed)
         removed->append(leftover);
     } else {
@@ -275,9 +275,9 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
 }
 
 bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
-                                LinkAtName link)
+                                LinkAtName link, const OnlyCopy& onlyCopy)
 {
-  TWholeFileSave out(path, ownName, link);
+  TWholeFileSave out(path, ownName, link, onlyCopy);
   if (!out.open()) {
     *error = out.errorString();
     return false;

@@ -2,7 +2,9 @@
 // whole, so that a failed or killed save leaves the old file as it was. The temporary file is
 // locked while it is written. A save also clears what earlier saves into its folder left behind
 // when their process was killed (a temporary file "<name>.XXXXXX" that nobody holds): it is removed
-// when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is.
+// when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is
+// of something nothing else holds (a file that is a copy of another, or a record made again at
+// each save, is never such a copy: its leftovers are removed).
 // A name too long to take the six letters of a temporary file (the file system's limit of a name)
 // is saved through a temporary file of a shorter name, its own cut to leave room for them.
 // A link at the name is either followed (the file it names is replaced, as an editor saves a
@@ -23,10 +25,13 @@ public:
   // Whether a file name of the folder is one whose saves this program makes (only their temporary
   // files are ever touched).
   using OwnName = std::function<bool(const QString& fileName)>;
+  // Which own file names hold what no other file holds (empty: every own name), so that an
+  // unfinished save of one is kept when it is all there is of that file.
+  using OnlyCopy = std::function<bool(const QString& fileName)>;
   // What a save does with a symbolic link at its name.
   enum class LinkAtName { Followed, Replaced };
 
-  TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link = LinkAtName::Followed);
+  TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link = LinkAtName::Followed, OnlyCopy onlyCopy = {});
   ~TWholeFileSave();
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
@@ -55,13 +60,13 @@ public:
   // The earlier saves into the folder of the path whose process was killed, handled as above; the
   // names removed and kept are added to the lists (when given).
   static void clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed = nullptr,
-                                   QStringList* kept = nullptr);
+                                   QStringList* kept = nullptr, const OnlyCopy& onlyCopy = {});
   // The name under which an unfinished save of the file is kept.
   static QString unfinishedName(const QString& path);
 
   // Writes the bytes to the path as a whole; false with the system's words in *error.
   static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
-                         LinkAtName link = LinkAtName::Followed);
+                         LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {});
 
 private:
   // The save through a temporary file of this save's own (a name too long for the toolkit's, or a
@@ -76,5 +81,6 @@ private:
   int m_shortHandle = -1;
   TDescriptorWriteDevice m_writer;
   OwnName m_ownName;
+  OnlyCopy m_onlyCopy;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
 };

@@ -1,7 +1,7 @@
 // How far a module's loaded segments reach into its file, read from its headers: the build's
 // module within its file, the same cut short past it, and headers that are no 64-bit module of this
 // machine or that point out of bounds read as nothing to say (the load says what they are).
-#include "start/ModuleSegments.h"
+#include "platform/files/ModuleSegments.h"
 
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"

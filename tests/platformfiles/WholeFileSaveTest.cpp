@@ -88,6 +88,40 @@ TEST(WholeFileSave, TheOnlyCopyOfAFileIsKeptUnderANameThatSaysSo)
   EXPECT_EQ(kept, QStringList{dir.filePath(QStringLiteral("fresh.VKQ (unfinished save 2)"))});
 }
 
+TEST(WholeFileSave, TheLeftoversOfACopyAreRemovedAndOnlyAFileNothingElseHoldsIsKept)
+{
+  // A library and its copy ("~"): the copy holds nothing the library lacks.
+  const TWholeFileSave::OwnName own = [](const QString& name) {
+    return name.endsWith(QStringLiteral(".VKQ")) || name.endsWith(QStringLiteral(".VKQ~"));
+  };
+  const TWholeFileSave::OnlyCopy onlyCopy = [](const QString& name) { return name.endsWith(QStringLiteral(".VKQ")); };
+  const struct {
+    const char* what;
+    QStringList there;  // besides the leftover
+    QString leftover;
+    QStringList after;
+    bool removed;
+  } cases[] = {
+      {"the copy's, the copy not there", {}, "a.VKQ~.Ab12Cd", {}, true},
+      {"the copy's, the copy there", {"a.VKQ~"}, "a.VKQ~.Ab12Cd", {"a.VKQ~"}, true},
+      {"the file's, the file there", {"a.VKQ"}, "a.VKQ.Ab12Cd", {"a.VKQ"}, true},
+      {"the file's, all there is of it", {}, "a.VKQ.Ab12Cd", {"a.VKQ (unfinished save)"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    for (const QString& name : c.there)
+      put(dir.filePath(name), kOld);
+    put(dir.filePath(c.leftover), kNew.left(kNew.size() / 2));
+    QStringList removed;
+    QStringList kept;
+    TWholeFileSave::clearUnfinishedSaves(dir.filePath(QStringLiteral("next.VKQ")), own, &removed, &kept, onlyCopy);
+    EXPECT_EQ(removed, c.removed ? QStringList{dir.filePath(c.leftover)} : QStringList());
+    EXPECT_EQ(kept.size(), c.removed ? 0 : 1);
+    EXPECT_EQ(folderFiles(dir.path()), c.after);
+  }
+}
+
 TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
 {
   QTemporaryDir dir;

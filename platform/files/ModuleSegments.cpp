@@ -1,4 +1,4 @@
-#include "ModuleSegments.h"
+#include "platform/files/ModuleSegments.h"
 
 #include <algorithm>
 #include <cstring>
