@@ -178,7 +178,8 @@ void TBulkTaskThread::showWait(const QString& stage, int index, NS_SyncStage::Wa
   {
     QMutexLocker lock(&m_mutex);
     m_placeStage = stage;
-    m_placeIndex = index;
+    // The index table is the library's, no entry's.
+    m_placeIndex = what == NS_SyncStage::Wait::kIndexTable ? -1 : index;
     m_statusText = NS_SyncStage::waiting(stage, index, what);
     m_hasStatus = true;
   }

@@ -26,8 +26,8 @@ public:
   int read(int, void const*) override { return 0; }
   int write(int length, void const* data) override
   {
-    if (m_firstWrite)
-      std::exchange(m_firstWrite, {})();
+    if (m_firstWrite && !m_written.exchange(true))
+      m_firstWrite();
     const QByteArray message(static_cast<const char*>(data), length);
     if (!m_lost.load() && m_sent && m_sent(message)) {
       m_lost = true;
@@ -78,6 +78,7 @@ private:
   TMemAPI*& m_server;
   const Pick m_sent;
   const Pick m_answer;
-  std::function<void()> m_firstWrite;
+  const std::function<void()> m_firstWrite;
+  std::atomic<bool> m_written{false};
   std::atomic<bool> m_lost{false};
 };
