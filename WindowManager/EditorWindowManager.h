@@ -41,6 +41,7 @@ public:
   // The host window's title.
   QString hostWindowTitle(QWidget* workspace) const override;
   void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
+  void showCableNote(QWidget* workspace, bool shown) override;
 
   // The host window's menus.
   void insertMenuBarElements(TMemAPIBasic& server, QWidget* workspace, QMenuBar* menuBar) override;

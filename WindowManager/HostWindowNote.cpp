@@ -1,5 +1,6 @@
 // What the server shows in the host window: the automix note in its title (" - [Automix Is
-// Running]" while the device plays an automix back online).
+// Running]" while the device plays an automix back online) and the cable note (" - [Edits May Not
+// Have Reached The Tovra4000]" once the cable failed, until a synchronisation ends done).
 #include "WindowManager/EditorWindowManager.h"
 
 #include "WindowManager/HostWindowTitle.h"
@@ -7,26 +8,43 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+namespace {
+
+// Puts the note at the end of the title around the workspace (shown) or takes it out; the title
+// without the automix note is kept in savedTitle when one is given.
+void showNote(QWidget* workspace, const QString& note, bool shown, QString* savedTitle)
+{
+  QWidget* top = workspace ? workspace->window() : nullptr;
+  if (!top)
+    return;
+  // The wrapper of the host's native window around the workspace, if there is one.
+  IHostWindowTitle* wrapper = IHostWindowTitle::around(workspace);
+  QString title = wrapper ? wrapper->hostWindowTitle() : top->windowTitle();
+  if (title.isEmpty())
+    return;
+  if (shown) {
+    if (!title.contains(note))
+      title += note;
+  } else {
+    title.remove(note);
+    if (savedTitle && savedTitle->isEmpty())
+      *savedTitle = title;
+  }
+  if (wrapper)
+    wrapper->setHostWindowTitle(title);
+  else
+    top->setWindowTitle(title);
+}
+
+}  // namespace
+
 void TEditorWindowManager::showAutomixNote(QWidget* workspace, bool running, QString& savedTitle)
 {
-  if (QWidget* top = workspace ? workspace->window() : nullptr) {
-    // The wrapper of the host's native window around the workspace, if there is one.
-    IHostWindowTitle* wrapper = IHostWindowTitle::around(workspace);
-    QString title = wrapper ? wrapper->hostWindowTitle() : top->windowTitle();
-    if (!title.isEmpty()) {
-      const QString note = QCoreApplication::translate("TMemAPIBasic", " - [Automix Is Running]");
-      if (running) {
-        if (!title.endsWith(note))
-          title += note;
-      } else {
-        title.remove(note);
-        if (savedTitle.isEmpty())
-          savedTitle = title;
-      }
-      if (wrapper)
-        wrapper->setHostWindowTitle(title);
-      else
-        top->setWindowTitle(title);
-    }
-  }
+  showNote(workspace, QCoreApplication::translate("TMemAPIBasic", " - [Automix Is Running]"), running, &savedTitle);
+}
+
+void TEditorWindowManager::showCableNote(QWidget* workspace, bool shown)
+{
+  showNote(workspace, QCoreApplication::translate("TMemAPIBasic", " - [Edits May Not Have Reached The Tovra4000]"),
+           shown, nullptr);
 }

@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QTime>
 #include <QVariant>
+#include <atomic>
 
 class ChannelGroup;
 class CHardwareWidget;
@@ -253,6 +254,15 @@ public slots:
   // Tells the user in words that a synchronisation failed (nothing for success and a cancel); GUI
   // thread.
   void reportSyncFailure(HRESULT result);
+  // The cable's doubt (CableDoubt.cpp): once a reply has not come or a message from the device was
+  // refused as damaged, the host window's title says once that edits since may not have reached the
+  // device, until a synchronisation in either direction ends done. Any thread.
+  void noteCableFailure();
+  void clearCableFailure();
+  bool cableFailureSeen() const { return m_cableDoubt.load(); }
+  // Whether the note is in the title (GUI thread).
+  bool cableNoteShown() const { return m_cableNoteShown; }
+  static void showCableNote_bridge(QObject* server);
   void doHelp();
   void doAbout();
   void windowsMenuActivated();
@@ -459,6 +469,10 @@ private:
   // title without its note, the editor size, and the host window's menus (children of the
   // workspace, deleted with it).
   bool m_automixRunning = false;
+  // The cable's doubt, and whether its note is shown.
+  std::atomic<bool> m_cableDoubt{false};
+  bool m_cableNoteShown = false;
+  void showCableNote();
   QString m_savedTitle;
   mutable QSize m_editorSize{-1, -1};
   TWindowMenus m_menus;

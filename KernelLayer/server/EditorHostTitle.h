@@ -17,6 +17,8 @@ public:
   // put into it (running) or taken out; savedTitle keeps the title without the note.
   virtual QString hostWindowTitle(QWidget* workspace) const = 0;
   virtual void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) = 0;
+  // The cable note put into the title (shown) or taken out: edits may not have reached the device.
+  virtual void showCableNote(QWidget* /*workspace*/, bool /*shown*/) {}
 };
 
 // The stand-in while no window manager is installed: no title, no note.

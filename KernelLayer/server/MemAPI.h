@@ -4,6 +4,7 @@
 #include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/OwnLibraryRequests.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/sync/CableDoubt.h"
 #include "KernelLayer/values/ValueTables.h"
 #include "memAPI2/effects/fx_types.h"
 #include "platform/diagnostics/InputRefusals.h"
@@ -246,7 +247,13 @@ private:
   void processFunctionReply(const unsigned char* p, int length);
   void processUndoCompareReply(const unsigned char* p, int length);
   bool receivedWriteAllowed(unsigned long element, unsigned long param) const;
-  void refuseInput(NS_DeviceInput::TRefusal kind) { m_inputRefusals.refuse(kind); }
+  // A message damaged on its way is also a sign that the cable fails.
+  void refuseInput(NS_DeviceInput::TRefusal kind)
+  {
+    m_inputRefusals.refuse(kind);
+    if (NS_CableDoubt::damagedOnTheWay(kind))
+      noteCableFailure();
+  }
   TInputRefusals m_inputRefusals{"device server", NS_DeviceInput::s_refusalSentences, NS_DeviceInput::kRefusalKinds};
   TObserverProxy* m_meterRelay = nullptr;  // under m_lock
   TObserverProxy* m_timeCodeRelay = nullptr;  // under m_lock

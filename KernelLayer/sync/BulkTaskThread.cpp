@@ -167,8 +167,42 @@ void TBulkTaskThread::pause(int milliseconds)
     m_pauseWake.wait(&m_pauseMutex, deadline);
 }
 
-void TBulkTaskThread::abortWith(long code)
+void TBulkTaskThread::report()
 {
+  if (m_iProgress)
+    updateTimer();
+}
+
+void TBulkTaskThread::showWait(const QString& stage, int index, NS_SyncStage::Wait what)
+{
+  {
+    QMutexLocker lock(&m_mutex);
+    m_placeStage = stage;
+    // The index table is the library's, no entry's.
+    m_placeIndex = what == NS_SyncStage::Wait::kIndexTable ? -1 : index;
+    m_statusText = NS_SyncStage::waiting(stage, index, what);
+    m_hasStatus = true;
+  }
+  report();
+}
+
+void TBulkTaskThread::showStop(NS_SyncStage::Stop why)
+{
+  if (why == NS_SyncStage::Stop::kNoReply || why == NS_SyncStage::Stop::kDiffers)
+    m_cableFailed = true;
+  {
+    QMutexLocker lock(&m_mutex);
+    m_statusText = NS_SyncStage::stopped(m_placeStage, m_placeIndex, why);
+    m_hasStatus = true;
+  }
+  report();
+}
+
+void TBulkTaskThread::abortWith(long code, NS_SyncStage::Stop why)
+{
+  // The last state the progress shows names where the task stopped, before the handler hears of it.
+  if (m_error.load() == 0)
+    showStop(why);
   setError(code);
   if (m_iProgress)
     m_iProgress->MPAbort(nullptr, std::int32_t(code));
@@ -180,6 +214,8 @@ bool TBulkTaskThread::send(const quint8* message, int length)
   TMIDIProxyInOut* out = m_memapi.transport();
   if (out && out->write(length, message) > 0)
     return true;
+  if (m_error.load() == 0)
+    showStop(NS_SyncStage::Stop::kRefused);
   setError(E_FAIL);
   return false;
 }
@@ -206,6 +242,8 @@ void TBulkTaskThread::run()
           m_progressTotal += r->m_end - r->m_start + 1;
   }
   m_stop = false;
+  m_completed = false;
+  m_cableFailed = false;
   const QString prologue = prologueText();
   setStatus(&prologue);
   const QString selective = selectiveText();
@@ -213,11 +251,13 @@ void TBulkTaskThread::run()
     const long lists =
         m_memapi.prepareForBulkTransfer(!m_fetch, true, true) + m_memapi.prepareForBulkTransfer(!m_fetch, false, true);
     incProgressTotal(int(std::max(0L, lists)));
+    // The stage is said from the first moment, before its first reply.
+    showWait(prologue, -1, NS_SyncStage::Wait::kEntry);
     const long prologueResult = m_memapi.prepareForBulkTransfer(!m_fetch, true, false);
     if (prologueResult != 0 && !m_stop.load())
       abortWith(prologueResult);
   } else {
-    setStatus(&selective);
+    showWait(selective, -1, NS_SyncStage::Wait::kEntry);
   }
   const int limit = m_fetch ? NS_Bulk::kFinalLimitFetch : NS_Bulk::kFinalLimitSend;
   m_dataBuffer.fill(0, limit);
@@ -266,16 +306,19 @@ void TBulkTaskThread::run()
   }
 
   const QString epilogue = epilogueText();
-  setStatus(&epilogue);
-  if (full && m_error.load() == 0)
+  if (full && m_error.load() == 0) {
+    showWait(epilogue, -1, NS_SyncStage::Wait::kEntry);
     m_memapi.prepareForBulkTransfer(!m_fetch, false, false);
-  setStatus(nullptr);
+  }
   if (m_error.load() == 0) {
+    setStatus(nullptr);
     QMutexLocker lock(&m_mutex);
     m_progressValue = m_progressTotal;
     if (m_iProgress)
       updateTimer();
   }
+  // Done means every entry it was asked to move is known to be on the other side.
+  m_completed = m_error.load() == 0 && !m_stop.load() && !m_terminate.load();
 }
 
 bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int pass,
@@ -284,10 +327,10 @@ bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& ran
   const unsigned char letter = info.libraryIdentifier();
   const int wireIndex = index < NS_Bulk::kCurrentDataIndex ? index - bulkLibIndexTranspose(QChar(letter)) : index;
   const int paramIndex = m_memapi.convertIndexToParamChng(info.libKind(), quint16(index));
-  setStatus(&info.name());
 
   if (firstOfDescriptor && (letter == 'm' || letter == 'a')) {
     if (m_fetch) {
+      showWait(info.name(), index, NS_SyncStage::Wait::kIndexTable);
       if (!requestIndexTable(info))
         return false;
     } else if (pass == 1) {
@@ -295,8 +338,11 @@ bool TBulkTaskThread::moveEntry(const TLibraryInfo& info, const TIndexRange& ran
       pause(m_memapi.afterFunctionPause());
     }
   }
-  if (m_fetch || pass == 0)
+  if (m_fetch || pass == 0) {
+    showWait(info.name(), index, NS_SyncStage::Wait::kEntry);
     return fetchEntry(info, wireIndex);
+  }
+  showWait(info.name(), index, NS_SyncStage::Wait::kSending);
   return sendEntry(info, range, index, wireIndex, paramIndex);
 }
 
@@ -369,8 +415,9 @@ bool TBulkTaskThread::checkSentCopy(unsigned char letter, int wireIndex, const Q
   return true;
 }
 
-bool TBulkTaskThread::confirmSent(const TLibraryInfo& info, int wireIndex, const QByteArray& image)
+bool TBulkTaskThread::confirmSent(const TLibraryInfo& info, int index, int wireIndex, const QByteArray& image)
 {
+  showWait(info.name(), index, NS_SyncStage::Wait::kReadBack);
   {
     QMutexLocker lock(&m_mutex);
     m_sentCheck = SentCheck{true, info.libraryIdentifier(), wireIndex, image, false, false};
@@ -387,7 +434,10 @@ bool TBulkTaskThread::confirmSent(const TLibraryInfo& info, int wireIndex, const
   if (result == kCancelCode || m_stop.load())
     return false;
   // No copy within the time-out, or a copy that is not what was sent: the entry did not arrive.
-  abortWith(result != 0 ? result : E_FAIL);
+  if (result != 0)
+    abortWith(result);
+  else
+    abortWith(E_FAIL, NS_SyncStage::Stop::kDiffers);
   return false;
 }
 
@@ -460,7 +510,8 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
     if (!send(clearRequest, int(sizeof clearRequest)))
       return false;
     pause(m_memapi.afterFunctionPause());
-    return true;
+    // An emptied library entry counts as sent once the device answers for it with an empty dump.
+    return wireIndex >= NS_Bulk::kCurrentDataIndex || confirmSent(info, index, wireIndex, QByteArray());
   }
 
   const int lastBlock = int((size + NS_Bulk::kDataBlockSize - 1) / NS_Bulk::kDataBlockSize) - 1;
@@ -487,10 +538,10 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
     incProgressValue(1);
     pause(m_memapi.sysexInterval());
   }
-  // The device does not answer a dump: a library entry counts as sent once its copy at the device
-  // has been read back and found equal.
-  if (!edit && wireIndex < NS_Bulk::kCurrentDataIndex &&
-      !confirmSent(info, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
+  // The device does not answer a dump: an entry, and the current data alike (the effect edit
+  // buffer, the setup memory, the program change table), counts as sent once its copy at the
+  // device has been read back and found equal.
+  if (!confirmSent(info, index, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
     return false;
   if (edit && letter == 'E') {
     m_memapi.postParamChangeMIDImsg(kBackupLCD, Param::kBackupLCD::kLCDNo, 0, 0);

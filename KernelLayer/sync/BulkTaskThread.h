@@ -5,6 +5,7 @@
 // parameters; a selective one moves only the entries its selection names.
 #pragma once
 
+#include "KernelLayer/sync/SyncStageText.h"
 #include "platform/com/ComBase.h"
 #include "platform/threads/TMutex.h"
 #include "platform/threads/TRecursiveMutex.h"
@@ -58,6 +59,11 @@ public:
   // only the first copy counts. Called by the MIDI input.
   bool checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy);
 
+  // True once the task has run to its end with every entry moved: no error, no cancel.
+  bool completed() const { return m_completed.load(); }
+  // True when the task stopped because a reply did not come or the device's copy differed.
+  bool cableFailed() const { return m_cableFailed.load(); }
+
   // The status texts of the frame.
   static QString prologueText();
   static QString epilogueText();
@@ -75,7 +81,7 @@ private:
   long requestEntry(const TLibraryInfo& info, int wireIndex);
   // Reads back a library entry that was sent and compares it with what was sent; false (the
   // failure reported) when the copy does not come or differs.
-  bool confirmSent(const TLibraryInfo& info, int wireIndex, const QByteArray& image);
+  bool confirmSent(const TLibraryInfo& info, int index, int wireIndex, const QByteArray& image);
   bool sendEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int wireIndex, int paramIndex);
   bool requestIndexTable(const TLibraryInfo& info);
   // Hands a message to the transport; false (E_FAIL set when no error is set yet) when refused.
@@ -83,8 +89,17 @@ private:
   // Waits the milliseconds unless the task is told to end first.
   void pause(int milliseconds);
   void setError(long code);
-  void abortWith(long code);
+  // Ends the task with the code: the status names where and why it stopped, then the handler is
+  // told (MPAbort).
+  void abortWith(long code, NS_SyncStage::Stop why);
+  void abortWith(long code) { abortWith(code, NS_SyncStage::stopOf(code)); }
+  // The status names where and why the task stopped; reported at once.
+  void showStop(NS_SyncStage::Stop why);
   void setStatus(const QString* text);
+  // The status: the stage and what it waits for at the index; reported at once.
+  void showWait(const QString& stage, int index, NS_SyncStage::Wait what);
+  // Reports the progress and status now, when there is a handler.
+  void report();
   bool stopped() const;
 
   Selection* const m_selection;
@@ -99,6 +114,11 @@ private:
   int m_progressTotal = 0;
   QString m_statusText;
   bool m_hasStatus = false;
+  // Where the task is: the stage's name and the index it works at (-1: the stage alone).
+  QString m_placeStage;
+  int m_placeIndex = -1;
+  std::atomic<bool> m_completed{false};
+  std::atomic<bool> m_cableFailed{false};
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_terminate{false};
   std::atomic<long> m_error{0};

@@ -63,6 +63,12 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
   task->start(QThread::NormalPriority);
   task->wait();
   const long result = task->errorFlaged();
+  // A job done in either direction leaves both ends equal; one that lost a reply or found the
+  // device's copy other than sent leaves edits in doubt.
+  if (task->completed())
+    clearCableFailure();
+  else if (task->cableFailed())
+    noteCableFailure();
   // Withdrawn under its guard: the input thread and a cancel reach it only through the guard.
   {
     QMutexLocker lock(&m_bulkJobMutex);

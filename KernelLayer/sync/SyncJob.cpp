@@ -6,6 +6,7 @@
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/sync/SimpleSyncThread.h"
+#include "KernelLayer/sync/SyncFailureText.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -80,9 +81,14 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     terminateBulkTask(kCancelCode);
   result = thread->result();
   delete thread;
-  // The job has ended, whatever its result: the dialog goes.
+  // The job has ended, whatever its result: the dialog goes. After a failure a shown dialog stays
+  // in its last state, which names where the job stopped, while the failure is reported; it goes
+  // once control is back here. One not shown yet is kept from showing.
   if (guard) {
-    guard->hide();
+    if (NS_SyncPrompt::failureText(result).isEmpty() || !guard->isVisible()) {
+      guard->reset();
+      guard->hide();
+    }
     guard->deleteLater();
   }
   emitLCDBackColorChanged();

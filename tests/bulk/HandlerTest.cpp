@@ -2,6 +2,7 @@
 // the release by a terminated bulk task.
 #include "BulkFixtures.h"
 
+#include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
 #include <gtest/gtest.h>
@@ -140,11 +141,12 @@ TEST(ResponseHandler, BulkTaskProgressThroughTheServer)
   const QList<ProgressRecorder::Report> reports = progress.reports();
   f.server->cancelSyncrohnization();
   job.join();
-  // Each raised value is reported with the raised total.
-  ASSERT_EQ(reports.size(), 2);
-  EXPECT_EQ(reports[1].value, reports[0].value + 1);
-  EXPECT_EQ(reports[1].total, reports[0].total);
-  EXPECT_EQ(progress.reports().size(), 2);  // nothing after the cancel
+  // The stage is said at once; each raised value is reported with the raised total.
+  ASSERT_EQ(reports.size(), 3);
+  EXPECT_EQ(reports[0].text, TBulkTaskThread::prologueText());
+  EXPECT_EQ(reports[2].value, reports[1].value + 1);
+  EXPECT_EQ(reports[2].total, reports[1].total);
+  EXPECT_EQ(progress.reports().size(), 3);  // nothing after the cancel
   EXPECT_FALSE(f.server->bulkTaskRunning());
   // Without a task nothing happens.
   f.server->raiseBulkProgressValue(1);

@@ -93,10 +93,11 @@ TEST_F(RecallTest, BlocksUntilCancelledFromAnotherThread)
   EXPECT_FALSE(returned.load());
   EXPECT_EQ(services->MPTerminateRecall(), E_ABORT);
   host.join();
-  // A cancel is no failure: nothing aborted, no final progress.
+  // A cancel is no failure: nothing aborted, no final progress (only the stage said at its start).
   EXPECT_EQ(result, S_OK);
   EXPECT_EQ(progress.aborts(), QList<int>{});
-  EXPECT_TRUE(progress.reports().isEmpty());
+  for (const auto& [value, total] : progress.reports())
+    EXPECT_LT(value, total);
   EXPECT_FALSE(server->bulkTaskRunning());
   services->Release();
 }
@@ -112,7 +113,9 @@ TEST_F(RecallTest, ARecallWithoutRepliesEndsInTheTimeOut)
   host.join();
   EXPECT_EQ(result, HRESULT(1460));
   EXPECT_EQ(progress.aborts(), QList<int>{1460});
-  EXPECT_TRUE(progress.reports().isEmpty());
+  // No final progress: the stage said at the start and where it stopped, at value 0.
+  for (const auto& [value, total] : progress.reports())
+    EXPECT_EQ(value, 0) << total;
   EXPECT_EQ(services->MPTerminateRecall(), E_ABORT);  // nothing running: still E_ABORT
   services->Release();
 }

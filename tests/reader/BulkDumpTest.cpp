@@ -261,10 +261,11 @@ TEST(BulkDump, BlocksCountIntoTheRunningSynchronisation)
   const QList<ProgressRecorder::Report> reports = progress.reports();
   f.server->cancelSyncrohnization();
   job.join();
-  // The first block raised the total by the three blocks; each block raised the value.
-  ASSERT_EQ(reports.size(), 3);
-  EXPECT_EQ(reports[2].value - reports[0].value, 2);
-  EXPECT_EQ(reports[2].total, reports[0].total);
+  // After the stage said at the start: the first block raised the total by the three blocks; each
+  // block raised the value.
+  ASSERT_EQ(reports.size(), 4);
+  EXPECT_EQ(reports[3].value - reports[1].value, 2);
+  EXPECT_EQ(reports[3].total, reports[1].total);
   EXPECT_TRUE(lib->HasValidData(131));
   EXPECT_TRUE(lib->HasValidData(132));
 }

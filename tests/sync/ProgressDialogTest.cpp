@@ -190,7 +190,10 @@ TEST(SyncJob, APacedFetchShowsItsProgressUntilTheEnd)
   labels.removeAll(TBulkTaskThread::selectiveText());
   labels.removeAll(TBulkTaskThread::epilogueText());
   labels.removeAll(QString());
-  EXPECT_EQ(labels, QStringList{QStringLiteral("Effect Library")});
+  // Under the library's name the entry it waits for.
+  ASSERT_FALSE(labels.isEmpty());
+  for (const QString& label : std::as_const(labels))
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Effect Library\nWaiting for entry "))) << label.toStdString();
   EXPECT_GT(highest, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QWidget* w : QApplication::topLevelWidgets())

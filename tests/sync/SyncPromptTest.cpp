@@ -90,7 +90,8 @@ TEST(SyncPrompt, TheChoicesStartTheSynchronisationTheyName)
   } cases[] = {
       // The defaults: a fetch of all libraries; the effect entries come between 'P' and the edit buffer.
       {"defaults", {-1, true, true}, {}},
-      {"send without All Libs", {1, false, true}, {">S256", ">P256", ">E256"}},
+      // Each image sent is read back before the next.
+      {"send without All Libs", {1, false, true}, {">S256", "<S256", ">P256", "<P256", ">E256", "<E256"}},
       {"fetch without All Libs", {0, false, true}, {"<S256", "<P256", "<E256"}},
       {"cancel", {1, true, false}, {}},
   };

@@ -31,13 +31,16 @@ QList<Request> requests(const SimulatorFixture& f)
   return out;
 }
 
-// The texts of the reports, each once as it first follows another.
+// The stages of the reports (the first line of each text, the second says what it waits for),
+// each once as it first follows another.
 QStringList textsInOrder(const QList<ProgressRecorder::Report>& reports)
 {
   QStringList out;
-  for (const auto& r : reports)
-    if (out.isEmpty() || out.last() != r.text)
-      out.append(r.text);
+  for (const auto& r : reports) {
+    const QString stage = r.text.section(QLatin1Char('\n'), 0, 0);
+    if (out.isEmpty() || out.last() != stage)
+      out.append(stage);
+  }
   return out;
 }
 
@@ -169,14 +172,25 @@ TEST(LibrarySync, ASendDumpsEveryImageInBlocksAndShowsTheEditBufferAgain)
   ASSERT_GE(at, 0);
   ASSERT_LT(at + 1, received.size());
   EXPECT_EQ(received[at + 1], clearRequest);
+  // Then the emptied entry is asked for again: the device must answer that it holds nothing.
+  ASSERT_LT(at + 2, received.size());
+  const QByteArray readBack = received[at + 2];
+  ASSERT_EQ(readBack.size(), 16);
+  EXPECT_EQ(quint8(readBack[2]) & 0xF0, 0x20);
+  EXPECT_EQ(readBack[12], 'E');
+  EXPECT_EQ((quint8(readBack[13]) << 7) | quint8(readBack[14]), 150);
 
-  // After the effect edit buffer: the display page shown again (256 = 0, 257 = 1, 257 = 0).
+  // After the effect edit buffer and its read-back: the display page shown again (256 = 0,
+  // 257 = 1, 257 = 0).
   int lastEditDump = -1;
   for (int n = 0; n < received.size(); ++n)
     if (quint8(received[n][2]) == 0x00 && quint8(received[n][3]) == 0x7E && received[n][14] == 'E' &&
         ((quint8(received[n][15]) << 7) | quint8(received[n][16])) == 256)
       lastEditDump = n;
   ASSERT_GE(lastEditDump, 0);
+  ASSERT_LT(lastEditDump + 1, received.size());
+  EXPECT_EQ(quint8(received[lastEditDump + 1][2]) & 0xF0, 0x20);
+  ++lastEditDump;
   ASSERT_LT(lastEditDump + 3, received.size());
   const int elements[] = {256, 257, 257};
   const int values[] = {0, 1, 0};

@@ -1,0 +1,76 @@
+#include "KernelLayer/sync/SyncStageText.h"
+
+#include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "platform/com/ComBase.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+  return QCoreApplication::translate("NS_SyncStage", text);
+}
+
+bool currentData(int index)
+{
+  return index >= NS_Bulk::kCurrentDataIndex;
+}
+
+}  // namespace
+
+QString NS_SyncStage::waiting(const QString& stage, int index, Wait what)
+{
+  QString line;
+  switch (what) {
+  case Wait::kEntry:
+    line = currentData(index) ? tr("Waiting for the current data") : tr("Waiting for entry %1").arg(index);
+    break;
+  case Wait::kSending:
+    line = currentData(index) ? tr("Sending the current data") : tr("Sending entry %1").arg(index);
+    break;
+  case Wait::kReadBack:
+    line = currentData(index) ? tr("Reading back the current data") : tr("Reading back entry %1").arg(index);
+    break;
+  case Wait::kIndexTable:
+    line = tr("Waiting for the index table");
+    break;
+  }
+  if (index < 0 && what != Wait::kIndexTable)
+    return stage;
+  return stage + QLatin1Char('\n') + line;
+}
+
+QString NS_SyncStage::stopped(const QString& stage, int index, Stop why)
+{
+  QString reason;
+  switch (why) {
+  case Stop::kNoReply:
+    reason = tr("no reply came from the Tovra4000");
+    break;
+  case Stop::kDiffers:
+    reason = tr("the Tovra4000 holds other data than was sent");
+    break;
+  case Stop::kRefused:
+    reason = tr("a message could not be sent");
+    break;
+  case Stop::kOther:
+    reason = tr("the editor's data could not be read");
+    break;
+  }
+  if (index < 0)
+    return tr("Stopped at %1: %2.").arg(stage, reason);
+  if (currentData(index))
+    return tr("Stopped at %1, current data: %2.").arg(stage, reason);
+  return tr("Stopped at %1, entry %2: %3.").arg(stage).arg(index).arg(reason);
+}
+
+NS_SyncStage::Stop NS_SyncStage::stopOf(long code)
+{
+  if (code == TParamChangeResponeHandler::kNoReply)
+    return Stop::kNoReply;
+  if (code == long(E_FAIL))
+    return Stop::kRefused;
+  return Stop::kOther;
+}

@@ -1,0 +1,22 @@
+// The words of a synchronisation's progress beside its stage's name: what it waits for while it
+// waits (a second line under the stage), and where it stopped when it failed.
+#pragma once
+
+#include <QString>
+
+namespace NS_SyncStage {
+
+// What a synchronisation waits for at an entry.
+enum class Wait { kEntry, kSending, kReadBack, kIndexTable };
+// Why it stopped.
+enum class Stop { kNoReply, kDiffers, kRefused, kOther };
+
+// The stage's name and, on a second line, what it waits for at the entry (an index of 256 and up:
+// the current data; a negative one: the stage alone).
+QString waiting(const QString& stage, int index, Wait what);
+// One sentence naming the stage, the entry (as above) and the reason.
+QString stopped(const QString& stage, int index, Stop why);
+// The reason a result code gives: no reply, a refused message, or another failure.
+Stop stopOf(long code);
+
+}  // namespace NS_SyncStage
