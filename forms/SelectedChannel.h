@@ -169,7 +169,7 @@ protected:
   // Fixes the window's width to the width of its sections without the matrix panel, plus the
   // matrix panel's width while that is shown.
   void setSectionsWidth(int width);
-  // Makes the workspace frame around the window take the window's fixed size.
+  // Asks for the workspace frame around the window to take the window's fixed size.
   void fitWorkspaceFrame();
   // Binds one bound object (and what lies below it) to the shown channel.
   void bindToShownChannel(QObject* object) const;
