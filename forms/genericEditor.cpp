@@ -99,7 +99,21 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   using namespace NS_GenericEditorForm;
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
-  // The pointers to the children, in creation order.
+  takeChildPointers();
+  // The blank lies over the right half of the CLEAN button and nothing ever shows it for a reason:
+  // hidden, the button reads whole.
+  if (tempoTapBlank_2)
+    tempoTapBlank_2->hide();
+  languageChange();
+  resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+  setAttribute(Qt::WA_WState_Polished, false);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("genericEditor", built);
+  init();
+}
+
+void genericEditor::takeChildPointers()
+{
   soloGroup = child<QFrame>("soloGroup");
   lowToggle = child<CToggleControl>("lowToggle");
   midToggle = child<CToggleControl>("midToggle");
@@ -302,10 +316,6 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   DriveButton = child<CRadioButton>("DriveButton");
   CleanButton = child<CRadioButton>("CleanButton");
   tempoTapBlank_2 = child<QLabel>("tempoTapBlank_2");
-  // The blank lies over the right half of the CLEAN button and nothing ever shows it for a reason:
-  // hidden, the button reads whole.
-  if (tempoTapBlank_2)
-    tempoTapBlank_2->hide();
   FlatButton = child<CToggleControl>("FlatButton");
   tempoGroup_2 = child<QFrame>("tempoGroup_2");
   tempoBPMDial_2 = child<CDial>("tempoBPMDial_2");
@@ -335,12 +345,6 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   smallMeter_2 = child<QFrame>("smallMeter_2");
   effect_small_meter_1_2 = child<CMeter>("effect_small_meter_1_2");
   effect_small_meter_2_2 = child<CMeter>("effect_small_meter_2_2");
-  languageChange();
-  resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
-  setAttribute(Qt::WA_WState_Polished, false);
-  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
-  NS_FormBuilder::checkBuilt("genericEditor", built);
-  init();
 }
 
 genericEditor::~genericEditor()
