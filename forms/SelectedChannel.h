@@ -187,6 +187,13 @@ private:
   NS_FormBuilder::TFormResult sectionsLanguageChange();
   // The notifiers of the aux buses' pairs and types, and of the solo state.
   void makeAuxNotifiers();
+  // The aux sends' own controls on the fader panel, made once: the on switches, then per send its
+  // level text, pan knob and strip (odd sends), pan label and fixed-level picture; then the record
+  // of each send's controls.
+  void makeAuxOnButtons(QWidget& panel);
+  void makeAuxSendWidgets(QWidget& panel, int send);
+  void makeAuxPanDial(QWidget& panel, int send, QWidget* dial, CLabelDisplay& levelText);
+  void recordAuxSendObjects();
   void makeSoloNotifiers();
   // The observers of every port that can carry the insert out.
   void watchInsertOutPorts();
