@@ -1,19 +1,29 @@
 // The window manager: opens the editor windows through the window registry, shows, places and
 // closes them, saves and reopens them with the session, keeps the host window's title, fills its
 // menus, asks the user the server's questions and answers the gestures over the console's windows.
-// The device server reaches it through its roles alone (IEditorWindowOpening, IEditorHostTitle,
-// IEditorMenus, IEditorPrompts, IEditorGestures, ISavedEditorWindows); install() puts it in place in
-// all of them.
+// It sizes, places and deletes the workspace frames the forms ask it to. The device server reaches it
+// through its roles alone (IEditorWindowOpening, IEditorWindowFrames, IEditorWindowKinds,
+// IEditorChannelSelectors, IEditorHostTitle, IEditorMenus, IEditorPrompts, IEditorGestures,
+// ISavedEditorWindows), the forms through IEditorFrameRequests; install() puts it in place in all of
+// them.
 #pragma once
 
+#include "KernelLayer/server/EditorChannelSelectors.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/server/EditorGestures.h"
 #include "KernelLayer/server/EditorHostTitle.h"
 #include "KernelLayer/server/EditorMenus.h"
 #include "KernelLayer/server/EditorPrompts.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
+#include "KernelLayer/server/EditorWindowKinds.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/SavedEditorWindows.h"
 
 class TEditorWindowManager final : public IEditorWindowOpening,
+                                   public IEditorWindowFrames,
+                                   public IEditorWindowKinds,
+                                   public IEditorChannelSelectors,
+                                   public IEditorFrameRequests,
                                    public IEditorHostTitle,
                                    public IEditorMenus,
                                    public IEditorPrompts,
@@ -24,19 +34,32 @@ public:
   QWidget* openEditor(TMemAPIBasic& server, int identifier, int command, int* request, int unit) override;
   QWidget* openPlacedEditor(TMemAPIBasic& server, int identifier, const QRect* frame, int unit) override;
   void windowBorn(TMemAPIBasic& server, QWidget* window, bool extra) override;
+
+  // Showing and closing them in their frames.
   void showEditorWindow(QWidget* window) override;
   bool closeEditorWindow(QWidget* window, bool alsoDelete) override;
   void closeActiveWindow(TMemAPIBasic& server) override;
   void closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete) override;
   QWidget* activeWindow(QWidget* workspace) const override;
   void resetScrollPos(QWidget* workspace) override;
+
+  // The kinds of window the server treats apart.
   bool isStereoPanel(const QWidget* window) const override;
   bool isLibraryWindow(const QWidget* window) const override;
   Library* libraryWindow(QWidget* workspace) const override;
   void stopStereoPanel(QWidget* panel) override;
   int dockedWidth(const QWidget* panel) const override;
+
+  // The windows' channel selectors.
   CHardwareWidget* channelSelector(QWidget* widget) const override;
   void showUnconnected(CHardwareWidget* selector) override;
+
+  // The frames the forms ask for.
+  void fitFrame(QWidget* window) override;
+  void fitRestoredFrame(QWidget* window) override;
+  void fitFrameInside(QWidget* window) override;
+  void keepWidthWhenMaximised(QWidget* window) override;
+  void discardFrame(QWidget* window) override;
 
   // The host window's title.
   QString hostWindowTitle(QWidget* workspace) const override;

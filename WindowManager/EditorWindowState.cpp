@@ -1,7 +1,7 @@
 #include "WindowManager/EditorWindowState.h"
 
 #include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/server/EditorWindowKinds.h"
 #include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>
@@ -30,7 +30,7 @@ int morraCommandFromEditorState(int command, QWidget* window, QWidget* workspace
   if (!window)
     return kNoWindow;
   auto* area = qobject_cast<QMdiArea*>(workspace);
-  if (area && !NS_EditorWindows::opening().isStereoPanel(window)) {
+  if (area && !NS_EditorWindows::kinds().isStereoPanel(window)) {
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     return frame && frame->isVisible() && area->activeSubWindow() == frame ? kActive : kShown;
   }

@@ -11,6 +11,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ValueTableIds.h"
 #include "forms/SelectedEffectUnit.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
@@ -27,10 +28,9 @@ namespace {
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
 constexpr int kLastChannel = ConsoleChannel::kLastRemote;
-// The pair mode of each bank of 32 channels (kScenePairMode): 1 selects the second naming.
+// The pair mode of each bank of 32 channels (kScenePairMode): 1 names the channel from the pair
+// table with its bank paired, else from the table with neither paired.
 constexpr int kChannelsPerBank = 32;
-constexpr int kFirstNaming = 50;
-constexpr int kSecondNaming = 51;
 constexpr long kSettleMs = 250;
 
 }  // namespace
@@ -50,8 +50,9 @@ void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QW
   auto nameOf = [&](int ch) {
     QString text;
     QPixmap picture;
-    server.getDisplayStringForValue(ch, secondNaming ? kSecondNaming + ch / kChannelsPerBank : kFirstNaming, text,
-                                    picture, ch, 0);
+    server.getDisplayStringForValue(
+        ch, secondNaming ? kPairChannelBlockPairedTableId + ch / kChannelsPerBank : kPairChannelNameTableId, text,
+        picture, ch, 0);
     return text;
   };
   const QString leftName = nameOf(left);

@@ -32,7 +32,7 @@ bool hiddenWindow(QWidget* window)
 }
 
 // One record of the window; nothing for a null or hidden window.
-void saveEditorWindowInfo(IEditorWindowOpening& windows, QWidget* window, QDataStream& stream)
+void saveEditorWindowInfo(IEditorWindowKinds& windows, QWidget* window, QDataStream& stream)
 {
   if (!window || hiddenWindow(window))
     return;

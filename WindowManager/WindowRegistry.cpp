@@ -120,6 +120,10 @@ void NS_WindowManager::install()
 {
   static TEditorWindowManager windows;
   NS_EditorWindows::installOpening(&windows);
+  NS_EditorWindows::installFrames(&windows);
+  NS_EditorWindows::installKinds(&windows);
+  NS_EditorWindows::installChannelSelectors(&windows);
+  NS_EditorWindows::installFrameRequests(&windows);
   NS_EditorWindows::installHostTitle(&windows);
   NS_EditorWindows::installMenus(&windows);
   NS_EditorWindows::installPrompts(&windows);

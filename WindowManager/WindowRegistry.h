@@ -8,6 +8,7 @@
 #pragma once
 
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/ServerLock.h"
 #include "KernelLayer/support/AssertSources.h"
@@ -222,7 +223,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
   bool existing = window != nullptr;
   if (command == kClose) {
     if (window && NS_Utilities::cancelPopupWidgets())
-      NS_EditorWindows::opening().closeEditorWindow(window, false);
+      NS_EditorWindows::frames().closeEditorWindow(window, false);
     return nullptr;
   }
   if (command == kOpen || command == NS_EditorWindows::kOpenOrRaise) {
@@ -257,7 +258,7 @@ T* handleGenericMorraActions(int* id, TMemAPIBasic::EEditorIdentifier identifier
       window->setLayer(int(server->getIndParam(Elem::kBackupKeySelect, kKeySelectLayer, 0)));
   if constexpr (!kDialog<T>)
     if (!noShow)
-      NS_EditorWindows::opening().showEditorWindow(window);
+      NS_EditorWindows::frames().showEditorWindow(window);
   if (controlAddress) {
     SYS_ASSERT_IN(NS_AssertSources::kBasicMemAPI, slotSignature, "slotSignature");
     if (slotSignature)

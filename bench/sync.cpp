@@ -10,6 +10,7 @@
 #include "SysExPacer.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -23,7 +24,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kEffectKind = 6;
+constexpr int kEffectKind = kLibEffect;
 constexpr int kFirstEntry = 123;
 constexpr int kLastEntry = 221;
 constexpr int kEditIndex = 256;

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -105,9 +105,8 @@ void CAddOnForm::effectChanged()
   const bool close = enabled == 0 || int(type) != m_spec.effectType;
   const long utility = server->getIndParam(Elem::kEffect, Param::kEffect::kEffectUtility, unit, 0);
   if (close)
-    // The workspace frame around the form goes with it, or an empty frame would stay behind.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      frame->deleteLater();
+    // The workspace frame around the form goes with it.
+    NS_EditorWindows::frameRequests().discardFrame(this);
   // A restore shows every direct child, also those a form's own view mode had hidden; the form
   // applies its mode again only at its next change of view.
   NS_Utilities::hideShowWidgets(close || utility == 0, this, close);

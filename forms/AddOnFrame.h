@@ -1,8 +1,8 @@
 // The frame every add-on editor form shares: it is built from its form table, bound to one effect
 // unit by the window manager, follows the unit's effect type, the add-on enable of its own type and
-// the unit's utility value, greys itself out while the utility is 0 and closes itself (deferred
-// delete) when the unit no longer holds its type or the add-on is disabled. Evaluations off the GUI
-// thread come back as event 1500.
+// the unit's utility value, greys itself out while the utility is 0 and is done (the window
+// manager deletes its frame) when the unit no longer holds its type or the add-on is disabled.
+// Evaluations off the GUI thread come back as event 1500.
 #pragma once
 
 #include "forms/EditorWindowFlags.h"

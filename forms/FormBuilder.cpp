@@ -221,7 +221,9 @@ void applyProgressLook(QProgressBar* bar, int steps)
   bar->setPalette(p);
 }
 
-void applyRow(const TFormChild& row, QWidget* w)
+// The settings every kind of child takes from its row: name, geometry, size and focus rules, frame,
+// background, colours and fonts of its style, and a label's alignment, indent and picture.
+void applyCommonStyle(const TFormChild& row, QWidget* w)
 {
   const quint32 s = row.style;
   w->setObjectName(QString::fromLatin1(row.name));
@@ -283,7 +285,12 @@ void applyRow(const TFormChild& row, QWidget* w)
     if (row.pictures[0])
       label->setPixmap(picture(row.pictures[0]));
   }
+}
 
+// The settings of the child's own kind: pictures, sub-images, tables and modes.
+void applyKindSettings(const TFormChild& row, QWidget* w)
+{
+  const quint32 s = row.style;
   switch (row.kind) {
   case kDial:
     static_cast<CDial*>(w)->setDisabledState(disabledPictureOf(row.pictures[0]));
@@ -412,6 +419,12 @@ void applyRow(const TFormChild& row, QWidget* w)
   default:
     break;
   }
+}
+
+void applyRow(const TFormChild& row, QWidget* w)
+{
+  applyCommonStyle(row, w);
+  applyKindSettings(row, w);
 }
 
 // The fault of the address just given to the row's object: its own parse, or that of a bound object

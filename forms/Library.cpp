@@ -3,6 +3,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/server/MemAPI.h"
 #include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
@@ -20,15 +21,13 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace {
 
-constexpr int kEffectKind = 6;
 constexpr int kWindowWidth = 534;
 constexpr int kWindowHeight = 624;
 const char* const kWindowFont = "Mixorra Dot Font 1";
@@ -263,7 +262,7 @@ void Library::postInitialize(TMemAPIBasic& server)
   // window shows the one of the unit being edited.
   if (auto* memapi = dynamic_cast<TMemAPI*>(&server))
     if (CLibraryBase** libraries = memapi->library())
-      if (CLibraryBase* effects = libraries[kEffectKind]) {
+      if (CLibraryBase* effects = libraries[kLibEffect]) {
         const int unit = server.selectedEffectUnit();
         const quint16 last = quint16(
             server.getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibLast, unit) &
@@ -295,8 +294,8 @@ void Library::changeTab(int tab)
     }
     librarypanel_left->setRowNumber(99);
     librarypanel_right->setRowNumber(221);
-    fileList()->setLibTitles(kEffectKind);
-    internalList()->setLibTitles(kEffectKind);
+    fileList()->setLibTitles(kLibEffect);
+    internalList()->setLibTitles(kLibEffect);
   }
   protect_button->show();
   const bool focus = fileList()->hasFocus() || internalList()->hasFocus();
@@ -309,7 +308,7 @@ void Library::changeTab(int tab)
 
 void Library::dispProtectButton(bool on, int kind)
 {
-  if (kind != kEffectKind)
+  if (kind != kLibEffect)
     protect_button->hide();
   else if (on)
     protect_button->show();
@@ -441,7 +440,7 @@ void Library::btnRecallClick()
     return;
   if (list->ensureSingleSelect() && list->containsReadableLibrary()) {
     bool proceed = askRecall(list);
-    if (proceed && list->CurrentLibKind() == kEffectKind)
+    if (proceed && list->CurrentLibKind() == kLibEffect)
       proceed = librarypanel_right->showEffSacrificeConfirmation(quint16(list->currentRow()));
     if (proceed)
       list->lib_Recall(quint16(list->currentRow()), TServerValues::dirtyAllFlags());
@@ -568,41 +567,12 @@ bool Library::checkForFileAbort(bool mustResolve)
   return fileList()->checkForFileAbort(mustResolve);
 }
 
-void Library::maximizeInWorkspace()
-{
-  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (!frame || !frame->mdiArea())
-    return;
-  const int h = frame->mdiArea()->viewport()->height();
-  const bool maximized = frame->windowState() & Qt::WindowMaximized;
-  const int x = maximized && m_frameBeforeMaximise.isValid() ? m_frameBeforeMaximise.x() : frame->x();
-  const int w = maximized && m_frameBeforeMaximise.isValid() ? m_frameBeforeMaximise.width() : frame->width();
-  frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
-  frame->setGeometry(x, 0, w, h);
-}
-
 bool Library::event(QEvent* e)
 {
-  // The workspace frame's maximise keeps the window's width: the frame is watched for it.
+  // The workspace frame's maximise keeps the window's width.
   if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      frame->installEventFilter(this);
+    NS_EditorWindows::frameRequests().keepWidthWhenMaximised(this);
   return QWidget::event(e);
-}
-
-bool Library::eventFilter(QObject* watched, QEvent* e)
-{
-  if (watched == parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        frame && !(frame->windowState() & Qt::WindowMaximized))
-      m_frameBeforeMaximise = frame->geometry();
-  if (watched == parentWidget() && e->type() == QEvent::WindowStateChange)
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        frame && (frame->windowState() & Qt::WindowMaximized)) {
-      QMetaObject::invokeMethod(this, &Library::maximizeInWorkspace, Qt::QueuedConnection);
-      return false;
-    }
-  return QWidget::eventFilter(watched, e);
 }
 
 void Library::closeEvent(QCloseEvent* event)

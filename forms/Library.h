@@ -43,8 +43,6 @@ public:
   // True when the file list vetoes (the user cancelled saving its modified library file).
   virtual bool checkForFileAbort(bool mustResolve);
   virtual bool isHasFocusSelect(CLibraryPanel** panel, CLibraryList** list);
-  // A maximised frame keeps its x and width, moves to the top and takes the workspace's height.
-  void maximizeInWorkspace();
   // Opens a library file into the file list without asking; 0 when it was read.
   long openLibraryFile(const QString& path);
   CColComboBox* colorCombo() const { return m_colourBox; }
@@ -96,7 +94,6 @@ protected slots:
 
 protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -123,5 +120,4 @@ private:
   int m_panelBtnCount = 0;
   CColComboBox* m_colourBox = nullptr;
   LibraryDiskData* m_diskData = nullptr;
-  QRect m_frameBeforeMaximise;  // the workspace frame's last geometry while not maximised
 };

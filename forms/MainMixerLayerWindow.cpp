@@ -4,14 +4,13 @@
 
 #include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVariant>
 
 namespace {
@@ -66,17 +65,8 @@ void MainMixerLayerWindow::postInitialize(TMemAPIBasic& server)
   setSoundMode(surround ? kSoundSurround : kSoundStereo);
   group->updateLayers();
   updateGeometry();
-  // The workspace frame around the window takes the strips' size; placed while it was still small,
-  // it moves back into the workspace as far as the grown frame needs.
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    frame->adjustSize();
-    if (QMdiArea* area = frame->mdiArea()) {
-      const QSize room = area->viewport()->size();
-      const int x = qMax(0, qMin(frame->x(), room.width() - frame->width()));
-      const int y = qMax(0, qMin(frame->y(), room.height() - frame->height()));
-      frame->move(x, y);
-    }
-  }
+  // The workspace frame around the window takes the strips' size, inside the workspace.
+  NS_EditorWindows::frameRequests().fitFrameInside(this);
   if (CSimpleNotifier* notifier = serverValues(server).layerNotifier())
     notifier->triggerValueChanged();
 }

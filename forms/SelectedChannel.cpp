@@ -5,6 +5,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
@@ -25,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QMdiSubWindow>
 #include <QStringList>
 
 namespace {
@@ -171,9 +171,7 @@ void SelectedChannel::setSectionsWidth(int width)
 
 void SelectedChannel::fitWorkspaceFrame()
 {
-  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (frame && !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-    frame->adjustSize();
+  NS_EditorWindows::frameRequests().fitRestoredFrame(this);
 }
 
 void SelectedChannel::bindToShownChannel(QObject* object) const

@@ -169,7 +169,7 @@ protected:
   // Fixes the window's width to the width of its sections without the matrix panel, plus the
   // matrix panel's width while that is shown.
   void setSectionsWidth(int width);
-  // Makes the workspace frame around the window take the window's fixed size.
+  // Asks for the workspace frame around the window to take the window's fixed size.
   void fitWorkspaceFrame();
   // Binds one bound object (and what lies below it) to the shown channel.
   void bindToShownChannel(QObject* object) const;
@@ -187,6 +187,13 @@ private:
   NS_FormBuilder::TFormResult sectionsLanguageChange();
   // The notifiers of the aux buses' pairs and types, and of the solo state.
   void makeAuxNotifiers();
+  // The aux sends' own controls on the fader panel, made once: the on switches, then per send its
+  // level text, pan knob and strip (odd sends), pan label and fixed-level picture; then the record
+  // of each send's controls.
+  void makeAuxOnButtons(QWidget& panel);
+  void makeAuxSendWidgets(QWidget& panel, int send);
+  void makeAuxPanDial(QWidget& panel, int send, QWidget* dial, CLabelDisplay& levelText);
+  void recordAuxSendObjects();
   void makeSoloNotifiers();
   // The observers of every port that can carry the insert out.
   void watchInsertOutPorts();

@@ -78,10 +78,16 @@ void SelectedChannel::init_auxSendObj()
   QWidget* panel = child("faderPanel");
   if (!panel)
     return;
-  const QString path = QString::fromLatin1(kImagePath);
+  makeAuxOnButtons(*panel);
+  for (int i = 0; i < kAuxSends; ++i)
+    makeAuxSendWidgets(*panel, i);
+  recordAuxSendObjects();
+}
 
+void SelectedChannel::makeAuxOnButtons(QWidget& panel)
+{
   for (int i = 0; i < kAuxSends; ++i) {
-    auto* on = new COnOffButton(panel, s_name_auxOnBtn[i]);
+    auto* on = new COnOffButton(&panel, s_name_auxOnBtn[i]);
     m_auxOn[i] = on;
     if (QWidget* pre = child(QStringLiteral("postButton%1").arg(i + 1).toLatin1().constData()))
       on->setGeometry(pre->geometry());
@@ -92,70 +98,80 @@ void SelectedChannel::init_auxSendObj()
     on->setNamedAddress(QString::fromLatin1(s_mem_auxOn[i]));
     on->hide();
   }
+}
 
-  for (int i = 0; i < kAuxSends; ++i) {
-    const int n = i + 1;
-    QWidget* display = child(QStringLiteral("auxDisplay%1").arg(n).toLatin1().constData());
-    QWidget* dial = child(QStringLiteral("auxDial%1").arg(n).toLatin1().constData());
-    QWidget* pre = child(QStringLiteral("postButton%1").arg(n).toLatin1().constData());
+void SelectedChannel::makeAuxSendWidgets(QWidget& panel, int i)
+{
+  const QString path = QString::fromLatin1(kImagePath);
+  const int n = i + 1;
+  QWidget* display = child(QStringLiteral("auxDisplay%1").arg(n).toLatin1().constData());
+  QWidget* dial = child(QStringLiteral("auxDial%1").arg(n).toLatin1().constData());
+  QWidget* pre = child(QStringLiteral("postButton%1").arg(n).toLatin1().constData());
 
-    auto* str = new CLabelDisplay(panel, s_name_auxStr[i]);
-    m_auxStr[i] = str;
-    if (display)
-      str->setGeometry(display->geometry());
-    setColours(str, kValueText, kValueBack);
-    str->setFont(smallWindowFont());
-    str->setAlignment(Qt::AlignCenter);
-    str->hide();
+  auto* str = new CLabelDisplay(&panel, s_name_auxStr[i]);
+  m_auxStr[i] = str;
+  if (display)
+    str->setGeometry(display->geometry());
+  setColours(str, kValueText, kValueBack);
+  str->setFont(smallWindowFont());
+  str->setAlignment(Qt::AlignCenter);
+  str->hide();
 
-    if (i % 2 == 1) {
-      auto* back = new CPixmapSwitcher(panel, s_name_auxBack[i]);
-      m_auxBack[i] = back;
-      if (dial)
-        back->setGeometry(dial->x() - 8, dial->y() + 28, 43, 5);
-      back->setFocusPolicy(Qt::NoFocus);
-      back->setImageList(QStringLiteral("CHax_3-1.png;CHax_3-1.png;CHax_3-2.png"));
-      back->setPathPrefix(path);
-      back->setCurrentImage(0);
-      back->hide();
+  if (i % 2 == 1)
+    makeAuxPanDial(panel, i, dial, *str);
 
-      auto* pan = new CDial(panel, s_name_auxPan[i]);
-      m_auxPan[i] = pan;
-      if (dial)
-        pan->setGeometry(dial->geometry());
-      pan->setFocusPolicy(Qt::NoFocus);
-      pan->setTableId(4);
-      pan->setImageLookup(true);
-      pan->setnSubImages(31);
-      connect(pan, &CDial::textualValueChange, str, &CLabelDisplay::setText);
-      pan->setImageList(QStringLiteral("SC_matrixPanDial.png"));
-      pan->setPathPrefix(path);
-      pan->setNamedAddress(QString::fromLatin1(s_mem_auxPan[i]));
-      pan->hide();
-    }
+  auto* panLabel = new QLabel(&panel);
+  panLabel->setObjectName(QString::fromLatin1(s_name_auxPanLabel[i]));
+  m_auxPanLabel[i] = panLabel;
+  if (pre)
+    panLabel->setGeometry(pre->geometry());
+  setColours(panLabel, Qt::white, kPanLabelBack);
+  panLabel->setFont(smallWindowFont());
+  panLabel->setIndent(10);
+  panLabel->setText(tr("PAN"));
+  panLabel->hide();
 
-    auto* panLabel = new QLabel(panel);
-    panLabel->setObjectName(QString::fromLatin1(s_name_auxPanLabel[i]));
-    m_auxPanLabel[i] = panLabel;
-    if (pre)
-      panLabel->setGeometry(pre->geometry());
-    setColours(panLabel, Qt::white, kPanLabelBack);
-    panLabel->setFont(smallWindowFont());
-    panLabel->setIndent(10);
-    panLabel->setText(tr("PAN"));
-    panLabel->hide();
+  auto* fix = new CPixmapSwitcher(&panel, s_name_auxFixDial[i]);
+  m_auxFixDial[i] = fix;
+  if (dial)
+    fix->setGeometry(dial->geometry());
+  fix->setImageList(QStringLiteral("4410_CHgt_8-1.png;4410_CHgt_8-1.png;4434_CHgt_8-25.png"));
+  fix->setPathPrefix(path);
+  // The picture follows the on switch: off 0, on 2, as the switch's state counts.
+  connect(m_auxOn[i], &COnOffButton::toggled, fix,
+          [fix](bool isOn) { fix->setCurrentImage(isOn ? COnOffButton::On : COnOffButton::Off); });
+}
 
-    auto* fix = new CPixmapSwitcher(panel, s_name_auxFixDial[i]);
-    m_auxFixDial[i] = fix;
-    if (dial)
-      fix->setGeometry(dial->geometry());
-    fix->setImageList(QStringLiteral("4410_CHgt_8-1.png;4410_CHgt_8-1.png;4434_CHgt_8-25.png"));
-    fix->setPathPrefix(path);
-    // The picture follows the on switch: off 0, on 2, as the switch's state counts.
-    connect(m_auxOn[i], &COnOffButton::toggled, fix,
-            [fix](bool isOn) { fix->setCurrentImage(isOn ? COnOffButton::On : COnOffButton::Off); });
-  }
+void SelectedChannel::makeAuxPanDial(QWidget& panel, int i, QWidget* dial, CLabelDisplay& str)
+{
+  const QString path = QString::fromLatin1(kImagePath);
+  auto* back = new CPixmapSwitcher(&panel, s_name_auxBack[i]);
+  m_auxBack[i] = back;
+  if (dial)
+    back->setGeometry(dial->x() - 8, dial->y() + 28, 43, 5);
+  back->setFocusPolicy(Qt::NoFocus);
+  back->setImageList(QStringLiteral("CHax_3-1.png;CHax_3-1.png;CHax_3-2.png"));
+  back->setPathPrefix(path);
+  back->setCurrentImage(0);
+  back->hide();
 
+  auto* pan = new CDial(&panel, s_name_auxPan[i]);
+  m_auxPan[i] = pan;
+  if (dial)
+    pan->setGeometry(dial->geometry());
+  pan->setFocusPolicy(Qt::NoFocus);
+  pan->setTableId(4);
+  pan->setImageLookup(true);
+  pan->setnSubImages(31);
+  connect(pan, &CDial::textualValueChange, &str, &CLabelDisplay::setText);
+  pan->setImageList(QStringLiteral("SC_matrixPanDial.png"));
+  pan->setPathPrefix(path);
+  pan->setNamedAddress(QString::fromLatin1(s_mem_auxPan[i]));
+  pan->hide();
+}
+
+void SelectedChannel::recordAuxSendObjects()
+{
   for (int i = 0; i < kAuxSends; ++i) {
     const int n = i + 1;
     SELCH_AUX_SEND_OBJ& rec = m_auxSendObj[i];

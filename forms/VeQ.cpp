@@ -1,5 +1,6 @@
 #include "forms/VeQ.h"
 
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/undo/ServerUndo.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHotspotLabel.h"
@@ -9,7 +10,6 @@
 #include "forms/data/VeQForm.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-#include <QMdiSubWindow>
 #include <QTimer>
 
 namespace {
@@ -73,8 +73,7 @@ void VeQ::updateSize()
   m_currentHeight = m_barClosed ? m_closedHeight : m_fullHeight;
   setFixedSize(width(), m_currentHeight);
   // The workspace frame around the form follows its height.
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    frame->adjustSize();
+  NS_EditorWindows::frameRequests().fitFrame(this);
 }
 
 void VeQ::handleCloseBar()

@@ -99,7 +99,21 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   using namespace NS_GenericEditorForm;
   NS_FormBuilder::TFormResult built;
   const NS_FormBuilder::TChildren children = NS_FormBuilder::build(this, kChildren, kChildCount, built);
-  // The pointers to the children, in creation order.
+  takeChildPointers();
+  // The blank lies over the right half of the CLEAN button and nothing ever shows it for a reason:
+  // hidden, the button reads whole.
+  if (tempoTapBlank_2)
+    tempoTapBlank_2->hide();
+  languageChange();
+  resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
+  setAttribute(Qt::WA_WState_Polished, false);
+  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  NS_FormBuilder::checkBuilt("genericEditor", built);
+  init();
+}
+
+void genericEditor::takeChildPointers()
+{
   soloGroup = child<QFrame>("soloGroup");
   lowToggle = child<CToggleControl>("lowToggle");
   midToggle = child<CToggleControl>("midToggle");
@@ -302,10 +316,6 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   DriveButton = child<CRadioButton>("DriveButton");
   CleanButton = child<CRadioButton>("CleanButton");
   tempoTapBlank_2 = child<QLabel>("tempoTapBlank_2");
-  // The blank lies over the right half of the CLEAN button and nothing ever shows it for a reason:
-  // hidden, the button reads whole.
-  if (tempoTapBlank_2)
-    tempoTapBlank_2->hide();
   FlatButton = child<CToggleControl>("FlatButton");
   tempoGroup_2 = child<QFrame>("tempoGroup_2");
   tempoBPMDial_2 = child<CDial>("tempoBPMDial_2");
@@ -335,12 +345,6 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
   smallMeter_2 = child<QFrame>("smallMeter_2");
   effect_small_meter_1_2 = child<CMeter>("effect_small_meter_1_2");
   effect_small_meter_2_2 = child<CMeter>("effect_small_meter_2_2");
-  languageChange();
-  resize(QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
-  setAttribute(Qt::WA_WState_Polished, false);
-  built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
-  NS_FormBuilder::checkBuilt("genericEditor", built);
-  init();
 }
 
 genericEditor::~genericEditor()
@@ -490,66 +494,80 @@ void genericEditor::updateUnitStatus(int unit)
       m_server->getIndParam(Elem::kEffectAddOnEnable, Param::kEffectAddOnEnable::kAddOnEnable, int(type)) == 1;
 }
 
+// The first build finds the server through the window's controls and connects to it once: its
+// signals, the unit selection (or, in an extra window, the unit buttons) and the unit's notifiers.
+// False when a newer build ran meanwhile.
+bool genericEditor::connectServerOnce(int generation)
+{
+  auto* proxy = dynamic_cast<TMemProxy*>(effect_1);
+  m_server = proxy ? proxy->memAPI() : nullptr;
+  if (!m_server)
+    return true;
+  TMemAPIBasic* s = m_server;
+  if (!m_slaveWindow) {
+    connect(s, SIGNAL(effectLoaded(int)), this, SLOT(effectLoaded(int)));
+    connect(s, SIGNAL(LCDBackColorChanged()), this, SLOT(drawLCDBackColor()));
+    connect(s, SIGNAL(onlineStateChanged(bool)), this, SLOT(onlineChanged(bool)));
+    onlineChanged(s->isOnlineState());
+    SYS_ASSERT(m_selection == nullptr, "m_selection == NULL");
+    if (!m_selection) {
+      m_selection = new CSimpleNotifier(this);
+      m_selection->setNamedAddress(QStringLiteral("00kBackupKeySelect/kKeySelectEffUnit"));
+      s->assignServerChannel(m_selection, 0);
+      connect(m_selection, SIGNAL(valueChanged(int)), this, SLOT(handle_unitChange(int)));
+    }
+  } else if (SYS_ASSERT(m_unitRadioButtonGroup, "m_unitRadioButtonGroup")) {
+    connect(m_unitRadioButtonGroup, &QButtonGroup::idClicked, this, &genericEditor::handle_radioButtonGroup);
+  }
+  if (CSimpleNotifier* fs = s->fsNotifier())
+    connect(fs, SIGNAL(valueChanged(int)), this, SLOT(handle_sampleFreqChanged(int)));
+  makeUnitNotifiers(*s);
+  connect(s, SIGNAL(memAPIInternalLibChanged()), this, SLOT(handle_CompareModeChanged()));
+  return generation == m_buildGeneration;
+}
+
+// The notifiers of the unit's utility, add-on enable, type, room size, recording timer and meter
+// position, each made once, and those of the tempo source and the compare mode.
+void genericEditor::makeUnitNotifiers(TMemAPIBasic& server)
+{
+  TMemAPIBasic* s = &server;
+  struct TUnitNotifier {
+    CSimpleNotifier** member;
+    const char* address;
+    const char* slot;
+  };
+  const TUnitNotifier notifiers[] = {
+      {&m_utilityNotifier, "FEkEffect/kEffectUtility", SLOT(handle_utilityChanged(int))},
+      {&m_addOnEnableNotifier, "FEkEffectAddOnEnable/kAddOnEnable", SLOT(handle_addOnEnableChanged(int))},
+      {&m_effectTypeNotifier, "FEkEffect/kEffectType", SLOT(handle_effectTypeChanged(int))},
+      {&m_roomSizeNotifier, "FEkEffect/kEffectParam6", SLOT(handle_ZOLNRSizeChanged(int))},
+      {&m_recTimerNotifier, "FEkBackupEffect/kEffectRecTimer", SLOT(handle_FrzPrgBarChanged(int))},
+      {&m_meterPosNotifier, "FEkBackupEffect/kEffectMeterPos", SLOT(handle_FxMeterInOutChanged(int))},
+  };
+  for (const TUnitNotifier& n : notifiers) {
+    if (*n.member)
+      continue;
+    auto* notifier = new CSimpleNotifier(this);
+    *n.member = notifier;
+    notifier->setNamedAddress(QString::fromLatin1(n.address));
+    s->assignServerChannel(notifier, 0);
+    connect(notifier, SIGNAL(valueChanged(int)), this, n.slot);
+  }
+  CSimpleNotifier::Create(*s, this, QStringLiteral("FEkSetupDIOTASCAM/kDIOTASCAM"), 0,
+                          SLOT(handle_TempoSourceChanged()));
+  CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
+                          SLOT(handle_CompareModeChanged()));
+  CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibNow"), 0,
+                          SLOT(handle_CompareModeChanged()));
+  if (CSimpleNotifier* compare = s->compareNotifier())
+    connect(compare, SIGNAL(valueChanged(int)), this, SLOT(handle_CompareModeChanged()));
+}
+
 void genericEditor::buildUI(int unit)
 {
   const int generation = ++m_buildGeneration;
-  if (!m_server) {
-    auto* proxy = dynamic_cast<TMemProxy*>(effect_1);
-    m_server = proxy ? proxy->memAPI() : nullptr;
-    if (m_server) {
-      TMemAPIBasic* s = m_server;
-      if (!m_slaveWindow) {
-        connect(s, SIGNAL(effectLoaded(int)), this, SLOT(effectLoaded(int)));
-        connect(s, SIGNAL(LCDBackColorChanged()), this, SLOT(drawLCDBackColor()));
-        connect(s, SIGNAL(onlineStateChanged(bool)), this, SLOT(onlineChanged(bool)));
-        onlineChanged(s->isOnlineState());
-        SYS_ASSERT(m_selection == nullptr, "m_selection == NULL");
-        if (!m_selection) {
-          m_selection = new CSimpleNotifier(this);
-          m_selection->setNamedAddress(QStringLiteral("00kBackupKeySelect/kKeySelectEffUnit"));
-          s->assignServerChannel(m_selection, 0);
-          connect(m_selection, SIGNAL(valueChanged(int)), this, SLOT(handle_unitChange(int)));
-        }
-      } else if (SYS_ASSERT(m_unitRadioButtonGroup, "m_unitRadioButtonGroup")) {
-        connect(m_unitRadioButtonGroup, &QButtonGroup::idClicked, this, &genericEditor::handle_radioButtonGroup);
-      }
-      if (CSimpleNotifier* fs = s->fsNotifier())
-        connect(fs, SIGNAL(valueChanged(int)), this, SLOT(handle_sampleFreqChanged(int)));
-      struct TUnitNotifier {
-        CSimpleNotifier** member;
-        const char* address;
-        const char* slot;
-      };
-      const TUnitNotifier notifiers[] = {
-          {&m_utilityNotifier, "FEkEffect/kEffectUtility", SLOT(handle_utilityChanged(int))},
-          {&m_addOnEnableNotifier, "FEkEffectAddOnEnable/kAddOnEnable", SLOT(handle_addOnEnableChanged(int))},
-          {&m_effectTypeNotifier, "FEkEffect/kEffectType", SLOT(handle_effectTypeChanged(int))},
-          {&m_roomSizeNotifier, "FEkEffect/kEffectParam6", SLOT(handle_ZOLNRSizeChanged(int))},
-          {&m_recTimerNotifier, "FEkBackupEffect/kEffectRecTimer", SLOT(handle_FrzPrgBarChanged(int))},
-          {&m_meterPosNotifier, "FEkBackupEffect/kEffectMeterPos", SLOT(handle_FxMeterInOutChanged(int))},
-      };
-      for (const TUnitNotifier& n : notifiers) {
-        if (*n.member)
-          continue;
-        auto* notifier = new CSimpleNotifier(this);
-        *n.member = notifier;
-        notifier->setNamedAddress(QString::fromLatin1(n.address));
-        s->assignServerChannel(notifier, 0);
-        connect(notifier, SIGNAL(valueChanged(int)), this, n.slot);
-      }
-      CSimpleNotifier::Create(*s, this, QStringLiteral("FEkSetupDIOTASCAM/kDIOTASCAM"), 0,
-                              SLOT(handle_TempoSourceChanged()));
-      CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibEditFlag"), 0,
-                              SLOT(handle_CompareModeChanged()));
-      CSimpleNotifier::Create(*s, this, QStringLiteral("FEkBackupMemoryEfLibrary/kMemEfLibNow"), 0,
-                              SLOT(handle_CompareModeChanged()));
-      if (CSimpleNotifier* compare = s->compareNotifier())
-        connect(compare, SIGNAL(valueChanged(int)), this, SLOT(handle_CompareModeChanged()));
-      connect(s, SIGNAL(memAPIInternalLibChanged()), this, SLOT(handle_CompareModeChanged()));
-      if (generation != m_buildGeneration)
-        return;
-    }
-  }
+  if (!m_server && !connectServerOnce(generation))
+    return;
   effectNameEdit_2->installEventFilter(this);
   if (!m_server)
     return;

@@ -133,6 +133,10 @@ protected:
 private:
   template <class T>
   T* child(const char* name) const;
+  // The pointers to the children the form table built, in creation order.
+  void takeChildPointers();
+  bool connectServerOnce(int generation);
+  void makeUnitNotifiers(TMemAPIBasic& server);
   void sendFxFunction(int function, bool on);
   void setTempoSource(int source);
   void setMeterSource(int position);

@@ -32,6 +32,123 @@ bool isFrequencyOffset(int o)
   return o == 1 || o == 5 || o == 9 || o == 13 || o == 17 || o == 21;
 }
 
+bool isFreezeType(int type)
+{
+  return type == FxType::kFreeze || type == FxType::kFreezeA;
+}
+
+// The freeze types' sample positions (records 139 start, 140 end, 141 loop): the loop point stays
+// between start and end; value becomes what was stored of it.
+void keepFreezeLoop(int type, quint16 e, bool highRate, FX_PRM* prm, int& value)
+{
+  const int startWord = type == FxType::kFreeze ? 5 : 3;
+  qint32 start = FxTables::twoWords(prm, startWord);
+  qint32 end = FxTables::twoWords(prm, startWord + 2);
+  qint32 loop = type == FxType::kFreeze ? FxTables::twoWords(prm, 9) : 0;
+  if (!highRate) {
+    start = std::min(start, kFxFreezeLow);
+    end = std::min(end, kFxFreezeLow);
+    loop = std::min(loop, kFxFreezeLow);
+  }
+  if (e == 139 || e == 140 || e == 141) {
+    (e == 139 ? start : e == 140 ? end : loop) = value;
+    loop = keepLoop(start, end, loop);
+    FxTables::storeTwoWords(prm, startWord, start);
+    FxTables::storeTwoWords(prm, startWord + 2, end);
+    if (type == FxType::kFreeze)
+      FxTables::storeTwoWords(prm, 9, loop);
+    value = e == 139 ? start : e == 140 ? end : loop;
+  }
+}
+
+// The crossovers of the multiband dynamics (records 185 low, 186 high): low never above high. False
+// when the type's set lacks one of them.
+bool keepCrossoversOrdered(int type, quint16 e, int value, FX_PRM* prm)
+{
+  // The words of the two crossovers of the type's set (type 49: 20 and 21).
+  int lowWord = -1, highWord = -1;
+  for (int w = 0; w < fx_type[type].prmCount; ++w) {
+    if (FxTables::entry(type, w) == 185 && lowWord < 0)
+      lowWord = w;
+    if (FxTables::entry(type, w) == 186 && highWord < 0)
+      highWord = w;
+  }
+  if (lowWord < 0 || highWord < 0)
+    return false;
+  int low = prm->values[lowWord] & 0x3FFF;
+  int high = prm->values[highWord] & 0x3FFF;
+  if (e == 185) {
+    low = value;
+    if (high <= low)
+      high = value;
+  } else {
+    high = value;
+    if (high <= low)
+      low = value;
+  }
+  prm->values[lowWord] = quint16(low);
+  prm->values[highWord] = quint16(high);
+  return true;
+}
+
+// The thresholds of the multiband dynamics type 49 (records 169 and 170) keep their distance.
+void keepThresholdsApart(quint16 e, int value, FX_PRM* prm)
+{
+  if (e == 169 && value >= (prm->values[14] & 0x3FFF) + kOffsetRule)
+    prm->values[14] = quint16((value - kOffsetRule) & 0x3FFF);
+  else if (e == 170 && value + kOffsetRule <= (prm->values[8] & 0x3FFF))
+    prm->values[8] = quint16((value + kOffsetRule) & 0x3FFF);
+}
+
+// The linked channels of the dual-mono branded compressor (never the output levels 5, 11): word o
+// just written is copied to its twin, the link itself (word 12) copies the first channel whole.
+void linkDualMonoChannels(int o, FX_PRM* prm)
+{
+  if (o == 12) {
+    for (int w = 0; w <= 4; ++w)
+      prm->values[w + 6] = prm->values[w];
+  } else if (o >= 0 && o <= 4) {
+    prm->values[o + 6] = prm->values[o];
+  } else if (o >= 6 && o <= 10) {
+    prm->values[o - 6] = prm->values[o];
+  }
+}
+
+// The tape deck's make-up gain, after a write of its words 1, 5 or 10.
+void keepTapeMakeUpGain(FX_PRM* prm)
+{
+  const int a = prm->values[1];
+  int b = prm->values[5];
+  int c = prm->values[10];
+  const int last = prm->values[11];
+  int sum = prm->values[12];
+  if (c == 1) {
+    int t = qint16(quint16(sum - a));
+    t = std::clamp(t, 0, 1140);
+    if (!(b == t && a == last)) {
+      if (a == last)
+        c = 0;
+      else
+        b = t;
+    }
+  } else {
+    sum = a + b;
+  }
+  prm->values[12] = quint16(sum);
+  prm->values[11] = quint16(a);
+  prm->values[5] = quint16(b);
+  prm->values[10] = quint16(c);
+}
+
+// The branded equaliser's frequency limits, after a write of display position offset (word o).
+void limitEqualizerFrequencies(int offset, int o, bool highRate, FX_PRM* prm)
+{
+  if ((offset == 20 || offset == 21) && (prm->values[20] == 2 || prm->values[20] == 3))
+    prm->values[21] = std::max<quint16>(prm->values[21], 72);
+  if (offset < 22 && isFrequencyOffset(o))
+    prm->values[o] = std::min<quint16>(prm->values[o], highRate ? 136 : 124);
+}
+
 }  // namespace
 
 qint16 CEffectDisp::writeAndDirty(quint32 element, quint32 param, quint32 channel, qint32 value, quint32 mask) const
@@ -210,7 +327,7 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
   }
   // 3. The value inside its range.
   const bool highRate = fx_isHighRate(m_elements);
-  const bool freezeType = type == FxType::kFreeze || type == FxType::kFreezeA;
+  const bool freezeType = isFreezeType(type);
   if (value < record->min)
     value = record->min;
   if (freezeType && (e == kFxNoRecord || (e >= 139 && e <= kFxSampleRecord))) {
@@ -229,59 +346,15 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
       value = CheckTempoPrm(unit, o, value, prm);
   }
   // 6. Freeze sample positions: the loop point stays between start and end.
-  if (freezeType) {
-    const int startWord = type == FxType::kFreeze ? 5 : 3;
-    qint32 start = FxTables::twoWords(prm, startWord);
-    qint32 end = FxTables::twoWords(prm, startWord + 2);
-    qint32 loop = type == FxType::kFreeze ? FxTables::twoWords(prm, 9) : 0;
-    if (!highRate) {
-      start = std::min(start, kFxFreezeLow);
-      end = std::min(end, kFxFreezeLow);
-      loop = std::min(loop, kFxFreezeLow);
-    }
-    if (e == 139 || e == 140 || e == 141) {
-      (e == 139 ? start : e == 140 ? end : loop) = value;
-      loop = keepLoop(start, end, loop);
-      FxTables::storeTwoWords(prm, startWord, start);
-      FxTables::storeTwoWords(prm, startWord + 2, end);
-      if (type == FxType::kFreeze)
-        FxTables::storeTwoWords(prm, 9, loop);
-      value = e == 139 ? start : e == 140 ? end : loop;
-    }
-  }
+  if (freezeType)
+    keepFreezeLoop(type, e, highRate, prm, value);
   // 7. Crossovers of the multiband dynamics: low never above high.
-  if ((type == FxType::kMBandDyna || type == FxType::kComp51 || type == FxType::kCompand51) && (e == 185 || e == 186)) {
-    // The words of the two crossovers of the type's set (type 49: 20 and 21).
-    int lowWord = -1, highWord = -1;
-    for (int w = 0; w < fx_type[type].prmCount; ++w) {
-      if (FxTables::entry(type, w) == 185 && lowWord < 0)
-        lowWord = w;
-      if (FxTables::entry(type, w) == 186 && highWord < 0)
-        highWord = w;
-    }
-    if (lowWord < 0 || highWord < 0)
+  if ((type == FxType::kMBandDyna || type == FxType::kComp51 || type == FxType::kCompand51) && (e == 185 || e == 186))
+    if (!keepCrossoversOrdered(type, e, value, prm))
       return FxStatus::kNoPosition;
-    int low = prm->values[lowWord] & 0x3FFF;
-    int high = prm->values[highWord] & 0x3FFF;
-    if (e == 185) {
-      low = value;
-      if (high <= low)
-        high = value;
-    } else {
-      high = value;
-      if (high <= low)
-        low = value;
-    }
-    prm->values[lowWord] = quint16(low);
-    prm->values[highWord] = quint16(high);
-  }
   // 8. Thresholds of the multiband dynamics type 49.
-  if (type == FxType::kMBandDyna) {
-    if (e == 169 && value >= (prm->values[14] & 0x3FFF) + kOffsetRule)
-      prm->values[14] = quint16((value - kOffsetRule) & 0x3FFF);
-    else if (e == 170 && value + kOffsetRule <= (prm->values[8] & 0x3FFF))
-      prm->values[8] = quint16((value + kOffsetRule) & 0x3FFF);
-  }
+  if (type == FxType::kMBandDyna)
+    keepThresholdsApart(e, value, prm);
   // 9. Store.
   if (two)
     FxTables::storeTwoWords(prm, o, value);
@@ -293,47 +366,14 @@ quint32 CEffectDisp::UpdateDispPrmData(int unit, int offset, int value, FX_PRM* 
       effect->SetIndParamDirty(quint32(unit), Param::kEffect::kEffectParam1, 8);
   }
   // 11. Linked channels of the dual-mono branded compressor (never the output levels 5, 11).
-  if (type == FxType::kDynra77 && prm->values[12] == 1) {
-    if (o == 12) {
-      for (int w = 0; w <= 4; ++w)
-        prm->values[w + 6] = prm->values[w];
-    } else if (o >= 0 && o <= 4) {
-      prm->values[o + 6] = prm->values[o];
-    } else if (o >= 6 && o <= 10) {
-      prm->values[o - 6] = prm->values[o];
-    }
-  }
+  if (type == FxType::kDynra77 && prm->values[12] == 1)
+    linkDualMonoChannels(o, prm);
   // 12. The tape deck's make-up gain.
-  if (type == FxType::kReelvane && (o == 1 || o == 5 || o == 10)) {
-    const int a = prm->values[1];
-    int b = prm->values[5];
-    int c = prm->values[10];
-    const int last = prm->values[11];
-    int sum = prm->values[12];
-    if (c == 1) {
-      int t = qint16(quint16(sum - a));
-      t = std::clamp(t, 0, 1140);
-      if (!(b == t && a == last)) {
-        if (a == last)
-          c = 0;
-        else
-          b = t;
-      }
-    } else {
-      sum = a + b;
-    }
-    prm->values[12] = quint16(sum);
-    prm->values[11] = quint16(a);
-    prm->values[5] = quint16(b);
-    prm->values[10] = quint16(c);
-  }
+  if (type == FxType::kReelvane && (o == 1 || o == 5 || o == 10))
+    keepTapeMakeUpGain(prm);
   // 13. The branded equaliser's frequency limits.
-  if (type == FxType::kEqualizer448) {
-    if ((offset == 20 || offset == 21) && (prm->values[20] == 2 || prm->values[20] == 3))
-      prm->values[21] = std::max<quint16>(prm->values[21], 72);
-    if (offset < 22 && isFrequencyOffset(o))
-      prm->values[o] = std::min<quint16>(prm->values[o], highRate ? 136 : 124);
-  }
+  if (type == FxType::kEqualizer448)
+    limitEqualizerFrequencies(offset, o, highRate, prm);
   return FxStatus::kOk;
 }
 

@@ -1,14 +1,15 @@
-// The accessor of the scene memory (library kind 0): stored scenes in their compressed form, and
+// The accessor of the scene memory (library kind kLibScene): stored scenes in their compressed form, and
 // the current scene either as a plain record or compressed like a stored scene.
 #pragma once
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 class CLibraryBase;
 
 class TSceneMemoryAccessor : public TGetSetDataInterface {
 public:
-  static constexpr int kLibKind = 0;
+  static constexpr int kLibKind = kLibScene;
 
   explicit TSceneMemoryAccessor(TMemAPI& server);
 

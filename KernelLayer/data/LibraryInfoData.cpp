@@ -1,6 +1,8 @@
 // The libraries a synchronisation moves, in their order, with the bulk index ranges they own.
 #include "KernelLayer/data/LibraryInfoData.h"
 
+#include "memAPI2/library/LibraryKinds.h"
+
 namespace NS_Bulk {
 
 namespace {
@@ -33,8 +35,8 @@ const TLibraryInfoRow s_libraryInfoRows[kNumLibraryInfoRows] = {
     {'S', "Setup Memory", 0, 0, 0, 0x50, 9, -1, TAccessorKind::kSetupCollection, 100000, kSetupRanges},
     {'P', "Program Change Table", 1, 0, 16, 0x60, 5, -1, TAccessorKind::kControlCollection, 200000,
      kProgramChangeRanges},
-    {'E', "Effect Library", 2, 0, 6, 0x34, 6, 4, TAccessorKind::kEffectLibrary, 50000, kEffectRanges},
-    {'m', "Scene Memory Library", 3, 1, 1, 0x10, 0, 0, TAccessorKind::kSceneMemory, 50000, kSceneRanges},
+    {'E', "Effect Library", 2, 0, 6, 0x34, kLibEffect, 4, TAccessorKind::kEffectLibrary, 50000, kEffectRanges},
+    {'m', "Scene Memory Library", 3, 1, 1, 0x10, kLibScene, 0, TAccessorKind::kSceneMemory, 50000, kSceneRanges},
 };
 
 }  // namespace NS_Bulk

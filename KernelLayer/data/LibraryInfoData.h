@@ -15,7 +15,7 @@ struct TLibraryInfoRow {
   int baseNumber;
   quint8 documentOrder;
   quint8 recordKind;
-  int libKind;
+  int libKind;  // a library's kind (memAPI2/library/LibraryKinds.h), a collection's slot
   qint8 functionCode;
   TAccessorKind accessor;
   int timeout;  // ms

@@ -4,7 +4,8 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/EditorPrompts.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
+#include "KernelLayer/server/EditorWindowKinds.h"
 #include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
@@ -41,7 +42,7 @@ void preloadResources_bridge(QObject* object)
 
 QWidget* TMemAPIBasic::activeWindowOrMain() const
 {
-  QWidget* active = NS_EditorWindows::opening().activeWindow(m_mainWidget.data());
+  QWidget* active = NS_EditorWindows::frames().activeWindow(m_mainWidget.data());
   return active ? active : m_mainWidget.data();
 }
 
@@ -49,7 +50,7 @@ bool TMemAPIBasic::actionPossible() const
 {
   if (!automixPlaybackRunning())
     return true;
-  QWidget* parent = NS_EditorWindows::opening().activeWindow(m_mainWidget.data());
+  QWidget* parent = NS_EditorWindows::frames().activeWindow(m_mainWidget.data());
   NS_Utilities::userDialogs().warning(parent, componentName(),
                                       tr("This operation is not allowed during Automix Playback.\n\n"
                                          "Please wait until the Automix is done."));
@@ -58,12 +59,12 @@ bool TMemAPIBasic::actionPossible() const
 
 Library* TMemAPIBasic::libraryWindow() const
 {
-  return NS_EditorWindows::opening().libraryWindow(m_mainWidget.data());
+  return NS_EditorWindows::kinds().libraryWindow(m_mainWidget.data());
 }
 
 void TMemAPIBasic::resetScrollPos()
 {
-  NS_EditorWindows::opening().resetScrollPos(m_mainWidget.data());
+  NS_EditorWindows::frames().resetScrollPos(m_mainWidget.data());
 }
 
 void TMemAPIBasic::eraseCurrentDocument()

@@ -104,6 +104,84 @@ private:
   int m_pos = 0;
 };
 
+// The parameter code of the marker that may follow a range's channel code, read past: "=" a pair
+// range (its count doubles), "@", "^", "#" (the parameter index still to subtract); 0 for none.
+int readRangeMarker(TAddressReader& reader, int& rangeCount)
+{
+  int paramCode = 0;
+  switch (reader.peek()) {
+  case '=':
+    paramCode = -2;
+    rangeCount *= 2;
+    reader.skip();
+    break;
+  case '@':
+    paramCode = -3;
+    reader.skip();
+    break;
+  case '^':
+    paramCode = -4;
+    reader.skip();
+    break;
+  case '#':
+    paramCode = -1000;
+    reader.skip();
+    break;
+  default:
+    break;
+  }
+  return paramCode;
+}
+
+// The further ranges after the primary address, at most the table's room; how many were read. What
+// a range left out (cut short, unresolved) goes into parse.
+int readRanges(TAddressReader& reader, const QByteArray& text, TOptionalAddrs* segments,
+               TMemProxy::EAddressParse& parse)
+{
+  int count = 0;
+  int runningStart = TMemProxy::kPrimaryChannels;
+  while (!reader.atEnd() && count < TMemProxy::kMaxSegments) {
+    if (reader.remaining() < 2) {
+      sayRangeCutShort(text);
+      parse = TMemProxy::kAddressCutShort;
+      break;
+    }
+    int rangeCount = 0;
+    int channelCode = 0;
+    bool ok = reader.readByte(rangeCount);
+    if (rangeCount == -3)
+      rangeCount = 16;
+    if (reader.remaining() < 2) {
+      sayRangeCutShort(text);
+      parse = TMemProxy::kAddressCutShort;
+      break;
+    }
+    ok = reader.readByte(channelCode) && ok;
+    int paramCode = readRangeMarker(reader, rangeCount);
+    NS_LookupUtility::element_s address{0, 0, 0};
+    bool named = false;
+    if (!reader.readNames(address, named) || !ok) {
+      address = {0, 0, 0};
+      paramCode = 0;
+      if (named || !ok)
+        parse = TMemProxy::kAddressUnresolved;
+    } else if (paramCode == -1000) {
+      paramCode -= address.valueIndex;
+    } else if (paramCode == 0) {
+      paramCode = address.valueIndex;
+    }
+    TOptionalAddrs& r = segments[count++];
+    r.start = qint16(runningStart);
+    r.count = qint16(rangeCount);
+    r.element = qint16(address.elementIndex);
+    r.channelCode = qint16(channelCode);
+    r.paramCode = qint16(paramCode);
+    r.library = address.libraryBase;
+    runningStart += rangeCount;
+  }
+  return count;
+}
+
 }  // namespace
 
 void TMemProxy::parseSymbolicAddress()
@@ -149,67 +227,7 @@ void TMemProxy::parseSymbolicAddress()
   m_library = primary.libraryBase;
 
   TOptionalAddrs segments[kMaxSegments];
-  int count = 0;
-  int runningStart = kPrimaryChannels;
-  while (!reader.atEnd() && count < kMaxSegments) {
-    if (reader.remaining() < 2) {
-      sayRangeCutShort(text);
-      m_addressParse = kAddressCutShort;
-      break;
-    }
-    int rangeCount = 0;
-    int channelCode = 0;
-    bool ok = reader.readByte(rangeCount);
-    if (rangeCount == -3)
-      rangeCount = 16;
-    if (reader.remaining() < 2) {
-      sayRangeCutShort(text);
-      m_addressParse = kAddressCutShort;
-      break;
-    }
-    ok = reader.readByte(channelCode) && ok;
-    int paramCode = 0;
-    switch (reader.peek()) {
-    case '=':
-      paramCode = -2;
-      rangeCount *= 2;
-      reader.skip();
-      break;
-    case '@':
-      paramCode = -3;
-      reader.skip();
-      break;
-    case '^':
-      paramCode = -4;
-      reader.skip();
-      break;
-    case '#':
-      paramCode = -1000;
-      reader.skip();
-      break;
-    default:
-      break;
-    }
-    NS_LookupUtility::element_s address{0, 0, 0};
-    if (!reader.readNames(address, named) || !ok) {
-      address = {0, 0, 0};
-      paramCode = 0;
-      if (named || !ok)
-        m_addressParse = kAddressUnresolved;
-    } else if (paramCode == -1000) {
-      paramCode -= address.valueIndex;
-    } else if (paramCode == 0) {
-      paramCode = address.valueIndex;
-    }
-    TOptionalAddrs& r = segments[count++];
-    r.start = qint16(runningStart);
-    r.count = qint16(rangeCount);
-    r.element = qint16(address.elementIndex);
-    r.channelCode = qint16(channelCode);
-    r.paramCode = qint16(paramCode);
-    r.library = address.libraryBase;
-    runningStart += rangeCount;
-  }
+  const int count = readRanges(reader, text, segments, m_addressParse);
   if (!reader.atEnd() && count == kMaxSegments)
     m_addressParse = kAddressTooManyRanges;
 

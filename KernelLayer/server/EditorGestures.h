@@ -1,8 +1,8 @@
 // What the device server asks of the window manager about the gestures over the console's windows:
 // the channel group a gesture is made on, and the channel context menu of a right click. The server
-// reaches the window manager through this interface and its siblings alone (EditorWindowOpening.h,
-// EditorHostTitle.h, EditorMenus.h, EditorPrompts.h, SavedEditorWindows.h); until a window manager
-// is installed a gesture finds no group and a right click opens no menu.
+// reaches the window manager through this interface and its siblings alone (EditorWindowOpening.h
+// names them); until a window manager is installed a gesture finds no group and a right click opens
+// no menu.
 #pragma once
 
 class ChannelGroup;

@@ -1,8 +1,7 @@
 // What the device server asks of the window manager about the host window's title: the title around
 // the workspace, and the automix note put into it while an automix runs. The server reaches the
-// window manager through this interface and its siblings alone (EditorWindowOpening.h, EditorMenus.h,
-// EditorPrompts.h, EditorGestures.h, SavedEditorWindows.h); until a window manager is installed the
-// title is empty and no note is shown.
+// window manager through this interface and its siblings alone (EditorWindowOpening.h names them);
+// until a window manager is installed the title is empty and no note is shown.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,7 @@
 // What the device server asks of the window manager about the host window's menus: putting them
 // into the menu bar, and their commands. The server reaches the window manager through this
-// interface and its siblings alone (EditorWindowOpening.h, EditorHostTitle.h, EditorPrompts.h,
-// EditorGestures.h, SavedEditorWindows.h); until a window manager is installed the server fills no
-// menu.
+// interface and its siblings alone (EditorWindowOpening.h names them); until a window manager is
+// installed the server fills no menu.
 #pragma once
 
 class ChannelGroup;

@@ -1,8 +1,7 @@
 // What the device server asks of the window manager about the user's answers: the setup dialogs,
 // the synchronisation prompt, the pairing dialog and the library window's file. The server reaches
-// the window manager through this interface and its siblings alone (EditorWindowOpening.h,
-// EditorHostTitle.h, EditorMenus.h, EditorGestures.h, SavedEditorWindows.h); until a window manager
-// is installed the server asks the user nothing.
+// the window manager through this interface and its siblings alone (EditorWindowOpening.h names
+// them); until a window manager is installed the server asks the user nothing.
 #pragma once
 
 class Library;

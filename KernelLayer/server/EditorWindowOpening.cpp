@@ -11,11 +11,3 @@ IEditorWindowOpening& NS_EditorWindows::opening()
 {
   return TInstalledRole<IEditorWindowOpening, TNoEditorWindowOpening>::get();
 }
-
-QWidget* NS_EditorWindows::stereoPanel(const QList<QPointer<QWidget>>& list)
-{
-  for (const QPointer<QWidget>& entry : list)
-    if (opening().isStereoPanel(entry.data()))
-      return entry.data();
-  return nullptr;
-}

@@ -1,16 +1,12 @@
-// What the device server asks of the window manager about the editor windows themselves: opening,
-// raising and placing them, following, showing and closing them, and the kinds of window it treats
-// apart. The window manager lives above the server, with the windows it opens (WindowManager/); the
-// server reaches it through this interface and its siblings (EditorHostTitle.h, EditorMenus.h,
-// EditorPrompts.h, EditorGestures.h, SavedEditorWindows.h) alone. The plug-in installs the window manager when it
+// What the device server asks of the window manager to open its editor windows: opening or raising
+// the window of an identifier, placed where a saved record says, and entering a window just made in
+// the server's lists. The window manager lives above the server, with the windows it opens
+// (WindowManager/); the server reaches it through this interface and its siblings (EditorWindowFrames.h,
+// EditorWindowKinds.h, EditorChannelSelectors.h, EditorHostTitle.h, EditorMenus.h, EditorPrompts.h,
+// EditorGestures.h, SavedEditorWindows.h) alone. The plug-in installs the window manager when it
 // starts, as every test program does; until one is installed the server opens no window.
 #pragma once
 
-#include <QList>
-#include <QPointer>
-
-class CHardwareWidget;
-class Library;
 class QRect;
 class QWidget;
 class TMemAPIBasic;
@@ -30,34 +26,9 @@ public:
   // opens); the window or null.
   virtual QWidget* openPlacedEditor(TMemAPIBasic& server, int identifier, const QRect* frame, int unit) = 0;
 
-  // What is done to the windows the registry made: a new window enters the server's list (the second
-  // for an extra window) and has its state followed; showing, restoring and activating a window in
-  // its workspace frame or dock window; closing one (with alsoDelete deleted once closed; false when
-  // it refused), the active one, or all of them (keepLibrary: all but the library window).
+  // A new window the registry made enters the server's list (the second for an extra window) and
+  // has its state followed.
   virtual void windowBorn(TMemAPIBasic& server, QWidget* window, bool extra) = 0;
-  virtual void showEditorWindow(QWidget* window) = 0;
-  virtual bool closeEditorWindow(QWidget* window, bool alsoDelete) = 0;
-  virtual void closeActiveWindow(TMemAPIBasic& server) = 0;
-  virtual void closeAllWindows(TMemAPIBasic& server, bool keepLibrary, bool alsoDelete) = 0;
-  // The workspace's active window, or null; its scroll position back to the start.
-  virtual QWidget* activeWindow(QWidget* workspace) const = 0;
-  virtual void resetScrollPos(QWidget* workspace) = 0;
-
-  // The kinds of window the server treats apart: the stereo panel (docked outside the workspace)
-  // and the library window.
-  virtual bool isStereoPanel(const QWidget* window) const = 0;
-  virtual bool isLibraryWindow(const QWidget* window) const = 0;
-  // The library window below the workspace, or null.
-  virtual Library* libraryWindow(QWidget* workspace) const = 0;
-  // The stereo panel stops before the windows close; the width of its place in its dock window (-1
-  // outside one).
-  virtual void stopStereoPanel(QWidget* panel) = 0;
-  virtual int dockedWidth(const QWidget* panel) const = 0;
-
-  // The first channel selector at any depth below the widget, or null; an extra window's selector
-  // is shown unconnected.
-  virtual CHardwareWidget* channelSelector(QWidget* widget) const = 0;
-  virtual void showUnconnected(CHardwareWidget* selector) = 0;
 };
 
 // The stand-in while no window manager is installed: no window opens. A test that records what the
@@ -67,19 +38,6 @@ public:
   QWidget* openEditor(TMemAPIBasic&, int, int, int*, int) override { return nullptr; }
   QWidget* openPlacedEditor(TMemAPIBasic&, int, const QRect*, int) override { return nullptr; }
   void windowBorn(TMemAPIBasic&, QWidget*, bool) override {}
-  void showEditorWindow(QWidget*) override {}
-  bool closeEditorWindow(QWidget*, bool) override { return false; }
-  void closeActiveWindow(TMemAPIBasic&) override {}
-  void closeAllWindows(TMemAPIBasic&, bool, bool) override {}
-  QWidget* activeWindow(QWidget*) const override { return nullptr; }
-  void resetScrollPos(QWidget*) override {}
-  bool isStereoPanel(const QWidget*) const override { return false; }
-  bool isLibraryWindow(const QWidget*) const override { return false; }
-  Library* libraryWindow(QWidget*) const override { return nullptr; }
-  void stopStereoPanel(QWidget*) override {}
-  int dockedWidth(const QWidget*) const override { return -1; }
-  CHardwareWidget* channelSelector(QWidget*) const override { return nullptr; }
-  void showUnconnected(CHardwareWidget*) override {}
 };
 
 namespace NS_EditorWindows {
@@ -96,7 +54,5 @@ constexpr const char* kNotifierName = "Morra Notifier Object";
 void installOpening(IEditorWindowOpening* opening);
 // The installed opening, else one that opens nothing.
 IEditorWindowOpening& opening();
-// The stereo panel among the windows, or null.
-QWidget* stereoPanel(const QList<QPointer<QWidget>>& list);
 
 }  // namespace NS_EditorWindows

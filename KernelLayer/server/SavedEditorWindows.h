@@ -1,9 +1,8 @@
 // What the device server asks of the window manager about the windows saved with the session: the
 // records of the shown windows written into the session document, and the windows of records read
-// back reopened. The server reaches the window manager through this interface and its siblings
-// (EditorWindowOpening.h, EditorHostTitle.h, EditorMenus.h, EditorPrompts.h, EditorGestures.h)
-// alone; until a window manager is installed no
-// window is recorded and none reopens.
+// back reopened. The server reaches the window manager through this interface and its siblings alone
+// (EditorWindowOpening.h names them); until a window manager is installed no window is recorded and
+// none reopens.
 #pragma once
 
 #include <QList>

@@ -1,11 +1,14 @@
 // The server's workspace and its lists of the editor windows the registry made, the window state it
 // writes through a window's notifier, and the editor size. What is done to a window (shown, placed,
 // closed) the window manager carries out: the members here hand it over through IEditorWindowOpening,
-// and the host window's title through IEditorHostTitle.
+// IEditorWindowFrames and IEditorChannelSelectors, and the host window's title through
+// IEditorHostTitle.
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/server/EditorChannelSelectors.h"
 #include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
@@ -45,7 +48,7 @@ void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
 void TMemAPIBasic::baptise(QWidget* window, QObject*, bool extra) const
 {
   if (extra)
-    NS_EditorWindows::opening().showUnconnected(Server(window));
+    NS_EditorWindows::channelSelectors().showUnconnected(Server(window));
 }
 
 void TMemAPIBasic::removeEditor(QObject* object)
@@ -83,17 +86,17 @@ void TMemAPIBasic::reportEditorWindowState(QWidget* window, int state)
 
 bool TMemAPIBasic::closeEditorWindow(QWidget* window, bool alsoDelete)
 {
-  return NS_EditorWindows::opening().closeEditorWindow(window, alsoDelete);
+  return NS_EditorWindows::frames().closeEditorWindow(window, alsoDelete);
 }
 
 CHardwareWidget* TMemAPIBasic::Server(QWidget* widget)
 {
-  return NS_EditorWindows::opening().channelSelector(widget);
+  return NS_EditorWindows::channelSelectors().channelSelector(widget);
 }
 
 void TMemAPIBasic::window_close(int)
 {
-  NS_EditorWindows::opening().closeActiveWindow(*this);
+  NS_EditorWindows::frames().closeActiveWindow(*this);
 }
 
 void TMemAPIBasic::doCloseWindow()
@@ -123,7 +126,7 @@ void TMemAPIBasic::closeAllEditors()
 
 void TMemAPIBasic::window_closeAllAlsoDelete(bool keepLibrary, bool alsoDelete)
 {
-  NS_EditorWindows::opening().closeAllWindows(*this, keepLibrary, alsoDelete);
+  NS_EditorWindows::frames().closeAllWindows(*this, keepLibrary, alsoDelete);
 }
 
 QWidget* TMemAPIBasic::mainWidget() const

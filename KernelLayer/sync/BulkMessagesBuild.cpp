@@ -8,6 +8,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "platform/diagnostics/SystemAssert.h"
 
+#include "memAPI2/library/LibraryKinds.h"
 #include "memAPI2/scene/CSceneMemory.h"
 
 #include <QMutexLocker>
@@ -156,28 +157,28 @@ quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, un
   using NS_Bulk::kCurrentDataIndex;
   int index = kCurrentDataIndex;
   switch (libKind) {
-  case 0:
-  case 7:
-  case 8:
-  case 9:
-  case 10:
+  case kLibScene:
+  case kLibInPatch:
+  case kLibOutPatch:
+  case kLibSpare9:
+  case kLibSpare10:
     index = alternative ? kAlternativeIndex + kCurrentDataIndex : kCurrentDataIndex;
     break;
-  case 1:
-  case 2:
-  case 3:
-  case 4: {
+  case kLibChannel:
+  case kLibGate:
+  case kLibComp:
+  case kLibEQ: {
     int b = bank;
     if (!SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, b <= 4, "0"))
       b = 0;
     index = kCurrentDataIndex + 128 * b + channel + (alternative ? kAlternativeIndex : 0);
     break;
   }
-  case 5:
-  case 6:
+  case kLibGEQ:
+  case kLibEffect:
     index = kCurrentDataIndex + channel + (alternative ? kAlternativeIndex : 0);
     break;
-  case 11:
+  case kLibAutomix:
     index = kCurrentDataIndex;
     break;
   default:
@@ -191,7 +192,7 @@ quint16 TMemAPI::getIndexForCurrentDataBulk(int libKind, unsigned short bank, un
 int TMemAPI::postSetLibIndexTable(int libKind)
 {
   // Only the scene memory has an index table.
-  if (libKind != 0)
+  if (libKind != kLibScene)
     return 0;
   QByteArray message;
   {

@@ -65,6 +65,23 @@ int transpose(unsigned long, int channel)
   return std::abs(channel);
 }
 
+// The value the engine takes for the word the device sent of an effect parameter: the device sends
+// the words of a two-word value one by one, so a word of one is joined with the stored other word.
+qint32 joinedEffectValue(CElement& el, int channel, unsigned long param, long value)
+{
+  const quint8 type = quint8(el.GetIndParam(quint32(channel), kEffectType));
+  const int offset = int(param - kEffectParam1);
+  const quint16 e = FxTables::entry(type, offset);
+  const quint16 before = FxTables::entry(type, offset - 1);
+  const qint32 word = qint32(value) & 0x3FFF;
+  auto stored = [&](int o) { return el.GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF; };
+  if ((e == kFxNoRecord || e == kFxSampleRecord) && before < kFxNumPrmCtl && fx_prmCtl[before].max >= kFxTwoWordMax)
+    return fxTwoWordValue(fx_prmCtl[before], stored(offset - 1), word);
+  if (e < kFxNumPrmCtl && fx_prmCtl[e].max >= kFxTwoWordMax && offset + 1 < kFxNumWords)
+    return fxTwoWordValue(fx_prmCtl[e], word, stored(offset + 1));
+  return FxTables::wordValue(type, offset, qint32(value));
+}
+
 void triggerMemAPITask_bridge(QObject* object, int element, int param, int channel)
 {
   if (auto* server = qobject_cast<TMemAPI*>(object))
@@ -212,21 +229,7 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     if (viaEngine) {
       const bool second = position.pos2 != kFxNoPosition && back.param != quint32(param);
       const int at = second ? position.pos2 : position.pos;
-      // The device sends the words of a two-word value one by one: the engine takes the value
-      // that the new word makes together with the stored other word.
-      const quint8 type = quint8(el->GetIndParam(quint32(channel), kEffectType));
-      const int offset = int(param - kEffectParam1);
-      const quint16 e = FxTables::entry(type, offset);
-      const quint16 before = FxTables::entry(type, offset - 1);
-      const qint32 word = qint32(value) & 0x3FFF;
-      auto stored = [&](int o) {
-        return el->GetIndParam(quint32(channel), quint32(kEffectParam1 + quint32(o))) & 0x3FFF;
-      };
-      qint32 joined = FxTables::wordValue(type, offset, qint32(value));
-      if ((e == kFxNoRecord || e == kFxSampleRecord) && before < kFxNumPrmCtl && fx_prmCtl[before].max >= kFxTwoWordMax)
-        joined = fxTwoWordValue(fx_prmCtl[before], stored(offset - 1), word);
-      else if (e < kFxNumPrmCtl && fx_prmCtl[e].max >= kFxTwoWordMax && offset + 1 < kFxNumWords)
-        joined = fxTwoWordValue(fx_prmCtl[e], word, stored(offset + 1));
+      const qint32 joined = joinedEffectValue(*el, channel, param, value);
       const quint32 result = m_effectDisp->SetParam(channel, at, joined, mask);
       if (result == FxStatus::kOk) {
         m_effectDisp->SetParamDirty(channel, at, mask);

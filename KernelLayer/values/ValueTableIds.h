@@ -18,6 +18,7 @@
     X(40, kFaderGroupShortNameTableId) \
     X(41, kFaderGroupLongNameTableId) \
     X(50, kPairChannelNameTableId) \
+    X(51, kPairChannelBlockPairedTableId) /* 51 + block: the pair table with that block paired */ \
     X(90, kGainTextTableId) \
     X(91, kSignedGainTextTableId) \
     X(130, kSurroundChannelListTableId) \

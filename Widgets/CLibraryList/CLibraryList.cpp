@@ -195,10 +195,10 @@ void CLibraryList::setLibTitles(int kind)
   m_kind = kind;
   delete m_operator;
   m_operator = nullptr;
-  if (kind == 0)
+  if (kind == kLibScene)
     m_operator = m_internalMode ? static_cast<CLibOperatorBasic*>(new CLibOperatorIntScene(this, kind))
                                 : new CLibOperatorFileScene(this, kind);
-  else if (kind >= 1 && kind <= 8)
+  else if (kind >= kLibChannel && kind <= kLibOutPatch)
     m_operator = m_internalMode ? static_cast<CLibOperatorBasic*>(new CLibOperatorIntGen(this, kind))
                                 : new CLibOperatorFileGen(this, kind);
   else

@@ -9,6 +9,7 @@
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QEvent>
 #include <QImage>
@@ -391,7 +392,7 @@ void CLibraryPanel::btnRecallClick()
       proceed = NS_Utilities::userDialogs().ask(this, m_server->componentName(), text, TUserDialogs::No,
                                                 TUserDialogs::No) == TUserDialogs::Yes;
     }
-    if (proceed && m_list->CurrentLibKind() == 6)
+    if (proceed && m_list->CurrentLibKind() == kLibEffect)
       proceed = showEffSacrificeConfirmation(quint16(row));
     if (proceed)
       m_list->lib_Recall(quint16(row), TServerValues::dirtyAllFlags());

@@ -47,8 +47,10 @@ const TovraSimulator::Address TovraSimulator::kRecalledEntry =
     addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0);
 const TovraSimulator::Address TovraSimulator::kEditFlag =
     addressOf(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag, 0);
-const TovraSimulator::Address TovraSimulator::kCompareState = addressOf(Elem::kBackupSurroundFast, 0, 0);
-const TovraSimulator::Address TovraSimulator::kAddOnInstalled = addressOf(Elem::kEffectAddOnEnable, 0, 0);
+const TovraSimulator::Address TovraSimulator::kCompareState =
+    addressOf(Elem::kBackupSurroundFast, Param::kBackupSurroundFast::kSurroundFast, 0);
+const TovraSimulator::Address TovraSimulator::kAddOnInstalled =
+    addressOf(Elem::kEffectAddOnEnable, Param::kEffectAddOnEnable::kAddOnEnable, 0);
 
 TovraSimulator::Address TovraSimulator::wireAddress(quint32 element, int param, int channel)
 {
@@ -341,7 +343,8 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
   }
   ++m_changes;
   // An edit of unit 0's program marks its edit buffer edited.
-  if (store(address, value) && address.channel == 0 && key(address) >= key(effectAddress(0, 0)) &&
+  if (store(address, value) && address.channel == 0 &&
+      key(address) >= key(effectAddress(Param::kEffect::kEffectTitle1, 0)) &&
       key(address) <= key(effectAddress(kEffectType, 0)))
     m_memory.insert(key(kEditFlag), 1);
   return {};

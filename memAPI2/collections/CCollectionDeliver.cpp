@@ -19,6 +19,24 @@ bool flipsBalance(quint32 element)
 {
   return element == MemElem::kMatrixBalance || element == MemElem::kStereoBalance;
 }
+// Past one parameter's values of a row in the record: bits packed eight to a byte, or whole values.
+void passParam(quint32 width, quint32 channels, quint32& offset, quint32& bits)
+{
+  if (width == 0) {
+    offset += (bits + channels) / 8;
+    bits = (bits + channels) % 8;
+  } else {
+    offset += width * channels;
+  }
+}
+
+// A scene delivered straight into the model's memory raises the scene memory's edit flag.
+void markSceneEdited(CElement* scene, quint32 mask)
+{
+  if (scene && scene->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1) == kMemNoError)
+    scene->SetIndParamDirtyCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
+}
+
 }  // namespace
 
 qint16 CCollectionBase::DeliverParamsFromBuffer(quint16, quint16 r, quint32 mask, quint8* record)
@@ -107,12 +125,7 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
       quint8* memory = writes ? e->GetIndParamAddress(p) : nullptr;
       if (!memory && !countsHere) {
         // Nothing of this parameter is written: pass over its bytes.
-        if (width == 0) {
-          offset += (bits + row.channels) / 8;
-          bits = (bits + row.channels) % 8;
-        } else {
-          offset += width * row.channels;
-        }
+        passParam(width, row.channels, offset, bits);
         continue;
       }
       if (countsHere)
@@ -139,12 +152,7 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
           e->SetIndParamDirty(c, p, mask);
         }
       }
-      if (width == 0) {
-        offset += (bits + row.channels) / 8;
-        bits = (bits + row.channels) % 8;
-      } else {
-        offset += width * row.channels;
-      }
+      passParam(width, row.channels, offset, bits);
     }
     if (bits != 0) {
       bits = 0;
@@ -152,11 +160,8 @@ qint16 CCollectionBase::DeliverParamsWithEnableCore(quint16 r, quint32 mask, qui
     }
   }
   RestoreModuleNum();
-  if (sceneLayout && directWritten) {
-    CElement* scene = ElementAt(MemElem::kBackupMemoryScene);
-    if (scene && scene->SetIndParamCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, 1) == kMemNoError)
-      scene->SetIndParamDirtyCore(0, Param::kBackupMemoryScene::kMemSceneEditFlag, mask & ~kSceneEditDirtyMaskOff);
-  }
+  if (sceneLayout && directWritten)
+    markSceneEdited(ElementAt(MemElem::kBackupMemoryScene), mask);
   return kMemNoError;
 }
 

@@ -197,8 +197,9 @@ qint16 CChLibrary::DeliverPostProc(quint16 module, quint16 channel, quint32 flag
       mem_ResetFaderGroupLevelInput(all, quint32(g), flags);
     return kMemNoError;
   }
-  static const quint32 kFaders[kNumChLibModules] = {27, 42, 56, 68, 78};
-  const quint32 fader = module < kNumChLibModules ? kFaders[module] : 27;
+  static const quint32 kFaders[kNumChLibModules] = {Elem::kInputFader, Elem::kBusFader, Elem::kAUXFader,
+                                                    Elem::kMatrixFader, Elem::kStereoFader};
+  const quint32 fader = module < kNumChLibModules ? kFaders[module] : Elem::kInputFader;
   const qint32 g = mem_OutFaderFindGroup(all, fader, channel);
   if (g != -1)
     mem_ResetFaderGroupLevelOutput(all, quint32(g), flags);

@@ -6,6 +6,7 @@
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kEffectKind = 6;
+constexpr int kEffectKind = kLibEffect;
 constexpr unsigned long kEffectTitleFirst = 0;  // the first title character of the unit
 
 TGetSetDataInterface* accessorOf(TMemAPI& server, unsigned char letter)

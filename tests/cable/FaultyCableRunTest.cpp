@@ -11,6 +11,7 @@
 #include "KernelLayer/sync/LibraryInfo.h"
 #include "WindowManager/SyncPrompt.h"
 #include "memAPI2/library/CLibraryBase.h"
+#include "memAPI2/library/LibraryKinds.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"
 #include "support/PrintedLines.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kEffectKind = 6;
+constexpr int kEffectKind = kLibEffect;
 // The library entries a run moves (wire index one lower) and the time-out of each reply, shortened
 // from the effect library's 50 s.
 constexpr int kEntries[] = {123, 124, 125};

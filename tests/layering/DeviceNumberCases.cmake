@@ -23,7 +23,12 @@ set(device_number_cases
   "tools/manual/Shots.cpp|  server->getIndParam(Elem::kEffect, 49, unit)%|a raw parameter number"
   "host/simulator/Device.cpp|constexpr quint8 kMeterMessage = 0x21%|passes"
   "host/simulator/Values.cpp|  const Address a = wireAddress(Elem::kEffect, 0)%|passes"
-  "host/simulator/Memory.cpp|  m_server->setIndParam(Elem::kEffect, 48, unit, 0L, flags)%|a raw parameter number")
+  "host/simulator/Memory.cpp|  m_server->setIndParam(Elem::kEffect, 48, unit, 0L, flags)%|a raw parameter number"
+  "host/simulator/Compare.cpp|const Address kCompareState = addressOf(Elem::kBackupSurroundFast, 0, 0)%|a raw parameter number"
+  "host/simulator/Edit.cpp|  const bool edited = key(a) >= key(effectAddress(0, 0))%|a raw parameter number"
+  "host/simulator/Title.cpp|  const Address a = effectAddress(Param::kEffect::kEffectTitle1 + character, unit)%|passes"
+  "memAPI2/library/Faders.cpp|  static const quint32 kFaders[kModules] = {27, 42, 56, 68, 78}%|a raw element number"
+  "memAPI2/library/Named.cpp|  static const quint32 kFaders[kModules] = {Elem::kInputFader, Elem::kBusFader}%|passes")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 tovra_tree_check(rawnumbers ${device_numbers_script})

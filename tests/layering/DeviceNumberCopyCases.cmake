@@ -16,7 +16,12 @@ set(number_copy_cases
   "KernelLayer/values/PlantedRanges.cpp|constexpr int kFirstMatrixChannel = 60|console channels"
   "memAPI2/ConsoleChannelNumbers.h|inline constexpr int kStereoRight = 57|passes"
   "Widgets/PlantedSelector.cpp|constexpr int kChannelNameTable = 37|value tables"
-  "forms/PlantedDynamics.cpp|constexpr int kKeyInChannelsPerTable = 12|passes")
+  "forms/PlantedDynamics.cpp|constexpr int kKeyInChannelsPerTable = 12|passes"
+  "WindowManager/PlantedPairing.cpp|constexpr int kSecondNaming = 51|value tables"
+  "forms/PlantedLibrary.cpp|constexpr int kEffectKind = 6|library kinds"
+  "KernelLayer/accessors/PlantedAccessor.h|  static constexpr int kLibKind = 0|library kinds"
+  "KernelLayer/accessors/PlantedNamed.h|  static constexpr int kLibKind = kLibScene|passes"
+  "memAPI2/library/LibraryKinds.h|  kLibEffect = 6,|passes")
 set(number_copy_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumberCopies.cmake)
 set(number_copy_families ${CMAKE_CURRENT_LIST_DIR}/numberfamilies)
 tovra_tree_check(numbercopies ${number_copy_script} DEFINES -DFAMILIES=${number_copy_families})

@@ -8,7 +8,10 @@
 #   - a change handler's call that takes the element, the channel and then the parameter:
 #     write(elements, 25, ...), write(elements, Elem::kSetupSolo, 0, 3, ...);
 #   - an address of element, parameter and channel, or of element and parameter assigned:
-#     {Elem::kEffect, 48, unit}, found = {Elem::kBackupEffect, 5};
+#     {Elem::kEffect, 48, unit}, found = {Elem::kBackupEffect, 5}; the simulator's addresses alike:
+#     addressOf(Elem::kEffectAddOnEnable, 0, 0), and of an effect parameter: effectAddress(0, unit)
+#     (its wire address, wireAddress, is the simulator's own);
+#   - a list of elements kept under a name of elements or faders: kFaders[] = {27, 42};
 # and no source of the folders that may include the message table keeps a byte of its own under a
 # name of the table or as a message, reply, function or code byte (constexpr quint8 kMeterReply =
 # 0x21;), nor one of the device's folder any byte of its own. The layers below the device server
@@ -28,13 +31,17 @@ set(tables memAPI2/MemElementNumbers.h memAPI2/MemParamNumbers.h KernelLayer/dev
 set(id "[A-Za-z_][A-Za-z0-9_]*")
 set(element "(${id}::)?k[A-Za-z0-9_]*")
 set(raw "[0-9]+ *[,)}]")
-set(element_first "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|read|writeAndDirty)\\( *")
+set(element_first "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|read|writeAndDirty|addressOf)\\( *")
 set(element_then_channel "(^|[^A-Za-z0-9_])(SetRelatedParam|get|related|write|relatedChecked)\\( *(elements, *)?")
 set(parameter_after_element "${element_first}${element}, *${raw}")
 set(parameter_after_channel "${element_then_channel}${element}, *[^,()]+, *${raw}")
 # (read is also the transport's reader, whose first argument is a count.)
 set(raw_element_first
-    "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|writeAndDirty)\\( *[0-9]+ *,")
+    "(^|[^A-Za-z0-9_])(getIndParam|setIndParam|postParamRequestMIDImsg|postParamChangeMIDImsg|trigerMemAPITask|Aux|SetAux|writeAndDirty|addressOf)\\( *[0-9]+ *,")
+# An effect parameter's address takes the parameter first.
+set(raw_parameter_first "(^|[^A-Za-z0-9_])effectAddress\\( *[0-9]+ *,")
+# A list of elements under a name of elements or faders.
+set(element_list "k[A-Za-z0-9_]*(Element|Elements|Fader|Faders)(\\[[A-Za-z0-9_ +]*\\])? *= *{ *[0-9]+ *[,}]")
 set(raw_element_then_channel "${element_then_channel}[0-9]+ *,")
 set(address "{ *${element}, *[0-9]+ *, *[^,{}]+}")
 set(assigned_address "= *{ *${element}, *[0-9]+ *}")
@@ -75,13 +82,13 @@ foreach(folder IN LISTS folders)
       if(line MATCHES "^[ \t]*//")
         continue()
       endif()
-      if(line MATCHES "${raw_element_first}" OR line MATCHES "${raw_element_then_channel}")
+      if(line MATCHES "${raw_element_first}" OR line MATCHES "${raw_element_then_channel}" OR line MATCHES "${element_list}")
         string(STRIP "${line}" text)
         message("${source}:${number}: a raw element number where the element list names it: ${text}")
         math(EXPR found "${found} + 1")
       endif()
       if(line MATCHES "${parameter_after_element}" OR line MATCHES "${parameter_after_channel}"
-         OR line MATCHES "${address}" OR line MATCHES "${assigned_address}")
+         OR line MATCHES "${address}" OR line MATCHES "${assigned_address}" OR line MATCHES "${raw_parameter_first}")
         string(STRIP "${line}" text)
         message("${source}:${number}: a raw parameter number where the parameter list names it: ${text}")
         math(EXPR found "${found} + 1")

@@ -11,6 +11,7 @@
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "memAPI2/library/CEffectLibrary.h"
+#include "memAPI2/library/LibraryKinds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +20,7 @@
 
 #include <memory>
 
-constexpr int kEffectKind = 6;
+constexpr int kEffectKind = kLibEffect;
 constexpr int kEffectDisk = 7;  // the disk of the effect library in the window's disk order
 constexpr int kEffectRecord = 88;
 

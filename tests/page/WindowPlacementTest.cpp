@@ -2,7 +2,7 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "WindowManager/WindowPlacement.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -106,7 +106,7 @@ TEST(WindowPlacement, EditorWindowsOpenInsideTheWorkspaceAndNotOverEachOther)
   c.server()->closeEditorWindow(library, false);
   window.resize(first->width() + 40, first->height() + 40);
   QCoreApplication::processEvents();
-  NS_EditorWindows::opening().showEditorWindow(library);
+  NS_EditorWindows::frames().showEditorWindow(library);
   const QRect smaller = NS_WindowPlacement::visibleArea(*workspace);
   if (second->width() <= smaller.width() && second->height() <= smaller.height()) {
     EXPECT_TRUE(smaller.contains(second->geometry())) << "shown again inside the smaller workspace";

@@ -1,14 +1,18 @@
-// The device server reaches the window manager through its roles alone (opening and placing the
-// windows, the host window's title, the menus, the questions, the gestures, the saved windows):
-// every opener asks for its window by identifier, the title, menus, questions and gestures go to the
-// window manager, the saved windows' records are written and read back by it, each role is put in
-// place apart, and without a window manager nothing opens, nothing is asked and no window is
-// recorded.
+// The device server reaches the window manager through its roles alone (opening the windows, their
+// frames, the kinds of window it treats apart, their channel selectors, the host window's title, the
+// menus, the questions, the gestures, the saved windows): every opener asks for its window by
+// identifier, the title, menus, questions and gestures go to the window manager, the saved windows'
+// records are written and read back by it, each role is put in place apart, and without a window
+// manager nothing opens, nothing is asked and no window is recorded.
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/server/EditorChannelSelectors.h"
+#include "KernelLayer/server/EditorFrameRequests.h"
 #include "KernelLayer/server/EditorGestures.h"
 #include "KernelLayer/server/EditorHostTitle.h"
 #include "KernelLayer/server/EditorMenus.h"
 #include "KernelLayer/server/EditorPrompts.h"
+#include "KernelLayer/server/EditorWindowFrames.h"
+#include "KernelLayer/server/EditorWindowKinds.h"
 #include "KernelLayer/server/EditorWindowOpening.h"
 #include "KernelLayer/server/SavedEditorWindows.h"
 #include "WindowManager/EditorWindowManager.h"
@@ -128,6 +132,10 @@ public:
 void withdrawWindowManager()
 {
   NS_EditorWindows::installOpening(nullptr);
+  NS_EditorWindows::installFrames(nullptr);
+  NS_EditorWindows::installKinds(nullptr);
+  NS_EditorWindows::installChannelSelectors(nullptr);
+  NS_EditorWindows::installFrameRequests(nullptr);
   NS_EditorWindows::installHostTitle(nullptr);
   NS_EditorWindows::installMenus(nullptr);
   NS_EditorWindows::installPrompts(nullptr);
@@ -257,6 +265,12 @@ TEST(EditorWindows, EachRoleIsPutInPlaceApart)
   const Role roles[] = {
       {"opening", [] { NS_EditorWindows::installOpening(nullptr); },
        [&] { return manager(NS_EditorWindows::opening()); }},
+      {"frames", [] { NS_EditorWindows::installFrames(nullptr); }, [&] { return manager(NS_EditorWindows::frames()); }},
+      {"kinds", [] { NS_EditorWindows::installKinds(nullptr); }, [&] { return manager(NS_EditorWindows::kinds()); }},
+      {"channel selectors", [] { NS_EditorWindows::installChannelSelectors(nullptr); },
+       [&] { return manager(NS_EditorWindows::channelSelectors()); }},
+      {"frame requests", [] { NS_EditorWindows::installFrameRequests(nullptr); },
+       [&] { return manager(NS_EditorWindows::frameRequests()); }},
       {"host title", [] { NS_EditorWindows::installHostTitle(nullptr); },
        [&] { return manager(NS_EditorWindows::hostTitle()); }},
       {"menus", [] { NS_EditorWindows::installMenus(nullptr); }, [&] { return manager(NS_EditorWindows::menus()); }},

@@ -75,90 +75,86 @@ QString bytesLiteral(const QByteArray& bytes)
   return s;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Every value of the power-on model the device's messages can name, and the range of each such
+// parameter.
+void collectValues(TMemAPI& server, const CElementDescParser& descriptions, std::vector<Value>& values,
+                   std::vector<HeldParam>& held)
 {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tovra-simimage OUTPUT.cpp\n");
-    return 2;
-  }
-  const QString output = QString::fromLocal8Bit(argv[1]);
-  CAppServer* app = CAppServer::Instance();
-  NS_Utilities::setGuiThread(QThread::currentThread());
-  std::vector<Value> values;
-  std::vector<Image> images;
-  std::vector<HeldParam> held;
-  const CElementDescParser descriptions(gElementDescData);
-  {
-    std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
-    pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
-    for (unsigned long e = 0; e < server->getNumElements(); ++e) {
-      const unsigned long params = server->getNumParams(e);
-      const unsigned long channels = std::min<unsigned long>(server->getNumChannels(e), kWireChannels);
-      for (unsigned long p = 0; p < params; ++p) {
-        NS_LookupUtility::element_s address{};
-        if (!server->getLibBaseInfo(e, p, address))
-          continue;
-        // By element number: the device's messages name an element by its index from the first
-        // library base, whose first element is element 0.
-        if (e < descriptions.GetNumElementDesc()) {
-          const quint8* desc = descriptions.GetIndElementDescPtr(quint32(e));
-          if (p < ElementDescParams(desc)) {
-            const ParamDesc& range = gParamDesc[ElementDescRecordOf(desc, quint32(p))];
-            held.push_back({int(e), int(p), int(channels), range.minimum, range.maximum});
-          }
-        }
-        for (unsigned long c = 0; c < channels; ++c) {
-          const long v = server->getIndParamDirectMemAPI(e, p, int(c));
-          if (v != 0)
-            values.push_back({address.libraryBase, address.elementIndex, address.valueIndex, int(c), v});
+  for (unsigned long e = 0; e < server.getNumElements(); ++e) {
+    const unsigned long params = server.getNumParams(e);
+    const unsigned long channels = std::min<unsigned long>(server.getNumChannels(e), kWireChannels);
+    for (unsigned long p = 0; p < params; ++p) {
+      NS_LookupUtility::element_s address{};
+      if (!server.getLibBaseInfo(e, p, address))
+        continue;
+      // By element number: the device's messages name an element by its index from the first
+      // library base, whose first element is element 0.
+      if (e < descriptions.GetNumElementDesc()) {
+        const quint8* desc = descriptions.GetIndElementDescPtr(quint32(e));
+        if (p < ElementDescParams(desc)) {
+          const ParamDesc& range = gParamDesc[ElementDescRecordOf(desc, quint32(p))];
+          held.push_back({int(e), int(p), int(channels), range.minimum, range.maximum});
         }
       }
-    }
-    for (TLibraryInfo* info : server->libMapper(false)) {
-      TGetSetDataInterface* accessor = info->accessor();
-      if (!accessor)
-        continue;
-      for (const TIndexRange* range = info->m_editRangeVector; range && range->m_start >= 0; ++range) {
-        if (range->m_start < kCurrentDataIndex || range->m_start == TIndexRange::kAlternativeStart)
-          continue;
-        for (int index = range->m_start; index <= range->m_end; ++index) {
-          const bool edit = !info->setDataCase(*range);
-          const auto libNo = quint16(info->normalize(index));
-          unsigned long size = accessor->getDataInfo(edit, libNo, quint16(range->m_start));
-          if (size == 0)
-            continue;
-          QByteArray bytes(qsizetype(size), '\0');
-          if (accessor->getData(edit, libNo, quint16(info->moduleIndex(index)), bytes.data(), size,
-                                quint16(range->m_start), true) < 0)
-            continue;
-          bytes.truncate(qsizetype(size));
-          images.push_back({char(info->libraryIdentifier()), index, bytes});
-        }
+      for (unsigned long c = 0; c < channels; ++c) {
+        const long v = server.getIndParamDirectMemAPI(e, p, int(c));
+        if (v != 0)
+          values.push_back({address.libraryBase, address.elementIndex, address.valueIndex, int(c), v});
       }
     }
-    // The effect library's entries that hold a program at power-on (the factory programs), by the
-    // editor's entry number.
-    CLibraryBase* effects = server->library()[kLibEffect];
-    const quint32 entries = effects ? effects->GetNumLibrary() : 0;
-    for (quint32 n = 1; n < entries && n < quint32(kCurrentDataIndex); ++n) {
-      if (!server->hasValidData(kLibEffect, quint16(n)))
-        continue;
-      QByteArray bytes(int(kEffectRecordBytes), '\0');
-      if (server->getData(kLibEffect, quint16(n), bytes.data(), kEffectRecordBytes) < 0)
-        continue;
-      images.push_back({kEffectLibraryLetter, int(n), bytes});
-    }
-    server->requestTermination();
   }
-  app->release();
+}
 
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
-    return 1;
+// The current-data images of the synchronised libraries.
+void collectCurrentData(TMemAPI& server, std::vector<Image>& images)
+{
+  for (TLibraryInfo* info : server.libMapper(false)) {
+    TGetSetDataInterface* accessor = info->accessor();
+    if (!accessor)
+      continue;
+    for (const TIndexRange* range = info->m_editRangeVector; range && range->m_start >= 0; ++range) {
+      if (range->m_start < kCurrentDataIndex || range->m_start == TIndexRange::kAlternativeStart)
+        continue;
+      for (int index = range->m_start; index <= range->m_end; ++index) {
+        const bool edit = !info->setDataCase(*range);
+        const auto libNo = quint16(info->normalize(index));
+        unsigned long size = accessor->getDataInfo(edit, libNo, quint16(range->m_start));
+        if (size == 0)
+          continue;
+        QByteArray bytes(qsizetype(size), '\0');
+        if (accessor->getData(edit, libNo, quint16(info->moduleIndex(index)), bytes.data(), size,
+                              quint16(range->m_start), true) < 0)
+          continue;
+        bytes.truncate(qsizetype(size));
+        images.push_back({char(info->libraryIdentifier()), index, bytes});
+      }
+    }
   }
+}
+
+// The effect library's entries that hold a program at power-on (the factory programs), by the
+// editor's entry number.
+void collectFactoryPrograms(TMemAPI& server, std::vector<Image>& images)
+{
+  CLibraryBase* effects = server.library()[kLibEffect];
+  const quint32 entries = effects ? effects->GetNumLibrary() : 0;
+  for (quint32 n = 1; n < entries && n < quint32(kCurrentDataIndex); ++n) {
+    if (!server.hasValidData(kLibEffect, quint16(n)))
+      continue;
+    QByteArray bytes(int(kEffectRecordBytes), '\0');
+    if (server.getData(kLibEffect, quint16(n), bytes.data(), kEffectRecordBytes) < 0)
+      continue;
+    images.push_back({kEffectLibraryLetter, int(n), bytes});
+  }
+}
+
+// The simulator's source of the image; false when it cannot be written.
+bool writeImage(const QString& output, const std::vector<Value>& values, const std::vector<HeldParam>& held,
+                const std::vector<Image>& images)
+{
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    return false;
   QTextStream out(&file);
   out << "// Made by tovra-simimage from the parameter model's power-on reset; do not edit.\n"
       << "#include \"SimulatorPowerOnImage.h\"\n\n"
@@ -181,7 +177,35 @@ int main(int argc, char** argv)
     out << "    {0, 0, 0, \"\"},\n";
   out << "};\nconst int kImageCount = " << images.size() << ";\n\n}  // namespace SimulatorPowerOnImage\n";
   out.flush();
-  if (!file.commit()) {
+  return file.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tovra-simimage OUTPUT.cpp\n");
+    return 2;
+  }
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  CAppServer* app = CAppServer::Instance();
+  NS_Utilities::setGuiThread(QThread::currentThread());
+  std::vector<Value> values;
+  std::vector<Image> images;
+  std::vector<HeldParam> held;
+  const CElementDescParser descriptions(gElementDescData);
+  {
+    std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
+    pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
+    collectValues(*server, descriptions, values, held);
+    collectCurrentData(*server, images);
+    collectFactoryPrograms(*server, images);
+    server->requestTermination();
+  }
+  app->release();
+
+  if (!writeImage(output, values, held, images)) {
     std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -16,7 +16,8 @@ tovra_number_family("console channels"
   VALUES "31|39|40|47|48|55|56|57|58|59|60|67|68|69|70|73|74|81|82|85|86|165|166|173|174|177|178")
 tovra_number_family("value tables"
   TABLES KernelLayer/values/ValueTableIds.h
-  NAMES "k[A-Za-z0-9_]*(Table|TableId|ChannelList)"
-  VALUES "6|7|8|9|11|12|19|24|37|40|41|50|90|91|130|508|509|1000|1010"
+  # (A naming is the table a channel's name is read from.)
+  NAMES "k[A-Za-z0-9_]*(Table|TableId|ChannelList|Naming)"
+  VALUES "6|7|8|9|11|12|19|24|37|40|41|50|51|90|91|130|508|509|1000|1010"
   # A count of channels or entries in each table is no table.
   ALLOWED "PerTable[ \t]*=")

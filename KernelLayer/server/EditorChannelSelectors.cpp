@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorChannelSelectors.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installChannelSelectors(IEditorChannelSelectors* selectors)
+{
+  TInstalledRole<IEditorChannelSelectors, TNoEditorChannelSelectors>::install(selectors);
+}
+
+IEditorChannelSelectors& NS_EditorWindows::channelSelectors()
+{
+  return TInstalledRole<IEditorChannelSelectors, TNoEditorChannelSelectors>::get();
+}

@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorFrameRequests.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installFrameRequests(IEditorFrameRequests* requests)
+{
+  TInstalledRole<IEditorFrameRequests, TNoEditorFrameRequests>::install(requests);
+}
+
+IEditorFrameRequests& NS_EditorWindows::frameRequests()
+{
+  return TInstalledRole<IEditorFrameRequests, TNoEditorFrameRequests>::get();
+}

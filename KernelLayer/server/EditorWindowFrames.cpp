@@ -1,0 +1,13 @@
+#include "KernelLayer/server/EditorWindowFrames.h"
+
+#include "KernelLayer/server/InstalledRole.h"
+
+void NS_EditorWindows::installFrames(IEditorWindowFrames* frames)
+{
+  TInstalledRole<IEditorWindowFrames, TNoEditorWindowFrames>::install(frames);
+}
+
+IEditorWindowFrames& NS_EditorWindows::frames()
+{
+  return TInstalledRole<IEditorWindowFrames, TNoEditorWindowFrames>::get();
+}
