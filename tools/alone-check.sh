@@ -30,7 +30,7 @@ ninja -t commands | grep -F -e "-c $source_root/" | grep -vF -e "-c $tree_root/"
 # The moc steps list the generated sources of their targets too: in this tree, which is never built,
 # those stand empty.
 ninja -t targets all | cut -d: -f1 | grep -E '^generated/.+\.(cpp|h)$' | sort -u | while read -r made; do
-  [ -e "$made" ] || { mkdir -p "$(dirname "$made")" && : >"$made"; }
+  [ -e "$made" ] || { mkdir -p "$(dirname "$made")" && echo "// Made by the build; not in this tree." >"$made"; }
 done
 grep -oE -- "-I$tree_root/[^ ]+_autogen/include" alone-steps.txt | sort -u |
   sed -e "s|^-I$tree_root/||" -e 's|/include$|/timestamp|' | while read -r step; do ninja -t commands -s "$step"; done |
