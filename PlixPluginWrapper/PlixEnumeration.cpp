@@ -2,6 +2,7 @@
 
 #include "PlixPluginWrapper/CreateIUnknown.h"
 #include "PlixPluginWrapper/PlixFolderWalk.h"
+#include "platform/cf/CFUUID.h"
 #include "platform/cf/CoreServices.h"
 #include "platform/cf/FolderIterator.h"
 #include "platform/com/InterfaceIds.h"

@@ -63,6 +63,20 @@ QString savedTarget(const QString& path)
   return info.isSymLink() ? path : info.filePath();
 }
 
+// Takes the lock of a temporary file just made; false when the file is no longer at its name. Until
+// the lock is held, another run's clearing of the folder's unfinished saves may take the new, empty
+// file for a killed save's and remove it: that clearing holds the lock only for the removal, so the
+// lock is waited for, and a file that was removed meanwhile is given up for one of another name.
+bool lockedAtName(int handle, const QString& name)
+{
+  while (::flock(handle, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  struct stat opened {};
+  struct stat atName {};
+  return ::fstat(handle, &opened) == 0 && ::lstat(QFile::encodeName(name).constData(), &atName) == 0 &&
+         opened.st_dev == atName.st_dev && opened.st_ino == atName.st_ino;
+}
+
 QString systemWords()
 {
   return QString::fromLocal8Bit(std::strerror(errno));
@@ -102,19 +116,13 @@ bool TWholeFileSave::open()
 {
   clearUnfinishedSaves(m_file.fileName(), m_ownName, nullptr, nullptr, m_onlyCopy);
   m_failure.clear();
-  // The toolkit's save follows a link at the name; a link that is to be replaced is renamed over
-  // by a temporary file of this save's own, which is never opened through a link.
+  // Every save goes through a temporary file of this save's own, locked before it is written (the
+  // toolkit's save locks its file only once it has made it, when another run's clearing may have
+  // taken it for a killed save's): a link that is to be replaced is renamed over, and is never
+  // opened through; one that is followed has the file it leads to replaced.
   if (m_link == LinkAtName::Replaced)
     return openOwn(m_file.fileName());
-  const QString target = savedTarget(m_file.fileName());
-  if (!FittedName::fits(target + QStringLiteral(".XXXXXX")))
-    return openOwn(target);
-  if (!m_file.open(QIODevice::WriteOnly))
-    return false;
-  // Held until the file is whole: a save into the same folder by another run leaves it alone.
-  ::flock(m_file.handle(), LOCK_EX | LOCK_NB);
-  m_writer.attach(m_file.handle());
-  return true;
+  return openOwn(savedTarget(m_file.fileName()));
 }
 
 bool TWholeFileSave::openOwn(const QString& target)
@@ -134,6 +142,10 @@ bool TWholeFileSave::openOwn(const QString& target)
       m_failure = systemWords();
       return false;
     }
+    if (!lockedAtName(handle, name)) {
+      ::close(handle);
+      continue;
+    }
     if (replaces)
       ::fchmod(handle, existing.st_mode & 07777);
     m_shortHandle = handle;
@@ -144,7 +156,6 @@ bool TWholeFileSave::openOwn(const QString& target)
     return false;
   }
   m_shortTarget = target;
-  ::flock(m_shortHandle, LOCK_EX | LOCK_NB);
   m_writer.attach(m_shortHandle);
   return true;
 }

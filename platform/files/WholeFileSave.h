@@ -69,8 +69,8 @@ public:
                          LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {});
 
 private:
-  // The save through a temporary file of this save's own (a name too long for the toolkit's, or a
-  // link at the name that is replaced), renamed over the target.
+  // Every save's way: a temporary file of this save's own, locked before anything is written to
+  // it, renamed over the target.
   bool openOwn(const QString& target);
   bool commitOwn();
 

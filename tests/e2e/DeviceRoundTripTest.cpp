@@ -28,7 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -233,141 +236,172 @@ public:
   }
 };
 
-TEST(DeviceRoundTrip, WhatTheEditorShowsTheDeviceSendsBack)
+// One user operation of the round trip.
+struct Case {
+  const char* name;
+  std::function<bool(Rig&)> act;  // the user's operation; false when it could not be made
+  // Empty when the editor shows after the synchronisation what it showed before it; else what
+  // the device keeps that the editor did not send it.
+  const char* deviceKeeps = nullptr;
+};
+
+// A failed case is printed as its operation.
+void PrintTo(const Case& c, std::ostream* out)
 {
-  struct Case {
-    const char* name;
-    std::function<bool(Rig&)> act;  // the user's operation; false when it could not be made
-    // Empty when the editor shows after the synchronisation what it showed before it; else what
-    // the device keeps that the editor did not send it.
-    const char* deviceKeeps = nullptr;
-  };
-  const Case cases[] = {
-      {"a knob turned online",
-       [](Rig& r) {
-         const long to = r.turned();
-         r.turnKnob(to);
-         return runUntil([&] { return r.deviceKnob() == to; });
-       }},
-      {"a knob turn undone",
-       [](Rig& r) {
-         const long was = r.turnWithUndo();
-         r.server->doUndo();
-         return runUntil([&] { return r.knob() == was && r.deviceKnob() == was; });
-       }},
-      {"a knob turn undone and redone",
-       [](Rig& r) {
-         const long was = r.turnWithUndo();
-         const long to = r.knob();
-         r.server->doUndo();
-         if (!runUntil([&] { return r.deviceKnob() == was; }))
-           return false;
-         r.server->doRedo();
-         return runUntil([&] { return r.knob() == to && r.deviceKnob() == to; });
-       }},
-      {"a recall of P2", [](Rig& r) { return r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) == 0; }},
-      {"a store into U1 and U2", [](Rig& r) { return r.storeProgram(2, kUser1) && r.storeProgram(10, kUser1 + 1); }},
-      {"a new title for U6",
-       [](Rig& r) {
-         return r.storeProgram(10, kUser1 + 5) && r.list.setTitle(kUser1 + 5, QStringLiteral("ROUND TRIP")) == 0;
-       }},
-      {"a clear of U4",
-       [](Rig& r) { return r.storeProgram(8, kUser1 + 3) && r.list.clearLibrary(kUser1 + 3, false) == 0; }},
-      {"a protect of U3",
-       [](Rig& r) { return r.storeProgram(9, kUser1 + 2) && r.list.setProtect(kUser1 + 2, true) == 0; }},
-      {"yellow for U2",
-       [](Rig& r) { return r.storeProgram(9, kUser1 + 1) && r.list.setLCDBackColor(kUser1 + 1, 2) == 0; }},
-      {"a drag copy of U1 onto U8",
-       [](Rig& r) {
-         QList<int> from{kUser1};
-         return r.storeProgram(11, kUser1) && r.list.copyLibrary(&r.list, from, kUser1 + 7) == 0;
-       }},
-      {"a drag swap of U1 and U3",
-       [](Rig& r) {
-         return r.storeProgram(11, kUser1) && r.storeProgram(13, kUser1 + 2) &&
-                r.list.swapLibrary(&r.list, kUser1, kUser1 + 2) == 0;
-       }},
-      {"a drag move of U2 between U6 and U7",
-       [](Rig& r) {
-         for (int k = 0; k < 5; ++k)
-           if (!r.storeProgram(8 + k, kUser1 + k))
-             return false;
-         return r.list.insertLibrary(kUser1 + 1, kUser1 + 6, 1) == 0;
-       }},
-      {"a library file's program dropped on U9",
-       [](Rig& r) {
-         QList<int> from{1};
-         return r.loadFileRow(1, 14) && r.list.copyLibrary(&r.file, from, kUser1 + 8) == 0 &&
-                runUntil([&] { return r.host.device().library().entry(kUser1 + 8).valid; });
-       }},
-      {"a drag swap of a library file's program and U2",
-       [](Rig& r) {
-         return r.loadFileRow(2, 16) && r.storeProgram(9, kUser1 + 1) &&
-                r.list.swapLibrary(&r.file, 2, kUser1 + 1) == 0;
-       }},
-      {"an undo of a recall",
-       [](Rig& r) {
-         if (r.list.recallLibrary(3, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
-           return false;
-         return r.list.executeMemAPIUndo(r.list.targetModule(), TServerValues::dirtyAllFlags()) == 0;
-       }},
-      {"compare twice after an edit of P2",
-       [](Rig& r) {
-         if (r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
-           return false;
-         const long to = r.turned();
-         r.turnKnob(to);
-         if (!runUntil([&] { return r.deviceKnob() == to; }))
-           return false;
-         r.compare();
-         if (!runUntil([&] { return r.server->isNowComparing(); }) || !r.settled())
-           return false;
-         r.compare();
-         return runUntil([&] { return !r.server->isNowComparing() && r.knob() == to; });
-       }},
-      {"a knob turned and U5 stored offline, then online and PC -> Tovra4000",
-       [](Rig& r) {
-         if (!r.storeProgram(12, kUser1 + 4))
-           return false;
-         r.server->setOnline(false);
-         r.turnKnob(r.turned());
-         if (r.list.storeLibrary(kUser1 + 4) != 0 || !r.settled())
-           return false;
-         r.server->setOnline(true);
-         return runUntil([&] { return r.server->isOnlineState(); }) && r.settled() && r.send() == S_OK;
-       }},
-      {"a knob turned offline, then online",
-       [](Rig& r) {
-         r.server->setOnline(false);
-         r.turnKnob(r.turned());
-         if (!r.settled())
-           return false;
-         r.server->setOnline(true);
-         return runUntil([&] { return r.server->isOnlineState(); });
-       },
-       "the device's own value of the knob: an edit made offline never reached it, and Tovra4000 -> PC "
-       "puts back what the device holds"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Rig rig;
-    ASSERT_TRUE(rig.ready());
-    ASSERT_TRUE(c.act(rig));
-    ASSERT_TRUE(rig.settled());
-    const EditorState before = rig.state();
-    rig.host.device().clearReceived();
-    ASSERT_EQ(rig.fetch(), S_OK);
-    // Every user entry and the edit buffer were asked for.
-    EXPECT_GE(bulkRequests(rig.host.device().received()), kLastUser - kFirstUser + 2);
-    ASSERT_TRUE(rig.settled());
-    const EditorState after = rig.state();
-    if (!c.deviceKeeps) {
-      EXPECT_TRUE(before == after) << "Tovra4000 -> PC changed:" << differences(before, after);
+  *out << c.name;
+}
+
+// The operation's words as a test name: "a recall of P2" is ARecallOfP2.
+std::string testName(const ::testing::TestParamInfo<Case>& info)
+{
+  std::string name;
+  bool wordStarts = true;
+  for (const char* p = info.param.name; *p; ++p) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    if (ch == '\'')  // "a file's program" is AFilesProgram
+      continue;
+    if (!std::isalnum(ch)) {
+      wordStarts = true;
       continue;
     }
-    EXPECT_FALSE(before == after) << c.deviceKeeps;
-    EXPECT_EQ(rig.knob(), rig.deviceKnob()) << c.deviceKeeps;
+    name += wordStarts ? char(std::toupper(ch)) : char(ch);
+    wordStarts = false;
   }
+  return name;
 }
+
+const Case kCases[] = {
+    {"a knob turned online",
+     [](Rig& r) {
+       const long to = r.turned();
+       r.turnKnob(to);
+       return runUntil([&] { return r.deviceKnob() == to; });
+     }},
+    {"a knob turn undone",
+     [](Rig& r) {
+       const long was = r.turnWithUndo();
+       r.server->doUndo();
+       return runUntil([&] { return r.knob() == was && r.deviceKnob() == was; });
+     }},
+    {"a knob turn undone and redone",
+     [](Rig& r) {
+       const long was = r.turnWithUndo();
+       const long to = r.knob();
+       r.server->doUndo();
+       if (!runUntil([&] { return r.deviceKnob() == was; }))
+         return false;
+       r.server->doRedo();
+       return runUntil([&] { return r.knob() == to && r.deviceKnob() == to; });
+     }},
+    {"a recall of P2", [](Rig& r) { return r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) == 0; }},
+    {"a store into U1 and U2", [](Rig& r) { return r.storeProgram(2, kUser1) && r.storeProgram(10, kUser1 + 1); }},
+    {"a new title for U6",
+     [](Rig& r) {
+       return r.storeProgram(10, kUser1 + 5) && r.list.setTitle(kUser1 + 5, QStringLiteral("ROUND TRIP")) == 0;
+     }},
+    {"a clear of U4",
+     [](Rig& r) { return r.storeProgram(8, kUser1 + 3) && r.list.clearLibrary(kUser1 + 3, false) == 0; }},
+    {"a protect of U3",
+     [](Rig& r) { return r.storeProgram(9, kUser1 + 2) && r.list.setProtect(kUser1 + 2, true) == 0; }},
+    {"yellow for U2",
+     [](Rig& r) { return r.storeProgram(9, kUser1 + 1) && r.list.setLCDBackColor(kUser1 + 1, 2) == 0; }},
+    {"a drag copy of U1 onto U8",
+     [](Rig& r) {
+       QList<int> from{kUser1};
+       return r.storeProgram(11, kUser1) && r.list.copyLibrary(&r.list, from, kUser1 + 7) == 0;
+     }},
+    {"a drag swap of U1 and U3",
+     [](Rig& r) {
+       return r.storeProgram(11, kUser1) && r.storeProgram(13, kUser1 + 2) &&
+              r.list.swapLibrary(&r.list, kUser1, kUser1 + 2) == 0;
+     }},
+    {"a drag move of U2 between U6 and U7",
+     [](Rig& r) {
+       for (int k = 0; k < 5; ++k)
+         if (!r.storeProgram(8 + k, kUser1 + k))
+           return false;
+       return r.list.insertLibrary(kUser1 + 1, kUser1 + 6, 1) == 0;
+     }},
+    {"a library file's program dropped on U9",
+     [](Rig& r) {
+       QList<int> from{1};
+       return r.loadFileRow(1, 14) && r.list.copyLibrary(&r.file, from, kUser1 + 8) == 0 &&
+              runUntil([&] { return r.host.device().library().entry(kUser1 + 8).valid; });
+     }},
+    {"a drag swap of a library file's program and U2",
+     [](Rig& r) {
+       return r.loadFileRow(2, 16) && r.storeProgram(9, kUser1 + 1) && r.list.swapLibrary(&r.file, 2, kUser1 + 1) == 0;
+     }},
+    {"an undo of a recall",
+     [](Rig& r) {
+       if (r.list.recallLibrary(3, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
+         return false;
+       return r.list.executeMemAPIUndo(r.list.targetModule(), TServerValues::dirtyAllFlags()) == 0;
+     }},
+    {"compare twice after an edit of P2",
+     [](Rig& r) {
+       if (r.list.recallLibrary(2, TServerValues::dirtyAllFlags()) != 0 || !r.settled())
+         return false;
+       const long to = r.turned();
+       r.turnKnob(to);
+       if (!runUntil([&] { return r.deviceKnob() == to; }))
+         return false;
+       r.compare();
+       if (!runUntil([&] { return r.server->isNowComparing(); }) || !r.settled())
+         return false;
+       r.compare();
+       return runUntil([&] { return !r.server->isNowComparing() && r.knob() == to; });
+     }},
+    {"a knob turned and U5 stored offline, then online and PC -> Tovra4000",
+     [](Rig& r) {
+       if (!r.storeProgram(12, kUser1 + 4))
+         return false;
+       r.server->setOnline(false);
+       r.turnKnob(r.turned());
+       if (r.list.storeLibrary(kUser1 + 4) != 0 || !r.settled())
+         return false;
+       r.server->setOnline(true);
+       return runUntil([&] { return r.server->isOnlineState(); }) && r.settled() && r.send() == S_OK;
+     }},
+    {"a knob turned offline, then online",
+     [](Rig& r) {
+       r.server->setOnline(false);
+       r.turnKnob(r.turned());
+       if (!r.settled())
+         return false;
+       r.server->setOnline(true);
+       return runUntil([&] { return r.server->isOnlineState(); });
+     },
+     "the device's own value of the knob: an edit made offline never reached it, and Tovra4000 -> PC "
+     "puts back what the device holds"},
+};
+
+// Each operation is a case of its own, named by it: one that fails leaves the others to run.
+class DeviceRoundTrip : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DeviceRoundTrip, WhatTheEditorShowsTheDeviceSendsBack)
+{
+  const Case& c = GetParam();
+  SCOPED_TRACE(c.name);
+  Rig rig;
+  ASSERT_TRUE(rig.ready());
+  ASSERT_TRUE(c.act(rig));
+  ASSERT_TRUE(rig.settled());
+  const EditorState before = rig.state();
+  rig.host.device().clearReceived();
+  ASSERT_EQ(rig.fetch(), S_OK);
+  // Every user entry and the edit buffer were asked for.
+  EXPECT_GE(bulkRequests(rig.host.device().received()), kLastUser - kFirstUser + 2);
+  ASSERT_TRUE(rig.settled());
+  const EditorState after = rig.state();
+  if (!c.deviceKeeps) {
+    EXPECT_TRUE(before == after) << "Tovra4000 -> PC changed:" << differences(before, after);
+    return;
+  }
+  EXPECT_FALSE(before == after) << c.deviceKeeps;
+  EXPECT_EQ(rig.knob(), rig.deviceKnob()) << c.deviceKeeps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, DeviceRoundTrip, ::testing::ValuesIn(kCases), testName);
 
 }  // namespace

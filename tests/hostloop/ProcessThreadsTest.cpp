@@ -12,9 +12,27 @@
 
 namespace {
 
+// How long a count that holds still ends a wait. On a loaded machine a thread's last steps may
+// stand still for more than a second: where the test's thread can be alone the wait ends when it
+// is, and the time is a generous bound. A thread sanitizer's runtime keeps a thread of its own,
+// and every wait there runs the whole time out: it is kept short.
+#if defined(__SANITIZE_THREAD__)
+#define TOVRA_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TOVRA_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef TOVRA_THREAD_SANITIZER
+constexpr int kSettleMs = 1000;
+#else
+constexpr int kSettleMs = 30000;
+#endif
+constexpr int kBoundMs = 60000;
+
 int settledCount()
 {
-  NS_ProcessThreads::waitUntilAlone(10000, 1000);
+  NS_ProcessThreads::waitUntilAlone(kBoundMs, kSettleMs);
   return NS_ProcessThreads::count();
 }
 
@@ -30,10 +48,10 @@ TEST(ProcessThreads, ThreadsThatEndedAndThePoolsIdleOnesAreWaitedFor)
   EXPECT_GE(NS_ProcessThreads::count(), before + 1);
   ASSERT_TRUE(thread->wait(10000));
   // The pool's thread stays idle for its expiry time: the wait ends it.
-  NS_ProcessThreads::waitUntilAlone(10000, 1000);
+  NS_ProcessThreads::waitUntilAlone(kBoundMs, kSettleMs);
   EXPECT_TRUE(ran);
   EXPECT_EQ(NS_ProcessThreads::count(), before);
-  EXPECT_EQ(NS_ProcessThreads::waitUntilAlone(10000, 1000), before == 1);
+  EXPECT_EQ(NS_ProcessThreads::waitUntilAlone(kBoundMs, kSettleMs), before == 1);
 }
 
 TEST(ProcessThreads, AThreadThatLivesOnIsNotWaitedForPastTheSettlingTime)
@@ -50,6 +68,6 @@ TEST(ProcessThreads, AThreadThatLivesOnIsNotWaitedForPastTheSettlingTime)
   EXPECT_EQ(NS_ProcessThreads::count(), before + 1);
   release = true;
   ASSERT_TRUE(thread->wait(10000));
-  NS_ProcessThreads::waitUntilAlone(10000, 1000);
+  NS_ProcessThreads::waitUntilAlone(kBoundMs, kSettleMs);
   EXPECT_EQ(NS_ProcessThreads::count(), before);
 }

@@ -24,7 +24,9 @@
 #include <functional>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -102,6 +104,52 @@ QStringList filesIn(const QString& folder)
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A user of the test's own while it lives, whom no other program runs as: a limit of the user's
+// processes then counts only what the test starts. Other tests run the host and their bodies as
+// nobody at the same moment, and so may another checkout's tests on the same machine: each takes
+// the first user of a range the system's user database does not know whose lock file (in /tmp,
+// held with flock, let go when the process ends however it ends) no other program holds.
+class OwnUser {
+public:
+  OwnUser()
+  {
+    for (uid_t user = kFirst; user < kFirst + kUsers && m_lock < 0; ++user) {
+      const QByteArray path = QFile::encodeName(QStringLiteral("/tmp/tovra4k-test-user-%1.lock").arg(user));
+      const int lock = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (lock < 0)
+        continue;
+      if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+        m_lock = lock;
+        m_user = user;
+      } else {
+        ::close(lock);
+      }
+    }
+  }
+  ~OwnUser()
+  {
+    if (m_lock >= 0)
+      ::close(m_lock);
+  }
+  OwnUser(const OwnUser&) = delete;
+  OwnUser& operator=(const OwnUser&) = delete;
+  bool held() const { return m_lock >= 0; }
+  uid_t id() const { return m_user; }
+
+private:
+  static constexpr uid_t kFirst = 54400;
+  static constexpr uid_t kUsers = 64;
+  int m_lock = -1;
+  uid_t m_user = 0;
+};
+
+// In the child: becomes the user (its group of the same number), or ends the child with 3.
+void become(uid_t user)
+{
+  if (::setgid(user) != 0 || ::setuid(user) != 0)
+    ::_exit(3);
+}
+
 }  // namespace
 
 TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
@@ -118,6 +166,9 @@ TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
           "in /etc/security/limits.conf where the hard limit is lower) and start the host again.\n")
           .arg(stackKiB())
           .arg(kStackTakenKiB);
+  const OwnUser user;
+  ASSERT_TRUE(user.held()) << "no free user of the test's own";
+  const uid_t limited = user.id();
   const struct {
     const char* what;
     std::function<void()> inChild;
@@ -137,12 +188,13 @@ TEST(HostStartChecks, ALimitTooLowForARunEndsItAtOnceInASentence)
        },
        filesSentence.arg(fileHandles()).arg(kFileHandlesTaken).arg(64),
        {}},
-      // The limit of processes binds no one as root: the run is a plain user's.
+      // The limit of processes binds no one as root: the run is a plain user's, of the test's own
+      // (another program of the user would hold a part of the 12).
       {"processes and threads",
-       [] {
+       [limited] {
          limitTo(RLIMIT_NPROC, 12);
-         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-           ::_exit(3);
+         if (::geteuid() == 0)
+           become(limited);
        },
        QStringLiteral("tovra4k-host: The host needs to start %1 threads (a run takes up to %2) and could start only # "
                       "more: this user may have 12 processes and threads in all, and its other programs hold the "
@@ -193,14 +245,15 @@ TEST(HostStartChecks, ThreadsTheUsersOtherProgramsHoldAreNotTheRuns)
     GTEST_SKIP() << "another user's processes need root to be made";
   // A user of the test's own, whose other programs hold all but a few of the threads its limit
   // lets it have: the hard limit is above the threads a run needs, the threads left are not.
-  constexpr uid_t kHolder = 54380;
+  const OwnUser user;
+  ASSERT_TRUE(user.held()) << "no free user of the test's own";
+  const uid_t holding = user.id();
   constexpr int kLimit = 45;
   constexpr int kHeld = 35;
   QProcess holder;
-  holder.setChildProcessModifier([] {
+  holder.setChildProcessModifier([holding] {
     ::setpgid(0, 0);
-    if (::setgid(kHolder) != 0 || ::setuid(kHolder) != 0)
-      ::_exit(3);
+    become(holding);
   });
   // Each reader holds a process of the user until the test closes their input.
   holder.start(QStringLiteral("/bin/sh"),
@@ -215,10 +268,9 @@ TEST(HostStartChecks, ThreadsTheUsersOtherProgramsHoldAreNotTheRuns)
   const QString file = dir.filePath(QStringLiteral("studio.session"));
   put(file, "a session of an earlier run");
   openToAll(file);
-  const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), [] {
+  const Ended ended = runToEnd({QStringLiteral("--session"), file}, environmentOf(dir.path()), [holding] {
     limitTo(RLIMIT_NPROC, kLimit);
-    if (::setgid(kHolder) != 0 || ::setuid(kHolder) != 0)
-      ::_exit(3);
+    become(holding);
   });
   holder.closeWriteChannel();
   if (!holder.waitForFinished(60000))
