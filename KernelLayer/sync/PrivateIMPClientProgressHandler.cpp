@@ -74,32 +74,11 @@ HRESULT PrivateIMPClientProgressHandler::QueryInterface(REFIID, void** object)
 
 HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int value, int maximum, unsigned short* text)
 {
-  QMutexLocker lock(&m_mutex);
   if (NS_Utilities::mainThreadRunning()) {
-    m_eventPosted = false;
-    if (text) {
-      const QString label = textOf(text);
-      if (label != m_label) {
-        m_label = label;
-        setLabelText(label);
-      }
-    }
-    if (value <= maximum && value != m_lastValue) {
-      m_lastValue = value;
-      m_lastMaximum = maximum;
-      setMaximum(maximum);
-      setValue(value);
-      ++m_updates;
-    }
-    if (wasCanceled()) {
-      if (m_server)
-        m_server->terminateBulkTask(kCancelCode);
-    } else if (value == maximum) {
-      m_cancelText = tr("Done");
-      setCancelButtonText(m_cancelText);
-    }
+    showProgress(text ? textOf(text) : QString(), text != nullptr, value, maximum);
     return S_OK;
   }
+  QMutexLocker lock(&m_mutex);
   m_pending = std::make_unique<TProgressParams>(text, value, maximum);
   if (!m_eventPosted) {
     m_eventPosted = true;
@@ -108,6 +87,42 @@ HRESULT PrivateIMPClientProgressHandler::MPProgress(IUnknown*, int value, int ma
                           new TMarshallEvent(this, &PrivateIMPClientProgressHandler::doMPProgress_bridge));
   }
   return S_OK;
+}
+
+void PrivateIMPClientProgressHandler::showProgress(const QString& label, bool hasLabel, int value, int maximum)
+{
+  // The handler's lock guards only what it keeps: a modal dialog's setValue runs the events that
+  // are waiting, which may take the server's lock, while the synchronisation's thread may hold that
+  // lock and wait for this one to post its progress.
+  bool newLabel = false;
+  bool newValue = false;
+  {
+    QMutexLocker lock(&m_mutex);
+    m_eventPosted = false;
+    if (hasLabel && label != m_label) {
+      m_label = label;
+      newLabel = true;
+    }
+    if (value <= maximum && value != m_lastValue) {
+      m_lastValue = value;
+      m_lastMaximum = maximum;
+      ++m_updates;
+      newValue = true;
+    }
+  }
+  if (newLabel)
+    setLabelText(label);
+  if (newValue) {
+    setMaximum(maximum);
+    setValue(value);
+  }
+  if (wasCanceled()) {
+    if (m_server)
+      m_server->terminateBulkTask(kCancelCode);
+  } else if (value == maximum) {
+    m_cancelText = tr("Done");
+    setCancelButtonText(m_cancelText);
+  }
 }
 
 HRESULT PrivateIMPClientProgressHandler::MPAbort(IUnknown*, std::int32_t reason)
@@ -126,11 +141,13 @@ void PrivateIMPClientProgressHandler::doMPProgress_bridge(QObject* handler)
 
 void PrivateIMPClientProgressHandler::doMPProgress()
 {
-  QMutexLocker lock(&m_mutex);
-  if (!m_pending)
-    return;
-  const std::unique_ptr<TProgressParams> params = std::move(m_pending);
-  MPProgress(nullptr, params->value(), params->maximum(), const_cast<unsigned short*>(params->text()));
+  std::unique_ptr<TProgressParams> params;
+  {
+    QMutexLocker lock(&m_mutex);
+    params = std::move(m_pending);
+  }
+  if (params)
+    MPProgress(nullptr, params->value(), params->maximum(), const_cast<unsigned short*>(params->text()));
 }
 
 QString PrivateIMPClientProgressHandler::shownLabel() const

@@ -57,6 +57,9 @@ public slots:
   void doMPProgress();
 
 private:
+  // On the GUI thread: the dialog shows the progress (a text only where one was given).
+  void showProgress(const QString& label, bool hasLabel, int value, int maximum);
+
   TMemAPIBasic* m_server;
   mutable TRecursiveMutex m_mutex;
   QString m_label;
