@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
-#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
