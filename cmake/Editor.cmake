@@ -34,6 +34,10 @@ target_link_libraries(tovra_model PRIVATE Qt6::Widgets)
 target_link_libraries(tovra_transport PRIVATE Qt6::Widgets)
 target_link_libraries(tovra_kernel PUBLIC tovra_model tovra_transport tovra4k-qtplixserver
   mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core)
+# A box that closes over a page embedded in a host's window hands the display's keyboard focus back
+# to the page through the toolkit's X11 connection (KernelLayer/dialogs).
+find_package(X11 REQUIRED)
+target_link_libraries(tovra_kernel PUBLIC X11::xcb)
 target_link_libraries(tovra_widgets PUBLIC tovra_kernel)
 target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
 target_link_libraries(tovra_windows PUBLIC tovra_forms tovra_widgets tovra_kernel)
@@ -72,7 +76,7 @@ foreach(target IN LISTS TOVRA_EDITOR_LIBRARIES)
   target_sources(tovra4kplixeditor PRIVATE $<TARGET_OBJECTS:${target}>)
 endforeach()
 target_link_libraries(tovra4kplixeditor PRIVATE tovra4k-qtplixserver mixorra2-tovra4k_resources tovra4k-platform
-  Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB)
+  Qt6::Widgets Qt6::Gui Qt6::Core ZLIB::ZLIB X11::xcb)
 # The host keeps the module mapped after it is closed; statics must not be reset behind our back.
 target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
 # Every symbol the module needs must be found at link time; clang's sanitizer runtimes are linked

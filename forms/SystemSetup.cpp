@@ -210,7 +210,11 @@ bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
   IMIDIPortAccessor* ports = server.portAccessor();
   const QList<TMIDIPortEntry> inputs = TMIDITransport::portList(ports, false);
   const QList<TMIDIPortEntry> outputs = TMIDITransport::portList(ports, true);
+  // The host's choice is the editor's own first setup, no change the user made: the document
+  // stays as clean as it was.
+  const bool dirty = server.documentDirty();
   applyPorts(server, input, hostNameOf(inputs, input), output, hostNameOf(outputs, output));
+  server.setDocumentDirty(dirty);
   return true;
 }
 

@@ -2,10 +2,15 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -93,6 +98,22 @@ QWindow* embeddingHostWindow(const QWidget* widget)
   while (QWindow* parent = window->parent())
     window = parent;
   return window;
+}
+
+bool focusEmbeddedPage(const QWidget* widget)
+{
+  if (!widget || !embeddingHostWindow(widget))
+    return false;
+  const QWidget* native = widget;
+  while (native && !native->internalWinId())
+    native = native->parentWidget();
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!native || !connection)
+    return false;
+  xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(native->internalWinId()), XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  return true;
 }
 
 void detachFromEmbeddedFrame(QWidget* window)

@@ -18,6 +18,11 @@ namespace NS_Utilities {
 // The host's top-level window when the widget lies in a frame embedded in it; else null.
 QWindow* embeddingHostWindow(const QWidget* widget);
 
+// Gives the display's keyboard focus to the window of a page embedded in a host's window (the
+// toolkit never activates such a window itself). False, and nothing done, for a widget that lies in
+// no embedded frame or a toolkit that is not on an X11 display.
+bool focusEmbeddedPage(const QWidget* widget);
+
 // Readies a dialog or popup (a window with a parent widget) that the toolkit has not created yet,
 // as described above; nothing for one whose parent does not lie in an embedded frame.
 void detachFromEmbeddedFrame(QWidget* window);

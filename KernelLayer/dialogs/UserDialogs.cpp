@@ -2,25 +2,86 @@
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/support/PanelLook.h"
 
+#include <QApplication>
 #include <QAtomicPointer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace NS_Utilities {
 namespace {
 
+// The file dialog's width at least: the name column keeps room beside the size, type and date.
+constexpr int kFileDialogWidth = 760;
+
+// Hands the keyboard back, once a box or file dialog has closed, to the window that had it (or the
+// box's parent's window) and to its focused widget. Without a window manager nobody else does: the
+// display's focus would stay where the closed window was, and the next key would be lost.
+class TFocusReturn {
+public:
+  explicit TFocusReturn(QWidget* parent)
+      : m_window(parent ? parent->window() : QApplication::activeWindow()), m_focus(QApplication::focusWidget())
+  {
+  }
+  ~TFocusReturn()
+  {
+    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+      return;
+    // The toolkit never activates a page embedded in a host's window: the page is given the keys.
+    if (!focusEmbeddedPage(m_window))
+      m_window->activateWindow();
+    if (m_focus && m_focus->window() == m_window)
+      m_focus->setFocus(Qt::OtherFocusReason);
+  }
+  TFocusReturn(const TFocusReturn&) = delete;
+  TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+  QPointer<QWidget> m_window;
+  QPointer<QWidget> m_focus;
+};
+
 // Runs a message box over its parent; over an editor page in a host's window as a window of its own.
 int runBox(QMessageBox& box)
 {
+  const TFocusReturn focus(box.parentWidget());
   detachFromEmbeddedFrame(&box);
   NS_PanelLook::applyToDialog(&box);
   return box.exec();
+}
+
+// The toolkit's own file dialog (the same on every desktop), its list wide enough for each column:
+// the size, the type and the date of a file show whole, the name takes the rest.
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& caption, const QString& start, const QString& filter,
+                      QString* selectedFilter, QFileDialog::Options options)
+{
+  const TFocusReturn focus(nullptr);
+  QFileDialog dialog(nullptr, caption, start, filter);
+  dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (selectedFilter && !selectedFilter->isEmpty())
+    dialog.selectNameFilter(*selectedFilter);
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    dialog.resize(qMax(dialog.width(), kFileDialogWidth), dialog.height());
+  }
+  if (dialog.exec() != QDialog::Accepted)
+    return {};
+  if (selectedFilter)
+    *selectedFilter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().value(0);
 }
 
 class TToolkitDialogs final : public TUserDialogs {
@@ -29,15 +90,15 @@ public:
                        QString* selectedFilter) override
   {
     placeFileDialogSettings();
-    return QFileDialog::getSaveFileName(nullptr, caption, start, filter, selectedFilter,
-                                        QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(QFileDialog::AcceptSave, caption, start, filter, selectedFilter,
+                         QFileDialog::DontConfirmOverwrite);
   }
 
   QString openFileName(const QString& start, const QString& filter, const QString& caption,
                        QString* selectedFilter) override
   {
     placeFileDialogSettings();
-    return QFileDialog::getOpenFileName(nullptr, caption, start, filter, selectedFilter);
+    return runFileDialog(QFileDialog::AcceptOpen, caption, start, filter, selectedFilter, {});
   }
 
   Button question(QWidget* parent, const QString& caption, const QString& text, bool withCancel,

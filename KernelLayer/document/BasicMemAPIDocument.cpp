@@ -2,6 +2,7 @@
 // document, the check before the editor page goes, and the preloading of resources.
 #include "KernelLayer/server/BasicMemAPI.h"
 
+#include "KernelLayer/dialogs/EditorWindowIcon.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/server/EditorPrompts.h"
 #include "KernelLayer/server/EditorWindowFrames.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -34,6 +36,7 @@ void preloadResources_bridge(QObject* object)
     return;
   // The windows' panel fonts come with the bundle.
   NS_PanelFonts::registerFonts(server->pluginPath() + QStringLiteral("Resources"));
+  NS_Utilities::useEditorWindowIcon();
   // No channel strip is built here to warm the pixmap cache: the strip belongs to the console
   // windows, above the server, and loads its pictures when the first of them is built.
 }
@@ -151,6 +154,9 @@ void TMemAPIBasic::preloadResources() const
 {
   if (closingDown())
     return;
+  // The windows' icon is there before the first window opens: the host's own window may take it.
+  if (QThread::currentThread() == thread())
+    NS_Utilities::useEditorWindowIcon();
   const_cast<TMemAPIBasic*>(this)->postToGuiThread(
       new TMarshallEvent(const_cast<TMemAPIBasic*>(this), &preloadResources_bridge));
 }

@@ -1,6 +1,7 @@
 // The device server as event filter of every bound widget and editor window: modifier clicks set
-// defaults, every gesture that changes a value leaves one undo step, and a right click on a console
-// channel opens its context menu (copy, paste, the channel's editor, the mixer layers and view).
+// defaults, every gesture that changes a value leaves one undo step (one that changes nothing
+// leaves none), and a right click on a console channel opens its context menu (copy, paste, the
+// channel's editor, the mixer layers and view).
 #include "KernelLayer/server/BasicMemAPI.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
@@ -49,8 +50,16 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
   if (event->type() == QEvent::ContextMenu)
     return runChannelContextMenu(object, static_cast<QContextMenuEvent*>(event));
 
-  TMemProxy* bound = boundObjectOf(object, event);
   const QEvent::Type type = event->type();
+  // The release of a held mouse gesture goes to its widget first, so that what the release itself
+  // changes counts; then the step is kept only when the gesture changed something.
+  if (type == QEvent::MouseButtonRelease && m_pressRecords && object == m_pressReceiver &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    object->event(event);
+    settlePressGesture(flags);
+    return true;
+  }
+  TMemProxy* bound = boundObjectOf(object, event);
   if (bound) {
     if (type == QEvent::MouseButtonDblClick)
       return false;
@@ -64,16 +73,17 @@ bool TMemAPIBasic::doEventFilter(QObject* object, QEvent* event, unsigned long f
       if ((mouse->modifiers() & Qt::ControlModifier) && isDefaultEffectiveObject(bound)) {
         if (type != QEvent::MouseButtonPress)
           return false;
-        if (recording)
-          pushUndoObject(save4undo(bound, flags), true, true, false);
+        QBuffer* before = recording ? save4undo(bound, flags) : nullptr;
         if ((mouse->modifiers() & Qt::ShiftModifier) && isAltDefaultEffectiveObject(bound))
           bound->reset2AltDefaults(0);
         else
           bound->reset2defaults(0);
+        pushIfChanged(before, bound, flags);
         return true;
       }
+      // A press opens the gesture's step; its release keeps it when the gesture changed a value.
       if (type == QEvent::MouseButtonPress && recording)
-        pushUndoObject(save4undo(bound, flags), true, true, false);
+        holdPressGesture(object, bound, flags);
       return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::Wheel)

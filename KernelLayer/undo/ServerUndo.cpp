@@ -190,6 +190,56 @@ void TServerUndo::deleteUndoRecords()
   deleteAll(m_redoStack);
   killClipboard();
   newUndoAction();
+  delete m_pressRecords;
+  m_pressRecords = nullptr;
+  m_pressObject = nullptr;
+  m_pressObjectGuard = nullptr;
+  m_pressReceiver = nullptr;
+}
+
+bool TServerUndo::pushIfChanged(QBuffer* before, TMemProxy* object, unsigned long flags)
+{
+  if (!before)
+    return false;
+  QBuffer* after = save4undo(object, flags);
+  const bool changed = before->data() != after->data();
+  delete after;
+  if (!changed) {
+    delete before;
+    return false;
+  }
+  pushUndoObject(before, true, true, false);
+  return true;
+}
+
+void TServerUndo::holdPressGesture(QObject* receiver, TMemProxy* object, unsigned long flags)
+{
+  settlePressGesture(flags);
+  auto* guard = dynamic_cast<QObject*>(object);
+  if (!guard) {
+    // An object that cannot be followed to its release keeps the step of its press.
+    pushUndoObject(save4undo(object, flags), true, true, false);
+    return;
+  }
+  m_pressReceiver = receiver;
+  m_pressObject = object;
+  m_pressObjectGuard = guard;
+  m_pressRecords = save4undo(object, flags);
+}
+
+void TServerUndo::settlePressGesture(unsigned long flags)
+{
+  QBuffer* before = m_pressRecords;
+  TMemProxy* object = m_pressObject;
+  const bool alive = !m_pressObjectGuard.isNull();
+  m_pressRecords = nullptr;
+  m_pressObject = nullptr;
+  m_pressObjectGuard = nullptr;
+  m_pressReceiver = nullptr;
+  if (before && object && alive)
+    pushIfChanged(before, object, flags);
+  else
+    delete before;
 }
 
 long TServerUndo::copyChannel(int)

@@ -59,12 +59,26 @@ public slots:
 protected:
   // Empties both stacks and the clipboard and forgets the last undo object.
   void deleteUndoRecords();
+  // Takes the records from before a gesture (owned from here on) onto the undo stack when the
+  // object's records now differ from them; a gesture that changed nothing leaves no step.
+  bool pushIfChanged(QBuffer* before, TMemProxy* object, unsigned long flags);
+  // Holds the records of a mouse gesture's object from before its press; the receiver is the
+  // widget that took the press (and takes its release). A gesture still held is settled first.
+  void holdPressGesture(QObject* receiver, TMemProxy* object, unsigned long flags);
+  // Ends the held mouse gesture: its step is kept when the gesture changed the object.
+  void settlePressGesture(unsigned long flags);
 
   // The gesture being recorded (GestureUndo.cpp): its object, guarded when it is a
   // QObject, and the timer that ends its step (child of the server).
   QPointer<QObject> m_lastUndoObjectGuard;
   TMemProxy* m_lastUndoObject = nullptr;
   QTimer* m_undoTimer = nullptr;
+  // The mouse gesture under way: the widget that took the press, its bound object (guarded when
+  // it is a QObject) and the object's records from before the press.
+  QPointer<QObject> m_pressReceiver;
+  QPointer<QObject> m_pressObjectGuard;
+  TMemProxy* m_pressObject = nullptr;
+  QBuffer* m_pressRecords = nullptr;
 
 private:
   TRecordStack m_undoStack;

@@ -215,7 +215,10 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
         return kNoEffectPosition;
       fx_cnvDispToAdrOfs(type, position.pos, &back);
     }
-    if (number != Elem::kBackupKeySelect && number != kMorraWindow)
+    // A value the device reports as the model holds it already (the replies of going online to a
+    // device that stands where the editor does) changes nothing of the document.
+    if (number != Elem::kBackupKeySelect && number != kMorraWindow &&
+        el->GetIndParam(quint32(channel), quint32(param)) != value)
       setDocumentDirty(true);
     // An edit of the recalled effect-library entry that changes a value raises its edit flag.
     if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix &&

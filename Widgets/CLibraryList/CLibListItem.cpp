@@ -89,6 +89,11 @@ void CLibListItem::paint(QPainter& p, const QRect& rect, bool selected) const
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.fillRect(titleText, QColor::fromRgb((text.rgb() ^ base.rgb()) | 0xFF000000u));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  } else if (selected) {
+    // Without the focus the selection stays in sight (the row a recall or store acted on): its
+    // title is framed in the colour of what is chosen.
+    p.setPen(QColor::fromRgb(NS_PanelLook::colours().accent));
+    p.drawRect(titleText.adjusted(0, 0, -1, -1));
   }
   if (m_list->markShown())
     paintDropMark(p, row, h);

@@ -1,5 +1,6 @@
 #include "THostEditorWindow.h"
 
+#include "THostWindowIdentity.h"
 #include "THostWindowSize.h"
 #include "plugin/BundleFactories.h"
 #include "plugin/TPluginHost.h"
@@ -103,6 +104,8 @@ bool THostEditorWindow::open(QString* error)
                                  {kEventClassKeyboard, kEventRawKeyDown}};
   InstallApplicationEventHandler(m_upp, 2, types, this, &m_handler);
 
+  // The window is known by its class and the editor's icon before it is mapped.
+  THostWindowIdentity::apply(m_window);
   ShowWindow(m_window);
   const tagRECT rect{0, 0, width, height};
   const HRESULT hr = m_page->Activate(reinterpret_cast<void**>(m_window), &rect, false);

@@ -6,7 +6,9 @@
 // patches, libraries) and the sizes of the memory images; the ranges and defaults follow the
 // controls, display formats, change rules and power-on defaults that use them. A value that
 // nothing fixes takes the full range of its kind and the default 0. Records that no element
-// uses are spare records of the same plain form.
+// uses are spare records of the same plain form. The EQ bands start where a flat console EQ
+// stands at power-on: 0 dB, Q 0.70, at 126 Hz, 1.03 kHz, 3.97 kHz and 9.92 kHz (steps of the
+// 128-step frequency grid).
 
 #include "memAPI2/ElementDescTables.h"
 
@@ -128,18 +130,18 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindU8, 0, 89, 2, 0, 110}, // 110 kInputComp/kCompKnee (+4)
     {kParamKindS16, -540, 0, -80, 0, 111}, // 111 kInputComp/kCompThreshold (+3)
     {kParamKindBit, 0, 1, 0, 0, 112}, // 112 kInputEQ/kEQMode (+3)
-    {kParamKindU8, 0, 44, 0, 0, 113}, // 113 kInputEQ/kEQLowQ (+4)
-    {kParamKindU8, 0, 127, 0, 0, 114}, // 114 kInputEQ/kEQLowF (+4)
+    {kParamKindU8, 0, 44, 23, 0, 113}, // 113 kInputEQ/kEQLowQ (+4)
+    {kParamKindU8, 0, 127, 33, 0, 114}, // 114 kInputEQ/kEQLowF (+4)
     {kParamKindS16, -180, 180, 0, 0, 115}, // 115 kInputEQ/kEQLowG (+3)
     {kParamKindBit, 0, 1, 0, 0, 116}, // 116 kInputEQ/kEQHPFOn (+3)
-    {kParamKindU8, 0, 40, 0, 0, 117}, // 117 kInputEQ/kEQLowMidQ (+4)
-    {kParamKindU8, 0, 127, 0, 0, 118}, // 118 kInputEQ/kEQLowMidF (+4)
+    {kParamKindU8, 0, 40, 23, 0, 117}, // 117 kInputEQ/kEQLowMidQ (+4)
+    {kParamKindU8, 0, 127, 72, 0, 118}, // 118 kInputEQ/kEQLowMidF (+4)
     {kParamKindS16, -180, 180, 0, 0, 119}, // 119 kInputEQ/kEQLowMidG (+3)
-    {kParamKindU8, 0, 40, 0, 0, 120}, // 120 kInputEQ/kEQHiMidQ (+4)
-    {kParamKindU8, 0, 127, 0, 0, 121}, // 121 kInputEQ/kEQHiMidF (+4)
+    {kParamKindU8, 0, 40, 23, 0, 120}, // 120 kInputEQ/kEQHiMidQ (+4)
+    {kParamKindU8, 0, 127, 97, 0, 121}, // 121 kInputEQ/kEQHiMidF (+4)
     {kParamKindS16, -180, 180, 0, 0, 122}, // 122 kInputEQ/kEQHiMidG (+3)
-    {kParamKindU8, 0, 43, 0, 0, 123}, // 123 kInputEQ/kEQHiQ (+4)
-    {kParamKindU8, 0, 127, 0, 0, 124}, // 124 kInputEQ/kEQHiF (+4)
+    {kParamKindU8, 0, 43, 23, 0, 123}, // 123 kInputEQ/kEQHiQ (+4)
+    {kParamKindU8, 0, 127, 114, 0, 124}, // 124 kInputEQ/kEQHiF (+4)
     {kParamKindS16, -180, 180, 0, 0, 125}, // 125 kInputEQ/kEQHiG (+3)
     {kParamKindBit, 0, 1, 0, 0, 126}, // 126 kInputEQ/kEQLPFOn (+4)
     {kParamKindBit, 0, 1, 0, 0, 127}, // 127 kInputEQ/kEQOn (+4)

@@ -619,3 +619,28 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
     EXPECT_EQ(file.readAll(), c.bytes) << c.what;
   }
 }
+
+TEST(DocumentCommands, OnlyAValueTheDeviceChangedMakesTheDocumentChanged)
+{
+  // The replies of going online to a device that stands where the editor does are no change: Ctrl+N
+  // and Ctrl+O then ask nothing. A value the device changed is one.
+  ServerFixture f;
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags(), kPostNone);
+  f.server->setDocumentDirty(false);
+  const unsigned long mask = TServerValues::dirtyAllFlags();
+  const struct {
+    const char* what;
+    long value;
+    bool changed;
+  } cases[] = {
+      {"the value the model holds", 6, false},
+      {"another value", 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.server->setDocumentDirty(false);
+    f.server->setIndParamAndDirty(301, 0, 0, c.value, mask);
+    EXPECT_EQ(f.server->getIndParam(301, 0, 0), c.value);
+    EXPECT_EQ(f.server->documentDirty(), c.changed);
+  }
+}

@@ -3,6 +3,8 @@
 #include "memAPI2/CElementDescParser.h"
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/ElementDescTables.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -246,3 +248,25 @@ TEST(ElemSeqTable, IsAPermutationInItsRuns)
 }
 
 }  // namespace
+
+// The EQ of every module starts flat with its four bands spread as a console's do, not all at the
+// lowest frequency with the narrowest Q: the defaults of the parameters the EQ elements share.
+TEST_F(ElementDescTable, TheEqBandsStartSpreadAcrossTheRangeWithAModerateQ)
+{
+  namespace P = Param::kInputEQ;
+  const struct {
+    quint32 param;
+    qint32 start;  // 128-step frequency grid: 33 126 Hz, 72 1.03 kHz, 97 3.97 kHz, 114 9.92 kHz; Q 23: 0.70
+  } bands[] = {
+      {P::kEQLowF, 33},    {P::kEQLowMidF, 72}, {P::kEQHiMidF, 97}, {P::kEQHiF, 114}, {P::kEQLowQ, 23},
+      {P::kEQLowMidQ, 23}, {P::kEQHiMidQ, 23},  {P::kEQHiQ, 23},    {P::kEQLowG, 0},  {P::kEQHiG, 0},
+  };
+  for (const quint32 element : {Elem::kInputEQ, Elem::kBusEQ, Elem::kAUXEQ, Elem::kStereoEQ})
+    for (const auto& band : bands) {
+      SCOPED_TRACE(testing::Message() << "element " << element << " parameter " << band.param);
+      const ParamDesc& record = gParamDesc[ElementDescRecordOf(desc(element), band.param)];
+      EXPECT_EQ(record.defaultValue, band.start);
+      EXPECT_LE(record.minimum, record.defaultValue);
+      EXPECT_GE(record.maximum, record.defaultValue);
+    }
+}

@@ -112,11 +112,13 @@ TEST_P(EqDelaySend, BusGroupWithAUXAndStereoMarksOnTheirOwnElements)
   put(kAUXOutGroup, 1, GroupAssignParams::kOutEQ + 0, 1);
   put(kStereoOutGroup, 0, GroupAssignParams::kOutEQ + 0, 1);
   clearDisplay({kBusEQ, kAUXEQ, kStereoEQ});
+  const long stereoPartner = get(kStereoEQ, 1, kEQLowQ);
+  const long busPartner = get(kBusEQ, 5, kEQLowQ);
   EXPECT_EQ(set(kBusEQ, 4, kEQLowQ, 44, kWithoutDisplay), kMemNoError);
   EXPECT_EQ(get(kAUXEQ, 1, kEQLowQ), 44);
   EXPECT_EQ(get(kStereoEQ, 0, kEQLowQ), 44);
-  EXPECT_EQ(get(kStereoEQ, 1, kEQLowQ), 0) << "the stereo member's partner is not a member";
-  EXPECT_EQ(get(kBusEQ, 5, kEQLowQ), 0);
+  EXPECT_EQ(get(kStereoEQ, 1, kEQLowQ), stereoPartner) << "the stereo member's partner is not a member";
+  EXPECT_EQ(get(kBusEQ, 5, kEQLowQ), busPartner);
   const std::set<quint32> hpf = {kEQHPFOn};
   EXPECT_EQ(marked(kBusEQ, 4), hpf);
   EXPECT_EQ(marked(kAUXEQ, 1), hpf);

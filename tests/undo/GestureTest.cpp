@@ -1,6 +1,6 @@
 // The server's event filter on bound controls: modifier clicks set defaults with one undo step, a
-// plain press records a step, wheel and key gestures form one step, nothing while the device
-// compares; the channel context menu; the channel numbers of pair mode.
+// mouse gesture records a step when it changed the value, wheel and key gestures form one step,
+// nothing while the device compares; the channel context menu; the channel numbers of pair mode.
 #include "UndoFixtures.h"
 
 #include "KernelLayer/values/ValueTableIds.h"
@@ -25,6 +25,21 @@ void click(QWidget& w, Qt::KeyboardModifiers modifiers, Qt::MouseButton button =
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), button, button, modifiers);
   QCoreApplication::sendEvent(&w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), button, Qt::NoButton, modifiers);
+  QCoreApplication::sendEvent(&w, &release);
+}
+
+// A left press at (2, 2), moves with the button held, and the release at the last point.
+void drag(QWidget& w, const QList<QPoint>& moves)
+{
+  QPoint at(2, 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &press);
+  for (const QPoint& to : moves) {
+    at = to;
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+  }
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&w, &release);
 }
 
@@ -59,6 +74,7 @@ TEST(Gestures, ControlClickSetsTheDefaultKindWithOneUndoStep)
     bool shift;
     bool consumed;
   };
+  // Kind 0: the click reaches the widget as a plain click, which changes nothing and leaves no step.
   const Case cases[] = {{2, true, true}, {2, false, true}, {1, true, true}, {1, false, true}, {0, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 10 + c.shift);
@@ -69,13 +85,16 @@ TEST(Gestures, ControlClickSetsTheDefaultKindWithOneUndoStep)
     const bool hasAlt = f.s().getIndParamAltDefault(kElInputFader, 0, 2, &alt);
     click(f.control, Qt::ControlModifier | (c.shift ? Qt::ShiftModifier : Qt::NoModifier));
     EXPECT_EQ(f.control.presses, c.consumed ? 0 : 1);
+    if (c.kind == 0) {
+      EXPECT_EQ(f.value(), f.start);
+      EXPECT_TRUE(f.s().undoData().isEmpty());
+      continue;
+    }
     ASSERT_EQ(f.s().undoData().size(), 1);
     const QList<TParamInfo> step = recordsOf(f.s().undoData().last());
     ASSERT_EQ(step.size(), 1);
     EXPECT_EQ(step[0].value, f.start);
-    if (c.kind == 0)
-      EXPECT_EQ(f.value(), f.start);
-    else if (c.kind == 2 && c.shift && hasAlt)
+    if (c.kind == 2 && c.shift && hasAlt)
       EXPECT_EQ(f.value(), alt);
     else
       EXPECT_EQ(f.value(), def);
@@ -99,11 +118,56 @@ TEST(Gestures, DisabledControlsAndComparingRecordNothing)
   wheel(f.control, 120);
   EXPECT_TRUE(f.s().undoData().isEmpty());
   f.setComparing(false);
-  click(f.control, Qt::NoModifier);
+  drag(f.control, {QPoint(6, 2)});
   EXPECT_EQ(f.s().undoData().size(), 1);
   // Other buttons record nothing.
   click(f.control, Qt::NoModifier, Qt::RightButton);
   EXPECT_EQ(f.s().undoData().size(), 1);
+}
+
+TEST(Gestures, AMouseGestureLeavesAStepOnlyWhenItChangedTheValue)
+{
+  struct Case {
+    const char* what;
+    QList<QPoint> moves;
+    long change;  // of the value, from the start
+  };
+  const Case cases[] = {
+      {"a click", {}, 0},
+      {"a straight vertical drag", {QPoint(2, 12), QPoint(2, 30)}, 0},
+      {"a sideways drag", {QPoint(6, 2), QPoint(9, 4)}, 2},
+      {"there and back", {QPoint(6, 2), QPoint(0, 2)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GestureFixture f;
+    drag(f.control, c.moves);
+    EXPECT_EQ(f.value(), f.start + c.change);
+    if (c.change == 0) {
+      EXPECT_TRUE(f.s().undoData().isEmpty()) << "Ctrl+Z would seem dead";
+      continue;
+    }
+    ASSERT_EQ(f.s().undoData().size(), 1);
+    f.s().doUndo();
+    EXPECT_EQ(f.value(), f.start);
+  }
+}
+
+TEST(Gestures, AGestureThatChangesNothingKeepsTheRedoSteps)
+{
+  GestureFixture f;
+  drag(f.control, {QPoint(6, 2)});
+  ASSERT_EQ(f.s().undoData().size(), 1);
+  f.s().doUndo();
+  ASSERT_EQ(f.s().redoData().size(), 1);
+  click(f.control, Qt::NoModifier);
+  EXPECT_EQ(f.s().redoData().size(), 1) << "a click that changed nothing is no new edit";
+  // Control and click on a control that stands at its default already changes nothing either.
+  f.control.setNumDefaultKind(1);
+  f.setFader(2, f.s().getIndParamDefault(kElInputFader, 0, 2));
+  click(f.control, Qt::ControlModifier);
+  EXPECT_TRUE(f.s().undoData().isEmpty());
+  EXPECT_EQ(f.s().redoData().size(), 1);
 }
 
 TEST(Gestures, TenWheelStepsMakeOneUndoStep)

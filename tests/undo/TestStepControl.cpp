@@ -35,3 +35,9 @@ void TestStepControl::mousePressEvent(QMouseEvent*)
 {
   ++presses;
 }
+
+void TestStepControl::mouseMoveEvent(QMouseEvent* e)
+{
+  if (e->buttons() & Qt::LeftButton)
+    step(e->position().x() > 2 ? 1 : e->position().x() < 2 ? -1 : 0);
+}

@@ -68,6 +68,9 @@ protected:
   void wheelEvent(QWheelEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  // A drag with the left button turns it one step for each move away from x = 2, none for a move
+  // straight up or down (as a knob turned only around its centre).
+  void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
   void step(int direction);

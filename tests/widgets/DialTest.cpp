@@ -89,6 +89,32 @@ TEST(Dial, DragFollowsThePointerAroundTheCentre)
   EXPECT_EQ(k.dial.value(), 60);
 }
 
+TEST(Dial, AStraightDragThatDoesNotGoAroundTheCentreTurnsNothing)
+{
+  // Up and down along the hand (straight up at 50): the pointer keeps its angle about the centre.
+  const struct {
+    const char* what;
+    QList<QPoint> moves;
+    bool turns;
+  } cases[] = {
+      {"straight up, away from the centre", {QPoint(20, 5), QPoint(20, 0), QPoint(20, -30)}, false},
+      {"down towards the centre", {QPoint(20, 14), QPoint(20, 18)}, false},
+      {"sideways round the centre", {QPoint(26, 11), QPoint(30, 13)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Knob k;
+    send(k.dial, QEvent::MouseButtonPress, QPoint(20, 10));
+    for (const QPoint& at : c.moves)
+      send(k.dial, QEvent::MouseMove, at);
+    send(k.dial, QEvent::MouseButtonRelease, c.moves.last(), Qt::NoButton);
+    if (c.turns)
+      EXPECT_GT(k.dial.value(), 50) << "clockwise raises the value";
+    else
+      EXPECT_EQ(k.dial.value(), 50);
+  }
+}
+
 TEST(Dial, EqTranslationsAndGuardedDivisions)
 {
   // Forward then back gives the raw value where the tables define both ways.
