@@ -102,35 +102,29 @@ QString longNameOf(const QString& shortened, const QString& folder, const QStrin
 }  // namespace
 
 TWholeFileSave::TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link, OnlyCopy onlyCopy)
-    : m_file(path), m_link(link), m_ownName(std::move(ownName)), m_onlyCopy(std::move(onlyCopy))
+    : m_path(path), m_link(link), m_ownName(std::move(ownName)), m_onlyCopy(std::move(onlyCopy))
 {
 }
 
 TWholeFileSave::~TWholeFileSave()
 {
-  if (m_shortHandle >= 0)
+  if (m_handle >= 0)
     cancel();
 }
 
 bool TWholeFileSave::open()
 {
-  clearUnfinishedSaves(m_file.fileName(), m_ownName, nullptr, nullptr, m_onlyCopy);
+  clearUnfinishedSaves(m_path, m_ownName, nullptr, nullptr, m_onlyCopy);
   m_failure.clear();
-  // Every save goes through a temporary file of this save's own, locked before it is written (the
-  // toolkit's save locks its file only once it has made it, when another run's clearing may have
-  // taken it for a killed save's): a link that is to be replaced is renamed over, and is never
-  // opened through; one that is followed has the file it leads to replaced.
-  if (m_link == LinkAtName::Replaced)
-    return openOwn(m_file.fileName());
-  return openOwn(savedTarget(m_file.fileName()));
-}
-
-bool TWholeFileSave::openOwn(const QString& target)
-{
+  // Every save goes through a temporary file of this save's own, locked before it is written (a
+  // file locked only once it is made may meanwhile be taken by another run's clearing for a killed
+  // save's): a link that is to be replaced is renamed over, and is never opened through; one that
+  // is followed has the file it leads to replaced.
+  const QString target = m_link == LinkAtName::Replaced ? m_path : savedTarget(m_path);
   // The permissions of the regular file replaced (never those of what a link at the name names).
   struct stat existing {};
   const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
-  for (int attempt = 0; attempt < 64 && m_shortHandle < 0; ++attempt) {
+  for (int attempt = 0; attempt < 64 && m_handle < 0; ++attempt) {
     const QString name = FittedName::withSuffix(target, temporarySuffix());
     // Open to the owner alone until it has the permissions of the file it replaces; a new file
     // gets those the user's mask leaves.
@@ -148,59 +142,40 @@ bool TWholeFileSave::openOwn(const QString& target)
     }
     if (replaces)
       ::fchmod(handle, existing.st_mode & 07777);
-    m_shortHandle = handle;
-    m_shortTemporary = name;
+    m_handle = handle;
+    m_temporary = name;
   }
-  if (m_shortHandle < 0) {
+  if (m_handle < 0) {
     m_failure = QStringLiteral("no free name for a temporary file");
     return false;
   }
-  m_shortTarget = target;
-  m_writer.attach(m_shortHandle);
+  m_target = target;
+  m_writer.attach(m_handle);
   return true;
 }
 
-bool TWholeFileSave::commitOwn()
+bool TWholeFileSave::commit()
 {
+  if (m_handle < 0) {
+    if (m_failure.isEmpty())
+      m_failure = QStringLiteral("the temporary file is not open");
+    return false;
+  }
   if (!m_writer.drain())
     m_failure = m_writer.failure();
   else
-    syncedToDisk(m_shortHandle, &m_failure);
+    syncedToDisk(m_handle, &m_failure);
   if (m_failure.isEmpty() &&
-      ::rename(QFile::encodeName(m_shortTemporary).constData(), QFile::encodeName(m_shortTarget).constData()) != 0)
+      ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
     m_failure = systemWords();
   if (!m_failure.isEmpty()) {
     cancel();
     return false;
   }
   m_writer.attach(-1);
-  ::close(m_shortHandle);
-  m_shortHandle = -1;
+  ::close(m_handle);
+  m_handle = -1;
   return true;
-}
-
-bool TWholeFileSave::commit()
-{
-  if (m_shortHandle >= 0)
-    return commitOwn();
-  // The toolkit's file buffers what it is given and its commit answers true when the last flush of
-  // that buffer failed (no space, a file-size limit): the bytes go through a device of this save's
-  // own instead (device()), whose first refused write fails the save here, as does a failed sync,
-  // before the rename.
-  if (!m_writer.drain())
-    m_failure = m_writer.failure();
-  else
-    syncedToDisk(m_file.handle(), &m_failure);
-  if (!m_failure.isEmpty()) {
-    cancel();
-    return false;
-  }
-  m_writer.attach(-1);
-  if (m_file.commit())
-    return true;
-  // The rename failed; the toolkit has dropped the temporary file.
-  m_failure = m_file.errorString();
-  return false;
 }
 
 bool TWholeFileSave::writeNow(const QByteArray& bytes)
@@ -213,20 +188,17 @@ QString TWholeFileSave::errorString() const
 {
   if (!m_failure.isEmpty())
     return m_failure;
-  return m_writer.failed() ? m_writer.failure() : m_file.errorString();
+  return m_writer.failed() ? m_writer.failure() : QString();
 }
 
 void TWholeFileSave::cancel()
 {
   m_writer.attach(-1);
-  if (m_shortHandle >= 0) {
-    ::close(m_shortHandle);
-    m_shortHandle = -1;
-    ::unlink(QFile::encodeName(m_shortTemporary).constData());
+  if (m_handle < 0)
     return;
-  }
-  m_file.cancelWriting();
-  m_file.commit();
+  ::close(m_handle);
+  m_handle = -1;
+  ::unlink(QFile::encodeName(m_temporary).constData());
 }
 
 QString TWholeFileSave::unfinishedName(const QString& path)

@@ -14,7 +14,6 @@
 
 #include "platform/files/DescriptorWriteDevice.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +54,7 @@ public:
   void cancel();
   // The system's reason for the last failure.
   QString errorString() const;
-  QString fileName() const { return m_file.fileName(); }
+  QString fileName() const { return m_path; }
 
   // The earlier saves into the folder of the path whose process was killed, handled as above; the
   // names removed and kept are added to the lists (when given).
@@ -69,16 +68,11 @@ public:
                          LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {});
 
 private:
-  // Every save's way: a temporary file of this save's own, locked before anything is written to
-  // it, renamed over the target.
-  bool openOwn(const QString& target);
-  bool commitOwn();
-
-  QSaveFile m_file;
+  QString m_path;
   LinkAtName m_link;
-  QString m_shortTarget;  // the file a save of its own temporary file replaces (empty: the toolkit's save)
-  QString m_shortTemporary;
-  int m_shortHandle = -1;
+  QString m_target;  // the file the temporary file replaces: the path, or the file a link there names
+  QString m_temporary;
+  int m_handle = -1;
   TDescriptorWriteDevice m_writer;
   OwnName m_ownName;
   OnlyCopy m_onlyCopy;
