@@ -2,6 +2,7 @@
 
 #include "KernelLayer/server/BasicMemAPI.h"
 #include "KernelLayer/server/EditorWindowKinds.h"
+#include "KernelLayer/server/EditorWindowOpening.h"
 #include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>
