@@ -35,8 +35,12 @@ public:
   {
     if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
       return;
-    // The toolkit never activates a page embedded in a host's window: the page is given the keys.
-    if (!focusEmbeddedPage(m_window))
+    // The toolkit never activates a page embedded in a host's window: the page is given the keys,
+    // and is the active window from now on, before the display's word of the focus comes back, so
+    // that a key typed at once finds its shortcuts.
+    if (focusEmbeddedPage(m_window))
+      QApplication::setActiveWindow(m_window);
+    else
       m_window->activateWindow();
     if (m_focus && m_focus->window() == m_window)
       m_focus->setFocus(Qt::OtherFocusReason);
