@@ -39,9 +39,12 @@ findings="$build/findings"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$findings"
-# Leaks are reported (a target keeps its server for the whole run: what it still holds is reachable);
-# an undefined behaviour stops the input with its stack.
+# Leaks are reported (a target keeps its server for the whole run: what it still holds is reachable),
+# but for what the system's libraries keep for the life of the process, as in the tests (a title or
+# a box the server shows loads the font configuration); an undefined behaviour stops the input with
+# its stack.
 export ASAN_OPTIONS="strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
