@@ -1,7 +1,7 @@
 #include "WindowManager/EditorWindowState.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>
