@@ -2,6 +2,7 @@
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
 #include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>
