@@ -1,6 +1,6 @@
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPNotificationSink.h"

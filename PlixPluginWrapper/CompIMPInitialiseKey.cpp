@@ -1,5 +1,5 @@
 // The outer component's handling of the native key events the host hands over.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/NativeKeyTranslation.h"

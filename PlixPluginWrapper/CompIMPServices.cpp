@@ -1,6 +1,6 @@
 #include "PlixPluginWrapper/CompIMPServices.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,7 +1,7 @@
 #include "PlixPluginWrapper/CompIPersistStream.h"
 
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "platform/com/IStream.h"

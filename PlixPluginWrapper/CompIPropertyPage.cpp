@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"

@@ -4,7 +4,7 @@
 // the host's output as one event and passes each incoming message to the device server.
 #pragma once
 
-#include "KernelLayer/device/MIDIProxyInOut.h"
+#include "KernelLayer/serverdecl/MIDIProxyInOut.h"
 #include "PlixPluginWrapper/TCOMPtr.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "platform/com/HostRecords.h"

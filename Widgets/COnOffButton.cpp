@@ -1,10 +1,10 @@
 #include "Widgets/COnOffButton.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/OnOffButtonData.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"

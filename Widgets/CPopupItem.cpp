@@ -1,7 +1,7 @@
 #include "Widgets/CPopupItem.h"
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupLabel.h"

@@ -1,9 +1,9 @@
 #include "Widgets/CSurround.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/proxies/ParamInfo.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>

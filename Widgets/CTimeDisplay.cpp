@@ -1,6 +1,6 @@
 #include "Widgets/CTimeDisplay.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -4,7 +4,7 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "forms/ChannelGroup.h"
 #include "forms/ChannelStrip.h"

@@ -3,7 +3,7 @@
 // server's openers reach them by identifier.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/WindowRegistry.h"

@@ -8,16 +8,16 @@
 // them.
 #pragma once
 
-#include "KernelLayer/server/EditorChannelSelectors.h"
-#include "KernelLayer/server/EditorFrameRequests.h"
-#include "KernelLayer/server/EditorGestures.h"
-#include "KernelLayer/server/EditorHostTitle.h"
-#include "KernelLayer/server/EditorMenus.h"
-#include "KernelLayer/server/EditorPrompts.h"
-#include "KernelLayer/server/EditorWindowFrames.h"
-#include "KernelLayer/server/EditorWindowKinds.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
-#include "KernelLayer/server/SavedEditorWindows.h"
+#include "KernelLayer/serverdecl/EditorChannelSelectors.h"
+#include "KernelLayer/serverdecl/EditorFrameRequests.h"
+#include "KernelLayer/serverdecl/EditorGestures.h"
+#include "KernelLayer/serverdecl/EditorHostTitle.h"
+#include "KernelLayer/serverdecl/EditorMenus.h"
+#include "KernelLayer/serverdecl/EditorPrompts.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/SavedEditorWindows.h"
 
 class TEditorWindowManager final : public IEditorWindowOpening,
                                    public IEditorWindowFrames,

@@ -1,8 +1,8 @@
 #include "WindowManager/EditorWindowState.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindowKinds.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
 #include "WindowManager/WindowFrames.h"
 
 #include <QDockWidget>

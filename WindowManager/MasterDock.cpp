@@ -1,6 +1,6 @@
 #include "WindowManager/MasterDock.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"

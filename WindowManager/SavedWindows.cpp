@@ -5,7 +5,7 @@
 
 #include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "WindowManager/WindowPlacement.h"
 #include "platform/diagnostics/SystemAssert.h"

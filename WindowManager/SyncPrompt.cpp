@@ -3,7 +3,7 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "forms/EditorWindowFlags.h"
 #include "forms/synchronization.h"

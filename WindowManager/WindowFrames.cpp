@@ -4,7 +4,7 @@
 // the workspace.
 #include "WindowManager/EditorWindowManager.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"

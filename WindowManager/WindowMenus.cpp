@@ -2,13 +2,14 @@
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 
+#include "KernelLayer/dialogs/HelpDocuments.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
 #include "KernelLayer/support/ModelName.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/WindowRegistry.h"

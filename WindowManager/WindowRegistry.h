@@ -7,10 +7,10 @@
 // window for effect unit or console channel -v-1.
 #pragma once
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorWindowFrames.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
-#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"

@@ -2,7 +2,7 @@
 // through the display engine, the fixed groups and the meter area (the target is one frame, 16 ms).
 #include "support/BenchSetup.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "forms/genericEditor.h"
 
 #include <benchmark/benchmark.h>

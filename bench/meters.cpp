@@ -7,7 +7,7 @@
 
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/proxies/MemProxyBasic.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CMeter.h"
 
 #include <QApplication>

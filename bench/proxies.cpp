@@ -4,7 +4,7 @@
 #include "support/BenchSetup.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "support/BenchSetup.h"
 
 #include "KernelLayer/proxies/MemProxyBasic.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // the wire time of every byte that crossed, the pauses the synchronisation makes (the SysEx
 // interval after each dump, 10 ms after each protection switch, 50 ms for the display page), and
 // the ratio of the elapsed time to their sum (the target is at most 1.05).
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "SimulatorPortSource.h"
 #include "SysExPacer.h"

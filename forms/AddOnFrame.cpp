@@ -1,8 +1,8 @@
 #include "forms/AddOnFrame.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorFrameRequests.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorFrameRequests.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"

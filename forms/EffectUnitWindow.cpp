@@ -1,6 +1,6 @@
 #include "forms/EffectUnitWindow.h"
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 void CEffectUnitWindow::takeEffectUnitFrom(const TMemAPIBasic& server)
 {

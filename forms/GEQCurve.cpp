@@ -1,7 +1,7 @@
 #include "forms/GEQCurve.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/COnOffButton.h"

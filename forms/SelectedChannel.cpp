@@ -4,8 +4,8 @@
 
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorFrameRequests.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorFrameRequests.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"

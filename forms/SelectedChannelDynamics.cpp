@@ -4,7 +4,7 @@
 #include "forms/SelectedChannel.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"

@@ -8,7 +8,7 @@
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/CPopup.h"

@@ -9,7 +9,7 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "Widgets/CPopup.h"
 #include "forms/data/SelectedChannelSectionForms.h"

@@ -5,7 +5,7 @@
 #include "forms/SelectedChannel.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"

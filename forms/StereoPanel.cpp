@@ -1,7 +1,7 @@
 #include "forms/StereoPanel.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CMeter.h"

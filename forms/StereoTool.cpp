@@ -1,6 +1,6 @@
 #include "forms/StereoTool.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/COnOffButton.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"

@@ -1,7 +1,7 @@
 #include "forms/tovra4kSetup.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 

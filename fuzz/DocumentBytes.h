@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // Fuzz target of the bulk dump checks and the bounded 7-to-8 unpacking: any bytes as a dump from
 // the device; what the checks accept is unpacked in place inside the message, and any bytes are
 // unpacked into a buffer of a capacity taken from the input.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 
 #include <cstddef>

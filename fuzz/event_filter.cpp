@@ -6,7 +6,7 @@
 // bytes (as the host has them: without the F0).
 #include "midiport/PortFixtures.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "appserver/CAppServer.h"
 
 #include "AssertTrap.h"

@@ -2,7 +2,7 @@
 // a disk in the device's own form or the console's form, or as a file of all disks, then every
 // entry taken is read through the file operator's buffer operations and the disk written again.
 // The first byte chooses the form, the second the disk; the rest is the file.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"

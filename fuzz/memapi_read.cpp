@@ -5,7 +5,7 @@
 // each input.
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CThresholdMeter.h"
 #include "Widgets/CTimeDisplay.h"

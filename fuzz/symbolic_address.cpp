@@ -2,7 +2,7 @@
 // into at most nine ranges without reading past its end, parsing it again gives the same table,
 // and a record is read only from twelve bytes or more.
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QByteArray>

@@ -14,11 +14,11 @@
 // the input too. The replies are read at once inside the write, as the device simulator of the
 // tests answers.
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/device/MidiValues.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/com/HostInterfaces.h"
 #include "platform/threads/ProcessThreads.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/collections/CCollectionBase.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -4,7 +4,7 @@
 // came from the device is not sent back to it.
 #pragma once
 
-#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
 #include "memAPI2/MemTypes.h"
 
 class TMemAPI;

@@ -1,12 +1,12 @@
 // The model's library and collection arrays, the synchronisation table and the direct library
 // operations by library kind.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/accessors/CollectionAccessor.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/accessors/NCAccessor.h"
 #include "KernelLayer/accessors/SceneMemoryAccessor.h"
-#include "KernelLayer/data/LibraryInfoData.h"
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/data/LibraryInfoData.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/collections/CSetupCollection.h"

@@ -4,7 +4,7 @@
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/accessors/LibraryImageSize.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "platform/diagnostics/SystemAssert.h"

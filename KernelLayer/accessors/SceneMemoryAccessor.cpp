@@ -1,7 +1,7 @@
 #include "KernelLayer/accessors/SceneMemoryAccessor.h"
 
 #include "KernelLayer/accessors/LibraryImageSize.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/scene/CSceneMemory.h"

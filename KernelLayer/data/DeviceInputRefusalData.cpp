@@ -1,5 +1,5 @@
 // What the log says of each kind of refused device message.
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 
 namespace NS_DeviceInput {
 

@@ -4,12 +4,12 @@
 //
 // From byte 4 of the message: 09 (or 7F), library base 1-5, element index + 1 (or 00 hi lo for
 // index + 1 above 127), parameter (7F: all), channel (7F: all), then four bytes per value, F7.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MidiValues.h"
-#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -6,12 +6,12 @@
 // From byte 4 of the message: 09, function id high byte (10, 14 or 1E), code byte (bits 5-7 complete
 // the id, the whole byte selects the library), entry hi lo, value hi lo or the title, F7.
 // Undo and compare: 09 11 24 (undo) or 44 (compare) ... F7.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/observers/MemAPITask.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -7,17 +7,17 @@
 //
 // A bulk dump is taken only while a request waits for it (a synchronisation's, or one the editor
 // sent itself); any other dump is refused as unasked.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/LibFunctionMapper.h"
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/sync/BulkMessages.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "TransportLayer/MIDITransport.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,7 +1,7 @@
 // Library functions the device performs itself (recall an entry into a unit, store a unit into an
 // entry, title, clear, protect, display colour), the device's undo and compare, the values a
 // compare changed, and the end of a compare the device can no longer report.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
 #include "KernelLayer/device/DeviceMessages.h"

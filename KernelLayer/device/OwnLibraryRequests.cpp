@@ -1,4 +1,4 @@
-#include "KernelLayer/device/OwnLibraryRequests.h"
+#include "KernelLayer/serverdecl/OwnLibraryRequests.h"
 
 #include <QMutexLocker>
 

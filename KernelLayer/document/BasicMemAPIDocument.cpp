@@ -1,12 +1,12 @@
 // The document commands of the device server: new, open, save and save as, the erase of the
 // document, the check before the editor page goes, and the preloading of resources.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/dialogs/EditorWindowIcon.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorPrompts.h"
-#include "KernelLayer/server/EditorWindowFrames.h"
-#include "KernelLayer/server/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/EditorPrompts.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"

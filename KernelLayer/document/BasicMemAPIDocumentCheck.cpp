@@ -1,6 +1,6 @@
 // The look at an editor document file before it replaces the current document.
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include <QBuffer>
 #include <QDataStream>

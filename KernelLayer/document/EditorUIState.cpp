@@ -1,8 +1,8 @@
-#include "KernelLayer/document/EditorUIState.h"
+#include "KernelLayer/serverdecl/EditorUIState.h"
 
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/SavedEditorWindows.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/SavedEditorWindows.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"

@@ -1,11 +1,11 @@
 // The device memory part of the document: one record per image of the libraries that the editor
 // document carries (the synchronisation table's ranges marked for it), in a record container.
 #include "KernelLayer/meters/MeterObserverProxy.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 

@@ -1,7 +1,7 @@
-#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/serverdecl/SystemPreferences.h"
 
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/LoggingCategories.h"
 #include "platform/diagnostics/SystemAssert.h"
 

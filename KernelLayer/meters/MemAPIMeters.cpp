@@ -1,6 +1,6 @@
 // The server's side of meters and time code: meter widgets take part in the meter relay's
 // requests, a time-code display asks the device for its counter.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/meters/MeterChannelData.h"

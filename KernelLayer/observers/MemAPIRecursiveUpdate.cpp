@@ -1,7 +1,7 @@
 // Refreshing bound views after changes that the model does not mark parameter by parameter
 // (library operations, titles, colours, index tables): on the GUI thread, every object bound to
 // the server under the editor workspace, or under one widget, re-reads its value.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/support/Utilities.h"

@@ -1,6 +1,6 @@
 // The observer registry of the device server, the coalesced updates of bound objects, the
 // notification gates and the background task's creation and wake-ups.
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverEvent.h"

@@ -1,8 +1,8 @@
 // A bound object's parameters first..last of its element, taken as one set.
 #include "KernelLayer/proxies/MemProxy.h"
 
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/proxies/ParamInfo.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
 // The server's own notifiers and the signal emitters that carry its change signals to the GUI
 // thread from any thread.
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "KernelLayer/document/VariantStream.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorChannelSelectors.h"
+#include "KernelLayer/serverdecl/EditorChannelSelectors.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorFrameRequests.h"
+#include "KernelLayer/serverdecl/EditorFrameRequests.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorGestures.h"
+#include "KernelLayer/serverdecl/EditorGestures.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/serverdecl/EditorHostTitle.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorMenus.h"
+#include "KernelLayer/serverdecl/EditorMenus.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

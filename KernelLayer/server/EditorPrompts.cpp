@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorPrompts.h"
+#include "KernelLayer/serverdecl/EditorPrompts.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

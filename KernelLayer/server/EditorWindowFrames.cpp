@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

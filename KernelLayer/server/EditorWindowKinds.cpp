@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

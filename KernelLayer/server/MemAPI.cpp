@@ -1,4 +1,4 @@
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/server/MemAPIModelTables.h"
 
 #include "KernelLayer/EffectDisp/CEffectDisp.h"

@@ -2,7 +2,7 @@
 // itself. A server built on another thread posts this part over.
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "platform/diagnostics/SystemAssert.h"

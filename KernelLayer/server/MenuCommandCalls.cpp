@@ -1,13 +1,13 @@
 // The server's menu commands, questions and dialogs: each is the window manager's to show, reached
 // through IEditorMenus and IEditorPrompts; what the server decides itself (the thread a question is asked on, the
 // words of a failed synchronisation) stays here.
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorMenus.h"
-#include "KernelLayer/server/EditorPrompts.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/EditorMenus.h"
+#include "KernelLayer/serverdecl/EditorPrompts.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/SyncFailureText.h"
 #include "KernelLayer/sync/SyncResultCodes.h"

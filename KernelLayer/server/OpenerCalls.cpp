@@ -1,8 +1,8 @@
 // The server's openers of the editor windows: each asks the window manager for the window of its
 // identifier; opening by identifier, by effect unit and the default windows of a new page.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/server/SavedEditorWindows.h"
+#include "KernelLayer/serverdecl/SavedEditorWindows.h"
 
 #include "KernelLayer/server/InstalledRole.h"
 

@@ -3,13 +3,13 @@
 // closed) the window manager carries out: the members here hand it over through IEditorWindowOpening,
 // IEditorWindowFrames and IEditorChannelSelectors, and the host window's title through
 // IEditorHostTitle.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/EditorChannelSelectors.h"
-#include "KernelLayer/server/EditorHostTitle.h"
-#include "KernelLayer/server/EditorWindowFrames.h"
-#include "KernelLayer/server/EditorWindowOpening.h"
+#include "KernelLayer/serverdecl/EditorChannelSelectors.h"
+#include "KernelLayer/serverdecl/EditorHostTitle.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/EditorWindowOpening.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 

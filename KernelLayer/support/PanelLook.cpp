@@ -1,6 +1,6 @@
 #include "KernelLayer/support/PanelLook.h"
 
-#include "KernelLayer/data/PanelLookData.h"
+#include "KernelLayer/support/data/PanelLookData.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // Shared helpers of the plug-in: the GUI-thread test, delays, widget trees, greying out a window,
-// modifier keys, pixmaps by image name, the bundle's resources and help documents, small value
+// modifier keys, pixmaps by image name, the bundle's resources, small value
 // functions and the big-endian integers of host streams.
 #pragma once
 
@@ -71,16 +71,6 @@ QString moduleLocation(QString* bundleId);
 // The bundle identifier of this plug-in.
 extern const char* const kPluginBundleIdentifier;
 bool isPanther();
-// Opens each document with the desktop's viewer: fnfErr for a document that is not there,
-// kLSApplicationNotFoundErr when no viewer takes it.
-OSErr FinderLaunch(long count, FSRef* refs);
-// What opens a document for FinderLaunch: by default the desktop's viewer (QDesktopServices, the
-// desktop's opener such as xdg-open); true when the document was handed over. An empty opener
-// restores the default (tests put their own).
-using TDocumentOpener = std::function<bool(const QUrl&)>;
-void setDocumentOpener(TDocumentOpener opener);
-bool LaunchHelpSystem(const QString& url, QWidget* parent);
-void ShowHelpDocumentation(QWidget* parent, const QString& document, QString* bundleId);
 
 template <class T>
 int clip(T value, const T& low, const T& high)

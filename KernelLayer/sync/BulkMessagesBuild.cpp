@@ -1,6 +1,6 @@
 // The bulk request and the bulk dump header, the category letters of the library kinds, the bulk
 // index of current data, the library index-table message and the checks of an incoming dump.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 
 #include "KernelLayer/data/BulkCategoryData.h"

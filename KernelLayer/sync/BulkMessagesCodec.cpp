@@ -1,5 +1,5 @@
 // 8-to-7 packing of bulk data, its reverse and the 7-bit checksum of bulk dumps.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 
 #include "KernelLayer/support/AssertSources.h"

@@ -1,5 +1,5 @@
 // The server's side of the reply rendezvous and its reach into the running bulk task.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"

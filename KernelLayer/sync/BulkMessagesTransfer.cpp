@@ -1,6 +1,6 @@
 // The single device parameters a full synchronisation moves before and after the libraries: each
 // one requested with a reply awaited, or sent.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
 #include "KernelLayer/data/BulkTransferJobData.h"

@@ -1,9 +1,9 @@
 // The cable's doubt: once the editor has seen its cable fail, the host window's title says that
 // edits since may not have reached the device, until a synchronisation ends done.
-#include "KernelLayer/sync/CableDoubt.h"
+#include "KernelLayer/serverdecl/CableDoubt.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/EditorHostTitle.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 

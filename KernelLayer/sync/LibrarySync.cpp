@@ -1,12 +1,12 @@
 // Library synchronisation from the server's side: one synchronisation at a time, run to its end on
 // the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
 // cancel until it has been withdrawn under its guard.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>

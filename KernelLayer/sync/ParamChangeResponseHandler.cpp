@@ -1,6 +1,6 @@
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 

@@ -2,12 +2,12 @@
 // defaults, every gesture that changes a value leaves one undo step (one that changes nothing
 // leaves none), and a right click on a console channel opens its context menu (copy, paste, the
 // channel's editor, the mixer layers and view).
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/EditorGestures.h"
+#include "KernelLayer/serverdecl/EditorGestures.h"
 
 #include <QApplication>
 #include <QBuffer>

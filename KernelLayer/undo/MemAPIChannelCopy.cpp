@@ -1,6 +1,6 @@
 // Copy and paste of whole console channels through the model's channel copy buffer, and the
 // current data of a library kind moved with the device after a paste.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/CMixerMemory.h"

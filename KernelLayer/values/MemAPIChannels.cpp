@@ -1,6 +1,6 @@
 // Channel maps, the console's channel and layer selection, device addresses of elements and the
 // channel and index conversions of library messages.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/values/LibraryBases.h"

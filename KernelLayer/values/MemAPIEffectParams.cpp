@@ -1,6 +1,6 @@
 // The device server's effect parameters: the mapping of (element, parameter) addresses to the
 // effect display engine's positions, under the server lock.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"

@@ -1,6 +1,6 @@
 // Parameter access of the device server: reads, writes with their dirty sets and post actions,
 // values that came from the device, ranges, defaults and the alternative defaults.
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"

@@ -1,6 +1,6 @@
 // The device server's value-table operations, answered by its TValueTables.
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/values/FaderLaw.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"

@@ -1,6 +1,6 @@
 // The values side of the device server: its construction on the GUI thread, the transport and the
 // port lists, the reader count, the host-command block and the end of every delivery at shutdown.
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/observers/MemAPITask.h"

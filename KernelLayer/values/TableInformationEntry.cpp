@@ -1,4 +1,4 @@
-#include "KernelLayer/values/TableInformationEntry.h"
+#include "KernelLayer/serverdecl/TableInformationEntry.h"
 
 int TTableInformationEntry::countStrings(const char* const* strings)
 {

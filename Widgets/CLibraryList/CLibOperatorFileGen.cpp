@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"

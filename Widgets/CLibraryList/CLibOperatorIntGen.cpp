@@ -1,7 +1,7 @@
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/InternalUndoObject.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"

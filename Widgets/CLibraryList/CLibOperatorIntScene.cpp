@@ -1,6 +1,6 @@
 #include "Widgets/CLibraryList/CLibOperatorIntScene.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 #include "Widgets/CLibraryList/LibAttributeUndoObjects.h"
 #include "Widgets/CLibraryList/LibServerLock.h"

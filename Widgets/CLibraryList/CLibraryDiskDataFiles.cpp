@@ -3,7 +3,7 @@
 // effect records converted (console form).
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 #include "Widgets/CLibraryList/LibServerLock.h"
 #include "Widgets/CLibraryList/LibraryDisk.h"

@@ -2,9 +2,9 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/PanelLook.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "memAPI2/MemElementNumbers.h"

@@ -1,7 +1,7 @@
 // Holds the device server's (recursive) lock for the time of a scope; nothing without a server.
 #pragma once
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 
 class TLibServerLock {
 public:

@@ -2,10 +2,10 @@
 
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/proxies/ParamInfo.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbUtils.h"

@@ -3,7 +3,7 @@
 // main of a benchmark program.
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "support/NullTransport.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "BulkFixtures.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/library/CLibraryBase.h"

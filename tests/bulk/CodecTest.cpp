@@ -1,5 +1,5 @@
 // 8-to-7 packing, 7-to-8 unpacking (plain, in place and bounded) and the 7-bit checksum.
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/sync/BulkMessages.h"
 
 #include <QByteArray>

@@ -6,9 +6,9 @@
 // synchronisation shorten them; the waits are counted and the longest one is printed.
 #include "online/OnlineFixtures.h"
 
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "WindowManager/SyncPrompt.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"

@@ -4,6 +4,7 @@
 #include "DialogFixtures.h"
 
 #include "KernelLayer/dialogs/DesktopViewer.h"
+#include "KernelLayer/dialogs/HelpDocuments.h"
 #include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CFBundle.h"
 

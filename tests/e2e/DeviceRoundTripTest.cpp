@@ -6,9 +6,9 @@
 // keeps, and the case says so.
 #include "online/OnlineFixtures.h"
 
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/sync/LibraryInfo.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibOperatorIntGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"

@@ -2,7 +2,7 @@
 // windows open: each key belongs to one action only, and Ctrl+W closes the active window alone.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"
 #include "support/PrintedLines.h"

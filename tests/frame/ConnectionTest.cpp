@@ -2,7 +2,7 @@
 // again after a disconnect, and the last release off the GUI thread.
 #include "FrameFixtures.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/InputOutput.h"
 #include "PlixPluginWrapper/SimpleMarshaller.h"

@@ -3,6 +3,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "FakeDialogs.h"
 #include "FrameFixtures.h"
+#include "KernelLayer/dialogs/HelpDocuments.h"
 #include "platform/cf/CFBundle.h"
 
 #include "support/PrintedLines.h"

@@ -2,9 +2,9 @@
 // default, copy and paste operations, its picture, and updates from another thread.
 #include "GEQFixture.h"
 
+#include "KernelLayer/proxies/ParamInfo.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
 #include "Widgets/base/CWidgetPaintBase.h"

@@ -5,10 +5,10 @@
 #include "GEQFixture.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/COnOffButton.h"

@@ -3,7 +3,7 @@
 // the question placed over the page, and takes the user's answer.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "forms/Library.h"

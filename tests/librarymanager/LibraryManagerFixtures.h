@@ -4,7 +4,7 @@
 
 #include "server/ServerFixtures.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 #include "Widgets/CLibraryList/data/LibraryDiskTables.h"

@@ -7,7 +7,7 @@
 #include "reader/ReaderFixtures.h"
 
 #include "HostMidiPorts.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "THostMidiDelivery.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"

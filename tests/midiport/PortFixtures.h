@@ -5,7 +5,7 @@
 
 #include "appserver/MainLoopHelpers.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"

@@ -3,7 +3,7 @@
 
 #include "PortFixtures.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "PlixPluginWrapper/CompIMPServices.h"
 #include "platform/threads/TWaitCondition.h"
 

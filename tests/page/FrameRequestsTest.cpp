@@ -1,7 +1,7 @@
 // A form asks the window manager for what it needs of its workspace frame, and the window manager
 // alone sizes, places and deletes the frame: each request does what it says to the frame around the
 // window, touches nothing outside a frame, and without a window manager touches no frame at all.
-#include "KernelLayer/server/EditorFrameRequests.h"
+#include "KernelLayer/serverdecl/EditorFrameRequests.h"
 #include "WindowManager/EditorWindowManager.h"
 
 #include <QMdiArea>

@@ -3,7 +3,7 @@
 
 #include "frame/FrameFixtures.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "PlixPluginWrapper/SimpleMarshaller.h"

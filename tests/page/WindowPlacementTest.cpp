@@ -2,8 +2,8 @@
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
 
-#include "KernelLayer/server/EditorWindowFrames.h"
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/EditorWindowFrames.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "WindowManager/WindowPlacement.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"

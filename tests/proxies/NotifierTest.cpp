@@ -3,8 +3,8 @@
 #include "ProxyFixtures.h"
 
 #include "KernelLayer/observers/ObserverProxy.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/values/ParamInfo.h"
 
 #include <QDataStream>
 #include <QMdiArea>

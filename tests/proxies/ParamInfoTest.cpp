@@ -1,6 +1,6 @@
 // The parameter record: its 12 bytes on a stream, which parameters a record applies to, and
 // streams that hold no whole record.
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -2,9 +2,9 @@
 // what releases a waiting synchronisation, and that only a dump a request waits for is taken.
 #include "ReaderFixtures.h"
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "KernelLayer/sync/BulkMessages.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "bulk/BulkFixtures.h"
 

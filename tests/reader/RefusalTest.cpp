@@ -3,7 +3,7 @@
 // report, and every valid message behind the garbage is still taken.
 #include "ReaderFixtures.h"
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "support/PrintedLines.h"
 
 #include <gtest/gtest.h>

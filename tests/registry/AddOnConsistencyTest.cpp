@@ -10,7 +10,7 @@
 
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CPullDownMenu.h"

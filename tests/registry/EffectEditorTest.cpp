@@ -5,7 +5,7 @@
 #include "RegistryFixtures.h"
 
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"

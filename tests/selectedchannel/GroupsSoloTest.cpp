@@ -3,8 +3,8 @@
 // rule over all its cases and the channel-on key's two forms in the window.
 #include "SectionFixtures.h"
 
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "Widgets/COnOffButton.h"
 #include "Widgets/StateDisplayWidget.h"
 #include "dialogs/DialogFixtures.h"

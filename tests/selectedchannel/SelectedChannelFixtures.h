@@ -3,8 +3,8 @@
 // the window's own events.
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
 #include "WindowManager/WindowRegistry.h"
 #include "forms/SelectedChannel.h"

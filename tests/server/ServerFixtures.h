@@ -6,10 +6,10 @@
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverProxy.h"
 #include "KernelLayer/proxies/MemProxyBasic.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "platform/threads/TMutex.h"
 #include "support/ByteList.h"
 

@@ -8,7 +8,7 @@
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 #include "TovraSimulator.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/fx_typeStart.h"

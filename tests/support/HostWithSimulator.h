@@ -3,7 +3,7 @@
 #pragma once
 
 #include "HostMidiPorts.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "PlixPluginWrapper/InputOutput.h"

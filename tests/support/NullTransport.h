@@ -2,7 +2,7 @@
 // of a benchmark or a fuzz target talks to no device.
 #pragma once
 
-#include "KernelLayer/device/MIDIProxyInOut.h"
+#include "KernelLayer/serverdecl/MIDIProxyInOut.h"
 
 class TNullTransport : public TMIDIProxyInOut {
 public:

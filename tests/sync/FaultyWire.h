@@ -4,7 +4,7 @@
 // answers into the server as the MIDI input would.
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "SimulatorCable.h"
 #include "TovraSimulator.h"
 

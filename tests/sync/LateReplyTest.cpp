@@ -3,7 +3,7 @@
 // a send. A reply that comes while its request waits is taken as before.
 #include "SyncFixtures.h"
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "memAPI2/library/LibraryKinds.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // MIDI input would.
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "TovraSimulator.h"
 
 #include <QByteArray>

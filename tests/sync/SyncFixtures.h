@@ -5,8 +5,8 @@
 #include "bulk/BulkFixtures.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "TovraSimulator.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"

@@ -5,7 +5,7 @@
 #include "SyncFixtures.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/server/EditorHostTitle.h"
+#include "KernelLayer/serverdecl/EditorHostTitle.h"
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/sync/SyncFailureText.h"
 

@@ -7,7 +7,7 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 
 #include <QBuffer>

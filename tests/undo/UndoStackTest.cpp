@@ -3,7 +3,7 @@
 // from another thread, and the clipboard.
 #include "UndoFixtures.h"
 
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -2,8 +2,8 @@
 // the model's reload, the sample rate, default, copy, paste, flat, the scales, curves, zoom and the
 // mouse editing.
 #include "KernelLayer/EffectDisp/fx_engineConst.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"

@@ -2,8 +2,8 @@
 // compiler was given, or the source its call gives, for the checks that have always named another.
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/proxies/MemProxyBasic.h"
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CHardwareWidget.h"
 #include "WindowManager/MasterDock.h"

@@ -5,8 +5,8 @@
 #include "Widgets/CCompositeAux.h"
 #include "support/SendMouse.h"
 
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

@@ -6,8 +6,8 @@
 #include "support/BuiltInPicture.h"
 #include "support/SendMouse.h"
 
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "gallery/TBusAssignStrip.h"
 #include "proxies/ProxyFixtures.h"

@@ -6,7 +6,7 @@
 #include "support/SendMouse.h"
 
 #include "DrawnLook.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

@@ -4,7 +4,7 @@
 #include "forms/MeterWindowHelper.h"
 #include "forms/NS_MeterCommon.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/base/CWidgetPaintBase.h"

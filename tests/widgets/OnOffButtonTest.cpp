@@ -4,7 +4,7 @@
 #include "Widgets/COnOffButton.h"
 
 #include "BoundWidgetFixtures.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QBuffer>

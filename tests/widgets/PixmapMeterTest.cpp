@@ -4,7 +4,7 @@
 #include "Widgets/CPixmapMeter.h"
 
 #include "BoundWidgetFixtures.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "TestPictures.h"
 
 #include <QTest>

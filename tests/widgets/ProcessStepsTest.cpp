@@ -7,7 +7,7 @@
 
 #include "BoundWidgetFixtures.h"
 #include "KernelLayer/proxies/MemOperation.h"
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "proxies/ProxyFixtures.h"
 
 #include <QByteArray>

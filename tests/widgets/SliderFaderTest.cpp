@@ -4,7 +4,7 @@
 // reload.
 #include "Widgets/CFader.h"
 
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 #include "WidgetFixtures.h"
 #include "proxies/ProxyFixtures.h"
 

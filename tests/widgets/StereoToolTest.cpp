@@ -5,7 +5,7 @@
 
 #include "BoundWidgetFixtures.h"
 
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CMeter.h"

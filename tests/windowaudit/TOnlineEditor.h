@@ -2,9 +2,9 @@
 // one for the whole program, taken down when the tests end (WindowAuditTest.cpp registers that).
 #pragma once
 
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/server/ServerLock.h"
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"

@@ -14,10 +14,10 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/server/MemAPI.h"
-#include "KernelLayer/server/ServerLock.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/serverdecl/ServerLock.h"
+#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"

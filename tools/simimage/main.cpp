@@ -7,9 +7,9 @@
 //
 //   tovra-simimage OUTPUT.cpp
 #include "KernelLayer/accessors/GetSetDataInterface.h"
-#include "KernelLayer/server/MemAPI.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/sync/LibraryInfo.h"
 #include "appserver/CAppServer.h"
 #include "memAPI2/CElementDescParser.h"
 #include "memAPI2/ElementDesc.h"

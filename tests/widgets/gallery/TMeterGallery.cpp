@@ -1,7 +1,7 @@
 #include "TMeterGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMeter.h"

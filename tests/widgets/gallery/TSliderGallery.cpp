@@ -1,7 +1,7 @@
 #include "TSliderGallery.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAux.h"
 #include "Widgets/CDial.h"

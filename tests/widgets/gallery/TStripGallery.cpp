@@ -2,7 +2,7 @@
 #include "TBusAssignStrip.h"
 #include "TGalleryPage.h"
 
-#include "KernelLayer/server/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CCompCurve.h"
 #include "Widgets/CCompositeAux.h"

@@ -2,7 +2,7 @@
 // than a message meant for another device, or of a kind the editor does not read).
 #pragma once
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 
 namespace NS_CableDoubt {
 

@@ -1,11 +1,11 @@
 // The concrete device server: the device memory part of the document.
 #pragma once
 
-#include "KernelLayer/device/DeviceInputRefusals.h"
-#include "KernelLayer/device/OwnLibraryRequests.h"
-#include "KernelLayer/server/BasicMemAPI.h"
-#include "KernelLayer/sync/CableDoubt.h"
-#include "KernelLayer/values/ValueTables.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/serverdecl/CableDoubt.h"
+#include "KernelLayer/serverdecl/DeviceInputRefusals.h"
+#include "KernelLayer/serverdecl/OwnLibraryRequests.h"
+#include "KernelLayer/serverdecl/ValueTables.h"
 #include "memAPI2/effects/fx_types.h"
 #include "platform/diagnostics/InputRefusals.h"
 

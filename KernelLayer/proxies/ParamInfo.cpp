@@ -1,4 +1,4 @@
-#include "KernelLayer/values/ParamInfo.h"
+#include "KernelLayer/proxies/ParamInfo.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
 

@@ -1,7 +1,7 @@
 // The rows of the synchronisation table: one library descriptor each (LibraryInfoData.cpp).
 #pragma once
 
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 
 namespace NS_Bulk {
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/data/PanelLookData.h"
+#include "KernelLayer/support/data/PanelLookData.h"
 
 #include "imagelibrary/PanelColours.h"
 

@@ -8,8 +8,8 @@
 // the parameter model. A file that reads and writes values includes this header alone.
 #pragma once
 
-#include "KernelLayer/device/MIDIProxyInOut.h"
-#include "KernelLayer/document/SystemPreferences.h"
+#include "KernelLayer/serverdecl/MIDIProxyInOut.h"
+#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"

@@ -1,5 +1,5 @@
 // The libraries a synchronisation moves, in their order, with the bulk index ranges they own.
-#include "KernelLayer/data/LibraryInfoData.h"
+#include "KernelLayer/accessors/data/LibraryInfoData.h"
 
 #include "memAPI2/library/LibraryKinds.h"
 

@@ -1,4 +1,4 @@
-#include "KernelLayer/sync/LibraryInfo.h"
+#include "KernelLayer/accessors/LibraryInfo.h"
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "platform/diagnostics/SystemAssert.h"

@@ -1,0 +1,74 @@
+# The device server's folders stand in one order, from the bottom (the server object's declarations,
+# tables, support, the effect engine) to the top (the server object that ties them): a source of
+# ROOT/KernelLayer includes the headers of its own folder and of the folders below it, and of a
+# folder above it only in the includes allowed below, each for the reason given beside it. Each
+# other include that runs up is named by file and line, and so is a folder that the order does not
+# place and an allowed include that is no longer there.
+cmake_minimum_required(VERSION 3.25)
+# Bottom first; README.md and doc/architecture.md give each folder's place and role.
+set(order serverdecl data support dialogs EffectDisp accessors proxies observers device meters sync presets values
+  undo document server)
+#   file | the header above it that it may include
+set(allowed
+  # The name observer wakes the background task for the names it changed; the task's queue holds
+  # bound objects.
+  "KernelLayer/proxies/NameObserver.cpp|KernelLayer/observers/MemAPITask.h"
+  # The reader of the device's messages hands a bulk dump to the running synchronisation and
+  # releases the reply it waits for; the synchronisation builds its messages from the device's bytes.
+  "KernelLayer/device/MemAPIRead.cpp|KernelLayer/sync/BulkMessages.h"
+  "KernelLayer/device/MemAPIRead.cpp|KernelLayer/sync/ParamChangeResponseHandler.h"
+  "KernelLayer/device/MemAPIParamChange.cpp|KernelLayer/sync/ParamChangeResponseHandler.h")
+get_filename_component(ROOT ${ROOT} ABSOLUTE)
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/KernelLayer/*.cpp ${ROOT}/KernelLayer/*.h)
+list(SORT sources)
+set(found 0)
+set(seen)
+set(unplaced)
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^KernelLayer/([^/]+)/" folder_part "${source}")
+  if(NOT folder_part)
+    continue()
+  endif()
+  set(folder ${CMAKE_MATCH_1})
+  list(FIND order ${folder} rank)
+  if(rank LESS 0)
+    if(NOT folder IN_LIST unplaced)
+      list(APPEND unplaced ${folder})
+      message(NOTICE "KernelLayer/${folder}/: a folder of the server that the order does not place")
+      math(EXPR found "${found} + 1")
+    endif()
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${source} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(KernelLayer/([^/\"]+)/[^\"]*)\"")
+      continue()
+    endif()
+    set(header ${CMAKE_MATCH_1})
+    set(target ${CMAKE_MATCH_2})
+    list(FIND order ${target} target_rank)
+    if(target_rank LESS 0 OR target_rank LESS_EQUAL rank)
+      continue()
+    endif()
+    if("${source}|${header}" IN_LIST allowed)
+      list(APPEND seen "${source}|${header}")
+      continue()
+    endif()
+    message(NOTICE "${source}:${number}: ${folder}/ includes ${header}, of ${target}/ above it")
+    math(EXPR found "${found} + 1")
+  endforeach()
+endforeach()
+foreach(entry IN LISTS allowed)
+  if(NOT entry IN_LIST seen)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 source)
+    list(GET fields 1 header)
+    message(NOTICE "${source}: allowed the include of ${header} above it, which it does not include")
+    math(EXPR found "${found} + 1")
+  endif()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} include(s) of the server's folders run against their order (listed above)")
+endif()
