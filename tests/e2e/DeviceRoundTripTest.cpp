@@ -4,6 +4,7 @@
 // after it, value for value, since the device keeps what the editor sent it; where an operation
 // leaves the device out (an edit made offline), the synchronisation brings back what the device
 // keeps, and the case says so.
+#include "LibraryListOnline.h"
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/accessors/LibraryInfo.h"
@@ -89,51 +90,21 @@ int bulkRequests(const QList<QByteArray>& messages)
   return n;
 }
 
-class Rig {
+// The Library list of the device's effect library, with the list of a library file loaded from disk
+// beside it.
+class Rig : public LibraryListOnline {
 public:
-  HostWithSimulator host{50};
-  TMemAPI* server = nullptr;
-  std::unique_ptr<EditorWorkspace> workspace;
-  LibraryDiskData disks{LibraryDiskTables::kNumDefaultDisks, LibraryDiskTables::defaultDiskDataInit,
-                        LibraryDiskTables::defaultDiskIds};
-  Rows rows;
-  CLibOperatorIntGen list{&rows, kLibEffect};
-  // The list of a library file loaded from disk, beside the device's.
-  Rows fileRows;
+  Rig() : LibraryListOnline(kLastUser) {}
+
+  ::Rows fileRows;
   CLibOperatorFileGen file{&fileRows, kLibEffect};
 
   bool ready()
   {
-    if (!host.connected())
+    if (!LibraryListOnline::ready())
       return false;
-    server = host.server();
-    workspace = std::make_unique<EditorWorkspace>(server, false);
-    server->setSysexInterval(1);
-    disks.assignServer(server);
-    disks.setCurrentDisk(kLibEffect);
-    list.assignServer(server);
-    list.setFileData(&disks);
     file.assignServer(server);
     file.setFileData(&disks);
-    return runUntil([&] { return server->isOnlineState(); }) && settled();
-  }
-
-  // Everything sent has reached the device and everything it answered has reached the model.
-  bool settled()
-  {
-    if (!runUntil([&] { return host.simulator().idle(); }))
-      return false;
-    MemAPITask* task = server->memApiTaskObject();
-    if (!task)
-      return false;
-    for (int round = 0; round < 2; ++round) {
-      const quint64 start = task->scans();
-      task->alert();
-      if (!runUntil([&] { return task->scans() >= start + 2; }))
-        return false;
-      if (!runUntil([&] { return host.simulator().idle(); }))
-        return false;
-    }
     return true;
   }
 
