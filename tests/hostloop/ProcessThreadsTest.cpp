@@ -1,6 +1,7 @@
 // The wait for the process's other threads at a program's end. A sanitizer's runtime may keep a
 // thread of its own, so the counts are taken against the process's threads before the test.
 #include "platform/threads/ProcessThreads.h"
+#include "platform/threads/ThreadSanitizer.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -16,13 +17,6 @@ namespace {
 // stand still for more than a second: where the test's thread can be alone the wait ends when it
 // is, and the time is a generous bound. A thread sanitizer's runtime keeps a thread of its own,
 // and every wait there runs the whole time out: it is kept short.
-#if defined(__SANITIZE_THREAD__)
-#define TOVRA_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define TOVRA_THREAD_SANITIZER 1
-#endif
-#endif
 #ifdef TOVRA_THREAD_SANITIZER
 constexpr int kSettleMs = 1000;
 #else
