@@ -168,6 +168,124 @@ bool ok(QDataStream& s)
   return s.status() == QDataStream::Ok;
 }
 
+bool readAt(QDataStream& s, QVariant& value, int depth);
+
+// A value of a type the stream reads itself, held as the value's own type.
+template <typename Stored, typename Value = Stored>
+QVariant readPlain(QDataStream& s)
+{
+  Stored v{};
+  s >> v;
+  return QVariant::fromValue(Value(v));
+}
+
+// Every entry takes bytes of the stream: a count larger than the data ends with the data.
+QVariantMap readMap(QDataStream& s, int depth)
+{
+  quint32 count = 0;
+  s >> count;
+  QVariantMap map;
+  for (quint32 i = 0; i < count && ok(s); ++i) {
+    QString key;
+    QVariant v;
+    s >> key;
+    if (!ok(s) || !readAt(s, v, depth + 1))
+      break;
+    map.insert(key, v);
+  }
+  return map;
+}
+
+QVariantList readList(QDataStream& s, int depth)
+{
+  quint32 count = 0;
+  s >> count;
+  QVariantList list;
+  for (quint32 i = 0; i < count && ok(s); ++i) {
+    QVariant v;
+    if (!readAt(s, v, depth + 1))
+      break;
+    list.append(v);
+  }
+  return list;
+}
+
+QStringList readStringList(QDataStream& s)
+{
+  quint32 count = 0;
+  s >> count;
+  QStringList list;
+  for (quint32 i = 0; i < count && ok(s); ++i) {
+    QString text;
+    s >> text;
+    if (ok(s))
+      list.append(text);
+  }
+  return list;
+}
+
+QByteArray readByteArray(QDataStream& s)
+{
+  char* data = nullptr;
+  uint length = 0;
+  s.readBytes(data, length);
+  QByteArray bytes(data ? data : "", data ? qsizetype(length) : 0);
+  delete[] data;
+  return bytes;
+}
+
+// A stored C string carries its terminating zero.
+QByteArray readCString(QDataStream& s)
+{
+  QByteArray bytes = readByteArray(s);
+  if (bytes.endsWith('\0'))
+    bytes.chop(1);
+  return bytes;
+}
+
+// The value that follows its type number; a type the stored layout does not know marks the
+// stream corrupt.
+QVariant readValueOf(QDataStream& s, quint32 type, int depth)
+{
+  switch (type) {
+  case stInvalid:
+    // An invalid value is stored with an empty string.
+    readPlain<QString>(s);
+    return QVariant();
+  case stMap:
+    return readMap(s, depth);
+  case stList:
+    return readList(s, depth);
+  case stString:
+    return readPlain<QString>(s);
+  case stStringList:
+    return readStringList(s);
+  case stRect:
+    return readPlain<QRect>(s);
+  case stSize:
+    return readPlain<QSize>(s);
+  case stPoint:
+    return readPlain<QPoint>(s);
+  case stInt:
+    return readPlain<qint32, int>(s);
+  case stUInt:
+    return readPlain<quint32, uint>(s);
+  case stBool:
+    return readPlain<quint8, bool>(s);
+  case stDouble:
+    return readPlain<double>(s);
+  case stByteArray:
+    return readByteArray(s);
+  case stCString:
+    return readCString(s);
+  default:
+    s.setStatus(QDataStream::ReadCorruptData);
+    return QVariant();
+  }
+}
+
+// A value nested deeper than the bound, or read short, leaves an invalid value and the stream's
+// status says why.
 bool readAt(QDataStream& s, QVariant& value, int depth)
 {
   value = QVariant();
@@ -179,121 +297,7 @@ bool readAt(QDataStream& s, QVariant& value, int depth)
   s >> type;
   if (!ok(s))
     return false;
-  switch (type) {
-  case stInvalid: {
-    QString dummy;
-    s >> dummy;
-    break;
-  }
-  case stMap: {
-    quint32 count = 0;
-    s >> count;
-    QVariantMap map;
-    // Every entry takes bytes of the stream: a count larger than the data ends with the data.
-    for (quint32 i = 0; i < count && ok(s); ++i) {
-      QString key;
-      QVariant v;
-      s >> key;
-      if (!ok(s) || !readAt(s, v, depth + 1))
-        break;
-      map.insert(key, v);
-    }
-    if (ok(s))
-      value = map;
-    break;
-  }
-  case stList: {
-    quint32 count = 0;
-    s >> count;
-    QVariantList list;
-    for (quint32 i = 0; i < count && ok(s); ++i) {
-      QVariant v;
-      if (!readAt(s, v, depth + 1))
-        break;
-      list.append(v);
-    }
-    if (ok(s))
-      value = list;
-    break;
-  }
-  case stString: {
-    QString text;
-    s >> text;
-    value = text;
-    break;
-  }
-  case stStringList: {
-    quint32 count = 0;
-    s >> count;
-    QStringList list;
-    for (quint32 i = 0; i < count && ok(s); ++i) {
-      QString text;
-      s >> text;
-      if (ok(s))
-        list.append(text);
-    }
-    value = list;
-    break;
-  }
-  case stRect: {
-    QRect r;
-    s >> r;
-    value = r;
-    break;
-  }
-  case stSize: {
-    QSize size;
-    s >> size;
-    value = size;
-    break;
-  }
-  case stPoint: {
-    QPoint p;
-    s >> p;
-    value = p;
-    break;
-  }
-  case stInt: {
-    qint32 v = 0;
-    s >> v;
-    value = int(v);
-    break;
-  }
-  case stUInt: {
-    quint32 v = 0;
-    s >> v;
-    value = uint(v);
-    break;
-  }
-  case stBool: {
-    quint8 v = 0;
-    s >> v;
-    value = (v != 0);
-    break;
-  }
-  case stDouble: {
-    double v = 0;
-    s >> v;
-    value = v;
-    break;
-  }
-  case stByteArray:
-  case stCString: {
-    char* data = nullptr;
-    uint length = 0;
-    s.readBytes(data, length);
-    QByteArray bytes(data ? data : "", data ? qsizetype(length) : 0);
-    delete[] data;
-    // A stored C string carries its terminating zero.
-    if (type == stCString && bytes.endsWith('\0'))
-      bytes.chop(1);
-    value = bytes;
-    break;
-  }
-  default:
-    s.setStatus(QDataStream::ReadCorruptData);
-    break;
-  }
+  value = readValueOf(s, type, depth);
   if (!ok(s)) {
     value = QVariant();
     return false;
