@@ -64,13 +64,17 @@ void holdTheLoopForATest()
       nullptr, &timer);
 }
 
-int runHost(int argc, char** argv)
+// What the command line asks of the run.
+struct HostOptions {
+  HostMidiCommandLine midi;
+  SimulatorPresets presets;
+  THostPluginOptions plugin;
+};
+
+// Reads the command line; the exit code when the run ends here (the help asked, an argument that
+// cannot be read or is refused).
+std::optional<int> readOptions(int argc, char** argv, HostOptions& options)
 {
-  // The quit signals are heard, and a quit by signal always ends the process, from the first:
-  // before anything that can wait (the display, the bundle's module), before any lock is taken.
-  THostLoop loop;
-  THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
-  const SignalNotice notice;
   QString unreadable;
   if (!ArgumentText::readable(argc, argv, &unreadable)) {
     std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(unreadable));
@@ -81,42 +85,49 @@ int runHost(int argc, char** argv)
     std::fputs(hostHelpText(), stdout);
     return 0;
   }
-  const HostMidiCommandLine midiOptions = HostMidiCommandLine::parse(arguments);
-  const SimulatorPresets presets = SimulatorPresets::parse(midiOptions.otherArguments);
-  const THostPluginOptions pluginOptions = THostPluginOptions::parse(presets.otherArguments);
-  const QStringList refused = presets.refusals();
-  for (const QString& error : midiOptions.errors + presets.errors + refused + pluginOptions.errors)
+  options.midi = HostMidiCommandLine::parse(arguments);
+  options.presets = SimulatorPresets::parse(options.midi.otherArguments);
+  options.plugin = THostPluginOptions::parse(options.presets.otherArguments);
+  const QStringList refused = options.presets.refusals();
+  for (const QString& error : options.midi.errors + options.presets.errors + refused + options.plugin.errors)
     std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-  if (!midiOptions.errors.isEmpty() || !presets.errors.isEmpty() || !refused.isEmpty() ||
-      !pluginOptions.errors.isEmpty())
+  if (!options.midi.errors.isEmpty() || !options.presets.errors.isEmpty() || !refused.isEmpty() ||
+      !options.plugin.errors.isEmpty())
     return 2;
-  // What the toolkit would abort on, or wait on for ever, is refused before any lock is taken or
-  // any file written.
+  return std::nullopt;
+}
+
+// What the toolkit would abort on, or wait on for ever, is refused before any lock is taken or
+// any file written: false, said in a sentence, when the system is short of it.
+bool systemSuffices(const QString& bundlePath)
+{
   QString shortOf;
-  if (!HostStartChecks::fileHandles(&shortOf) || !HostStartChecks::threads(&shortOf) ||
-      !HostStartChecks::addressSpace(&shortOf) || !HostStartChecks::cpuTime(&shortOf) ||
-      !ToolkitVariables::platformKnown(&shortOf) || !ToolkitVariables::drawable(&shortOf) ||
-      !HostStartChecks::display(&shortOf) || !HostStartChecks::bundleModule(pluginOptions.bundlePath, &shortOf)) {
-    const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
-    return 1;
-  }
-  // A session that could not be saved where it is to go is told before any work is done; one whose
-  // lock cannot lock is refused.
-  THostSessionKeeper session(pluginOptions.sessionFile);
-  if (!session.checkAtStart())
-    return 1;
-  watchdog.setLastSteps([&session] { return session.abandon(); });
-  const LastStepsWhile lastSteps(watchdog);
-  HostMidiPorts midiPorts;
-  // The device simulator is offered beside the other ports and used when no other device is chosen.
-  auto simulatorSource = std::make_unique<SimulatorPortSource>();
-  SimulatorPortSource& simulator = *simulatorSource;
-  simulator.setCableFaults(presets.faults);
-  if (!presets.faults.clean())
-    std::fprintf(stderr, "tovra4k-host: the simulator's cable is faulty: %s\n", qPrintable(presets.faults.spec()));
-  midiPorts.addSource(std::move(simulatorSource));
-  midiPorts.start();
+  if (HostStartChecks::fileHandles(&shortOf) && HostStartChecks::threads(&shortOf) &&
+      HostStartChecks::addressSpace(&shortOf) && HostStartChecks::cpuTime(&shortOf) &&
+      ToolkitVariables::platformKnown(&shortOf) && ToolkitVariables::drawable(&shortOf) &&
+      HostStartChecks::display(&shortOf) && HostStartChecks::bundleModule(bundlePath, &shortOf))
+    return true;
+  const QByteArray line = QStringLiteral("tovra4k-host: %1\n").arg(shortOf).toLocal8Bit();
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+  return false;
+}
+
+// The device simulator is offered beside the other ports, with the cable the command line gives it.
+SimulatorPortSource& offerSimulator(HostMidiPorts& midiPorts, const SimulatorCableFaults& faults)
+{
+  auto source = std::make_unique<SimulatorPortSource>();
+  SimulatorPortSource& simulator = *source;
+  simulator.setCableFaults(faults);
+  if (!faults.clean())
+    std::fprintf(stderr, "tovra4k-host: the simulator's cable is faulty: %s\n", qPrintable(faults.spec()));
+  midiPorts.addSource(std::move(source));
+  return simulator;
+}
+
+// The ports the command line names are chosen, the simulator when it names none; the exit code
+// when the run ends here (a port that cannot be chosen, the ports listed).
+std::optional<int> choosePorts(HostMidiPorts& midiPorts, const HostMidiCommandLine& midiOptions)
+{
   if (midiOptions.midiIn.isEmpty() && midiOptions.midiOut.isEmpty())
     midiPorts.setChosenPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());
   QString midiError;
@@ -128,17 +139,65 @@ int runHost(int argc, char** argv)
     std::fputs(qPrintable(midiPorts.listing()), stdout);
     return 0;
   }
+  return std::nullopt;
+}
 
-  // The plug-in is created, connected and released on this thread, the one that runs the loop.
-  TPluginHost plugin(&midiPorts);
+bool loadPlugin(TPluginHost& plugin, const QString& bundlePath)
+{
   QString error;
-  if (!plugin.load(pluginOptions.bundlePath, &error) || !plugin.connect(&error)) {
+  if (!plugin.load(bundlePath, &error) || !plugin.connect(&error)) {
     std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
-    return 1;
+    return false;
   }
-  std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(pluginOptions.bundlePath));
+  std::fprintf(stderr, "tovra4k-host: plug-in %s loaded and connected\n", qPrintable(bundlePath));
+  return true;
+}
+
+// The session keeps the window's last size beside it.
+void openEditorWindow(THostEditorWindow& window, const QString& sessionFile)
+{
+  window.setKeptSize(THostWindowSize::load(sessionFile));
+  QString error;
+  if (window.open(&error))
+    std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
+                 window.size().height());
+  else
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+}
+
+// The main loop under the watchdog, which ends the process when a quit goes unanswered; the
+// loop's exit code.
+int runLoop(THostLoop& loop, THostQuitWatchdog& watchdog)
+{
+  std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
+  watchdog.loopStarts();
+  holdTheLoopForATest();
+  const int code = loop.run();
+  watchdog.answered();
+  std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+  return code;
+}
+
+// A session saved nowhere ends the run with a failure; the window size goes where the session went.
+bool saveAtQuit(THostSessionKeeper& session, TPluginHost& plugin, const QSize& lastSize)
+{
+  const bool saved = session.saveAtQuit(plugin);
+  QString error;
+  if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+  return saved;
+}
+
+// The plug-in is created, connected and released on this thread, the one that runs the loop; its
+// editor's window is open while the loop runs. The run's exit code.
+int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& session, HostMidiPorts& midiPorts,
+              SimulatorPortSource& simulator, const HostOptions& options)
+{
+  TPluginHost plugin(&midiPorts);
+  if (!loadPlugin(plugin, options.plugin.bundlePath))
+    return 1;
   // The simulator's presets reach the editor as the device's own changes.
-  const QList<TovraSimulator::Address> preset = presets.apply(simulator);
+  const QList<TovraSimulator::Address> preset = options.presets.apply(simulator);
   session.load(plugin);
   THostEditorWindow window(plugin);
   // The toolkit ends the process when its own windows' display connection breaks: the session is
@@ -151,34 +210,47 @@ int runHost(int argc, char** argv)
       std::fprintf(stderr, "tovra4k-host: the session of this run was not saved\n");
     session.abandon();
   });
-  // The session keeps the window's last size beside it.
-  window.setKeptSize(THostWindowSize::load(pluginOptions.sessionFile));
-  if (window.open(&error))
-    std::fprintf(stderr, "tovra4k-host: editor page active in the host window (%d x %d)\n", window.size().width(),
-                 window.size().height());
-  else
-    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
+  openEditorWindow(window, options.plugin.sessionFile);
   // Once more now that the editor listens: the device's own changes (a preset effect type with
   // the words it brought) reach its model.
   SimulatorPresets::report(simulator, preset);
-  std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
-  watchdog.loopStarts();
-  holdTheLoopForATest();
-  int code = loop.run();
-  watchdog.answered();
-  std::fprintf(stderr, "tovra4k-host: main loop ended\n");
+  int code = runLoop(loop, watchdog);
   loop.holdQuit(window.onDisplay());
   const QSize lastSize = window.size();
   window.close();
   // From here the quit saves the session itself.
   displayLoss.reset();
-  // A session saved nowhere ends the run with a failure; the window size goes where the session went.
-  if (!session.saveAtQuit(plugin))
+  if (!saveAtQuit(session, plugin, lastSize))
     code = 1;
-  if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
-    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
   plugin.release();
   return code;
+}
+
+int runHost(int argc, char** argv)
+{
+  // The quit signals are heard, and a quit by signal always ends the process, from the first:
+  // before anything that can wait (the display, the bundle's module), before any lock is taken.
+  THostLoop loop;
+  THostQuitWatchdog watchdog(THostQuitWatchdog::boundsFromEnvironment());
+  const SignalNotice notice;
+  HostOptions options;
+  if (const std::optional<int> code = readOptions(argc, argv, options))
+    return *code;
+  if (!systemSuffices(options.plugin.bundlePath))
+    return 1;
+  // A session that could not be saved where it is to go is told before any work is done; one whose
+  // lock cannot lock is refused.
+  THostSessionKeeper session(options.plugin.sessionFile);
+  if (!session.checkAtStart())
+    return 1;
+  watchdog.setLastSteps([&session] { return session.abandon(); });
+  const LastStepsWhile lastSteps(watchdog);
+  HostMidiPorts midiPorts;
+  SimulatorPortSource& simulator = offerSimulator(midiPorts, options.presets.faults);
+  midiPorts.start();
+  if (const std::optional<int> code = choosePorts(midiPorts, options.midi))
+    return *code;
+  return runEditor(loop, watchdog, session, midiPorts, simulator, options);
 }
 
 }  // namespace
