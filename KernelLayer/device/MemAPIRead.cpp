@@ -60,6 +60,185 @@ bool hasHeader(const quint8* m, int length, quint8 status, quint8 model)
   return length > 4 && m[0] == kSysEx && m[1] == kMaker && m[2] == status && m[3] == model;
 }
 
+// The count, the block fields and the data must lie inside the message, and the checksum hold. A
+// block beyond the last one, or larger than a block can be, belongs to no dump.
+TRefusal readDumpFields(const quint8* m, int length, NS_Bulk::TBulkDumpFields& dump)
+{
+  if (!NS_Bulk::parseBulkDump(m, length, dump))
+    return kDumpFraming;
+  if (!dump.checksumGood)
+    return kBadChecksum;
+  if (dump.currentBlock > dump.lastBlock || TMemAPIBasic::unpackedSize(dump.dataCount) > NS_Bulk::kDataBlockSize)
+    return kDumpFraming;
+  return kAccepted;
+}
+
+// The entry a dump names, as the editor numbers it: a library entry's index travels moved by its
+// letter's offset.
+int dumpEntryIndex(const NS_Bulk::TBulkDumpFields& dump)
+{
+  int index = dump.wireIndex;
+  if (index < NS_Bulk::kCurrentDataIndex)
+    index += bulkLibIndexTranspose(QChar(dump.letter));
+  return index;
+}
+
+// A dump on its way into the model, under the server lock: the server and the dumps the editor
+// asked for itself, the dump's fields, and the library entry its data goes to (current data, or
+// an entry of the library).
+struct TDumpIntake {
+  TMemAPI& server;
+  TOwnLibraryRequests& askedDumps;
+  const NS_Bulk::TBulkDumpFields& dump;
+  int index;
+  const TLibraryInfo& info;
+  bool edit;
+  bool taskRunning;
+};
+
+// What a dump taken under the lock leaves for after it: a refusal of blocks already taken in, the
+// task to wake, the waiting request to release and the progress to raise.
+struct TDumpFollowUp {
+  TRefusal refusal = kAccepted;
+  bool wake = false;
+  bool release = false;
+  int progressTotal = 0;
+  int progressValue = 0;
+};
+
+// The library descriptor of the dump's letter, when it keeps an entry of that number.
+TRefusal findDumpLibrary(TMemAPI& server, const NS_Bulk::TBulkDumpFields& dump, int index, TLibraryInfo*& info)
+{
+  info = server.libMapper(false).value(dump.letter, nullptr);
+  if (!info || info->libKind() < 0 || !info->accessor())
+    return kUnknownLibrary;
+  // An entry number no range of the library holds names nothing the editor keeps.
+  if (!info->rangeOf(index))
+    return kDumpEntry;
+  return kAccepted;
+}
+
+// The dump's data, unpacked to 8-bit bytes; false when they would not fit.
+bool unpackDumpData(const quint8* m, const NS_Bulk::TBulkDumpFields& dump, QByteArray& data)
+{
+  const int skip = NS_Bulk::headerSkipBytes(dump.letter);
+  SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, skip > 0 && dump.count >= skip,
+                "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
+  data = QByteArray(reinterpret_cast<const char*>(m + dump.dataOffset), dump.dataCount);
+  const int n = TMemAPIBasic::convert7to8(reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
+                                          reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
+  if (n < 0)
+    return false;
+  data.truncate(n);
+  return true;
+}
+
+// Only a dump that a request waits for is taken: the running synchronisation's, or one the
+// editor asked for itself. A dump that comes after its request gave up (a late reply of a job
+// that timed out, of a job that ended) changes nothing. The editor's own request is kept until
+// the last block.
+bool dumpAsked(const TDumpIntake& in)
+{
+  if (in.server.paramChangeHandlerWaitsFor(in.dump.letter, in.dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump))
+    return true;
+  const TDumpKey key(in.dump.letter, in.dump.wireIndex);
+  return in.dump.currentBlock == in.dump.lastBlock ? in.askedDumps.take(key.bytes, TDumpKey::kLength)
+                                                   : in.askedDumps.waiting(key.bytes, TDumpKey::kLength);
+}
+
+// Stores an entry's data through the library's accessor.
+void storeDumpData(const TDumpIntake& in, const QByteArray& data)
+{
+  in.info.accessor()->setData(in.edit, quint16(in.info.normalize(in.index)), quint16(in.info.moduleIndex(in.index)),
+                              data.constData(), quint32(data.size()), true);
+}
+
+// A dump of one block: the whole entry.
+TRefusal takeSingleDump(const TDumpIntake& in, const QByteArray& data, TDumpFollowUp& next)
+{
+  if (!dumpAsked(in))
+    return kUnaskedDump;
+  in.info.reset();
+  if (in.server.checkSentCopy(in.dump.letter, in.dump.wireIndex, data)) {
+    // The device's copy of an entry just sent: compared, not stored.
+  } else if (!data.isEmpty() || !in.info.accessor()->regularCase()) {
+    storeDumpData(in, data);
+    next.wake = in.edit;
+  } else if (in.server.hasValidData(in.info.libKind(), quint16(in.index))) {
+    // An empty dump: the device's entry holds nothing. Nothing of it goes back to the device.
+    in.server.clear(in.info.libKind(), quint16(in.index), TMemAPI::dirtyAllWOkarvFlags());
+  }
+  next.release = true;
+  return kAccepted;
+}
+
+// The last block of a dump of several: the blocks together are the entry.
+void takeAssembledDump(const TDumpIntake& in, TDumpFollowUp& next)
+{
+  const QByteArray stored = in.info.m_storage;
+  in.info.reset();
+  // Blocks that together hold nothing are no entry.
+  if (stored.isEmpty())
+    next.refusal = kDumpFraming;
+  else if (!in.server.checkSentCopy(in.dump.letter, in.dump.wireIndex, stored))
+    storeDumpData(in, stored);
+  next.release = !stored.isEmpty();
+}
+
+// One block of a dump of several, kept until the last one comes.
+TRefusal takeDumpBlock(const TDumpIntake& in, const QByteArray& data, TDumpFollowUp& next)
+{
+  // Blocks come in order; one out of order (or after a lost one) is dropped.
+  if (in.dump.currentBlock != in.info.m_storageIndex)
+    return kBlockOutOfOrder;
+  if (!dumpAsked(in))
+    return kUnaskedDump;
+  if (in.info.m_storageIndex == 0 && in.taskRunning) {
+    SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, in.dump.currentBlock == 0, "curBlockNumber == 0");
+    next.progressTotal = in.dump.lastBlock + 1;
+  }
+  in.info.m_storage.append(data);
+  ++in.info.m_storageIndex;
+  SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, in.dump.lastBlock >= in.info.m_storageIndex - 1,
+                "totBlockNumber >= info->m_storageIndex");
+  if (in.dump.currentBlock == in.dump.lastBlock)
+    takeAssembledDump(in, next);
+  if (in.taskRunning)
+    next.progressValue = 1;
+  return kAccepted;
+}
+
+// Takes the dump's data into the library entry it names, under the server lock; a refusal
+// returned has changed nothing.
+TRefusal takeDump(TMemAPI& server, TOwnLibraryRequests& askedDumps, const quint8* m,
+                  const NS_Bulk::TBulkDumpFields& dump, int index, TDumpFollowUp& next)
+{
+  TLibraryInfo* info = nullptr;
+  if (const TRefusal refusal = findDumpLibrary(server, dump, index, info); refusal != kAccepted)
+    return refusal;
+  QByteArray data;
+  if (!unpackDumpData(m, dump, data))
+    return kDumpFraming;
+  const TDumpIntake in{server, askedDumps, dump, index, *info, !info->setDataCase(index), server.bulkTaskRunning()};
+  if (dump.currentBlock == 0 && dump.lastBlock == 0)
+    return takeSingleDump(in, data, next);
+  return takeDumpBlock(in, data, next);
+}
+
+// After the lock: the task woken for current data, the waiting request released, the progress
+// raised.
+void followUpDump(TMemAPI& server, const NS_Bulk::TBulkDumpFields& dump, const TDumpFollowUp& next)
+{
+  if (next.wake)
+    server.notifyTaskObject(-1, false);
+  if (next.release)
+    server.releaseParamChangeHandler(dump.letter, dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump);
+  if (next.progressTotal > 0)
+    server.raiseBulkProgressTotal(next.progressTotal);
+  if (next.progressValue > 0)
+    server.raiseBulkProgressValue(next.progressValue);
+}
+
 }  // namespace
 
 int TMemAPI::read(int length, void const* data)
@@ -166,129 +345,21 @@ void TMemAPI::readLibIndexTable(const quint8* m, int length)
 
 void TMemAPI::readBulkDump(const quint8* m, int length)
 {
-  // The count, the block fields and the data must lie inside the message.
   NS_Bulk::TBulkDumpFields dump;
-  if (!NS_Bulk::parseBulkDump(m, length, dump)) {
-    refuseInput(kDumpFraming);
+  if (const TRefusal refusal = readDumpFields(m, length, dump); refusal != kAccepted) {
+    refuseInput(refusal);
     return;
   }
-  if (!dump.checksumGood) {
-    refuseInput(kBadChecksum);
-    return;
-  }
-  const QChar letter(dump.letter);
-  int index = dump.wireIndex;
-  if (index < NS_Bulk::kCurrentDataIndex)
-    index += bulkLibIndexTranspose(letter);
-  // A block beyond the last one, or larger than a block can be, belongs to no dump.
-  if (dump.currentBlock > dump.lastBlock || unpackedSize(dump.dataCount) > NS_Bulk::kDataBlockSize) {
-    refuseInput(kDumpFraming);
-    return;
-  }
-
-  bool taskRunning = false;
-  int progressTotal = 0;
-  int progressValue = 0;
-  bool release = false;
-  bool wake = false;
-  TRefusal refusal = kAccepted;
+  const int index = dumpEntryIndex(dump);
+  TDumpFollowUp next;
   {
     QMutexLocker lock(&m_lock);
-    TLibraryInfo* info = libMapper(false).value(dump.letter, nullptr);
-    if (!info || info->libKind() < 0 || !info->accessor()) {
-      refuseInput(kUnknownLibrary);
+    if (const TRefusal refusal = takeDump(*this, m_askedDumps, m, dump, index, next); refusal != kAccepted) {
+      refuseInput(refusal);
       return;
-    }
-    // An entry number no range of the library holds names nothing the editor keeps.
-    if (!info->rangeOf(index)) {
-      refuseInput(kDumpEntry);
-      return;
-    }
-    const int skip = NS_Bulk::headerSkipBytes(dump.letter);
-    SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, skip > 0 && dump.count >= skip,
-                  "headerSkipBytes > 0 && nBytes >= headerSkipBytes && info");
-    QByteArray data(reinterpret_cast<const char*>(m + dump.dataOffset), dump.dataCount);
-    const int n = convert7to8(reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
-                              reinterpret_cast<unsigned char*>(data.data()), int(data.size()));
-    if (n < 0) {
-      refuseInput(kDumpFraming);
-      return;
-    }
-    data.truncate(n);
-    const int module = info->moduleIndex(index);
-    const int libNo = info->normalize(index);
-    const bool edit = !info->setDataCase(index);
-    TGetSetDataInterface* accessor = info->accessor();
-    taskRunning = bulkTaskRunning();
-
-    // Only a dump that a request waits for is taken: the running synchronisation's, or one the
-    // editor asked for itself. A dump that comes after its request gave up (a late reply of a job
-    // that timed out, of a job that ended) changes nothing.
-    const bool whole = dump.currentBlock == dump.lastBlock;
-    const TDumpKey key(dump.letter, dump.wireIndex);
-    auto asked = [&] {
-      if (paramChangeHandlerWaitsFor(dump.letter, dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump))
-        return true;
-      return whole ? m_askedDumps.take(key.bytes, TDumpKey::kLength)
-                   : m_askedDumps.waiting(key.bytes, TDumpKey::kLength);
-    };
-
-    if (dump.currentBlock == 0 && dump.lastBlock == 0) {
-      if (!asked()) {
-        refuseInput(kUnaskedDump);
-        return;
-      }
-      info->reset();
-      if (checkSentCopy(dump.letter, dump.wireIndex, data)) {
-        // The device's copy of an entry just sent: compared, not stored.
-      } else if (n > 0 || !accessor->regularCase()) {
-        accessor->setData(edit, quint16(libNo), quint16(module), data.constData(), quint32(n), true);
-        wake = edit;
-      } else if (hasValidData(info->libKind(), quint16(index))) {
-        // An empty dump: the device's entry holds nothing. Nothing of it goes back to the device.
-        clear(info->libKind(), quint16(index), dirtyAllWOkarvFlags());
-      }
-      release = true;
-    } else {
-      // Blocks come in order; one out of order (or after a lost one) is dropped.
-      if (dump.currentBlock != info->m_storageIndex) {
-        refuseInput(kBlockOutOfOrder);
-        return;
-      }
-      if (!asked()) {
-        refuseInput(kUnaskedDump);
-        return;
-      }
-      if (info->m_storageIndex == 0 && taskRunning) {
-        SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.currentBlock == 0, "curBlockNumber == 0");
-        progressTotal = dump.lastBlock + 1;
-      }
-      info->m_storage.append(data);
-      ++info->m_storageIndex;
-      SYS_ASSERT_IN(NS_AssertSources::kWrapMemAPI, dump.lastBlock >= info->m_storageIndex - 1,
-                    "totBlockNumber >= info->m_storageIndex");
-      if (whole) {
-        const QByteArray stored = info->m_storage;
-        info->reset();
-        // Blocks that together hold nothing are no entry.
-        if (stored.isEmpty())
-          refusal = kDumpFraming;
-        else if (!checkSentCopy(dump.letter, dump.wireIndex, stored))
-          accessor->setData(edit, quint16(libNo), quint16(module), stored.constData(), quint32(stored.size()), true);
-        release = !stored.isEmpty();
-      }
-      if (taskRunning)
-        progressValue = 1;
     }
   }
-  if (refusal != kAccepted)
-    refuseInput(refusal);
-  if (wake)
-    notifyTaskObject(-1, false);
-  if (release)
-    releaseParamChangeHandler(dump.letter, dump.wireIndex, 0, TParamChangeResponeHandler::kBulkDump);
-  if (progressTotal > 0)
-    raiseBulkProgressTotal(progressTotal);
-  if (progressValue > 0)
-    raiseBulkProgressValue(progressValue);
+  if (next.refusal != kAccepted)
+    refuseInput(next.refusal);
+  followUpDump(*this, dump, next);
 }
