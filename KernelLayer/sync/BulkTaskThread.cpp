@@ -48,6 +48,42 @@ bool hasFlags(const TIndexRange& range, int flags)
   return (range.m_flags & flags) == flags;
 }
 
+// A library function message names the library by its function code and the entry by its
+// parameter index in two 7-bit halves.
+quint8 functionCodeOf(const TLibraryInfo& info)
+{
+  return quint8(info.functionCode() & 0x7F);
+}
+
+quint8 highHalf(int paramIndex)
+{
+  return quint8((paramIndex >> 7) & 0x7F);
+}
+
+quint8 lowHalf(int paramIndex)
+{
+  return quint8(paramIndex & 0x7F);
+}
+
+// Block `block` of an entry's data as a dump message in `message` (made larger when the block
+// needs it); returns the message's length.
+int buildDumpBlock(const TMemAPI& memapi, std::vector<unsigned char>& message, unsigned char letter, int wireIndex,
+                   int block, int lastBlock, const QByteArray& data, unsigned long size)
+{
+  const unsigned long offset = static_cast<unsigned long>(block) * NS_Bulk::kDataBlockSize;
+  const int count8 = int(std::min<unsigned long>(NS_Bulk::kDataBlockSize, size - offset));
+  const int h = memapi.buildBulkSendMsg(message.data(), letter, wireIndex, block, lastBlock, 0);
+  if (size_t(h + TMemAPIBasic::packedSize(count8) + 2) > message.size())
+    message.resize(size_t(h + TMemAPIBasic::packedSize(count8) + 2));
+  const int packed = TMemAPIBasic::convert8to7(reinterpret_cast<const unsigned char*>(data.constData()) + offset,
+                                               count8, message.data() + h);
+  const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
+  memapi.buildBulkSendMsg(message.data(), letter, wireIndex, block, lastBlock, count);
+  message[size_t(h + packed)] = memapi.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
+  message[size_t(h + packed + 1)] = kEndOfExclusive;
+  return h + packed + 2;
+}
+
 }  // namespace
 
 TBulkTaskThread::TBulkTaskThread(Selection* selection, bool fetch, Libraries& libs, TMemAPI& memapi,
@@ -446,108 +482,121 @@ bool TBulkTaskThread::sendEntry(const TLibraryInfo& info, const TIndexRange& ran
 {
   const unsigned char letter = info.libraryIdentifier();
   const bool edit = !info.setDataCase(range);
+  unsigned long size = 0;
+  if (!readEntryData(info, range, index, edit, size))
+    return false;
+  const quint8 device = quint8(m_memapi.midiCommunicationChannel());
+  if (protectedLetter(letter) && wireIndex < NS_Bulk::kCurrentDataIndex)
+    sendProtectionOff(info, device, paramIndex);
+  if (m_error.load() != 0)
+    return false;
+  // An entry that holds nothing is cleared at the device, where its library has a function for it.
+  if (size == 0)
+    return info.functionCode() < 0 || sendClear(info, index, wireIndex, device, paramIndex);
+  if (!sendBlocks(letter, wireIndex, size))
+    return false;
+  // The device does not answer a dump: an entry, and the current data alike (the effect edit
+  // buffer, the setup memory, the program change table), counts as sent once its copy at the
+  // device has been read back and found equal.
+  if (!confirmSent(info, index, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
+    return false;
+  if (edit && letter == 'E')
+    showEditBufferAgain();
+  return true;
+}
+
+bool TBulkTaskThread::readEntryData(const TLibraryInfo& info, const TIndexRange& range, int index, bool edit,
+                                    unsigned long& size)
+{
   TGetSetDataInterface* accessor = info.accessor();
   if (!accessor) {
     setError(E_FAIL);
     return false;
   }
   const auto libNo = quint16(info.normalize(index));
-  unsigned long size = accessor->getDataInfo(edit, libNo, quint16(range.m_start));
-  if (size > 0) {
-    if (size > static_cast<unsigned long>(NS_Bulk::kMaxCodecBytes) * 8) {
-      setError(E_FAIL);
-      return false;
-    }
-    if (qsizetype(size) > m_dataBuffer.size())
-      m_dataBuffer.resize(qsizetype(size));
-    const long r = accessor->getData(edit, libNo, quint16(info.moduleIndex(index)), m_dataBuffer.data(), size,
-                                     quint16(range.m_start), true);
-    if (r < 0)
-      setError(r);
-    size = std::min<unsigned long>(size, static_cast<unsigned long>(m_dataBuffer.size()));
+  size = accessor->getDataInfo(edit, libNo, quint16(range.m_start));
+  if (size == 0)
+    return true;
+  if (size > static_cast<unsigned long>(NS_Bulk::kMaxCodecBytes) * 8) {
+    setError(E_FAIL);
+    return false;
   }
-  const quint8 device = quint8(m_memapi.midiCommunicationChannel());
-  const quint8 code = quint8(info.functionCode() & 0x7F);
-  const quint8 hi = quint8((paramIndex >> 7) & 0x7F);
-  const quint8 lo = quint8(paramIndex & 0x7F);
-  if (protectedLetter(letter) && wireIndex < NS_Bulk::kCurrentDataIndex) {
-    const quint8 protectOff[] = {kSysEx,
+  if (qsizetype(size) > m_dataBuffer.size())
+    m_dataBuffer.resize(qsizetype(size));
+  const long r = accessor->getData(edit, libNo, quint16(info.moduleIndex(index)), m_dataBuffer.data(), size,
+                                   quint16(range.m_start), true);
+  if (r < 0)
+    setError(r);
+  size = std::min<unsigned long>(size, static_cast<unsigned long>(m_dataBuffer.size()));
+  return true;
+}
+
+void TBulkTaskThread::sendProtectionOff(const TLibraryInfo& info, quint8 device, int paramIndex)
+{
+  const quint8 protectOff[] = {kSysEx,
+                               NS_DeviceMessage::kMaker,
+                               quint8(kChangeStatus | device),
+                               kModel,
+                               kSubModel,
+                               kLibAttribute,
+                               functionCodeOf(info),
+                               highHalf(paramIndex),
+                               lowHalf(paramIndex),
+                               0x00,
+                               0x00,
+                               kEndOfExclusive};
+  if (m_error.load() == 0) {
+    // The device answers the function with its own bytes: the answer is the editor's request
+    // coming back, not a change made at the device (the record that follows brings the entry's
+    // protection back).
+    m_memapi.noteOwnRequest(protectOff, int(sizeof protectOff));
+    send(protectOff, int(sizeof protectOff));
+  }
+  pause(m_memapi.afterFunctionPause());
+}
+
+bool TBulkTaskThread::sendClear(const TLibraryInfo& info, int index, int wireIndex, quint8 device, int paramIndex)
+{
+  const quint8 clearRequest[] = {kSysEx,
                                  NS_DeviceMessage::kMaker,
                                  quint8(kChangeStatus | device),
                                  kModel,
                                  kSubModel,
-                                 kLibAttribute,
-                                 code,
-                                 hi,
-                                 lo,
-                                 0x00,
-                                 0x00,
+                                 kLibFunction,
+                                 quint8((functionCodeOf(info) + kClearCodeOffset) & 0x7F),
+                                 highHalf(paramIndex),
+                                 lowHalf(paramIndex),
                                  kEndOfExclusive};
-    if (m_error.load() == 0) {
-      // The device answers the function with its own bytes: the answer is the editor's request
-      // coming back, not a change made at the device (the record that follows brings the entry's
-      // protection back).
-      m_memapi.noteOwnRequest(protectOff, int(sizeof protectOff));
-      send(protectOff, int(sizeof protectOff));
-    }
-    pause(m_memapi.afterFunctionPause());
-  }
-  if (m_error.load() != 0)
+  if (!send(clearRequest, int(sizeof clearRequest)))
     return false;
-  if (size == 0) {
-    if (info.functionCode() < 0)
-      return true;
-    const quint8 clearRequest[] = {kSysEx,
-                                   NS_DeviceMessage::kMaker,
-                                   quint8(kChangeStatus | device),
-                                   kModel,
-                                   kSubModel,
-                                   kLibFunction,
-                                   quint8((code + kClearCodeOffset) & 0x7F),
-                                   hi,
-                                   lo,
-                                   kEndOfExclusive};
-    if (!send(clearRequest, int(sizeof clearRequest)))
-      return false;
-    pause(m_memapi.afterFunctionPause());
-    // An emptied library entry counts as sent once the device answers for it with an empty dump.
-    return wireIndex >= NS_Bulk::kCurrentDataIndex || confirmSent(info, index, wireIndex, QByteArray());
-  }
+  pause(m_memapi.afterFunctionPause());
+  // An emptied library entry counts as sent once the device answers for it with an empty dump.
+  return wireIndex >= NS_Bulk::kCurrentDataIndex || confirmSent(info, index, wireIndex, QByteArray());
+}
 
+bool TBulkTaskThread::sendBlocks(unsigned char letter, int wireIndex, unsigned long size)
+{
   const int lastBlock = int((size + NS_Bulk::kDataBlockSize - 1) / NS_Bulk::kDataBlockSize) - 1;
   incProgressTotal(lastBlock + 1);
   std::vector<unsigned char> message(size_t(NS_Bulk::kFinalLimitSend), 0);
   for (int b = 0; b <= lastBlock; ++b) {
     if (stopped())
       return false;
-    const unsigned long offset = static_cast<unsigned long>(b) * NS_Bulk::kDataBlockSize;
-    const int count8 = int(std::min<unsigned long>(NS_Bulk::kDataBlockSize, size - offset));
-    const int h = m_memapi.buildBulkSendMsg(message.data(), letter, wireIndex, b, lastBlock, 0);
-    if (size_t(h + TMemAPIBasic::packedSize(count8) + 2) > message.size())
-      message.resize(size_t(h + TMemAPIBasic::packedSize(count8) + 2));
-    const int packed = TMemAPIBasic::convert8to7(
-        reinterpret_cast<const unsigned char*>(m_dataBuffer.constData()) + offset, count8, message.data() + h);
-    const auto count = static_cast<unsigned long>(packed + h - NS_Bulk::kCountStart);
-    m_memapi.buildBulkSendMsg(message.data(), letter, wireIndex, b, lastBlock, count);
-    message[size_t(h + packed)] = m_memapi.calcChecksum(message.data() + NS_Bulk::kCountStart, long(count));
-    message[size_t(h + packed + 1)] = kEndOfExclusive;
+    const int length = buildDumpBlock(m_memapi, message, letter, wireIndex, b, lastBlock, m_dataBuffer, size);
     if (m_error.load() == 0)
-      send(message.data(), h + packed + 2);
+      send(message.data(), length);
     if (m_error.load() != 0)
       return false;
     incProgressValue(1);
     pause(m_memapi.sysexInterval());
   }
-  // The device does not answer a dump: an entry, and the current data alike (the effect edit
-  // buffer, the setup memory, the program change table), counts as sent once its copy at the
-  // device has been read back and found equal.
-  if (!confirmSent(info, index, wireIndex, QByteArray(m_dataBuffer.constData(), qsizetype(size))))
-    return false;
-  if (edit && letter == 'E') {
-    m_memapi.postParamChangeMIDImsg(kBackupLCD, Param::kBackupLCD::kLCDNo, 0, 0);
-    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 1);
-    pause(m_memapi.lcdPagePause());
-    m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 0);
-  }
   return true;
+}
+
+void TBulkTaskThread::showEditBufferAgain()
+{
+  m_memapi.postParamChangeMIDImsg(kBackupLCD, Param::kBackupLCD::kLCDNo, 0, 0);
+  m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 1);
+  pause(m_memapi.lcdPagePause());
+  m_memapi.postParamChangeMIDImsg(kBackupLCDPage, Param::kBackupLCDPage::kLCDPage, 0, 0);
 }

@@ -83,6 +83,17 @@ private:
   // failure reported) when the copy does not come or differs.
   bool confirmSent(const TLibraryInfo& info, int index, int wireIndex, const QByteArray& image);
   bool sendEntry(const TLibraryInfo& info, const TIndexRange& range, int index, int wireIndex, int paramIndex);
+  // The steps of a send. The entry's data read into the data buffer: its size (0 for an entry that
+  // holds nothing), or false with the error set when it cannot be read or sent.
+  bool readEntryData(const TLibraryInfo& info, const TIndexRange& range, int index, bool edit, unsigned long& size);
+  // The protection taken off a library entry before its record, unless an error is set.
+  void sendProtectionOff(const TLibraryInfo& info, quint8 device, int paramIndex);
+  // An entry that holds nothing cleared at the device; false when the clear does not go or arrive.
+  bool sendClear(const TLibraryInfo& info, int index, int wireIndex, quint8 device, int paramIndex);
+  // The data buffer's first size bytes as dump blocks; false when the task stops or a send fails.
+  bool sendBlocks(unsigned char letter, int wireIndex, unsigned long size);
+  // The device's display shows the effect edit buffer again after it was sent.
+  void showEditBufferAgain();
   bool requestIndexTable(const TLibraryInfo& info);
   // Hands a message to the transport; false (E_FAIL set when no error is set yet) when refused.
   bool send(const quint8* message, int length);
