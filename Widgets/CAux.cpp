@@ -1,6 +1,6 @@
 #include "Widgets/CAux.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>

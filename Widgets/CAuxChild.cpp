@@ -2,8 +2,8 @@
 #include "Widgets/CAuxChild.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeAux.h"
 #include "Widgets/base/ObserverKeys.h"
 #include "memAPI2/MemParamNumbers.h"

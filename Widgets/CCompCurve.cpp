@@ -1,8 +1,8 @@
 // The dynamics curve widget.
 #include "Widgets/CCompCurve.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGateCurve.h"
 #include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ChangeValueHelper.h"

@@ -2,7 +2,7 @@
 #include "Widgets/CCompositeAux.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CAuxChild.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -2,8 +2,8 @@
 #include "Widgets/CCompositeRouter.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CRouterChild.h"
 #include "Widgets/data/RouterSurroundMaps.h"
 #include "memAPI2/MemElementNumbers.h"

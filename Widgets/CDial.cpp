@@ -1,8 +1,8 @@
 #include "Widgets/CDial.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CTextSlider.h"
 #include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"

@@ -1,8 +1,8 @@
 // The EQ curve widget.
 #include "Widgets/CEqCurve.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGateCurve.h"
 #include "Widgets/data/EqCurveTables.h"
 #include "appserver/CAppServer.h"

@@ -1,6 +1,6 @@
 #include "Widgets/CFader.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -2,8 +2,8 @@
 
 #include "Widgets/CGateCurve.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/DynamicsCurveLevels.h"
 #include "Widgets/base/ObserverKeys.h"
 #include "memAPI2/MemParamNumbers.h"

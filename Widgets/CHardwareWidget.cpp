@@ -1,9 +1,9 @@
 #include "Widgets/CHardwareWidget.h"
 
 #include "KernelLayer/proxies/NameObserver.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"

@@ -1,7 +1,7 @@
 #include "Widgets/CMeter.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/MeterConnection.h"
 #include "Widgets/data/MeterThresholdTables.h"
 #include "platform/diagnostics/SystemAssert.h"

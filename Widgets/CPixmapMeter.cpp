@@ -1,8 +1,8 @@
 #include "Widgets/CPixmapMeter.h"
 
 #include "KernelLayer/meters/MeterObserverProxy.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/MeterLevelIndex.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -1,7 +1,7 @@
 #include "Widgets/CPopup.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopupItem.h"
 #include "platform/diagnostics/SystemAssert.h"

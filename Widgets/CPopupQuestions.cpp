@@ -2,8 +2,8 @@
 // patch changes (the channel's insert out and the effect outputs name what is patched already),
 // the surround mode, or none.
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"

@@ -1,7 +1,7 @@
 #include "Widgets/CPullDownMenu.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMenuObject.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -1,8 +1,8 @@
 #include "Widgets/CRadioButton.h"
 
 #include "KernelLayer/proxies/ParamInfo.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QMouseEvent>
 #include <QPainter>

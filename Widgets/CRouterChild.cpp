@@ -2,8 +2,8 @@
 #include "Widgets/CRouterChild.h"
 
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CCompositeRouter.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -2,8 +2,8 @@
 
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/proxies/ParamInfo.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #include "Widgets/CTextSlider.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/KeySteps.h"
 #include "Widgets/base/WheelSteps.h"
 

@@ -1,8 +1,8 @@
 #include "Widgets/CThresholdMeter.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/base/MeterConnection.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -1,7 +1,7 @@
 #include "Widgets/CToggleControl.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMouseEvent>

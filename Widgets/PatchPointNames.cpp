@@ -1,6 +1,6 @@
 #include "Widgets/PatchPointNames.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/EffectPortTables.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"

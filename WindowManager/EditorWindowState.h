@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 // The window state of a command: -1 stays -1; otherwise 0 without a window, 2 for the active
 // window, else 1. In a workspace a window is active when its frame is the active frame; the stereo

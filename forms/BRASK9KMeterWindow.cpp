@@ -1,9 +1,9 @@
 #include "forms/BRASK9KMeterWindow.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CPixmapSwitcher.h"
 #include "Widgets/base/CWidgetPaintBase.h"

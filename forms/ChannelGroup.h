@@ -2,7 +2,7 @@
 // collapsible sections (layers) of the strips that the View menus show and hide.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "forms/EditorWindowFlags.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "forms/EffectUnitWindow.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 void CEffectUnitWindow::takeEffectUnitFrom(const TMemAPIBasic& server)
 {

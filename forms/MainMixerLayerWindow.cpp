@@ -2,9 +2,9 @@
 
 #include "KernelLayer/support/PanelLook.h"
 
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/EditorFrameRequests.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "forms/ChannelStrip.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "KernelLayer/document/PersistPrivateData.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "forms/ChannelGroup.h"
 #include "forms/EditorWindowFlags.h"
 

@@ -1,7 +1,7 @@
 #include "forms/NS_MeterCommon.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -4,7 +4,7 @@
 // bound to its own channel or, for the effect rows, its own meter value.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 class CMeter;

@@ -1,6 +1,6 @@
 #include "forms/Reelvane.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CMovieWidget.h"

@@ -1,7 +1,7 @@
 #include "forms/ReverbFormsFrame.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CPixmapMeter.h"
 #include "Widgets/CPixmapSwitcher.h"

@@ -4,8 +4,8 @@
 #include "forms/SelectedChannel.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QPixmap>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "KernelLayer/document/PersistPrivateData.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "forms/EditorWindowFlags.h"
 #include "forms/StereoPanel.h"
 

@@ -1,8 +1,8 @@
 #include "forms/SystemSetup.h"
 
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/serverdecl/MIDIProxyInOut.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "TransportLayer/MIDITransport.h"

@@ -1,7 +1,7 @@
 #include "forms/VeQ.h"
 
 #include "KernelLayer/serverdecl/EditorFrameRequests.h"
-#include "KernelLayer/serverdecl/ServerUndo.h"
+#include "KernelLayer/undo/ServerUndo.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHotspotLabel.h"
 #include "Widgets/CLabelDisplay.h"

@@ -10,7 +10,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/serverdecl/MIDIProxyInOut.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CMeter.h"
 #include "Widgets/CNameEditor.h"

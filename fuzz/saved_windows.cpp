@@ -1,7 +1,7 @@
 // Fuzz target of the saved-window reader: the records of a session's user-interface block read into
 // a window state, which is then written out again and read back.
+#include "KernelLayer/document/EditorUIState.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/EditorUIState.h"
 
 #include <QBuffer>
 #include <QByteArray>

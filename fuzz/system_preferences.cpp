@@ -1,7 +1,7 @@
 // Fuzz target of the preference block reader: a refused block changes nothing, and an accepted one
 // saves to a block that loads back to the same preferences.
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -8,8 +8,8 @@
 
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MidiValues.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/serverdecl/DeviceInputRefusals.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "memAPI2/CElement.h"
 #include "memAPI2/MemElementNumbers.h"

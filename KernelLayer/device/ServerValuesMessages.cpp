@@ -1,7 +1,7 @@
 // Messages of single parameters to the device: the parameter change and the parameter request,
 // the device number of their status bytes and the pause between bulk messages; and the time code a
 // time-code reply from the device carries.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/device/DeviceMessages.h"
 #include "KernelLayer/device/MidiValues.h"

@@ -4,7 +4,7 @@
 //
 // The presence replies arrive on the host's MIDI thread and are carried to the GUI thread; the
 // flags' changes, the timers and the signals are handled there only.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/device/OnlineStartupRequests.h"
 #include "KernelLayer/support/Utilities.h"

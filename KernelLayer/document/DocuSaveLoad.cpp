@@ -1,4 +1,4 @@
-#include "KernelLayer/serverdecl/DocuSaveLoad.h"
+#include "KernelLayer/document/DocuSaveLoad.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/document/DocuSaveLoadKinds.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/serverdecl/EditorUIState.h"
+#include "KernelLayer/document/EditorUIState.h"
 
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
@@ -12,15 +12,12 @@
 
 namespace {
 
+using NS_VariantStream::streamOk;
+
 constexpr const char* kSelectorCheck = "(selector >= kPref_ConsoleId && selector < kTotalPreferenceEntries)";
 
 // The least a stored entry takes: a variant's type and its smallest value, and the selector.
 constexpr qint64 kLeastEntryBytes = 8;
-
-bool streamOk(const QDataStream& stream)
-{
-  return stream.status() == QDataStream::Ok;
-}
 
 QVariant defaultValue(const TSystemPreferenceDefault& row)
 {

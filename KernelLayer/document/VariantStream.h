@@ -24,6 +24,12 @@ bool writeVariant(QDataStream& stream, const QVariant& value);
 // unknown type or data that ends early. The value is invalid then.
 bool readVariant(QDataStream& stream, QVariant& value);
 
+// Whether nothing has failed on the stream so far.
+inline bool streamOk(const QDataStream& stream)
+{
+  return stream.status() == QDataStream::Ok;
+}
+
 }  // namespace NS_VariantStream
 
 // Stream operators through the helper, for code that reads like the toolkit's own.

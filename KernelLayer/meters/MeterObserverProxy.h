@@ -33,6 +33,8 @@ public:
   // A reply without its length is not read: the relay reads only what the reader hands it whole.
   void activate(const unsigned char* data) override;
   void activateMessage(const unsigned char* data, int length) override;
+  // The server's own meter relay goes with the server.
+  bool deletedByItsServer() const override { return true; }
 
   // The meter channel of (element, index, channel): 0 for an element that is no meter element,
   // -1 when the index or channel lies outside the element's meters; an effect VU value gives the

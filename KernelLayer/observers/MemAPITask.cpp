@@ -1,7 +1,7 @@
 #include "KernelLayer/observers/MemAPITask.h"
 
 #include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDeadlineTimer>

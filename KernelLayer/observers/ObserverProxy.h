@@ -23,6 +23,9 @@ public:
   // A whole device message with its length (F0 to F7); relays that parse replies read it only as
   // far as length goes. The others take it as activate(data).
   virtual void activateMessage(const unsigned char* data, int length);
+  // Whether the server that registered the relay deletes it itself, after its last delivery, rather
+  // than with the other relays when delivery ends.
+  virtual bool deletedByItsServer() const { return false; }
 
   // The bound objects, connected with a direct connection; an object that is a QObject is
   // disconnected by the toolkit when it goes.

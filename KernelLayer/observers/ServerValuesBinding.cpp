@@ -1,5 +1,5 @@
 // Binding of a window's bound objects to the server and a channel.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/support/Utilities.h"

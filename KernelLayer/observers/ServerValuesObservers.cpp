@@ -1,6 +1,6 @@
 // The observer registry of the device server, the coalesced updates of bound objects, the
 // notification gates and the background task's creation and wake-ups.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/observers/ObserverEvent.h"
@@ -233,4 +233,24 @@ bool TServerValues::blocked() const
 {
   QMutexLocker lock(&m_lock);
   return m_suspendCount > 0 || m_prohibitCount > 0;
+}
+
+void TServerValues::releaseRelays()
+{
+  // Nothing is delivered through the relays from now on.
+  QHash<quint32, TObserverProxy*> relays;
+  {
+    QMutexLocker lock(&m_lock);
+    relays.swap(m_observers);
+  }
+  // The server's own meter relay is deleted by the server itself.
+  for (auto it = relays.cbegin(); it != relays.cend(); ++it) {
+    TObserverProxy* relay = it.value();
+    if (it.key() == kMeterKey && relay->deletedByItsServer())
+      continue;
+    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
+      delete relay;
+    else
+      NS_PostedEvents::deleteLater(relay);
+  }
 }

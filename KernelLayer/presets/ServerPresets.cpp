@@ -1,8 +1,8 @@
 // Small presets of the server: the console's default input and output patches, a one-entry
 // selective synchronisation carried to the GUI thread, and the remote channel numbers.
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"

@@ -1,8 +1,8 @@
 #include "KernelLayer/proxies/MemProxyBasic.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 TMemProxyBasic::TMemProxyBasic() : m_life(std::make_shared<TMemProxyLife>()) {}

@@ -2,7 +2,7 @@
 #include "KernelLayer/proxies/MemProxy.h"
 
 #include "KernelLayer/proxies/ParamInfo.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QDataStream>
 

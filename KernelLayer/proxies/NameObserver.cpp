@@ -1,8 +1,8 @@
 #include "KernelLayer/proxies/NameObserver.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"

@@ -1,6 +1,6 @@
 // The server's own notifiers and the signal emitters that carry its change signals to the GUI
 // thread from any thread.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
@@ -158,4 +158,16 @@ void TServerValues::emitChannelChanged_bridge(QObject* object)
     server->m_channelChangedMsgPosted = false;
   }
   emit server->channelChanged(server->currentChannel());
+}
+
+void TServerValues::releaseCompareNotifier()
+{
+  // The compare notifier is the server's child until the end; one made off the GUI thread and not
+  // yet given to the server goes with it too.
+  if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
+    if (mainThreadRunning())
+      delete compare;
+    else if (compare->parent() != this)
+      NS_PostedEvents::deleteLater(compare);
+  }
 }

@@ -1,7 +1,7 @@
 // The server's menu commands, questions and dialogs: each is the window manager's to show, reached
 // through IEditorMenus and IEditorPrompts; what the server decides itself (the thread a question is asked on, the
 // words of a failed synchronisation) stays here.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/EffectDisp/fx_library.h"
 #include "KernelLayer/dialogs/UserDialogs.h"

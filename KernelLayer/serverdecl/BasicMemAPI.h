@@ -6,9 +6,9 @@
 // the parameter operations. A file that only reads and writes values includes ServerValues.h.
 #pragma once
 
-#include "KernelLayer/serverdecl/DocuSaveLoad.h"
-#include "KernelLayer/serverdecl/EditorUIState.h"
-#include "KernelLayer/serverdecl/ServerUndo.h"
+#include "KernelLayer/document/DocuSaveLoad.h"
+#include "KernelLayer/document/EditorUIState.h"
+#include "KernelLayer/undo/ServerUndo.h"
 #include "platform/threads/TMutex.h"
 
 #include <QByteArray>

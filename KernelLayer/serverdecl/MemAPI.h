@@ -5,7 +5,7 @@
 #include "KernelLayer/serverdecl/CableDoubt.h"
 #include "KernelLayer/serverdecl/DeviceInputRefusals.h"
 #include "KernelLayer/serverdecl/OwnLibraryRequests.h"
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "memAPI2/effects/fx_types.h"
 #include "platform/diagnostics/InputRefusals.h"
 

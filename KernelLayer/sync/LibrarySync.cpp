@@ -2,11 +2,11 @@
 // the calling thread (never the GUI thread), its task reachable by the MIDI input thread and by a
 // cancel until it has been withdrawn under its guard.
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>

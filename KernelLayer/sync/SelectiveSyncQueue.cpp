@@ -2,9 +2,9 @@
 // stored of its own accord gather in the newest waiting fetch; a single-shot timer on the GUI
 // thread moves the newest selection once no synchronisation runs, one selection per expiry.
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkMessages.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "appserver/TMarshallEvent.h"
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -2,7 +2,7 @@
 // blocks until it has ended) and keeps its result. Deleted on the GUI thread.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/threads/TThread.h"
 
 #include <QPointer>

@@ -2,13 +2,13 @@
 // thread shows its progress and keeps delivering events.
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/sync/SimpleSyncThread.h"
 #include "KernelLayer/sync/SyncFailureText.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The undo and redo stacks of the device server and its clipboard: buffers of parameter records
 // taken from bound objects before a change, and the snapshots that undo and redo take of each other.
-#include "KernelLayer/serverdecl/ServerUndo.h"
+#include "KernelLayer/undo/ServerUndo.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/proxies/ParamInfo.h"

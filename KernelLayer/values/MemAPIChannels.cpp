@@ -2,7 +2,7 @@
 // channel and index conversions of library messages.
 #include "KernelLayer/serverdecl/MemAPI.h"
 
-#include "KernelLayer/device/MidiValues.h"
+#include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/LibraryBases.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -27,7 +27,7 @@ constexpr int kSerialChannels = ConsoleChannel::kLastRemote + 1;
 
 int TMemAPI::translateChannel(int channel) const
 {
-  const int c = validateCh(channel, kChannelMapSize);
+  const int c = NS_Utilities::clip(channel, 0, kChannelMapSize - 1);
   if (c <= 55)
     return c;
   if (c <= 71)
@@ -39,7 +39,7 @@ int TMemAPI::translateChannel(int channel) const
 
 int TMemAPI::normalizeCh(int channel) const
 {
-  const int c = validateCh(channel, kChannelMapSize);
+  const int c = NS_Utilities::clip(channel, 0, kChannelMapSize - 1);
   if (c <= 55)
     return c;
   if (c <= 63)

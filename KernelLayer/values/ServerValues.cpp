@@ -1,11 +1,7 @@
 // The values side of the device server: its construction on the GUI thread, the transport and the
 // port lists, the reader count, the host-command block and the end of every delivery at shutdown.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
-#include "KernelLayer/meters/MeterObserverProxy.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "memAPI2/EffectUnitNumbers.h"
@@ -41,14 +37,7 @@ TServerValues::TServerValues(IMIDIPortAccessor* ports, const char* name) : QObje
 TServerValues::~TServerValues()
 {
   deleteResetNotifiers();
-  // The compare notifier is the server's child until the end; one made off the GUI thread and not
-  // yet given to the server goes with it too.
-  if (CSimpleNotifier* compare = std::exchange(m_compareNotifier, nullptr)) {
-    if (mainThreadRunning())
-      delete compare;
-    else if (compare->parent() != this)
-      NS_PostedEvents::deleteLater(compare);
-  }
+  releaseCompareNotifier();
 }
 
 void TServerValues::beginClosingDown()
@@ -59,21 +48,7 @@ void TServerValues::beginClosingDown()
 
 void TServerValues::endDelivery()
 {
-  // The relays: nothing is delivered through them from now on.
-  QHash<quint32, TObserverProxy*> relays;
-  {
-    QMutexLocker lock(&m_lock);
-    relays.swap(m_observers);
-  }
-  // The server's own meter relay is deleted by the server itself.
-  if (qobject_cast<TMeterObserverProxy*>(relays.value(kMeterKey, nullptr)))
-    relays.remove(kMeterKey);
-  for (TObserverProxy* relay : std::as_const(relays)) {
-    if (mainThreadRunning() || !NS_Utilities::s_guiThread)
-      delete relay;
-    else
-      NS_PostedEvents::deleteLater(relay);
-  }
+  releaseRelays();
   terminateMemApiTaskObject();
   // MIDI input stops before the transport goes: the ports are released, then the server waits for
   // a message that is being read.

@@ -3,7 +3,7 @@
 // channels from 70) and the input and output fader-group masters (8 from 166, 4 from 174); the
 // numbers the console shows for its input channels, grouped or in pairs. The ranges of both are
 // named in memAPI2/ConsoleChannelNumbers.h.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 namespace {

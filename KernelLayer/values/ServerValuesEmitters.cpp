@@ -1,5 +1,5 @@
 // Signals of the device server that any thread may ask for and that are emitted on the GUI thread.
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"

@@ -1,4 +1,4 @@
-#include "KernelLayer/serverdecl/TableInformationEntry.h"
+#include "KernelLayer/values/TableInformationEntry.h"
 
 int TTableInformationEntry::countStrings(const char* const* strings)
 {

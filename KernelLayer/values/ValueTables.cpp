@@ -1,4 +1,4 @@
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ValueTables.h"
 
 #include "KernelLayer/values/DisplayFormats.h"
 #include "KernelLayer/values/data/ChannelNameTableData.h"

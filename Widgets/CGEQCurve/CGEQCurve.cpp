@@ -1,7 +1,7 @@
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
 
 #include <QDataStream>

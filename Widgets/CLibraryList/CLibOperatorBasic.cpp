@@ -1,7 +1,7 @@
 #include "Widgets/CLibraryList/CLibOperatorBasic.h"
 
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
 #include "Widgets/CLibraryList/InternalUndoProcObjects.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"

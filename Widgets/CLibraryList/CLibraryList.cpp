@@ -2,9 +2,9 @@
 
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/LoggingCategories.h"
 #include "KernelLayer/support/PanelLook.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/CLibListItem.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibOperatorFileScene.h"

@@ -3,7 +3,7 @@
 // (file mode, and it is the window's document), the right one the device's internal library.
 #pragma once
 
-#include "KernelLayer/serverdecl/DocuSaveLoad.h"
+#include "KernelLayer/document/DocuSaveLoad.h"
 #include "Widgets/CLibraryList/LibraryListRows.h"
 
 #include <QBasicTimer>

@@ -1,7 +1,7 @@
 #include "Widgets/CLibraryList/CurrentDataUndoObjects.h"
 
 #include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CLibraryList/LibItemData.h"
 
 #include <QByteArray>

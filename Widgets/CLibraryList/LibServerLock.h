@@ -1,7 +1,7 @@
 // Holds the device server's (recursive) lock for the time of a scope; nothing without a server.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 class TLibServerLock {
 public:

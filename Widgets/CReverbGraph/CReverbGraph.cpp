@@ -2,8 +2,8 @@
 
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CReverbGraph/RevShape.h"
 #include "Widgets/CReverbGraph/ReverbKnob.h"
 #include "Widgets/CReverbGraph/ReverbKnobLookup.h"

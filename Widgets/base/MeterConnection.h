@@ -4,7 +4,7 @@
 
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QObject>
 

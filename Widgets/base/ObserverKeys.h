@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KernelLayer/proxies/MemProxy.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QtGlobal>
 

@@ -36,18 +36,26 @@ void lookAtNextFileDialog(ColumnLook& look, const QString& pick)
     if (list) {
       look.rowsShown = runUntil([&] { return list->model() && list->model()->rowCount(list->rootIndex()) > 0; });
       QHeaderView* header = list->header();
-      const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
       // What a cell needs beside its text: the style's text margin on both sides.
       const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-      for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column))
-          continue;
-        const QString text = first.siblingAtColumn(column).data().toString();
-        const int needed = list->fontMetrics().horizontalAdvance(text) + margins;
-        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
-        if (header->sectionSize(column) < needed || right > list->viewport()->width())
-          look.cut << column;
-      }
+      const auto cutColumns = [&] {
+        QList<int> cut;
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+        for (int column = 0; column < header->count(); ++column) {
+          if (header->isSectionHidden(column))
+            continue;
+          const QString text = first.siblingAtColumn(column).data().toString();
+          const int needed = list->fontMetrics().horizontalAdvance(text) + margins;
+          const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+          if (header->sectionSize(column) < needed || right > list->viewport()->width())
+            cut << column;
+        }
+        return cut;
+      };
+      // The file's size and date arrive from the toolkit's file information thread, and the list
+      // fits its columns to them in its next layout: the look waits for both.
+      runUntil([&] { return cutColumns().isEmpty(); });
+      look.cut = cutColumns();
     }
     if (pick.isEmpty())
       dialog->reject();

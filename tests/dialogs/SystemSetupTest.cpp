@@ -2,7 +2,7 @@
 // Cancel changes nothing.
 #include "DialogFixtures.h"
 
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "forms/SystemSetup.h"
 
 #include <QCheckBox>

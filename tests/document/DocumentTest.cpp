@@ -7,8 +7,8 @@
 
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "memAPI2/container/CSmtDataDecoder.h"
 #include "memAPI2/container/CSmtDataEncoder.h"
 #include "support/FullDisk.h"

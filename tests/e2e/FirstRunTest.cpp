@@ -3,7 +3,7 @@
 // would, and goes online with the simulator; a session's ports win.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "LoopbackPortPair.h"
 #include "SessionBytes.h"
 #include "support/ActivePage.h"

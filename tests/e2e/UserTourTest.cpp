@@ -4,7 +4,7 @@
 // closed. Nothing may be printed meanwhile: no assertion report, no warning, no trace line.
 #include "online/OnlineFixtures.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
 #include "frame/FakeDialogs.h"
 #include "memAPI2/effects/FxTypeNumbers.h"

@@ -1,6 +1,6 @@
 // The document base: filters, extensions, captions, header checks and the save, load and discard
 // dialogue with the dialogs injected.
-#include "KernelLayer/serverdecl/DocuSaveLoad.h"
+#include "KernelLayer/document/DocuSaveLoad.h"
 #include "FakeDialogs.h"
 
 #include "support/FullDisk.h"

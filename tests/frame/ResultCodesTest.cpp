@@ -1,7 +1,7 @@
 // The results the host sees from the components, for the calls a host can get wrong.
 #include "FrameFixtures.h"
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "PlixPluginWrapper/CompIMPEventFilter.h"
 #include "PlixPluginWrapper/CompIMPServices.h"
 #include "PlixPluginWrapper/CompIPersistStream.h"

@@ -1,10 +1,10 @@
 // The session blob: its bytes, the round trip, the dirty flag and the streams that are refused.
 #include "FrameFixtures.h"
 
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "support/PrintedLines.h"
 
 #include <QDataStream>

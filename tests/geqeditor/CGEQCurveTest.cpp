@@ -3,8 +3,8 @@
 #include "GEQFixture.h"
 
 #include "KernelLayer/proxies/ParamInfo.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/CGEQCurve/GEQShapes.h"
 #include "Widgets/base/CWidgetPaintBase.h"

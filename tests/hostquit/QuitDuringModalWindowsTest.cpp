@@ -6,7 +6,7 @@
 #include "support/HostQuitKinds.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "SessionBytes.h"
 #include "SysExPacer.h"
 #include "THostLoop.h"

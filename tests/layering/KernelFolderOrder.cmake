@@ -1,17 +1,26 @@
-# The device server's folders stand in one order, from the bottom (the server object's declarations,
-# tables, support, the effect engine) to the top (the server object that ties them): a source of
-# ROOT/KernelLayer includes the headers of its own folder and of the folders below it, and of a
-# folder above it only in the includes allowed below, each for the reason given beside it. Each
-# other include that runs up is named by file and line, and so is a folder that the order does not
-# place and an allowed include that is no longer there.
+# The device server's folders stand in one order, from the bottom (support, the effect engine and
+# the server object's declaration, which every folder is written against) to the top (the server
+# object that ties them): a source of ROOT/KernelLayer includes the headers of its own folder and of
+# the folders below it, and of a folder above it only in the includes allowed below, each for the
+# reason given beside it. Each other include that runs up is named by file and line, and so is a
+# folder that the order does not place and an allowed include that is no longer there.
 cmake_minimum_required(VERSION 3.25)
 # Bottom first; README.md and doc/architecture.md give each folder's place and role.
-set(order serverdecl data support dialogs EffectDisp accessors proxies observers device meters sync presets values
-  undo document server)
+set(order support EffectDisp serverdecl accessors data dialogs document values proxies observers device meters sync
+  presets undo server)
 #   file | the header above it that it may include
 set(allowed
-  # The name observer wakes the background task for the names it changed; the task's queue holds
-  # bound objects.
+  # The server object derives its undo side (and through it its values side) and its document
+  # store, and holds its saved editor windows and its value tables whole.
+  "KernelLayer/serverdecl/BasicMemAPI.h|KernelLayer/undo/ServerUndo.h"
+  "KernelLayer/serverdecl/BasicMemAPI.h|KernelLayer/document/DocuSaveLoad.h"
+  "KernelLayer/serverdecl/BasicMemAPI.h|KernelLayer/document/EditorUIState.h"
+  "KernelLayer/serverdecl/MemAPI.h|KernelLayer/values/ValueTables.h"
+  # A document's device part is read and written with the meter relay halted.
+  "KernelLayer/document/MemAPIDocument.cpp|KernelLayer/meters/MeterObserverProxy.h"
+  # A parameter write and the name observer wake the background task for what they changed; the
+  # task's queue holds bound objects.
+  "KernelLayer/values/MemAPIParamAccess.cpp|KernelLayer/observers/MemAPITask.h"
   "KernelLayer/proxies/NameObserver.cpp|KernelLayer/observers/MemAPITask.h"
   # The reader of the device's messages hands a bulk dump to the running synchronisation and
   # releases the reply it waits for; the synchronisation builds its messages from the device's bytes.

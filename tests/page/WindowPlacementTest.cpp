@@ -3,7 +3,7 @@
 #include "PageFixtures.h"
 
 #include "KernelLayer/serverdecl/EditorWindowFrames.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "WindowManager/WindowPlacement.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"

@@ -1,7 +1,7 @@
 // The preference object on its own: defaults, stored values and their mirrors, the stream form and
 // the streams a load refuses.
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "KernelLayer/support/LoggingCategories.h"
 #include "support/PrintedLines.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "KernelLayer/serverdecl/MemAPI.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CHardwareWidget.h"
 #include "WindowManager/WindowRegistry.h"
 #include "forms/SelectedChannel.h"

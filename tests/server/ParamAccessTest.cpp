@@ -4,7 +4,7 @@
 #include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 
-#include "KernelLayer/presets/DynamicsPresets.h"
+#include "KernelLayer/values/DynamicsPresets.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 

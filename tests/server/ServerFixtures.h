@@ -8,8 +8,8 @@
 #include "KernelLayer/proxies/MemProxyBasic.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/serverdecl/ServerLock.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "platform/threads/TMutex.h"
 #include "support/ByteList.h"
 

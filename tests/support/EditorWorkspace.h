@@ -3,7 +3,7 @@
 // window when it goes.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

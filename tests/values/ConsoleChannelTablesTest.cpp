@@ -1,8 +1,8 @@
 // The console channel's string tables: the channel names per pair state, the key-in sources, the
 // gain, time, ratio and EQ texts. Structural facts over whole tables, and the entries the windows
 // rely on.
-#include "KernelLayer/serverdecl/ServerValues.h"
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QSet>

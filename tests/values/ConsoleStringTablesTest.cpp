@@ -1,6 +1,6 @@
 // The display string tables of the console windows: each holds one text per value of the
 // parameters that show it, entry index = value, and the server's display path gives that entry.
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/ChannelNameTableData.h"
 #include "KernelLayer/values/data/DirectOutNameData.h"
 #include "KernelLayer/values/data/FaderGroupNameData.h"

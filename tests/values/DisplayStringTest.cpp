@@ -1,5 +1,5 @@
-#include "KernelLayer/serverdecl/ServerValues.h"
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/PanTableData.h"
 
 #include <QSet>

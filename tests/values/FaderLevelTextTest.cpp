@@ -1,5 +1,5 @@
 // The level texts of the two fader laws, registered as display tables 5 and 15.
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // The surround editor's channel lists 130 to 133: forty inputs each, every one named with the
 // number the console shows for it in the block's pair mode.
-#include "KernelLayer/serverdecl/ValueTables.h"
+#include "KernelLayer/values/ValueTables.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 // patch changes under the confirmation preference, the insert-out and effect-output questions that
 // name what is patched already, the surround mode, the current entry, and no question without a
 // server or for other identifiers.
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"

@@ -4,7 +4,7 @@
 
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/serverdecl/ServerLock.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"

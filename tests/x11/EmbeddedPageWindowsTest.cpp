@@ -5,7 +5,7 @@
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 #include "PlixPluginWrapper/CForeignWindowWrapper.h"
 #include "support/ActivePage.h"
 #include "support/HostWithSimulator.h"

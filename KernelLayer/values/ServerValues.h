@@ -8,8 +8,8 @@
 // the parameter model. A file that reads and writes values includes this header alone.
 #pragma once
 
+#include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/serverdecl/MIDIProxyInOut.h"
-#include "KernelLayer/serverdecl/SystemPreferences.h"
 #include "TransportLayer/MIDIInterfaces.h"
 #include "memAPI2/MemTypes.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
@@ -360,6 +360,10 @@ protected:
   void endDelivery();
   // Deletes the notifiers the reset makes again.
   void deleteResetNotifiers();
+  // The ends of delivery: the relays (ServerValuesObservers.cpp) and the compare notifier
+  // (ServerValuesNotifiers.cpp).
+  void releaseRelays();
+  void releaseCompareNotifier();
 
   // Puts next into slot under the lock; the pointer slot held, or nullptr when it held next already
   // (so that the caller disposes of nothing).

@@ -1,27 +1,19 @@
+// The device server's document as one stream: the version header, the user-interface block (the
+// preferences, the selection and the saved editor windows), the device part and the two values kept
+// after it; and the saved windows opened again once a document or session is read.
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
-#include "KernelLayer/meters/MeterObserverProxy.h"
 
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/observers/MemAPITask.h"
-#include "KernelLayer/observers/ObserverProxy.h"
-#include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/support/Utilities.h"
-#include "KernelLayer/sync/BulkTaskThread.h"
-#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
-#include "platform/diagnostics/SystemAssert.h"
-#include "platform/threads/PostedEvents.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QMutexLocker>
-#include <QThread>
-
-#include <utility>
 
 namespace {
+
+using NS_VariantStream::streamOk;
 
 constexpr const char* kVersionHeader = "Version;1.00;Console;";
 using Param::kBackupKeySelect::kKeySelectEffUnit;
@@ -29,11 +21,6 @@ using Param::kBackupKeySelect::kKeySelectSelCh;
 // The two values a document keeps after its device part.
 using Param::kBackupEffectKnobLine::kEffectKnobLine;
 using Param::kBackupLCDGeneral::kControlChangeSel;
-
-bool streamOk(const QDataStream& stream)
-{
-  return stream.status() == QDataStream::Ok;
-}
 
 void reopenSavedEditorWindows_bridge(QObject* target)
 {
@@ -49,97 +36,10 @@ bool fitsParameter(const TMemAPIBasic& server, unsigned long element, unsigned l
 
 }  // namespace
 
-TMemAPIBasic::TMemAPIBasic(IMIDIPortAccessor* ports, const char* name) : TServerUndo(ports, name)
-{
-  setWholeServer(this);
-  RegisterExtension(QStringLiteral(".Tovra"), QStringLiteral("Editor File"));
-  prefs().setDocServer(this);
-  m_uiState.moveToThread(thread());
-  m_uiState.setDocServer(this);
-}
-
-TMemAPIBasic::~TMemAPIBasic()
-{
-  SYS_ASSERT(closingDown(), "closingDown()");
-  requestTermination();
-  clearSelectiveQueue();
-  delete m_paramChangeHandler;
-  m_paramChangeHandler = nullptr;
-}
-
-void TMemAPIBasic::requestTermination()
-{
-  beginClosingDown();
-  // The editor windows close first, on the GUI thread, with what they still have queued.
-  if (mainThreadRunning()) {
-    if (mainWidget())
-      window_closeAll(0);
-    QCoreApplication::sendPostedEvents(this);
-  }
-  endDelivery();
-}
-
-void TMemAPIBasic::reset2defaults()
-{
-  TServerUndo::reset2defaults();
-}
-
-TServerValues* serverValues(TMemAPIBasic* server)
-{
-  return server;
-}
-
-const TServerValues* serverValues(const TMemAPIBasic* server)
-{
-  return server;
-}
-
-TServerValues& serverValues(TMemAPIBasic& server)
-{
-  return server;
-}
-
-const TServerValues& serverValues(const TMemAPIBasic& server)
-{
-  return server;
-}
-
-TServerUndo* serverUndo(TMemAPIBasic* server)
-{
-  return server;
-}
-
 void TMemAPIBasic::updateUIState()
 {
   if (mainWidget())
     m_uiState.updateUIState();
-}
-
-QString TMemAPIBasic::moduleName() const
-{
-  return QStringLiteral("Tovra4000");
-}
-
-const char* TMemAPIBasic::hostAppName() const
-{
-  return "Tovra4000";
-}
-
-void TMemAPIBasic::updateDocumentStatus(QString& fileName)
-{
-  setFileName(fileName);
-  setDocumentSaved(true);
-  setDocumentDirty(false);
-}
-
-HRESULT TMemAPIBasic::finishStagedDevicePart(bool)
-{
-  return S_OK;
-}
-
-void TMemAPIBasic::InitDocument()
-{
-  setDocumentDirty(false);
 }
 
 void TMemAPIBasic::writeUIBlock(QDataStream& s, const TUIBlock& block) const

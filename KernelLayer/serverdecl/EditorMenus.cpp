@@ -1,6 +1,6 @@
 #include "KernelLayer/serverdecl/EditorMenus.h"
 
-#include "KernelLayer/server/InstalledRole.h"
+#include "KernelLayer/serverdecl/InstalledRole.h"
 
 void NS_EditorWindows::installMenus(IEditorMenus* menus)
 {

@@ -1,4 +1,4 @@
-#include "KernelLayer/presets/DynamicsPresets.h"
+#include "KernelLayer/values/DynamicsPresets.h"
 
 #include "platform/diagnostics/SystemAssert.h"
 

@@ -6,7 +6,7 @@
 // this header; the windows, the menus and the document stay in BasicMemAPI.h.
 #pragma once
 
-#include "KernelLayer/serverdecl/ServerValues.h"
+#include "KernelLayer/values/ServerValues.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "KernelLayer/serverdecl/EditorWindowFrames.h"
 
-#include "KernelLayer/server/InstalledRole.h"
+#include "KernelLayer/serverdecl/InstalledRole.h"
 
 void NS_EditorWindows::installFrames(IEditorWindowFrames* frames)
 {

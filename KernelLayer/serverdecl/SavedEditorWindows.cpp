@@ -1,6 +1,6 @@
 #include "KernelLayer/serverdecl/SavedEditorWindows.h"
 
-#include "KernelLayer/server/InstalledRole.h"
+#include "KernelLayer/serverdecl/InstalledRole.h"
 
 void NS_EditorWindows::installSavedWindows(ISavedEditorWindows* saved)
 {

@@ -4,7 +4,7 @@
 // and the effect display, and answers its value-table operations through it.
 #pragma once
 
-#include "KernelLayer/serverdecl/TableInformationEntry.h"
+#include "KernelLayer/values/TableInformationEntry.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // Defaults of the editor's preferences, one row per selector 1..14.
-#include "KernelLayer/serverdecl/SystemPreferences.h"
+#include "KernelLayer/document/SystemPreferences.h"
 
 const TSystemPreferenceDefault s_systemPreferenceDefaults[] = {
     {kPref_ConsoleId, TSystemPreferenceDefault::kInt, 0},

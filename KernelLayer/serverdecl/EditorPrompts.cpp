@@ -1,6 +1,6 @@
 #include "KernelLayer/serverdecl/EditorPrompts.h"
 
-#include "KernelLayer/server/InstalledRole.h"
+#include "KernelLayer/serverdecl/InstalledRole.h"
 
 void NS_EditorWindows::installPrompts(IEditorPrompts* prompts)
 {

@@ -1,6 +1,6 @@
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
 
-#include "KernelLayer/server/InstalledRole.h"
+#include "KernelLayer/serverdecl/InstalledRole.h"
 
 void NS_EditorWindows::installKinds(IEditorWindowKinds* kinds)
 {
