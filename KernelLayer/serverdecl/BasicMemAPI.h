@@ -29,10 +29,12 @@ class QContextMenuEvent;
 class QDataStream;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QRect;
 class QTimer;
 class QWidget;
 class TBulkTaskThread;
+class TMemProxy;
 class TParamChangeResponeHandler;
 
 class TMemAPIBasic : public TServerUndo, public NS_Utilities::TDocuSaveLoad {
@@ -495,6 +497,10 @@ private:
   // The channel context menu of a right click (the window manager's ChannelGestures.cpp); always
   // consumed.
   bool runChannelContextMenu(QObject* object, QContextMenuEvent* event);
+  // The gestures on a bound widget (undo/GestureUndo.cpp): a left press or release, and a key or
+  // the wheel; true when the event was taken.
+  bool boundMouseGesture(QObject* object, TMemProxy* bound, QMouseEvent* mouse, unsigned long flags);
+  bool boundKeyOrWheelGesture(QObject* object, TMemProxy* bound, QEvent* event, unsigned long flags);
   void openChannelEditor(int channel)
   {
     emit channelEditorRequested(channel);
