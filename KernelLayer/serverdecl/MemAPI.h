@@ -237,6 +237,22 @@ public slots:
   HRESULT setDeviceImage(const QByteArray& image);
 
 private:
+  // What a written parameter tells the background task (observers/MemAPIWriteAlerts.cpp): the
+  // element to process again, the parameter to alert (and the one after it, for an effect word that
+  // the display shows at two places), the group pair to notify whole, the raised edit flag of the
+  // recalled effect-library entry, and a scene's edit flag.
+  struct TWriteAlert {
+    unsigned long element;
+    unsigned long param;
+    int channel;
+    bool groupPair;
+    bool editFlag;
+    bool next;
+  };
+  void alertTaskOfWrite(const TWriteAlert& write);
+  // Wakes the background task for every change it has not seen; under m_lock.
+  void alertTask();
+
   // Incoming messages: the parts of a message, the reader's cached relays and the queue of entries
   // stored on the device.
   void readMessage(const quint8* message, int length);

@@ -5,7 +5,6 @@
 #include "KernelLayer/EffectDisp/CEffectDisp.h"
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
-#include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/values/AltDefaultTable.h"
 #include "KernelLayer/values/DynamicsPresets.h"
 #include "appserver/TMarshallEvent.h"
@@ -27,7 +26,6 @@ namespace {
 constexpr long kOutOfRange = -1;
 constexpr long kNoEffectPosition = -108;
 using Elem::kBackupEffect;
-using Elem::kBackupMemoryScene;
 using Elem::kEffect;
 using Elem::kGEQ;
 using Elem::kInputGate;
@@ -256,23 +254,7 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
   }
   if (status != 0 && !(status == -4 && number == kMorraWindow))
     return status;
-  QMutexLocker lock(&m_lock);
-  if (!m_memApiTask) {
-    notifyTaskObject(int(number), false);
-    return status;
-  }
-  if (groupPair) {
-    notifyTaskObject(int(number), false);
-  } else if (getIndParamDirty(kBackupMemoryScene, Param::kBackupMemoryScene::kMemSceneEditFlag, 0, lcdFlags(), 1)) {
-    m_memApiTask->alertProxy(int(kBackupMemoryScene), int(Param::kBackupMemoryScene::kMemSceneEditFlag), 0);
-  }
-  if (editFlagAlert)
-    m_memApiTask->alertProxy(int(Elem::kBackupMemoryEfLibrary), int(Param::kBackupMemoryEfLibrary::kMemEfLibEditFlag),
-                             0);
-  m_memApiTask->processSingleElement(int(number));
-  m_memApiTask->alertProxy(int(number), int(alertParam), channel);
-  if (alertNext)
-    m_memApiTask->alertProxy(int(number), int(alertParam) + 1, channel);
+  alertTaskOfWrite({number, alertParam, channel, groupPair, editFlagAlert, alertNext});
   return status;
 }
 
@@ -416,8 +398,7 @@ long TMemAPI::pairCopy(unsigned long number, unsigned long a, unsigned long b, u
     if (!el)
       return kOutOfRange;
     result = el->PairCopy(quint32(number), quint32(a), quint32(b), flag, quint32(dirtyAllFlags()));
-    if (m_memApiTask)
-      m_memApiTask->alert();
+    alertTask();
   }
   return result;
 }

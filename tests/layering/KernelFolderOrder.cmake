@@ -18,9 +18,8 @@ set(allowed
   "KernelLayer/serverdecl/MemAPI.h|KernelLayer/values/ValueTables.h"
   # A document's device part is read and written with the meter relay halted.
   "KernelLayer/document/MemAPIDocument.cpp|KernelLayer/meters/MeterObserverProxy.h"
-  # A parameter write and the name observer wake the background task for what they changed; the
-  # task's queue holds bound objects.
-  "KernelLayer/values/MemAPIParamAccess.cpp|KernelLayer/observers/MemAPITask.h"
+  # The name observer wakes the background task for the names it changed; the task's queue holds
+  # bound objects.
   "KernelLayer/proxies/NameObserver.cpp|KernelLayer/observers/MemAPITask.h"
   # The reader of the device's messages hands a bulk dump to the running synchronisation and
   # releases the reply it waits for; the synchronisation builds its messages from the device's bytes.
