@@ -5,6 +5,7 @@
 # reason given beside it. Each other include that runs up is named by file and line, and so is a
 # folder that the order does not place and an allowed include that is no longer there.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/AllowedIncludes.cmake)
 # Bottom first; README.md and doc/architecture.md give each folder's place and role.
 set(order support EffectDisp serverdecl accessors data dialogs document values proxies observers device meters sync
   presets undo server)
@@ -68,15 +69,7 @@ foreach(source IN LISTS sources)
     math(EXPR found "${found} + 1")
   endforeach()
 endforeach()
-foreach(entry IN LISTS allowed)
-  if(NOT entry IN_LIST seen)
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 source)
-    list(GET fields 1 header)
-    message(NOTICE "${source}: allowed the include of ${header} above it, which it does not include")
-    math(EXPR found "${found} + 1")
-  endif()
-endforeach()
+tovra_report_unseen_allowed(allowed seen "allowed the include of {header} above it, which it does not include" found)
 if(found GREATER 0)
   message(FATAL_ERROR "${found} include(s) of the server's folders run against their order (listed above)")
 endif()

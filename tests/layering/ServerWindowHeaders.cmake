@@ -5,6 +5,7 @@
 # for a page embedded in a host's window, a synchronisation's progress dialog. Each other such
 # include is named by file and line, and so is an allowed file that no longer includes its header.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/AllowedIncludes.cmake)
 set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow|QDialog|QFileDialog|QMessageBox|QProgressDialog")
 #   file | the header it may include
 set(allowed
@@ -12,6 +13,7 @@ set(allowed
   "KernelLayer/dialogs/UserDialogs.cpp|QMessageBox"
   "KernelLayer/dialogs/EmbeddedPageDialogs.cpp|QDialog"
   "KernelLayer/sync/PrivateIMPClientProgressHandler.h|QProgressDialog")
+get_filename_component(ROOT ${ROOT} ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/KernelLayer/*.cpp ${ROOT}/KernelLayer/*.h)
 list(SORT sources)
 set(found 0)
@@ -33,15 +35,7 @@ foreach(source IN LISTS sources)
     math(EXPR found "${found} + 1")
   endforeach()
 endforeach()
-foreach(entry IN LISTS allowed)
-  if(NOT entry IN_LIST seen)
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 source)
-    list(GET fields 1 header)
-    message("${source}: allowed the window header <${header}>, which it does not include")
-    math(EXPR found "${found} + 1")
-  endif()
-endforeach()
+tovra_report_unseen_allowed(allowed seen "allowed the window header <{header}>, which it does not include" found)
 if(found GREATER 0)
   message(FATAL_ERROR "${found} window header(s) of the device server out of place")
 endif()
