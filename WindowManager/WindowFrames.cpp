@@ -10,6 +10,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/HostWindowTitle.h"
+#include "WindowManager/NextWindowActivation.h"
 #include "WindowManager/WindowFrames.h"
 #include "WindowManager/WindowPlacement.h"
 #include "appserver/CAppServer.h"
@@ -52,6 +53,7 @@ void NS_WindowFrames::dressWorkspaceFrame(QMdiSubWindow& frame)
   if (QMenu* menu = frame.systemMenu())
     for (QAction* entry : menu->actions())
       entry->setShortcuts({});
+  NS_WindowFrames::activateNextOnClose(frame);
 }
 
 Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)
@@ -80,9 +82,10 @@ void TEditorWindowManager::showEditorWindow(QWidget* window)
       if (auto* workspace = qobject_cast<QMdiArea*>(main->centralWidget()))
         NS_WindowPlacement::makeRoomForDock(*dock, *workspace);
   } else if (auto* frame = qobject_cast<QMdiSubWindow*>(parent)) {
-    window->show();
+    // Placed before it shows: showing the window shows its frame too, where it last stood.
     if (!frame->isVisible())
       NS_WindowPlacement::placeFrame(*frame);
+    window->show();
     frame->show();
     frame->showNormal();
     if (QMdiArea* area = frame->mdiArea())

@@ -86,6 +86,8 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
       edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &server, &TServerUndo::doUndo);
   menus.redo =
       edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), &server, &TServerUndo::doRedo);
+  // The desktop's redo key beside the editor's own; both follow the entry's enabled state.
+  menus.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   menus.edit = edit;
 
   auto* windows = new QMenu(QStringLiteral("&Windows"), workspace);

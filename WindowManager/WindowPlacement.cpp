@@ -40,11 +40,14 @@ QPoint placeBeside(const QRect& visible, const QSize& size, const QList<QRect>& 
 {
   if (size.width() > visible.width() || size.height() > visible.height())
     return keepInside(visible, QRect(visible.topLeft(), size)).topLeft();
-  QList<int> xs{visible.left()};
-  QList<int> ys{visible.top()};
+  // The covered area changes its slope only where an edge of the window meets an edge of an open
+  // window or of the area, so the least covered place is among these corners; the first free place
+  // in reading order is too, since it slides left and up to an area edge or an open window's edge.
+  QList<int> xs{visible.left(), visible.right() + 1 - size.width()};
+  QList<int> ys{visible.top(), visible.bottom() + 1 - size.height()};
   for (const QRect& other : open) {
-    xs << other.left() << other.right() + 1;
-    ys << other.top() << other.bottom() + 1;
+    xs << other.left() << other.right() + 1 << other.left() - size.width() << other.right() + 1 - size.width();
+    ys << other.top() << other.bottom() + 1 << other.top() - size.height() << other.bottom() + 1 - size.height();
   }
   bool found = false;
   QPoint best;
@@ -64,6 +67,16 @@ QPoint placeBeside(const QRect& visible, const QSize& size, const QList<QRect>& 
     }
   }
   return found ? best : visible.topLeft();
+}
+
+QPoint placeRemembered(const QRect& visible, const QRect& remembered, const QList<QRect>& open)
+{
+  const QRect inside = keepInside(visible, remembered);
+  const qint64 covered = coveredArea(inside, open);
+  if (covered == 0)
+    return inside.topLeft();
+  const QPoint beside = placeBeside(visible, remembered.size(), open);
+  return coveredArea(QRect(beside, remembered.size()), open) < covered ? beside : inside.topLeft();
 }
 
 QRect keepInside(const QRect& visible, const QRect& rect)
@@ -105,14 +118,14 @@ void placeFrame(QMdiSubWindow& frame)
   const QRect visible = visibleArea(*workspace);
   if (!frame.testAttribute(Qt::WA_Resized))
     frame.adjustSize();
-  if (frame.property(kPlacedProperty).toBool()) {
-    frame.move(keepInside(visible, frame.geometry()).topLeft());
-    return;
-  }
   QList<QRect> open;
   for (QMdiSubWindow* other : workspace->subWindowList())
     if (other != &frame && other->isVisible() && !other->isMinimized())
       open.append(other->geometry());
+  if (frame.property(kPlacedProperty).toBool()) {
+    frame.move(placeRemembered(visible, frame.geometry(), open));
+    return;
+  }
   frame.move(placeBeside(visible, frame.size(), open));
   frame.setProperty(kPlacedProperty, true);
 }

@@ -15,12 +15,15 @@ class QMdiSubWindow;
 namespace NS_WindowPlacement {
 
 // The top-left corner for a window of the size in the visible area, beside the open windows: the
-// first free place (top to bottom, then left to right) among the corners whose x is the area's left
-// edge or an open window's left or right edge and whose y is the area's top or an open window's top
-// or lower edge (every free place slides left and up to one of them); with no free place, the place
-// that covers the least of the open windows; a window larger than the area keeps to its top-left
-// corner.
+// first free place (top to bottom, then left to right); with no free place, the place that covers
+// the least of the open windows (of equal places the first in the same order); a window larger
+// than the area keeps to its top-left corner.
 QPoint placeBeside(const QRect& visible, const QSize& size, const QList<QRect>& open);
+
+// The place for a window shown again at the place it had: that place moved inside the visible
+// area where it covers none of the open windows; where it would cover one, the place beside them
+// unless that covers no less.
+QPoint placeRemembered(const QRect& visible, const QRect& remembered, const QList<QRect>& open);
 
 // The rectangle moved (not resized) the least so that it lies wholly inside the visible area; its
 // top-left corner stays inside when the rectangle is larger than the area.
@@ -35,7 +38,7 @@ QPoint keepWhole(const QRect& visible, const QRect& rect, const QList<QRect>& ot
 QRect visibleArea(const QMdiArea& workspace);
 
 // A frame about to be shown: a first showing is placed beside the other visible frames, a later
-// one (a hidden window shown again, a saved window restored) is kept inside the visible area.
+// one (a hidden window shown again) takes its place again as placeRemembered says.
 void placeFrame(QMdiSubWindow& frame);
 
 // Every shown frame of the workspace that its visible area cuts, moved inside as keepWhole says.

@@ -1,5 +1,5 @@
 // The manual's table of menus and keys (doc/manual/10-menus.md) names every entry of the menus the
-// page builds in a host window, with its key, and no entry that the menus do not have.
+// page builds in a host window, with its keys, and no entry that the menus do not have.
 #include "PageFixtures.h"
 #include "support/PageRect.h"
 
@@ -36,6 +36,15 @@ QStringList tableRows(const QString& path)
   return rows;
 }
 
+// An entry's keys as the table names them: "Ctrl+Y or Ctrl+Shift+Z".
+QString keysOf(const QAction* entry)
+{
+  QStringList keys;
+  for (const QKeySequence& key : entry->shortcuts())
+    keys << key.toString(QKeySequence::PortableText);
+  return keys.join(QStringLiteral(" or "));
+}
+
 QStringList builtRows(QMenuBar* bar)
 {
   QStringList rows;
@@ -45,7 +54,7 @@ QStringList builtRows(QMenuBar* bar)
     for (QAction* entry : menu->menu()->actions())
       if (!entry->isSeparator())
         rows << plain(menu->text()) + QStringLiteral(" | ") + plain(entry->text()) + QStringLiteral(" | ") +
-                    entry->shortcut().toString(QKeySequence::PortableText);
+                    keysOf(entry);
   }
   return rows;
 }

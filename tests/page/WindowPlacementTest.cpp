@@ -55,6 +55,12 @@ TEST(WindowPlacement, ANewWindowGoesBesideTheOpenOnesInsideTheArea)
       {"the area's own corner when it does not start at zero", QRect(10, 20, 900, 600), {300, 200}, {}, {10, 20}},
       {"the one free place: right of one window and below another", QRect(0, 0, 1000, 500), {400, 200},
        {QRect(0, 0, 400, 300), QRect(600, 0, 400, 500), QRect(0, 350, 200, 150)}, {200, 300}},
+      // Two windows side by side over the top of the area leave a strip below them lower than the
+      // new window: it stands on the area's lower edge and covers the least of them.
+      {"no free place: on the lower edge, over the least", QRect(0, 0, 1000, 700), {400, 500},
+       {QRect(0, 0, 500, 400), QRect(500, 0, 500, 300)}, {500, 200}},
+      {"no free place: against the right edge, over the least", QRect(0, 0, 1000, 700), {600, 300},
+       {QRect(0, 0, 500, 700)}, {400, 0}},
   };
   // clang-format on
   for (const PlaceCase& c : cases) {
@@ -64,6 +70,33 @@ TEST(WindowPlacement, ANewWindowGoesBesideTheOpenOnesInsideTheArea)
       EXPECT_TRUE(c.visible.contains(QRect(at, c.size))) << c.what << ": wholly inside";
     }
   }
+}
+
+TEST(WindowPlacement, AWindowShownAgainTakesItsPlaceOnlyWhereItCoversNone)
+{
+  struct RememberedCase {
+    const char* what;
+    QRect remembered;
+    QList<QRect> open;
+    QPoint expected;
+  };
+  const QRect area(0, 0, 1000, 700);
+  // clang-format off
+  const RememberedCase cases[] = {
+      {"alone: its place", QRect(300, 200, 400, 300), {}, {300, 200}},
+      {"beside the open windows: its place", QRect(500, 0, 400, 300), {QRect(0, 0, 500, 400)}, {500, 0}},
+      {"its place now covered: beside the open one", QRect(0, 0, 400, 300), {QRect(0, 0, 500, 400)}, {500, 0}},
+      {"partly over an open one: beside it", QRect(300, 100, 400, 300), {QRect(0, 0, 500, 400)}, {500, 0}},
+      {"past the edge and free once inside: inside", QRect(800, 500, 400, 300), {QRect(0, 0, 500, 300)},
+       {600, 400}},
+      {"no room anywhere, its place the least covered: its place", QRect(0, 0, 1000, 700),
+       {QRect(0, 0, 100, 100)}, {0, 0}},
+      {"no free place: over the least, not its own", QRect(0, 0, 600, 500),
+       {QRect(0, 0, 600, 400), QRect(600, 0, 400, 700)}, {0, 200}},
+  };
+  // clang-format on
+  for (const RememberedCase& c : cases)
+    EXPECT_EQ(NS_WindowPlacement::placeRemembered(area, c.remembered, c.open), c.expected) << c.what;
 }
 
 TEST(WindowPlacement, ASavedPlaceIsMovedInsideTheArea)
@@ -160,6 +193,17 @@ QList<QRect> openFrames(const QMdiArea& workspace, const QMdiSubWindow* except =
   return open;
 }
 
+// How much of the open windows the rectangle covers.
+qint64 coveredBy(const QRect& rect, const QList<QRect>& open)
+{
+  qint64 covered = 0;
+  for (const QRect& other : open) {
+    const QRect common = rect.intersected(other);
+    covered += qint64(common.width()) * common.height();
+  }
+  return covered;
+}
+
 QString describe(const QRect& r)
 {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -224,8 +268,21 @@ void expectPlacedBeside(const QMdiArea& workspace, const QRect& visible, QMdiSub
   } else {
     EXPECT_TRUE(visible.contains(placed.topLeft())) << what << ": its corner inside";
   }
-  if (!hasFreePlace(visible, placed.size(), before))
+  if (!hasFreePlace(visible, placed.size(), before)) {
+    // Over the least of them: no place of a fine grid over the area covers less.
+    const qint64 covered = coveredBy(placed, before);
+    qint64 least = covered;
+    QRect leastAt = placed;
+    for (int x = visible.left(); x + placed.width() <= visible.right() + 1; x += 8)
+      for (int y = visible.top(); y + placed.height() <= visible.bottom() + 1; y += 8)
+        if (const qint64 here = coveredBy(QRect(QPoint(x, y), placed.size()), before); here < least) {
+          least = here;
+          leastAt = QRect(QPoint(x, y), placed.size());
+        }
+    EXPECT_EQ(covered, least) << what << " at " << qPrintable(describe(placed)) << " covers more than at "
+                              << qPrintable(describe(leastAt));
     return;
+  }
   for (const QRect& other : before)
     EXPECT_FALSE(placed.intersects(other)) << what << " at " << qPrintable(describe(placed)) << " covers "
                                            << qPrintable(describe(other)) << " though there was room";
@@ -327,4 +384,52 @@ TEST(WindowPlacement, TheMasterDockLeavesTheOpenWindowsWhole)
   settleEvents();
   ASSERT_EQ(session.window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
   expectWhole("docked at the left edge");
+}
+
+TEST(WindowPlacement, AWindowReopenedAfterAnotherOpenedGoesBesideIt)
+{
+  ConnectedPage c;
+  QMainWindow window;
+  auto* workspace = new QMdiArea(&window);
+  window.setCentralWidget(workspace);
+  window.resize(2400, 1400);
+  window.show();
+  c.server()->assignContext(workspace);
+  TMemAPIBasic& server = *c.server();
+
+  // Windows > Close All, then Ctrl+4: the Library alone, at the top left.
+  server.doCloseAllWindows();
+  settleEvents();
+  QMdiSubWindow* library = frameOf(server.editor_EffectLibrary_helper(-1));
+  settleEvents();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->pos(), QPoint(0, 0));
+  // Ctrl+W, then Ctrl+8: the Effect Editor takes the top left.
+  server.doCloseWindow();
+  settleEvents();
+  ASSERT_FALSE(library->isVisible());
+  QMdiSubWindow* effect = frameOf(server.editor_generic_helper(-1, -1));
+  settleEvents();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->pos(), QPoint(0, 0));
+  // Ctrl+4 again: the Library's place is taken, it comes back beside the Effect Editor.
+  ASSERT_EQ(frameOf(server.editor_EffectLibrary_helper(-1)), library);
+  settleEvents();
+  ASSERT_TRUE(library->isVisible());
+  const QRect visible = NS_WindowPlacement::visibleArea(*workspace);
+  ASSERT_TRUE(hasFreePlace(visible, library->size(), {effect->geometry()})) << "room beside the Effect Editor";
+  EXPECT_FALSE(library->geometry().intersects(effect->geometry()))
+      << "the Library at " << qPrintable(describe(library->geometry())) << " over the Effect Editor at "
+      << qPrintable(describe(effect->geometry()));
+  EXPECT_TRUE(visible.contains(library->geometry()));
+
+  // Closed and reopened with its place free: it comes back where it was.
+  const QPoint place = library->pos();
+  server.doCloseWindow();
+  settleEvents();
+  ASSERT_FALSE(library->isVisible());
+  server.editor_EffectLibrary_helper(-1);
+  settleEvents();
+  EXPECT_EQ(library->pos(), place);
+  server.closeAllEditors();
 }
