@@ -103,6 +103,15 @@ TEST(HostMenus, UndoAndRedoFollowCompareModeAtOnce)
   ASSERT_TRUE(pumpUntil([&] { return undo->isEnabled() && redo->isEnabled(); }));
 }
 
+TEST(HostMenus, RedoHasTheEditorsKeyAndTheDesktops)
+{
+  MenuFixture f;
+  QAction* redo = entryOf(menuOf(f.bar(), "&Edit"), "Redo");
+  ASSERT_NE(redo, nullptr);
+  EXPECT_EQ(redo->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+}
+
 TEST(HostMenus, SynchronizationEntriesFollowTheOnlineStateAndThePendingJob)
 {
   MenuFixture f;

@@ -1,5 +1,6 @@
 // The editor's keys in the stand-in host, online with the device simulator, with several workspace
-// windows open: each key belongs to one action only, and Ctrl+W closes the active window alone.
+// windows open: each key belongs to one action only, Ctrl+W closes the active window alone, and the
+// window beneath then takes the activation and the keys.
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
@@ -13,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -112,4 +115,81 @@ TEST_F(MenuKeys, CtrlWClosesTheActiveWindowAndNoOther)
   ASSERT_EQ(workspace()->activeSubWindow(), library);
   QTest::keyClick(library->widget(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(runUntil([&] { return !library->isVisible(); }));
+}
+
+TEST_F(MenuKeys, TheWindowBeneathTakesTheKeysWhenTheActiveOneCloses)
+{
+  struct CloseCase {
+    const char* what;
+    std::function<void(QMdiSubWindow*)> close;
+  };
+  const CloseCase closes[] = {
+      {"Ctrl+W", [](QMdiSubWindow* frame) { QTest::keyClick(frame->widget(), Qt::Key_W, Qt::ControlModifier); }},
+      {"its close box", [](QMdiSubWindow* frame) { frame->close(); }},
+  };
+  for (const CloseCase& c : closes) {
+    QMdiSubWindow* library = open(TMemAPIBasic::kEditorEffectLibrary);
+    QMdiSubWindow* editor = open(TMemAPIBasic::kEditorGeneric);
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(editor, nullptr);
+    QApplication::setActiveWindow(workspace()->window());
+    ASSERT_EQ(workspace()->activeSubWindow(), editor);
+
+    c.close(editor);
+    ASSERT_TRUE(runUntil([&] { return !editor->isVisible(); })) << c.what << ": the Effect Editor stays open";
+    EXPECT_TRUE(runUntil([&] { return workspace()->activeSubWindow() == library; }))
+        << c.what << ": the Library beneath is not made the active window";
+    QWidget* keys = QApplication::focusWidget();
+    EXPECT_TRUE(keys && library->isAncestorOf(keys))
+        << c.what << ": the keys go to " << (keys ? keys->metaObject()->className() : "no widget");
+
+    // The next Ctrl+W, where the keys now go, closes the Library.
+    QTest::keyClick(keys ? keys : library->widget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(runUntil([&] { return !library->isVisible(); })) << c.what << ": the second Ctrl+W closes nothing";
+  }
+}
+
+TEST_F(MenuKeys, RedoTakesCtrlYAndCtrlShiftZAndNeitherWhileComparing)
+{
+  QMdiSubWindow* editor = open(TMemAPIBasic::kEditorGeneric);
+  ASSERT_NE(editor, nullptr);
+  QApplication::setActiveWindow(workspace()->window());
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  for (QAction* action : workspace()->window()->findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("Undo"))
+      undo = action;
+    if (action->text() == QStringLiteral("Redo"))
+      redo = action;
+  }
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  int undone = 0;
+  int redone = 0;
+  const QMetaObject::Connection undoCount = QObject::connect(undo, &QAction::triggered, [&] { ++undone; });
+  const QMetaObject::Connection redoCount = QObject::connect(redo, &QAction::triggered, [&] { ++redone; });
+  struct KeyCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const KeyCase keys[] = {{"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+                          {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const KeyCase& k : keys) {
+    // While comparing, neither key redoes.
+    server().setIndParam(329, 0, 0, 1L, TServerValues::dirtyAllFlags(), kPostNone);
+    ASSERT_TRUE(runUntil([&] { return !redo->isEnabled(); }));
+    redone = 0;
+    QTest::keyClick(editor->widget(), k.key, k.modifiers);
+    EXPECT_EQ(redone, 0) << k.what << " redoes while comparing";
+    server().setIndParam(329, 0, 0, 0L, TServerValues::dirtyAllFlags(), kPostNone);
+    ASSERT_TRUE(runUntil([&] { return redo->isEnabled(); }));
+    QTest::keyClick(editor->widget(), k.key, k.modifiers);
+    EXPECT_EQ(redone, 1) << k.what << " does not redo";
+  }
+  EXPECT_EQ(undone, 0) << "Ctrl+Shift+Z undoes";
+  QTest::keyClick(editor->widget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(undone, 1) << "Ctrl+Z does not undo";
+  QObject::disconnect(undoCount);
+  QObject::disconnect(redoCount);
 }
