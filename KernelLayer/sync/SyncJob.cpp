@@ -57,6 +57,9 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     emitLCDBackColorChanged();
     return result;
   }
+  // A document nobody changed and no file stands behind (a new session, the first start) takes
+  // the device's data as it is: fetched whole, it is no change of the user's.
+  const bool fetchIntoUntouched = !send && !documentDirty() && !documentSaved();
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
   auto* dialog = new PrivateIMPClientProgressHandler(this, parent);
   dialog->setAutoClose(true);
@@ -81,6 +84,8 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     terminateBulkTask(kCancelCode);
   result = thread->result();
   delete thread;
+  if (fetchIntoUntouched && result == S_OK)
+    setDocumentDirty(false);
   // The job has ended, whatever its result: the dialog goes. After a failure a shown dialog stays
   // in its last state, which names where the job stopped, while the failure is reported; it goes
   // once control is back here. One not shown yet is kept from showing.

@@ -6,6 +6,7 @@
 #include "KernelLayer/EffectDisp/fx_adrcnv.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "KernelLayer/values/AltDefaultTable.h"
+#include "KernelLayer/values/DeviceStateValues.h"
 #include "KernelLayer/values/DynamicsPresets.h"
 #include "appserver/TMarshallEvent.h"
 #include "memAPI2/CElement.h"
@@ -145,7 +146,8 @@ long TMemAPI::setIndParam(int number, int param, int channel, long value, unsign
     const long old = getIndParam(quint32(number), quint32(param), channel);
     if (old == value)
       return 0;
-    if (quint32(number) != Elem::kBackupKeySelect && quint32(number) != kMorraWindow)
+    // The device's state is no change of the document.
+    if (!NS_DeviceState::isDeviceState(quint32(number), quint32(param)))
       setDocumentDirty(true);
     const bool effectFlag =
         quint32(number) == kBackupEffect && (quint32(param) == kEffectPlayFlag || quint32(param) == kEffectRecFlag);
@@ -215,8 +217,7 @@ long TMemAPI::setIndParamAndDirty(unsigned long number, unsigned long param, int
     }
     // A value the device reports as the model holds it already (the replies of going online to a
     // device that stands where the editor does) changes nothing of the document.
-    if (number != Elem::kBackupKeySelect && number != kMorraWindow &&
-        el->GetIndParam(quint32(channel), quint32(param)) != value)
+    if (!NS_DeviceState::isDeviceState(number, param) && el->GetIndParam(quint32(channel), quint32(param)) != value)
       setDocumentDirty(true);
     // An edit of the recalled effect-library entry that changes a value raises its edit flag.
     if (edit && number == kEffect && param >= kEffectParam1 && param <= kEffectMix &&
