@@ -121,7 +121,8 @@ std::optional<QByteArray> THostDeviceMemory::read(QString* why)
         m_notHeld = QStringLiteral("another run holds %1").arg(m_file);
         break;
       case THostSessionLock::Taking::NotALock:
-        m_notHeld = QStringLiteral("%1 is %2, not a lock").arg(THostSessionLock::lockName(m_file), m_lock.whatIsThere());
+        m_notHeld =
+            QStringLiteral("%1 is %2, not a lock").arg(THostSessionLock::lockName(m_file), m_lock.whatIsThere());
         break;
       case THostSessionLock::Taking::Unavailable:
         m_notHeld = QStringLiteral("its lock cannot be made (%1)").arg(m_lock.error());

@@ -194,7 +194,8 @@ bool readTables(MemoryReader& r, SimulatorMemoryFile::Memory& m)
   return r.ok();
 }
 
-SimulatorMemoryFile::Result refuseMemory(SimulatorMemoryFile::Result result, const QString& sentence, SimulatorMemoryFile::Memory& memory, QString* why)
+SimulatorMemoryFile::Result refuseMemory(SimulatorMemoryFile::Result result, const QString& sentence,
+                                         SimulatorMemoryFile::Memory& memory, QString* why)
 {
   memory = SimulatorMemoryFile::Memory();
   if (why)
@@ -267,7 +268,8 @@ QByteArray encode(const Memory& memory)
 Result decode(const QByteArray& bytes, Memory& memory, QString* why)
 {
   memory = Memory();
-  if (bytes.size() < kMemoryMagicLength + 2 + kMemoryCrcLength || !bytes.startsWith(QByteArray(kMemoryMagic, kMemoryMagicLength)))
+  if (bytes.size() < kMemoryMagicLength + 2 + kMemoryCrcLength ||
+      !bytes.startsWith(QByteArray(kMemoryMagic, kMemoryMagicLength)))
     return refuseMemory(kNotAMemoryFile, QStringLiteral("it is not a memory file of the built-in device"), memory, why);
   if (bytes.size() > kMaxBytes)
     return refuseMemory(kDamaged, QStringLiteral("it is larger than a memory of the device can be"), memory, why);
@@ -279,10 +281,10 @@ Result decode(const QByteArray& bytes, Memory& memory, QString* why)
   const quint32 version = r.u16();
   if (version > kVersion)
     return refuseMemory(kNewerVersion,
-                  QStringLiteral("it was written by a newer version of the host (format %1, this one reads %2)")
-                      .arg(version)
-                      .arg(kVersion),
-                  memory, why);
+                        QStringLiteral("it was written by a newer version of the host (format %1, this one reads %2)")
+                            .arg(version)
+                            .arg(kVersion),
+                        memory, why);
   if (version == 0)
     return refuseMemory(kDamaged, QStringLiteral("it is damaged (format 0)"), memory, why);
   while (r.ok() && r.left() > 0) {
@@ -313,7 +315,8 @@ Result decode(const QByteArray& bytes, Memory& memory, QString* why)
       continue;  // a section this version does not know
     }
     if (!read || section.left() != 0)
-      return refuseMemory(kDamaged, QStringLiteral("it is damaged (a section does not hold what it says)"), memory, why);
+      return refuseMemory(kDamaged, QStringLiteral("it is damaged (a section does not hold what it says)"), memory,
+                          why);
   }
   if (!r.ok())
     return refuseMemory(kDamaged, QStringLiteral("it is damaged (it is cut short)"), memory, why);

@@ -35,8 +35,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 bool holdsMemory(const QString& path)
 {
   SimulatorMemoryFile::Memory memory;
-  return SimulatorMemoryFile::decode(fileBytes(path), memory) == SimulatorMemoryFile::kOk &&
-         !memory.programs.isEmpty();
+  return SimulatorMemoryFile::decode(fileBytes(path), memory) == SimulatorMemoryFile::kOk && !memory.programs.isEmpty();
 }
 
 // One run of the host to its quit: what it said.
@@ -107,7 +106,8 @@ TEST(HostDeviceMemory, ADamagedMemoryFileOrTheFactoryOptionStartsTheFactoryMemor
   }
   const QString factory =
       runAndQuit({{QStringLiteral("--session"), session, QStringLiteral("--sim-factory")}, state.path(), {}, {}, {}});
-  EXPECT_TRUE(factory.contains(QStringLiteral("the built-in device starts from its factory memory, as --sim-factory asks")))
+  EXPECT_TRUE(
+      factory.contains(QStringLiteral("the built-in device starts from its factory memory, as --sim-factory asks")))
       << factory.toStdString();
   EXPECT_FALSE(factory.contains(QStringLiteral("memory comes from"))) << factory.toStdString();
 }
@@ -117,15 +117,16 @@ TEST(HostDeviceMemory, WithoutASessionItLivesInTheStateFolderAndNeverMakesAMissi
   QTemporaryDir state;
   const QString said = runAndQuit({{}, state.path(), {}, {}, {}});
   const QString kept = state.path() + QStringLiteral("/tovra4k/simulator.device");
-  EXPECT_TRUE(said.contains(QStringLiteral("the built-in device's memory is kept in %1").arg(kept))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("the built-in device's memory is kept in %1").arg(kept)))
+      << said.toStdString();
   EXPECT_TRUE(holdsMemory(kept));
 
   QTemporaryDir dir;
   const QString home = dir.filePath(QStringLiteral("gone"));
-  const QString noHome = runAndQuit(
-      {{}, {}, {{QStringLiteral("HOME"), home}, {QStringLiteral("XDG_STATE_HOME"), QString()}}, {}, {}});
-  EXPECT_TRUE(noHome.contains(QStringLiteral("the built-in device's memory is not kept: the folder %1 does not exist")
-                                  .arg(home)))
+  const QString noHome =
+      runAndQuit({{}, {}, {{QStringLiteral("HOME"), home}, {QStringLiteral("XDG_STATE_HOME"), QString()}}, {}, {}});
+  EXPECT_TRUE(noHome.contains(
+      QStringLiteral("the built-in device's memory is not kept: the folder %1 does not exist").arg(home)))
       << noHome.toStdString();
   EXPECT_FALSE(QFileInfo::exists(home));
 }

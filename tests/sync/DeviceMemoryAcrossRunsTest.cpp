@@ -110,7 +110,8 @@ TEST(DeviceMemoryAcrossRuns, AStoredEntryRecalledAfterARestartIsLoadedOnTheDevic
   // Second run: the device starts with what it kept.
   SimulatorFixture f;
   ASSERT_FALSE(f.simulator.library().entry(kStoredEntry).valid) << "a device fresh from power-on holds no entry 150";
-  EXPECT_FALSE(sendOnEditorPort(f, memoryRecallRequest(kStoredEntry, 0))) << "the factory memory has nothing to recall there";
+  EXPECT_FALSE(sendOnEditorPort(f, memoryRecallRequest(kStoredEntry, 0)))
+      << "the factory memory has nothing to recall there";
   startWithKeptMemory(f.simulator, session);
   EXPECT_EQ(f.simulator.library().entry(kStoredEntry), stored);
   // Another program first, so that only the recall can bring the stored one into unit 0.
@@ -133,8 +134,8 @@ TEST(DeviceMemoryAcrossRuns, TheWholeMemoryComesBackAsItWasKept)
   QTemporaryDir dir;
   const QString session = dir.filePath(QStringLiteral("studio.session"));
   TovraSimulator first(0);
-  const TovraSimulator::Address source = TovraSimulator::wireAddress(Elem::kSetupDIOParam,
-                                                                     Param::kSetupDIOParam::kDIOSL6SRC78Bt, 0);
+  const TovraSimulator::Address source =
+      TovraSimulator::wireAddress(Elem::kSetupDIOParam, Param::kSetupDIOParam::kDIOSL6SRC78Bt, 0);
   first.setValue(source, 1);
   first.handle(memoryStoreRequest(2, 200));
   first.setBulkImage('m', 256, QByteArray("a scene image as it came"));
