@@ -8,7 +8,9 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "session/THostDeviceMemory.h"
 #include "session/THostSessionKeeper.h"
+#include "simulator/SimulatorMemoryFile.h"
 #include "simulator/SimulatorPortSource.h"
 #include "simulator/SimulatorPresets.h"
 #include "start/ArgumentText.h"
@@ -124,6 +126,43 @@ SimulatorPortSource& offerSimulator(HostMidiPorts& midiPorts, const SimulatorCab
   return simulator;
 }
 
+// The built-in device starts with the memory it kept when the last run quit, as a device does; from
+// its factory memory when there is none to read, when it cannot be read or when the command line
+// asks, said in a line.
+void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory)
+{
+  QString why;
+  const std::optional<QByteArray> bytes = memory.read(&why);
+  if (factory) {
+    std::fprintf(stderr, "tovra4k-host: the built-in device starts from its factory memory, as --sim-factory asks\n");
+    return;
+  }
+  if (!bytes) {
+    std::fprintf(stderr, "tovra4k-host: the built-in device starts from its factory memory: %s\n", qPrintable(why));
+    return;
+  }
+  SimulatorMemoryFile::Memory kept;
+  if (SimulatorMemoryFile::decode(*bytes, kept, &why) != SimulatorMemoryFile::kOk) {
+    std::fprintf(stderr,
+                 "tovra4k-host: the built-in device starts from its factory memory: its memory file %s cannot be "
+                 "used: %s; it is written anew at quit\n",
+                 qPrintable(memory.file()), qPrintable(why));
+    return;
+  }
+  device.restore(kept);
+  std::fprintf(stderr, "tovra4k-host: the built-in device's memory comes from %s\n", qPrintable(memory.file()));
+}
+
+// The built-in device's memory is kept where the session went (or in the state folder).
+void keepDeviceMemory(const TovraSimulator& device, THostDeviceMemory& memory, const QString& sessionSavedAs)
+{
+  QString said;
+  if (memory.save(SimulatorMemoryFile::encode(device.memory()), sessionSavedAs, &said))
+    std::fprintf(stderr, "tovra4k-host: the built-in device's memory is kept in %s\n", qPrintable(said));
+  else
+    std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(said));
+}
+
 // The ports the command line names are chosen, the simulator when it names none; the exit code
 // when the run ends here (a port that cannot be chosen, the ports listed).
 std::optional<int> choosePorts(HostMidiPorts& midiPorts, const HostMidiCommandLine& midiOptions)
@@ -191,7 +230,7 @@ bool saveAtQuit(THostSessionKeeper& session, TPluginHost& plugin, const QSize& l
 // The plug-in is created, connected and released on this thread, the one that runs the loop; its
 // editor's window is open while the loop runs. The run's exit code.
 int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& session, HostMidiPorts& midiPorts,
-              SimulatorPortSource& simulator, const HostOptions& options)
+              SimulatorPortSource& simulator, THostDeviceMemory& deviceMemory, const HostOptions& options)
 {
   TPluginHost plugin(&midiPorts);
   if (!loadPlugin(plugin, options.plugin.bundlePath))
@@ -203,11 +242,12 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
   // The toolkit ends the process when its own windows' display connection breaks: the session is
   // saved first (the save needs no window), and the lock let go.
   std::optional<THostDisplayLoss> displayLoss;
-  displayLoss.emplace([&session, &plugin] {
+  displayLoss.emplace([&session, &plugin, &simulator, &deviceMemory] {
     std::fprintf(stderr, "tovra4k-host: the display connection of the editor's windows broke: the host saves its "
                          "session and ends\n");
     if (!session.saveAtQuit(plugin))
       std::fprintf(stderr, "tovra4k-host: the session of this run was not saved\n");
+    keepDeviceMemory(simulator.device(), deviceMemory, session.savedAs());
     session.abandon();
   });
   openEditorWindow(window, options.plugin.sessionFile);
@@ -222,6 +262,7 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
   displayLoss.reset();
   if (!saveAtQuit(session, plugin, lastSize))
     code = 1;
+  keepDeviceMemory(simulator.device(), deviceMemory, session.savedAs());
   plugin.release();
   return code;
 }
@@ -240,6 +281,8 @@ int runHost(int argc, char** argv)
     return 1;
   // A session that could not be saved where it is to go is told before any work is done; one whose
   // lock cannot lock is refused.
+  // The built-in device's memory file is held before the session clears what killed saves left.
+  THostDeviceMemory deviceMemory(options.plugin.sessionFile);
   THostSessionKeeper session(options.plugin.sessionFile);
   if (!session.checkAtStart())
     return 1;
@@ -250,7 +293,9 @@ int runHost(int argc, char** argv)
   midiPorts.start();
   if (const std::optional<int> code = choosePorts(midiPorts, options.midi))
     return *code;
-  return runEditor(loop, watchdog, session, midiPorts, simulator, options);
+  // Before the plug-in connects: the editor meets the device with the memory it kept.
+  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory);
+  return runEditor(loop, watchdog, session, midiPorts, simulator, deviceMemory, options);
 }
 
 }  // namespace

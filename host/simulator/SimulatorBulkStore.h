@@ -37,6 +37,11 @@ public:
   };
   Taken lastTaken() const { return m_lastTaken; }
   bool hasImage(char letter, int wireIndex) const;
+  // Every image held, by key (the letter above the wire index's 16 bits), and every index table by
+  // code; the images all dropped.
+  const QHash<quint32, QByteArray>& images() const { return m_images; }
+  const QHash<int, QByteArray>& indexTables() const { return m_indexTables; }
+  void clearImages() { m_images.clear(); }
   void setIndexTable(int code, const QByteArray& table);
   QByteArray indexTable(int code) const;
   void setFaults(const Faults& faults) { m_faults = faults; }

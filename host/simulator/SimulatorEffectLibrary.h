@@ -33,6 +33,9 @@ public:
 
   static bool validNumber(int number) { return number > kEditEntry && number <= kLastEntry; }
   Entry entry(int number) const { return m_entries.value(number); }
+  // Every entry that holds a program, and the entry each unit last recalled or stored, by unit.
+  const QHash<int, Entry>& entries() const { return m_entries; }
+  const QHash<int, int>& recalledByUnit() const { return m_recalled; }
   void setEntry(int number, const Entry& entry);
   // The entry last recalled into or stored from the unit, 0 before any.
   int recalled(int unit) const { return m_recalled.value(unit, 0); }

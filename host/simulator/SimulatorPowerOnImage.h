@@ -2,7 +2,8 @@
 // The device simulator's power-on image: every nonzero value of the parameter model after its
 // power-on reset, by its address on the wire, the effect library's factory programs by entry number
 // (below 256), and the current-data images of the synchronised
-// libraries by category letter and wire index, and the channels and range of every parameter. The data is made at build
+// libraries by category letter and wire index, the channels and range of every parameter, and where
+// each value lies in the records the device makes from its values. The data is made at build
 // time by tovra-simimage (tools/simimage) from the model itself.
 
 #include <QtGlobal>
@@ -35,11 +36,29 @@ struct Image {
   const char* bytes;
 };
 
+// Where a value lies in a current-data record that the device makes from its values (the setup
+// memory, the program change table): the record's letter and wire index, the value's address on the
+// wire, its byte offset, its bit (for a one-bit value), its width in bytes (0 for a bit) and sign.
+struct Field {
+  char letter;
+  int index;
+  quint8 base;
+  quint16 element;
+  quint8 param;
+  quint8 channel;
+  quint32 offset;
+  quint8 bit;
+  quint8 width;
+  bool isSigned;
+};
+
 extern const Value kValues[];
 extern const int kValueCount;
 extern const Param kParams[];
 extern const int kParamCount;
 extern const Image kImages[];
 extern const int kImageCount;
+extern const Field kFields[];
+extern const int kFieldCount;
 
 }  // namespace SimulatorPowerOnImage

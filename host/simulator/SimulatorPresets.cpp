@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kOption = "--sim-value";
 constexpr const char* kSignalOption = "--sim-signal";
 constexpr const char* kFaultsOption = "--sim-faults";
+constexpr const char* kFactoryOption = "--sim-factory";
 
 enum class Given { Not, Value, Missing };
 
@@ -92,6 +93,10 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
   for (int i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String(kSignalOption)) {
       result.signal = true;
+      continue;
+    }
+    if (arguments[i] == QLatin1String(kFactoryOption)) {
+      result.factory = true;
       continue;
     }
     QString spec;

@@ -7,6 +7,7 @@
 // parameter's description gives, are refused in a sentence.
 //   --sim-signal                                 a moving test signal at every meter (silence without)
 //   --sim-faults SPEC                            a faulty cable to the simulator (SimulatorCableFaults)
+//   --sim-factory                                the device starts from its factory memory, not the kept one
 // The options with a value are also read as --sim-value=... and --sim-faults=SPEC, the form the
 // host hands them on in; either way the value is whatever follows, an option's name included.
 
@@ -25,6 +26,7 @@ struct SimulatorPresets {
   };
   QList<Preset> presets;
   bool signal = false;
+  bool factory = false;
   SimulatorCableFaults faults;  // a sound cable unless --sim-faults says otherwise
   QStringList otherArguments;  // everything that is not a preset, in order
   QStringList errors;

@@ -3,6 +3,7 @@
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorPowerOnImage.h"
 #include "SimulatorSysEx.h"
+#include "SimulatorValueImage.h"
 #include "memAPI2/EffectUnitNumbers.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
@@ -90,6 +91,8 @@ void TovraSimulator::loadPowerOnImage()
       continue;
     if (isEffectImage(image.letter, image.index))
       loadEffectImage(image.index, bytes);
+    else if (SimulatorValueImage::madeFromValues(image.letter, image.index))
+      m_heldRecords.insert(imageKey(image.letter, image.index), bytes);
     else
       m_bulk.setImage(image.letter, image.index, bytes);
   }
@@ -151,8 +154,42 @@ void TovraSimulator::setBulkImage(char letter, int wireIndex, const QByteArray& 
   QMutexLocker locker(&m_mutex);
   if (isEffectImage(letter, wireIndex))
     takeEffectImage(wireIndex, image);
+  else if (SimulatorValueImage::madeFromValues(letter, wireIndex))
+    takeValueImage(letter, wireIndex, image);
   else
     m_bulk.setImage(letter, wireIndex, image);
+}
+
+quint32 TovraSimulator::imageKey(char letter, int wireIndex)
+{
+  return (quint32(quint8(letter)) << 16) | quint32(wireIndex & 0xFFFF);
+}
+
+QByteArray TovraSimulator::valueImage(char letter, int wireIndex) const
+{
+  const quint32 k = imageKey(letter, wireIndex);
+  if (m_unreadRecords.contains(k))
+    return m_unreadRecords.value(k);
+  return SimulatorValueImage::make(letter, wireIndex, m_heldRecords.value(k),
+                                   [this](const SimulatorValueImage::Field& f) {
+                                     return m_memory.value(key(Address{f.base, f.element, f.param, f.channel}), 0);
+                                   });
+}
+
+void TovraSimulator::takeValueImage(char letter, int wireIndex, const QByteArray& image)
+{
+  const quint32 k = imageKey(letter, wireIndex);
+  const bool read = SimulatorValueImage::take(
+      letter, wireIndex, image, m_heldRecords.value(k), [this](const SimulatorValueImage::Field& f, qint32 value) {
+        m_memory.insert(key(Address{f.base, f.element, f.param, f.channel}), value);
+      });
+  if (!read) {
+    // Kept as it came and dumped as it came; the values stay as they were.
+    m_unreadRecords.insert(k, image);
+    return;
+  }
+  m_unreadRecords.remove(k);
+  m_heldRecords.insert(k, image);
 }
 
 QByteArray TovraSimulator::bulkImage(char letter, int wireIndex) const
@@ -160,6 +197,8 @@ QByteArray TovraSimulator::bulkImage(char letter, int wireIndex) const
   QMutexLocker locker(&m_mutex);
   if (isEffectImage(letter, wireIndex))
     return effectImage(wireIndex);
+  if (SimulatorValueImage::madeFromValues(letter, wireIndex))
+    return valueImage(letter, wireIndex);
   return m_bulk.image(letter, wireIndex);
 }
 
@@ -168,6 +207,8 @@ bool TovraSimulator::hasBulkImage(char letter, int wireIndex) const
   QMutexLocker locker(&m_mutex);
   if (isEffectImage(letter, wireIndex))
     return !effectImage(wireIndex).isEmpty();
+  if (SimulatorValueImage::madeFromValues(letter, wireIndex))
+    return !valueImage(letter, wireIndex).isEmpty();
   return m_bulk.hasImage(letter, wireIndex);
 }
 
@@ -321,9 +362,11 @@ QList<QByteArray> TovraSimulator::handle(const QByteArray& message)
     prepareBulkAnswer(message);
     const int taken = m_bulk.dumpsTaken();
     if (m_bulk.handle(message, replies)) {
-      if (m_bulk.dumpsTaken() != taken && isEffectImage(m_bulk.lastTaken().letter, m_bulk.lastTaken().wireIndex))
-        takeEffectImage(m_bulk.lastTaken().wireIndex,
-                        m_bulk.takeImage(m_bulk.lastTaken().letter, m_bulk.lastTaken().wireIndex));
+      const SimulatorBulkStore::Taken last = m_bulk.lastTaken();
+      if (m_bulk.dumpsTaken() != taken && isEffectImage(last.letter, last.wireIndex))
+        takeEffectImage(last.wireIndex, m_bulk.takeImage(last.letter, last.wireIndex));
+      else if (m_bulk.dumpsTaken() != taken && SimulatorValueImage::madeFromValues(last.letter, last.wireIndex))
+        takeValueImage(last.letter, last.wireIndex, m_bulk.takeImage(last.letter, last.wireIndex));
       return replies;
     }
   }

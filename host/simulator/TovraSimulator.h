@@ -16,8 +16,10 @@
 // protected one changed, nothing to undo) gets no reply. A bulk request of the effect library
 // (F0 43 2n 7E ... 'E' index F7) is answered with the entry's program (index one lower than the
 // entry) or the edit buffer of a unit (256 and up), an empty dump for an empty entry; a bulk dump
-// from the editor sets the entry or the edit buffer. The other libraries' images are kept as they
-// came (SimulatorBulkStore). Messages for another device number, and forms it does not know, are
+// from the editor sets the entry or the edit buffer. The setup memory and the program change table
+// are made from the values when asked for, and a dump of either sets the values
+// (SimulatorValueImage). The other images (the scene memory's) are kept as they came
+// (SimulatorBulkStore). Messages for another device number, and forms it does not know, are
 // ignored. It starts as a device fresh from power-on: every value and current-data image as the
 // parameter model's power-on reset gives them, the factory programs in the library
 // (SimulatorPowerOnImage), its meters at silence. A unit that takes another effect type holds the
@@ -29,6 +31,7 @@
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
+#include "SimulatorMemoryFile.h"
 #include "platform/threads/TMutex.h"
 
 #include <QByteArray>
@@ -103,6 +106,12 @@ public:
   QList<QByteArray> received() const;
   void clearReceived();
 
+  // The whole memory as the device keeps it when switched off (its values, library, edit buffers'
+  // colours and versions, bulk images and index tables; not an undo or a compare under way), and
+  // the device given such a memory in place of all it holds.
+  SimulatorMemoryFile::Memory memory() const;
+  void restore(const SimulatorMemoryFile::Memory& memory);
+
   // The parameter change the device sends for a value.
   QByteArray changeMessage(const Address& address, qint32 value) const;
   // Reads the address of a change or request; false when the message is not one of this device.
@@ -139,8 +148,14 @@ private:
   // A program of the power-on image: a factory entry, protected, or the edit buffer's colour and
   // version (its values are in the memory already).
   void loadEffectImage(int number, const QByteArray& image);
-  // A bulk request of the effect library: its image made ready from the one memory.
+  // A bulk request of the effect library, the setup memory or the program change table: its image
+  // made ready from the one memory.
   void prepareBulkAnswer(const QByteArray& message);
+  // The records made from the values (SimulatorValueImage): the image of a letter and wire index,
+  // and one taken from the editor. Under the lock.
+  QByteArray valueImage(char letter, int wireIndex) const;
+  void takeValueImage(char letter, int wireIndex, const QByteArray& image);
+  static quint32 imageKey(char letter, int wireIndex);
 
   const int m_device;
   mutable TMutex m_mutex;
@@ -171,6 +186,10 @@ private:
   // Images of the effect library written that are no program (of another size or checksum), by wire
   // index, dumped back as they came.
   QHash<int, QByteArray> m_unreadImages;
+  // The records made from the values: the last one taken (at first the power-on one), which keeps
+  // what no value holds, and those written that are of another layout, dumped back as they came.
+  QHash<quint32, QByteArray> m_heldRecords;
+  QHash<quint32, QByteArray> m_unreadRecords;
   // The edit buffer kept apart while a compare shows the recalled entry.
   SimulatorEffectLibrary::Entry m_compareKept;
   SimulatorBulkStore m_bulk;

@@ -1,9 +1,11 @@
 // The simulated device's effect library and edit buffers on its one memory: the library functions,
-// undo and compare, and the effect library's bulk images as views of the entries and edit buffers.
+// undo and compare, and the bulk images as views of the one memory (the effect library's of the
+// entries and edit buffers, the setup memory's and the program change table's of the values).
 
 #include "KernelLayer/EffectDisp/fx_tables.h"
 #include "SimulatorEffectRecord.h"
 #include "SimulatorSysEx.h"
+#include "SimulatorValueImage.h"
 #include "TovraSimulator.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
@@ -359,9 +361,10 @@ void TovraSimulator::prepareBulkAnswer(const QByteArray& m)
     return;
   const char letter = char(at(m, kBulkLetterByte));
   const int wireIndex = (at(m, kBulkLetterByte + 1) << 7) | at(m, kBulkLetterByte + 2);
-  if (!isEffectImage(letter, wireIndex))
+  const bool values = SimulatorValueImage::madeFromValues(letter, wireIndex);
+  if (!isEffectImage(letter, wireIndex) && !values)
     return;
-  const QByteArray image = effectImage(wireIndex);
+  const QByteArray image = values ? valueImage(letter, wireIndex) : effectImage(wireIndex);
   if (image.isEmpty())
     m_bulk.removeImage(letter, wireIndex);
   else

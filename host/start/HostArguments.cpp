@@ -17,6 +17,8 @@ constexpr const char kHelpText[] =
     "  --sim-value ELEMENT,PARAM,CHANNEL=VALUE\n"
     "                                        change a value at the simulator at start (repeatable)\n"
     "  --sim-signal                          put a moving test signal on every meter of the simulator\n"
+    "  --sim-factory                         start the simulator from its factory memory, not the one kept\n"
+    "                                        beside the session (FILE.device) or in the state folder\n"
     "  -h, --help                            print these options and end\n"
     "\n"
     "Exit status: 0 after a quit, 1 when the run failed, 2 for a command line it cannot read.\n";

@@ -120,9 +120,9 @@ TEST(HostProgram, LoadsConnectsAndSavesTheSession)
   file.close();
   // The session each run replaced is kept as the backup.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
-                         QStringLiteral("studio.session~")}))
-      << "the session, the host window's size beside it and the backup";
+            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.device"),
+                         QStringLiteral("studio.session.window"), QStringLiteral("studio.session~")}))
+      << "the session, the built-in device's memory and the host window's size beside it and the backup";
   QFile backup(session + QLatin1Char('~'));
   ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
   EXPECT_EQ(backup.readAll(), reloaded);

@@ -41,8 +41,8 @@ void expectSavedOver(const SessionFolder& folder, const QByteArray& earlier)
 {
   EXPECT_GT(contents(folder.file).size(), 100);
   EXPECT_EQ(contents(folder.file + QStringLiteral("~")), earlier) << "the earlier session is the backup";
-  EXPECT_EQ(folder.files(), (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
-                                         QStringLiteral("studio.session~")}))
+  EXPECT_EQ(folder.files(), (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.device"),
+                                         QStringLiteral("studio.session.window"), QStringLiteral("studio.session~")}))
       << "no lock and no temporary file is left";
 }
 

@@ -110,7 +110,9 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
           << run.said();
       EXPECT_EQ(contents(dir.filePath(c.kept)), session.left(session.size() / 2));
     }
-    QStringList expected{kLeftoverSession, kLeftoverSession + QStringLiteral(".window")};
+    // Beside the session: its window size and its built-in device's memory.
+    QStringList expected{kLeftoverSession, kLeftoverSession + QStringLiteral(".window"),
+                         kLeftoverSession + QStringLiteral(".device")};
     if (c.sessionThere)
       expected << kLeftoverSession + QLatin1Char('~');
     if (!c.kept.isEmpty())

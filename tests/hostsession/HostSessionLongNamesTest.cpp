@@ -3,6 +3,7 @@
 // name (the session's name in them cut short where the suffix would pass it), so a run on such a
 // session keeps it and its window size like any other; a name longer than the limit is said at
 // start with the name its session will truly be saved as.
+#include "session/THostDeviceMemory.h"
 #include "session/THostSessionFile.h"
 #include "session/THostSessionLock.h"
 #include "window/THostWindowSize.h"
@@ -85,7 +86,8 @@ TEST(HostSessionLongNames, ASessionWhoseNameTakesTheWholeLimitKeepsItsSessionAnd
       const QString window = THostWindowSize::fileFor(file);
       EXPECT_EQ(contents(backup), earlier) << "the earlier session is the backup";
       EXPECT_TRUE(QFileInfo::exists(window)) << "the window size is kept";
-      QStringList left = {QFileInfo(file).fileName(), QFileInfo(backup).fileName(), QFileInfo(window).fileName()};
+      QStringList left = {QFileInfo(file).fileName(), QFileInfo(backup).fileName(), QFileInfo(window).fileName(),
+                          QFileInfo(THostDeviceMemory::fileFor(file)).fileName()};
       left.sort();
       EXPECT_EQ(entriesIn(dirs[r]->path()), left) << "no temporary file and no lock is left";
     }

@@ -93,7 +93,8 @@ TEST(HostSessionNameBytes, ANameOfUtf8TextIsLoadedAndSavedUnderItsOwnBytesInEach
     run.signal(SIGTERM);
     EXPECT_EQ(run.ended(), 0) << run.said();
     EXPECT_EQ(bytesOf(path + '~'), earlier) << "the session was loaded and saved over under its own name";
-    EXPECT_EQ(namesIn(dir.path()), (QList<QByteArray>{name, name + ".window", name + '~'})) << run.said();
+    EXPECT_EQ(namesIn(dir.path()), (QList<QByteArray>{name, name + ".device", name + ".window", name + '~'}))
+        << run.said();
   }
 }
 

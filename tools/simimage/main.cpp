@@ -2,7 +2,8 @@
 // power-on defaults, exactly as the editor's is, and every value it holds (each parameter of each
 // element on each channel the device's messages can name, with its address on the wire) and the
 // current-data images of the synchronised libraries and the effect library's factory programs go into a C++ source for
-// the simulator, with every parameter the device's messages can name: its channels and the range its description gives.
+// the simulator, with every parameter the device's messages can name: its channels and the range its description gives,
+// and where each value lies in the current-data records of the setup memory and the program change table.
 // So the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
@@ -11,9 +12,12 @@
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
+#include "memAPI2/CElement.h"
 #include "memAPI2/CElementDescParser.h"
+#include "memAPI2/CMixerMemory.h"
 #include "memAPI2/ElementDesc.h"
 #include "memAPI2/ElementDescTables.h"
+#include "memAPI2/collections/CCollectionBase.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/EffectLibraryTables.h"
 #include "memAPI2/library/LibraryKinds.h"
@@ -52,6 +56,15 @@ struct Image {
   char letter;
   int index;
   QByteArray bytes;
+};
+
+// Where a value the device's messages can name lies in a current-data record of a collection.
+struct Field {
+  char letter;
+  int index;
+  int base, element, param, channel;
+  quint32 offset, bit, width;
+  bool isSigned;
 };
 
 void pumpUntil(const std::function<bool()>& done)
@@ -132,6 +145,46 @@ void collectCurrentData(TMemAPI& server, std::vector<Image>& images)
   }
 }
 
+// The fields of the current-data records of the setup memory and the program change table: every
+// value of the record's layout (rows the record stores) that a device message can name, where it
+// lies and how wide it is, so that the device can make the record from its values and take its
+// values from a record.
+void collectFields(TMemAPI& server, std::vector<Field>& fields)
+{
+  for (TLibraryInfo* info : server.libMapper(false)) {
+    const char letter = char(info->libraryIdentifier());
+    if (letter != 'S' && letter != 'P')
+      continue;
+    CCollectionBase* collection = server.collection()[info->libKind()];
+    const ElementTable* table = collection ? collection->TableOfVersion(collection->GetCurrentVersion()) : nullptr;
+    if (!table)
+      continue;
+    for (quint32 i = 0; i < table->numEntries; ++i) {
+      const ElementTableEntry& row = table->entries[i];
+      if ((row.flags & (kFieldSaved | kFieldDelivered)) == 0 || row.element == MemElem::kSceneVersion ||
+          row.element == MemElem::kSceneCheckSum)
+        continue;
+      CElement* element = server.mixer()->GetElement(row.element);
+      if (!element)
+        continue;
+      const quint32 channels = std::min<quint32>(row.channels, element->GetNumChannels());
+      for (quint32 p = row.firstParam; p <= row.lastParam; ++p) {
+        NS_LookupUtility::element_s address{};
+        if (!server.getLibBaseInfo(row.element, p, address))
+          continue;
+        const quint32 kind = element->GetIndParamKind(p);
+        for (quint32 c = 0; c < channels && c < quint32(kWireChannels); ++c) {
+          quint32 offset = 0, bit = 0, count = 0;
+          if (collection->GetIndParamOffset(table, row.element, quint16(p), quint16(c), &offset, &bit, &count) != 0)
+            continue;
+          fields.push_back({letter, kCurrentDataIndex, address.libraryBase, address.elementIndex, address.valueIndex,
+                            int(c), offset, bit, kind & ~kKindSignedFlag, (kind & kKindSignedFlag) != 0});
+        }
+      }
+    }
+  }
+}
+
 // The effect library's entries that hold a program at power-on (the factory programs), by the
 // editor's entry number.
 void collectFactoryPrograms(TMemAPI& server, std::vector<Image>& images)
@@ -150,7 +203,7 @@ void collectFactoryPrograms(TMemAPI& server, std::vector<Image>& images)
 
 // The simulator's source of the image; false when it cannot be written.
 bool writeImage(const QString& output, const std::vector<Value>& values, const std::vector<HeldParam>& held,
-                const std::vector<Image>& images)
+                const std::vector<Image>& images, const std::vector<Field>& fields)
 {
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -175,7 +228,15 @@ bool writeImage(const QString& output, const std::vector<Value>& values, const s
     out << "    {'" << i.letter << "', " << i.index << ", " << i.bytes.size() << "," << bytesLiteral(i.bytes) << "},\n";
   if (images.empty())
     out << "    {0, 0, 0, \"\"},\n";
-  out << "};\nconst int kImageCount = " << images.size() << ";\n\n}  // namespace SimulatorPowerOnImage\n";
+  out << "};\nconst int kImageCount = " << images.size() << ";\n\n";
+  out << "const Field kFields[] = {\n";
+  for (const Field& f : fields)
+    out << "    {'" << f.letter << "', " << f.index << ", " << f.base << ", " << f.element << ", " << f.param << ", "
+        << f.channel << ", " << f.offset << ", " << f.bit << ", " << f.width << ", " << (f.isSigned ? "true" : "false")
+        << "},\n";
+  if (fields.empty())
+    out << "    {0, 0, 0, 0, 0, 0, 0, 0, 0, false},\n";
+  out << "};\nconst int kFieldCount = " << fields.size() << ";\n\n}  // namespace SimulatorPowerOnImage\n";
   out.flush();
   return file.commit();
 }
@@ -194,6 +255,7 @@ int main(int argc, char** argv)
   std::vector<Value> values;
   std::vector<Image> images;
   std::vector<HeldParam> held;
+  std::vector<Field> fields;
   const CElementDescParser descriptions(gElementDescData);
   {
     std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
@@ -201,11 +263,12 @@ int main(int argc, char** argv)
     collectValues(*server, descriptions, values, held);
     collectCurrentData(*server, images);
     collectFactoryPrograms(*server, images);
+    collectFields(*server, fields);
     server->requestTermination();
   }
   app->release();
 
-  if (!writeImage(output, values, held, images)) {
+  if (!writeImage(output, values, held, images, fields)) {
     std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
     return 1;
   }

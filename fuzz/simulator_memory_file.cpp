@@ -1,0 +1,37 @@
+// Fuzz target of the built-in device's memory file as the host reads it at start: the bytes are
+// decoded, and a memory that decodes is given to a device, taken out again and encoded. A memory
+// that decodes must come back from its own encoding as it was; a device given it must answer a
+// bulk request of each of its images. Anything else aborts the run.
+#include "SimulatorMemoryFile.h"
+#include "TovraSimulator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  SimulatorMemoryFile::Memory memory;
+  QString why;
+  if (SimulatorMemoryFile::decode(bytes, memory, &why) != SimulatorMemoryFile::kOk) {
+    if (why.isEmpty() || !(memory == SimulatorMemoryFile::Memory())) {
+      std::fprintf(stderr, "a refused memory file left a memory or no sentence\n");
+      std::abort();
+    }
+    return 0;
+  }
+  SimulatorMemoryFile::Memory again;
+  if (SimulatorMemoryFile::decode(SimulatorMemoryFile::encode(memory), again) != SimulatorMemoryFile::kOk ||
+      !(again == memory)) {
+    std::fprintf(stderr, "a memory did not come back from its own encoding\n");
+    std::abort();
+  }
+  TovraSimulator device(0);
+  device.restore(memory);
+  for (const SimulatorMemoryFile::Image& image : memory.images)
+    (void)device.bulkImage(image.letter, image.index);
+  (void)SimulatorMemoryFile::encode(device.memory());
+  return 0;
+}
