@@ -4,6 +4,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -58,6 +59,9 @@ void CRadioButton::nextCheckState()
 {
   if (!isChecked())
     setChecked(true);
+  else if (group() && group()->exclusive() && group()->checkedButton() != this)
+    // Another key of the exclusive group has been chosen: this one goes off.
+    setChecked(false);
 }
 
 void CRadioButton::mousePressEvent(QMouseEvent* event)

@@ -20,6 +20,7 @@
 #include "start/ToolkitVariables.h"
 #include "window/THostDisplayLoss.h"
 #include "window/THostEditorWindow.h"
+#include "window/THostWindowIdentity.h"
 #include "window/THostWindowSize.h"
 
 #include "platform/threads/ProcessThreads.h"
@@ -310,6 +311,8 @@ int main(int argc, char** argv)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, sentence, std::strlen(sentence));
     return 1;
   }
+  // While the process has one thread: the editor's dialogs and boxes take the host window's class.
+  THostWindowIdentity::useForToolkitWindows();
   const int code = runHost(argc, argv);
   // Every thread of the run has been told to stop and has returned; the process ends once their
   // exits are through, never while one is still leaving. The toolkit's application stays with the

@@ -20,6 +20,7 @@
 # doAbout, doPairingDialog) over the host window; doNewSession makes a new session once the
 # editor is online. --library-file FILE opens that library file in the file list of the Library
 # window that --editor opened.
+# TOVRA_SCREENSHOT_CLASSES=1 also prints the class (WM_CLASS) of every window on the screen.
 # TOVRA_SCREENSHOT_WAIT gives the seconds to wait after the page appears (1, with --editor 5).
 # TOVRA_BUILD_DIR names the build folder (default: build; built as run.sh builds when the host is
 # missing there). TOVRA_SCREEN gives the virtual screen's size (default 1440x900). Any other argument
@@ -137,4 +138,11 @@ if host_ended; then exit 1; fi
 mkdir -p "$(dirname "$out")"
 import -display "$display" -window root "$out"
 echo "screenshot-host: wrote $out"
+# With TOVRA_SCREENSHOT_CLASSES set, the class (WM_CLASS) and name of every window on the screen.
+if [ -n "${TOVRA_SCREENSHOT_CLASSES:-}" ]; then
+  for w in $(xwininfo -display "$display" -root -children | awk '/^ +0x/ {print $1}'); do
+    class=$(xprop -display "$display" -id "$w" WM_CLASS 2>/dev/null || true)
+    case "$class" in *'= '*) echo "screenshot-host: $w $(xprop -display "$display" -id "$w" WM_NAME) $class" ;; esac
+  done
+fi
 sed 's/^/  /' "$log"

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QAtomicPointer>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
@@ -53,6 +55,41 @@ private:
   QPointer<QWidget> m_focus;
 };
 
+// The title bar's buttons (close, maximise, minimise, a menu) and its edges, beside the caption.
+constexpr int kTitleBarFurniture = 132;
+
+// A message box of the toolkit that is never narrower than its caption needs: the toolkit sizes a
+// box to its text and buttons (when it shows and again at each new layout), and a window manager
+// elides a caption wider than that.
+class TCaptionedBox : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+  bool event(QEvent* event) override
+  {
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
+        event->type() == QEvent::WindowTitleChange)
+      widenToCaption();
+    return done;
+  }
+
+protected:
+  void showEvent(QShowEvent* event) override
+  {
+    QMessageBox::showEvent(event);
+    widenToCaption();
+  }
+
+private:
+  void widenToCaption()
+  {
+    const int room = captionRoom(windowTitle());
+    if (width() < room)
+      setFixedSize(room, height());
+  }
+};
+
 // Runs a message box over its parent; over an editor page in a host's window as a window of its own.
 int runBox(QMessageBox& box)
 {
@@ -70,6 +107,9 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& caption, cons
   const TFocusReturn focus(nullptr);
   QFileDialog dialog(nullptr, caption, start, filter);
   dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+  // The panel's look, as every dialog of the editor has it (the toolkit's own file dialog takes a
+  // style sheet; a desktop's native one would not).
+  NS_PanelLook::applyToDialog(&dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (selectedFilter && !selectedFilter->isEmpty())
@@ -108,7 +148,7 @@ public:
   Button question(QWidget* parent, const QString& caption, const QString& text, bool withCancel,
                   Button escapeButton) override
   {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    TCaptionedBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
     QPushButton* cancel = withCancel ? box.addButton(QMessageBox::tr("Cancel"), QMessageBox::RejectRole) : nullptr;
@@ -124,13 +164,13 @@ public:
 
   void critical(QWidget* parent, const QString& caption, const QString& text) override
   {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    TCaptionedBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
     runBox(box);
   }
 
   void warning(QWidget* parent, const QString& caption, const QString& text) override
   {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    TCaptionedBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     runBox(box);
   }
 };
@@ -139,6 +179,15 @@ TToolkitDialogs s_toolkitDialogs;
 QAtomicPointer<TUserDialogs> s_dialogs;
 
 }  // namespace
+
+int captionRoom(const QString& caption)
+{
+  QFont font = QApplication::font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(font.pointSizeF() + 1);
+  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarFurniture;
+}
 
 QString placeFileDialogSettings()
 {
@@ -159,7 +208,7 @@ QString placeFileDialogSettings()
 
 TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString& caption, const QString& text)
 {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  TCaptionedBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
   QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
   box.setDefaultButton(no);
@@ -171,7 +220,7 @@ TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString&
 TUserDialogs::Button TUserDialogs::ask(QWidget* parent, const QString& caption, const QString& text,
                                        Button defaultButton, Button escapeButton)
 {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  TCaptionedBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
   QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
   box.setDefaultButton(defaultButton == Yes ? yes : no);

@@ -35,6 +35,11 @@ public:
   virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
+// The width a box needs for its caption to show whole on its title bar: the caption in the title
+// bar's font (the application's, bold, as window managers draw it, a point larger), beside the
+// title bar's buttons and edges. Every box is at least this wide.
+int captionRoom(const QString& caption);
+
 // The toolkit's file dialog keeps settings of its own (the last folder, the folders visited, its
 // view) in the user's configuration folder, which it makes when it is missing. Where that folder
 // is missing and no home holds it (its parent is missing too, or is the root of the file system),

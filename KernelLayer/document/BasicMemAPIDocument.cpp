@@ -8,6 +8,7 @@
 #include "KernelLayer/serverdecl/EditorWindowFrames.h"
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "KernelLayer/support/PanelFonts.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "appserver/TMarshallEvent.h"
@@ -37,6 +38,7 @@ void preloadResources_bridge(QObject* object)
   // The windows' panel fonts come with the bundle.
   NS_PanelFonts::registerFonts(server->pluginPath() + QStringLiteral("Resources"));
   NS_Utilities::useEditorWindowIcon();
+  NS_PanelLook::useForApplication();
   // No channel strip is built here to warm the pixmap cache: the strip belongs to the console
   // windows, above the server, and loads its pictures when the first of them is built.
 }
@@ -154,9 +156,12 @@ void TMemAPIBasic::preloadResources() const
 {
   if (closingDown())
     return;
-  // The windows' icon is there before the first window opens: the host's own window may take it.
-  if (QThread::currentThread() == thread())
+  // The windows' icon and look are there before the first window opens: the host's own window may
+  // take the icon.
+  if (QThread::currentThread() == thread()) {
     NS_Utilities::useEditorWindowIcon();
+    NS_PanelLook::useForApplication();
+  }
   const_cast<TMemAPIBasic*>(this)->postToGuiThread(
       new TMarshallEvent(const_cast<TMemAPIBasic*>(this), &preloadResources_bridge));
 }

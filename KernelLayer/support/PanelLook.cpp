@@ -3,7 +3,9 @@
 #include "KernelLayer/support/data/PanelLookData.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScrollBar>
+#include <QThread>
 #include <QWidget>
 
 #include <iterator>
@@ -69,6 +71,17 @@ QString menuStyleSheet()
 QString scrollBarStyleSheet()
 {
   return withColours(kScrollBarSheet);
+}
+
+void useForApplication()
+{
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app || QThread::currentThread() != app->thread() || app->property("tovraPanelLook").toBool())
+    return;
+  // A palette alone: a style sheet over the whole application would also lie over the editor
+  // windows, whose panel fonts it would resolve again (above).
+  QApplication::setPalette(palette());
+  app->setProperty("tovraPanelLook", true);
 }
 
 void applyToDialog(QWidget* dialog)

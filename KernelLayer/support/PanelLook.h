@@ -40,6 +40,10 @@ QString styleSheet();
 QString menuStyleSheet();
 // The scroll bars' part of it.
 QString scrollBarStyleSheet();
+// Makes the panel palette the whole application's (once; on the GUI thread), so that every window
+// the editor opens is of one look: menus and popup menus, combo lists, the colour popup, the file
+// dialog and a dock's title bar take the panel's face and legends.
+void useForApplication();
 // Gives a dialog or message box, built of the toolkit's widgets, the panel look whole.
 void applyToDialog(QWidget* dialog);
 // Gives the scroll bars of a window's toolkit scroll area (a list, a scrolled view) the flat look.

@@ -116,6 +116,9 @@ void createDisabledImage(QWidget* widget, QPixmap* out)
 {
   if (!widget || !out)
     return;
+  // The window's picture as it shows: its look (palette, style sheet) applied to it and its
+  // children, also before it has first shown.
+  widget->ensurePolished();
   QPixmap grab = widget->grab();
   adjustImageLevels(grab, *out, kDisabledSaturationFactor, kDisabledValueFactor);
 }
@@ -150,7 +153,10 @@ void hideShowWidgets(bool disable, QWidget* window, bool final)
     cover = new QWidget(window);
     cover->setObjectName(QLatin1String(kDisabledCoverName));
   }
-  if (cover->isVisible())
+  // Greyed already, also while the window itself is not shown yet (each change of the device
+  // may ask again before it first shows): a snapshot now would be one of the cover, faded again.
+  // A cover shown and not hidden since; a new one (not yet shown) is not.
+  if (cover->testAttribute(Qt::WA_WState_ExplicitShowHide) && !cover->isHidden())
     return;
   QPixmap snapshot;
   createDisabledImage(window, &snapshot);

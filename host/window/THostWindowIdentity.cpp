@@ -1,5 +1,6 @@
 #include "THostWindowIdentity.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -33,6 +34,12 @@ std::vector<unsigned long> iconCardinals(const QIcon& icon)
     }
   }
   return cardinals;
+}
+
+void useForToolkitWindows()
+{
+  qputenv("RESOURCE_NAME", kInstanceName);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kClassName));
 }
 
 bool apply(WindowRef window)

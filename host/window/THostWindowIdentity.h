@@ -23,6 +23,12 @@ constexpr int kIconSizes[] = {16, 32, 48, 64};
 // a property of 32-bit items). Empty for a null icon.
 std::vector<unsigned long> iconCardinals(const QIcon& icon);
 
+// Gives every toolkit window of this process (the editor's dialogs, boxes and file dialogs) the
+// same class: the toolkit names its windows' instance by RESOURCE_NAME and their class by the
+// application's name. Called before the plug-in makes the toolkit's application, while the process
+// has one thread.
+void useForToolkitWindows();
+
 // Gives a window on the display its class and the toolkit application's icon (the class alone
 // while the application has none). A window of this process, or a toolkit that is not on the X11
 // display, has neither: false.

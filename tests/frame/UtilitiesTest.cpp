@@ -206,6 +206,55 @@ TEST(Utilities, GreyingOutAWindow)
   EXPECT_TRUE(window.isVisible());
 }
 
+// The mean value (HSV) of a picture's pixels.
+static double meanValue(const QImage& picture)
+{
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      sum += QColor(image.pixel(x, y)).value();
+  return image.isNull() ? 0 : sum / (double(image.width()) * image.height());
+}
+
+// A window greyed out is its own picture faded once, as it shows with its look applied: also when
+// it is greyed before it first shows (where each change of the device greys it again), and at
+// every later greying after a restore.
+TEST(Utilities, AGreyedWindowIsItsOwnPictureFadedOnce)
+{
+  const QColor face(30, 32, 36);
+  QWidget window;
+  window.resize(40, 30);
+  // Its look comes with its style sheet, applied when the window is polished.
+  window.setObjectName(QStringLiteral("panelWindow"));
+  window.setStyleSheet(QStringLiteral("#panelWindow { background: %1; }").arg(face.name()));
+  window.setAutoFillBackground(true);
+  auto* label = new QLabel(&window);
+  label->setGeometry(5, 5, 10, 10);
+  const QRgb once = adjustPixelLevels(face.rgb(), kDisabledSaturationFactor, kDisabledValueFactor);
+  const auto coverPixel = [&] {
+    auto* cover = window.findChild<QWidget*>(QLatin1String(kDisabledCoverName));
+    return cover ? cover->grab().toImage().pixel(30, 20) | 0xFF000000u : 0u;
+  };
+  for (int change = 0; change < 3; ++change)
+    hideShowWidgets(true, &window, false);
+  window.show();
+  EXPECT_EQ(QColor(coverPixel()).name().toStdString(), QColor(once).name().toStdString()) << "greyed before it shows";
+  EXPECT_FALSE(label->isVisible());
+
+  hideShowWidgets(false, &window, false);
+  EXPECT_TRUE(label->isVisible());
+  for (int change = 0; change < 3; ++change)
+    hideShowWidgets(true, &window, false);
+  EXPECT_EQ(QColor(coverPixel()).name().toStdString(), QColor(once).name().toStdString()) << "greyed again";
+  // No lighter than one fade of the window as it shows.
+  hideShowWidgets(false, &window, false);
+  QPixmap shown = window.grab(), faded;
+  adjustImageLevels(shown, faded, kDisabledSaturationFactor, kDisabledValueFactor);
+  hideShowWidgets(true, &window, false);
+  EXPECT_LE(meanValue(window.grab().toImage()), meanValue(faded.toImage()) + 0.5);
+}
+
 TEST(Utilities, APictureOfAFolderThatIsNoFileIsRefusedInWords)
 {
   QTemporaryDir dir;

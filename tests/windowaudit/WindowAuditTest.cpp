@@ -3,9 +3,12 @@
 // add-on editor on the unit that holds its type (its value labels at every value of its knobs),
 // each page of the meter window, every dialog and every kind of message box. A text that does not
 // fit its child as drawn, a text drawn over another (in a font or carried by a picture), a panel
-// font too small for its dots, a child cut by its parent's or its window's edge or a missing
-// picture fails, naming the window, the child and the text.
+// font too small for its dots, a child cut by its parent's or its window's edge, a missing
+// picture, two lit keys of one group, a light widget of the toolkit's in a dark window (a dialog's
+// own face included), a box narrower than its caption or a greyed window lighter than one fade of
+// itself fails, naming the window, the child and the text.
 #include "TAuditWording.h"
+#include "TLookChecks.h"
 #include "TOnlineEditor.h"
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
@@ -285,6 +288,9 @@ QStringList auditModal(const TWindowRow& row, TMemAPIBasic& server)
     }
     settle(dialog);
     failures << NS_WindowAudit::audit(dialog, row.name);
+    failures << NS_WindowAudit::auditLitKeys(dialog, row.name);
+    failures << NS_WindowAudit::auditLightWidgets(dialog, row.name, true);
+    failures << NS_WindowAudit::auditCaption(dialog, row.name);
     audited = true;
     dialog->reject();
   };
@@ -313,6 +319,9 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
       settle(window);
       if (row.pages.isEmpty())
         failures << NS_WindowAudit::audit(window, row.name);
+      failures << NS_WindowAudit::auditLitKeys(window, row.name);
+      failures << NS_WindowAudit::auditLightWidgets(window, row.name, false);
+      failures << NS_WindowAudit::auditGreyed(window, row.name);
       for (const TWindowPage& page : row.pages) {
         page.show(window);
         settle(window);

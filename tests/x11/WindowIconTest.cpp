@@ -1,5 +1,5 @@
 // The host's window and every dialog and box of the editor over it carry one icon on the display
-// (_NET_WM_ICON, what a task bar and a title bar show), and the host's window a class (WM_CLASS).
+// (_NET_WM_ICON, what a task bar and a title bar show) and one class (WM_CLASS).
 #include "x11/EditorDialogs.h"
 #include "x11/HostOnDisplay.h"
 
@@ -64,7 +64,7 @@ std::string classOf(Display* display, Window window)
 
 }  // namespace
 
-TEST(WindowIcon, TheHostWindowAndEveryDialogOverItCarryTheSameIconAndTheHostWindowAClass)
+TEST(WindowIcon, TheHostWindowAndEveryDialogOverItCarryTheSameIconAndClass)
 {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
@@ -73,18 +73,20 @@ TEST(WindowIcon, TheHostWindowAndEveryDialogOverItCarryTheSameIconAndTheHostWind
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::vector<unsigned long> hostIcon, dialogIcon;
-    std::string hostClass;
+    std::string hostClass, dialogClass;
     const HostOnDisplay::Outcome out =
         HostOnDisplay::run(dialog.environment, HostOnDisplay::Shown::Dialog, dir.filePath(QStringLiteral("s.session")),
                            [&](const DisplayWindows& windows, Window hostWindow, QProcess& host) {
                              hostIcon = iconOf(display, hostWindow);
                              hostClass = classOf(display, hostWindow);
                              dialogIcon = iconOf(display, windows.dialogOver(hostWindow));
+                             dialogClass = classOf(display, windows.dialogOver(hostWindow));
                              host.terminate();
                            });
     const std::string output = out.output.toStdString();
     ASSERT_TRUE(out.shown) << output;
     EXPECT_EQ(hostClass, "tovra4k-host/Mixorra2");
+    EXPECT_EQ(dialogClass, hostClass) << "a task bar groups the dialog with the host window";
     ASSERT_FALSE(hostIcon.empty()) << "the host window has no icon";
     ASSERT_FALSE(dialogIcon.empty()) << "the dialog has no icon";
     for (const unsigned long size : {16ul, 32ul, 64ul}) {
