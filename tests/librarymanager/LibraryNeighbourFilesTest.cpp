@@ -169,7 +169,8 @@ TEST_F(LibraryNeighbours, AKilledFirstSaveOfALibraryIsKeptUnderANameThatSaysSo)
                             .arg(kept)});
   EXPECT_EQ(contents(kept), QByteArray("half of a first save"));
   EXPECT_EQ(fileList()->fileName(), fresh);
-  EXPECT_EQ(neighbourFolderNames(dir.path()), (QStringList{QStringLiteral("Fresh.VKQ"), QStringLiteral("Fresh.VKQ (unfinished save)")}));
+  EXPECT_EQ(neighbourFolderNames(dir.path()),
+            (QStringList{QStringLiteral("Fresh.VKQ"), QStringLiteral("Fresh.VKQ (unfinished save)")}));
 }
 
 TEST_F(LibraryNeighbours, ALibraryInAFolderThatTakesNoNewFileIsRefusedInWordsThatNameTheFolder)
@@ -194,10 +195,11 @@ TEST_F(LibraryNeighbours, ALibraryInAFolderThatTakesNoNewFileIsRefusedInWordsTha
   QFile::setPermissions(folder, everyone | QFileDevice::WriteOwner);
   QFile::setPermissions(dir.path(), everyone | QFileDevice::WriteOwner);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_EQ(dialogs.messages.first(),
-            QStringLiteral("Document \"%1\" not saved: a save writes the new file beside the old one before it replaces "
-                           "it, and the folder %2 takes no new file (%3).")
-                .arg(live, folder, QString::fromLocal8Bit(std::strerror(EACCES))));
+  EXPECT_EQ(
+      dialogs.messages.first(),
+      QStringLiteral("Document \"%1\" not saved: a save writes the new file beside the old one before it replaces "
+                     "it, and the folder %2 takes no new file (%3).")
+          .arg(live, folder, QString::fromLocal8Bit(std::strerror(EACCES))));
   EXPECT_EQ(contents(live), neighbourDemoFile());
   EXPECT_TRUE(fileList()->documentDirty());
 }
