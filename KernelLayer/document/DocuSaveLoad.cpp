@@ -6,6 +6,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CoreServices.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "platform/files/LeftoversSaid.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/WholeFileSave.h"
 
@@ -245,10 +246,18 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
   if (name.isEmpty())
     return E_FAIL;
   const int index = appendExt(name, m_selectedFilter);
+  clearLeftoversOf(name, parent, kind);
   TWholeFileSave file(name, [this](const QString& fileName) { return hasOwnExtension(fileName); });
   if (!file.open()) {
-    userDialogs().critical(parent, makeDialogCaption(parent, kind),
-                           QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file)));
+    // A file the user may write in a folder that takes no new file: the save's temporary file
+    // beside it is what cannot be made.
+    const QString folder = file.refusingFolder();
+    userDialogs().critical(
+        parent, makeDialogCaption(parent, kind),
+        folder.isEmpty() ? QStringLiteral("Could not open '%1' for writing: %2").arg(name, fileErrorText(file))
+                         : QStringLiteral("Document \"%1\" not saved: a save writes the new file beside the old one "
+                                          "before it replaces it, and the folder %2 takes no new file (%3).")
+                               .arg(name, folder, fileErrorText(file)));
     return E_FAIL;
   }
   HRESULT result = S_OK;
@@ -292,6 +301,16 @@ bool TDocuSaveLoad::hasOwnExtension(const QString& fileName) const
     if (!extension.isEmpty() && fileName.endsWith(extension, Qt::CaseInsensitive) && fileName.size() > extension.size())
       return true;
   return false;
+}
+
+void TDocuSaveLoad::clearLeftoversOf(const QString& path, QWidget* parent, int kind)
+{
+  QStringList removed;
+  QStringList kept;
+  TWholeFileSave::clearUnfinishedSavesOf(path, &removed, &kept);
+  const QString said = LeftoversSaid::sentence(QStringLiteral("document"), path, removed, kept);
+  if (!said.isEmpty())
+    userDialogs().warning(parent, makeDialogCaption(parent, kind), said);
 }
 
 bool TDocuSaveLoad::isRefusedFile(const QString& path) const
@@ -356,6 +375,7 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
     m_refusedReason = reason;
     userDialogs().critical(parent, caption, QStringLiteral("Could not open '%1' for reading: %2").arg(path, reason));
   };
+  clearLeftoversOf(path, parent, kind);
   const FileRead read = readRegularFile(path, kMaxDocumentBytes);
   if (!read.ok()) {
     refuse(read.reason());

@@ -3,6 +3,7 @@
 #include "HostResultTexts.h"
 
 #include "platform/files/FittedName.h"
+#include "platform/files/LeftoversSaid.h"
 #include "platform/files/NewFile.h"
 #include "platform/files/RegularFileRead.h"
 
@@ -230,16 +231,7 @@ QString THostSessionFile::clearLeftovers() const
   QStringList removed;
   QStringList kept;
   TWholeFileSave::clearUnfinishedSaves(m_file, ownNames(m_file), &removed, &kept, sessionNames(m_file));
-  QStringList said;
-  if (!removed.isEmpty())
-    said << QStringLiteral("Removed what saves of the session %1 left when their run was killed, which holds nothing "
-                           "the session lacks: %2.")
-                .arg(m_file, removed.join(QStringLiteral(", ")));
-  for (const QString& keep : kept)
-    said << QStringLiteral("A first save of a session was killed before it was whole, and nothing else holds what it "
-                           "wrote: it is kept as %1 (a session cut short, which does not load).")
-                .arg(keep);
-  return said.join(QLatin1Char(' '));
+  return LeftoversSaid::sentence(QStringLiteral("session"), m_file, removed, kept);
 }
 
 QString THostSessionFile::placeInStateFolder(QString* why) const

@@ -53,8 +53,9 @@ public:
   // those of the window sizes are only ever removed.
   static TWholeFileSave::OnlyCopy sessionNames(const QString& file);
   // Clears what saves of the session's files left in its folder when their run was killed (the
-  // temporary files that no save under way holds); the sentence that says what was removed, and
-  // what was kept under which name, or empty when nothing was left.
+  // temporary files of the program's own form, "<name>.tovra4k-save-XXXXXX.tmp", of a name of the
+  // session's, that no save under way holds; no other file, whatever its name); the sentence that
+  // says what was removed, and what was kept under which name, or empty when nothing was left.
   QString clearLeftovers() const;
 
   // Finds, before any work, where the session of this run can be saved, and takes the session's

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -18,11 +19,18 @@
 
 namespace {
 
-// The name the toolkit gives the temporary file of a save where the file system has no unnamed
-// files: the file's own name and six letters or digits.
+// The mark of this program's temporary files, between the file's name and six letters or digits.
+// No name a user gives has it, so that a name of this form is known to be this program's.
+constexpr char kTemporaryMark[] = ".tovra4k-save-";
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr int kTemporaryLetters = 6;
+
 const QRegularExpression& temporaryName()
 {
-  static const QRegularExpression name(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression name(QStringLiteral("^(.+)") +
+                                       QRegularExpression::escape(QLatin1String(kTemporaryMark)) +
+                                       QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryLetters) +
+                                       QRegularExpression::escape(QLatin1String(kTemporaryEnd)) + QLatin1Char('$'));
   return name;
 }
 
@@ -41,16 +49,16 @@ bool present(const QString& path)
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-// The suffix of a temporary file: a dot and six letters or digits.
-constexpr int kTemporarySuffixBytes = 7;
+// The suffix of a temporary file after the file's name: the mark, six letters or digits, the end.
+constexpr int kTemporarySuffixBytes = int(sizeof kTemporaryMark - 1 + kTemporaryLetters + sizeof kTemporaryEnd - 1);
 
 QString temporarySuffix()
 {
   static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  QString suffix = QStringLiteral(".");
-  for (int i = 0; i < kTemporarySuffixBytes - 1; ++i)
+  QString suffix = QLatin1String(kTemporaryMark);
+  for (int i = 0; i < kTemporaryLetters; ++i)
     suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-  return suffix;
+  return suffix + QLatin1String(kTemporaryEnd);
 }
 
 // The file a save of the path replaces: the path, or the file its links lead to (as the toolkit's
@@ -82,7 +90,16 @@ QString systemWords()
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The own file of the folder whose name the shortened one starts (empty when none or more than one).
+// Whether the name is one under which an unfinished save of a file is kept.
+bool keptUnfinished(const QString& name)
+{
+  static const QRegularExpression kept(QStringLiteral(" \\(unfinished save( [0-9]+)?\\)$"));
+  return kept.match(name).hasMatch();
+}
+
+// The own file of the folder whose name the shortened one starts: empty unless it is the only file
+// of the folder whose name starts so (leaving out temporary files and kept unfinished saves), so
+// that the leftover of another file of a name that starts alike is never taken for its.
 QString longNameOf(const QString& shortened, const QString& folder, const QStringList& names,
                    const TWholeFileSave::OwnName& ownName)
 {
@@ -90,13 +107,29 @@ QString longNameOf(const QString& shortened, const QString& folder, const QStrin
     return QString();
   QString found;
   for (const QString& name : names) {
-    if (name.size() <= shortened.size() || !name.startsWith(shortened) || !ownName(name))
+    if (name.size() <= shortened.size() || !name.startsWith(shortened) || temporaryName().match(name).hasMatch() ||
+        keptUnfinished(name))
       continue;
     if (!found.isEmpty())
       return QString();
     found = name;
   }
-  return found;
+  return !found.isEmpty() && ownName(found) ? found : QString();
+}
+
+// Renames the leftover to the first free name under which an unfinished save of the file is kept,
+// never over a file that is there (one that came there meanwhile included); that name, or empty.
+QString renamedToUnfinished(const QByteArray& leftover, const QString& file)
+{
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const QString keep = TWholeFileSave::unfinishedName(file);
+    if (::renameat2(AT_FDCWD, leftover.constData(), AT_FDCWD, QFile::encodeName(keep).constData(), RENAME_NOREPLACE) ==
+        0)
+      return keep;
+    if (errno != EEXIST)
+      return QString();
+  }
+  return QString();
 }
 
 }  // namespace
@@ -114,8 +147,12 @@ TWholeFileSave::~TWholeFileSave()
 
 bool TWholeFileSave::open()
 {
-  clearUnfinishedSaves(m_path, m_ownName, nullptr, nullptr, m_onlyCopy);
+  // Only the leftovers of this file, and only when it is one whose saves this program makes.
+  const QString own = QFileInfo(m_path).fileName();
+  if (m_ownName && m_ownName(own))
+    clearUnfinishedSavesOf(m_path, nullptr, nullptr, !m_onlyCopy || m_onlyCopy(own), m_link);
   m_failure.clear();
+  m_refusingFolder.clear();
   // Every save goes through a temporary file of this save's own, locked before it is written (a
   // file locked only once it is made may meanwhile be taken by another run's clearing for a killed
   // save's): a link that is to be replaced is renamed over, and is never opened through; one that
@@ -133,6 +170,9 @@ bool TWholeFileSave::open()
     if (handle < 0 && errno == EEXIST)
       continue;
     if (handle < 0) {
+      // The folder's own refusal: the user may not make a file there, or it cannot change at all.
+      if (errno == EACCES || errno == EPERM || errno == EROFS)
+        m_refusingFolder = QFileInfo(name).absolutePath();
       m_failure = systemWords();
       return false;
     }
@@ -249,12 +289,30 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
         removed->append(leftover);
     } else {
       // Nothing else is left of that file: what was written of it is kept under a name that says so.
-      const QString keep = unfinishedName(file);
-      if (::rename(native.constData(), QFile::encodeName(keep).constData()) == 0 && kept)
+      const QString keep = renamedToUnfinished(native, file);
+      if (!keep.isEmpty() && kept)
         kept->append(keep);
     }
     ::close(fd);
   }
+}
+
+void TWholeFileSave::clearUnfinishedSavesOf(const QString& path, QStringList* removed, QStringList* kept, bool onlyCopy,
+                                            LinkAtName link)
+{
+  const QString target = link == LinkAtName::Replaced ? path : savedTarget(path);
+  const QString name = QFileInfo(target).fileName();
+  clearUnfinishedSaves(
+      target, [name](const QString& fileName) { return fileName == name; }, removed, kept,
+      [onlyCopy](const QString&) { return onlyCopy; });
+}
+
+bool TWholeFileSave::isTemporaryName(const QString& name, QString* fileName)
+{
+  const QRegularExpressionMatch match = temporaryName().match(name);
+  if (match.hasMatch() && fileName)
+    *fileName = match.captured(1);
+  return match.hasMatch();
 }
 
 bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,

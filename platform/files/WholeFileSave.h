@@ -1,12 +1,17 @@
 // How every file is saved: into a temporary file that is renamed over the old one once it is
 // whole, so that a failed or killed save leaves the old file as it was. The temporary file is
-// locked while it is written. A save also clears what earlier saves into its folder left behind
-// when their process was killed (a temporary file "<name>.XXXXXX" that nobody holds): it is removed
-// when its file is there, and kept as "<name> (unfinished save)" when it is the only copy there is
-// of something nothing else holds (a file that is a copy of another, or a record made again at
-// each save, is never such a copy: its leftovers are removed).
-// A name too long to take the six letters of a temporary file (the file system's limit of a name)
-// is saved through a temporary file of a shorter name, its own cut to leave room for them.
+// locked while it is written, and its name carries this program's mark, which no name a user gives
+// has: "<name>.tovra4k-save-XXXXXX.tmp" (six letters or digits in the middle). A save also clears
+// what earlier saves of the same file left behind when their process was killed (a temporary file
+// of that form that nobody holds): it is removed when its file is there, and kept as
+// "<name> (unfinished save)" when it is the only copy there is of something nothing else holds (a
+// file that is a copy of another, or a record made again at each save, is never such a copy: its
+// leftovers are removed). No file of another form is ever removed or renamed, whatever its name:
+// a user's "<name>.backup", "<name>.241225" or "<name>.orig01" beside the file stays as it is, and so
+// does a temporary file of the form earlier versions used ("<name>.XXXXXX"), which no name can tell
+// from a user's.
+// A name too long to take the temporary file's suffix (the file system's limit of a name) is saved
+// through a temporary file of a shorter name, its own cut to leave room for the suffix.
 // A link at the name is either followed (the file it names is replaced, as an editor saves a
 // document that is a link) or replaced itself by the new file (for the files a program keeps beside
 // its own: what the link names is never written).
@@ -22,7 +27,7 @@
 class TWholeFileSave {
 public:
   // Whether a file name of the folder is one whose saves this program makes (only their temporary
-  // files are ever touched).
+  // files are ever touched; a save clears those of its own file only, and only when its name is one).
   using OwnName = std::function<bool(const QString& fileName)>;
   // Which own file names hold what no other file holds (empty: every own name), so that an
   // unfinished save of one is kept when it is all there is of that file.
@@ -35,7 +40,8 @@ public:
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
 
-  // Clears the folder's unfinished saves, then opens the temporary file; false with errorString().
+  // Clears the unfinished saves of the file, then opens the temporary file; false with errorString()
+  // (and refusingFolder() when the folder takes no new file).
   bool open();
   // Where the bytes are written, into the temporary file; the first write the system refuses or
   // takes in part fails there or at the commit, with its reason.
@@ -55,11 +61,22 @@ public:
   // The system's reason for the last failure.
   QString errorString() const;
   QString fileName() const { return m_path; }
+  // After a failed open(): the folder that would not take the temporary file (the user may not
+  // write there, or its file system is read-only), where the save must write before it replaces the
+  // file; empty when the open failed for another reason.
+  QString refusingFolder() const { return m_refusingFolder; }
 
-  // The earlier saves into the folder of the path whose process was killed, handled as above; the
-  // names removed and kept are added to the lists (when given).
+  // The earlier saves into the folder of the path whose process was killed, of the files whose names
+  // ownName takes, handled as above; the names removed and kept are added to the lists (when given).
   static void clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed = nullptr,
                                    QStringList* kept = nullptr, const OnlyCopy& onlyCopy = {});
+  // The same for the one file a save of the path replaces (the path, or the file a followed link at
+  // it names): a first save of it killed before it was whole is kept when it is the only copy.
+  static void clearUnfinishedSavesOf(const QString& path, QStringList* removed = nullptr, QStringList* kept = nullptr,
+                                     bool onlyCopy = true, LinkAtName link = LinkAtName::Followed);
+  // Whether the name (of a file in a folder) has the form of this program's temporary files; the
+  // name of the file it was to replace (cut short when that name is long) in *fileName.
+  static bool isTemporaryName(const QString& name, QString* fileName = nullptr);
   // The name under which an unfinished save of the file is kept.
   static QString unfinishedName(const QString& path);
 
@@ -77,4 +94,5 @@ private:
   OwnName m_ownName;
   OnlyCopy m_onlyCopy;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
+  QString m_refusingFolder;
 };

@@ -1,7 +1,8 @@
 // What a save killed at an earlier quit left beside the session (the temporary files of its
-// backup, of its window size, of a first save): the next run of the session removes what holds
-// nothing the session lacks and says so once, keeps only a first save that is all there is of a
-// session, under the name the README gives, and ends as every run does.
+// backup, of its window size, of a first save, each of the program's own form): the next run of the
+// session removes them and says so once, keeps only a first save that is all there is of a session,
+// under the name the README gives, and ends as every run does. Every file of the user's beside the
+// session, whatever its name, stays byte for byte.
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -38,41 +39,88 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
   const QByteArray window = contents(made.filePath(kLeftoverSession + QStringLiteral(".window")));
   ASSERT_GT(session.size(), 100);
 
+  // The name of a temporary file of a save of the session's file of that name.
+  const auto temporary = [](const QString& name, const char* letters) {
+    return name + QStringLiteral(".tovra4k-save-") + QLatin1String(letters) + QStringLiteral(".tmp");
+  };
+  // What a user keeps beside a session: copies, takes, notes, dated backups, of it and of its own
+  // files, in any case, and names of the form earlier versions gave temporary files (six letters or
+  // digits after a dot), which a user's names have as well. None of them is ever removed or renamed.
+  const QStringList users{
+      kLeftoverSession + QStringLiteral(".backup"),
+      kLeftoverSession + QStringLiteral(".take01"),
+      kLeftoverSession + QStringLiteral(".window.mynote"),
+      kLeftoverSession + QStringLiteral("~.before"),
+      kLeftoverSession + QStringLiteral(".lock.readme"),
+      kLeftoverSession + QStringLiteral(".241225"),
+      kLeftoverSession + QStringLiteral(".orig01"),
+      kLeftoverSession + QStringLiteral(".1.backup"),
+      QStringLiteral("STUDIO.SESSION.BACKUP"),
+      kLeftoverSession + QStringLiteral(".bak"),
+      kLeftoverSession + QStringLiteral(".Fs9sT1"),
+      kLeftoverSession + QStringLiteral("~.Ab12Cd"),
+      kLeftoverSession + QStringLiteral(".window.Xy34Zw"),
+      kLeftoverSession + QStringLiteral(".tmp"),
+      kLeftoverSession + QStringLiteral(".TOVRA4K-SAVE-AB12CD.TMP"),
+      temporary(QStringLiteral("other.session"), "Ot00Ot"),
+  };
+
   const struct {
     const char* what;
     bool sessionThere;  // the session (and its window size) there before the run
     QStringList leftovers;  // the names a killed save left, each with half a session in it
     QStringList removed;  // said removed, in the folder's order
     QString kept;  // the name a leftover is kept under, empty: none
+    bool usersThere;  // the user's own files of the names above there too
   } cases[] = {
       {"the backup's, killed at a first quit",
        true,
-       {kLeftoverSession + QStringLiteral("~.Ab12Cd")},
-       {kLeftoverSession + QStringLiteral("~.Ab12Cd")},
-       {}},
+       {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
+       {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
+       {},
+       false},
       {"the window size's",
        true,
-       {kLeftoverSession + QStringLiteral(".window.Xy34Zw")},
-       {kLeftoverSession + QStringLiteral(".window.Xy34Zw")},
-       {}},
+       {temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw")},
+       {temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw")},
+       {},
+       false},
       {"both, and a second backup's",
        true,
-       {kLeftoverSession + QStringLiteral("~.Ab12Cd"), kLeftoverSession + QStringLiteral("~.Qq77Rr"),
-        kLeftoverSession + QStringLiteral(".window.Xy34Zw")},
-       {kLeftoverSession + QStringLiteral(".window.Xy34Zw"), kLeftoverSession + QStringLiteral("~.Ab12Cd"),
-        kLeftoverSession + QStringLiteral("~.Qq77Rr")},
-       {}},
+       {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd"),
+        temporary(kLeftoverSession + QStringLiteral("~"), "Qq77Rr"),
+        temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw")},
+       {temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw"),
+        temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd"),
+        temporary(kLeftoverSession + QStringLiteral("~"), "Qq77Rr")},
+       {},
+       false},
       {"a beside save's window size",
        true,
-       {kLeftoverSession + QStringLiteral(".1.window.Mm00Nn")},
-       {kLeftoverSession + QStringLiteral(".1.window.Mm00Nn")},
-       {}},
+       {temporary(kLeftoverSession + QStringLiteral(".1.window"), "Mm00Nn")},
+       {temporary(kLeftoverSession + QStringLiteral(".1.window"), "Mm00Nn")},
+       {},
+       false},
       {"a first save of the session, all there is of it",
        false,
-       {kLeftoverSession + QStringLiteral(".Fs9sT1")},
+       {temporary(kLeftoverSession, "Fs9sT1")},
        {},
-       kLeftoverSession + QStringLiteral(" (unfinished save)")},
-      {"nothing", true, {}, {}, {}},
+       kLeftoverSession + QStringLiteral(" (unfinished save)"),
+       false},
+      {"nothing", true, {}, {}, {}, false},
+      {"the user's own files alone", true, {}, {}, {}, true},
+      {"the user's own files and a leftover of the backup's",
+       true,
+       {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
+       {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
+       {},
+       true},
+      {"the user's own files and a first save",
+       false,
+       {temporary(kLeftoverSession, "Fs9sT1")},
+       {},
+       kLeftoverSession + QStringLiteral(" (unfinished save)"),
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,6 +132,9 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
     }
     for (const QString& leftover : c.leftovers)
       put(dir.filePath(leftover), session.left(session.size() / 2));
+    if (c.usersThere)
+      for (const QString& name : users)
+        put(dir.filePath(name), "the user's own " + name.toUtf8());
 
     HostProcess run({{QStringLiteral("--session"), file}, dir.path(), {}, {}, {}});
     ASSERT_TRUE(run.running()) << run.said();
@@ -94,11 +145,11 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
     QStringList paths;
     for (const QString& name : c.removed)
       paths << dir.filePath(name);
-    const QString removedLine =
-        QStringLiteral("Removed what saves of the session %1 left when their run was killed, which holds nothing the "
-                       "session lacks: %2.")
-            .arg(file, paths.join(QStringLiteral(", ")));
-    EXPECT_EQ(output.count(QStringLiteral("Removed what saves of the session")), c.removed.isEmpty() ? 0 : 1)
+    const QString removedLine = QStringLiteral("Removed the temporary files that saves of the session %1 left when "
+                                               "their run ended before the save was done: %2.")
+                                    .arg(file, paths.join(QStringLiteral(", ")));
+    EXPECT_EQ(output.count(QStringLiteral("Removed the temporary files that saves of the session")),
+              c.removed.isEmpty() ? 0 : 1)
         << run.said();
     if (!c.removed.isEmpty()) {
       EXPECT_TRUE(output.contains(removedLine)) << run.said();
@@ -117,6 +168,11 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
       expected << kLeftoverSession + QLatin1Char('~');
     if (!c.kept.isEmpty())
       expected << c.kept;
+    if (c.usersThere) {
+      expected << users;
+      for (const QString& name : users)
+        EXPECT_EQ(contents(dir.filePath(name)), "the user's own " + name.toUtf8()) << name.toStdString();
+    }
     expected.sort();
     EXPECT_EQ(leftoverFolderNames(dir.path()), expected) << run.said();
   }

@@ -116,20 +116,23 @@ TEST(HostSessionFile, ASaveClearsWhatAKilledSaveLeftAndKeepsTheSessionsOwnFiles)
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("studio.session"));
   put(file, "GOOD old");
-  // Its window size has a name of the same shape as a temporary file ("window" is six letters).
+  // Its window size, and a file of the user's, each of a name of the shape earlier versions gave a
+  // temporary file ("window" and "before" are six letters).
   put(file + QStringLiteral(".window"), "1200 800\n");
-  SaveInChild killed(SaveKind::NamedTemporary, file, "GOOD of the killed save");
+  put(file + QStringLiteral(".before"), "GOOD the user's copy");
+  SaveInChild killed(SaveKind::Program, file, "GOOD of the killed save", THostSessionFile::ownNames(file));
   ASSERT_TRUE(killed.started());
   killed.kill();
-  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
   THostSessionFile session(file);
   QString problem;
   ASSERT_TRUE(session.load(editor, &problem));
   ASSERT_TRUE(session.save("GOOD new", &problem)) << problem.toStdString();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.window"),
-                         QStringLiteral("studio.session~")}));
+            (QStringList{QStringLiteral("studio.session"), QStringLiteral("studio.session.before"),
+                         QStringLiteral("studio.session.window"), QStringLiteral("studio.session~")}));
   EXPECT_EQ(contents(file + QStringLiteral(".window")), QByteArray("1200 800\n"));
+  EXPECT_EQ(contents(file + QStringLiteral(".before")), QByteArray("GOOD the user's copy"));
 }
 
 TEST(HostSessionFile, ASessionThatIsNoFileIsRefusedAndKeptWithoutHanging)

@@ -355,27 +355,35 @@ TEST_F(LibraryBadFiles, SavingOverARefusedFileAsksWithNoAsTheDefault)
             QStringLiteral("A file called %1 already exists. Do you want to overwrite it?").arg(path));
 }
 
-TEST_F(LibraryBadFiles, ASaveIntoTheFolderClearsWhatAKilledSaveLeft)
+TEST_F(LibraryBadFiles, ASaveIntoTheFolderLeavesFilesOfAnotherFormBesideOtherLibraries)
 {
   ASSERT_TRUE(dir.isValid());
   const QString good = put(QStringLiteral("good.VKQ"), dataFile("Demo.VKQ"));
-  // A save of that file killed midway, and one of a library never saved before.
+  // Files "<library>.XXXXXX" beside a library and beside one never saved: the form earlier versions
+  // gave temporary files, and a user's names have it too, so that no save may take them for its own.
   SaveInChild killed(SaveKind::NamedTemporary, good, QByteArray(4096, 'L'));
   ASSERT_TRUE(killed.started());
   killed.kill();
   SaveInChild first(SaveKind::NamedTemporary, dir.filePath(QStringLiteral("first.VKQ")), QByteArray(4096, 'F'));
   ASSERT_TRUE(first.started());
   first.kill();
-  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  ASSERT_EQ(before.size(), 3);
 
   setFileEntry(2, effectRecord(2, "SAVED"));
   dialogs.savePath = dir.filePath(QStringLiteral("other.VKQ"));
   window->cOnOffButton23->click();
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            (QStringList{QStringLiteral("first.VKQ (unfinished save)"), QStringLiteral("good.VKQ"),
-                         QStringLiteral("other.VKQ")}));
+  QStringList after = before;
+  after << QStringLiteral("other.VKQ");
+  after.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), after);
   EXPECT_EQ(contents(good), dataFile("Demo.VKQ"));
-  EXPECT_EQ(contents(dir.filePath(QStringLiteral("first.VKQ (unfinished save)"))), QByteArray(2048, 'F'));
+  for (const QString& name : before) {
+    if (name != QStringLiteral("good.VKQ")) {
+      EXPECT_EQ(contents(dir.filePath(name)), QByteArray(2048, name.startsWith(QStringLiteral("first")) ? 'F' : 'L'))
+          << name.toStdString();
+    }
+  }
 }
 
 TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)

@@ -1,11 +1,13 @@
-// Saves are whole: a save killed midway leaves the old file, and what it left in the folder is
-// cleared by the next save into that folder (kept under a name that says so when it is the only
-// copy there is), while a save still under way and the files of others are left alone.
+// Saves are whole: a save killed midway leaves the old file, and its temporary file (a name of the
+// program's own form) is cleared by the next save of that file (kept under a name that says so when
+// it is the only copy there is), while a save still under way, the leftovers of other files and
+// every file of another form (a user's copies and notes, whatever their names) are left alone.
 #include "platform/files/WholeFileSave.h"
 
 #include "support/FullDisk.h"
 #include "support/KilledSave.h"
 #include "support/TestFiles.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,29 +41,57 @@ QStringList folderFiles(const QString& folder)
 const QByteArray kOld("the library as it was saved last time");
 const QByteArray kNew("the library of the save that was killed midway through");
 
+// The name of a temporary file a save of the file makes.
+QString temporaryOf(const QString& name, const char* letters)
+{
+  return name + QStringLiteral(".tovra4k-save-") + QLatin1String(letters) + QStringLiteral(".tmp");
+}
+
 }  // namespace
 
-TEST(WholeFileSave, AKilledSaveLeavesTheOldFileAndTheNextSaveIntoTheFolderLeavesNoTemporaryFile)
+TEST(WholeFileSave, AKilledSaveLeavesTheOldFileAndOnlyTheNextSaveOfThatFileClearsItsTemporaryFile)
 {
-  for (const SaveKind kind : {SaveKind::Program, SaveKind::NamedTemporary}) {
+  const struct {
+    const char* what;
+    SaveKind kind;
+    bool cleared;  // by the next save of the file
+  } cases[] = {
+      {"the program's own save", SaveKind::Program, true},
+      // A name of the form "<file>.XXXXXX" is one a user gives too: it is never taken for a leftover.
+      {"a file of the old form beside it", SaveKind::NamedTemporary, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.VKQ"));
     put(good, kOld);
-    SaveInChild save(kind, good, kNew, libraryName);
+    SaveInChild save(c.kind, good, kNew, libraryName);
     ASSERT_TRUE(save.started());
     save.kill();
     EXPECT_EQ(contents(good), kOld) << "the old file stays whole";
-    if (kind == SaveKind::NamedTemporary) {
-      ASSERT_EQ(folderFiles(dir.path()).size(), 2) << "the killed save left its temporary file";
-    }
+    const QStringList left = folderFiles(dir.path());
+    ASSERT_EQ(left.size(), 2) << "the killed save left its temporary file";
+    const QString leftover = left.at(0) == QStringLiteral("good.VKQ") ? left.at(1) : left.at(0);
+    EXPECT_EQ(TWholeFileSave::isTemporaryName(leftover), c.kind == SaveKind::Program) << leftover.toStdString();
+    const QByteArray leftBytes = contents(dir.filePath(leftover));
 
-    // The next save into that folder, of another file.
+    // A save of another file of the folder leaves it.
     QString error;
     ASSERT_TRUE(TWholeFileSave::writeWhole(dir.filePath(QStringLiteral("other.VKQ")), "other", libraryName, &error))
         << error.toStdString();
-    EXPECT_EQ(folderFiles(dir.path()), (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("other.VKQ")}))
-        << "no temporary file of the killed save is left";
-    EXPECT_EQ(contents(good), kOld);
+    EXPECT_EQ(folderFiles(dir.path()),
+              (QStringList{QStringLiteral("good.VKQ"), leftover, QStringLiteral("other.VKQ")}));
+
+    // The next save of that file.
+    ASSERT_TRUE(TWholeFileSave::writeWhole(good, "good", libraryName, &error)) << error.toStdString();
+    QStringList after{QStringLiteral("good.VKQ"), QStringLiteral("other.VKQ")};
+    if (!c.cleared)
+      after << leftover;
+    after.sort();
+    EXPECT_EQ(folderFiles(dir.path()), after);
+    if (!c.cleared) {
+      EXPECT_EQ(contents(dir.filePath(leftover)), leftBytes) << "byte for byte";
+    }
   }
 }
 
@@ -64,12 +100,13 @@ TEST(WholeFileSave, TheOnlyCopyOfAFileIsKeptUnderANameThatSaysSo)
   QTemporaryDir dir;
   // Killed during the first save of the file: nothing else of it is there.
   const QString fresh = dir.filePath(QStringLiteral("fresh.VKQ"));
-  SaveInChild first(SaveKind::NamedTemporary, fresh, kNew);
-  ASSERT_TRUE(first.started());
-  first.kill();
+  put(temporaryOf(fresh, "Fs9sT1"), kNew.left(kNew.size() / 2));
   // Killed before it wrote a byte: nothing to keep.
-  const QString empty = dir.filePath(QStringLiteral("empty.VKQ.k3J9qZ"));
+  const QString empty = temporaryOf(dir.filePath(QStringLiteral("empty.VKQ")), "k3J9qZ");
   put(empty, QByteArray());
+  // Names of the old form: a user's as much as a killed save's, never touched.
+  put(dir.filePath(QStringLiteral("fresh.VKQ.Ab12Cd")), kNew);
+  put(dir.filePath(QStringLiteral("empty.VKQ.k3J9qZ")), QByteArray());
 
   QStringList removed;
   QStringList kept;
@@ -77,15 +114,24 @@ TEST(WholeFileSave, TheOnlyCopyOfAFileIsKeptUnderANameThatSaysSo)
   EXPECT_EQ(kept, QStringList{dir.filePath(QStringLiteral("fresh.VKQ (unfinished save)"))});
   EXPECT_EQ(removed, QStringList{empty});
   EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.VKQ (unfinished save)"))), kNew.left(kNew.size() / 2));
-  EXPECT_EQ(folderFiles(dir.path()), QStringList{QStringLiteral("fresh.VKQ (unfinished save)")});
+  EXPECT_EQ(folderFiles(dir.path()),
+            (QStringList{QStringLiteral("empty.VKQ.k3J9qZ"), QStringLiteral("fresh.VKQ (unfinished save)"),
+                         QStringLiteral("fresh.VKQ.Ab12Cd")}));
 
-  // A second one of the same file is kept beside the first.
-  SaveInChild again(SaveKind::NamedTemporary, fresh, kNew);
-  ASSERT_TRUE(again.started());
-  again.kill();
+  // A second one of the same file is kept beside the first, which stays as it is.
+  put(temporaryOf(fresh, "Qq77Rr"), kOld);
   kept.clear();
-  TWholeFileSave::clearUnfinishedSaves(fresh, libraryName, nullptr, &kept);
+  TWholeFileSave::clearUnfinishedSavesOf(fresh, nullptr, &kept);
   EXPECT_EQ(kept, QStringList{dir.filePath(QStringLiteral("fresh.VKQ (unfinished save 2)"))});
+  EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.VKQ (unfinished save 2)"))), kOld);
+  EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.VKQ (unfinished save)"))), kNew.left(kNew.size() / 2));
+  // Of a file that is a copy (not the only one), a leftover is removed, never kept.
+  put(temporaryOf(fresh, "Cp00Cp"), kOld);
+  QStringList removedCopy;
+  kept.clear();
+  TWholeFileSave::clearUnfinishedSavesOf(fresh, &removedCopy, &kept, false);
+  EXPECT_EQ(removedCopy, QStringList{temporaryOf(fresh, "Cp00Cp")});
+  EXPECT_TRUE(kept.isEmpty());
 }
 
 TEST(WholeFileSave, TheLeftoversOfACopyAreRemovedAndOnlyAFileNothingElseHoldsIsKept)
@@ -102,10 +148,10 @@ TEST(WholeFileSave, TheLeftoversOfACopyAreRemovedAndOnlyAFileNothingElseHoldsIsK
     QStringList after;
     bool removed;
   } cases[] = {
-      {"the copy's, the copy not there", {}, "a.VKQ~.Ab12Cd", {}, true},
-      {"the copy's, the copy there", {"a.VKQ~"}, "a.VKQ~.Ab12Cd", {"a.VKQ~"}, true},
-      {"the file's, the file there", {"a.VKQ"}, "a.VKQ.Ab12Cd", {"a.VKQ"}, true},
-      {"the file's, all there is of it", {}, "a.VKQ.Ab12Cd", {"a.VKQ (unfinished save)"}, false},
+      {"the copy's, the copy not there", {}, "a.VKQ~.tovra4k-save-Ab12Cd.tmp", {}, true},
+      {"the copy's, the copy there", {"a.VKQ~"}, "a.VKQ~.tovra4k-save-Ab12Cd.tmp", {"a.VKQ~"}, true},
+      {"the file's, the file there", {"a.VKQ"}, "a.VKQ.tovra4k-save-Ab12Cd.tmp", {"a.VKQ"}, true},
+      {"the file's, all there is of it", {}, "a.VKQ.tovra4k-save-Ab12Cd.tmp", {"a.VKQ (unfinished save)"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,9 +174,9 @@ TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
   const QString good = dir.filePath(QStringLiteral("good.VKQ"));
   put(good, kOld);
   // A name that looks like a save's temporary file of another kind of file, and a file of another kind.
-  put(dir.filePath(QStringLiteral("notes.txt.abc123")), "notes");
+  put(dir.filePath(QStringLiteral("notes.txt.tovra4k-save-abc123.tmp")), "notes");
   put(dir.filePath(QStringLiteral("take.wav")), "audio");
-  SaveInChild writing(SaveKind::NamedHeld, good, kNew);
+  SaveInChild writing(SaveKind::Program, good, kNew, libraryName);
   ASSERT_TRUE(writing.started());
   const QStringList before = folderFiles(dir.path());
   ASSERT_EQ(before.size(), 4);
@@ -147,7 +193,191 @@ TEST(WholeFileSave, ASaveUnderWayAndTheFilesOfOthersAreLeftAlone)
   TWholeFileSave::clearUnfinishedSaves(dir.filePath(QStringLiteral("next.VKQ")), libraryName, &removed, &kept);
   EXPECT_EQ(removed.size(), 1);
   EXPECT_EQ(folderFiles(dir.path()),
-            (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("notes.txt.abc123"), QStringLiteral("take.wav")}));
+            (QStringList{QStringLiteral("good.VKQ"), QStringLiteral("notes.txt.tovra4k-save-abc123.tmp"),
+                         QStringLiteral("take.wav")}));
+}
+
+// The names a user keeps beside a library file: copies, dated backups, takes and notes, of it and of
+// other files, in any case. None is of the program's form, so that no save or clearing touches one.
+const char* const kUsersOwnNames[] = {
+    "Live.VKQ.backup",
+    "Live.VKQ.241225",
+    "Live.VKQ.orig01",
+    "Live.VKQ.take01",
+    "Live.vkq.BACKUP",
+    "Notes.VKQ.README",
+    "Live.B9J.export",
+    "Live.VKQ.bak",
+    "Live.VKQ.BAK",
+    "Live.VKQ.old",
+    "Live.VKQ~",
+    "Live.VKQ.20241225",
+    "Live.VKQ.2024-12-25",
+    "LIVE.VKQ.ABCDEF",
+    "Live.VKQ.Ab12Cd",
+    "Live.VKQ.tmp",
+    "Live.VKQ.save.tmp",
+    "Live.VKQ.tovra4k-save-Ab12C.tmp",
+    "Live.VKQ.tovra4k-save-Ab12Cde.tmp",
+    "Live.VKQ.TOVRA4K-SAVE-AB12CD.TMP",
+    "Live.VKQ.tovra4k-save-Ab12Cd.tmp.keep",
+    "Live.VKQ.tovra4k-save-Ab12Cd",
+    "Live.VKQtovra4k-save-Ab12Cd.tmp",
+    "Live.VKQ (unfinished save)",
+    "Live.VKQ (unfinished save 2)",
+    "Live.VKQ.1",
+    "Live.VKQ.lock",
+    ".Live.VKQ.swp",
+    "Other.VKQ",
+    "Other.VKQ.backup",
+    "Other.VKQ.tovra4k-save-Ot00Ot.tmp",
+    "Other.B9J.tovra4k-save-Ot11Ot.tmp",
+};
+
+bool ownLibraryName(const QString& name)
+{
+  return name.endsWith(QStringLiteral(".VKQ"), Qt::CaseInsensitive) ||
+         name.endsWith(QStringLiteral(".B9J"), Qt::CaseInsensitive);
+}
+
+TEST(WholeFileSave, TheUsersOwnFilesBesideAFileAndOtherFilesLeftoversAreKeptByteForByte)
+{
+  QTemporaryDir dir;
+  const QString live = dir.filePath(QStringLiteral("Live.VKQ"));
+  put(live, kOld);
+  QStringList users;
+  for (const char* name : kUsersOwnNames) {
+    users << QLatin1String(name);
+    put(dir.filePath(QLatin1String(name)), QByteArray("kept: ") + name);
+  }
+  // What a killed save of the file itself left: the one name that goes.
+  const QString leftover = temporaryOf(live, "Kl11Kl");
+  put(leftover, kNew.left(kNew.size() / 2));
+
+  // Three saves of the file, and its clearing as a load of it does.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    QString error;
+    ASSERT_TRUE(TWholeFileSave::writeWhole(live, kNew + QByteArray::number(round), ownLibraryName, &error))
+        << error.toStdString();
+    QStringList removed;
+    QStringList kept;
+    TWholeFileSave::clearUnfinishedSavesOf(live, &removed, &kept);
+    EXPECT_TRUE(removed.isEmpty()) << removed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char(' ')).toStdString();
+    for (const char* name : kUsersOwnNames) {
+      EXPECT_EQ(contents(dir.filePath(QLatin1String(name))), QByteArray("kept: ") + name) << name;
+    }
+    QStringList after = users;
+    after << QStringLiteral("Live.VKQ");
+    after.sort();
+    EXPECT_EQ(folderFiles(dir.path()), after) << "nothing renamed, nothing removed but the file's own leftover";
+  }
+  EXPECT_EQ(contents(live), kNew + "2");
+}
+
+TEST(WholeFileSave, WhatStandsAtALeftoversNameAndIsNoKilledSaveIsLeftAsItIs)
+{
+  const bool root = ::geteuid() == 0;
+  const struct {
+    const char* what;
+    bool needsRoot;
+    std::function<bool(const QString& folder, const QString& at)> make;
+  } cases[] = {
+      {"a link to a file of the user's", false,
+       [](const QString& folder, const QString& at) { return QFile::link(folder + QStringLiteral("/notes.txt"), at); }},
+      {"a link to nowhere", false,
+       [](const QString& folder, const QString& at) { return QFile::link(folder + QStringLiteral("/gone"), at); }},
+      {"a folder", false, [](const QString&, const QString& at) { return QDir().mkdir(at); }},
+      {"a named pipe", false,
+       [](const QString&, const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; }},
+      {"another user's file", true,
+       [](const QString&, const QString& at) {
+         put(at, kNew);
+         return ::chown(QFile::encodeName(at).constData(), UnprivilegedFileAccess::kNobody,
+                        UnprivilegedFileAccess::kNobody) == 0;
+       }},
+  };
+  for (const bool fileThere : {true, false}) {
+    for (const auto& c : cases) {
+      if (c.needsRoot && !root)
+        continue;  // only root makes a file another user's
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(fileThere ? "the file there" : "no file");
+      QTemporaryDir dir;
+      const QString file = dir.filePath(QStringLiteral("Live.VKQ"));
+      if (fileThere)
+        put(file, kOld);
+      const QString userNotes = dir.filePath(QStringLiteral("notes.txt"));
+      put(userNotes, "the user's notes");
+      const QString at = temporaryOf(file, "Lk00Lk");
+      ASSERT_TRUE(c.make(dir.path(), at));
+      const QStringList before = folderFiles(dir.path());
+      QStringList removed;
+      QStringList kept;
+      TWholeFileSave::clearUnfinishedSavesOf(file, &removed, &kept);
+      // A save of the file passes it by too (a link is replaced, never written through).
+      if (fileThere) {
+        QString error;
+        EXPECT_TRUE(TWholeFileSave::writeWhole(file, "saved", libraryName, &error)) << error.toStdString();
+      }
+      EXPECT_TRUE(removed.isEmpty());
+      EXPECT_TRUE(kept.isEmpty());
+      EXPECT_EQ(folderFiles(dir.path()), before);
+      EXPECT_TRUE(QFileInfo(at).isSymLink() || QFileInfo::exists(at));
+      EXPECT_EQ(contents(userNotes), QByteArray("the user's notes")) << "never written through a link";
+    }
+  }
+}
+
+// A save still writing holds its temporary file's lock: the clearing of its file leaves it.
+TEST(WholeFileSave, ATemporaryFileASaveStillHoldsIsLeftToIt)
+{
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("Live.VKQ"));
+  put(file, kOld);
+  const QString held = temporaryOf(file, "Hd00Hd");
+  put(held, kNew);
+  const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  QStringList removed;
+  TWholeFileSave::clearUnfinishedSavesOf(file, &removed);
+  EXPECT_TRUE(removed.isEmpty());
+  EXPECT_EQ(contents(held), kNew);
+  ::close(fd);
+  TWholeFileSave::clearUnfinishedSavesOf(file, &removed);
+  EXPECT_EQ(removed, QStringList{held}) << "once the save is gone";
+}
+
+// A file the user may write in a folder the user may not: the save cannot make its temporary file
+// beside it, and says that the folder is what refuses; the file stays as it was.
+TEST(WholeFileSave, AFolderThatTakesNoNewFileIsNamedAsWhatRefusesTheSave)
+{
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("read-only"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString file = folder + QStringLiteral("/Live.VKQ");
+  put(file, kOld);
+  const auto everyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  QFile::setPermissions(dir.path(), everyone);
+  QFile::setPermissions(file, everyone | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+  QFile::setPermissions(folder, everyone);
+  {
+    const UnprivilegedFileAccess user;
+    TWholeFileSave out(file, libraryName);
+    EXPECT_FALSE(out.open());
+    EXPECT_EQ(out.refusingFolder(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_EQ(out.errorString().toStdString(), std::strerror(EACCES));
+  }
+  EXPECT_EQ(contents(file), kOld);
+  QFile::setPermissions(folder, everyone | QFileDevice::WriteOwner);
+  QFile::setPermissions(dir.path(), everyone | QFileDevice::WriteOwner);
+  // A save that fails for another reason names no folder.
+  TWholeFileSave out(dir.filePath(QStringLiteral("gone/Live.VKQ")), libraryName);
+  EXPECT_FALSE(out.open());
+  EXPECT_TRUE(out.refusingFolder().isEmpty());
 }
 
 // A save written in one piece (writeWhole) or in many small ones, as a document's stream writes.
@@ -229,17 +459,19 @@ TEST(WholeFileSave, ASaveTheDiskCannotTakeWholeFailsAndLeavesTheOldFile)
   EXPECT_EQ(contents(good), big);
 }
 
-TEST(WholeFileSave, ANameTooLongForTheTemporaryFilesLettersIsSavedThroughAShorterOne)
+TEST(WholeFileSave, ANameTooLongForTheTemporaryFilesSuffixIsSavedThroughAShorterOne)
 {
-  for (const int length : {248, 249, 252, 255}) {
+  // The suffix of a temporary file: ".tovra4k-save-", six letters or digits, ".tmp".
+  constexpr int kSuffix = 24;
+  for (const int length : {230, 231, 232, 248, 249, 252, 255}) {
     SCOPED_TRACE(length);
     QTemporaryDir dir;
     const QString name = QString(length - 4, QLatin1Char('v')) + QStringLiteral(".VKQ");
     const QString path = dir.filePath(name);
     put(path, kOld);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    // What a killed save of it left: a temporary file of the name cut to leave room for its letters.
-    const QString leftover = dir.filePath(name.left(255 - 7) + QStringLiteral(".Ab3dE9"));
+    // What a killed save of it left: a temporary file of the name cut to leave room for its suffix.
+    const QString leftover = temporaryOf(dir.filePath(name.left(255 - kSuffix)), "Ab3dE9");
     put(leftover, kNew);
     QString error;
     ASSERT_TRUE(TWholeFileSave::writeWhole(path, kNew, libraryName, &error)) << error.toStdString();

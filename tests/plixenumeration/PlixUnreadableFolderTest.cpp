@@ -6,38 +6,13 @@
 
 #include "PlixPluginWrapper/PlixFolderWalk.h"
 
+#include "support/UnprivilegedFileAccess.h"
+
 #include <QUuid>
 
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-// While it lives, this thread's file access is checked as an unprivileged user's.
-class UnprivilegedFileAccess {
-public:
-  UnprivilegedFileAccess() : m_root(::geteuid() == 0)
-  {
-    if (m_root) {
-      ::setfsgid(kNobody);
-      ::setfsuid(kNobody);
-    }
-  }
-  ~UnprivilegedFileAccess()
-  {
-    if (m_root) {
-      ::setfsuid(0);
-      ::setfsgid(0);
-    }
-  }
-  UnprivilegedFileAccess(const UnprivilegedFileAccess&) = delete;
-  UnprivilegedFileAccess& operator=(const UnprivilegedFileAccess&) = delete;
-
-private:
-  bool m_root;
-};
 
 bool readable(const QString& folder)
 {

@@ -1,6 +1,8 @@
 // A save in a child process that is killed once it has written part of its file, as a crash or a
-// kill leaves it: through the program's own save, or as the toolkit writes where the file system
-// has no unnamed files (a temporary file "<file>.XXXXXX" beside the file).
+// kill leaves it: through the program's own save (its temporary file carries the program's mark), or
+// into a file "<file>.XXXXXX" beside the file, as the toolkit writes where the file system has no
+// unnamed files and as earlier versions of the program named their temporary files: a name of a
+// shape a user's own name can have, which no cleanup may touch.
 #pragma once
 
 #include "platform/files/WholeFileSave.h"
@@ -18,7 +20,7 @@
 
 enum class SaveKind {
   Program,  // this program's own save
-  NamedTemporary,  // the toolkit's save where the file system has no unnamed files
+  NamedTemporary,  // into "<file>.XXXXXX", a name a user's file can have
   NamedHeld,  // the same, its process still writing (it holds the file's lock)
 };
 

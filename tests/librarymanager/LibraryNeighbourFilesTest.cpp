@@ -1,0 +1,205 @@
+// What lies beside a library file: the user's own copies, dated backups and notes, of it and of
+// other libraries, stay byte for byte through its opening and its saves; a temporary file a killed
+// save of that library left (of the program's own form) is removed when the library is next opened
+// or saved, and said once; a library in a folder that takes no new file is refused in words that
+// name the folder.
+#include "LibraryWindowFixture.h"
+
+#include "Widgets/COnOffButton.h"
+
+#include "support/TestFiles.h"
+#include "support/UnprivilegedFileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString kNeighbourLibraryFilter = QStringLiteral("Lib File( *.VKQ)");
+
+QByteArray neighbourDemoFile()
+{
+  QFile file(QStringLiteral(TOVRA_LIBRARY_TEST_DATA "/Demo.VKQ"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The name of a temporary file of a save of the file.
+QString neighbourTemporaryOf(const QString& path, const char* letters)
+{
+  return path + QStringLiteral(".tovra4k-save-") + QLatin1String(letters) + QStringLiteral(".tmp");
+}
+
+QStringList neighbourFolderNames(const QString& folder)
+{
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+struct LibraryNeighbours : LibraryWindow {
+  void open(const QString& path)
+  {
+    dialogs.openPath = path;
+    dialogs.openFilter = kNeighbourLibraryFilter;
+    window->cOnOffButton21->click();
+  }
+  void saveChanged(const char* title)
+  {
+    setFileEntry(3, effectRecord(3, title));
+    fileList()->setDocumentDirty(true);
+    window->cOnOffButton23->click();
+  }
+  QString leftoversSaid(const QString& file, const QStringList& removed) const
+  {
+    return QStringLiteral("Removed the temporary files that saves of the document %1 left when their run ended "
+                          "before the save was done: %2.")
+        .arg(file, removed.join(QStringLiteral(", ")));
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(LibraryNeighbours, TheUsersOwnFilesBesideALibraryStayByteForByteThroughItsOpeningAndSaves)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString live = dir.filePath(QStringLiteral("Live.VKQ"));
+  put(live, neighbourDemoFile());
+  // Copies, dated backups, takes and notes, of this library and of others, in any case, names of
+  // the form earlier versions gave temporary files, and another library's real leftover.
+  const QStringList users{
+      QStringLiteral("Live.VKQ.backup"),
+      QStringLiteral("Live.VKQ.241225"),
+      QStringLiteral("Live.VKQ.orig01"),
+      QStringLiteral("Live.VKQ.take01"),
+      QStringLiteral("Live.vkq.BACKUP"),
+      QStringLiteral("Notes.VKQ.README"),
+      QStringLiteral("Live.B9J.export"),
+      QStringLiteral("Live.VKQ.bak"),
+      QStringLiteral("Live.VKQ.BAK"),
+      QStringLiteral("Live.VKQ~"),
+      QStringLiteral("Live.VKQ.2024-12-25"),
+      QStringLiteral("LIVE.VKQ.ABCDEF"),
+      QStringLiteral("Live.VKQ.Ab12Cd"),
+      QStringLiteral("Live.VKQ.tmp"),
+      QStringLiteral("Live.VKQ.TOVRA4K-SAVE-AB12CD.TMP"),
+      QStringLiteral("Live.VKQ (unfinished save)"),
+      QStringLiteral("Other.VKQ"),
+      QStringLiteral("Other.VKQ.backup"),
+      QStringLiteral("Other.VKQ.tovra4k-save-Ot00Ot.tmp"),
+      QStringLiteral("Other.B9J.tovra4k-save-Ot11Ot.tmp"),
+  };
+  for (const QString& name : users)
+    put(dir.filePath(name), "the user's own " + name.toUtf8());
+  const QStringList before = neighbourFolderNames(dir.path());
+
+  open(live);
+  ASSERT_EQ(fileList()->fileName(), live);
+  // Two saves of the library and one under a new name beside it.
+  saveChanged("FIRST");
+  saveChanged("SECOND");
+  dialogs.savePath = dir.filePath(QStringLiteral("Live Copy.VKQ"));
+  window->cOnOffButton24->click();
+  ASSERT_EQ(fileList()->fileName(), dir.filePath(QStringLiteral("Live Copy.VKQ")));
+
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+  for (const QString& name : users)
+    EXPECT_EQ(contents(dir.filePath(name)), "the user's own " + name.toUtf8()) << name.toStdString();
+  QStringList after = before;
+  after << QStringLiteral("Live Copy.VKQ");
+  after.sort();
+  EXPECT_EQ(neighbourFolderNames(dir.path()), after) << "nothing removed or renamed";
+}
+
+TEST_F(LibraryNeighbours, AKilledSavesTemporaryIsRemovedWhenItsLibraryIsNextOpenedOrSavedAndSaidOnce)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString live = dir.filePath(QStringLiteral("Live.VKQ"));
+  const QString other = dir.filePath(QStringLiteral("Other.VKQ"));
+  put(live, neighbourDemoFile());
+  put(other, neighbourDemoFile());
+  const QString otherLeftover = neighbourTemporaryOf(other, "Ot00Ot");
+  put(otherLeftover, "half of another library's save");
+  const struct {
+    const char* what;
+    bool atOpen;  // the leftover is there when the library is opened, else when it is saved
+  } cases[] = {{"when it is opened", true}, {"when it is saved", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.messages.clear();
+    window->cOnOffButton22->click();  // closed
+    const QString leftover = neighbourTemporaryOf(live, c.atOpen ? "Op00Op" : "Sv00Sv");
+    if (c.atOpen)
+      put(leftover, "half of a save that was killed");
+    open(live);
+    ASSERT_EQ(fileList()->fileName(), live);
+    if (!c.atOpen)
+      put(leftover, "half of a save that was killed");
+    saveChanged("SAVED");
+    saveChanged("AGAIN");
+    EXPECT_EQ(dialogs.messages, QStringList{leftoversSaid(live, {leftover})}) << "said once";
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(contents(otherLeftover), QByteArray("half of another library's save")) << "another library's stays";
+    EXPECT_FALSE(fileList()->documentDirty());
+  }
+  // The other library's goes when that library is opened.
+  dialogs.messages.clear();
+  window->cOnOffButton22->click();
+  open(other);
+  EXPECT_EQ(dialogs.messages, QStringList{leftoversSaid(other, {otherLeftover})});
+  EXPECT_EQ(neighbourFolderNames(dir.path()), (QStringList{QStringLiteral("Live.VKQ"), QStringLiteral("Other.VKQ")}));
+}
+
+TEST_F(LibraryNeighbours, AKilledFirstSaveOfALibraryIsKeptUnderANameThatSaysSo)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString fresh = dir.filePath(QStringLiteral("Fresh.VKQ"));
+  put(neighbourTemporaryOf(fresh, "Fs9sT1"), "half of a first save");
+  setFileEntry(2, effectRecord(2, "FRESH"));
+  dialogs.savePath = fresh;
+  window->cOnOffButton24->click();
+  const QString kept = dir.filePath(QStringLiteral("Fresh.VKQ (unfinished save)"));
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("A first save of a document was killed before it was whole, and nothing else "
+                                       "holds what it wrote: it is kept as %1 (a document cut short, which does not "
+                                       "load).")
+                            .arg(kept)});
+  EXPECT_EQ(contents(kept), QByteArray("half of a first save"));
+  EXPECT_EQ(fileList()->fileName(), fresh);
+  EXPECT_EQ(neighbourFolderNames(dir.path()),
+            (QStringList{QStringLiteral("Fresh.VKQ"), QStringLiteral("Fresh.VKQ (unfinished save)")}));
+}
+
+TEST_F(LibraryNeighbours, ALibraryInAFolderThatTakesNoNewFileIsRefusedInWordsThatNameTheFolder)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.filePath(QStringLiteral("read-only"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString live = folder + QStringLiteral("/Live.VKQ");
+  put(live, neighbourDemoFile());
+  const auto everyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  QFile::setPermissions(dir.path(), everyone);
+  QFile::setPermissions(live, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther | writable);
+  QFile::setPermissions(folder, everyone);
+  open(live);
+  ASSERT_EQ(fileList()->fileName(), live);
+  {
+    const UnprivilegedFileAccess user;
+    saveChanged("NOT SAVED");
+  }
+  QFile::setPermissions(folder, everyone | QFileDevice::WriteOwner);
+  QFile::setPermissions(dir.path(), everyone | QFileDevice::WriteOwner);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(
+      dialogs.messages.first(),
+      QStringLiteral("Document \"%1\" not saved: a save writes the new file beside the old one before it replaces "
+                     "it, and the folder %2 takes no new file (%3).")
+          .arg(live, folder, QString::fromLocal8Bit(std::strerror(EACCES))));
+  EXPECT_EQ(contents(live), neighbourDemoFile());
+  EXPECT_TRUE(fileList()->documentDirty());
+}
