@@ -89,7 +89,8 @@ TEST(ItemRows, APictureTallerThanItsRowFails)
   rows.delegate.pictureHeight += 3;
   const QStringList failures = rows.audit();
   ASSERT_FALSE(failures.isEmpty());
-  EXPECT_TRUE(anyContains(failures, QStringLiteral("reaches out of its row's cell"))) << failures.join('\n').toStdString();
+  EXPECT_TRUE(anyContains(failures, QStringLiteral("reaches out of its row's cell")))
+      << failures.join('\n').toStdString();
   EXPECT_TRUE(failures[0].startsWith(QStringLiteral("list: a picture of 8 x "))) << failures[0].toStdString();
 }
 

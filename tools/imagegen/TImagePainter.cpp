@@ -264,7 +264,16 @@ void paintButton(Context& c, const QColor& colour)
   // A key of 11 pixels or less, or one marked legend=tight, gives it the whole face.
   const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
   const QRect legend = tight ? QRect(inset, 0, w, c.h) : QRect(inset + 2, 2, w - 4, c.h - 4);
-  drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : disabled ? kDisabledText : kDimText, 2);
+  const QColor ink = lit ? colour.lighter(140) : pressed ? colour : disabled ? kDisabledText : kDimText;
+  // narrow=yes sets the legend narrow, for a key whose legend would reach its rim in the even
+  // setting (and so into the key beside it).
+  if (c.spec.option("narrow") == QLatin1String("yes") && !c.label().isEmpty()) {
+    // Centred on the face's middle pixel (of an odd height the one row between the rims).
+    TPixelFont::drawNarrowCentred(c.p, legend.left() + legend.width() / 2, legend.top() + legend.height() / 2,
+                                  c.label(), ink);
+    return;
+  }
+  drawLabel(c, legend, ink, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)
@@ -572,7 +581,8 @@ void paintStrip(Context& c)
   c.p.fillRect(0, 0, c.w, c.h, kBackground);
   c.p.fillRect(0, 0, 1, c.h, kEdge);
   c.p.fillRect(c.w - 1, 0, 1, c.h, kEdge);
-  drawLabel(c, QRect(1, 2, c.w - 2, std::min(c.h, 16)), kDimText, 2);
+  // The label's box lies inside the picture, so that its lowest row of dots is drawn.
+  drawLabel(c, QRect(1, 1, c.w - 2, std::min(c.h - 2, 16)), kDimText, 2);
   const QStringList track = c.spec.option("track").split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (track.size() == 4)
     paintTrack(c, QRect(track[0].toInt(), track[1].toInt(), track[2].toInt(), track[3].toInt()));
