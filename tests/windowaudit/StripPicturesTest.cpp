@@ -28,8 +28,8 @@ TEST(StripPictures, EveryLegendShowsItsLettersWholeInsideThePicture)
 {
   TManifest manifest;
   QString error;
-  ASSERT_TRUE(manifest.load(qEnvironmentVariable("TOVRA_SOURCE_DIR") + QStringLiteral("/imagelibrary/images.manifest"),
-                            &error))
+  ASSERT_TRUE(
+      manifest.load(qEnvironmentVariable("TOVRA_SOURCE_DIR") + QStringLiteral("/imagelibrary/images.manifest"), &error))
       << error.toStdString();
   TPictureTexts& pictures = TPictureTexts::instance();
   ASSERT_EQ(pictures.error(), QString());
