@@ -34,6 +34,11 @@ void CReverbForm::finishForm()
   NS_FormBuilder::checkBuilt(m_spec.form.className,
                              NS_FormBuilder::applyProperties(children, m_spec.properties, m_spec.propertyCount));
   makeConnections();
+  // Closed, the sliding panel shows nothing over the graph: it stands only while it slides or is
+  // open, and its label and key above the graph stay to open it again.
+  if (CAnimMenu* menu = slidingMenu())
+    connect(menu, &CAnimMenu::stateChanged, menu,
+            [menu](CAnimMenu::AnimWindowStatus status) { menu->setVisible(status != CAnimMenu::AnimClosed); });
   initReverb();
 }
 

@@ -32,15 +32,20 @@ QRgb mix(quint32 a, quint32 b, int step, int steps)
 
 QPixmap switchFrame(const TSwitchFrame& f)
 {
-  QImage image(f.width, f.height, QImage::Format_RGB32);
-  image.fill(0xFF000000u | f.inner);
+  QImage image(f.width, f.height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  const int left = f.margin;
+  const int right = f.width - 1 - f.margin;
+  for (int y = 0; y < f.height; ++y)
+    for (int x = left; x <= right; ++x)
+      image.setPixel(x, y, 0xFF000000u | f.inner);
   for (int y = 0; y < f.height; ++y)
     for (int i = 0; i < f.bevel; ++i) {
-      const QRgb shade = mix(f.bevelDark, f.bevelLight, i, f.bevel - 1);
-      image.setPixel(i, y, shade);
-      image.setPixel(f.width - 1 - i, y, shade);
+      const QRgb shade = mix(f.bevelDark, f.bevelLight, i, qMax(1, f.bevel - 1));
+      image.setPixel(left + i, y, shade);
+      image.setPixel(right - i, y, shade);
     }
-  for (int x = 0; x < f.width; ++x) {
+  for (int x = left; x <= right; ++x) {
     image.setPixel(x, 0, 0xFF000000u | f.topLine);
     image.setPixel(x, 1, 0xFF000000u | f.secondLine);
     image.setPixel(x, f.height - 1, 0xFF000000u | f.bottomLine);

@@ -10,13 +10,14 @@
 
 namespace {
 
+// The mark's dots in its colour over the row's own colour, which shows through.
 QPixmap markPicture(const char* const rows[])
 {
   using namespace NS_LibraryMarks;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
-      image.setPixel(x, y, 0xFF000000u | (rows[y][x] == '+' ? kPlusColour : kDotColour));
+      image.setPixel(x, y, rows[y][x] == '+' ? 0xFF000000u | kPlusColour : 0u);
   return QPixmap::fromImage(image);
 }
 
@@ -91,9 +92,9 @@ void CLibListItem::paint(QPainter& p, const QRect& rect, bool selected) const
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   } else if (selected) {
     // Without the focus the selection stays in sight (the row a recall or store acted on): its
-    // title is framed in the colour of what is chosen.
+    // title cell's outline takes the colour of what is chosen, round the text and clear of it.
     p.setPen(QColor::fromRgb(NS_PanelLook::colours().accent));
-    p.drawRect(titleText.adjusted(0, 0, -1, -1));
+    p.drawRect(titleCell.adjusted(0, 0, -1, -1));
   }
   if (m_list->markShown())
     paintDropMark(p, row, h);

@@ -24,15 +24,12 @@ QColor lookColour(QRgb NS_PanelLook::TPanelColours::*which)
   return QColor::fromRgb(NS_PanelLook::colours().*which);
 }
 
-// The 3 x 12 mark beside a small button: the panel face, its one-pixel edge at the middle.
+// The 3 x 12 recess beside a small button: the panel face, so that the key's own rim is its one
+// edge (a line of its own there reads as a bar standing beside the key).
 QPixmap buttonFrame()
 {
   QImage image(3, 12, QImage::Format_RGB32);
-  const QRgb face = 0xFF000000u | NS_PanelLook::colours().panel;
-  const QRgb edge = 0xFF000000u | NS_PanelLook::colours().edge;
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 3; ++x)
-      image.setPixel(x, y, x == 1 ? edge : face);
+  image.fill(0xFF000000u | NS_PanelLook::colours().panel);
   return QPixmap::fromImage(image);
 }
 

@@ -3,6 +3,8 @@
 // decoration panel's painting and the tab widget's one tab.
 #include "LibraryWindowFixture.h"
 
+#include "Widgets/CLibraryList/data/LibraryMarks.h"
+
 #include "KernelLayer/support/PanelLook.h"
 
 #include "KernelLayer/dialogs/UserDialogs.h"
@@ -470,17 +472,28 @@ TEST_F(LibraryWindow, ProtectedAndReadOnlyRowsCarryTheirMarkPictures)
   select(fileList(), {5});
   fileList()->lib_SetProtect(true);
   select(fileList(), {7});
-  const auto markPixel = [](CLibraryList* list, int row, int x, int y) {
+  using namespace NS_LibraryMarks;
+  const QColor plus = QColor::fromRgb(kPlusColour);
+  // The pixels of the row's mark at (154, 1) that do not show the mark's table: its dots in the
+  // mark colour and, unless only the dots count (a long title in the test's font may reach the
+  // mark), the rest in the row's own colour.
+  const auto wrongPixels = [&](CLibraryList* list, int row, const char* const mark[], bool dotsOnly) {
     const QImage rows = list->viewport()->grab().toImage();
-    return rows.pixelColor(154 + x, list->visualItemRect(list->item(row)).top() + 1 + y);
+    const QRect cell = list->visualItemRect(list->item(row));
+    const QColor base = list->palette().color(QPalette::Active, QPalette::Base);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (mark[y][x] == '+' || !dotsOnly)
+          wrong += rows.pixelColor(154 + x, cell.top() + 1 + y) != (mark[y][x] == '+' ? plus : base);
+    return wrong;
   };
-  const QColor plus(0xA5, 0xCF, 0xD3), dot(0x1D, 0x1A, 0x2B);
-  // The padlock's hoop (row 2, columns 3 to 7) and the read-only mark's frame (row 2, columns 1 to 9).
-  EXPECT_EQ(markPixel(fileList(), 5, 4, 1), plus);
-  EXPECT_EQ(markPixel(fileList(), 5, 1, 1), dot);
-  EXPECT_EQ(markPixel(internalList(), 0, 1, 1), plus);
-  EXPECT_EQ(markPixel(internalList(), 0, 2, 2), dot);
-  EXPECT_NE(markPixel(fileList(), 6, 4, 1), plus) << "an empty row has no mark";
+  EXPECT_EQ(wrongPixels(fileList(), 5, kProtected, false), 0) << "the padlock";
+  EXPECT_EQ(wrongPixels(internalList(), 0, kReadOnly, true), 0) << "the read-only mark";
+  EXPECT_GT(wrongPixels(fileList(), 6, kProtected, true), 0) << "an empty row has no mark";
+  // Each mark stands in its row's text rectangle, where the next row does not paint over it.
+  const QRect cell = fileList()->visualItemRect(fileList()->item(5));
+  EXPECT_LE(1 + kHeight, cell.height() - 1);
 }
 
 TEST_F(LibraryWindow, CancellingTheSaveQuestionKeepsTheWindowOpen)

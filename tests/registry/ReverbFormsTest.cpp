@@ -471,3 +471,52 @@ INSTANTIATE_TEST_SUITE_P(Reverbs, ReverbForms, ::testing::Range(0, 3), [](const 
 });
 
 }  // namespace
+
+namespace {
+
+// The pixels of the rectangle of the form's picture.
+QImage shownAt(QWidget* form, const QRect& r)
+{
+  return form->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(r);
+}
+
+}  // namespace
+
+// With its parameters closed the window shows its graph whole where the panel was, and the key
+// that opens the panel again stands out from the panel round it.
+TEST_P(ReverbForms, ClosedParametersLeaveTheGraphWholeAndTheirKeyInSight)
+{
+  CReverbForm* w = open(0);
+  ASSERT_NE(w, nullptr);
+  w->show();
+  auto* persist = dynamic_cast<IPersistPrivateData*>(w);
+  ASSERT_NE(persist, nullptr);
+  ASSERT_EQ(persist->ppd_load(QVariant(0)), 0);
+  ASSERT_EQ(w->menuStatus(), 0);
+  QCoreApplication::processEvents();
+  QWidget* menu = w->slidingMenu();
+  const QRect where(menu->mapTo(w, QPoint(0, 0)), menu->size());
+  const QImage closed = shownAt(w, where);
+  // The graph as it shows with nothing over it.
+  const bool shown = menu->isVisibleTo(w);
+  menu->hide();
+  const QImage graph = shownAt(w, where);
+  menu->setVisible(shown);
+  EXPECT_EQ(closed, graph) << "the closed panel leaves nothing of its own over the graph";
+
+  // Opened again it slides out over the graph as before.
+  ASSERT_EQ(persist->ppd_load(QVariant(1)), 0);
+  EXPECT_TRUE(menu->isVisibleTo(w));
+  EXPECT_TRUE(w->parameterPanel()->isVisibleTo(w));
+
+  // The panel's key, closed: its legend stands out from the panel face round it.
+  ASSERT_EQ(persist->ppd_load(QVariant(0)), 0);
+  QWidget* key = w->panelButton();
+  ASSERT_TRUE(key->isVisibleTo(w));
+  const QImage face = key->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int brightest = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      brightest = qMax(brightest, qGray(face.pixel(x, y)));
+  EXPECT_GE(brightest, 128) << "the closed panel's key shows a legend to find it by";
+}

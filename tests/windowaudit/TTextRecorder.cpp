@@ -51,6 +51,8 @@ public:
       m_brush = state.brush();
     if (state.state() & QPaintEngine::DirtyBrushOrigin)
       m_brushOrigin = state.brushOrigin();
+    if (state.state() & QPaintEngine::DirtyPen)
+      m_pen = state.pen();
   }
   void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
   {
@@ -69,16 +71,30 @@ public:
   {
     drawPixmap(r, QPixmap::fromImage(image), sr);
   }
-  // Shapes draw nothing here but a picture they are filled with.
+  // Shapes draw nothing here but a picture they are filled with and the outlines of their pen.
   void drawRects(const QRectF* rects, int count) override
   {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       fill(rects[i]);
+      outline(rects[i]);
+    }
   }
   void drawRects(const QRect* rects, int count) override
   {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       fill(QRectF(rects[i]));
+      outline(QRectF(rects[i]));
+    }
+  }
+  void drawLines(const QLineF* lines, int count) override
+  {
+    for (int i = 0; i < count; ++i)
+      stroke(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+  }
+  void drawLines(const QLine* lines, int count) override
+  {
+    for (int i = 0; i < count; ++i)
+      stroke(QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized());
   }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
   {
@@ -96,6 +112,7 @@ public:
 
   QList<TTextRecorder::TText> m_texts;
   QList<TTextRecorder::TPicture> m_pictures;
+  QList<TTextRecorder::TStroke> m_strokes;
 
 private:
   // Where the painter lets it draw, in the device's coordinates; null: anywhere.
@@ -132,9 +149,27 @@ private:
     if (m_brush.style() == Qt::TexturePattern)
       addTiles(m_brush.texture(), m_brushOrigin, area);
   }
+  // The four edges of a rectangle the pen outlines (a cosmetic pen covers the pixels from each
+  // corner to the next, the last one included).
+  void outline(const QRectF& r)
+  {
+    stroke(QRectF(r.left(), r.top(), r.width(), 0));
+    stroke(QRectF(r.left(), r.bottom(), r.width(), 0));
+    stroke(QRectF(r.left(), r.top(), 0, r.height()));
+    stroke(QRectF(r.right(), r.top(), 0, r.height()));
+  }
+  // A line from corner to corner of the span: it covers one pixel across.
+  void stroke(const QRectF& span)
+  {
+    if (m_pen.style() == Qt::NoPen)
+      return;
+    const QRectF covered = m_transform.mapRect(QRectF(span.left(), span.top(), span.width() + 1, span.height() + 1));
+    m_strokes.append({covered, m_drawn++});
+  }
 
   QTransform m_transform;
   QBrush m_brush;
+  QPen m_pen;
   QPointF m_brushOrigin;
   int m_dpi;
   int m_drawn = 0;
@@ -160,6 +195,11 @@ const QList<TTextRecorder::TText>& TTextRecorder::texts() const
 const QList<TTextRecorder::TPicture>& TTextRecorder::pictures() const
 {
   return m_engine->m_pictures;
+}
+
+const QList<TTextRecorder::TStroke>& TTextRecorder::strokes() const
+{
+  return m_engine->m_strokes;
 }
 
 QRectF TTextRecorder::litPixels(const QString& text, const QFont& font, const QPointF& baseline,

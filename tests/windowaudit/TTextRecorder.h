@@ -1,7 +1,8 @@
 // A paint device that draws nothing and keeps every text drawn on it: its font, the pixels its
 // letters light when the toolkit's raster engine draws it there (in the device's coordinates, the
 // tails of g, j, p, q and y included) and where the painter let it draw. It keeps every picture
-// drawn on it too (drawn, tiled or filled with as a brush), with where its pixels land.
+// drawn on it too (drawn, tiled or filled with as a brush), with where its pixels land, and the
+// outlines its pen draws (lines and the edges of rectangles).
 #pragma once
 
 #include <QFont>
@@ -35,12 +36,18 @@ public:
     int order = 0;  // how many texts and pictures were drawn before it
   };
 
+  struct TStroke {
+    QRectF line;  // the pixels one line or one edge of a rectangle covers, in the device's coordinates
+    int order = 0;  // how many texts and pictures were drawn before it
+  };
+
   explicit TTextRecorder(const QSize& size);
   ~TTextRecorder() override;
 
   QPaintEngine* paintEngine() const override;
   const QList<TText>& texts() const;
   const QList<TPicture>& pictures() const;
+  const QList<TStroke>& strokes() const;
 
   // The pixels the text lights when drawn with the font at the baseline point through the
   // transform, on a device of the resolution; null when it lights none. With coverage, also how

@@ -30,6 +30,7 @@ TWidgetDrawing drawingOf(const QWidget* widget)
     drawing.texts = recorder.texts();
   }
   drawing.pictures = recorder.pictures();
+  drawing.strokes = recorder.strokes();
   return drawing;
 }
 

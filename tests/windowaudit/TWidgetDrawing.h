@@ -1,6 +1,6 @@
 // What one widget of a window draws itself (its children not included), read off a recording
-// device: the texts it draws with their lit pixels and the pictures it draws with where they land,
-// in the widget's coordinates.
+// device: the texts it draws with their lit pixels, the pictures it draws with where they land and
+// the outlines its pen draws, in the widget's coordinates.
 #pragma once
 
 #include "TTextRecorder.h"
@@ -14,6 +14,7 @@ namespace NS_WindowAudit {
 struct TWidgetDrawing {
   QList<TTextRecorder::TText> texts;
   QList<TTextRecorder::TPicture> pictures;
+  QList<TTextRecorder::TStroke> strokes;
 };
 
 TWidgetDrawing drawingOf(const QWidget* widget);

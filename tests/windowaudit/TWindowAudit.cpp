@@ -4,6 +4,7 @@
 #include "Widgets/CPopup.h"
 
 #include "TAuditWording.h"
+#include "TItemRows.h"
 #include "TPictureTexts.h"
 #include "TTextContrast.h"
 #include "TTextOverlaps.h"
@@ -187,6 +188,7 @@ QStringList audit(const QWidget* window, const QString& windowName)
                         .arg(ancestor->height());
     }
     failures << auditTexts(child, window, windowName);
+    failures << auditItemRows(child, where);
     auditPopups(child, where, failures);
     auditMeter(child, where, failures);
   }

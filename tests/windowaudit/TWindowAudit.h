@@ -2,8 +2,9 @@
 // contents rectangle as the pixels they light when drawn in their font (the tails of g, j, p, q
 // and y included), a panel font must be drawn large enough for its dots to show, every visible
 // child must lie wholly inside its parent and the window, every popup's entries must fit its
-// box, no two texts may be drawn over each other (TTextOverlaps.h) and every text must stand out
-// from what lies round it (TTextContrast.h). Each failure is one line
+// box, every row of a list must hold its texts and pictures whole, clear of the frames drawn
+// round it (TItemRows.h), no two texts may be drawn over each other (TTextOverlaps.h) and every
+// text must stand out from what lies round it (TTextContrast.h). Each failure is one line
 // naming the window, the child and the text.
 #pragma once
 

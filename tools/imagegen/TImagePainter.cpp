@@ -248,10 +248,14 @@ void paintButton(Context& c, const QColor& colour)
   const bool lit = state == "on";
   const bool pressed = state == "pressed";
   const bool disabled = state == "disabled";
+  // inset=N keeps N pixels of panel at the left and right (a key that fills a column of the
+  // window up to its edge stands clear of it).
+  const int inset = std::clamp(c.spec.option("inset", "0").toInt(), 0, c.w / 4);
+  const int w = c.w - 2 * inset;
   c.p.fillRect(0, 0, c.w, c.h, kBackground);
   c.p.setRenderHint(QPainter::Antialiasing, true);
-  const QRectF r(0.5, 0.5, c.w - 1.0, c.h - 1.0);
-  const double round = std::min(c.w, c.h) / 6.0;
+  const QRectF r(inset + 0.5, 0.5, w - 1.0, c.h - 1.0);
+  const double round = std::min(w, c.h) / 6.0;
   c.p.setPen(lit || pressed ? colour : kEdge);
   c.p.setBrush(lit ? colour.darker(260) : pressed || disabled ? kBackground.darker(130) : kRaised);
   c.p.drawRoundedRect(r, round, round);
@@ -259,8 +263,17 @@ void paintButton(Context& c, const QColor& colour)
   // The legend stands in the middle of the face, lit or not: a lit key shows it by its face.
   // A key of 11 pixels or less, or one marked legend=tight, gives it the whole face.
   const bool tight = c.h <= 11 || c.spec.option("legend") == "tight";
-  const QRect legend = tight ? QRect(0, 0, c.w, c.h) : QRect(2, 2, c.w - 4, c.h - 4);
-  drawLabel(c, legend, lit ? colour.lighter(140) : pressed ? colour : disabled ? kDisabledText : kDimText, 2);
+  const QRect legend = tight ? QRect(inset, 0, w, c.h) : QRect(inset + 2, 2, w - 4, c.h - 4);
+  const QColor ink = lit ? colour.lighter(140) : pressed ? colour : disabled ? kDisabledText : kDimText;
+  // narrow=yes sets the legend narrow, for a key whose legend would reach its rim in the even
+  // setting (and so into the key beside it).
+  if (c.spec.option("narrow") == QLatin1String("yes") && !c.label().isEmpty()) {
+    // Centred on the face's middle pixel (of an odd height the one row between the rims).
+    TPixelFont::drawNarrowCentred(c.p, legend.left() + legend.width() / 2, legend.top() + legend.height() / 2,
+                                  c.label(), ink);
+    return;
+  }
+  drawLabel(c, legend, ink, 2);
 }
 
 void paintLed(Context& c, const QColor& colour)
@@ -568,7 +581,8 @@ void paintStrip(Context& c)
   c.p.fillRect(0, 0, c.w, c.h, kBackground);
   c.p.fillRect(0, 0, 1, c.h, kEdge);
   c.p.fillRect(c.w - 1, 0, 1, c.h, kEdge);
-  drawLabel(c, QRect(1, 2, c.w - 2, std::min(c.h, 16)), kDimText, 2);
+  // The label's box lies inside the picture, so that its lowest row of dots is drawn.
+  drawLabel(c, QRect(1, 1, c.w - 2, std::min(c.h - 2, 16)), kDimText, 2);
   const QStringList track = c.spec.option("track").split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (track.size() == 4)
     paintTrack(c, QRect(track[0].toInt(), track[1].toInt(), track[2].toInt(), track[3].toInt()));

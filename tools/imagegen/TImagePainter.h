@@ -15,7 +15,9 @@
 //           state=disabled draws one sunk, dim face without pointer (a disabled knob's picture)
 //   button  a push button; state=on|off|pressed|disabled (pressed: the tracking picture; disabled: a
 //           flat face with a faint legend, a key that cannot be pressed), color=... (amber);
-//           legend=tight gives the legend the whole face (keys too small for a margin round it)
+//           legend=tight gives the legend the whole face (keys too small for a margin round it); inset=N keeps N
+//           pixels of panel at the left and right; narrow=yes sets the legend narrow (a legend the
+//           even setting would run up to the key's rim)
 //   led     a lamp; state=on|off, color=green|red|amber|blue|white
 //   meter   a bar meter, vertical when taller than wide; state=on|off (lit or unlit segments: an
 //           unlit segment shows its colour faintly); segments=N lays N slots of length / N pixels

@@ -45,7 +45,9 @@ const TPicture kLowerEdge = {8, 9, kLowerEdgePixels};
 const TPicture kUpperStripEdge = {3, 8, kUpperStripPixels};
 const TPicture kLowerStripEdge = {3, 9, kLowerStripPixels};
 
-// A raised field with one-pixel edges above and below, flat at its sides.
-const TSwitchFrame kSwitchFrame = {53, 21, 0x3C424B, 0x2A2E35, 0x3C424B, 0x2A2E35, 7, 0x2A2E35, 0x2A2E35};
+// A raised field with one-pixel edges above and below, flat at its sides, 3 pixels clear of the
+// strip's divider and of the window's edge: its 4-pixel sides leave the 38 pixels of the switch
+// between them (x 487 to 524 of the window).
+const TSwitchFrame kSwitchFrame = {53, 21, 3, 0x3C424B, 0x2A2E35, 0x3C424B, 0x2A2E35, 4, 0x2A2E35, 0x2A2E35};
 
 }  // namespace NS_DecorationPictures

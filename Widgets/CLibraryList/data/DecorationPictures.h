@@ -17,10 +17,13 @@ extern const TPicture kLowerEdge;  // 8 x 9
 extern const TPicture kUpperStripEdge;  // 3 x 8
 extern const TPicture kLowerStripEdge;  // 3 x 9
 
-// The switch frame (53 x 21): its rows are generated from these shades.
+// The switch frame (53 x 21): its rows are generated from these shades. The margin columns at both
+// sides are left clear, so that the strip shows round the frame and the frame keeps off the
+// window's edge.
 struct TSwitchFrame {
   int width;
   int height;
+  int margin;
   quint32 topLine;
   quint32 secondLine;
   quint32 bottomLine;
