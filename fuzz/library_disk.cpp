@@ -1,7 +1,8 @@
 // Fuzz target of the Library window's library file reader: any bytes as a library file, read into
 // a disk in the device's own form or the console's form, or as a file of all disks, then every
 // entry taken is read through the file operator's buffer operations and the disk written again.
-// The first byte chooses the form, the second the disk; the rest is the file.
+// The first byte chooses the form, the second the disk; the rest is the file (bytes after its
+// container included).
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"
@@ -60,14 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDataStream stream(&buffer);
     switch (data[0] % 3) {
     case 0:
-      // The check before a load and the load itself must agree.
-      if ((disks.checkCurrentDisk(file, false).result == 0) != (disks.ReadCurrentDisk(stream, false) == 0))
+    case 1: {
+      // The check before a load and the load itself must agree, and the bytes after the container
+      // lie inside the file, after its headers.
+      const bool console = data[0] % 3 == 1;
+      const LibraryDiskData::FileCheck check = disks.checkCurrentDisk(file, console);
+      if ((check.result == 0) != (disks.ReadCurrentDisk(stream, console) == 0))
+        __builtin_trap();
+      if (check.result == 0 && (check.bytesAfter < 0 || check.bytesAfter >= file.size()))
         __builtin_trap();
       break;
-    case 1:
-      if ((disks.checkCurrentDisk(file, true).result == 0) != (disks.ReadCurrentDisk(stream, true) == 0))
-        __builtin_trap();
-      break;
+    }
     default:
       disks.ReadAllDisks(stream);
       break;

@@ -59,13 +59,30 @@ QString fileErrorText(const TWholeFileSave& file)
   return QCoreApplication::translate("QFile", file.errorString().toUtf8().constData());
 }
 
-// A save the file did not take whole: the document's name and the system's reason.
-QString notWrittenText(const QString& name, const QString& reason)
+// A save that did not happen: the document's name and the reason, as one sentence.
+QString notSavedText(const QString& name, const QString& reason)
 {
   QString because = reason.trimmed();
   while (because.endsWith(QLatin1Char('.')))
     because.chop(1);
-  return QStringLiteral("Document \"%1\" not saved. Writing the file failed: %2.").arg(name, because);
+  return QStringLiteral("Document \"%1\" not saved. %2.").arg(name, because);
+}
+
+// A save the file did not take whole: the document's name and the system's reason.
+QString notWrittenText(const QString& name, const QString& reason)
+{
+  return notSavedText(name, QStringLiteral("Writing the file failed: ") + reason.trimmed());
+}
+
+QString bytesAfterEndText(const QString& path, qint64 count, const QString& backup)
+{
+  const QString bytes = count == 1 ? QStringLiteral("1 byte after its end, which this editor does not read. A save "
+                                                    "does not keep it")
+                                   : QStringLiteral("%1 bytes after its end, which this editor does not read. A save "
+                                                    "does not keep them")
+                                         .arg(count);
+  return QStringLiteral("'%1' has %2: the first save over the file keeps it as it is now as '%3'.")
+      .arg(path, bytes, backup);
 }
 
 }  // namespace
@@ -210,6 +227,9 @@ HRESULT TDocuSaveLoad::discardCurrentDocument(QWidget* parent, int kind, bool mu
                                                mustDecide ? TUserDialogs::No : TUserDialogs::Cancel);
     if (answer == TUserDialogs::Yes) {
       result = save(parent, 0);
+      // The failed save said why; asked again the same, the user could only let the changes go.
+      if (FAILED(result) && result != E_ABORT)
+        return afterFailedSave(parent, kind, mustDecide);
     } else if (answer == TUserDialogs::No) {
       setDocumentSaved(false);
       setDocumentDirty(false);
@@ -221,8 +241,60 @@ HRESULT TDocuSaveLoad::discardCurrentDocument(QWidget* parent, int kind, bool mu
   return result;
 }
 
+HRESULT TDocuSaveLoad::afterFailedSave(QWidget* parent, int kind, bool mustDecide)
+{
+  QString text = m_fileName.isEmpty() ? QStringLiteral("The changes were not saved.")
+                                      : QStringLiteral("The changes to %1 were not saved.").arg(m_fileName);
+  text += QStringLiteral(" Save them under another name? No drops the changes.");
+  const QString caption = makeDialogCaption(parent, kind);
+  for (;;) {
+    const auto answer = userDialogs().question(parent, caption, text, !mustDecide,
+                                               mustDecide ? TUserDialogs::No : TUserDialogs::Cancel);
+    if (answer == TUserDialogs::Yes) {
+      // Each attempt that fails says why in its own box; the choice is then offered again.
+      if (saveAs(parent, 0) == S_OK)
+        return S_OK;
+    } else if (answer == TUserDialogs::No) {
+      setDocumentSaved(false);
+      setDocumentDirty(false);
+      return S_OK;
+    } else {
+      return E_ABORT;
+    }
+  }
+}
+
+bool TDocuSaveLoad::mayReplace(const QString& path, QWidget* parent, int kind, QByteArray* onDisk, bool* elsewhere)
+{
+  *elsewhere = false;
+  if (!m_onDisk.isFile(path))
+    return true;
+  const FileRead now = readRegularFile(path, kMaxDocumentBytes);
+  if (now.ok() && m_onDisk.holds(now.bytes)) {
+    *onDisk = now.bytes;
+    return true;
+  }
+  // A file that is gone holds nothing to lose.
+  if (now.result == FileReadResult::Missing)
+    return true;
+  const auto answer =
+      userDialogs().ask(parent, makeDialogCaption(parent, kind),
+                        QStringLiteral("The file %1 was changed by another program since it was opened or saved here. "
+                                       "Replace it? No keeps it and saves under another name.")
+                            .arg(path),
+                        TUserDialogs::No, TUserDialogs::No);
+  if (answer == TUserDialogs::Yes) {
+    *onDisk = now.bytes;
+    return true;
+  }
+  *elsewhere = true;
+  return false;
+}
+
 HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
 {
+  // Whether the user named the file in this save (and so answered for what is there).
+  const bool named = !documentSaved();
   QString name = m_fileName;
   if (!documentSaved()) {
     if (name.isEmpty())
@@ -247,6 +319,35 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
     return E_FAIL;
   const int index = appendExt(name, m_selectedFilter);
   clearLeftoversOf(name, parent, kind);
+  QByteArray onDisk;
+  if (!named) {
+    bool elsewhere = false;
+    if (!mayReplace(name, parent, kind, &onDisk, &elsewhere))
+      return elsewhere ? saveAs(parent, kind) : E_ABORT;
+  } else if (m_onDisk.keepsOldBeforeSave(name)) {
+    onDisk = readRegularFile(name, kMaxDocumentBytes).bytes;
+  }
+  // The document is written whole before the file is touched: a stream that cannot write it says
+  // why (the derived class's reason), and nothing of the file changes.
+  QByteArray bytes;
+  HRESULT result = S_OK;
+  m_saveProblem.clear();
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(NS_VariantStream::kStoredVersion);
+    result = saveViaStream(stream, index);
+    if (result == S_OK && stream.status() != QDataStream::Ok)
+      result = E_FAIL;
+  }
+  if (result != S_OK) {
+    userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                           notSavedText(name, m_saveProblem.isEmpty()
+                                                  ? QStringLiteral("The document could not be written")
+                                                  : m_saveProblem));
+    return result;
+  }
   TWholeFileSave file(name, [this](const QString& fileName) { return hasOwnExtension(fileName); });
   if (!file.open()) {
     // A file the user may write in a folder that takes no new file: the save's temporary file
@@ -260,29 +361,36 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
                                .arg(name, folder, fileErrorText(file)));
     return E_FAIL;
   }
-  HRESULT result = S_OK;
-  {
-    QDataStream stream(file.device());
-    stream.setVersion(NS_VariantStream::kStoredVersion);
-    result = saveViaStream(stream, index);
-    if (result == S_OK && stream.status() != QDataStream::Ok)
-      result = E_FAIL;
-  }
   // Nothing is saved unless every byte reached the file (no space, a file-size limit and an
   // input/output error all stop it): the old file and the dirty state stay, no temporary file is left,
   // and the user reads the system's reason.
-  if (result != S_OK) {
-    const bool notWritten = file.writeFailed();
+  if (!file.writeNow(bytes)) {
     const QString reason = fileErrorText(file);
     file.cancel();
-    if (notWritten)
-      userDialogs().critical(parent, makeDialogCaption(parent, kind), notWrittenText(name, reason));
-    return result;
+    userDialogs().critical(parent, makeDialogCaption(parent, kind), notWrittenText(name, reason));
+    return E_FAIL;
+  }
+  // What the file holds beyond the document is kept whole beside it before the file is replaced.
+  QString keptAs;
+  if (m_onDisk.keepsOldBeforeSave(name) && !onDisk.isEmpty()) {
+    QString error;
+    if (!TDocuFileOnDisk::keepBackup(
+            name, onDisk, [this](const QString& fileName) { return hasOwnExtension(fileName); }, &keptAs, &error)) {
+      file.cancel();
+      userDialogs().critical(parent, makeDialogCaption(parent, kind),
+                             notSavedText(name, QStringLiteral("The file as it is could not be kept first as '%1': %2")
+                                                    .arg(TDocuFileOnDisk::freeBackupName(name), error)));
+      return E_FAIL;
+    }
   }
   if (!file.commit()) {
     userDialogs().critical(parent, makeDialogCaption(parent, kind), notWrittenText(name, fileErrorText(file)));
     return E_FAIL;
   }
+  if (!keptAs.isEmpty() && keptAs != m_onDisk.backupSaid())
+    userDialogs().warning(parent, makeDialogCaption(parent, kind),
+                          QStringLiteral("'%1' as it was before this save is kept as '%2'.").arg(name, keptAs));
+  m_onDisk.remember(name, bytes);
   if (isRefusedFile(name))
     forgetRefusal();
   updateDocumentStatus(name);
@@ -384,6 +492,7 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
   QByteArray contents = read.bytes;
   // Nothing changes until the whole file has been looked at.
   QString problem;
+  m_bytesAfterEnd = 0;
   const HRESULT check = checkDocument(contents, index, &problem);
   if (FAILED(check)) {
     refuse(problem.isEmpty() ? QStringLiteral("The file cannot be read") : problem);
@@ -404,16 +513,22 @@ HRESULT TDocuSaveLoad::loadDocumentFile(QWidget* parent, int kind, const QString
     forgetRefusal();
   updateDocumentStatus(name);
   if (result != S_OK) {
+    m_onDisk.forget();
     setDocumentSaved(false);
     setDocumentDirty(true);
     refuse(QStringLiteral("The file is damaged or not a document of this kind"));
   } else if (check == S_FALSE) {
     // What was left out is still in the file: the file is never written over by this document.
+    m_onDisk.forget();
     setDocumentSaved(false);
     userDialogs().warning(parent, caption,
                           QStringLiteral("'%1' was opened in part: %2. The file itself is left as it is; "
                                          "saving asks for a new name.")
                               .arg(path, problem));
+  } else {
+    m_onDisk.remember(path, contents, m_bytesAfterEnd);
+    if (m_bytesAfterEnd > 0)
+      userDialogs().warning(parent, caption, bytesAfterEndText(path, m_bytesAfterEnd, m_onDisk.backupSaid()));
   }
   return result;
 }

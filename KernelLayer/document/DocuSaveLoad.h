@@ -2,6 +2,7 @@
 // file name, the registered extensions and the dialogue of saving, loading and discarding.
 #pragma once
 
+#include "KernelLayer/document/DocuFileOnDisk.h"
 #include "platform/com/ComBase.h"
 
 #include <QByteArray>
@@ -22,8 +23,11 @@ public:
   virtual QString moduleName() const = 0;
   virtual void newSession() = 0;
   // Saves the document to its file (asking for one when it has none) as a whole: a file the disk
-  // cannot take whole is refused in words that name it and give the system's reason, the old file
-  // and the dirty and saved state then stay as they were.
+  // cannot take whole, or a document its stream cannot write, is refused in words that name it and
+  // give the reason, the old file and the dirty and saved state then stay as they were. A file that
+  // another program changed since this document read or wrote it is replaced only on a clear Yes
+  // (No saves under another name); a file with bytes after the document's end is kept beside it as
+  // it was (TDocuFileOnDisk) before the first save replaces it.
   virtual HRESULT save(QWidget* parent, int kind);
   virtual HRESULT load(QWidget* parent, int kind);
   virtual HRESULT saveAs(QWidget* parent, int kind);
@@ -58,7 +62,9 @@ public:
   bool checkFileFormat(const float& version, const QVariant& header) const;
   // True when nothing is at the path; otherwise asks to overwrite and removes the file on Yes.
   bool removeFile(const QString& path, QWidget* parent, int kind);
-  // 0 to go on, E_ABORT to stop, or the result of a save.
+  // 0 to go on, E_ABORT to stop, or the result of a save. A save that fails (said in its own box)
+  // is followed by the offer to save under another name or to drop the changes (or, without
+  // mustDecide, to cancel): the same question is never asked again after a failure.
   HRESULT discardCurrentDocument(QWidget* parent, int kind, bool mustDecide);
   // Loads the file at path in the form of the extension at index: read whole and checked
   // (checkDocument) before the document is erased; every failure is shown to the user.
@@ -69,6 +75,12 @@ public:
   QString selectedFilter() const { return m_selectedFilter; }
 
 protected:
+  // For the derived class's saveViaStream: why the document could not be written (a sentence
+  // without its final stop), said in the box of the failed save.
+  void setSaveProblem(const QString& reason) { m_saveProblem = reason; }
+  // For the derived class's checkDocument: how many bytes of the file lie after the end of the
+  // document (read and kept by nothing but the file itself).
+  void setBytesAfterEnd(qint64 count) { m_bytesAfterEnd = count; }
   // Asks before a file is replaced (the save then replaces it as a whole); true to go on. The file
   // that the last open refused is named as one that could not be read, and No is the default.
   bool confirmOverwrite(const QString& path, QWidget* parent, int kind);
@@ -81,6 +93,12 @@ private:
   void clearLeftoversOf(const QString& path, QWidget* parent, int kind);
   bool isRefusedFile(const QString& path) const;
   void forgetRefusal();
+  // Whether the file at the path may be replaced by a save that did not ask for its name: true
+  // when it is what this document read or wrote, or when the user lets it go; *onDisk its bytes now.
+  // *elsewhere when the user chose to save under another name instead.
+  bool mayReplace(const QString& path, QWidget* parent, int kind, QByteArray* onDisk, bool* elsewhere);
+  // After a save that failed (and said why): another name, or the changes dropped, or E_ABORT.
+  HRESULT afterFailedSave(QWidget* parent, int kind, bool mustDecide);
 
   quint32 m_flags = 0;  // top bit dirty, next bit saved
   QString m_fileName;
@@ -92,6 +110,9 @@ private:
   // The file the last open refused and why: it is never replaced without a clear Yes.
   QString m_refusedPath;
   QString m_refusedReason;
+  QString m_saveProblem;
+  qint64 m_bytesAfterEnd = 0;
+  TDocuFileOnDisk m_onDisk;
 };
 
 }  // namespace NS_Utilities

@@ -58,6 +58,9 @@ public:
     int skipped = 0;  // records left out
     RecordDamage damage = kNoDamage;  // with kFileDamagedRecord: why, and the entry concerned
     int damagedRow = -1;
+    // Bytes of the file after the end of its container: read by nothing, and not written again by
+    // a save of the library.
+    qint64 bytesAfter = 0;
     // What the user is told: what is wrong with the file, or what was left out; empty when the
     // file is read whole.
     QString problem() const;
@@ -96,8 +99,11 @@ public:
   void pushItemUndo(unsigned int index);
   char* getRawItemDataForWrite(unsigned int index);
 
-  // Library files of the current disk: console selects the mixing console's form.
+  // Library files of the current disk: console selects the mixing console's form. A write that
+  // fails with kFileConversion names the entry the console's form cannot take (failedEntry()).
   int WriteCurrentDisk(QDataStream& stream, bool console);
+  // The index of the entry that the last write could not convert; -1 when none.
+  int failedEntry() const { return m_failedEntry; }
   int ReadCurrentDisk(QDataStream& stream, bool console);
   // The check that reading these bytes into the current disk would pass, changing nothing.
   FileCheck checkCurrentDisk(const QByteArray& bytes, bool console) const;
@@ -149,6 +155,9 @@ private:
   // Whether the bytes start as a container of the library stream whose headers or records reach
   // past their end (a file cut short).
   static bool endsEarly(const QByteArray& bytes);
+  // Where the container that starts the bytes ends (its headers, table and records), for bytes the
+  // decoder has taken as one.
+  static quint64 containerEnd(const QByteArray& bytes);
   int encodeDisk(CSmtDataEncoder& encoder, unsigned int category, bool console);
   static int writeBytes(QDataStream& stream, const quint8* bytes, quint32 size);
   undoObject* makeItemUndo(unsigned int index);
@@ -160,4 +169,5 @@ private:
   std::deque<undoObject*> m_undoStack;
   UndoMacro* m_macro = nullptr;
   bool m_macroInProgress = false;
+  int m_failedEntry = -1;
 };

@@ -184,8 +184,10 @@ int LibraryDiskData::encodeDisk(CSmtDataEncoder& encoder, unsigned int category,
       const qint16 converted = effects->ConvertMixerData(reinterpret_cast<quint8*>(payload.data()),
                                                          quint32(payload.size()), CCollectionBase::kConvertBackward);
       // An entry that cannot be converted fails the save rather than being left out of the file.
-      if (converted != 0)
+      if (converted != 0) {
+        m_failedEntry = int(i);
         return kFileConversion;
+      }
       number = quint16(int(i) + LibraryDiskTables::kConsoleNumberBase);
     }
     const quint32 added = encoder.SetData(quint8(category), number, payload.constData(), quint32(payload.size()));
@@ -202,6 +204,7 @@ int LibraryDiskData::encodeData(CSmtDataEncoder& encoder, unsigned int category,
 
 int LibraryDiskData::WriteCurrentDisk(QDataStream& stream, bool console)
 {
+  m_failedEntry = -1;
   if (!m_current)
     return kFileNotContainer;
   if (console && !libraryOfKind(kLibEffect))
@@ -354,6 +357,29 @@ bool LibraryDiskData::endsEarly(const QByteArray& bytes)
   return false;
 }
 
+quint64 LibraryDiskData::containerEnd(const QByteArray& bytes)
+{
+  const auto* data = reinterpret_cast<const quint8*>(bytes.constData());
+  const auto n = quint64(bytes.size());
+  if (n < 3 * smt::kHeaderSize)
+    return n;
+  _rec_hdr table;
+  smtGetRecHdr(&table, data, 2 * smt::kHeaderSize);
+  const quint64 tableStart = 3 * smt::kHeaderSize;
+  const quint64 tableEnd = std::min(n, tableStart + table.length);
+  quint64 end = tableEnd;
+  for (quint64 at = tableStart; at + smt::kHeaderSize <= tableEnd; at += smt::kHeaderSize) {
+    _sub_rec_tbl entry;
+    smtGetSubTbl(&entry, data, quint32(at));
+    if (quint64(entry.offset) + smt::kHeaderSize > n)
+      return n;
+    _rec_hdr record;
+    smtGetRecHdr(&record, data, entry.offset);
+    end = std::max(end, quint64(entry.offset) + smt::kHeaderSize + record.length);
+  }
+  return std::min(end, n);
+}
+
 int LibraryDiskData::inspectBytes(const QByteArray& bytes, unsigned int category, bool allDisks, bool console,
                                   QList<Record>& out, FileCheck& check) const
 {
@@ -371,6 +397,8 @@ int LibraryDiskData::inspectBytes(const QByteArray& bytes, unsigned int category
   if (!decoder.Start(LibraryDiskTables::kStreamId, bytes.constData(), quint32(bytes.size()), 0))
     return shortOrOther;
   const int result = collectRecords(decoder, category, allDisks, console, out, check);
+  if (result == kFileOk)
+    check.bytesAfter = qint64(quint64(bytes.size()) - containerEnd(bytes));
   return result == kFileNotContainer ? shortOrOther : result;
 }
 

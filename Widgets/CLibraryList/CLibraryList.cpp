@@ -739,6 +739,7 @@ HRESULT CLibraryList::checkDocument(const QByteArray& contents, int mode, QStrin
   const LibraryDiskData::FileCheck check = m_fileData->checkCurrentDisk(contents, mode == 1);
   if (problem)
     *problem = check.problem();
+  setBytesAfterEnd(check.bytesAfter);
   if (check.result != LibraryDiskData::kFileOk)
     return E_FAIL;
   return check.skipped > 0 ? S_FALSE : S_OK;
@@ -805,7 +806,24 @@ HRESULT CLibraryList::saveViaStream(QDataStream& stream, int mode)
   if (mode == 1)
     m_fileData->assignServer(m_server);
   // A disk that cannot be written whole is not saved: the old file and the dirty state stay.
-  return m_fileData->WriteCurrentDisk(stream, mode == 1) == LibraryDiskData::kFileOk ? S_OK : E_FAIL;
+  const int written = m_fileData->WriteCurrentDisk(stream, mode == 1);
+  if (written == LibraryDiskData::kFileOk)
+    return S_OK;
+  setSaveProblem(writeFailureText(written));
+  return E_FAIL;
+}
+
+QString CLibraryList::writeFailureText(int result)
+{
+  const QString reason = LibraryDiskData::resultText(result);
+  const int entry = m_fileData ? m_fileData->failedEntry() : -1;
+  if (result != LibraryDiskData::kFileConversion || entry < 0)
+    return reason;
+  const QString title = lib_GetTitle(entry).trimmed();
+  const QString named = title.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(title);
+  return QStringLiteral("%1: No. %2%3 of the FILE list has no form in a Lib File [Digital Mixer]; saved as a Lib "
+                        "File, the library keeps every entry")
+      .arg(reason, numberText(entry), named);
 }
 
 HRESULT CLibraryList::loadViaStream(QDataStream& stream, int mode)

@@ -246,6 +246,9 @@ private:
   void eraseInsMark();
   void repaintMarkRows(bool insert, int row);
   bool askYes(const QString& text);
+  // Why the library could not be written (a reader's result of LibraryDiskData), naming the entry
+  // the console's form cannot take.
+  QString writeFailureText(int result);
   QList<int> selectedRows() const
   {
     QList<int> r;

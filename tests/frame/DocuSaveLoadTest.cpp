@@ -34,8 +34,12 @@ public:
   HRESULT saveViaStream(QDataStream& stream, int index) override
   {
     lastIndex = index;
-    if (failSave)
+    if (failSave) {
+      failSave = !failOnce;
+      if (!saveProblem.isEmpty())
+        setSaveProblem(saveProblem);
       return E_FAIL;
+    }
     stream << contents;
     return S_OK;
   }
@@ -61,6 +65,7 @@ public:
   {
     checked = bytes;
     *problem = checkProblem;
+    setBytesAfterEnd(bytesAfterEnd);
     return checkResult;
   }
 
@@ -69,6 +74,9 @@ public:
   QString checkProblem;
   QByteArray checked;
   bool failSave = false;
+  bool failOnce = false;  // only the next save fails
+  QString saveProblem;  // why a failing save says it failed
+  qint64 bytesAfterEnd = 0;  // what the check finds after the document's end
   int lastIndex = -1;
   int erased = 0;
 };
@@ -402,15 +410,23 @@ TEST_F(DocuSaveLoad, MustDecideOffersNoCancelAndAsksUntilDone)
 {
   doc.setDocumentDirty(true);
   doc.failSave = true;
-  // Yes, but the save fails (and its dialog is cancelled): asked again; then No.
+  // Yes, but the save fails: said, then another name is offered (its dialog cancelled, offered
+  // again); then No drops the changes.
   dialogs.answers << TUserDialogs::Yes << TUserDialogs::Yes << TUserDialogs::No;
   dialogs.fileAnswers << path("a.Tovra");
   EXPECT_EQ(doc.discardCurrentDocument(nullptr, 0, true), S_OK);
-  EXPECT_EQ(dialogs.questions.size(), 3);
+  EXPECT_EQ(dialogs.criticals,
+            QStringList{
+                QStringLiteral("Document \"%1\" not saved. The document could not be written.").arg(path("a.Tovra"))});
+  const QString offer =
+      QStringLiteral("The changes were not saved. Save them under another name? No drops the changes.");
+  ASSERT_EQ(dialogs.questions.size(), 3);
+  EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes?"));
+  EXPECT_EQ(dialogs.questions[1].text, offer);
+  EXPECT_EQ(dialogs.questions[2].text, offer);
   for (const auto& q : dialogs.questions) {
     EXPECT_FALSE(q.withCancel);
     EXPECT_EQ(q.escape, TUserDialogs::No);
-    EXPECT_EQ(q.text, QStringLiteral("Save changes?"));
   }
   EXPECT_FALSE(doc.documentDirty());
   EXPECT_FALSE(doc.documentSaved());
@@ -503,4 +519,203 @@ TEST_F(DocuSaveLoadOnAFullDisk, OnAFullFileSystem)
   full.makeRoom();
   EXPECT_EQ(doc.save(nullptr, 0), S_OK);
   EXPECT_EQ(readDocument(file), doc.contents);
+}
+
+// A document its stream cannot write is refused in one sentence that names the file and gives the
+// document's own reason; nothing of the file changes.
+TEST_F(DocuSaveLoad, AStreamThatCannotWriteSaysWhy)
+{
+  const struct {
+    const char* what;
+    QString problem;
+    QString says;
+  } cases[] = {
+      {"the document's reason", QStringLiteral("An entry could not be converted: No. 5 has no form there"),
+       QStringLiteral("An entry could not be converted: No. 5 has no form there")},
+      {"a reason ending in a stop", QStringLiteral("The file could not be written."),
+       QStringLiteral("The file could not be written")},
+      {"no reason given", QString(), QStringLiteral("The document could not be written")},
+  };
+  const QString file = path("mix.Tovra");
+  dialogs.fileAnswers << file;
+  ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+  const QByteArray old = contents(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.setDocumentDirty(true);
+    doc.failSave = true;
+    doc.saveProblem = c.problem;
+    dialogs.criticals.clear();
+    EXPECT_EQ(quint32(doc.save(nullptr, 0)), quint32(E_FAIL));
+    EXPECT_EQ(dialogs.criticals, QStringList{QStringLiteral("Document \"%1\" not saved. %2.").arg(file, c.says)});
+    EXPECT_EQ(contents(file), old);
+    EXPECT_TRUE(doc.documentDirty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mix.Tovra")});
+  }
+}
+
+// After a failed save the offer of another name: Yes saves there, No drops the changes, and
+// Cancel (where the question has it) keeps them; the question "Save changes?" is not asked again.
+TEST_F(DocuSaveLoad, AFailedSaveIsFollowedByTheOfferOfAnotherName)
+{
+  const struct {
+    const char* what;
+    bool mustDecide;
+    QList<TUserDialogs::Button> answers;
+    HRESULT result;
+    bool dirty;
+    const char* savedIn;
+  } cases[] = {
+      {"Yes saves under the other name", true, {TUserDialogs::Yes, TUserDialogs::Yes}, S_OK, false, "other.Tovra"},
+      {"No drops the changes", true, {TUserDialogs::Yes, TUserDialogs::No}, S_OK, false, ""},
+      {"Cancel keeps them", false, {TUserDialogs::Yes, TUserDialogs::Cancel}, E_ABORT, true, ""},
+      {"No without must-decide drops them too", false, {TUserDialogs::Yes, TUserDialogs::No}, S_OK, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDocument failing;
+    failing.setFileName(path("kept.Tovra"));
+    failing.setDocumentSaved(true);
+    failing.setDocumentDirty(true);
+    failing.failSave = true;
+    failing.saveProblem = QStringLiteral("It cannot be written in this form");
+    dialogs.questions.clear();
+    dialogs.criticals.clear();
+    dialogs.answers = c.answers;
+    // The other name takes the document (its stream writes there).
+    failing.failOnce = true;
+    dialogs.fileAnswers = *c.savedIn ? QStringList{path(c.savedIn)} : QStringList{};
+    EXPECT_EQ(quint32(failing.discardCurrentDocument(nullptr, 0, c.mustDecide)), quint32(c.result));
+    ASSERT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Save changes to %1?").arg(path("kept.Tovra")));
+    EXPECT_EQ(dialogs.questions[1].text,
+              QStringLiteral("The changes to %1 were not saved. Save them under another name? No drops the changes.")
+                  .arg(path("kept.Tovra")));
+    EXPECT_EQ(dialogs.questions[1].withCancel, !c.mustDecide);
+    EXPECT_EQ(
+        dialogs.criticals,
+        QStringList{
+            QStringLiteral("Document \"%1\" not saved. It cannot be written in this form.").arg(path("kept.Tovra"))});
+    EXPECT_EQ(failing.documentDirty(), c.dirty);
+    if (*c.savedIn) {
+      EXPECT_EQ(failing.fileName(), path(c.savedIn));
+      EXPECT_EQ(readDocument(path(c.savedIn)), QStringLiteral("mix"));
+    }
+    EXPECT_FALSE(QFile::exists(path("kept.Tovra")));
+  }
+}
+
+// A file with bytes after the document's end: said at the open, and the first save over it keeps
+// it whole beside it under the first name there that is free (a link there is never written
+// through); later saves keep no more copies.
+TEST_F(DocuSaveLoad, BytesAfterTheEndAreKeptBesideTheFileByTheFirstSave)
+{
+  const struct {
+    const char* what;
+    const char* taken;  // what stands at the backup's name before, or empty
+    bool link;
+    const char* keptAs;
+  } cases[] = {
+      {"the backup's name free", "", false, "mix.Tovra~"},
+      {"a file of the user's at that name", "mix.Tovra~", false, "mix.Tovra~2"},
+      {"a link at that name", "mix.Tovra~", true, "mix.Tovra~2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("mix.Tovra"));
+    QByteArray original;
+    {
+      QDataStream out(&original, QIODevice::WriteOnly);
+      out.setVersion(QDataStream::Qt_3_3);
+      out << QStringLiteral("theirs");
+    }
+    original += QByteArray("tail of 16 bytes");
+    put(file, original);
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    put(victim, "the user's");
+    if (*c.taken) {
+      const QString at = folder.filePath(QLatin1String(c.taken));
+      if (c.link)
+        ASSERT_TRUE(QFile::link(victim, at));
+      else
+        put(at, "the user's own copy");
+    }
+    TestDocument document;
+    document.bytesAfterEnd = 16;
+    dialogs.warnings.clear();
+    ASSERT_EQ(document.loadDocumentFile(nullptr, 0, file, 0), S_OK);
+    const QString keptAs = folder.filePath(QLatin1String(c.keptAs));
+    EXPECT_EQ(dialogs.warnings,
+              QStringList{QStringLiteral("'%1' has 16 bytes after its end, which this editor does not read. A save "
+                                         "does not keep them: the first save over the file keeps it as it is now as "
+                                         "'%2'.")
+                              .arg(file, keptAs)});
+    document.bytesAfterEnd = 0;
+    EXPECT_EQ(document.save(nullptr, 0), S_OK);
+    EXPECT_EQ(contents(keptAs), original);
+    EXPECT_EQ(readDocument(file), QStringLiteral("theirs"));
+    EXPECT_EQ(contents(victim), QByteArray("the user's"));
+    if (*c.taken && !c.link) {
+      EXPECT_EQ(contents(folder.filePath(QLatin1String(c.taken))), QByteArray("the user's own copy"));
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(document.save(nullptr, 0), S_OK);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+    EXPECT_EQ(dialogs.warnings.size(), 1);
+  }
+}
+
+// A file another program changed since the document was read from it: a save asks before it is
+// replaced, Return keeps it, and No saves under another name.
+TEST_F(DocuSaveLoad, AFileChangedSinceItWasReadIsReplacedOnlyOnYes)
+{
+  const struct {
+    const char* what;
+    TUserDialogs::Button answer;
+    const char* elsewhere;
+    bool replaced;
+  } cases[] = {
+      {"No, the other name's dialog cancelled", TUserDialogs::No, "", false},
+      {"No, saved under another name", TUserDialogs::No, "mine.Tovra", false},
+      {"Yes", TUserDialogs::Yes, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = path("shared.Tovra");
+    QFile::remove(file);
+    dialogs.fileAnswers = QStringList{file};
+    doc.setDocumentSaved(false);
+    ASSERT_EQ(doc.save(nullptr, 0), S_OK);
+    ASSERT_EQ(doc.fileName(), file);
+    // Another program writes the file.
+    put(file, "another program's");
+    doc.contents = QStringLiteral("mine");
+    dialogs.questions.clear();
+    dialogs.answers = {c.answer};
+    dialogs.fileAnswers = *c.elsewhere ? QStringList{path(c.elsewhere)} : QStringList{};
+    const HRESULT result = doc.save(nullptr, 0);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0].text,
+              QStringLiteral("The file %1 was changed by another program since it was opened or saved here. Replace "
+                             "it? No keeps it and saves under another name.")
+                  .arg(file));
+    EXPECT_EQ(dialogs.questions[0].defaultButton, TUserDialogs::No);
+    if (c.replaced) {
+      EXPECT_EQ(result, S_OK);
+      EXPECT_EQ(readDocument(file), QStringLiteral("mine"));
+    } else {
+      EXPECT_EQ(contents(file), QByteArray("another program's"));
+    }
+    if (*c.elsewhere) {
+      EXPECT_EQ(result, S_OK);
+      EXPECT_EQ(doc.fileName(), path(c.elsewhere));
+      EXPECT_EQ(readDocument(path(c.elsewhere)), QStringLiteral("mine"));
+      QFile::remove(path(c.elsewhere));
+    } else if (!c.replaced) {
+      EXPECT_EQ(quint32(result), quint32(E_ABORT));
+      EXPECT_EQ(doc.fileName(), file);
+    }
+  }
 }

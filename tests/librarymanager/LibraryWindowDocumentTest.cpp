@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -460,6 +461,310 @@ TEST_F(LibraryBadFiles, ASaveTheDiskCannotTakeWholeIsRefusedInWords)
   }
   if (!full.available())
     GTEST_SKIP() << full.why().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using Button = NS_Utilities::TUserDialogs::Button;
+constexpr Button kYes = NS_Utilities::TUserDialogs::Yes;
+constexpr Button kNo = NS_Utilities::TUserDialogs::No;
+constexpr Button kCancel = NS_Utilities::TUserDialogs::Cancel;
+
+// A library saved in the console's form, then given an entry that form cannot take (an effect of
+// this device's own that the console lacks), not saved yet.
+struct LibraryConsoleSave : LibraryBadFiles {
+  void SetUp() override
+  {
+    ASSERT_TRUE(dir.isValid());
+    setFileEntry(0, effectRecord(4, "GOOD"));
+    dialogs.savePath = dir.filePath(QStringLiteral("Live"));
+    dialogs.saveFilter = kConsoleFilter;
+    window->cOnOffButton24->click();
+    path = dir.filePath(QStringLiteral("Live.B9J"));
+    ASSERT_EQ(fileList()->fileName(), path);
+    saved = contents(path);
+    setFileEntry(4, effectRecord(98, "NO CONSOLE FORM"));
+    fileList()->setDocumentDirty(true);
+    dialogs.messages.clear();
+    dialogs.questions.clear();
+    dialogs.cancels.clear();
+    dialogs.savePath.clear();
+    dialogs.saveFilter.clear();
+  }
+  static QString failure(const QString& file)
+  {
+    return QStringLiteral("Document \"%1\" not saved. An entry could not be converted: No. 5 (\"NO CONSOLE FORM\") of "
+                          "the FILE list has no form in a Lib File [Digital Mixer]; saved as a Lib File, the library "
+                          "keeps every entry.")
+        .arg(file);
+  }
+  QString offer() const
+  {
+    return QStringLiteral("The changes to %1 were not saved. Save them under another name? No drops the changes.")
+        .arg(path);
+  }
+  QString path;
+  QByteArray saved;
+};
+
+TEST_F(LibraryConsoleSave, SaveSaysWhichEntryTheConsoleFormCannotTake)
+{
+  window->cOnOffButton23->click();
+  EXPECT_EQ(dialogs.messages, QStringList{failure(path)});
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(contents(path), saved) << "the old file stays byte for byte";
+  EXPECT_TRUE(fileList()->documentDirty());
+  EXPECT_EQ(fileList()->fileName(), path);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Live.B9J")});
+}
+
+// At quit (only Yes and No) the failed save is said once, then the user saves under another name
+// or drops the changes knowingly: the quit always ends.
+TEST_F(LibraryConsoleSave, AtQuitAFailedSaveIsSaidAndTheQuitEnds)
+{
+  const QString saveQuestion = QStringLiteral("Save changes to %1?").arg(path);
+  struct Quit {
+    const char* what;
+    QList<Button> answers;
+    const char* savePath;  // what the save-as dialog answers (empty: cancelled)
+    QString saveFilter;
+    const char* savedAs;  // the file the library is saved in at the end, or empty
+    int failures;  // boxes that say a save failed
+  };
+  const Quit quits[] = {
+      {"No at the offer drops the changes", {kYes, kNo}, "", QString(), "", 1},
+      {"saved elsewhere in the device's own form", {kYes, kYes}, "Live", kOwnFilter, "Live.VKQ", 1},
+      {"the other name's dialog cancelled, then No", {kYes, kYes, kNo}, "", QString(), "", 1},
+      {"elsewhere in the console's form fails too, then No", {kYes, kYes, kNo}, "Other", kConsoleFilter, "", 2},
+  };
+  for (const Quit& quit : quits) {
+    SCOPED_TRACE(quit.what);
+    // The console file opened again (dropped changes leave the list without a file).
+    fileList()->setDocumentDirty(false);
+    window->cOnOffButton22->click();
+    open(path, kConsoleFilter);
+    ASSERT_EQ(fileList()->fileName(), path);
+    setFileEntry(4, effectRecord(98, "NO CONSOLE FORM"));
+    fileList()->setDocumentDirty(true);
+    dialogs.messages.clear();
+    dialogs.questions.clear();
+    dialogs.cancels.clear();
+    dialogs.answers = quit.answers;
+    dialogs.savePath = *quit.savePath ? dir.filePath(QLatin1String(quit.savePath)) : QString();
+    dialogs.saveFilter = quit.saveFilter;
+    EXPECT_FALSE(window->checkForFileAbort(true)) << "the quit goes on";
+    EXPECT_TRUE(dialogs.answers.isEmpty()) << "every answer was asked for";
+    QStringList asked{saveQuestion};
+    for (int i = 1; i < quit.answers.size(); ++i)
+      asked << offer();
+    EXPECT_EQ(dialogs.questions, asked);
+    EXPECT_EQ(dialogs.cancels, QList<bool>(quit.answers.size(), false)) << "no Cancel at quit";
+    QStringList failures{failure(path)};
+    if (quit.failures > 1)
+      failures << failure(dir.filePath(QStringLiteral("Other.B9J")));
+    EXPECT_EQ(dialogs.messages, failures);
+    EXPECT_FALSE(fileList()->documentDirty()) << "saved or dropped knowingly";
+    EXPECT_EQ(contents(path), saved) << "the console file stays byte for byte";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Other.B9J"))));
+    if (*quit.savedAs) {
+      const QString elsewhere = dir.filePath(QLatin1String(quit.savedAs));
+      EXPECT_EQ(fileList()->fileName(), elsewhere);
+      // What was saved there holds the entry the console's form could not take.
+      window->cOnOffButton22->click();
+      open(elsewhere, kOwnFilter);
+      EXPECT_EQ(fileList()->lib_GetTitle(4), QStringLiteral("NO CONSOLE FORM "));
+      QFile::remove(elsewhere);
+    }
+  }
+}
+
+// Where the question offers Cancel (CLOSE, OPEN, the window's close), Cancel after a failed save
+// keeps the library open with its changes.
+TEST_F(LibraryConsoleSave, CancelAfterAFailedSaveKeepsTheChanges)
+{
+  dialogs.answers = {kYes, kCancel};
+  window->cOnOffButton22->click();
+  EXPECT_EQ(dialogs.questions, (QStringList{QStringLiteral("Save changes to %1?").arg(path), offer()}));
+  EXPECT_EQ(dialogs.cancels, (QList<bool>{true, true}));
+  EXPECT_EQ(dialogs.messages, QStringList{failure(path)});
+  EXPECT_TRUE(fileList()->documentDirty());
+  EXPECT_EQ(fileList()->fileName(), path);
+  EXPECT_EQ(fileList()->lib_GetTitle(4), QStringLiteral("NO CONSOLE FORM "));
+  EXPECT_EQ(contents(path), saved);
+}
+
+// Bytes after a library's container: said at the open, and the first save keeps the file as it
+// was beside it, so that nothing of it is lost.
+TEST_F(LibraryBadFiles, BytesAfterTheLibraryAreSaidAndKeptBesideItByTheFirstSave)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray library = dataFile("Demo.VKQ");
+  ASSERT_FALSE(library.isEmpty());
+  struct Tail {
+    const char* what;
+    QByteArray after;
+    const char* userFile;  // a file of the user's at the backup's name, or empty
+    const char* keptAs;
+  };
+  const Tail tails[] = {
+      {"a second library appended", dataFile("Demo.VKQ"), "", "Tail.VKQ~"},
+      {"one byte", QByteArray("\n"), "", "Tail.VKQ~"},
+      {"notes of the user", QByteArray("notes: the hall is for the choir\n"), "", "Tail.VKQ~"},
+      {"the backup's name taken by the user", QByteArray("take 2"), "Tail.VKQ~", "Tail.VKQ~2"},
+  };
+  for (const Tail& tail : tails) {
+    SCOPED_TRACE(tail.what);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Tail.VKQ"));
+    const QByteArray original = library + tail.after;
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(original);
+    }
+    const QByteArray users("the user's own copy");
+    if (*tail.userFile) {
+      QFile file(folder.filePath(QLatin1String(tail.userFile)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(users);
+    }
+    const QString keptAs = folder.filePath(QLatin1String(tail.keptAs));
+    dialogs.messages.clear();
+    open(path, kOwnFilter);
+    const QString bytes = tail.after.size() == 1 ? QStringLiteral("1 byte after its end, which this editor does not "
+                                                                  "read. A save does not keep it")
+                                                 : QStringLiteral("%1 bytes after its end, which this editor does not "
+                                                                  "read. A save does not keep them")
+                                                       .arg(tail.after.size());
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("'%1' has %2: the first save over the file keeps it as it is now as '%3'.")
+                              .arg(path, bytes, keptAs)});
+    EXPECT_EQ(fileList()->fileName(), path);
+    EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("STUDIO HALL     "));
+    EXPECT_EQ(contents(path), original) << "opening changes nothing";
+    // A save with no change: the file loses what it held after the library, the backup keeps it.
+    dialogs.messages.clear();
+    window->cOnOffButton23->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contents(keptAs), original) << "the old file beside it, byte for byte";
+    EXPECT_EQ(contents(path).size(), library.size());
+    if (*tail.userFile) {
+      EXPECT_EQ(contents(folder.filePath(QLatin1String(tail.userFile))), users) << "the user's file is kept";
+    }
+    // The file holds the library alone now: a second save keeps no second copy.
+    window->cOnOffButton23->click();
+    QStringList expected{QStringLiteral("Tail.VKQ"), QStringLiteral("Tail.VKQ~")};
+    if (*tail.userFile)
+      expected << QStringLiteral("Tail.VKQ~2");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    dialogs.messages.clear();
+    open(path, kOwnFilter);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the saved file is whole";
+    EXPECT_EQ(fileList()->lib_GetTitle(0), QStringLiteral("STUDIO HALL     "));
+    window->cOnOffButton22->click();
+  }
+}
+
+// A library file another program changed since the list opened or saved it: SAVE asks, naming it;
+// No keeps the other program's file byte for byte (the library goes under another name, or
+// nowhere when that is cancelled), and only Yes replaces it.
+TEST_F(LibraryBadFiles, AFileChangedByAnotherProgramIsReplacedOnlyOnYes)
+{
+  ASSERT_TRUE(dir.isValid());
+  struct Change {
+    const char* what;
+    std::function<QByteArray(const QByteArray&)> change;  // what the other program makes of the file
+  };
+  const Change changes[] = {
+      {"another library saved over it", [](const QByteArray&) { return dataFile("Damaged.VKQ"); }},
+      {"bytes appended", [](const QByteArray& was) { return was + QByteArray("appended"); }},
+      {"one byte changed, the size kept",
+       [](const QByteArray& was) {
+         QByteArray now = was;
+         now[now.size() - 1] = char(now.at(now.size() - 1) ^ 0x01);
+         return now;
+       }},
+      {"cut short", [](const QByteArray& was) { return was.left(was.size() / 2); }},
+  };
+  struct Answer {
+    const char* what;
+    Button answer;
+    const char* elsewhere;  // what the save-as dialog answers (empty: cancelled)
+    bool replaced;
+  };
+  const Answer answers[] = {
+      {"No, and no other name", kNo, "", false},
+      {"No, saved under another name", kNo, "Mine", false},
+      {"Yes", kYes, "", true},
+  };
+  for (const Change& change : changes)
+    for (const Answer& answer : answers) {
+      SCOPED_TRACE(std::string(change.what) + ", " + answer.what);
+      const QString path = put(QStringLiteral("Shared.VKQ"), dataFile("Demo.VKQ"));
+      QFile::remove(dir.filePath(QStringLiteral("Mine.VKQ")));
+      open(path, kOwnFilter);
+      ASSERT_EQ(fileList()->fileName(), path);
+      setFileEntry(9, effectRecord(9, "MY WORK"));
+      fileList()->setDocumentDirty(true);
+      const QByteArray theirs = change.change(contents(path));
+      put(QStringLiteral("Shared.VKQ"), theirs);
+      dialogs.questions.clear();
+      dialogs.messages.clear();
+      dialogs.answers = {answer.answer};
+      dialogs.savePath = *answer.elsewhere ? dir.filePath(QLatin1String(answer.elsewhere)) : QString();
+      dialogs.saveFilter = kOwnFilter;
+      window->cOnOffButton23->click();
+      ASSERT_EQ(dialogs.questions.size(), 1);
+      EXPECT_EQ(dialogs.questions.first(),
+                QStringLiteral("The file %1 was changed by another program since it was opened or saved here. "
+                               "Replace it? No keeps it and saves under another name.")
+                    .arg(path));
+      EXPECT_EQ(dialogs.defaults.last(), kNo) << "Return keeps the other program's file";
+      EXPECT_TRUE(dialogs.messages.isEmpty());
+      if (answer.replaced) {
+        EXPECT_NE(contents(path), theirs);
+        EXPECT_FALSE(fileList()->documentDirty());
+      } else {
+        EXPECT_EQ(contents(path), theirs) << "the other program's file byte for byte";
+      }
+      if (*answer.elsewhere) {
+        const QString mine = dir.filePath(QStringLiteral("Mine.VKQ"));
+        EXPECT_EQ(fileList()->fileName(), mine);
+        EXPECT_FALSE(fileList()->documentDirty());
+        EXPECT_TRUE(QFile::exists(mine));
+      } else if (!answer.replaced) {
+        EXPECT_EQ(fileList()->fileName(), path);
+        EXPECT_TRUE(fileList()->documentDirty()) << "the changes are still only in the list";
+      }
+      // What this list wrote itself is no change: the next save asks nothing.
+      if (answer.replaced || *answer.elsewhere) {
+        dialogs.questions.clear();
+        setFileEntry(8, effectRecord(8, "MORE WORK"));
+        window->cOnOffButton23->click();
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+      }
+      dialogs.answers.clear();
+      fileList()->setDocumentDirty(false);
+      window->cOnOffButton22->click();
+    }
+}
+
+TEST_F(LibraryBadFiles, AFileNoOtherProgramChangedIsSavedWithoutAQuestion)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QString path = put(QStringLiteral("Mine.VKQ"), dataFile("Demo.VKQ"));
+  open(path, kOwnFilter);
+  for (int round = 0; round < 3; ++round) {
+    setFileEntry(9, effectRecord(9 - round, "MY WORK"));
+    window->cOnOffButton23->click();
+  }
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_FALSE(fileList()->documentDirty());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Mine.VKQ")});
 }
 
 }  // namespace

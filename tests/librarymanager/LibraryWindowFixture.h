@@ -14,8 +14,9 @@
 #include <functional>
 #include <optional>
 
-// Answers the window's boxes: questions by what Return answers (the box's default button) unless
-// an answer is set, and records every text with its default and escape buttons.
+// Answers the window's boxes: questions by the answers queued, else by what Return answers (the
+// box's default button) unless an answer is set, and records every text with its default and
+// escape buttons and whether it offers Cancel.
 class AnsweringDialogs : public NS_Utilities::TUserDialogs {
 public:
   QString saveFileName(const QString&, const QString&, const QString&, QString* filter) override
@@ -33,8 +34,9 @@ public:
     return openPath;
   }
   // The document base's questions: Yes is their default button.
-  Button question(QWidget*, const QString&, const QString& text, bool, Button escape) override
+  Button question(QWidget*, const QString&, const QString& text, bool withCancel, Button escape) override
   {
+    cancels << withCancel;
     return asked(text, Yes, escape);
   }
   Button confirmChange(QWidget*, const QString&, const QString& text) override { return asked(text, No, No); }
@@ -52,9 +54,13 @@ public:
     defaults << defaultButton;
     if (whileAsking)
       whileAsking();
+    if (!answers.isEmpty())
+      return answers.takeFirst();
     return answer ? *answer : defaultButton;
   }
 
+  // The answers of the next questions, in order; then answer (or Return) for the rest.
+  QList<Button> answers;
   std::optional<Button> answer;
   // What the file dialogs answer: a path (empty: cancelled) and the filter the user chose.
   QString openPath, openFilter, savePath, saveFilter;
@@ -66,6 +72,7 @@ public:
   QStringList messages;
   QList<Button> escapes;
   QList<Button> defaults;
+  QList<bool> cancels;  // of the document base's questions only
 };
 
 struct LibraryWindow : LibServerFixture {
