@@ -159,6 +159,23 @@ TEST_F(LibraryListEdit, EscapeScrollingAnotherRowOrACommandLeaveTheTitle)
   }
 }
 
+// While the title editor holds the focus no list has it: the commands say so, though the row stays
+// selected; Return and Escape each give the list the focus back.
+TEST_F(LibraryListEdit, AnOpenTitleLeavesTheCommandsWithoutAListUntilReturnOrEscape)
+{
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
+    dialogs.messages.clear();
+    openEditor(3);
+    window->btnStoreClick();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Library is not Selected.")});
+    EXPECT_EQ(fileList()->numSelected(), 1) << "the row stays selected";
+    QTest::keyClick(editor(), key);
+    EXPECT_TRUE(editor()->isHidden());
+    EXPECT_TRUE(fileList()->hasFocus());
+  }
+}
+
 TEST_F(LibraryListEdit, TheEditorReportsTabWithShift)
 {
   QList<bool> tabs;

@@ -1,6 +1,6 @@
 // The Library window over a device server of its own: the lists' numbering, messages and drops,
-// the questions of the command buttons with their default and escape answers, the panels' and the
-// decoration panel's painting and the tab widget's one tab.
+// the questions of the command buttons with their default and escape answers, the colour box, the
+// panels' and the decoration panel's painting and the tab widget's one tab.
 #include "LibraryWindowFixture.h"
 
 #include "Widgets/CLibraryList/data/LibraryMarks.h"
@@ -447,6 +447,46 @@ TEST_F(LibraryWindow, ColourBoxHoldsFiveSwatchesAndGreysOutWhenDisabled)
   box->setEnabled(false);
   const QImage grey = box->grab().toImage();
   EXPECT_NE(grey.pixelColor(10, 8), QColor(0xFF, 0xFF, 0xFF));
+}
+
+// The colour box colours the selected user entries of the device's list; the file list's entries
+// keep theirs, and a preset or a protected entry refuses a colour as it refuses a store.
+TEST_F(LibraryWindow, TheColourBoxColoursOnlyTheDevicesUnprotectedUserEntries)
+{
+  CColComboBox* box = window->colorCombo();
+  ASSERT_NE(box, nullptr);
+  const int user = 122;  // U1
+  setInternal(internalList()->libOperator()->convertID(quint16(user)), effectRecord(0, "USER ONE"));
+  setFileEntry(0, effectRecord(0, "FILE ONE"));
+  auto colourOf = [&] {
+    int colour = -1;
+    internalList()->getLcdBackColor(&colour);
+    return colour;
+  };
+
+  select(fileList(), {0});
+  EXPECT_FALSE(box->isEnabled()) << "dimmed while the file list has the focus";
+
+  select(internalList(), {user});
+  EXPECT_TRUE(box->isEnabled());
+  const int before = colourOf();
+  const int other = (before + 1) % box->count();
+  window->setColorComboColor(other);
+  EXPECT_EQ(colourOf(), other);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+
+  internalList()->lib_SetProtect(true);
+  ASSERT_EQ(internalList()->getItemType(user), CLibraryList::kRowProtected);
+  window->setColorComboColor(before);
+  EXPECT_EQ(colourOf(), other) << "a protected entry keeps its colour";
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Read only  or  Protected."));
+
+  dialogs.messages.clear();
+  select(internalList(), {0});
+  const int preset = colourOf();
+  window->setColorComboColor((preset + 1) % box->count());
+  EXPECT_EQ(colourOf(), preset) << "a preset keeps its colour";
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Read only  or  Protected.")});
 }
 
 TEST_F(LibraryWindow, TheOneEffectTabIsDrawnSelectedAcrossItsSeventyEightPixels)

@@ -28,9 +28,10 @@ TEST(Openers, OpenAnyEditorPlacesTheFrame)
   QWidget* library = f.s().open_any_editor(EId::kEditorEffectLibrary, &frame, 0);
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(f.frameOf(library)->geometry(), frame);
-  // Windows it does not reopen.
-  for (EId id : {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorSetup, EId(21),
-                 EId(-4), EId(99)})
+  // Windows it does not reopen: none of the console windows nor the GEQ Editor comes back with a session.
+  for (EId id :
+       {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorMixer,
+        EId::kEditorSurround, EId::kEditorTimecode, EId::kEditorGEQ, EId::kEditorSetup, EId(21), EId(-4), EId(99)})
     EXPECT_EQ(f.s().open_any_editor(id, &frame, 0), nullptr) << int(id);
   EXPECT_EQ(f.s().editors().size(), 1);
   EXPECT_EQ(f.s().editors2().size(), 1);

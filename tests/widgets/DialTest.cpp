@@ -1,6 +1,6 @@
 // The rotary knob: the angular drag (the 83 example, the end stop and the hand guard, jumps over
-// 135 degrees), wheel and steps, the EQ translations, the attenuator pictures, the picture strip,
-// the click that toggles the on/off parameter ("Off") and the guarded divisions.
+// 135 degrees, straight drags beside the centre), wheel and steps, the EQ translations, the attenuator pictures, the
+// picture strip, the click that toggles the on/off parameter ("Off") and the guarded divisions.
 #include "Widgets/CDial.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
@@ -113,6 +113,41 @@ TEST(Dial, AStraightDragThatDoesNotGoAroundTheCentreTurnsNothing)
     else
       EXPECT_EQ(k.dial.value(), 50);
   }
+}
+
+TEST(Dial, AStraightDragBesideTheCentreTurnsByTheAngleItSweeps)
+{
+  // The hand straight up at 50 on a knob centred at (20, 20): a quarter turn is 33 points.
+  const struct {
+    const char* what;
+    QPoint press;
+    QList<QPoint> moves;
+    int value;
+  } cases[] = {
+      {"down on the right: clockwise, away from the hand", QPoint(25, 15), {QPoint(25, 20), QPoint(25, 25)}, 83},
+      {"down on the left: counter-clockwise, away from the hand", QPoint(15, 15), {QPoint(15, 20), QPoint(15, 25)}, 17},
+      {"up on the right: towards the hand from behind", QPoint(25, 25), {QPoint(25, 20), QPoint(25, 15)}, 50},
+      {"up on the left: towards the hand from behind", QPoint(15, 25), {QPoint(15, 20), QPoint(15, 15)}, 50},
+      {"straight through the centre: a half turn at once", QPoint(20, 30), {QPoint(20, 25), QPoint(20, 15)}, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Knob k;
+    send(k.dial, QEvent::MouseButtonPress, c.press);
+    for (const QPoint& at : c.moves)
+      send(k.dial, QEvent::MouseMove, at);
+    send(k.dial, QEvent::MouseButtonRelease, c.moves.last(), Qt::NoButton);
+    EXPECT_EQ(k.dial.value(), c.value);
+  }
+
+  // Just beside the centre a move of two pixels sweeps a quarter turn: the knob jumps.
+  Knob k;
+  send(k.dial, QEvent::MouseButtonPress, QPoint(21, 10));
+  send(k.dial, QEvent::MouseMove, QPoint(21, 19));
+  const int before = k.dial.value();
+  send(k.dial, QEvent::MouseMove, QPoint(21, 21));
+  EXPECT_GE(k.dial.value() - before, 30);
+  send(k.dial, QEvent::MouseButtonRelease, QPoint(21, 21), Qt::NoButton);
 }
 
 TEST(Dial, EqTranslationsAndGuardedDivisions)
