@@ -12,11 +12,22 @@
 #     addressOf(Elem::kEffectAddOnEnable, 0, 0), and of an effect parameter: effectAddress(0, unit)
 #     (its wire address, wireAddress, is the simulator's own);
 #   - a list of elements kept under a name of elements or faders: kFaders[] = {27, 42};
+#   - a comparison of a raw number with an element, a parameter, a library kind, a value table or a
+#     console channel, the other side named so (element, m_elementIndex, param, m_paramIndex,
+#     libKind, m_libKind, table, m_tableId, channel, serial): element == 121, 5 < param,
+#     m_libKind != 6, table == 5, channel > 31. An element, a parameter or a table compared with 0
+#     or a negative number is a test for none or for a sentinel (element >= 0, m_tableId != -7); a
+#     library kind counts from 0; a channel counts only at a number of the console's channel ranges
+#     (the family of numberfamilies/, as the library kinds are: m_channel < 32 is a count);
+#   - a case label of a raw number, 0 or above, in a switch on an element, a parameter, a library
+#     kind or a value table (switch (m_libKind) { case 6: ...), a negative label being a display
+#     format (switch (table) { case -7: ...);
 # and no source of the folders that may include the message table keeps a byte of its own under a
 # name of the table or as a message, reply, function or code byte (constexpr quint8 kMeterReply =
 # 0x21;), nor one of the device's folder any byte of its own. The layers below the device server
 # (the model and the transport) frame their messages themselves. Each finding is named by file and
-# line.
+# line. A line whose number looks like one of these and is none says so in a comment of its own
+# that holds "not a device number" (with what the number is instead).
 cmake_minimum_required(VERSION 3.25)
 if(NOT TABLE)
   set(TABLE ${ROOT}/KernelLayer/device/DeviceMessages.h)
@@ -44,6 +55,71 @@ set(raw_parameter_first "(^|[^A-Za-z0-9_])effectAddress\\( *[0-9]+ *,")
 set(element_list "k[A-Za-z0-9_]*(Element|Elements|Fader|Faders)(\\[[A-Za-z0-9_ +]*\\])? *= *{ *[0-9]+ *[,}]")
 set(raw_element_then_channel "${element_then_channel}[0-9]+ *,")
 set(address "{ *${element}, *[0-9]+ *, *[^,{}]+}")
+# The names a device number goes by in a comparison or a switch, each with the kind of number.
+set(compared_element "(m_)?(element|elementIndex)")
+set(compared_parameter "(m_)?(param|parameter|paramIndex)")
+set(compared_kind "(m_)?(libKind|libraryKind)")
+set(compared_table "(m_)?(table|tableId)")
+set(compared_channel "(m_)?(channel|serial)")
+set(compared_name "(m_)?(element|elementIndex|param|parameter|paramIndex|libKind|libraryKind|table|tableId|channel|serial)")
+set(compare_op "(==|!=|<=|>=|<|>)")
+set(number_after "(^|[^A-Za-z0-9_])${compared_name} *${compare_op} *-?[0-9]+([^0-9A-Za-z_.]|$)")
+# (A number before the name is never compared by ">", which closes a template's arguments:
+# std::array<Entry, N + 1> table.)
+set(number_before "(^|[^0-9A-Za-z_.])-?[0-9]+ *(==|!=|<=|>=|<) *${compared_name}([^0-9A-Za-z_(.{-]|$)")
+set(switch_on "(^|[^A-Za-z0-9_])switch *\\( *([A-Za-z0-9_]+(\\.|->))*([A-Za-z0-9_]+) *\\)")
+set(case_label "^[ \t]*case +(-?[0-9]+) *:")
+# The numbers of the library kinds and of the console's channel ranges, from their families.
+function(tovra_number_family family)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAMES;VALUES;ALLOWED;PATHS" "TABLES")
+  string(MAKE_C_IDENTIFIER "${family}" key)
+  set(family_values_${key} "${arg_VALUES}" PARENT_SCOPE)
+endfunction()
+file(GLOB family_files ${CMAKE_CURRENT_LIST_DIR}/numberfamilies/*.cmake)
+foreach(family_file IN LISTS family_files)
+  include(${family_file})
+endforeach()
+set(kind_numbers "^(${family_values_library_kinds})$")
+set(channel_numbers "^(${family_values_console_channels})$")
+if(NOT family_values_library_kinds OR NOT family_values_console_channels)
+  message(FATAL_ERROR "the library kinds and the console channels are missing from numberfamilies/")
+endif()
+
+# Whether a name of a comparison or a switch names a device number, and which (empty if none).
+function(tovra_number_kind name out)
+  set(kind "")
+  if(name MATCHES "^${compared_element}$")
+    set(kind element)
+  elseif(name MATCHES "^${compared_parameter}$")
+    set(kind parameter)
+  elseif(name MATCHES "^${compared_kind}$")
+    set(kind "library kind")
+  elseif(name MATCHES "^${compared_table}$")
+    set(kind "value table")
+  elseif(name MATCHES "^${compared_channel}$")
+    set(kind channel)
+  endif()
+  set(${out} "${kind}" PARENT_SCOPE)
+endfunction()
+# Whether a number compared with a device number of the kind is one (0 or a negative number is
+# none, but a library kind that is 0 or not; a channel only at the numbers of the ranges).
+function(tovra_counts_as kind number op out)
+  set(counts FALSE)
+  if(kind STREQUAL "library kind" AND number STREQUAL "0" AND NOT op MATCHES "^(==|!=)$")
+    # (the bottom of the kinds' range: libKind < 0)
+  elseif(kind STREQUAL "library kind")
+    if(number MATCHES "${kind_numbers}")
+      set(counts TRUE)
+    endif()
+  elseif(kind STREQUAL "channel")
+    if(number MATCHES "${channel_numbers}")
+      set(counts TRUE)
+    endif()
+  elseif(NOT number MATCHES "^-" AND number GREATER 0)
+    set(counts TRUE)
+  endif()
+  set(${out} ${counts} PARENT_SCOPE)
+endfunction()
 set(assigned_address "= *{ *${element}, *[0-9]+ *}")
 
 # The names the message table gives its bytes: its constants and its list of message kinds.
@@ -77,10 +153,71 @@ foreach(folder IN LISTS folders)
     endif()
     file(STRINGS ${ROOT}/${source} lines)
     set(number 0)
+    # The switches open at this line: the kind of number each is on (or "-"), and the depth of
+    # braces at which each stands.
+    set(depth 0)
+    set(switch_kinds)
+    set(switch_depths)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
       if(line MATCHES "^[ \t]*//")
         continue()
+      endif()
+      # The code of the line, less its texts and a comment at its end.
+      string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${line}")
+      string(REGEX REPLACE "//.*" "" code "${code}")
+      string(REGEX MATCHALL "[{]" opens "${code}")
+      string(REGEX MATCHALL "[}]" closes "${code}")
+      list(LENGTH opens opens)
+      list(LENGTH closes closes)
+      set(depth_before ${depth})
+      math(EXPR depth "${depth} + ${opens} - ${closes}")
+      string(STRIP "${line}" text)
+      set(marked FALSE)
+      if(line MATCHES "//.*not a device number")
+        set(marked TRUE)
+      endif()
+      if(code MATCHES "${switch_on}")
+        tovra_number_kind("${CMAKE_MATCH_4}" kind)
+        if(kind STREQUAL "" OR kind STREQUAL "channel")
+          set(kind "-")
+        endif()
+        list(APPEND switch_kinds "${kind}")
+        list(APPEND switch_depths ${depth_before})
+      elseif(switch_kinds AND code MATCHES "${case_label}")
+        set(label ${CMAKE_MATCH_1})
+        list(GET switch_kinds -1 kind)
+        if(NOT kind STREQUAL "-" AND NOT label MATCHES "^-" AND NOT marked)
+          message("${source}:${number}: a raw ${kind} number as a case label where its list names it: ${text}")
+          math(EXPR found "${found} + 1")
+        endif()
+      endif()
+      # A switch ends where its braces close.
+      while(switch_depths)
+        list(GET switch_depths -1 switch_depth)
+        if(depth GREATER switch_depth OR (depth EQUAL switch_depth AND code MATCHES "${switch_on}"))
+          break()
+        endif()
+        list(POP_BACK switch_depths)
+        list(POP_BACK switch_kinds)
+      endwhile()
+      if(NOT marked)
+        string(REGEX MATCHALL "${number_after}" after "${code}")
+        string(REGEX MATCHALL "${number_before}" before "${code}")
+        foreach(comparison IN LISTS after before)
+          string(REGEX MATCH "${compared_name}([^A-Za-z0-9_]|$)" name "${comparison}")
+          string(REGEX REPLACE "[^A-Za-z0-9_]$" "" name "${name}")
+          string(REGEX MATCH "(^|[^A-Za-z0-9_])-?[0-9]+" value "${comparison}")
+          string(REGEX REPLACE "^[^-0-9]" "" value "${value}")
+          tovra_number_kind("${name}" kind)
+          string(REGEX MATCH "${compare_op}" op "${comparison}")
+          tovra_counts_as("${kind}" "${value}" "${op}" counts)
+          if(counts)
+            message("${source}:${number}: a raw ${kind} number compared where its list names it: ${text}")
+            math(EXPR found "${found} + 1")
+            break()
+          endif()
+        endforeach()
       endif()
       if(line MATCHES "${raw_element_first}" OR line MATCHES "${raw_element_then_channel}" OR line MATCHES "${element_list}")
         string(STRIP "${line}" text)
