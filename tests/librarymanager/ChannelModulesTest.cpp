@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace {
 
 using ConsoleChannel::ModuleChannel;
@@ -100,7 +102,7 @@ TEST_F(ChannelModules, TheServerAndThePatchNamesTakeSelectedChannelsByTheTable)
     EXPECT_EQ(index, mc.channel) << channel;
     char text[kPatchNameSize];
     charSelectedChannel(text, channel);
-    EXPECT_EQ(QString::fromLatin1(text), patchName(mc)) << channel;
+    EXPECT_EQ(std::string(text), patchName(mc).toStdString()) << channel;
   }
 }
 
