@@ -57,7 +57,8 @@ set(device_number_switch_cases
   "Widgets/Nested.cpp|switch (m_libKind) {@case kLibEQ:@  switch (role) {@  case 2:@    break%@  }@  break%@case 5:@  break%@}|9: a raw library kind number as a case label"
   "KernelLayer/values/Formats.cpp|switch (table) {@case -7:@  return ms%@}|passes"
   "Widgets/Roles.cpp|switch (role) {@case 6:@  break%@}|passes"
-  "Widgets/After.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@switch (role) {@case 6:@  break%@}|passes")
+  "Widgets/After.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@switch (role) {@case 6:@  break%@}|passes"
+  "Widgets/Closed.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@int r[] = {@  6,@}%@  case 6:|passes")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 tovra_tree_check(rawnumbers ${device_numbers_script})
