@@ -66,7 +66,7 @@ void CPopup::loadEntryTexts()
 {
   emit updateTableId(m_tableId);
   TServerValues* s = server();
-  if (m_tableId >= 1 && serverValid(s)) {
+  if (m_tableId > 0 && serverValid(s)) {
     s->stringTable(m_tableId, m_labels);
     m_tableId = -m_tableId;
   }

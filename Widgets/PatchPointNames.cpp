@@ -135,18 +135,26 @@ void charEffectInPatch(char* text, int value)
 void charSelectedChannel(char* text, int channel)
 {
   text[0] = '\0';
-  // The patch names call the first group of eight output channels AUX and the second buses.
-  if (channel >= 0 && channel <= ConsoleChannel::kLastNumberedInput)
-    put(text, "CH%d", channel + 1);
-  else if (channel >= ConsoleChannel::kFirstBus && channel <= ConsoleChannel::kLastBus)
-    put(text, "AUX%d", channel - ConsoleChannel::kFirstBus + 1);
-  else if (channel >= ConsoleChannel::kFirstAux && channel <= ConsoleChannel::kLastAux)
-    put(text, "BUS%d", channel - ConsoleChannel::kFirstAux + 1);
-  else if (ConsoleChannel::isStereo(channel))
-    put(text, "STEREO-%c", channel == ConsoleChannel::kStereoLeft ? 'L' : 'R');
-  else {
+  // A channel is named by its module (which console channels each module holds is the channel
+  // table's).
+  const ConsoleChannel::ModuleChannel found = ConsoleChannel::selectedModuleChannel(channel);
+  switch (found.module) {
+  case ChannelModule::kInput:
+    put(text, "CH%d", found.channel + 1);
+    break;
+  case ChannelModule::kBus:
+    put(text, "BUS%d", found.channel + 1);
+    break;
+  case ChannelModule::kAux:
+    put(text, "AUX%d", found.channel + 1);
+    break;
+  case ChannelModule::kStereo:
+    put(text, "STEREO-%c", found.channel == 0 ? 'L' : 'R');
+    break;
+  default:
     put(text, "Illigal");
     SYS_ASSERT(false, "0");
+    break;
   }
 }
 

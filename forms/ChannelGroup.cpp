@@ -17,7 +17,7 @@ ChannelGroup::ChannelGroup(MainMixerLayerWindow* window, int type, QWidget* pare
 void ChannelGroup::addChannelStrip(int channel, TMemAPIBasic& server)
 {
   int number = channel;
-  if (channel >= 57 && channel <= 59)
+  if (channel >= 57 && channel <= 59)  // the numbers of the strips' names: not a device number
     number = 58 + 2 * (channel - 57);
   const QByteArray name = QStringLiteral("ChannelStrip%1").arg(number).toLatin1();
   auto* strip = new ChannelStrip(this, name.constData(), 0);

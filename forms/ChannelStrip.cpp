@@ -198,7 +198,7 @@ int ChannelStrip::getChannelId(bool pair, int channel)
   int n = (channel % 32) / 2;
   if (channel & 1)
     n += 16;
-  if (channel > 31)
+  if (channel > ConsoleChannel::kLastNumberedInput)
     n += 32;
   return n + 1;
 }

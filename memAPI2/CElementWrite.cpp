@@ -80,22 +80,24 @@ bool CElement::IgnoreEditFlag(quint32 element, quint32 param)
   case kSceneCheckSum:
     return true;
   case kSceneInputGroup:
+    return param == Param::kSceneInputGroup::kInGroupLevelIndex;
   case kInputGroup:
-    return param == 24;
+    return param == Param::kInputGroup::kInGroupLevel;
   case kSceneOutputGroup:
+    return param == Param::kSceneOutputGroup::kOutGroupLevel;
   case kBusOutGroup:
   case kAUXOutGroup:
   case kMatrixOutGroup:
   case kStereoOutGroup:
-    return param == 16;
+    return param == Param::kBusOutGroup::kBusGroupLevel;  // the four output modules alike
   case kGEQ:
     return param == Param::kGEQ::kGEQFlat;
   case kEffect:
-    return param <= 15;  // the effect title
+    return param <= Param::kEffect::kEffectTitle16;
   case kMirt816:
     return param == 0;
   case kRemote:
-    return param == 72;
+    return param == Param::kRemote::kRemoteTarget;
   default:
     return false;
   }
@@ -118,7 +120,8 @@ qint16 CElement::checkRange(quint32 channel, quint32 param, qint32* value, bool 
       return kMemSameParam;
     *value = min;
   } else if (current == *value) {
-    if (!nameCopyRule || param >= 8)
+    // (Every name element lays out its characters as the input channel's.)
+    if (!nameCopyRule || param >= Param::kInputChannelName::kChannelNameLong5)
       return kMemSameParam;
     const int sw = nameAutoCopySwitch(m_number);
     CElement* autoCopy = sw >= 0 ? elementAt(MemElem::kSetupNameAutoCopy) : nullptr;
@@ -194,7 +197,8 @@ qint16 CElement::SetIndParamAmx(quint32 channel, quint32 param, qint32 value)
       return 0;
     }
   }
-  if (m_number == MemElem::kPlugin && param >= 5 && param <= 8 && m_root->GetElmGroupPairEnable() && m_groupProc) {
+  if (m_number == MemElem::kPlugin && param >= Param::kPlugin::kPluginKnobData1 &&
+      param <= Param::kPlugin::kPluginKnobData4 && m_root->GetElmGroupPairEnable() && m_groupProc) {
     quint32 element = m_number;
     quint32 ch = channel;
     quint32 p = param;

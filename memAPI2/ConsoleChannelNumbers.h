@@ -1,23 +1,39 @@
 // The console's channel numbers as the windows and the channel selector count them: each range by
-// name, with its first and last channel and its channel count. Every comparison of a console channel
-// with a range reads from here.
+// name, with its first and last channel, its channel count and the channel library's module that
+// holds its channels. Every comparison of a console channel with a range, and every step from a
+// console channel to its module, reads from here.
 #pragma once
 #include <cstddef>
 
-// X(name, first, last) for every range, in channel order without gaps.
+// The modules of the channel-type libraries, as stored records and the library calls number them.
+namespace ChannelModule {
+enum : int { kInput = 0, kBus = 1, kAux = 2, kMatrix = 3, kStereo = 4, kCount = 5 };
+inline constexpr int kNone = -1;  // a range whose channels belong to no module
+}  // namespace ChannelModule
+
+// X(name, first, last, module) for every range, in channel order without gaps.
+//
+// The two groups of eight output channels are named in two orders. The channel selector, the
+// selected-channel window and the five-range addresses take 40-47 as the buses and 48-55 as AUX,
+// and so do the names here. The channel library takes 40-47 as the AUX module (2) and 48-55 as the
+// bus module (1), and so does everything that takes a console channel to its module or to the
+// module's name: the channel copy, the library operators' target, the server's serial channels and
+// the patch names ("AUX1" is channel 40); the channel strip's images and the processing order
+// count them so too. The module column holds that second order; the numbers on the wire and in
+// stored records follow it, so read a range's module from here, never from its name.
 // clang-format off
 #define TOVRA_CONSOLE_CHANNEL_RANGES(X) \
-    X(Input, 0, 39) /* CH1-CH32, then the eight further inputs */ \
-    X(Bus, 40, 47) \
-    X(Aux, 48, 55) \
-    X(Stereo, 56, 57) /* left, right */ \
-    X(Remote, 58, 73) /* the channels of the remote layers */ \
-    X(InputGroupMaster, 74, 81) \
-    X(OutputGroupMaster, 82, 85)
+    X(Input, 0, 39, ChannelModule::kInput) /* CH1-CH32, then the eight further inputs */ \
+    X(Bus, 40, 47, ChannelModule::kAux) \
+    X(Aux, 48, 55, ChannelModule::kBus) \
+    X(Stereo, 56, 57, ChannelModule::kStereo) /* left, right */ \
+    X(Remote, 58, 73, ChannelModule::kNone) /* the channels of the remote layers */ \
+    X(InputGroupMaster, 74, 81, ChannelModule::kNone) \
+    X(OutputGroupMaster, 82, 85, ChannelModule::kNone)
 // clang-format on
 
 // The names of one range: its first and last channel and its channel count.
-#define TOVRA_CHANNEL_RANGE_NAMES(name, first, last)                                                                   \
+#define TOVRA_CHANNEL_RANGE_NAMES(name, first, last, ...)                                                              \
   kFirst##name = first, kLast##name = last, k##name##Count = last - first + 1,
 
 namespace ConsoleChannel {
@@ -63,7 +79,7 @@ struct Range {
   int first;
   int last;
 };
-#define TOVRA_CONSOLE_CHANNEL_LISTED(name, first, last) {first, last},
+#define TOVRA_CONSOLE_CHANNEL_LISTED(name, first, last, ...) {first, last},
 inline constexpr Range kListedRanges[] = {TOVRA_CONSOLE_CHANNEL_RANGES(TOVRA_CONSOLE_CHANNEL_LISTED)};
 inline constexpr Range kListedAddressRanges[] = {TOVRA_ADDRESS_CHANNEL_RANGES(TOVRA_CONSOLE_CHANNEL_LISTED)};
 #undef TOVRA_CONSOLE_CHANNEL_LISTED
@@ -89,4 +105,47 @@ static_assert(int(kFirstBus) == int(AddressChannel::kFirstBus) && int(kFirstAux)
                   int(kInputCount) == int(AddressChannel::kInputCount) &&
                   int(kBusCount) == int(AddressChannel::kBusCount),
               "the console's inputs, buses and AUX bind a five-range address at their own numbers");
+}  // namespace ConsoleChannel
+
+namespace ConsoleChannel {
+// A console channel as the channel library addresses it: its module and its channel within the
+// module; module ChannelModule::kNone for a channel of no module's range, or of no range.
+struct ModuleChannel {
+  int module;
+  int channel;
+};
+
+namespace detail {
+struct ModuleRange {
+  int first;
+  int last;
+  int module;
+};
+#define TOVRA_CONSOLE_CHANNEL_MODULE(name, first, last, module) {first, last, module},
+inline constexpr ModuleRange kModuleRanges[] = {TOVRA_CONSOLE_CHANNEL_RANGES(TOVRA_CONSOLE_CHANNEL_MODULE)};
+#undef TOVRA_CONSOLE_CHANNEL_MODULE
+}  // namespace detail
+
+constexpr ModuleChannel moduleChannel(int channel)
+{
+  for (const detail::ModuleRange& r : detail::kModuleRanges) {
+    if (channel >= r.first && channel <= r.last)
+      return r.module == ChannelModule::kNone ? ModuleChannel{ChannelModule::kNone, 0}
+                                              : ModuleChannel{r.module, channel - r.first};
+  }
+  return {ChannelModule::kNone, 0};
+}
+
+// A selected channel's module and channel as the library operators, the server's serial channels
+// and the patch names take it: only CH1-CH32 of the inputs (the further inputs are of no module).
+constexpr ModuleChannel selectedModuleChannel(long channel)
+{
+  if (channel < kFirstInput || channel > kLastSelectable || (channel > kLastNumberedInput && channel <= kLastInput))
+    return {ChannelModule::kNone, 0};
+  return moduleChannel(int(channel));
+}
+
+static_assert(moduleChannel(kFirstBus).module == ChannelModule::kAux &&
+                  moduleChannel(kFirstAux).module == ChannelModule::kBus,
+              "channels 40-47 are the AUX module and channels 48-55 the bus module");
 }  // namespace ConsoleChannel

@@ -63,9 +63,9 @@ quint32 CEffectDisp::ParmChgValidity(unsigned long element, unsigned short param
     }
     return 1;
   case kSetupMIDIThruPort:
-    if (param == 1)
+    if (param == Param::kSetupMIDIThruPort::kMIDIThruPortNum)
       return 0;
-    if (param > 1)
+    if (param > Param::kSetupMIDIThruPort::kMIDIThruPortNum)
       return 1;
     if (!setupRule)
       return 0;

@@ -5,6 +5,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QDataStream>
@@ -276,12 +277,14 @@ bool TMemProxy::resolveForChannel(int& c)
       m_channel = qint16((mem_absCh() - 58) / 16);
   }
   // The balance of a matrix or stereo pair lives on the pair's odd channel.
-  if ((m_elementIndex == 67 || m_elementIndex == 77) && m_paramIndex == 0 && m_channel % 2 == 0)
+  if ((m_elementIndex == Elem::kMatrixBalance || m_elementIndex == Elem::kStereoBalance) && m_paramIndex == 0 &&
+      m_channel % 2 == 0)
     m_channel = qint16(m_channel + 1);
   // One name per channel pair.
   if (s) {
     const int element = s->translateElementIndex(m_library, m_elementIndex);
-    if (element == 121 || element == 122 || element == 127) {
+    if (element == Elem::kMatrixModuleName || element == Elem::kStereoOutModuleName ||
+        element == Elem::kStereoInChannelName) {
       m_channel = qint16(m_channel / 2);
       c /= 2;
     }

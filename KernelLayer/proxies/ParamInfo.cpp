@@ -1,6 +1,8 @@
 #include "KernelLayer/proxies/ParamInfo.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -39,10 +41,10 @@ bool TParamInfo::identicalElements(int element, int parameter) const
   if (paramIndex == parameter)
     return true;
   // Sends of one channel's aux bus accept each other's values, as do the equaliser's band gains.
-  if (element == 34)
-    return parameter >= 2 && parameter <= 35;
-  if (element == 86)
-    return parameter >= 4 && parameter <= 34;
+  if (element == Elem::kInputAUX)
+    return parameter >= Param::kInputAUX::kAUX1Level && parameter <= Param::kInputAUX::kAUX12Level;
+  if (element == Elem::kGEQ)
+    return parameter >= Param::kGEQ::kGEQGain1 && parameter <= Param::kGEQ::kGEQGain31;
   return false;
 }
 

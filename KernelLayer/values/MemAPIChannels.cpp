@@ -123,20 +123,13 @@ void TMemAPI::resolveSerialChannelNumber(int serial, unsigned short& kind, unsig
 {
   kind = 0;
   index = 0;
-  if (serial >= 0 && serial <= ConsoleChannel::kLastNumberedInput) {
-    index = quint16(serial);
-  } else if (serial >= ConsoleChannel::kFirstAux && serial <= ConsoleChannel::kLastAux) {
-    kind = 1;
-    index = quint16(serial - ConsoleChannel::kFirstAux);
-  } else if (serial >= ConsoleChannel::kFirstBus && serial <= ConsoleChannel::kLastBus) {
-    kind = 2;
-    index = quint16(serial - ConsoleChannel::kFirstBus);
-  } else if (ConsoleChannel::isStereo(serial)) {
-    kind = 4;
-    index = quint16(serial - ConsoleChannel::kFirstStereo);
-  } else {
+  const ConsoleChannel::ModuleChannel found = ConsoleChannel::selectedModuleChannel(serial);
+  if (found.module == ChannelModule::kNone) {
     SYS_ASSERT(false, "0");
+    return;
   }
+  kind = quint16(found.module);
+  index = quint16(found.channel);
 }
 
 bool TMemAPI::getLibBaseInfo(unsigned long number, unsigned long index, NS_LookupUtility::element_s& address) const

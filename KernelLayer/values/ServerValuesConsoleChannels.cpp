@@ -53,7 +53,7 @@ int TServerValues::getChannelId(bool pairMode, int channel)
     return channel + 1;
   const int r = channel % 32;
   int id = (r % 2 == 0) ? r / 2 : r / 2 + 16;
-  if (channel > 31)
+  if (channel > ConsoleChannel::kLastNumberedInput)
     id += 32;
   return id + 1;
 }

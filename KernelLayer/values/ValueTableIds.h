@@ -6,12 +6,14 @@
 // X(id, name) for every value table, in identifier order.
 // clang-format off
 #define TOVRA_VALUE_TABLES(X) \
+    X(5, kFaderLevelTextTableId) /* the fader levels up to +10 dB */ \
     X(6, kHoldTextTableId) \
     X(7, kReleaseTextTableId) \
     X(8, kRatioTextTableId) \
     X(9, kEqGainTextTableId) \
     X(11, kEqQTextTableId) \
     X(12, kEqFrequencyTextTableId) \
+    X(15, kFaderLevelZeroDbTextTableId) /* the fader levels up to 0 dB */ \
     X(19, kInputPatchNameTableId) \
     X(24, kDirectOutNameTableId) \
     X(37, kChannelNameTableId) \

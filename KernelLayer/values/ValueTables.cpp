@@ -25,8 +25,8 @@ namespace {
 constexpr long kDefaultRateCode = 1;
 constexpr int kRateTenths[4] = {441, 480, 882, 960};
 
-// Channels 40 to 57 (the stereo and group channels) show the levels of table 5 in the form of
-// table 15.
+// Channels 40 to 57 (the stereo and group channels) show the levels of the +10 dB fader table in
+// the form of the 0 dB one.
 bool takesLevelTableFifteen(int channel)
 {
   return channel >= ConsoleChannel::kFirstBus && channel <= ConsoleChannel::kLastStereo;
@@ -65,8 +65,8 @@ TValueTables::TValueTables()
   registerStringTable(kGainTextTableId, kGainTexts);
   registerStringTable(kSignedGainTextTableId, kSignedGainTexts);
   // The level texts of the two fader laws: the default tables of faders, sends and text sliders.
-  registerStringTable(5, kFaderLevelTexts10dB);
-  registerStringTable(15, kFaderLevelTexts00dB);
+  registerStringTable(kFaderLevelTextTableId, kFaderLevelTexts10dB);
+  registerStringTable(kFaderLevelZeroDbTextTableId, kFaderLevelTexts00dB);
   // The surround editor's channel lists by the pair modes of the two input blocks.
   registerStringTable(kSurroundChannelListTableId, kSurroundChannelList);
   registerStringTable(kSurroundChannelListTableId + 1, kSurroundChannelListBlock0Paired);
@@ -130,16 +130,16 @@ void TValueTables::registerStringTable(int key, const char* const* strings)
   m_stringTables.insert(key, TTableInformationEntry(strings));
 }
 
-int TValueTables::stringTableKey(int id, long rateCode)
+int TValueTables::stringTableKey(int table, long rateCode)
 {
-  if (id == 6 || id == 7)
-    return id * 1000 + frequencyTenthsForCode(rateCode);
-  return id;
+  if (table == kHoldTextTableId || table == kReleaseTextTableId)
+    return table * 1000 + frequencyTenthsForCode(rateCode);
+  return table;
 }
 
-int TValueTables::stringTableKey(int id) const
+int TValueTables::stringTableKey(int table) const
 {
-  return id == 6 || id == 7 ? stringTableKey(id, rateCode()) : id;
+  return table == kHoldTextTableId || table == kReleaseTextTableId ? stringTableKey(table, rateCode()) : table;
 }
 
 const char* const* TValueTables::stringTable(int id) const
@@ -208,8 +208,8 @@ bool TValueTables::getDisplayStringForValue(int channel, int table, QString& tex
     text = NS_ValueTables::formatDisplayValue(table, value, frequency(), flags);
     return true;
   }
-  if (table == 5 && takesLevelTableFifteen(channel))
-    table = 15;
+  if (table == kFaderLevelTextTableId && takesLevelTableFifteen(channel))
+    table = kFaderLevelZeroDbTextTableId;
   const auto it = m_stringTables.constFind(stringTableKey(table));
   if (it != m_stringTables.constEnd() && it->strings())
     text = stringAt(it->strings(), it->count(), value);

@@ -44,8 +44,8 @@ public:
   // Display string tables are registered under their key: the table id, and for the delay tables
   // 6 and 7 the id times 1000 plus the sampling rate in tenths of kHz (6441 ... 7960).
   void registerStringTable(int key, const char* const* strings);
-  int stringTableKey(int id) const;
-  static int stringTableKey(int id, long rateCode);
+  int stringTableKey(int table) const;
+  static int stringTableKey(int table, long rateCode);
   // The strings of the table id, or the pan table when none is registered.
   const char* const* stringTable(int id) const;
   // The string count of the table id; 0 for an id without a table of its own.
@@ -65,7 +65,8 @@ public:
 
   // The effect display table's display position: -101 - table below 0, the low byte above.
   static int effectDisplayPosition(int table);
-  static bool isEffectDisplayTable(int table) { return table < -99 || table > 4095; }
+  static constexpr int kLastValueTable = 4095;  // the effect display tables lie past it
+  static bool isEffectDisplayTable(int table) { return table < -99 || table > kLastValueTable; }
 
 private:
   // Where an effect value is handed to the effect display. Until one is installed the text is

@@ -191,35 +191,28 @@ CLibOperatorBasic::TTargetModule CLibOperatorBasic::targetModule()
   if (!SYS_ASSERT(m_server != nullptr, "server.valid()"))
     return tm;
   switch (m_libKind) {
-  case 0:
-  case 7:
-  case 8:
-  case 9:
-  case 10:
+  case kLibScene:
+  case kLibInPatch:
+  case kLibOutPatch:
+  case kLibSpare9:
+  case kLibSpare10:
     break;
-  case 1:
-  case 2:
-  case 3:
-  case 4: {
+  case kLibChannel:
+  case kLibGate:
+  case kLibComp:
+  case kLibEQ: {
     const long c = m_server->getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectSelCh, 0);
-    if (c >= 0 && c <= ConsoleChannel::kLastNumberedInput) {
-      tm.target = quint16(c);
-    } else if (c >= ConsoleChannel::kFirstAux && c <= ConsoleChannel::kLastAux) {
-      tm.module = 1;
-      tm.target = quint16(c - ConsoleChannel::kFirstAux);
-    } else if (c >= ConsoleChannel::kFirstBus && c <= ConsoleChannel::kLastBus) {
-      tm.module = 2;
-      tm.target = quint16(c - ConsoleChannel::kFirstBus);
-    } else if (ConsoleChannel::isStereo(int(c))) {
-      tm.module = 4;
-      tm.target = quint16(c - ConsoleChannel::kFirstStereo);
+    const ConsoleChannel::ModuleChannel found = ConsoleChannel::selectedModuleChannel(c);
+    if (found.module != ChannelModule::kNone) {
+      tm.module = quint16(found.module);
+      tm.target = quint16(found.channel);
     }
     break;
   }
-  case 5:
+  case kLibGEQ:
     tm.target = quint16(m_server->getIndParam(Elem::kBackupKeySelect, Param::kBackupKeySelect::kKeySelectGEQUnit, 0));
     break;
-  case 6:
+  case kLibEffect:
     tm.target = quint16(m_server->selectedEffectUnit());
     break;
   default:

@@ -137,20 +137,11 @@ qint16 CChCopy::GetModuleCh(quint16 serial, quint16* module, quint16* channel)
 {
   *module = 0;
   *channel = 0;
-  if (serial <= ConsoleChannel::kLastInput) {
-    *channel = serial;
-  } else if (serial <= ConsoleChannel::kLastBus) {
-    *module = 2;
-    *channel = quint16(serial - ConsoleChannel::kFirstBus);
-  } else if (serial <= ConsoleChannel::kLastAux) {
-    *module = 1;
-    *channel = quint16(serial - ConsoleChannel::kFirstAux);
-  } else if (serial <= ConsoleChannel::kLastStereo) {
-    *module = 4;
-    *channel = quint16(serial - ConsoleChannel::kFirstStereo);
-  } else {
+  const ConsoleChannel::ModuleChannel found = ConsoleChannel::moduleChannel(serial);
+  if (found.module == ChannelModule::kNone)
     return kMemOutOfRange;
-  }
+  *module = quint16(found.module);
+  *channel = quint16(found.channel);
   return kMemNoError;
 }
 

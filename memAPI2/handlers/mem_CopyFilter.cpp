@@ -61,12 +61,12 @@ bool isMatrixSendPan(quint32 element)
 
 quint8 IsAUXOn(quint32 param)
 {
-  return (param % 3 == 0 && param <= 33) ? 1 : 0;
+  return (param % 3 == 0 && param <= Param::kInputAUX::kAUX12On) ? 1 : 0;
 }
 
 quint8 IsMatrixOn(quint32 param)
 {
-  return (param % 2 == 0 && param <= 14) ? 1 : 0;
+  return (param % 2 == 0 && param <= Param::kBusToMatrix::kBusToMatrix8On) ? 1 : 0;
 }
 
 quint8 mem_CopyFilter(CElement** elements, quint32 element, quint32 param, quint32 channel, qint32 value, quint32 mask)

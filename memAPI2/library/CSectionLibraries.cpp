@@ -6,6 +6,7 @@
 #include "memAPI2/library/CGateLibrary.h"
 
 #include "memAPI2/CElement.h"
+#include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/library/ChLibraryTables.h"
 #include "memAPI2/library/LibraryPresets.h"
@@ -63,8 +64,8 @@ qint16 CEQLibrary::ExtractIndParam(quint16 number, quint16 element, quint16 para
 
 qint16 CEQLibrary::ExtractIndParam(quint16 number, quint16 element, quint16 param, quint16 channel, qint32* value)
 {
-  if (element == 45 || element == 59 || element == 71 || element == 81)
-    element = 31;  // kInputEQ: entries carry no module
+  if (element == Elem::kBusEQ || element == Elem::kAUXEQ || element == Elem::kMatrixEQ || element == Elem::kStereoEQ)
+    element = Elem::kInputEQ;  // entries carry no module
   SwitchElementTable(0);
   return CLibraryBase::ExtractIndParam(number, element, param, channel, value);
 }
@@ -109,8 +110,9 @@ qint16 CCompLibrary::ExtractIndParam(quint16 number, quint16 element, quint16 pa
 
 qint16 CCompLibrary::ExtractIndParam(quint16 number, quint16 element, quint16 param, quint16 channel, qint32* value)
 {
-  if (element == 44 || element == 58 || element == 70 || element == 80)
-    element = 30;  // kInputComp
+  if (element == Elem::kBusComp || element == Elem::kAUXComp || element == Elem::kMatrixComp ||
+      element == Elem::kStereoComp)
+    element = Elem::kInputComp;
   SwitchElementTable(0);
   return CLibraryBase::ExtractIndParam(number, element, param, channel, value);
 }

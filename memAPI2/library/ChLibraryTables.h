@@ -1,9 +1,11 @@
 // Record layouts, version tables and preset descriptions of the channel library's modules, and
 // the automix elements by module.
 #pragma once
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/collections/CollectionTypes.h"
 
-constexpr quint16 kNumChLibModules = 5;  // 0 input, 1 bus, 2 AUX, 3 matrix, 4 stereo
+// The modules (ChannelModule; which console channels each holds is ConsoleChannelNumbers.h's).
+constexpr quint16 kNumChLibModules = ChannelModule::kCount;
 
 extern const ElementTable ChLibChElements_001;
 extern const ElementTable ChLibBusElements_000;

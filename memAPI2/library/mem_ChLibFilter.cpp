@@ -21,7 +21,7 @@ bool isCompressor(quint32 element)
 quint8 mem_ChLibFilter(CElement** elements, quint32 element, quint32 param, quint32, qint32, quint32)
 {
   // The gate's link and key settings and the compressors' link stay as they are.
-  if (element == MemElem::kInputGate && param >= 1 && param <= 4)
+  if (element == MemElem::kInputGate && param >= Param::kInputGate::kGateLink && param <= Param::kInputGate::kGateKeyCh)
     return 0;
   if (isCompressor(element) && param == Param::kInputComp::kCompLink)
     return 0;

@@ -28,7 +28,37 @@ set(device_number_cases
   "host/simulator/Edit.cpp|  const bool edited = key(a) >= key(effectAddress(0, 0))%|a raw parameter number"
   "host/simulator/Title.cpp|  const Address a = effectAddress(Param::kEffect::kEffectTitle1 + character, unit)%|passes"
   "memAPI2/library/Faders.cpp|  static const quint32 kFaders[kModules] = {27, 42, 56, 68, 78}%|a raw element number"
-  "memAPI2/library/Named.cpp|  static const quint32 kFaders[kModules] = {Elem::kInputFader, Elem::kBusFader}%|passes")
+  "memAPI2/library/Named.cpp|  static const quint32 kFaders[kModules] = {Elem::kInputFader, Elem::kBusFader}%|passes"
+  "KernelLayer/proxies/Pairs.cpp|    if (element == 121 && paired) {|a raw element number compared"
+  "memAPI2/Matrix.cpp|  return element == 47%  // bus to matrix|a raw element number compared"
+  "KernelLayer/proxies/Levels.cpp|  return m_paramIndex == 24 ? 1 : 0%|a raw parameter number compared"
+  "memAPI2/SendDest.cpp|  return element == MemElem::kInputAUX && 35 >= param%|a raw parameter number compared"
+  "Widgets/Kinds.cpp|  if (m_libKind != 6)|a raw library kind number compared"
+  "Widgets/Scenes.cpp|  return m_libKind == 0%|a raw library kind number compared"
+  "KernelLayer/values/Fifteen.cpp|  if (table == 5 && wide)|a raw value table number compared"
+  "forms/Blocks.cpp|  if (channel > 31)|a raw channel number compared"
+  "forms/Serials.cpp|  if (serial >= 40 && serial <= 47)|a raw channel number compared"
+  "memAPI2/Named.cpp|  return param <= Param::kInputAUX::kAUX12Level%|passes"
+  "KernelLayer/proxies/None.cpp|  if (element < 0 && m_tableId != -7 && param == 0)|passes"
+  "Widgets/Counts.cpp|  return m_channel >= 0 && m_channel < 32%|passes"
+  "KernelLayer/sync/Range.cpp|  if (libKind >= 0 && libKind < kNumBulkCategoryKinds)|passes"
+  "Widgets/Values.cpp|  if (value >= 13 && value <= 108)|passes"
+  "memAPI2/Names.cpp|  std::array<Entry, N + 1> table{}%|passes"
+  "memAPI2/Lookup.cpp|  LUT_ASSERT(ok, \"elementIndex >= 0 && elementIndex <= 32767\")%|passes"
+  "tools/manual/Rows.cpp|    if (r + 1 < element.rows.size())|passes"
+  "forms/Strips.cpp|  if (channel >= 57 && channel <= 59)  // the strips' names: not a device number|passes")
+# The same check over a switch: a source of several lines (@ for a new line), and what the check
+# says of the line named, or "passes".
+#   file in the tree | its lines | the line and what the check says of it, or "passes"
+set(device_number_switch_cases
+  "Widgets/LibSwitch.cpp|switch (m_libKind) {@case kLibScene:@case 6:@  break%@}|4: a raw library kind number as a case label"
+  "KernelLayer/EffectDisp/Elements.cpp|  switch (element) {@  case 86:@    return 1%@  }|3: a raw element number as a case label"
+  "memAPI2/Params.cpp|switch (r->param) {@case 0:@  break%@}|3: a raw parameter number as a case label"
+  "Widgets/Nested.cpp|switch (m_libKind) {@case kLibEQ:@  switch (role) {@  case 2:@    break%@  }@  break%@case 5:@  break%@}|9: a raw library kind number as a case label"
+  "KernelLayer/values/Formats.cpp|switch (table) {@case -7:@  return ms%@}|passes"
+  "Widgets/Roles.cpp|switch (role) {@case 6:@  break%@}|passes"
+  "Widgets/After.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@switch (role) {@case 6:@  break%@}|passes"
+  "Widgets/Closed.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@int r[] = {@  6,@}%@  case 6:|passes")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 tovra_tree_check(rawnumbers ${device_numbers_script})
@@ -43,4 +73,17 @@ foreach(case IN LISTS device_number_cases)
   endif()
   tovra_tree_check_case(rawnumbers ${device_numbers_script} ${file}
     "// A source of the device number check's cases.\n${line}\n" "${expected}" DEFINES -DTABLE=${device_numbers_table})
+endforeach()
+foreach(case IN LISTS device_number_switch_cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 text)
+  string(REPLACE "%" ";" text "${text}")
+  string(REPLACE "@" "\n" text "${text}")
+  list(GET fields 2 expected)
+  if(NOT expected STREQUAL "passes")
+    set(expected "${file}:${expected}")
+  endif()
+  tovra_tree_check_case(rawnumbers ${device_numbers_script} ${file}
+    "// A source of the device number check's switch cases.\n${text}\n" "${expected}" DEFINES -DTABLE=${device_numbers_table})
 endforeach()

@@ -18,6 +18,6 @@ tovra_number_family("value tables"
   TABLES KernelLayer/values/ValueTableIds.h
   # (A naming is the table a channel's name is read from.)
   NAMES "k[A-Za-z0-9_]*(Table|TableId|ChannelList|Naming)"
-  VALUES "6|7|8|9|11|12|19|24|37|40|41|50|51|90|91|130|508|509|1000|1010"
+  VALUES "5|6|7|8|9|11|12|15|19|24|37|40|41|50|51|90|91|130|508|509|1000|1010"
   # A count of channels or entries in each table is no table.
   ALLOWED "PerTable[ \t]*=")
