@@ -129,8 +129,6 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
   list->pPorts = entries;
 }
 
-void TMIDITransport::DumpMidiMsg(void const*, int, char const*, bool) {}
-
 quint32 TMIDITransport::AddRef()
 {
   return ++m_refCount;

@@ -2,7 +2,7 @@
 // The raw MIDI transport: turns a MIDI byte stream into host event records and hands them to its
 // registered readers from a push thread of its own. Also the port-list helper of the setup dialog.
 //
-// In this editor the MIDI traffic goes through the port object; only MIDIPorts and DumpMidiMsg are
+// In this editor the MIDI traffic goes through the port object; only the port list is
 // reached at run time, the rest is kept working for a transport of our own.
 
 #include "TransportLayer/MIDIInterfaces.h"
@@ -47,8 +47,6 @@ public:
   // Fills a host port list (tagMPPORTDATA) of one direction from portList: as many entries as
   // the accessor counts, those it does not list left empty.
   static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* portData);
-  // Diagnostic hook for messages nobody processed.
-  static void DumpMidiMsg(void const* data, int length, char const* caption, bool outgoing);
 
   quint32 AddRef();
   quint32 Release();
