@@ -33,7 +33,8 @@ TMemAPI& server()
     NS_WindowManager::install();
     auto* s = new TMemAPI(nullptr);
     // The host's main window with the editor's workspace, shown as in the host.
-    new EditorWorkspace(s);
+    static EditorWorkspace* workspace = new EditorWorkspace(s);
+    (void)workspace;
     QCoreApplication::sendPostedEvents();
     return s;
   }();
