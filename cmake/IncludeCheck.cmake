@@ -12,6 +12,7 @@
 
 # The folders of the system's own code, and those around it whose sources are read too.
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeDirective.cmake)
 set(TOVRA_OWN_FOLDERS platform appserver imagelibrary memAPI2 TransportLayer KernelLayer Widgets forms WindowManager
   PlixPluginWrapper)
 set(TOVRA_INCLUDE_CHECK_FOLDERS ${TOVRA_OWN_FOLDERS} host tests bench fuzz tools)
@@ -42,7 +43,7 @@ function(tovra_include_faults out root folders own_folders)
       set(number 0)
       foreach(line IN LISTS all)
         math(EXPR number "${number} + 1")
-        if(NOT line MATCHES "^[ \t]*#[ \t]*(include|import)[ \t]*([\"<])([^\">]*)[\">]")
+        if(NOT line MATCHES "${TOVRA_INCLUDE_DIRECTIVE}")
           continue()
         endif()
         set(quote "${CMAKE_MATCH_2}")
@@ -103,6 +104,7 @@ add_custom_command(OUTPUT ${tovra_include_check_stamp}
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DSTAMP=${tovra_include_check_stamp}
           -P ${CMAKE_CURRENT_LIST_DIR}/IncludeCheck.cmake
   DEPENDS ${tovra_include_check_sources} ${CMAKE_CURRENT_LIST_DIR}/IncludeCheck.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/IncludeDirective.cmake
   COMMENT "Checking that every include stays inside the folders of the source root"
   VERBATIM)
 add_custom_target(tovra_include_check ALL DEPENDS ${tovra_include_check_stamp})

@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 struct FuzzPluginInstance {
+  IUnknown* component = nullptr;  // what the factory made, as the host holds it
   CompIMPInitialise* outer = nullptr;
   IPersistStream* persist = nullptr;
 
@@ -60,7 +61,8 @@ inline const FuzzPluginInstance& fuzzPluginInstance()
     CAppServer::Instance();
     FuzzPluginInstance made;
     CFUUIDRef type = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, IID_IMPInitialise);
-    made.outer = dynamic_cast<CompIMPInitialise*>(static_cast<IUnknown*>(MyFactoryFunction(kCFAllocatorDefault, type)));
+    made.component = static_cast<IUnknown*>(MyFactoryFunction(kCFAllocatorDefault, type));
+    made.outer = dynamic_cast<CompIMPInitialise*>(made.component);
     CFRelease(type);
     if (!made.outer)
       std::abort();

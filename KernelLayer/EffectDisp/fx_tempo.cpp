@@ -31,11 +31,10 @@ int dlyToNote(int delay, int bpm)
   if (delay == 0)
     return 0;
   const qint64 t = (qint64(delay) * bpm * 48) / 600000;
-  static constexpr int kLimits[13] = {6, 10, 14, 16, 22, 30, 34, 46, 70, 94, 142, 190, 382};
-  for (int i = 0; i < 13; ++i)
-    if (t <= kLimits[i])
+  for (int i = 0; i < int(std::size(kDelayNoteLimits)); ++i)
+    if (t <= kDelayNoteLimits[i])
       return i + 1;
-  return 14;
+  return int(std::size(kDelayNoteLimits)) + 1;
 }
 
 int modToNote(int freq, int bpm)
@@ -43,11 +42,10 @@ int modToNote(int freq, int bpm)
   if (freq <= 0)
     return 12;
   const int t = (bpm * 960) / (freq * 60);
-  static constexpr int kLimits[12] = {11, 15, 17, 23, 31, 35, 47, 71, 95, 143, 191, 383};
-  for (int i = 0; i < 12; ++i)
-    if (t < kLimits[i])
+  for (int i = 0; i < int(std::size(kModNoteLimits)); ++i)
+    if (t < kModNoteLimits[i])
       return i;
-  return 12;
+  return int(std::size(kModNoteLimits));
 }
 
 int noteToDelay(int note, int bpm)

@@ -19,7 +19,6 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
-#include "TransportLayer/MIDITransport.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -264,7 +263,6 @@ void TMemAPI::readMessage(const quint8* m, int length)
   if (!online())
     return;
   if (const TRefusal refusal = framing(m, length); refusal != kAccepted) {
-    TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
     refuseInput(refusal);
     return;
   }
@@ -305,7 +303,6 @@ void TMemAPI::readMessage(const quint8* m, int length)
     readBulkDump(m, length);
     return;
   }
-  TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
   refuseInput(kNotForThisDevice);
 }
 

@@ -16,6 +16,8 @@ namespace {
 using namespace NS_DeviceMessage;
 
 constexpr int kBufferSize = 16;
+// A request holds no value: its message is at most 12 bytes.
+constexpr int kRequestBytes = 12;
 }  // namespace
 
 bool TServerValues::readTimeCode(const quint8* message, quint8* counter)
@@ -37,7 +39,7 @@ int TServerValues::midiCommunicationChannel() const
 void TServerValues::setDeviceNumber(int number)
 {
   // The number goes into the low nibble of a status byte: anything else would change the status.
-  if (!SYS_ASSERT(number >= 0 && number <= 15, "deviceId >= 0 && deviceId <= 15"))
+  if (!SYS_ASSERT(number >= 0 && number <= 15, "number >= 0 && number <= 15"))
     return;
   m_prefs.setProperty(kPref_ConsoleId, QVariant(number));
 }
@@ -74,7 +76,7 @@ int TServerValues::postParamRequestMIDImsg(unsigned long element, unsigned long 
   quint8* wp =
       writeParamAddress(buffer, kRequestStatus, midiCommunicationChannel(), address, address.valueIndex, channel);
   *wp++ = kEndOfExclusive;
-  SYS_ASSERT((wp - buffer) <= 12, "( wp - buffer ) <= kBUFFER_SIZE");
+  SYS_ASSERT((wp - buffer) <= kRequestBytes, "( wp - buffer ) <= kRequestBytes");
   QMutexLocker lock(&m_lock);
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;
 }

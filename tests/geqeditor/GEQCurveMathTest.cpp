@@ -102,6 +102,26 @@ TEST(GEQShapes, AGainChoosesItsShape)
   }
 }
 
+// A gain takes the shape row of the first gain bound it does not pass, cut or boost alike: at every
+// bound of the table, one below it and one above it (past the last bound, the narrowest row 0).
+TEST(GEQShapes, EveryGainBoundOfTheTable)
+{
+  for (int i = 0; i < kGainRowCount; ++i) {
+    const int bound = kGainRows[i].bound;
+    const int below = i > 0 ? kGainRows[i - 1].bound : -1;
+    const int above = i + 1 < kGainRowCount ? kGainRows[i + 1].row : 0;
+    SCOPED_TRACE(testing::Message() << "bound " << bound);
+    for (int sign : {1, -1}) {
+      EXPECT_EQ(lcd_GEQConvrtGainToQ(short(sign * bound)), kGainRows[i].row);
+      if (bound - 1 > below) {
+        EXPECT_EQ(lcd_GEQConvrtGainToQ(short(sign * (bound - 1))), kGainRows[i].row);
+      }
+      EXPECT_EQ(lcd_GEQConvrtGainToQ(short(sign * (bound + 1))), above);
+    }
+  }
+  EXPECT_EQ(lcd_GEQConvrtGainToQ(0), kGainRows[0].row) << "no gain";
+}
+
 TEST(GEQShapes, BandCentres)
 {
   const int expected[] = {0, 8, 17, 26, 35};

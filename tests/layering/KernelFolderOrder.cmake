@@ -2,10 +2,12 @@
 # the server object's declaration, which every folder is written against) to the top (the server
 # object that ties them): a source of ROOT/KernelLayer includes the headers of its own folder and of
 # the folders below it, and of a folder above it only in the includes allowed below, each for the
-# reason given beside it. Each other include that runs up is named by file and line, and so is a
-# folder that the order does not place and an allowed include that is no longer there.
+# reason given beside it. Every form of include is read (quoted or angle-bracketed, named from the
+# root or from the source's folder). Each other include that runs up is named by file and line, and
+# so is a folder that the order does not place and an allowed include that is no longer there.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/AllowedIncludes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/IncludeDirective.cmake)
 # Bottom first; README.md and doc/architecture.md give each folder's place and role.
 set(order support EffectDisp serverdecl accessors data dialogs document values proxies observers device meters sync
   presets undo server)
@@ -52,11 +54,25 @@ foreach(source IN LISTS sources)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(KernelLayer/([^/\"]+)/[^\"]*)\"")
+    if(NOT line MATCHES "${TOVRA_INCLUDE_DIRECTIVE}")
       continue()
     endif()
-    set(header ${CMAKE_MATCH_1})
-    set(target ${CMAKE_MATCH_2})
+    set(mark "${CMAKE_MATCH_2}")
+    set(written "${CMAKE_MATCH_3}")
+    # The header the compiler takes, named from the tree's root: a quoted path that starts with a
+    # dot, or that names a file beside the source, from the source's folder; any other from the root,
+    # where the build's include folders find every folder under its own name.
+    get_filename_component(source_dir ${ROOT}/${source} DIRECTORY)
+    if(mark STREQUAL "\"" AND (written MATCHES "^[.]" OR EXISTS ${source_dir}/${written}))
+      get_filename_component(resolved ${written} ABSOLUTE BASE_DIR ${source_dir})
+    else()
+      get_filename_component(resolved ${written} ABSOLUTE BASE_DIR ${ROOT})
+    endif()
+    file(RELATIVE_PATH header ${ROOT} ${resolved})
+    if(NOT header MATCHES "^KernelLayer/([^/]+)/")
+      continue()
+    endif()
+    set(target ${CMAKE_MATCH_1})
     list(FIND order ${target} target_rank)
     if(target_rank LESS 0 OR target_rank LESS_EQUAL rank)
       continue()
@@ -65,7 +81,11 @@ foreach(source IN LISTS sources)
       list(APPEND seen "${source}|${header}")
       continue()
     endif()
-    message(NOTICE "${source}:${number}: ${folder}/ includes ${header}, of ${target}/ above it")
+    if(written STREQUAL header)
+      message(NOTICE "${source}:${number}: ${folder}/ includes ${header}, of ${target}/ above it")
+    else()
+      message(NOTICE "${source}:${number}: ${folder}/ includes ${header} (written ${written}), of ${target}/ above it")
+    endif()
     math(EXPR found "${found} + 1")
   endforeach()
 endforeach()

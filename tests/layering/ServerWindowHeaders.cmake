@@ -6,6 +6,7 @@
 # include is named by file and line, and so is an allowed file that no longer includes its header.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/AllowedIncludes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/IncludeDirective.cmake)
 set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow|QDialog|QFileDialog|QMessageBox|QProgressDialog")
 #   file | the header it may include
 set(allowed
@@ -23,7 +24,8 @@ foreach(source IN LISTS sources)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets/)?(${window_headers})>")
+    # Quoted or angle-bracketed, with the toolkit's module folder or without.
+    if(NOT line MATCHES "${TOVRA_INCLUDE_DIRECTIVE}" OR NOT CMAKE_MATCH_3 MATCHES "^(QtWidgets/)?(${window_headers})$")
       continue()
     endif()
     set(header ${CMAKE_MATCH_2})

@@ -81,6 +81,14 @@ TEST_P(ConsoleStringTables, CountsAndEntryIndexIsValue)
     seen.insert(list.at(v));
   }
   EXPECT_EQ(seen.size(), c.count) << "table " << c.id;
+  // Past either end of the table the last entry is shown: one above the last value, and one below
+  // the first.
+  for (int outside : {c.count, c.count + 1, -1}) {
+    QString text;
+    QPixmap picture;
+    tables.getDisplayStringForValue(0, c.id, text, picture, outside, 0);
+    EXPECT_EQ(text, list.last()) << "table " << c.id << " value " << outside;
+  }
   for (const auto& [value, text] : c.entries)
     EXPECT_EQ(list.value(value), QString::fromLatin1(text)) << "table " << c.id << " value " << value;
 }

@@ -1,5 +1,6 @@
 #include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/MeterTableData.h"
+#include "Widgets/base/MeterLevelIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -124,5 +125,29 @@ TEST(MeterTables, EntryWithoutValuesAnswersAsUnknown)
     int maximum = 3;
     EXPECT_EQ(tables.meterTable(id, maximum), nullptr);
     EXPECT_EQ(maximum, 0);
+  }
+}
+
+// A meter shows as many segments (or frames) as its table has thresholds that the level reaches:
+// at every threshold of every table the count steps up by one, one below it it does not, and one
+// above it it holds.
+TEST(MeterTableData, EveryThresholdIsReachedAtItsOwnLevel)
+{
+  for (const TMeterTableRow& row : kMeterTableRows) {
+    SCOPED_TRACE(row.id);
+    const std::vector<quint16> e = entriesOf(row);
+    const int thresholds = int(e.size()) - 1;  // the closing 0xFFFF is no threshold
+    for (int i = 0; i < thresholds && e[size_t(i)] != 0xFFFF; ++i) {
+      const quint16 at = e[size_t(i)];
+      SCOPED_TRACE(testing::Message() << "threshold " << i << " at " << at);
+      EXPECT_EQ(meterLevelIndex(row.entries, thresholds, at), i + 1);
+      if (at > 0) {
+        EXPECT_EQ(meterLevelIndex(row.entries, thresholds, quint16(at - 1)), i);
+      }
+      if (i + 1 < thresholds && e[size_t(i + 1)] > at + 1) {
+        EXPECT_EQ(meterLevelIndex(row.entries, thresholds, quint16(at + 1)), i + 1);
+      }
+    }
+    EXPECT_EQ(meterLevelIndex(row.entries, thresholds, 0), e[0] == 0 ? 1 : 0) << "silence";
   }
 }

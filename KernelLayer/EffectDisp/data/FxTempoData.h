@@ -36,3 +36,10 @@ inline constexpr quint16 fx_prmAdrTempo[kFxNumTempoRows][32] = {
 // Note lengths in ticks (48 to a beat) by note index; delay notes use 1 to 14, modulation notes
 // the entry at index + 2. The device's own.
 inline constexpr quint16 noteCvtTbl[16] = {0, 4, 8, 12, 16, 18, 24, 32, 36, 48, 72, 96, 144, 192, 384, 0};
+
+// The longest length in ticks that each note takes when a delay or a modulation is turned into a
+// note: delay note i + 1 for a length up to kDelayNoteLimits[i] (14 above the last), modulation note
+// i for a length below kModNoteLimits[i] (12 from the last on). Each limit lies just short of the
+// next note's length in noteCvtTbl. The device's own.
+inline constexpr int kDelayNoteLimits[13] = {6, 10, 14, 16, 22, 30, 34, 46, 70, 94, 142, 190, 382};
+inline constexpr int kModNoteLimits[12] = {11, 15, 17, 23, 31, 35, 47, 71, 95, 143, 191, 383};

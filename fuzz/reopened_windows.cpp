@@ -1,0 +1,97 @@
+// Fuzz target of the reopening of a session's saved windows: any bytes as the window records of a
+// session's user-interface block, read as a load reads them and reopened in the editor's workspace
+// through the window manager, each window placed in its saved frame and given its saved view data
+// (the library, equaliser and reverb windows read theirs). The stereo tool is not reopened from a
+// record, but a session hands its view data to it all the same: the toolkit's saved layout of its
+// main window, which it restores; each record's view data is handed to it too. Whatever is open
+// then saves as records that read back whole. The windows are closed after every input; the server,
+// its shown workspace and the application are made once and kept for the whole run, as under a
+// fuzzer.
+#include "FuzzApplication.h"
+#include "KernelLayer/document/EditorUIState.h"
+#include "KernelLayer/document/PersistPrivateData.h"
+#include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
+#include "KernelLayer/serverdecl/MemAPI.h"
+#include "WindowManager/EditorWindowManager.h"
+#include "support/EditorWorkspace.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDataStream>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+TMemAPI& server()
+{
+  NS_Fuzz::application("fuzz_reopened_windows");
+  static TMemAPI* instance = [] {
+    NS_WindowManager::install();
+    auto* s = new TMemAPI(nullptr);
+    // The host's main window with the editor's workspace, shown as in the host.
+    static EditorWorkspace* workspace = new EditorWorkspace(s);
+    (void)workspace;
+    QCoreApplication::sendPostedEvents();
+    return s;
+  }();
+  return *instance;
+}
+
+// Delivers what the reopening and the windows post through the GUI thread's queue: the closing of
+// what is open, then the windows, then what a window does with its view data (the stereo tool's
+// layout).
+void deliverPosted()
+{
+  for (int round = 0; round < 4; ++round)
+    QCoreApplication::sendPostedEvents();
+}
+
+// Hands the view data of every whole record to the stereo tool, as its own record would.
+void giveViewDataToTheStereoTool(TMemAPI& s, const QByteArray& records)
+{
+  s.editor_stereo();
+  auto* tool = dynamic_cast<IPersistPrivateData*>(NS_EditorWindows::stereoPanel(s.editors()));
+  if (!tool)
+    std::abort();
+  QDataStream in(records);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  while (!in.atEnd()) {
+    QVariant values[4];
+    for (QVariant& value : values)
+      if (!NS_VariantStream::readVariant(in, value))
+        return;
+    if (values[0].isNull())
+      return;
+    tool->ppd_load(values[2]);
+    deliverPosted();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  TMemAPI& s = server();
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+  QDataStream input(bytes);
+  input.setVersion(NS_VariantStream::kStoredVersion);
+  QByteArray records;
+  TEditorUIState::readRecords(input, records);
+  s.uiState().takeRecords(records);
+  if (s.triggerSavedUILoading())
+    deliverPosted();
+  s.updateUIState();
+  QDataStream saved(s.uiState().records());
+  saved.setVersion(NS_VariantStream::kStoredVersion);
+  QByteArray copy;
+  if (!TEditorUIState::readRecords(saved, copy))
+    std::abort();
+  giveViewDataToTheStereoTool(s, records);
+  s.window_closeAll(0);
+  EditorWorkspace::flushDeletes();
+  return 0;
+}
