@@ -1,6 +1,7 @@
 // What the server shows in the host window: the automix note in its title (" - [Automix Is
-// Running]" while the device plays an automix back online) and the cable note (" - [Edits May Not
-// Have Reached The Tovra4000]" once the cable failed, until a synchronisation ends done).
+// Running]" while the device plays an automix back online), the cable note (" - [Edits May Not
+// Have Reached The Tovra4000]" once the cable failed or an edit was made offline, until a
+// synchronisation ends done) and, while the editor is not online, why (" - [Offline: ...]").
 #include "WindowManager/EditorWindowManager.h"
 
 #include "WindowManager/HostWindowTitle.h"
@@ -47,4 +48,13 @@ void TEditorWindowManager::showCableNote(QWidget* workspace, bool shown)
 {
   showNote(workspace, QCoreApplication::translate("TMemAPIBasic", " - [Edits May Not Have Reached The Tovra4000]"),
            shown, nullptr);
+}
+
+void TEditorWindowManager::showOfflineNote(QWidget* workspace, const QString& before, const QString& now)
+{
+  const auto note = [](const QString& sentence) { return QStringLiteral(" - [%1]").arg(sentence); };
+  if (!before.isEmpty())
+    showNote(workspace, note(before), false, nullptr);
+  if (!now.isEmpty())
+    showNote(workspace, note(now), true, nullptr);
 }

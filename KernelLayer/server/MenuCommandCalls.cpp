@@ -14,6 +14,7 @@
 #include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
+#include <QProgressDialog>
 
 namespace {
 
@@ -124,7 +125,14 @@ void TMemAPIBasic::reportSyncFailure(HRESULT result)
   if (text.isEmpty() || closingDown())
     return;
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
-  NS_Utilities::userDialogs().warning(parent, componentName() + QStringLiteral(" - Synchronization"), text);
+  // The failed job's dialog stays behind the box with the words of where it stopped: the box
+  // stands clear of it and says them too.
+  auto* dialog = qobject_cast<QProgressDialog*>(m_endedSyncDialog.data());
+  if (dialog && !dialog->isVisible())
+    dialog = nullptr;
+  NS_Utilities::userDialogs().warningBeside(parent, componentName() + QStringLiteral(" - Synchronization"), text,
+                                            dialog ? dialog->labelText() : QString(), dialog);
+  m_endedSyncDialog = nullptr;
 }
 
 void TMemAPIBasic::askUser2sync_bridge(QObject* object)

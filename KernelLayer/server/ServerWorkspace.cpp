@@ -38,6 +38,10 @@ void TMemAPIBasic::assignContext(QWidget* workspace)
   m_mainWidget = workspace;
   m_automixRunning = false;
   m_savedTitle.clear();
+  // The title around the new workspace has no offline note yet.
+  m_offlineNote.clear();
+  lock.unlock();
+  watchOfflineReason();
 }
 
 void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
