@@ -7,6 +7,7 @@
 #include "WindowManager/HostWindowTitle.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -37,17 +38,42 @@ void showNote(QWidget* workspace, const QString& note, bool shown, QString* save
     top->setWindowTitle(title);
 }
 
+QString automixNote()
+{
+  return QCoreApplication::translate("TMemAPIBasic", " - [Automix Is Running]");
+}
+
+QString cableNote()
+{
+  return QCoreApplication::translate("TMemAPIBasic", " - [Edits May Not Have Reached The Tovra4000]");
+}
+
+// Every note of why the editor is not online: " - [Offline Edit]", " - [Offline: ...]".
+const QRegularExpression& offlineNote()
+{
+  static const QRegularExpression note(QStringLiteral(" - \\[Offline[^\\]]*\\]"));
+  return note;
+}
+
 }  // namespace
+
+QString TEditorWindowManager::withoutNotes(const QString& title) const
+{
+  QString name = title;
+  name.remove(automixNote());
+  name.remove(cableNote());
+  name.remove(offlineNote());
+  return name;
+}
 
 void TEditorWindowManager::showAutomixNote(QWidget* workspace, bool running, QString& savedTitle)
 {
-  showNote(workspace, QCoreApplication::translate("TMemAPIBasic", " - [Automix Is Running]"), running, &savedTitle);
+  showNote(workspace, automixNote(), running, &savedTitle);
 }
 
 void TEditorWindowManager::showCableNote(QWidget* workspace, bool shown)
 {
-  showNote(workspace, QCoreApplication::translate("TMemAPIBasic", " - [Edits May Not Have Reached The Tovra4000]"),
-           shown, nullptr);
+  showNote(workspace, cableNote(), shown, nullptr);
 }
 
 void TEditorWindowManager::showOfflineNote(QWidget* workspace, const QString& before, const QString& now)

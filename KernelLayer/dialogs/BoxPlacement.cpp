@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWidget>
@@ -17,7 +16,7 @@ constexpr int kGap = 8;
 
 }  // namespace
 
-void NS_BoxPlacement::fitCaption(QMessageBox& box)
+void NS_BoxPlacement::fitCaption(QWidget& box)
 {
   // The title bar's font is the window system's; the application's title-bar font stands in for it,
   // a little larger to be safe.
@@ -30,7 +29,7 @@ void NS_BoxPlacement::fitCaption(QMessageBox& box)
                   grid->columnCount());
 }
 
-void NS_BoxPlacement::placeClearOf(QMessageBox& box, QWidget* other)
+void NS_BoxPlacement::placeClearOf(QWidget& box, QWidget* other)
 {
   if (!other || !other->isVisible())
     return;

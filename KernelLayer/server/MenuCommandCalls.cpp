@@ -14,7 +14,6 @@
 #include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
-#include <QProgressDialog>
 
 namespace {
 
@@ -127,12 +126,13 @@ void TMemAPIBasic::reportSyncFailure(HRESULT result)
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
   // The failed job's dialog stays behind the box with the words of where it stopped: the box
   // stands clear of it and says them too.
-  auto* dialog = qobject_cast<QProgressDialog*>(m_endedSyncDialog.data());
+  QWidget* dialog = m_endedSyncDialog.data();
   if (dialog && !dialog->isVisible())
     dialog = nullptr;
   NS_Utilities::userDialogs().warningBeside(parent, componentName() + QStringLiteral(" - Synchronization"), text,
-                                            dialog ? dialog->labelText() : QString(), dialog);
+                                            dialog ? m_endedSyncWords : QString(), dialog);
   m_endedSyncDialog = nullptr;
+  m_endedSyncWords.clear();
 }
 
 void TMemAPIBasic::askUser2sync_bridge(QObject* object)

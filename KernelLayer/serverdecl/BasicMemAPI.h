@@ -263,7 +263,7 @@ public slots:
   void noteCableFailure();
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
-  // An edit made while not online leaves the same doubt (OfflineNote.cpp); going online with such
+  // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); going online with such
   // edits says so once, until a synchronisation ends done.
   void noteEditNotOnline() const override;
   bool offlineEditsMade() const { return m_offlineEdits.load(); }
@@ -517,8 +517,10 @@ private:
   mutable TMutex m_bulkJobMutex;  // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
   TReplyClock* m_replyClock = nullptr;
-  // The progress dialog of the job that has just failed, shown until its failure is reported.
+  // The progress dialog of the job that has just failed, shown until its failure is reported, and
+  // its last words (where the job stopped).
   QPointer<QWidget> m_endedSyncDialog;
+  QString m_endedSyncWords;
   // Synchronisations started from the editor (sync/SyncJob.cpp).
   int m_synchronizationJobs = 0;
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.

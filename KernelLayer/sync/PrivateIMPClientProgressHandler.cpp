@@ -139,8 +139,11 @@ void PrivateIMPClientProgressHandler::showEnded()
 
 void PrivateIMPClientProgressHandler::fitLabel()
 {
+  // The label's font as its look gives it (a style sheet's font comes with the polish).
   auto* label = findChild<QLabel*>();
-  const QFontMetrics metrics(label ? label->font() : font());
+  if (label)
+    label->ensurePolished();
+  const QFontMetrics metrics = label ? label->fontMetrics() : fontMetrics();
   int longest = 0;
   for (const QString& line : labelText().split(QLatin1Char('\n')))
     longest = qMax(longest, metrics.horizontalAdvance(line));

@@ -85,6 +85,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   // in its last state, which names where the job stopped, while the failure is reported; it goes
   // once control is back here. One not shown yet is kept from showing.
   m_endedSyncDialog = nullptr;
+  m_endedSyncWords.clear();
   if (guard) {
     if (NS_SyncPrompt::failureText(result).isEmpty() || !guard->isVisible()) {
       guard->reset();
@@ -93,6 +94,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
       // Its job has ended: its button closes it, and the failure box stands clear of its words.
       guard->showEnded();
       m_endedSyncDialog = guard.data();
+      m_endedSyncWords = guard->shownLabel();
     }
     guard->deleteLater();
   }

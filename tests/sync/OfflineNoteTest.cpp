@@ -34,11 +34,14 @@ TEST(OfflineReason, EachReasonInItsSentence)
       {"no ports", {true, false, false, false, 0, -1, kSince}, "Offline: no MIDI input or output port is chosen"},
       {"no input", {true, false, false, true, 0, -1, kSince}, "Offline: no MIDI input port is chosen"},
       {"no output", {true, false, true, false, 0, -1, kSince}, "Offline: no MIDI output port is chosen"},
-      {"another id", {true, false, true, true, 0, 2, kSince},
+      {"another id",
+       {true, false, true, true, 0, 2, kSince},
        "Offline: a Tovra4000 with EDITOR ID 3 answers, the editor's EDITOR ID is 1"},
-      {"another id of 8", {true, false, true, true, 4, 7, kSince},
+      {"another id of 8",
+       {true, false, true, true, 4, 7, kSince},
        "Offline: a Tovra4000 with EDITOR ID 8 answers, the editor's EDITOR ID is 5"},
-      {"its own id is no other", {true, false, true, true, 2, 2, kSince},
+      {"its own id is no other",
+       {true, false, true, true, 2, 2, kSince},
        "Offline: no answer on the chosen ports since 14:02:31"},
       {"no answer", {true, false, true, true, 0, -1, kSince}, "Offline: no answer on the chosen ports since 14:02:31"},
   };
@@ -160,6 +163,10 @@ TEST(OfflineNote, TheNoteTakesThePlaceOfTheOneBeforeInTheHostTitle)
   EXPECT_EQ(host.windowTitle(), QStringLiteral("Mixorra 2 - Tovra4000 - [Offline Edit]"));
   title.showOfflineNote(&host, QStringLiteral("Offline Edit"), QStringLiteral("Offline: no MIDI input port is chosen"));
   EXPECT_EQ(host.windowTitle(), QStringLiteral("Mixorra 2 - Tovra4000 - [Offline: no MIDI input port is chosen]"));
+  // The notes name no component: a caption made of the title leaves them out.
+  title.showCableNote(&host, true);
+  EXPECT_EQ(title.withoutNotes(host.windowTitle()), QStringLiteral("Mixorra 2 - Tovra4000"));
+  title.showCableNote(&host, false);
   title.showOfflineNote(&host, QStringLiteral("Offline: no MIDI input port is chosen"), QString());
   EXPECT_EQ(host.windowTitle(), QStringLiteral("Mixorra 2 - Tovra4000"));
 }

@@ -260,8 +260,7 @@ TEST(WaitCountdown, EveryWaitSaysWhatItWaitsForAndItsSecondsLeftEverySecond)
             << qPrintable(run.words.value(last).second);
       }
       std::printf("%-10s x %-12s: %s, %d countdown words, %s\n", cable.name, stage.name,
-                  run.cut ? "cut at the stage" : "ended before it", countdowns,
-                  run.result == S_OK ? "done" : "failed");
+                  run.cut ? "cut at the stage" : "ended before it", countdowns, run.result == S_OK ? "done" : "failed");
       std::fflush(stdout);
     }
   }
