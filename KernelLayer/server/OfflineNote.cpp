@@ -1,13 +1,11 @@
 // While the editor is not online, the host window's title says why (" - [Offline: ...]"), from the
 // moment a workspace is there and until the device answers; and an edit made while not online is
-// marked there as the cable's doubt is, until a synchronisation ends done. Going online with such
-// edits says so once.
+// marked there as the cable's doubt is, until a synchronisation ends done. Online with such edits
+// the title says so (" - [Online: edits made offline ...]") until then.
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 
-#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/serverdecl/EditorHostTitle.h"
 #include "KernelLayer/support/Utilities.h"
-#include "appserver/TMarshallEvent.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -46,39 +44,18 @@ void TMemAPIBasic::showOfflineReason()
 {
   if (!NS_Utilities::mainThreadRunning() || closingDown() || !m_mainWidget)
     return;
-  const QString now = offlineReason();
+  // Online with edits made while it was not, the title says so in the same place, until a
+  // synchronisation ends done: never in a box, which would stop whatever runs.
+  QString now = offlineReason();
+  if (now.isEmpty() && m_offlineEdits.load())
+    now = QCoreApplication::translate("TMemAPIBasic", "Online: edits made offline have not reached the Tovra4000");
   if (now == m_offlineNote)
     return;
   NS_EditorWindows::hostTitle().showOfflineNote(m_mainWidget.data(), m_offlineNote, now);
   m_offlineNote = now;
 }
 
-void TMemAPIBasic::onlineStateShown(bool online)
+void TMemAPIBasic::onlineStateShown(bool)
 {
   showOfflineReason();
-  if (!online || !m_offlineEdits.load() || m_offlineEditsTold || closingDown())
-    return;
-  m_offlineEditsTold.store(true);
-  // Told once the state's change has been delivered everywhere, not from inside it.
-  postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::tellOfflineEdits_bridge));
-}
-
-void TMemAPIBasic::tellOfflineEdits_bridge(QObject* server)
-{
-  if (auto* s = qobject_cast<TMemAPIBasic*>(server))
-    s->tellOfflineEdits();
-}
-
-void TMemAPIBasic::tellOfflineEdits()
-{
-  // A synchronisation may have ended done meanwhile: then the two sides agree again.
-  if (!m_offlineEdits.load() || closingDown())
-    return;
-  QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
-  NS_Utilities::userDialogs().warning(
-      parent, componentName(),
-      QCoreApplication::translate("TMemAPIBasic",
-                                  "The Tovra4000 is online. Edits made while it was not have not reached it.\n\n"
-                                  "Synchronize PC -> Tovra4000 to send them, or Tovra4000 -> PC to take the "
-                                  "Tovra4000's data."));
 }

@@ -263,15 +263,14 @@ public slots:
   void noteCableFailure();
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
-  // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); going online with such
-  // edits says so once, until a synchronisation ends done.
+  // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); online with such
+  // edits the offline note says so, until a synchronisation ends done.
   void noteEditNotOnline() const override;
   bool offlineEditsMade() const { return m_offlineEdits.load(); }
   // The note of why the editor is not online, in the host window's title (GUI thread); the window
   // manager's workspace has it kept up to date once a second and at every change of the state.
   void showOfflineReason();
   QString offlineNoteShown() const { return m_offlineNote; }
-  static void tellOfflineEdits_bridge(QObject* server);
   // Whether the note is in the title (GUI thread).
   bool cableNoteShown() const { return m_cableNoteShown; }
   static void showCableNote_bridge(QObject* server);
@@ -492,15 +491,12 @@ private:
   std::atomic<bool> m_cableDoubt{false};
   bool m_cableNoteShown = false;
   void showCableNote();
-  // Edits made while not online, and whether going online has said so; the offline note shown and
-  // the clock that keeps it up to date.
+  // Edits made while not online; the offline note shown and the clock that keeps it up to date.
   mutable std::atomic<bool> m_offlineEdits{false};
-  std::atomic<bool> m_offlineEditsTold{false};
   QString m_offlineNote;
   QTimer* m_offlineWatch = nullptr;
   void watchOfflineReason();
   void onlineStateShown(bool online);
-  void tellOfflineEdits();
   QString m_savedTitle;
   mutable QSize m_editorSize{-1, -1};
   TWindowMenus m_menus;

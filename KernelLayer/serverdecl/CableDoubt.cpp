@@ -35,7 +35,6 @@ void TMemAPIBasic::noteCableFailure()
 void TMemAPIBasic::clearCableFailure()
 {
   m_offlineEdits = false;
-  m_offlineEditsTold = false;
   if (m_cableDoubt.exchange(false))
     showCableNote();
 }
@@ -53,6 +52,8 @@ void TMemAPIBasic::showCableNote()
       postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::showCableNote_bridge));
     return;
   }
+  // The note of edits made offline goes with the doubt.
+  showOfflineReason();
   // The newest state is shown once, however many changes were posted.
   const bool doubt = m_cableDoubt.load();
   if (doubt == m_cableNoteShown)

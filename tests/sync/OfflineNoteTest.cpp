@@ -1,7 +1,7 @@
 // While the editor is not online the host window's title says why (each reason: Offline Edit, no
 // port chosen, another EDITOR ID answering, no answer since a time), gone once it is online; and
-// an edit made while not online is marked there until a synchronisation ends done, going online
-// with it saying so once.
+// an edit made while not online is marked there until a synchronisation ends done, the title
+// saying so while online.
 #include "SyncFixtures.h"
 
 #include "KernelLayer/device/OfflineReasonText.h"
@@ -205,18 +205,20 @@ TEST(OfflineNote, EditsMadeWhileNotOnlineAreMarkedUntilASynchronisationIsDone)
     EXPECT_TRUE(r.f.server->cableNoteShown());
     EXPECT_EQ(r.title.cable, QList<bool>{true});
 
-    // Going online says so once; going offline and online again says nothing more.
+    // Online, the title says that those edits have not reached the device, however often it goes
+    // offline and online again, and never in a box.
+    const QString notReached = QStringLiteral("Online: edits made offline have not reached the Tovra4000");
     r.f.server->setOnline(true);
     r.presence(0);
     ASSERT_TRUE(r.f.server->isOnlineState());
     QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(r.boxes.warnings.size(), 1);
-    EXPECT_TRUE(r.boxes.warnings[0].startsWith(
-        QStringLiteral("The Tovra4000 is online. Edits made while it was not have not reached it.")));
+    EXPECT_EQ(r.shown(), notReached);
     r.f.server->setHardOffline();
+    EXPECT_TRUE(r.shown().startsWith(QStringLiteral("Offline: no answer")));
     r.presence(0);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(r.boxes.warnings.size(), 1);
+    EXPECT_EQ(r.shown(), notReached);
+    EXPECT_TRUE(r.boxes.warnings.isEmpty());
     EXPECT_TRUE(r.f.server->cableNoteShown()) << "marked until a synchronisation is done";
 
     // A synchronisation done in either direction takes the mark away.
@@ -225,6 +227,7 @@ TEST(OfflineNote, EditsMadeWhileNotOnlineAreMarkedUntilASynchronisationIsDone)
     EXPECT_FALSE(r.f.server->offlineEditsMade());
     EXPECT_FALSE(r.f.server->cableNoteShown());
     EXPECT_EQ(r.title.cable, (QList<bool>{true, false}));
+    EXPECT_EQ(r.shown(), QString());
 
     // Online, an edit is no doubt.
     r.f.server->setIndParam(291, 0, 0, 2L, TServerValues::dirtyAllWOkarvFlags(), EPostAction::kPostToDevice);
