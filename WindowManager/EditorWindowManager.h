@@ -65,6 +65,8 @@ public:
   QString hostWindowTitle(QWidget* workspace) const override;
   void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
   void showCableNote(QWidget* workspace, bool shown) override;
+  void showOfflineNote(QWidget* workspace, const QString& before, const QString& now) override;
+  QString withoutNotes(const QString& title) const override;
 
   // The host window's menus.
   void insertMenuBarElements(TMemAPIBasic& server, QWidget* workspace, QMenuBar* menuBar) override;

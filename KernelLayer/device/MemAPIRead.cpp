@@ -254,6 +254,11 @@ void TMemAPI::readMessage(const quint8* m, int length)
 {
   const quint8 device = quint8(midiCommunicationChannel());
   const bool paramHeader = hasHeader(m, length, quint8(kChangeStatus | device), kModel);
+  // A presence reply of a device with another number: the editor is told which (it is refused
+  // below as not addressed to this device).
+  if (!paramHeader && length == kPresenceLength && m[0] == kSysEx && m[1] == kMaker && (m[2] & 0xF0) == kChangeStatus &&
+      m[3] == kModel && m[4] == kSubModel && m[5] == kPresence && m[6] == kEndOfExclusive)
+    noteOtherDevicePresence(m[2] & 0x0F);
   if (paramHeader && length == kPresenceLength && m[4] == kSubModel && m[5] == kPresence && m[6] == kEndOfExclusive) {
     // Whether or not the editor is online: the device is there.
     setHardOnline();

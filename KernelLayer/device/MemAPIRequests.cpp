@@ -80,6 +80,9 @@ int TMemAPI::postFunction(int kind, unsigned short bank, unsigned short channel,
     return 0;
   const quint16 wireIndex = convertIndexToParamChng(kind, index);
   const quint16 wireChannel = convertChToParamChng(kind, bank, channel);
+  // Not online, the device may never carry out the library's function.
+  if (!isOnlineState())
+    noteEditNotOnline();
 
   quint8 buffer[kRequestBufferSize];
   quint8* wp = writeHeader(buffer, kChangeStatus, midiCommunicationChannel());

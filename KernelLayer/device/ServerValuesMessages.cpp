@@ -62,6 +62,9 @@ int TServerValues::postParamChangeMIDImsg(unsigned long element, unsigned long i
   wp = writeMidiValue(wp, value);
   *wp++ = kEndOfExclusive;
   SYS_ASSERT((wp - buffer) <= kBufferSize, "( wp - buffer ) <= kBUFFER_SIZE");
+  // Not online, the device may never get the edit.
+  if (!isOnlineState())
+    noteEditNotOnline();
   // The transport is used under the lock, so that it cannot be replaced while it sends.
   QMutexLocker lock(&m_lock);
   return m_transport ? m_transport->write(int(wp - buffer), buffer) : 0;

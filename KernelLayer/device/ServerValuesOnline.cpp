@@ -6,6 +6,7 @@
 // flags' changes, the timers and the signals are handled there only.
 #include "KernelLayer/values/ServerValues.h"
 
+#include "KernelLayer/device/OfflineReasonText.h"
 #include "KernelLayer/device/OnlineStartupRequests.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
@@ -41,6 +42,10 @@ void TServerValues::setOnline(bool on)
   if (on == m_online.load())
     return;
   m_online.store(on);
+  if (on) {
+    QMutexLocker lock(&m_lock);
+    m_waitingFrom = QDateTime::currentDateTime();
+  }
   if (!closingDown())
     emit onlineChanged(on);
   broadcastOnlineStateTransition();
@@ -87,7 +92,9 @@ void TServerValues::setHardOnline()
     if (m_hardOnlineTimer)
       m_hardOnlineTimer->stop();
     interval = m_hardOnlineInterval;
+    m_lastAnswer = QDateTime::currentDateTime();
   }
+  m_otherDevice.store(-1);
   if (closingDown())
     return;
   emit mixerOnline();
@@ -140,6 +147,36 @@ int TServerValues::hardOnlineInterval() const
 {
   QMutexLocker lock(&m_lock);
   return m_hardOnlineInterval;
+}
+
+void TServerValues::noteOtherDevicePresence(int device)
+{
+  m_otherDevice.store(device & 0x0F);
+}
+
+QDateTime TServerValues::waitingSince() const
+{
+  QMutexLocker lock(&m_lock);
+  return m_lastAnswer.isValid() && m_lastAnswer > m_waitingFrom ? m_lastAnswer : m_waitingFrom;
+}
+
+QString TServerValues::offlineReason() const
+{
+  NS_OfflineReason::TLink link;
+  link.userOnline = online();
+  link.deviceAnswers = m_hardOnline.load();
+  {
+    QMutexLocker lock(&m_lock);
+    // A port counts as chosen once the transport names it.
+    if (m_transport) {
+      link.inputChosen = !m_transport->portIdentity(TMIDIProxyInOut::ioInp).isNull();
+      link.outputChosen = !m_transport->portIdentity(TMIDIProxyInOut::ioOut).isNull();
+    }
+  }
+  link.editorId = midiCommunicationChannel();
+  link.otherId = m_otherDevice.load();
+  link.since = waitingSince();
+  return NS_OfflineReason::sentence(link);
 }
 
 void TServerValues::broadcastOnlineStateTransition()

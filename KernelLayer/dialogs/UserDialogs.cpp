@@ -1,4 +1,5 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
+#include "KernelLayer/dialogs/BoxPlacement.h"
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/support/PanelLook.h"
 
@@ -173,6 +174,17 @@ public:
     TCaptionedBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     runBox(box);
   }
+
+  void warningBeside(QWidget* parent, const QString& caption, const QString& text, const QString& detail,
+                     QWidget* beside) override
+  {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty())
+      box.setInformativeText(detail);
+    NS_BoxPlacement::fitCaption(box);
+    NS_BoxPlacement::placeClearOf(box, beside);
+    runBox(box);
+  }
 };
 
 TToolkitDialogs s_toolkitDialogs;
@@ -204,6 +216,11 @@ QString placeFileDialogSettings()
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, place);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, place);
   return place;
+}
+
+void TUserDialogs::warningBeside(QWidget* parent, const QString& caption, const QString& text, const QString&, QWidget*)
+{
+  warning(parent, caption, text);
 }
 
 TUserDialogs::Button TUserDialogs::confirmChange(QWidget* parent, const QString& caption, const QString& text)

@@ -33,6 +33,11 @@ public:
                      Button escapeButton);
   virtual void critical(QWidget* parent, const QString& caption, const QString& text) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // A warning about a window that stays open behind it (beside, or null): the box stands clear of
+  // that window, its caption whole, and says the window's last words (where, detail) under its
+  // text. Without a toolkit of its own, the plain warning.
+  virtual void warningBeside(QWidget* parent, const QString& caption, const QString& text, const QString& detail,
+                             QWidget* beside);
 };
 
 // The width a box needs for its caption to show whole on its title bar: the caption in the title

@@ -124,7 +124,15 @@ void TMemAPIBasic::reportSyncFailure(HRESULT result)
   if (text.isEmpty() || closingDown())
     return;
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
-  NS_Utilities::userDialogs().warning(parent, componentName() + QStringLiteral(" - Synchronization"), text);
+  // The failed job's dialog stays behind the box with the words of where it stopped: the box
+  // stands clear of it and says them too.
+  QWidget* dialog = m_endedSyncDialog.data();
+  if (dialog && !dialog->isVisible())
+    dialog = nullptr;
+  NS_Utilities::userDialogs().warningBeside(parent, componentName() + QStringLiteral(" - Synchronization"), text,
+                                            dialog ? m_endedSyncWords : QString(), dialog);
+  m_endedSyncDialog = nullptr;
+  m_endedSyncWords.clear();
 }
 
 void TMemAPIBasic::askUser2sync_bridge(QObject* object)

@@ -38,6 +38,10 @@ void TMemAPIBasic::assignContext(QWidget* workspace)
   m_mainWidget = workspace;
   m_automixRunning = false;
   m_savedTitle.clear();
+  // The title around the new workspace has no offline note yet.
+  m_offlineNote.clear();
+  lock.unlock();
+  watchOfflineReason();
 }
 
 void TMemAPIBasic::justBornHelper(QWidget* window, bool extra)
@@ -137,7 +141,9 @@ QWidget* TMemAPIBasic::mainWidget() const
 QString TMemAPIBasic::componentName() const
 {
   QMutexLocker lock(&m_lock);
-  const QString name = NS_EditorWindows::hostTitle().hostWindowTitle(m_mainWidget.data());
+  // The host's own title: the notes the editor adds to it name no component.
+  IEditorHostTitle& title = NS_EditorWindows::hostTitle();
+  const QString name = title.withoutNotes(title.hostWindowTitle(m_mainWidget.data()));
   return name.isEmpty() ? QStringLiteral("Tovra4000") : name;
 }
 

@@ -8,6 +8,7 @@
 
 #include "KernelLayer/document/DocuSaveLoad.h"
 #include "KernelLayer/document/EditorUIState.h"
+#include "KernelLayer/support/ReplyClock.h"
 #include "KernelLayer/undo/ServerUndo.h"
 #include "platform/threads/TMutex.h"
 
@@ -262,6 +263,14 @@ public slots:
   void noteCableFailure();
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
+  // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); online with such
+  // edits the offline note says so, until a synchronisation ends done.
+  void noteEditNotOnline() const override;
+  bool offlineEditsMade() const { return m_offlineEdits.load(); }
+  // The note of why the editor is not online, in the host window's title (GUI thread); the window
+  // manager's workspace has it kept up to date once a second and at every change of the state.
+  void showOfflineReason();
+  QString offlineNoteShown() const { return m_offlineNote; }
   // Whether the note is in the title (GUI thread).
   bool cableNoteShown() const { return m_cableNoteShown; }
   static void showCableNote_bridge(QObject* server);
@@ -372,6 +381,13 @@ public:
   // progress counters (nothing without a task).
   bool bulkTaskRunning() const;
   bool bulkTaskWillTerminate() const;
+  // Tells the running task how long the reply it waits for may still take (nothing without a
+  // task), so that its words count the wait down.
+  void showBulkReplyWait(int millisecondsLeft);
+  // The clock the waits for a reply run by: the steady clock unless another is put in its place
+  // (null gives the steady clock back; before a job starts).
+  void setReplyClock(TReplyClock* clock) { m_replyClock = clock; }
+  TReplyClock& replyClock() const { return m_replyClock ? *m_replyClock : TReplyClock::steady(); }
   void raiseBulkProgressTotal(int amount);
   void raiseBulkProgressValue(int amount);
   // A copy of an entry from the device that the running task reads back to confirm a send: true
@@ -475,6 +491,12 @@ private:
   std::atomic<bool> m_cableDoubt{false};
   bool m_cableNoteShown = false;
   void showCableNote();
+  // Edits made while not online; the offline note shown and the clock that keeps it up to date.
+  mutable std::atomic<bool> m_offlineEdits{false};
+  QString m_offlineNote;
+  QTimer* m_offlineWatch = nullptr;
+  void watchOfflineReason();
+  void onlineStateShown(bool online);
   QString m_savedTitle;
   mutable QSize m_editorSize{-1, -1};
   TWindowMenus m_menus;
@@ -490,6 +512,11 @@ private:
   TMutex m_bulkTaskLock;  // one synchronisation job at a time
   mutable TMutex m_bulkJobMutex;  // guards m_bulkTask
   TBulkTaskThread* m_bulkTask = nullptr;
+  TReplyClock* m_replyClock = nullptr;
+  // The progress dialog of the job that has just failed, shown until its failure is reported, and
+  // its last words (where the job stopped).
+  QPointer<QWidget> m_endedSyncDialog;
+  QString m_endedSyncWords;
   // Synchronisations started from the editor (sync/SyncJob.cpp).
   int m_synchronizationJobs = 0;
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.

@@ -1,5 +1,6 @@
-// The cable's doubt: once the editor has seen its cable fail, the host window's title says that
-// edits since may not have reached the device, until a synchronisation ends done.
+// The cable's doubt: once the editor has seen its cable fail, or an edit was made while it was not
+// online, the host window's title says that edits since may not have reached the device, until a
+// synchronisation ends done.
 #include "KernelLayer/serverdecl/CableDoubt.h"
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
@@ -33,6 +34,7 @@ void TMemAPIBasic::noteCableFailure()
 
 void TMemAPIBasic::clearCableFailure()
 {
+  m_offlineEdits = false;
   if (m_cableDoubt.exchange(false))
     showCableNote();
 }
@@ -50,6 +52,8 @@ void TMemAPIBasic::showCableNote()
       postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::showCableNote_bridge));
     return;
   }
+  // The note of edits made offline goes with the doubt.
+  showOfflineReason();
   // The newest state is shown once, however many changes were posted.
   const bool doubt = m_cableDoubt.load();
   if (doubt == m_cableNoteShown)

@@ -18,6 +18,11 @@ public:
   virtual void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) = 0;
   // The cable note put into the title (shown) or taken out: edits may not have reached the device.
   virtual void showCableNote(QWidget* /*workspace*/, bool /*shown*/) {}
+  // The note of why the editor is not online (a sentence, empty for none) in place of the one
+  // shown before.
+  virtual void showOfflineNote(QWidget* /*workspace*/, const QString& /*before*/, const QString& /*now*/) {}
+  // The title without the notes the editor puts into it (what names the editor's component).
+  virtual QString withoutNotes(const QString& title) const { return title; }
 };
 
 // The stand-in while no window manager is installed: no title, no note.

@@ -61,6 +61,13 @@ bool TMemAPIBasic::bulkTaskWillTerminate() const
   return m_bulkTask && m_bulkTask->willTerminate();
 }
 
+void TMemAPIBasic::showBulkReplyWait(int millisecondsLeft)
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  if (m_bulkTask)
+    m_bulkTask->showReplyWait(millisecondsLeft);
+}
+
 void TMemAPIBasic::raiseBulkProgressTotal(int amount)
 {
   QMutexLocker lock(&m_bulkJobMutex);

@@ -216,7 +216,21 @@ void TBulkTaskThread::showWait(const QString& stage, int index, NS_SyncStage::Wa
     m_placeStage = stage;
     // The index table is the library's, no entry's.
     m_placeIndex = what == NS_SyncStage::Wait::kIndexTable ? -1 : index;
+    m_waitIndex = index;
+    m_waitWhat = what;
     m_statusText = NS_SyncStage::waiting(stage, index, what);
+    m_hasStatus = true;
+  }
+  report();
+}
+
+void TBulkTaskThread::showReplyWait(int millisecondsLeft)
+{
+  {
+    QMutexLocker lock(&m_mutex);
+    if (m_placeStage.isEmpty())
+      return;
+    m_statusText = NS_SyncStage::waiting(m_placeStage, m_waitIndex, m_waitWhat, millisecondsLeft);
     m_hasStatus = true;
   }
   report();
@@ -288,7 +302,7 @@ void TBulkTaskThread::run()
         m_memapi.prepareForBulkTransfer(!m_fetch, true, true) + m_memapi.prepareForBulkTransfer(!m_fetch, false, true);
     incProgressTotal(int(std::max(0L, lists)));
     // The stage is said from the first moment, before its first reply.
-    showWait(prologue, -1, NS_SyncStage::Wait::kEntry);
+    showWait(prologue, -1, NS_SyncStage::Wait::kSettings);
     const long prologueResult = m_memapi.prepareForBulkTransfer(!m_fetch, true, false);
     if (prologueResult != 0 && !m_stop.load())
       abortWith(prologueResult);
@@ -343,7 +357,8 @@ void TBulkTaskThread::run()
 
   const QString epilogue = epilogueText();
   if (full && m_error.load() == 0) {
-    showWait(epilogue, -1, NS_SyncStage::Wait::kEntry);
+    // Sent, the epilogue's settings wait for no reply; fetched, each one is waited for.
+    showWait(epilogue, -1, m_fetch ? NS_SyncStage::Wait::kSettings : NS_SyncStage::Wait::kSending);
     m_memapi.prepareForBulkTransfer(!m_fetch, false, false);
   }
   if (m_error.load() == 0) {

@@ -59,6 +59,10 @@ public:
   // only the first copy counts. Called by the MIDI input.
   bool checkSentCopy(unsigned char letter, int wireIndex, const QByteArray& copy);
 
+  // The reply the task waits for may take the milliseconds more: the status says so (reported
+  // at once). Called by the waiting thread at least once a second of the wait.
+  void showReplyWait(int millisecondsLeft);
+
   // True once the task has run to its end with every entry moved: no error, no cancel.
   bool completed() const { return m_completed.load(); }
   // True when the task stopped because a reply did not come or the device's copy differed.
@@ -128,6 +132,9 @@ private:
   // Where the task is: the stage's name and the index it works at (-1: the stage alone).
   QString m_placeStage;
   int m_placeIndex = -1;
+  // What it waits for there (the status line that the countdown goes with).
+  int m_waitIndex = -1;
+  NS_SyncStage::Wait m_waitWhat = NS_SyncStage::Wait::kEntry;
   std::atomic<bool> m_completed{false};
   std::atomic<bool> m_cableFailed{false};
   std::atomic<bool> m_stop{false};

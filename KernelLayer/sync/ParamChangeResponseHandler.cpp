@@ -4,8 +4,14 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
 
-#include <QDeadlineTimer>
 #include <QMutexLocker>
+
+namespace {
+
+// The words of a wait move on at least this often (milliseconds).
+constexpr qint64 kTick = 1000;
+
+}  // namespace
 
 TParamChangeResponeHandler::TParamChangeResponeHandler(TMemAPIBasic& server, int a, int b, int c, int mode)
     : QObject(nullptr), m_server(server), m_a(a), m_b(b), m_c(c), m_mode(mode), m_creator(QThread::currentThread())
@@ -63,11 +69,21 @@ long TParamChangeResponeHandler::wait(const unsigned char* message, int length, 
     if (TMIDIProxyInOut* transport = m_server.transport(); transport && message && length > 0)
       transport->write(length, message);
     releaseCreatorLocks();
+    TReplyClock& clock = m_server.replyClock();
+    const qint64 deadline = clock.nowMs() + qMax(timeout, 0);
     QMutexLocker lock(&m_mutex);
-    const QDeadlineTimer deadline(qMax(timeout, 0));
     while (!m_released) {
-      if (!m_condition.wait(&m_mutex, deadline))
+      const qint64 left = deadline - clock.nowMs();
+      if (left <= 0)
         break;
+      // Every second of the wait is said, so the words count it down to its time-out; the
+      // running task is told without this mutex held (a release waits on it).
+      lock.unlock();
+      m_server.showBulkReplyWait(int(left));
+      lock.relock();
+      if (m_released)
+        break;
+      clock.sleep(m_condition, m_mutex, int(left % kTick == 0 ? kTick : left % kTick));
     }
     if (!m_released)
       m_result = kNoReply;

@@ -11,12 +11,16 @@
 #include "platform/threads/PostedEvents.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMutexLocker>
 #include <QPointer>
 
 namespace {
 
 constexpr int kMinimumWidth = 360;
+// The room between the label's words and the dialog's edge on each side.
+constexpr int kTextMargin = 18;
 
 QString textOf(const unsigned short* text)
 {
@@ -110,8 +114,10 @@ void PrivateIMPClientProgressHandler::showProgress(const QString& label, bool ha
       newValue = true;
     }
   }
-  if (newLabel)
+  if (newLabel) {
     setLabelText(label);
+    fitLabel();
+  }
   if (newValue) {
     setMaximum(maximum);
     setValue(value);
@@ -123,6 +129,29 @@ void PrivateIMPClientProgressHandler::showProgress(const QString& label, bool ha
     m_cancelText = tr("Done");
     setCancelButtonText(m_cancelText);
   }
+}
+
+void PrivateIMPClientProgressHandler::showEnded()
+{
+  m_cancelText = tr("Close");
+  setCancelButtonText(m_cancelText);
+}
+
+void PrivateIMPClientProgressHandler::fitLabel()
+{
+  // The label's font as its look gives it (a style sheet's font comes with the polish).
+  auto* label = findChild<QLabel*>();
+  if (label)
+    label->ensurePolished();
+  const QFontMetrics metrics = label ? label->fontMetrics() : fontMetrics();
+  int longest = 0;
+  for (const QString& line : labelText().split(QLatin1Char('\n')))
+    longest = qMax(longest, metrics.horizontalAdvance(line));
+  const int wanted = qMax(kMinimumWidth, longest + 2 * kTextMargin);
+  if (wanted > minimumWidth())
+    setMinimumWidth(wanted);
+  if (width() < wanted)
+    resize(wanted, height());
 }
 
 HRESULT PrivateIMPClientProgressHandler::MPAbort(IUnknown*, std::int32_t reason)

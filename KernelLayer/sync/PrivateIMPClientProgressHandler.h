@@ -51,6 +51,8 @@ public:
   QString shownLabel() const;
   int shownUpdates() const;
   QString cancelText() const { return m_cancelText; }
+  // The job has ended and the dialog stays with its last words: its button reads as what it does.
+  void showEnded();
 
 public slots:
   void stillProcessing() {}
@@ -59,6 +61,9 @@ public slots:
 private:
   // On the GUI thread: the dialog shows the progress (a text only where one was given).
   void showProgress(const QString& label, bool hasLabel, int value, int maximum);
+  // The dialog wide enough for its label's longest line with a margin each side (it never narrows
+  // while it shows, so the words do not make it jump).
+  void fitLabel();
 
   TMemAPIBasic* m_server;
   mutable TRecursiveMutex m_mutex;

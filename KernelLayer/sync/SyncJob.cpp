@@ -89,10 +89,17 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   // The job has ended, whatever its result: the dialog goes. After a failure a shown dialog stays
   // in its last state, which names where the job stopped, while the failure is reported; it goes
   // once control is back here. One not shown yet is kept from showing.
+  m_endedSyncDialog = nullptr;
+  m_endedSyncWords.clear();
   if (guard) {
     if (NS_SyncPrompt::failureText(result).isEmpty() || !guard->isVisible()) {
       guard->reset();
       guard->hide();
+    } else {
+      // Its job has ended: its button closes it, and the failure box stands clear of its words.
+      guard->showEnded();
+      m_endedSyncDialog = guard.data();
+      m_endedSyncWords = guard->shownLabel();
     }
     guard->deleteLater();
   }

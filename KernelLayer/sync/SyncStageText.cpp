@@ -20,7 +20,7 @@ bool currentData(int index)
 
 }  // namespace
 
-QString NS_SyncStage::waiting(const QString& stage, int index, Wait what)
+QString NS_SyncStage::waiting(const QString& stage, int index, Wait what, int millisecondsLeft)
 {
   QString line;
   switch (what) {
@@ -36,9 +36,14 @@ QString NS_SyncStage::waiting(const QString& stage, int index, Wait what)
   case Wait::kIndexTable:
     line = tr("Waiting for the index table");
     break;
+  case Wait::kSettings:
+    line = tr("Waiting for the Tovra4000's settings");
+    break;
   }
-  if (index < 0 && what != Wait::kIndexTable)
+  if (index < 0 && what != Wait::kIndexTable && what != Wait::kSettings)
     return stage;
+  if (millisecondsLeft >= 0)
+    line = tr("%1, giving up in %2 s").arg(line).arg((millisecondsLeft + 999) / 1000);
   return stage + QLatin1Char('\n') + line;
 }
 

@@ -7,13 +7,15 @@
 namespace NS_SyncStage {
 
 // What a synchronisation waits for at an entry.
-enum class Wait { kEntry, kSending, kReadBack, kIndexTable };
+enum class Wait { kEntry, kSending, kReadBack, kIndexTable, kSettings };
 // Why it stopped.
 enum class Stop { kNoReply, kDiffers, kRefused, kOther };
 
 // The stage's name and, on a second line, what it waits for at the entry (an index of 256 and up:
-// the current data; a negative one: the stage alone).
-QString waiting(const QString& stage, int index, Wait what);
+// the current data; a negative one: the stage alone, but for the index table and the device's
+// settings, which no entry owns) and, while it waits for a reply, how long it will wait before it
+// gives up (millisecondsLeft of 0 and more, said in whole seconds rounded up).
+QString waiting(const QString& stage, int index, Wait what, int millisecondsLeft = -1);
 // One sentence naming the stage, the entry (as above) and the reason.
 QString stopped(const QString& stage, int index, Stop why);
 // The reason a result code gives: no reply, a refused message, or another failure.

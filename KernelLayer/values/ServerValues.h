@@ -15,6 +15,7 @@
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/TRecursiveMutex.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMutexLocker>
@@ -93,6 +94,14 @@ public:
   QTimer* hardOnlineTimer();
   void setHardOnlineInterval(int milliseconds);
   int hardOnlineInterval() const;
+  // Why the editor is not online, in a sentence for the host window's title (empty while online).
+  QString offlineReason() const;
+  // A presence reply came from a device whose number is not the editor's (any thread).
+  void noteOtherDevicePresence(int device);
+  // The last presence reply, or the moment the editor began to wait for one.
+  QDateTime waitingSince() const;
+  // An edit is on its way to the device while the editor is not online: the server marks it.
+  virtual void noteEditNotOnline() const {}
   static void setHardOnline_bridge(QObject* server);
   static void setHardOffline_bridge(QObject* server);
   // The shared 512 ms blink clock; null while closing down.
@@ -394,6 +403,11 @@ private:
   std::atomic<bool> m_online{true};
   std::atomic<bool> m_hardOnline{false};
   int m_hardOnlineInterval = 10000;
+  // What says why the editor is not online: the device number that answers instead (-1 none), the
+  // last presence reply and the moment the user switch went online (under m_lock).
+  std::atomic<int> m_otherDevice{-1};
+  QDateTime m_lastAnswer;
+  QDateTime m_waitingFrom = QDateTime::currentDateTime();
   QTimer* m_hardOnlineTimer = nullptr;  // child of the server, under m_lock
   mutable QTimer* m_blinkingTimer = nullptr;  // child of the server, under m_lock
   std::atomic<bool> m_blinkOn{false};

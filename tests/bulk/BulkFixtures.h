@@ -51,6 +51,19 @@ public:
     QMutexLocker lock(&m_mutex);
     return m_reports;
   }
+  // The reports but the countdown of a wait: a report that only says the seconds the wait has
+  // left, at the value and total of the one before, is left out.
+  QList<Report> steps() const
+  {
+    QList<Report> out;
+    for (const Report& r : reports()) {
+      const bool countdown = r.text.contains(QStringLiteral(", giving up in "));
+      if (countdown && !out.isEmpty() && out.last().value == r.value && out.last().total == r.total)
+        continue;
+      out.append(r);
+    }
+    return out;
+  }
   QList<int> aborts() const
   {
     QMutexLocker lock(&m_mutex);

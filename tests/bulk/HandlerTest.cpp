@@ -138,15 +138,16 @@ TEST(ResponseHandler, BulkTaskProgressThroughTheServer)
   f.server->raiseBulkProgressTotal(3);
   f.server->raiseBulkProgressValue(1);
   f.server->raiseBulkProgressValue(1);
-  const QList<ProgressRecorder::Report> reports = progress.reports();
+  const QList<ProgressRecorder::Report> reports = progress.steps();
   f.server->cancelSyncrohnization();
   job.join();
-  // The stage is said at once; each raised value is reported with the raised total.
+  // The stage is said at once, with what it waits for; each raised value is reported with the
+  // raised total.
   ASSERT_EQ(reports.size(), 3);
-  EXPECT_EQ(reports[0].text, TBulkTaskThread::prologueText());
+  EXPECT_TRUE(reports[0].text.startsWith(TBulkTaskThread::prologueText() + QLatin1Char('\n')));
   EXPECT_EQ(reports[2].value, reports[1].value + 1);
   EXPECT_EQ(reports[2].total, reports[1].total);
-  EXPECT_EQ(progress.reports().size(), 3);  // nothing after the cancel
+  EXPECT_EQ(progress.steps().size(), 3);  // nothing after the cancel
   EXPECT_FALSE(f.server->bulkTaskRunning());
   // Without a task nothing happens.
   f.server->raiseBulkProgressValue(1);

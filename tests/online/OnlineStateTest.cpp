@@ -321,9 +321,10 @@ TEST(OnlineState, AutomixNoteInTheWindowTitle)
   f.server->assignContext(workspace);
   const QString running = QStringLiteral("Studio A - [Automix Is Running]");
 
-  // Offline nothing runs.
+  // Offline nothing runs; the title says why the editor is offline (the recording transport names
+  // no port).
   f.server->toggleAutomixOnOffState();
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A - [Offline: no MIDI input or output port is chosen]"));
 
   f.server->setHardOnline();
   f.server->toggleAutomixOnOffState();
@@ -331,10 +332,10 @@ TEST(OnlineState, AutomixNoteInTheWindowTitle)
   f.server->toggleAutomixOnOffState();
   EXPECT_EQ(window.windowTitle(), running) << "the note is added once";
 
-  // Offline again, the automix no longer runs: the note goes.
+  // Offline again, the automix no longer runs: the note goes, the offline note comes.
   f.server->setOnline(false);
   f.server->toggleAutomixOnOffState();
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Studio A - [Offline Edit]"));
   f.server->assignContext(nullptr);
 }
 
@@ -372,7 +373,7 @@ TEST(OnlineState, AutomixNoteInTheHostWindowsTitle)
   EXPECT_EQ(titleOf(), QStringLiteral("Mixorra Studio - [Automix Is Running]"));
   f.server->setOnline(false);
   f.server->toggleAutomixOnOffState();
-  EXPECT_EQ(titleOf(), QStringLiteral("Mixorra Studio"));
+  EXPECT_EQ(titleOf(), QStringLiteral("Mixorra Studio - [Offline Edit]"));
 
   f.server->assignContext(nullptr);
   delete wrapper.data();

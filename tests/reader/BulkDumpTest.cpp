@@ -258,7 +258,7 @@ TEST(BulkDump, BlocksCountIntoTheRunningSynchronisation)
     f.readOnInputThread(buildDump(*f.server, 'E', 130, b, 2, program.mid(b * 30, 30)));
   // A single block counts nothing.
   f.readOnInputThread(buildDump(*f.server, 'E', 131, 0, 0, program));
-  const QList<ProgressRecorder::Report> reports = progress.reports();
+  const QList<ProgressRecorder::Report> reports = progress.steps();
   f.server->cancelSyncrohnization();
   job.join();
   // After the stage said at the start: the first block raised the total by the three blocks; each

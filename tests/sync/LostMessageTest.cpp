@@ -194,7 +194,8 @@ TEST(LostMessage, TheStageIsSaidBeforeTheFirstReplyAndALostPrologueReplyNamesIt)
   const HRESULT result = runJob(f, true, &progress, nullptr);
   EXPECT_EQ(result, HRESULT(1460));
   ASSERT_FALSE(beforeFirstRequest.isEmpty()) << "nothing was said before the first request went";
-  EXPECT_EQ(beforeFirstRequest.last().text, TBulkTaskThread::prologueText());
+  EXPECT_EQ(beforeFirstRequest.last().text,
+            TBulkTaskThread::prologueText() + QStringLiteral("\nWaiting for the Tovra4000's settings"));
   EXPECT_EQ(beforeFirstRequest.last().value, 0);
   EXPECT_GT(beforeFirstRequest.last().total, 0);
   ASSERT_FALSE(progress.reports().isEmpty());

@@ -10,6 +10,7 @@
 #include "KernelLayer/sync/SyncFailureText.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,6 +48,18 @@ struct FailureWords : NS_Utilities::TUserDialogs {
   QString openFileName(const QString&, const QString&, const QString&, QString*) override { return {}; }
   Button question(QWidget*, const QString&, const QString&, bool, Button escape) override { return escape; }
   void critical(QWidget*, const QString&, const QString&) override {}
+  // The box stands clear of the dialog it names, with the dialog's words as its detail, and the
+  // dialog's button reads as what it does once the job has ended.
+  QStringList details;
+  QStringList besideButtons;
+  void warningBeside(QWidget* parent, const QString& caption, const QString& text, const QString& detail,
+                     QWidget* beside) override
+  {
+    details << detail;
+    auto* dialog = qobject_cast<PrivateIMPClientProgressHandler*>(beside);
+    besideButtons << (dialog ? dialog->cancelText() : QString());
+    warning(parent, caption, text);
+  }
   void warning(QWidget*, const QString&, const QString& text) override
   {
     warnings << text;
@@ -93,11 +106,17 @@ TEST(WaitWords, TheDialogSaysWhatItWaitsForAndWhereItStopped)
   const HRESULT result = f.server->selectiveSync(false, entry150());
   look.stop();
   EXPECT_EQ(result, HRESULT(1460));
-  EXPECT_EQ(waiting, QStringLiteral("Effect Library\nWaiting for entry 150"));
+  // What it waits for and how long it will still wait.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Effect Library\nWaiting for entry 150, giving up in [12] s$"))
+                  .match(waiting)
+                  .hasMatch())
+      << qPrintable(waiting);
   // The box keeps its sentence; the dialog behind it names where the job stopped.
   EXPECT_EQ(words.warnings, QStringList{NS_SyncPrompt::failureText(result)});
   EXPECT_EQ(words.dialogBehind,
             QStringList{QStringLiteral("Stopped at Effect Library, entry 150: no reply came from the Tovra4000.")});
+  EXPECT_EQ(words.details, words.dialogBehind);
+  EXPECT_EQ(words.besideButtons, QStringList{QStringLiteral("Close")});
   std::printf("While it waits the dialog reads:\n  %s\n", qPrintable(QString(waiting).replace('\n', "\n  ")));
   std::printf("The failure box reads:\n  %s\n", qPrintable(words.warnings.value(0).replace('\n', "\n  ")));
   std::printf("The dialog behind it reads:\n  %s\n", qPrintable(words.dialogBehind.value(0)));
