@@ -4,6 +4,7 @@
 
 #include "Widgets/StateDisplayWidget.h"
 #include "forms/data/SelectedChannelForm.h"
+#include "support/PrintedLines.h"
 
 namespace {
 
@@ -193,8 +194,14 @@ TEST_F(SelectedChannelTest, NoValueShowsWithoutItsControl)
   ASSERT_FALSE(pairs.isEmpty());
   QStringList seen;
   int hiddenControls = 0;
+  PrintedLines printed;
   for (int channel : {0, 31, 32, 33, 39, 40, 48, 56, 58, 73, 32, 0}) {
     show(w, channel);
+    // The gate's type and key-in source show with the gate, on the channels that have one.
+    if (channel < 40) {
+      for (const char* name : {"sc_gate_type", "popupMenu_2"})
+        EXPECT_EQ(shown(w, name), channel < 32) << channel << " " << name;
+    }
     for (const auto& pair : pairs) {
       QWidget* control = w->findChild<QWidget*>(pair.first);
       QWidget* display = w->findChild<QWidget*>(pair.second);
@@ -211,4 +218,5 @@ TEST_F(SelectedChannelTest, NoValueShowsWithoutItsControl)
   }
   EXPECT_GT(hiddenControls, 0) << "some channel lacks a control";
   EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << printed.summary();
 }
