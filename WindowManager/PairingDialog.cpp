@@ -41,6 +41,9 @@ void TEditorWindowManager::doPairingDialog(TMemAPIBasic& server, int channel, QW
     return;
   if (channel < 0 || channel > kLastChannel)
     return;
+  // A pair the device holds fixed is neither broken nor made here: nothing is offered.
+  if (ConsoleChannel::hasFixedPair(channel))
+    return;
   const bool secondNaming =
       server.getIndParam(Elem::kScenePairMode, Param::kScenePairMode::kPairMode, channel / kChannelsPerBank) == 1;
   const int left = channel & ~1;

@@ -91,6 +91,7 @@ SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QW
   languageChange();
   resize(QSize(1050, 1214).expandedTo(minimumSizeHint()));
   built += NS_FormBuilder::connectAll(this, namedChildren(this), kConnections, kConnectionCount);
+  followValueDisplays();
   NS_FormBuilder::checkBuilt("SelectedChannel", built);
   init();
 }

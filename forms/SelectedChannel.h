@@ -183,6 +183,9 @@ private:
   // Builds the sections' controls into their section frames, with their properties and connections;
   // what failed.
   NS_FormBuilder::TFormResult buildSectionControls();
+  // Every value display of a control shows only while its control does (a control the bound
+  // channel lacks hides itself).
+  void followValueDisplays();
   // The sections' texts, image lists and addresses; what failed.
   NS_FormBuilder::TFormResult sectionsLanguageChange();
   // The notifiers of the aux buses' pairs and types, and of the solo state.

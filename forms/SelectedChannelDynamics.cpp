@@ -110,6 +110,12 @@ void SelectedChannel::handle_gateKeyInChange(int)
   if (pairMode && pairMode->getValue() > 0)
     table += kKeyInPairTableOffset;
   popup->setTableId(table);
+  // A channel without a gate of its own (CH33-CH40) has no key-in source to show: the popup hides
+  // with the gate's other controls.
+  const bool hasGate = m_gateKeyInNotifier->connected();
+  popup->setVisible(hasGate);
+  if (!hasGate)
+    return;
   // The AUX sources follow the key-in channels, as the choice counts them.
   const int channels = int(m_memapi->getIndParamMax(Elem::kInputGate, Param::kInputGate::kGateKeyCh, ch)) + 1;
   int entry = m_gateKeyInNotifier->getValue();

@@ -70,6 +70,9 @@ void SelectedChannel::handleChannelAssignment()
   if (type == kTypeInput && m_gateTypeNotifier) {
     bindToShownChannel(m_gateTypeNotifier);
     handle_gateTypeChange(m_gateTypeNotifier->getValue());
+    // The gate's type shows only on a channel that has a gate.
+    if (QWidget* label = child("sc_gate_type"))
+      label->setVisible(m_gateTypeNotifier->connected());
   }
   if (type >= kTypeInput && type <= kTypeStereo && m_compTypeNotifier) {
     bindToShownChannel(m_compTypeNotifier);

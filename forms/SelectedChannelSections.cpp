@@ -5,6 +5,8 @@
 #include "forms/SelectedChannel.h"
 
 #include "forms/FormBuilder.h"
+#include "forms/ValueDisplayFollower.h"
+#include "forms/data/SelectedChannelForm.h"
 #include "forms/data/SelectedChannelSectionForms.h"
 
 using namespace NS_SelectedChannelSections;
@@ -13,7 +15,26 @@ namespace {
 
 const TSectionForm* const kSectionForms[] = {&kInsertForm, &kSendsForm, &kGroupsForm};
 
+// The value displays of a table's connections: each receiver of a control's textual value.
+void followValueDisplays(const SelectedChannel& window, const NS_FormTable::TFormConnection* rows, int count)
+{
+  for (int i = 0; i < count; ++i) {
+    const NS_FormTable::TFormConnection& row = rows[i];
+    if (!row.sender || !row.receiver || qstrcmp(row.signal, "textualValueChange(QString)") != 0)
+      continue;
+    TValueDisplayFollower::follow(window.findChild<QWidget*>(QString::fromLatin1(row.sender)),
+                                  window.findChild<QWidget*>(QString::fromLatin1(row.receiver)));
+  }
+}
+
 }  // namespace
+
+void SelectedChannel::followValueDisplays()
+{
+  ::followValueDisplays(*this, NS_SelectedChannelForm::kConnections, NS_SelectedChannelForm::kConnectionCount);
+  for (const TSectionForm* form : kSectionForms)
+    ::followValueDisplays(*this, form->connections, form->connectionCount);
+}
 
 NS_FormBuilder::TFormResult SelectedChannel::buildSectionControls()
 {

@@ -51,6 +51,13 @@ constexpr bool isStereo(int channel)
   return channel == kStereoLeft || channel == kStereoRight;
 }
 
+// The channels whose pair the device holds fixed: the inputs past CH32 and the two stereo
+// channels are paired always, and the device refuses to unpair them.
+constexpr bool hasFixedPair(int channel)
+{
+  return (channel > kLastNumberedInput && channel <= kLastInput) || isStereo(channel);
+}
+
 }  // namespace ConsoleChannel
 
 // The channels of a five-range address (an input, bus, AUX, matrix and stereo range, then the ranges

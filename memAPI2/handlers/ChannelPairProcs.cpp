@@ -1,5 +1,6 @@
 #include "memAPI2/handlers/ChannelPairProcs.h"
 
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/handlers/ConsoleElements.h"
 #include "memAPI2/handlers/HandlerAccess.h"
@@ -23,6 +24,9 @@ using MemElem::kScenePanLink;
 using MemElem::kStereoPair;
 
 namespace {
+
+static_assert(ConsoleChannel::kLastNumberedInput + 1 == int(ConsoleSize::kInputsWithDynamics),
+              "the inputs whose pair is fixed are those past the inputs with dynamics");
 
 bool isLastInput(quint32 channel)
 {

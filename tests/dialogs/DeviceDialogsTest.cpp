@@ -7,6 +7,7 @@
 #include "forms/synchronization.h"
 #include "forms/tovra4kSetup.h"
 #include "memAPI2/MemElementNumbers.h"
+#include "support/PrintedLines.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -320,6 +321,42 @@ TEST(Pairing, APairIsBrokenOnlyByYes)
     EXPECT_EQ(f.pairFlag(2), expected);
     EXPECT_EQ(f.pairFlag(3), expected);
     EXPECT_TRUE(f.server->copies.isEmpty());
+  }
+}
+
+// Every pair of the console: Yes unpairs both channels, and asking again then offers the
+// pairing-mode dialog. The inputs past CH32 (CH33-CH40) and the stereo channels are paired always:
+// the device refuses to unpair them, so nothing is offered there and their pair stays. No assertion
+// report on either way.
+TEST(Pairing, YesUnpairsEveryPairTheDeviceCanBreakAndAFixedPairIsNotOffered)
+{
+  for (int left : {0, 30, 32, 34, 38, 40, 46, 48, 54, 56}) {
+    const bool fixed = (left >= 32 && left < 40) || left == 56;
+    ServerWithWorkspace f;
+    if (!fixed) {
+      f.setPairFlag(left, 1);
+      f.setPairFlag(left + 1, 1);
+    }
+    const int before = f.pairFlag(left);
+    EXPECT_EQ(f.pairFlag(left + 1), before) << left;
+    if (left != 56) {
+      ASSERT_EQ(before, 1) << left << ": paired, by the device or here";
+    }
+    f.boxes.answer = NS_Utilities::TUserDialogs::Yes;
+    ModalDriver<SelectedEffectUnit> driver([](SelectedEffectUnit* d) { d->cancel_button->click(); });
+    PrintedLines printed;
+    f.server->doPairingDialog(left + 1, f.workspace.main);
+    settleTask(*f.server);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.boxes.questions.size(), fixed ? 0 : 1) << left;
+    EXPECT_EQ(f.pairFlag(left), fixed ? before : 0) << left;
+    EXPECT_EQ(f.pairFlag(left + 1), fixed ? before : 0) << left;
+    EXPECT_EQ(driver.runs, 0) << left;
+    f.server->doPairingDialog(left, f.workspace.main);
+    settleTask(*f.server);
+    EXPECT_EQ(f.boxes.questions.size(), fixed ? 0 : 1) << left << ": no second question";
+    EXPECT_EQ(driver.runs, fixed ? 0 : 1) << left << ": the pairing-mode dialog once unpaired";
+    EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << left << "\n" << printed.summary();
   }
 }
 

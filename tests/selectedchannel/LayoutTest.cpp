@@ -3,6 +3,8 @@
 #include "SelectedChannelFixtures.h"
 
 #include "Widgets/StateDisplayWidget.h"
+#include "forms/data/SelectedChannelForm.h"
+#include "support/PrintedLines.h"
 
 namespace {
 
@@ -174,4 +176,47 @@ TEST_F(SelectedChannelTest, TheMatrixPanelAddsItsWidthWhileShown)
   w.matrixSetVisible(false);
   EXPECT_EQ(w.minimumWidth(), 615);
   EXPECT_EQ(fader->x(), 543);
+}
+
+// A control the bound channel lacks hides itself when it is bound (CH33 has no gate thresholds, no
+// delay mix or feedback gain on this device); the display of its value goes with it, on every
+// channel the window can show and back again.
+TEST_F(SelectedChannelTest, NoValueShowsWithoutItsControl)
+{
+  SelectedChannel* w = open(0);
+  ASSERT_NE(w, nullptr);
+  QList<QPair<QString, QString>> pairs;
+  for (int i = 0; i < NS_SelectedChannelForm::kConnectionCount; ++i) {
+    const auto& row = NS_SelectedChannelForm::kConnections[i];
+    if (row.sender && row.receiver && !strcmp(row.signal, "textualValueChange(QString)"))
+      pairs << qMakePair(QString::fromLatin1(row.sender), QString::fromLatin1(row.receiver));
+  }
+  ASSERT_FALSE(pairs.isEmpty());
+  QStringList seen;
+  int hiddenControls = 0;
+  PrintedLines printed;
+  for (int channel : {0, 31, 32, 33, 39, 40, 48, 56, 58, 73, 32, 0}) {
+    show(w, channel);
+    // The gate's type and key-in source show with the gate, on the channels that have one.
+    if (channel < 40) {
+      for (const char* name : {"sc_gate_type", "popupMenu_2"})
+        EXPECT_EQ(shown(w, name), channel < 32) << channel << " " << name;
+    }
+    for (const auto& pair : pairs) {
+      QWidget* control = w->findChild<QWidget*>(pair.first);
+      QWidget* display = w->findChild<QWidget*>(pair.second);
+      ASSERT_TRUE(control && display) << pair.first.toStdString();
+      hiddenControls += control->isHidden() ? 1 : 0;
+      if (display->isVisibleTo(w) && !control->isVisibleTo(w))
+        seen << QStringLiteral("channel %1: %2 shows without %3").arg(channel).arg(pair.second, pair.first);
+    }
+    // Back on a channel that has them, the controls and their values show again.
+    if (channel == 0) {
+      for (const char* name : {"gate_threshold_display", "inp_delay_mix_display", "inp_delay_gain_display"})
+        EXPECT_TRUE(shown(w, name)) << name;
+    }
+  }
+  EXPECT_GT(hiddenControls, 0) << "some channel lacks a control";
+  EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << printed.summary();
 }

@@ -1,6 +1,10 @@
 // Copy and paste of whole console channels through the model's channel copy buffer.
 #include "UndoFixtures.h"
 
+#include "memAPI2/MemElementNumbers.h"
+#include "memAPI2/MemParamNumbers.h"
+#include "support/PrintedLines.h"
+
 TEST(ChannelCopy, PasteOfflineChangesTheModelAndSendsNothing)
 {
   UndoFixture f;
@@ -42,6 +46,36 @@ TEST(ChannelCopy, PasteOnlineSendsTheChannelsCurrentData)
     // A failed paste sends nothing.
     EXPECT_EQ(server.pasteChannel(48), -7);
     EXPECT_EQ(server.syncs.size(), 1);
+    server.requestTermination();
+  }
+  NS_LookupUtility::Release();
+}
+
+// CH33-CH40 have no current data of their own on the device: a paste onto one of them sends the
+// pasted values as edits of that channel, never another channel's current data, and reports no
+// assertion.
+TEST(ChannelCopy, PasteOnlineOntoAnInputWithoutCurrentDataSendsItsValuesAsEdits)
+{
+  NS_LookupUtility::AddRef();
+  {
+    SyncRecordingServer server;
+    auto* transport = new RecordingTransport;
+    server.assignTransport(transport);
+    ASSERT_TRUE(pumpUntil([&] { return server.memApiTaskObject() != nullptr; }));
+    server.setHardOnline();
+    ASSERT_TRUE(server.isOnlineState());
+    using Param::kInputFader::kFader;
+    const long level = server.getIndParamMin(Elem::kInputFader, kFader, 34) + 23;
+    server.setIndParam(int(Elem::kInputFader), int(kFader), 34, level, TServerValues::dirtyAllWOkarvFlags(), kPostNone);
+    ASSERT_TRUE(settleTask(server));
+    const int sent = transport->count();
+    ASSERT_EQ(server.copyChannel(34), 0);
+    PrintedLines printed;
+    EXPECT_EQ(server.pasteChannel(32), 0);
+    EXPECT_EQ(server.getIndParam(Elem::kInputFader, kFader, 32), level);
+    EXPECT_TRUE(server.syncs.isEmpty()) << "no channel's current data";
+    ASSERT_TRUE(pumpUntil([&] { return transport->count() > sent; })) << "the pasted values go out as edits";
+    EXPECT_EQ(printed.count(QStringLiteral("ASSERT")), 0) << printed.summary();
     server.requestTermination();
   }
   NS_LookupUtility::Release();

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -674,4 +675,34 @@ TEST_F(ChannelStripTest, TheMixerFrameStaysInsideTheWorkspaceBesideAnotherWindow
   EXPECT_GE(frame->y(), 0);
   EXPECT_LE(frame->geometry().right(), room.right()) << "the grown frame stays in the workspace";
   EXPECT_EQ(m->size(), QSize(596, 624));
+}
+
+// The View menu ticks "Show AUX1-4/5-8 in Layer" while the strips show those sections: a ticked
+// section shows its sends in every strip of a layer, never an empty block, also while every send
+// stands at its lowest level (as the device starts).
+TEST_F(ChannelStripTest, ATickedAuxSectionShowsItsSendsInEveryStrip)
+{
+  MainMixerLayerWindow* m = makeMixer();
+  ASSERT_NE(m, nullptr);
+  ChannelGroup* group = m->group();
+  ASSERT_NE(group, nullptr);
+  for (int layer : {0, 1}) {
+    showLayer(layer);
+    for (const auto& [index, composite] : {std::pair{8, "CompositeAux1"}, std::pair{9, "CompositeAux2"}}) {
+      ASSERT_TRUE(group->getLayerVisible(index)) << layer << " " << composite;
+      for (int p = 0; p < 16; ++p) {
+        ChannelStrip* s = strip(m, p);
+        QWidget* sends = s->findChild<QWidget*>(QString::fromLatin1(composite));
+        ASSERT_NE(sends, nullptr);
+        EXPECT_TRUE(sends->isVisibleTo(s)) << "layer " << layer << " strip " << p << ": " << composite << " hidden";
+        // Every send at its lowest level lights no bar: the block still shows its four send slots.
+        const QImage drawn = sends->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y)
+          for (int x = 0; x < drawn.width(); ++x)
+            colours.insert(drawn.pixel(x, y));
+        EXPECT_GE(colours.size(), 3) << "layer " << layer << " strip " << p << ": " << composite << " empty";
+      }
+    }
+  }
 }

@@ -576,6 +576,19 @@ void paintTrack(Context& c, const QRect& area)
   }
 }
 
+// The send slots of a strip's send block: `count` sunk slots the size of the first, `step` pixels
+// apart downwards, where the send bars light up to their levels (a send at its lowest level lights
+// nothing, so the slot shows where it lies), each with the mark of its on/off zone at its left.
+void paintSendSlots(Context& c, const QRect& first, int step, int count)
+{
+  for (int k = 0; k < count; ++k) {
+    const QRect slot = first.translated(0, k * step);
+    c.p.fillRect(slot, kEdge);
+    c.p.fillRect(slot.adjusted(1, 1, -1, -1), QColor(0x08, 0x09, 0x0b));
+    c.p.fillRect(slot.left() - 6, slot.top() + 1, 3, slot.height() - 2, kDimText);
+  }
+}
+
 void paintStrip(Context& c)
 {
   c.p.fillRect(0, 0, c.w, c.h, kBackground);
@@ -586,6 +599,10 @@ void paintStrip(Context& c)
   const QStringList track = c.spec.option("track").split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (track.size() == 4)
     paintTrack(c, QRect(track[0].toInt(), track[1].toInt(), track[2].toInt(), track[3].toInt()));
+  const QStringList sends = c.spec.option("sends").split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (sends.size() == 6)
+    paintSendSlots(c, QRect(sends[0].toInt(), sends[1].toInt(), sends[2].toInt(), sends[3].toInt()), sends[4].toInt(),
+                   sends[5].toInt());
 }
 
 // Two tape reels turning by `turn` (0..1 of a third of a revolution: the reels look the same

@@ -32,7 +32,8 @@
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
 //   label   a text plate; cells="A|B|..." stacks one plate per text, top to bottom
-//   strip   a channel-strip background; track="x,y,w,h" draws a fader's track with its scale there
+//   strip   a channel-strip background; track="x,y,w,h" draws a fader's track with its scale there;
+//           sends="x,y,w,h,step,count" draws count send slots of that size, step pixels apart
 //   send    the thumb of a send bar, lit segments; color=... (amber)
 //   marker  a graph's value marker: frames=2|3 stacked (white with a red point, the edit colour,
 //           grey), a bracketed value box at textx, texty, textw wide and 9 high
