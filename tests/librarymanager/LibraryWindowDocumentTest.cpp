@@ -400,6 +400,35 @@ TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)
   EXPECT_EQ(fileList()->fileName(), path);
 }
 
+// CLOSE of a changed library asks whether to save it, naming the file it would be saved to; a list
+// that has no file yet has no name to give.
+TEST_F(LibraryDocument, CloseOfAChangedLibraryAsksNamingItsFile)
+{
+  const QString path = QStringLiteral(TOVRA_LIBRARY_TEST_DATA "/Demo.VKQ");
+  setPreference(kPref_ConfirmLibraryStore, 0);
+  const struct {
+    bool withFile;
+    QString question;
+  } cases[] = {{true, QStringLiteral("Save changes to %1?").arg(path)}, {false, QStringLiteral("Save changes?")}};
+  for (const auto& c : cases) {
+    if (c.withFile) {
+      ASSERT_EQ(window->openLibraryFile(path), 0);
+    }
+    select(fileList(), {8});
+    window->btnStoreClick();
+    ASSERT_TRUE(fileList()->documentDirty());
+    dialogs.questions.clear();
+    dialogs.answer = NS_Utilities::TUserDialogs::Cancel;
+    window->cOnOffButton22->click();
+    EXPECT_EQ(dialogs.questions, QStringList{c.question}) << c.withFile;
+    EXPECT_TRUE(fileList()->documentDirty()) << "Cancel keeps the changes";
+    dialogs.answer = NS_Utilities::TUserDialogs::No;
+    window->cOnOffButton22->click();
+    EXPECT_FALSE(fileList()->documentDirty());
+    dialogs.answer.reset();
+  }
+}
+
 // A disk that cannot take a library file whole (a file-size limit, a full file system): Save fails
 // with the sentence that names the file and the system's reason, the old file stays byte for byte,
 // no temporary file is left, and the list shows what it showed, still changed, under its file.
