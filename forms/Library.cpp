@@ -392,12 +392,7 @@ bool Library::askRecall(CLibraryList* list)
 {
   if (m_memapi->prefs().getProperty(kPref_ConfirmLibraryRecall).toInt() == 0)
     return true;
-  const int row = list->currentRow();
-  const QString text = list == internalList()
-                           ? QStringLiteral("Recalling No. ") +
-                                 list->lib_GetEffectIndexStr(quint16(row), quint16(list->indexOrigin())) +
-                                 QStringLiteral(" - Are you sure ?")
-                           : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + list->indexOrigin());
+  const QString text = (list == internalList() ? librarypanel_right : librarypanel_left)->recallQuestion();
   using NS_Utilities::TUserDialogs;
   return NS_Utilities::userDialogs().ask(this, m_memapi->componentName(), text, TUserDialogs::No, TUserDialogs::No) ==
          TUserDialogs::Yes;

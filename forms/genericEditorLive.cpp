@@ -23,6 +23,7 @@
 #include "memAPI2/MemParamNumbers.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 #include "memAPI2/effects/fx_types.h"
+#include "memAPI2/library/CEffectLibrary.h"
 #include "memAPI2/library/CLibraryBase.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -300,11 +301,10 @@ void genericEditor::drawLCDBackColor()
 {
   if (!m_server)
     return;
-  const quint16 now =
-      quint16(m_server->getIndParam(Elem::kBackupMemoryEfLibrary, Param::kBackupMemoryEfLibrary::kMemEfLibNow, 0));
-  CLibraryBase* library = effectLibrary(m_server);
-  if (library)
-    lcdColorPanel->setValue(library->GetTovraLcdBack(now));
+  // The colour of the program in the unit's edit buffer, like the title above it: a swap or move of
+  // the entry it was recalled from puts another program in that entry but not in the edit buffer.
+  if (auto* library = dynamic_cast<CEffectLibrary*>(effectLibrary(m_server)))
+    lcdColorPanel->setValue(library->GetCurrentTovraLcdBack(quint16(m_effectUnitId)));
 }
 
 void genericEditor::effectNameEdit_bridge(bool isShort, const QString& name)

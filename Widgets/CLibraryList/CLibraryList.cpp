@@ -767,7 +767,15 @@ bool CLibraryList::checkForFileAbort(bool mustResolve)
 {
   if (m_internalMode)
     return false;
-  return discardCurrentDocument(this, m_kind + 2, mustResolve) != 0;
+  // A list that has no file yet is asked about under the name its save proposes, as a new session
+  // is under its own; the name goes again unless a save gave the list its file.
+  const QString proposed = fileName().isEmpty() ? QStringLiteral("Untitled") + defaultExt() : QString();
+  if (!proposed.isEmpty())
+    setFileName(proposed);
+  const HRESULT result = discardCurrentDocument(this, m_kind + 2, mustResolve);
+  if (!proposed.isEmpty() && fileName() == proposed && !documentSaved())
+    setFileName(QString());
+  return result != 0;
 }
 
 void CLibraryList::eraseCurrentDocument()

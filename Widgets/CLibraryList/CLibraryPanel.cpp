@@ -370,6 +370,18 @@ void CLibraryPanel::btnStoreClick()
   wakeTask();
 }
 
+QString CLibraryPanel::recallQuestion() const
+{
+  // The number is followed by the title of the panel the row is in, so that the question says
+  // which list it recalls from.
+  const int row = m_list->currentRow();
+  const QString number = m_list->internalMode()
+                             ? m_list->lib_GetEffectIndexStr(quint16(row), quint16(m_list->indexOrigin()))
+                             : QString::number(row + m_list->indexOrigin());
+  return QStringLiteral("Recalling No. %1 - Are you sure ?")
+      .arg(number + QStringLiteral(" (") + m_title + QLatin1Char(')'));
+}
+
 void CLibraryPanel::btnRecallClick()
 {
   emit panelBtnClick(2);
@@ -381,12 +393,7 @@ void CLibraryPanel::btnRecallClick()
     bool proceed = true;
     if (m_server->prefs().getProperty(kPref_ConfirmLibraryRecall).toInt() != 0) {
       using NS_Utilities::TUserDialogs;
-      const QString text = m_list->internalMode()
-                               ? QStringLiteral("Recalling No. ") +
-                                     m_list->lib_GetEffectIndexStr(quint16(row), quint16(m_list->indexOrigin())) +
-                                     QStringLiteral(" - Are you sure ?")
-                               : QStringLiteral("Recalling No. %1 - Are you sure ?").arg(row + m_list->indexOrigin());
-      proceed = NS_Utilities::userDialogs().ask(this, m_server->componentName(), text, TUserDialogs::No,
+      proceed = NS_Utilities::userDialogs().ask(this, m_server->componentName(), recallQuestion(), TUserDialogs::No,
                                                 TUserDialogs::No) == TUserDialogs::Yes;
     }
     if (proceed && m_list->CurrentLibKind() == kLibEffect)

@@ -60,6 +60,8 @@ public:
   int listY() const { return m_listY; }
   int libTitleHeight() const { return m_titleHeight; }
   QString libTitleString() const { return m_title; }
+  // The question asked before the current row is recalled: its number and the panel's title.
+  QString recallQuestion() const;
   bool anchor() const { return m_anchor; }
   int rowNumber() const;
   int indexOrigin() const;

@@ -189,8 +189,15 @@ bool TovraSimulator::setColour(int number, int colour)
 {
   if (colour > 0xFF)
     return false;
-  if (number != SimulatorEffectLibrary::kEditEntry)
-    return m_library.setColour(number, quint8(colour));
+  if (number != SimulatorEffectLibrary::kEditEntry) {
+    if (!m_library.setColour(number, quint8(colour)))
+      return false;
+    // The edit buffer's colour follows the entry it was recalled from or stored into, as its title
+    // does.
+    if (m_library.recalled(0) == number)
+      m_editExtras[0].colour = quint8(colour);
+    return true;
+  }
   m_editExtras[0].colour = quint8(colour);
   return true;
 }

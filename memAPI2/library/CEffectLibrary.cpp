@@ -81,6 +81,7 @@ qint16 CEffectLibrary::CollectParamsCore(quint16 unit, quint8* record)
     return kMemNotAvailable;
   for (quint32 i = 0; i < kTitleLength; ++i)
     record[i] = quint8(effect->GetIndParam(unit, Param::kEffect::kEffectTitle1 + i));
+  record[kColourByte] = GetCurrentTovraLcdBack(unit);
   return kMemNoError;
 }
 
@@ -108,6 +109,24 @@ qint16 CEffectLibrary::DeliverParamsWithEnableCore(quint16 unit, quint32 flags, 
   const qint16 r = CCollectionBase::DeliverParamsWithEnableCore(unit, flags, enable, record);
   if (!alternative && r == kMemNoError && validity == kEffUnitUnusable && effect)
     effect->SetIndParamAndDirty(unit, Param::kEffect::kEffectUtility, 0, flags);
+  // The program's colour comes into the edit buffer with it.
+  if (r == kMemNoError && enable && unit < kUnits)
+    programColour[unit] = record[kColourByte];
+  return r;
+}
+
+quint8 CEffectLibrary::GetCurrentTovraLcdBack(quint16 unit) const
+{
+  return unit < kUnits ? programColour[unit] : kNoDataColour;
+}
+
+qint16 CEffectLibrary::SetTovraLcdBack(quint16 number, quint8 colour, quint32 flags)
+{
+  const qint16 r = CLibraryBase::SetTovraLcdBack(number, colour, flags);
+  // The edit buffer takes the colour of the entry it was last recalled from or stored into, as it
+  // takes that entry's title (unit 0, like the title).
+  if (r == kMemNoError && number != 0 && CurrentTitleFollows(number))
+    programColour[0] = colour;
   return r;
 }
 

@@ -32,7 +32,15 @@ public:
   qint16 RecallFromBufferPreProc(quint16 module, quint16 unit, quint8* record, quint32 flags) override;
   qint16 RecallFromBufferPostProc(qint16 result, quint16 module, quint16 unit, quint8* record, quint32 flags) override;
 
+  qint16 SetTovraLcdBack(quint16 number, quint8 colour, quint32 flags) override;
+
   virtual void SetLastLibIndex(quint16 number);
+  // The display colour of the program in the unit's edit buffer. It comes with the program (a
+  // recall, a compare, an undo, current data from the device or a file), goes with it into a store,
+  // and follows a colour given to the entry the edit buffer was last recalled from or stored into,
+  // as the title does; a swap or move of entries in the library leaves it alone, as it leaves the
+  // edit buffer and its title. It travels in byte 19 of the unit's current data.
+  quint8 GetCurrentTovraLcdBack(quint16 unit) const;
 
 protected:
   bool CurrentTitleFollows(quint16 number) override;
@@ -52,6 +60,9 @@ private:
   // Whether the effect type of a record or of an entry may run on the unit: 0, -14 or a refusal.
   qint32 TypeValidity(quint16 unit, qint32 type);
   bool Refused(qint32 validity) const { return validity == kEffNotAvailable || validity == kEffAddOnMissing; }
+
+  static constexpr quint16 kUnits = 4;
+  quint8 programColour[kUnits] = {kNoDataColour, kNoDataColour, kNoDataColour, kNoDataColour};
 };
 
 // Effect types and parameter values between this device's numbering and the console's:

@@ -24,8 +24,8 @@ qint16 CEffectLibrary::Store(quint16 module, quint16 unit, quint16 number, quint
 {
   if (CompareFlag())
     Compare(module, unit, quint16(Aux(kOperationLock, Param::kOperationLock::kEfLibCompared)), flags);
-  const quint16 last = quint16(Aux(kSetupMachineDaw, Param::kSetupMachineDaw::kMachineDaw));
-  const quint8 colour = HasValidData(last) ? GetTovraLcdBack(last) : kNoDataColour;
+  // The stored entry takes the colour of the program in the edit buffer.
+  const quint8 colour = GetCurrentTovraLcdBack(unit);
   const qint32 prevNow = OwnState(Param::kBackupMemoryEfLibrary::kMemEfLibNow);
   const bool held = HasValidData(number);
   quint8 keptTitle[kTitleBufferSize];

@@ -348,3 +348,45 @@ TEST_F(EffectSequence, EntryNumbersAreBoundedEverywhere)
   EXPECT_EQ(lib->GetVersion(222, &version), kMemOutOfRange);
   EXPECT_EQ(lib->GetLibAttribute(222, &attribute), kMemOutOfRange);
 }
+
+// The edit buffer's own colour goes with its program: a recall brings the entry's, the undo of the
+// recall the one before and the redo the entry's again; another program written into the recalled
+// entry (as a swap or move in the Library list does) leaves it, while a colour given to that entry
+// goes to it as a title does; a store gives it to the stored entry, and the unit's current data
+// carries it both ways.
+TEST_F(EffectSequence, TheEditBuffersColourGoesWithItsProgram)
+{
+  constexpr quint16 kEntry = 130;
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 3) << "program 1 after power-on";
+  ASSERT_EQ(lib->Recall(0, 0, 80, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 1);
+  ASSERT_EQ(lib->Undo(0, 0, 0, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 3) << "the undo of the recall";
+  ASSERT_EQ(lib->Undo(0, 0, 0, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 1) << "the redo";
+
+  ASSERT_EQ(lib->Store(0, 0, kEntry, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetTovraLcdBack(kEntry), 1);
+  ASSERT_EQ(lib->Recall(0, 0, kEntry, 4095), kMemNoError);
+  std::vector<quint8> green(88);
+  ASSERT_EQ(lib->GetData(98, green.data(), quint32(green.size())), kMemNoError);
+  ASSERT_EQ(lib->GetTovraLcdBack(98), 0);
+  ASSERT_EQ(lib->SetData(kEntry, green.data(), quint32(green.size()), 4095, 1), kMemNoError);
+  EXPECT_EQ(lib->GetTovraLcdBack(kEntry), 0);
+  EXPECT_EQ(state(0), kEntry) << "the recalled number stays on the entry";
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 1) << "the edit buffer keeps its program's colour";
+
+  ASSERT_EQ(lib->SetTovraLcdBack(kEntry, 2, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 2) << "a colour given to the recalled entry";
+  ASSERT_EQ(lib->Store(0, 0, kEntry + 1, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetTovraLcdBack(kEntry + 1), 2);
+  ASSERT_EQ(lib->SetTovraLcdBack(kEntry, 0, 4095), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 2) << "the store made the other entry the current one";
+
+  std::vector<quint8> current(88);
+  ASSERT_EQ(lib->GetCurrentData(0, 0, current.data(), quint32(current.size())), kMemNoError);
+  EXPECT_EQ(current[19], 2);
+  ASSERT_EQ(lib->SetTovraLcdBackToBuffer(current.data(), quint32(current.size()), 4), kMemNoError);
+  ASSERT_EQ(lib->SetCurrentData(0, 0, 4095, current.data(), quint32(current.size()), 0), kMemNoError);
+  EXPECT_EQ(lib->GetCurrentTovraLcdBack(0), 4);
+}

@@ -409,6 +409,62 @@ TEST_F(LibraryDocument, TheDemonstrationFileOpensWithItsTitlesAndMarks)
   EXPECT_EQ(fileList()->fileName(), path);
 }
 
+// CLOSE of a changed library asks whether to save it, naming the file it would be saved to: its own,
+// or for a list that has no file yet the name its save proposes, which it does not keep.
+TEST_F(LibraryDocument, CloseOfAChangedLibraryAsksNamingItsFile)
+{
+  const QString path = QStringLiteral(TOVRA_LIBRARY_TEST_DATA "/Demo.VKQ");
+  setPreference(kPref_ConfirmLibraryStore, 0);
+  const struct {
+    bool withFile;
+    QString question;
+  } cases[] = {{true, QStringLiteral("Save changes to %1?").arg(path)},
+               {false, QStringLiteral("Save changes to Untitled.VKQ?")}};
+  for (const auto& c : cases) {
+    if (c.withFile) {
+      ASSERT_EQ(window->openLibraryFile(path), 0);
+    }
+    select(fileList(), {8});
+    window->btnStoreClick();
+    ASSERT_TRUE(fileList()->documentDirty());
+    dialogs.questions.clear();
+    dialogs.answer = NS_Utilities::TUserDialogs::Cancel;
+    window->cOnOffButton22->click();
+    EXPECT_EQ(dialogs.questions, QStringList{c.question}) << c.withFile;
+    EXPECT_TRUE(fileList()->documentDirty()) << "Cancel keeps the changes";
+    EXPECT_EQ(fileList()->fileName(), c.withFile ? path : QString()) << "and the list's file";
+    dialogs.answer = NS_Utilities::TUserDialogs::No;
+    window->cOnOffButton22->click();
+    EXPECT_FALSE(fileList()->documentDirty());
+    EXPECT_EQ(fileList()->fileName(), QString()) << "CLOSE leaves the list without a file";
+    dialogs.answer.reset();
+  }
+}
+
+// Yes to CLOSE's question about a list that has no file saves it under the name the user picks, and
+// the list takes that file; with the save dialog cancelled the list keeps its changes and no name.
+TEST_F(LibraryDocument, YesToCloseOfAListWithoutAFileSavesUnderThePickedName)
+{
+  ASSERT_TRUE(dir.isValid());
+  setPreference(kPref_ConfirmLibraryStore, 0);
+  select(fileList(), {2});
+  window->btnStoreClick();
+  ASSERT_TRUE(fileList()->documentDirty());
+  dialogs.answer = NS_Utilities::TUserDialogs::Yes;
+  dialogs.savePath = QString();
+  window->cOnOffButton22->click();
+  EXPECT_EQ(dialogs.questions.value(0), QStringLiteral("Save changes to Untitled.VKQ?"));
+  EXPECT_TRUE(fileList()->documentDirty()) << "a cancelled save dialog keeps the changes";
+  EXPECT_EQ(fileList()->fileName(), QString());
+
+  const QString picked = dir.filePath(QStringLiteral("kept.VKQ"));
+  dialogs.savePath = picked;
+  window->cOnOffButton22->click();
+  EXPECT_TRUE(QFile::exists(picked));
+  EXPECT_FALSE(fileList()->documentDirty());
+  dialogs.answer.reset();
+}
+
 // A disk that cannot take a library file whole (a file-size limit, a full file system): Save fails
 // with the sentence that names the file and the system's reason, the old file stays byte for byte,
 // no temporary file is left, and the list shows what it showed, still changed, under its file.

@@ -95,12 +95,12 @@ TEST_F(LibraryWindow, EachResultCodeGivesItsMessage)
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Read only  or  Protected.")});
 }
 
-TEST_F(LibraryWindow, RecallAsksWithTheRowsNumberAndReturnAnswersNo)
+TEST_F(LibraryWindow, RecallAsksWithTheRowsNumberAndItsListsTitleAndReturnAnswersNo)
 {
   setPreference(kPref_ConfirmLibraryRecall, 1);
   select(internalList(), {97});
   window->btnRecallClick();
-  ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Recalling No. C1 - Are you sure ?")});
+  ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Recalling No. C1 (INTERNAL DATA) - Are you sure ?")});
   EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::No);
   EXPECT_EQ(dialogs.escapes.last(), NS_Utilities::TUserDialogs::No);
 
@@ -108,7 +108,7 @@ TEST_F(LibraryWindow, RecallAsksWithTheRowsNumberAndReturnAnswersNo)
   select(fileList(), {4});
   window->btnRecallClick();
   ASSERT_EQ(dialogs.questions.size(), 2);
-  EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Recalling No. 5 - Are you sure ?"));
+  EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Recalling No. 5 (FILE) - Are you sure ?"));
   EXPECT_EQ(dialogs.defaults.last(), NS_Utilities::TUserDialogs::No);
 }
 
@@ -182,7 +182,7 @@ TEST_F(LibraryWindow, StoreRecallAndClearRefuseWithoutAListOrInCompareMode)
       {None, false, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
       {None, true, "Library is not Selected.", "Library is not Selected.", "Library is not Selected."},
       {File, true, "Not Available in Compare Mode!", "Not Available in Compare Mode!", "Not Available in Compare Mode!"},
-      {Internal, true, "Storing. - Are you sure ?", "Recalling No. C1 - Are you sure ?", "Not Available in Compare Mode!"},
+      {Internal, true, "Storing. - Are you sure ?", "Recalling No. C1 (INTERNAL DATA) - Are you sure ?", "Not Available in Compare Mode!"},
   };
   // clang-format on
   setPreference(kPref_ConfirmLibraryStore, 1);
