@@ -7,7 +7,8 @@ set -euo pipefail
 # clang-format: lays out the sources (tools/format.sh) and checks the layout in CI.
 # clang with its sanitizer runtimes and libFuzzer (libclang-rt-14-dev): CI's ThreadSanitizer build and
 # the fuzz targets (tools/tsan-check.sh, tools/fuzz-check.sh).
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+# lld: links the test tree's programs (./test.sh), faster than GNU ld.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-fonttools
   xvfb xauth x11-utils imagemagick ccache
