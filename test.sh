@@ -8,7 +8,11 @@ tools/install-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTOVRA_UNITY=ON \
   -DTOVRA_SANITIZE=ON -DTOVRA_BENCH=OFF >/dev/null
 cmake --build build-test
-# Two tests for each processor: a test spends much of its time waiting on a host program it started,
+# More tests than processors: a test spends much of its time waiting on a host program it started,
 # on a device's answer or on a display, and with one for each processor they are idle two fifths of
-# the time.
-ctest --test-dir build-test --output-on-failure -j "$((2 * $(nproc)))"
+# the time. Two for each processor on a small machine, the processors and two more on a large one,
+# where as many again would crowd the waits that tests bound.
+cpus=$(nproc)
+jobs=$((2 * cpus))
+[ "$jobs" -le $((cpus + 2)) ] || jobs=$((cpus + 2))
+ctest --test-dir build-test --output-on-failure -j "$jobs"
