@@ -7,36 +7,18 @@
 // to a fresh document after every file it takes.
 #include "PluginInstance.h"
 #include "SessionBytes.h"
+#include "SessionOnDisk.h"
 #include "THostSessionFile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QByteArray contents(const QString& path)
-{
-  QFile in(path);
-  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const FuzzPluginInstance& plugin = fuzzPluginInstance();
-  static QTemporaryDir folder;
-  const QString path = folder.path() + QStringLiteral("/run.session");
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-      std::abort();
-  }
+  const QString path = sessionFileHolding(bytes);
   THostSessionFile file(path);
   QString said;
   bool asked = false;
@@ -50,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return result;
       },
       &said);
-  if (contents(path) != bytes)
+  if (sessionFileContents(path) != bytes)
     std::abort();
   // A file the plug-in is not asked to read (an empty one) or that it refuses is said and kept.
   const bool taken = asked && SUCCEEDED(result);
