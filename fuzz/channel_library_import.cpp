@@ -4,6 +4,7 @@
 // back whole, recalls into its own module and gives its values, and into the current settings of a
 // channel. The checksum is taken as it is or made to hold, so that every older layout's conversion
 // is reached. The first three bytes choose: the way in, the checksum, the entry and the channel.
+#include "RecordChecksum.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/library/CChLibrary.h"
@@ -49,12 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const bool asRecall = (data[1] & 2) != 0;
   const quint8 pick = data[2];
   std::vector<quint8> record(data + 3, data + size);
-  if (fixChecksum && record.size() >= 4) {
-    const quint32 last = quint32(record.size() / 2 - 1) * 2;
-    const quint16 sum = mem_CalcCheckSum(record.data(), quint32(record.size()));
-    record[last] = quint8(sum >> 8);
-    record[last + 1] = quint8(sum);
-  }
+  if (fixChecksum)
+    makeRecordChecksumHold(record);
   const quint32 n = quint32(record.size());
   const quint8* bytes = record.empty() ? nullptr : record.data();
   switch (way) {

@@ -2,6 +2,7 @@
 // user-defined layer collection, of a scene or of an old channel-library entry, imported (and
 // for the collections delivered) with the checksum taken as it is or made to hold, so that the
 // conversion of every older layout is reached.
+#include "RecordChecksum.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemUtil.h"
 #include "memAPI2/collections/CCollectionBase.h"
@@ -63,12 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const quint8 target = data[0] % 5;
   const bool fixChecksum = (data[1] & 1) != 0;
   std::vector<quint8> record(data + 2, data + size);
-  if (fixChecksum && record.size() >= 4) {
-    const quint32 last = quint32(record.size() / 2 - 1) * 2;
-    const quint16 sum = mem_CalcCheckSum(record.data(), quint32(record.size()));
-    record[last] = quint8(sum >> 8);
-    record[last + 1] = quint8(sum);
-  }
+  if (fixChecksum)
+    makeRecordChecksumHold(record);
   const quint32 n = quint32(record.size());
   const quint8* bytes = record.empty() ? nullptr : record.data();
   quint8 converted = 0;
