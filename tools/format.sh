@@ -14,13 +14,20 @@ case "${1:-}" in
     git ls-files -z '*.cpp' '*.h' '*.c' '*.hpp' | xargs -0 -r -n 50 -P "$jobs" clang-format -i
     ;;
   --check)
-    # One line per file the formatter would change (or cannot read), each printed whole.
-    bad=$(git ls-files -z '*.cpp' '*.h' '*.c' '*.hpp' |
-      xargs -0 -r -n 50 -P "$jobs" sh -c \
-        'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' check | sort)
+    # One formatter run for each 50 files: it names each place it would change as
+    # "FILE:LINE:COLUMN: error: code should be clang-formatted". One line per file it would change,
+    # each printed whole; what else it says (a file it cannot read) is printed as it stands.
+    said=$(git ls-files -z '*.cpp' '*.h' '*.c' '*.hpp' |
+      xargs -0 -r -n 50 -P "$jobs" clang-format --dry-run -Werror 2>&1 >/dev/null) && status=0 || status=$?
+    bad=$(sed -n -E 's/^(.+):[0-9]+:[0-9]+: error: code should be clang-formatted.*$/\1/p' <<<"$said" | sort -u)
     if [ -n "$bad" ]; then
       echo "format: these files are not laid out as .clang-format says (tools/format.sh mends them):" >&2
       echo "$bad" | sed 's/^/  /' >&2
+      exit 1
+    fi
+    if [ "$status" -ne 0 ]; then
+      echo "format: the formatter failed (status $status):" >&2
+      echo "$said" >&2
       exit 1
     fi
     ;;

@@ -27,11 +27,12 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-# A tree of its own beside the README's fuzzing tree (build-fuzz): light optimisation, line tables
-# alone and the sources compiled in batches, since in CI the build is the larger part of the time.
+# A tree of its own beside the README's fuzzing tree (build-fuzz): no optimiser, line tables alone
+# and the sources compiled in batches, since in CI the build is the larger part of the time (the
+# optimiser would make it half as long again, for a few seconds of fuzzing each).
 build=build-fuzz-check
 cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_LIBFUZZER=ON -DTOVRA_SANITIZE=ON -DTOVRA_TESTS=OFF -DTOVRA_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DTOVRA_LIBFUZZER=ON -DTOVRA_SANITIZE=ON -DTOVRA_TESTS=OFF -DTOVRA_BENCH=OFF \
   -DTOVRA_UNITY=ON >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 

@@ -12,8 +12,7 @@ programs=(test_server test_online test_reader test_bulk test_sync test_midiport 
   test_proxies test_registry test_names test_undo test_page test_e2e)
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
-# Compiled by clang, as the test build is by gcc, so that each compiler's warnings (errors in our
-# code) see the libraries and the tests. Line tables only, light optimisation and the sources
+# Compiled by clang, as the test build is. Line tables only, light optimisation and the sources
 # compiled in batches (cmake/Unity.cmake): the build is the larger part of the time.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOVRA_UNITY=ON -DTOVRA_TSAN=ON -DTOVRA_BENCH=OFF -DTOVRA_FUZZ=OFF >/dev/null
@@ -25,5 +24,10 @@ norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then
   norandom=(setarch "$(uname -m)" -R)
 fi
-"${norandom[@]}" ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$jobs" \
+# As in ./test.sh, more programs than processors run at once: they spend much of their time waiting
+# on a device's answer, a host program or a display.
+cpus="$(nproc)"
+tests=$((2 * cpus))
+[ "$tests" -le $((cpus + 2)) ] || tests=$((cpus + 2))
+"${norandom[@]}" ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$tests" \
   --repeat "until-fail:$repeat"

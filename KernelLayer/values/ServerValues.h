@@ -41,8 +41,9 @@ enum class EPostAction { kPostNone = 0, kPostToDevice = 1 };
 inline constexpr EPostAction kPostNone = EPostAction::kPostNone;
 inline constexpr EPostAction kPostToDevice = EPostAction::kPostToDevice;
 
-// The sound mode of the console: stereo or surround.
-enum ESoundSelector { kSoundStereo = 0, kSoundSurround = 1 };
+// The sound mode of the console: stereo or surround. Its type is int, so that a value from outside
+// (none but these two is known) is still a value of it and reads as stereo.
+enum ESoundSelector : int { kSoundStereo = 0, kSoundSurround = 1 };
 
 class TServerValues : public QObject, public TMIDIReaderRefConInterface {
   Q_OBJECT

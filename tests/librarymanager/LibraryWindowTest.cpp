@@ -11,6 +11,7 @@
 #include "Widgets/CLibraryList/CDecorationPanel.h"
 #include "Widgets/CLibraryList/CKarvTabBar.h"
 #include "Widgets/CLibraryList/CKarvTabWidget.h"
+#include "Widgets/CLibraryList/CLibOperatorBasic.h"
 #include "Widgets/CLibraryList/CLibraryList.h"
 #include "Widgets/CLibraryList/CLibraryPanel.h"
 #include "Widgets/CLibraryList/TSemaphoreHelper.h"

@@ -314,7 +314,9 @@ TEST_F(CollectionRecordTest, SingleFieldAccess)
   ASSERT_EQ(c->ExtractIndParamCore(235, 0, 5, &value, rec.data()), 0);
   EXPECT_EQ(value, current + 1);
   EXPECT_FALSE(ChecksumHolds(rec.data(), quint32(rec.size())));
-  EXPECT_EQ(c->InsertIndParamToBuf(167, 0, 10, 7, rec.data()), rec[1573] & 4 ? kMemSameParam : 0);
+  // The bit as it stood before the write: the call sets it.
+  const int bitWrite = rec[1573] & 4 ? kMemSameParam : 0;
+  EXPECT_EQ(c->InsertIndParamToBuf(167, 0, 10, 7, rec.data()), bitWrite);
   EXPECT_NE(rec[1573] & 4, 0);
   RecordWriteU16(&rec[16], 4);
   EXPECT_EQ(c->ExtractIndParamCore(235, 0, 5, &value, rec.data()), kMemWrongVersion);

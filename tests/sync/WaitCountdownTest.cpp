@@ -8,6 +8,7 @@
 
 #include "KernelLayer/support/ReplyClock.h"
 #include "KernelLayer/sync/BulkTaskThread.h"
+#include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "platform/com/HostInterfaces.h"
 
 #include <QRegularExpression>

@@ -90,9 +90,10 @@ void clearOpenSetupAndLose(const WindowLoss& loss, const DisplayWindows& display
   waitOnDisplay(host, [&] { return display.dialogOver(hostWindow) ? 0 : hostWindow; });
   const Window page = display.embeddedIn(hostWindow);
   const XRectangle origin = display.onScreen(page);
-  const auto at = [&](int x, int y) { return std::pair<int, int>(origin.x + x, origin.y + y); };
-  const auto [rowX, rowY] = at(kFileRowX, kFileRowY);
-  const auto [clearX, clearY] = at(kClearX, kClearY);
+  // Plain names, not structured bindings: the lambdas below capture them, and clang 14 captures
+  // no binding.
+  const int rowX = origin.x + kFileRowX, rowY = origin.y + kFileRowY;
+  const int clearX = origin.x + kClearX, clearY = origin.y + kClearY;
   // Each click is seen in the row (selected, then cleared); one that is lost is made again.
   const auto rowShown = [&] { return display.pixels(page, rowX - kRowHalfWidth, rowY - 4, 2 * kRowHalfWidth, 8); };
   for (const auto& [x, y] : {std::pair<int, int>(rowX, rowY), std::pair<int, int>(clearX, clearY)}) {
@@ -106,8 +107,8 @@ void clearOpenSetupAndLose(const WindowLoss& loss, const DisplayWindows& display
       return Window(0);
     });
   }
-  const auto [menuX, menuY] = at(kFileMenuX, kFileMenuY);
-  const auto [entryX, entryY] = at(kSystemSetupX, kSystemSetupY);
+  const int menuX = origin.x + kFileMenuX, menuY = origin.y + kFileMenuY;
+  const int entryX = origin.x + kSystemSetupX, entryY = origin.y + kSystemSetupY;
   // A click that reaches the menu before it takes the mouse is lost: the user clicks again, the
   // menu first when it is closed, every few looks.
   int look = 0;
