@@ -40,8 +40,8 @@ for test in "${tests[@]}"; do
   tree="$root/$test"
   rm -rf "$tree"
   start=$SECONDS
-  cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTOVRA_UNITY=ON \
-    -DTOVRA_SANITIZE=ON -DTOVRA_BENCH=OFF >"$tree.log" 2>&1
+  cmake -S . -B "$tree" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTOVRA_UNITY=ON -DTOVRA_SANITIZE=ON -DTOVRA_BENCH=OFF >"$tree.log" 2>&1
   targets="$(ninja -C "$tree" -t targets all)"
   if ! grep -q "^$test:" <<<"$targets"; then
     echo "alone: $test is no test program of the tree (skipped)"
