@@ -24,10 +24,6 @@ norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then
   norandom=(setarch "$(uname -m)" -R)
 fi
-# As in ./test.sh, more programs than processors run at once: they spend much of their time waiting
-# on a device's answer, a host program or a display.
-cpus="$(nproc)"
-tests=$((2 * cpus))
-[ "$tests" -le $((cpus + 2)) ] || tests=$((cpus + 2))
-"${norandom[@]}" ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$tests" \
+# As many programs at once as ./test.sh runs (tools/test-jobs.sh).
+"${norandom[@]}" ctest --test-dir build-tsan -R "$regex" --output-on-failure -j "$(tools/test-jobs.sh)" \
   --repeat "until-fail:$repeat"
