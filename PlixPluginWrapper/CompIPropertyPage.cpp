@@ -1,5 +1,6 @@
 #include "PlixPluginWrapper/CompIPropertyPage.h"
 #include "PlixPluginWrapper/ModalQuitKey.h"
+#include "PlixPluginWrapper/RequestedEditors.h"
 #include "platform/threads/PostedEvents.h"
 
 #include <QPointer>
@@ -18,8 +19,6 @@
 #include "forms/SystemSetup.h"
 #include "platform/diagnostics/SystemAssert.h"
 
-#include "forms/Library.h"
-
 #include "platform/carbon/CarbonEvents.h"
 
 #include <QCoreApplication>
@@ -31,11 +30,9 @@ namespace {
 constexpr int kDefaultWidth = 996;
 constexpr int kDefaultHeight = 716;
 constexpr QRgb kWorkspaceBackground = 0x141619;
-// The editor identifier of a window to open when the page is activated.
+// The editor identifiers of windows to open when the page is activated (RequestedEditors.h).
 constexpr const char* kOpenEditorVariable = "TOVRA_OPEN_EDITOR";
 constexpr const char* kOpenDialogVariable = "TOVRA_OPEN_DIALOG";
-// A library file for the file list of the Library window opened that way.
-constexpr const char* kOpenLibraryFileVariable = "TOVRA_OPEN_LIBRARY_FILE";
 
 // The dialogs a screenshot may ask for, by the command that runs them; nothing for any other text.
 const char* const kDialogCommands[] = {"askUser2systemSetup", "askUser2consoleSetup", "askUser2sync", "doAbout",
@@ -79,54 +76,10 @@ void createDefaultWindow_bridge(QObject* server)
     memapi->editor_defaultWindow();
 }
 
-// The add-on windows show only a unit that holds their type: they are opened once the device is
-// online and its start-up answers have had a moment to arrive (at most about ten seconds).
+// A dialog that waits for the device to come online asks again this often, at most this many times
+// (about ten seconds).
 constexpr int kOpenRetryMs = 200;
 constexpr int kOpenRetries = 50;
-constexpr int kAnswerRetries = 5;
-
-void openRequestedEditor_bridge(QObject* server)
-{
-  auto* memapi = qobject_cast<TMemAPIBasic*>(server);
-  bool ok = false;
-  const int identifier = qEnvironmentVariable(kOpenEditorVariable).toInt(&ok, 10);
-  if (!memapi || !ok)
-    return;
-  static int tries = 0;
-  static int sinceOnline = 0;
-  const bool addOn = identifier >= TMemAPIBasic::kEditorReelvane && identifier <= TMemAPIBasic::kEditorSSComps;
-  if (addOn && tries < kOpenRetries && sinceOnline < kAnswerRetries) {
-    ++tries;
-    if (memapi->isOnlineState())
-      ++sinceOnline;
-    QPointer<TMemAPIBasic> guard(memapi);
-    QTimer::singleShot(kOpenRetryMs, memapi, [guard] {
-      if (guard)
-        openRequestedEditor_bridge(guard);
-    });
-    return;
-  }
-  // The time-code, mixer and console windows are not among the windows reopened by identifier:
-  // their openers open them.
-  if (identifier == TMemAPIBasic::kEditorTimecode)
-    memapi->editor_timecode();
-  else if (identifier == TMemAPIBasic::kEditorSelectedChannel)
-    memapi->editor_selectedChannel(-1);
-  else if (identifier == TMemAPIBasic::kEditorMixer)
-    memapi->editor_mixer();
-  else if (identifier == TMemAPIBasic::kEditorStereo)
-    memapi->editor_stereo();
-  else if (identifier == TMemAPIBasic::kEditorSurround)
-    memapi->editor_surround();
-  else if (identifier == TMemAPIBasic::kEditorMeterWindow)
-    memapi->editor_meterWindow();
-  else if (identifier == TMemAPIBasic::kEditorGEQ)
-    memapi->editor_geq();
-  else if (auto* library =
-               qobject_cast<Library*>(memapi->open_any_editor(TMemAPIBasic::EEditorIdentifier(identifier), nullptr, 0));
-           library && qEnvironmentVariableIsSet(kOpenLibraryFileVariable))
-    library->openLibraryFile(qEnvironmentVariable(kOpenLibraryFileVariable));
-}
 
 void openRequestedDialog_bridge(QObject* server)
 {
@@ -250,7 +203,8 @@ void CompIPropertyPage::buildUI(void** parent, const tagRECT& rect)
     if (!server->triggerSavedUILoading())
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         NS_PostedEvents::post(dispatcher, new TMarshallEvent(server, &createDefaultWindow_bridge));
-    // An editor window asked for by its identifier (the screenshots of the windows), opened last.
+    // Editor windows asked for by their identifiers (the screenshots of the windows), opened last:
+    // after the saved windows too, which the posted reopening above brings back.
     if (qEnvironmentVariableIsSet(kOpenEditorVariable))
       if (CMarshallDispatcher* dispatcher = CAppServer::MS())
         NS_PostedEvents::post(dispatcher, new TMarshallEvent(server, &openRequestedEditor_bridge));

@@ -60,7 +60,5 @@ private:
 
 // Run on the GUI thread through a posted call: the server's default editor windows.
 void createDefaultWindow_bridge(QObject* server);
-// Opens the editor window whose identifier TOVRA_OPEN_EDITOR names (nothing for any other text).
-void openRequestedEditor_bridge(QObject* server);
 // Runs the dialog whose command TOVRA_OPEN_DIALOG names (nothing for any other text).
 void openRequestedDialog_bridge(QObject* server);

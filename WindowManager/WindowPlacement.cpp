@@ -1,6 +1,7 @@
 #include "WindowManager/WindowPlacement.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,44 @@ namespace {
 constexpr const char* kPlacedProperty = "tovraPlaced";
 // The dock property that marks a dock whose moves this placement follows.
 constexpr const char* kDockWatchedProperty = "tovraDockWatched";
+// The workspace property that keeps the last place of each kind of window it had open (a map from
+// the window's kind to its frame's rectangle).
+constexpr const char* kLastPlacesProperty = "tovraLastPlaces";
+
+// The kind of window in a frame, by which its last place is kept: the window's name (the model
+// name and its editor identifier) and, for a window of one effect unit, the unit.
+QString windowKind(const QMdiSubWindow& frame)
+{
+  const QWidget* window = frame.widget();
+  if (!window || window->objectName().isEmpty())
+    return {};
+  const QVariant unit = window->property("effectUnitId");
+  return unit.isValid() ? window->objectName() + QLatin1Char('/') + QString::number(unit.toInt())
+                        : window->objectName();
+}
+
+// Keeps the frame's place in its workspace each time it is hidden (a close hides it before it is
+// deleted), unless it was maximised or minimised then.
+class TLastPlaceKeeper final : public QObject {
+public:
+  explicit TLastPlaceKeeper(QMdiSubWindow& frame) : QObject(&frame), m_frame(&frame) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched == m_frame && event->type() == QEvent::Hide && !m_frame->isMaximized() && !m_frame->isMinimized())
+      if (QMdiArea* workspace = m_frame->mdiArea())
+        if (const QString kind = windowKind(*m_frame); !kind.isEmpty()) {
+          QVariantMap places = workspace->property(kLastPlacesProperty).toMap();
+          places.insert(kind, m_frame->geometry());
+          workspace->setProperty(kLastPlacesProperty, places);
+        }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QMdiSubWindow* m_frame;
+};
 
 qint64 coveredArea(const QRect& rect, const QList<QRect>& open)
 {
@@ -126,8 +165,13 @@ void placeFrame(QMdiSubWindow& frame)
     frame.move(placeRemembered(visible, frame.geometry(), open));
     return;
   }
-  frame.move(placeBeside(visible, frame.size(), open));
   frame.setProperty(kPlacedProperty, true);
+  frame.installEventFilter(new TLastPlaceKeeper(frame));
+  const QVariant last = workspace->property(kLastPlacesProperty).toMap().value(windowKind(frame));
+  if (last.typeId() == QMetaType::QRect)
+    frame.move(placeRemembered(visible, QRect(last.toRect().topLeft(), frame.size()), open));
+  else
+    frame.move(placeBeside(visible, frame.size(), open));
 }
 
 void keepFramesWhole(QMdiArea& workspace)

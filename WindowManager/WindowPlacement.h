@@ -38,7 +38,9 @@ QPoint keepWhole(const QRect& visible, const QRect& rect, const QList<QRect>& ot
 QRect visibleArea(const QMdiArea& workspace);
 
 // A frame about to be shown: a first showing is placed beside the other visible frames, a later
-// one (a hidden window shown again) takes its place again as placeRemembered says.
+// one (a hidden window shown again) takes its place again as placeRemembered says. So does the
+// first showing of a window that the workspace had open before (closed and deleted: Close All, an
+// extra window's close), at the last place of its kind: the window's name and effect unit.
 void placeFrame(QMdiSubWindow& frame);
 
 // Every shown frame of the workspace that its visible area cuts, moved inside as keepWhole says.

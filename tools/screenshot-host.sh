@@ -8,7 +8,8 @@
 # The options may come in any order.
 #
 # --editor ID opens the editor window of that editor identifier (as the saved windows of a session
-# reopen it) once the editor page is active, for the screenshot of one window. --effect-type TYPE
+# reopen it) once the editor page is active, for the screenshot of one window; --editor ID,ID,...
+# opens several in that order (TOVRA_OPEN_EDITOR). --effect-type TYPE
 # gives the simulator's effect unit 0 that effect type as the device takes it, with its utility on
 # (the add-on editors show only the unit that holds their type; the device has every add-on
 # installed from power-on): the
@@ -42,7 +43,9 @@ while [ $# -gt 0 ]; do
     --editor)
       editor=${2:?"--editor needs an editor identifier"}
       case "$editor" in
-        ''|*[!0-9]*) echo "screenshot-host: --editor takes a decimal editor identifier" >&2; exit 2 ;;
+        ''|*[!0-9,]*|,*|*,|*,,*)
+          echo "screenshot-host: --editor takes a decimal editor identifier, or several separated by commas" >&2
+          exit 2 ;;
       esac
       shift 2 ;;
     --effect-type)
@@ -71,7 +74,7 @@ while [ $# -gt 0 ]; do
       shift ;;
   esac
 done
-if [ -n "$libfile" ] && [ "$editor" != 8 ]; then
+if [ -n "$libfile" ] && [[ ",$editor," != *,8,* ]]; then
   echo "screenshot-host: --library-file shows in the Library window: give --editor 8 too" >&2
   exit 2
 fi

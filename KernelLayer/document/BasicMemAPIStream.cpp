@@ -24,8 +24,10 @@ using Param::kBackupLCDGeneral::kControlChangeSel;
 
 void reopenSavedEditorWindows_bridge(QObject* target)
 {
-  if (auto* server = qobject_cast<TMemAPIBasic*>(target))
+  if (auto* server = qobject_cast<TMemAPIBasic*>(target)) {
     server->reopenSavedEditorWindows();
+    server->uiState().reopeningDone();
+  }
 }
 
 // Whether a value kept in a document lies in the range of the parameter (channel 0) it goes into.
@@ -109,6 +111,7 @@ bool TMemAPIBasic::triggerSavedUILoading()
 {
   if (m_uiState.isEmpty())
     return false;
+  m_uiState.reopeningPosted();
   postToGuiThread(new TMarshallEvent(this, &reopenSavedEditorWindows_bridge));
   return true;
 }

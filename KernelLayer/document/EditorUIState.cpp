@@ -232,6 +232,7 @@ void TEditorUIState::openEditorWindows()
     }
   }
   auto* event = new TMarshallEvent(this, &TEditorUIState::openPendingEditorWindows_bridge);
+  reopeningPosted();
   if (m_docServer)
     m_docServer->postToGuiThread(event);
   else
@@ -252,6 +253,19 @@ void TEditorUIState::openPendingEditorWindows()
 
 void TEditorUIState::openPendingEditorWindows_bridge(QObject* target)
 {
-  if (auto* state = qobject_cast<TEditorUIState*>(target))
+  if (auto* state = qobject_cast<TEditorUIState*>(target)) {
     state->openPendingEditorWindows();
+    state->reopeningDone();
+  }
+}
+
+void TEditorUIState::reopeningPosted()
+{
+  ++m_reopenings;
+}
+
+void TEditorUIState::reopeningDone()
+{
+  if (m_reopenings.load() > 0 && --m_reopenings == 0)
+    emit windowsReopened();
 }

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <atomic>
+
 class QDataStream;
 class QWidget;
 class TMemAPIBasic;
@@ -46,6 +48,18 @@ public:
   void openPendingEditorWindows();
   static void openPendingEditorWindows_bridge(QObject* target);
 
+  // Whether a reopening of saved windows is on its way: posted and not yet carried out. A window
+  // opened at start by other means waits for it, so that it opens after the saved windows, beside
+  // them. (The posting may come from any thread, the carrying out on the GUI thread.)
+  bool reopening() const { return m_reopenings.load() > 0; }
+  // A reopening posted; one carried out (or dropped), on the GUI thread: the last says windowsReopened().
+  void reopeningPosted();
+  void reopeningDone();
+
+signals:
+  // No reopening of saved windows is on its way any more.
+  void windowsReopened();
+
 private:
   // Gives the buffer a new empty byte array; false when it cannot be set.
   bool resetBuffer();
@@ -54,4 +68,5 @@ private:
   QBuffer m_stateBuffer;
   // Four values a record, the latest read at the front.
   QList<QVariant> m_pendingValues;
+  std::atomic<int> m_reopenings{0};
 };

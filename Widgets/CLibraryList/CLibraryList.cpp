@@ -273,12 +273,16 @@ QString CLibraryList::lib_GetTitle(int row)
   return m_operator ? m_operator->getTitle(m_operator->convertID(quint16(row))) : QString();
 }
 
+QString CLibraryList::entryTitle(const QString& title)
+{
+  return title.leftJustified(16, QLatin1Char(' '), true);
+}
+
 void CLibraryList::lib_SetTitle(int row, QString title)
 {
   if (!m_operator)
     return;
-  title = title.leftJustified(16, QLatin1Char(' '), true);
-  m_operator->setTitle(m_operator->convertID(quint16(row)), title);
+  m_operator->setTitle(m_operator->convertID(quint16(row)), entryTitle(title));
 }
 
 void CLibraryList::lib_Clear(int row)

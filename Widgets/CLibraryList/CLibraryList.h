@@ -125,6 +125,8 @@ public:
   bool lib_GetProtect(int row);
   QString lib_GetTitle(int row);
   void lib_SetTitle(int row, QString title);
+  // A title as an entry holds it: sixteen characters, cut or filled with spaces.
+  static QString entryTitle(const QString& title);
   void lib_Clear(int row);
   void lib_SetProtect(int row, unsigned char on);
   QString lib_GetEffectIndexStr(unsigned short row, unsigned short origin) const;

@@ -160,7 +160,10 @@ void CLibraryList::focusOut(CLibListItem* item)
   if (m_titleEditor->isHidden() || m_closingEdit)
     return;
   m_closingEdit = true;
-  if (currentRow() >= 0 && item)
+  // A title left as it was writes nothing: written again, it would go to whatever follows the
+  // entry's title (the effect unit's edit buffer recalled from that number, which a swap or move
+  // may have left holding another program).
+  if (currentRow() >= 0 && item && entryTitle(m_titleEditor->text()) != entryTitle(item->text()))
     item->putText(m_titleEditor->text());
   const bool hadFocus = m_titleEditor->hasFocus();
   m_titleEditor->hide();

@@ -9,6 +9,7 @@
 #include "Widgets/CPopupItem.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -156,6 +157,35 @@ TEST_F(LibraryListEdit, EscapeScrollingAnotherRowOrACommandLeaveTheTitle)
     EXPECT_TRUE(editor()->isHidden()) << c.how;
     EXPECT_EQ(fileList()->lib_GetTitle(3), before) << c.how;
     EXPECT_FALSE(window->diskData()->hasUndo()) << c.how;
+  }
+}
+
+// A title edit that ends with the title as it was (typed again, or not touched) writes nothing: no
+// undo entry, no change of the file, nothing that would follow the entry's title.
+TEST_F(LibraryListEdit, ATitleLeftAsItWasWritesNothing)
+{
+  const struct {
+    const char* how;
+    const char* typed;  // nothing: the title as the editor opened with it
+    std::function<void(LibraryListEdit&)> end;
+  } cases[] = {
+      {"Return", nullptr, [](LibraryListEdit& t) { QTest::keyClick(t.editor(), Qt::Key_Return); }},
+      {"the focus leaving", nullptr, [](LibraryListEdit& t) { t.internalList()->setFocus(); }},
+      {"typed again without its spaces", "THIRD",
+       [](LibraryListEdit& t) { QTest::keyClick(t.editor(), Qt::Key_Return); }},
+  };
+  for (const auto& c : cases) {
+    openEditor(3);
+    window->diskData()->flushUndos();
+    QSignalSpy changed(fileList()->libOperator(), &CLibOperatorBasic::libraryChanged);
+    if (c.typed)
+      QTest::keyClicks(editor(), QString::fromLatin1(c.typed));
+    c.end(*this);
+    pumpUntil([&] { return editor()->isHidden(); }, 10);
+    EXPECT_TRUE(editor()->isHidden()) << c.how;
+    EXPECT_EQ(fileList()->lib_GetTitle(3), QStringLiteral("THIRD           ")) << c.how;
+    EXPECT_FALSE(window->diskData()->hasUndo()) << c.how;
+    EXPECT_EQ(changed.count(), 0) << c.how;
   }
 }
 

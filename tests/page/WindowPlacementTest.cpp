@@ -1,6 +1,7 @@
 // Where editor windows open: wholly inside the visible workspace, beside the windows already open
 // and not over them, as far as the room allows.
 #include "PageFixtures.h"
+#include "PlacementChecks.h"
 
 #include "KernelLayer/serverdecl/EditorWindowFrames.h"
 #include "KernelLayer/values/ServerValues.h"
@@ -153,62 +154,6 @@ namespace {
 
 constexpr int kEffectTypeParam = 49;
 
-// Whether a window of the size finds a place in the visible area that covers none of the open
-// windows. Sliding such a place left and up until it meets an edge keeps it free, so it is enough
-// to try the corners whose x is the area's left or an open window's right edge and whose y is the
-// area's top or an open window's lower edge.
-bool hasFreePlace(const QRect& visible, const QSize& size, const QList<QRect>& open)
-{
-  QList<int> xs{visible.left()};
-  QList<int> ys{visible.top()};
-  for (const QRect& other : open) {
-    xs.append(other.right() + 1);
-    ys.append(other.bottom() + 1);
-  }
-  for (int x : xs)
-    for (int y : ys) {
-      const QRect place(QPoint(x, y), size);
-      if (!visible.contains(place))
-        continue;
-      bool free = true;
-      for (const QRect& other : open)
-        free = free && !place.intersects(other);
-      if (free)
-        return true;
-    }
-  return false;
-}
-
-QMdiSubWindow* frameOf(QWidget* window)
-{
-  return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-}
-
-QList<QRect> openFrames(const QMdiArea& workspace, const QMdiSubWindow* except = nullptr)
-{
-  QList<QRect> open;
-  for (QMdiSubWindow* frame : workspace.subWindowList())
-    if (frame != except && frame->isVisible())
-      open.append(frame->geometry());
-  return open;
-}
-
-// How much of the open windows the rectangle covers.
-qint64 coveredBy(const QRect& rect, const QList<QRect>& open)
-{
-  qint64 covered = 0;
-  for (const QRect& other : open) {
-    const QRect common = rect.intersected(other);
-    covered += qint64(common.width()) * common.height();
-  }
-  return covered;
-}
-
-QString describe(const QRect& r)
-{
-  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The host's window with the effect editor and the hall reverb open, as the editor page opens with
 // a hall reverb loaded.
 struct ReverbSession {
@@ -255,38 +200,6 @@ const OpenCase kWindowsToOpen[] = {
     {"the meter window", [](TMemAPIBasic& s) { return s.editor_meterWindow_helper(-1); }},
     {"the GEQ window", [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }},
 };
-
-// The window opened (its events settled): inside the visible workspace, and over none of the
-// windows open before it where the workspace had room for it.
-void expectPlacedBeside(const QMdiArea& workspace, const QRect& visible, QMdiSubWindow* frame, const char* what)
-{
-  ASSERT_NE(frame, nullptr) << what;
-  const QRect placed = frame->geometry();
-  const QList<QRect> before = openFrames(workspace, frame);
-  if (placed.width() <= visible.width() && placed.height() <= visible.height()) {
-    EXPECT_TRUE(visible.contains(placed)) << what << " at " << qPrintable(describe(placed)) << ": inside";
-  } else {
-    EXPECT_TRUE(visible.contains(placed.topLeft())) << what << ": its corner inside";
-  }
-  if (!hasFreePlace(visible, placed.size(), before)) {
-    // Over the least of them: no place of a fine grid over the area covers less.
-    const qint64 covered = coveredBy(placed, before);
-    qint64 least = covered;
-    QRect leastAt = placed;
-    for (int x = visible.left(); x + placed.width() <= visible.right() + 1; x += 8)
-      for (int y = visible.top(); y + placed.height() <= visible.bottom() + 1; y += 8)
-        if (const qint64 here = coveredBy(QRect(QPoint(x, y), placed.size()), before); here < least) {
-          least = here;
-          leastAt = QRect(QPoint(x, y), placed.size());
-        }
-    EXPECT_EQ(covered, least) << what << " at " << qPrintable(describe(placed)) << " covers more than at "
-                              << qPrintable(describe(leastAt));
-    return;
-  }
-  for (const QRect& other : before)
-    EXPECT_FALSE(placed.intersects(other)) << what << " at " << qPrintable(describe(placed)) << " covers "
-                                           << qPrintable(describe(other)) << " though there was room";
-}
 
 }  // namespace
 
@@ -432,4 +345,70 @@ TEST(WindowPlacement, AWindowReopenedAfterAnotherOpenedGoesBesideIt)
   settleEvents();
   EXPECT_EQ(library->pos(), place);
   server.closeAllEditors();
+}
+
+// A window closed by Windows > Close All (which deletes it) or by Ctrl+W (which hides it) and opened
+// again takes its last place where that covers no open window; where an open window covers it now,
+// it goes beside. The hall reverb, a window of one effect unit, keeps its own place too.
+TEST(WindowPlacement, CloseAllKeepsEachWindowsLastPlaceAsCtrlWDoes)
+{
+  struct CloseCase {
+    const char* how;
+    std::function<void(TMemAPIBasic&)> close;
+    bool deletes;
+  };
+  const CloseCase closes[] = {
+      {"Close All", [](TMemAPIBasic& s) { s.doCloseAllWindows(); }, true},
+      {"Ctrl+W", [](TMemAPIBasic& s) { s.doCloseWindow(); }, false},
+  };
+  for (const CloseCase& close : closes) {
+    SCOPED_TRACE(close.how);
+    ReverbSession session(QSize(2560, 1410));
+    TMemAPIBasic& server = *session.c.server();
+    QPointer<QMdiSubWindow> library = frameOf(server.editor_EffectLibrary_helper(-1));
+    ASSERT_NE(library, nullptr);
+    settleEvents();
+    // Moved to the middle of the workspace, over nothing.
+    const QRect visible = session.visible();
+    const QPoint middle(visible.width() / 2 - library->width() / 2, visible.height() - library->height() - 20);
+    library->move(middle);
+    ASSERT_EQ(coveredBy(library->geometry(), openFrames(*session.workspace, library)), 0);
+    const QRect hallPlace = frameOf(session.hall)->geometry();
+
+    // Closed, and opened again alone: its place.
+    if (close.deletes) {
+      close.close(server);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(library.isNull()) << "Close All deletes the window";
+    } else {
+      session.workspace->setActiveSubWindow(library);
+      close.close(server);
+      ASSERT_FALSE(library->isVisible());
+    }
+    settleEvents();
+    library = frameOf(server.editor_EffectLibrary_helper(-1));
+    ASSERT_NE(library, nullptr);
+    settleEvents();
+    EXPECT_EQ(library->pos(), middle) << "the Library at " << qPrintable(describe(library->geometry()));
+    if (close.deletes) {
+      QMdiSubWindow* hall = frameOf(server.editor_reverb_hall_helper(-1, 0));
+      ASSERT_NE(hall, nullptr);
+      settleEvents();
+      EXPECT_EQ(hall->geometry(), hallPlace) << "the hall reverb at " << qPrintable(describe(hall->geometry()));
+    }
+
+    // Closed again, and its place covered meanwhile: beside the window over it.
+    session.workspace->setActiveSubWindow(library);
+    close.close(server);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleEvents();
+    QMdiSubWindow* effect = frameOf(server.editor_generic_helper(-1, -1));
+    ASSERT_NE(effect, nullptr);
+    settleEvents();
+    effect->move(middle);
+    library = frameOf(server.editor_EffectLibrary_helper(-1));
+    ASSERT_NE(library, nullptr);
+    settleEvents();
+    expectPlacedBeside(*session.workspace, visible, library, "the Library opened again over the Effect Editor's place");
+  }
 }

@@ -5,7 +5,7 @@
 #include "Widgets/CPullDownMenu.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
 
-#include "PlixPluginWrapper/CompIPropertyPage.h"
+#include "PlixPluginWrapper/RequestedEditors.h"
 
 #include <gtest/gtest.h>
 
@@ -164,12 +164,31 @@ TEST(Openers, EmptyOpenersAndTheDefaultWindows)
 
 namespace {
 
-TEST(Openers, PageOpensTheEditorTheEnvironmentNames)
+TEST(Openers, PageOpensTheEditorsTheEnvironmentNames)
 {
+  const struct {
+    const char* text;
+    QList<int> identifiers;
+  } texts[] = {
+      {"19", {19}},         {"23,26,29", {23, 26, 29}},
+      {" 29 , 8", {29, 8}}, {"13; rm", {}},
+      {"8,x", {}},          {"8,,29", {}},
+      {"-3", {}},           {"", {}},
+  };
+  for (const auto& t : texts)
+    EXPECT_EQ(NS_RequestedEditors::identifiers(QString::fromLatin1(t.text)), t.identifiers) << t.text;
+
   RegistryFixture f;
   qputenv("TOVRA_OPEN_EDITOR", "19");
   openRequestedEditor_bridge(&f.s());
   EXPECT_NE(findEditor<ReverbRoomHelper>(f.s().editors2()), nullptr);
+  // Several, in their order: the last one named is opened last.
+  qputenv("TOVRA_OPEN_EDITOR", "29,26");
+  openRequestedEditor_bridge(&f.s());
+  QStringList names;
+  for (const QPointer<QWidget>& w : f.s().editors())
+    names.append(w->objectName());
+  EXPECT_EQ(names, QStringList({"Tovra4000;29", "Tovra4000;26"}));
   qputenv("TOVRA_OPEN_EDITOR", "13; rm");
   openRequestedEditor_bridge(&f.s());
   EXPECT_EQ(findEditor<VeqHelper>(f.s().editors2()), nullptr) << "not a number: nothing";
