@@ -10,6 +10,7 @@
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -23,6 +24,9 @@ namespace {
 // A pointer jump of more than this about the centre turns nothing.
 constexpr double kMaxTurn = 2.356194490192345;
 constexpr double kGuardLength = 999.9;
+// Closer than this to the centre (pixels), on the centre's own pixel, the pointer gives no
+// direction about it: the knob does not turn, and the next point off the centre is the reference.
+constexpr double kNoDirection = 0.5;
 
 double radian(double degrees)
 {
@@ -368,7 +372,14 @@ void CDial::keyPressEvent(QKeyEvent* event)
 
 void CDial::wheelEvent(QWheelEvent* event)
 {
+  takeKeys();
   stepByWheelNotches(*this, event);
+}
+
+void CDial::takeKeys()
+{
+  if (!hasFocus())
+    setFocus(Qt::MouseFocusReason);
 }
 
 void CDial::showEvent(QShowEvent* event)
@@ -398,6 +409,12 @@ void CDial::mousePressMoveStart(const QPointF& global, double minimumDegrees, do
 
 double CDial::mousePressMoveTrace(const QPointF& m)
 {
+  // A press on the centre itself, or a pointer passing over it, has no angle about it: a drag
+  // pressed in the middle of the knob would otherwise turn it a quarter turn down at its first move.
+  if (QLineF(m_centre, m_last).length() < kNoDirection || QLineF(m_centre, m).length() < kNoDirection) {
+    m_last = m;
+    return degree(m_traceAngle);
+  }
   const double c1 = cross(m_centre, m_last, m);
   const double c2 = cross(m_centre, m_hand, m);
   const double d = calcVectorAngle(m_last - m_centre, m - m_centre);
@@ -437,6 +454,7 @@ void CDial::mousePressEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
     return;
   m_mouseIsDown = true;
+  takeKeys();
   mousePressMoveStart(event->globalPosition(), -kTravel, kTravel);
   emit dialPressed();
 }

@@ -1,6 +1,8 @@
 // The rotary knob: a dial bound to one parameter, drawn wholly from pictures (one per position, or
 // one strip of rows x columns cells), turned by dragging around its centre, by the wheel (one step
-// a notch) and by the keys. Every change is written and announced as the value, its text or its
+// a notch) and by the keys. A knob pressed or turned by the wheel takes the keys, whatever its
+// focus policy (a form's knobs that Tab passes by among them), so that the arrow and page keys go
+// on where the mouse left off. Every change is written and announced as the value, its text or its
 // picture. It can watch a neighbouring parameter too, switch to an alternative parameter index, and
 // carry the on/off switch of a second parameter that a click without a move toggles.
 #pragma once
@@ -122,6 +124,8 @@ protected:
 private:
   void adjustParams();
   void step(int amount);
+  // Gives the knob the keyboard focus, when it has not got it.
+  void takeKeys();
   void mousePressMoveStart(const QPointF& global, double minimumDegrees, double maximumDegrees);
   double mousePressMoveTrace(const QPointF& global);
   void setValueFromAngle(double degrees);

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupLabel.h"
@@ -20,20 +21,10 @@ CPopupItem::CPopupItem(CPopup* popup, const QStringList& texts, QWidget* parent)
       m_selectedItem(popup ? popup->currentSelection() : -1), m_texts(texts), m_popupParent(popup)
 {
   SYS_ASSERT(m_popupParent, "m_popupParent");
-  // The grid takes the colours of the popup, without a background picture: the cells' colour,
-  // darker, between the cells.
-  if (popup) {
-    const QPalette from = popup->palette();
-    QPalette colours;
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      for (int r = 0; r < QPalette::NColorRoles; ++r) {
-        const auto role = QPalette::ColorRole(r);
-        colours.setBrush(g, role, from.brush(g, role));
-      }
-      colours.setBrush(g, QPalette::Window, from.color(g, QPalette::Button).darker(150));
-    }
-    setPalette(colours);
-  }
+  // The grid is a list that pops up as the menus do, in the panel's colours whatever the colours
+  // of the button it opens from; the cells take the popup's font.
+  setPalette(NS_PanelLook::popupPalette());
+  setAutoFillBackground(true);
   setFrameStyle(QFrame::WinPanel | QFrame::Raised);
   setAlignment(Qt::AlignCenter);
   setMouseTracking(true);
@@ -168,6 +159,12 @@ int CPopupItem::navigate(int key, int k, int n, int c)
 
 void CPopupItem::keyPressEvent(QKeyEvent* event)
 {
+  // Escape closes the grid with nothing chosen, as it closes a menu.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    cancelClose();
+    return;
+  }
   const int key = event->key();
   const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
   const bool moves =
@@ -193,6 +190,15 @@ void CPopupItem::keyPressEvent(QKeyEvent* event)
   if (activates && chosen)
     chosen->customPressed();
   QLabel::keyPressEvent(event);
+}
+
+void CPopupItem::mousePressEvent(QMouseEvent* event)
+{
+  // A press outside the grid (on its button, another window, the desktop) closes it with nothing
+  // chosen; a press on the grid between the cells does nothing.
+  event->accept();
+  if (!rect().contains(event->position().toPoint()))
+    cancelClose();
 }
 
 void CPopupItem::applyPopupItemLabel(CPopupLabel* cell)

@@ -2,6 +2,9 @@
 // cell (CPopupLabel) per entry, columnsCount cells to a row. It is made anew each time the popup
 // opens and deletes itself when it closes. The mouse and the arrow keys highlight a cell; a click,
 // Space or Return chooses it, after the question the popup's confirmation identifier asks for.
+// Escape, or a click anywhere outside it, closes it with nothing chosen, as a menu closes; the
+// toolkit hands that click to nothing else. It is drawn in the panel's colours, as the menus and
+// lists are.
 #pragma once
 
 #include <QLabel>
@@ -60,6 +63,7 @@ public slots:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -10,7 +10,9 @@
 #include "Widgets/CTextSlider.h"
 #include "Widgets/CToggleControl.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -39,7 +41,28 @@ void CReverbForm::finishForm()
   if (CAnimMenu* menu = slidingMenu())
     connect(menu, &CAnimMenu::stateChanged, menu,
             [menu](CAnimMenu::AnimWindowStatus status) { menu->setVisible(status != CAnimMenu::AnimClosed); });
+  if (CPixmapSwitcher* label = openCloseLabel())
+    label->installEventFilter(this);
   initReverb();
+}
+
+bool CReverbForm::eventFilter(QObject* watched, QEvent* event)
+{
+  const QEvent::Type type = event->type();
+  CToggleControl* button = panelButton();
+  if (watched != openCloseLabel() || !button || !button->isEnabled() ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+    return CAddOnForm::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton)
+    return CAddOnForm::eventFilter(watched, event);
+  // The key's own press and release, at its middle; a double click is a second press.
+  const QPoint middle = button->rect().center();
+  QMouseEvent forwarded(type == QEvent::MouseButtonRelease ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress,
+                        QPointF(middle), QPointF(button->mapToGlobal(middle)), Qt::LeftButton, mouse->buttons(),
+                        mouse->modifiers());
+  QCoreApplication::sendEvent(button, &forwarded);
+  return true;
 }
 
 template <class T>

@@ -2,7 +2,8 @@
 // on the add-on frame (which applies the add-on family rule), the zoom pull-down over the grid
 // pictures and the graph, the sliding parameter panel with its label and button kept in step, the
 // meters switched between the effect's input and output, and the reverb-time field following the
-// room size.
+// room size. The open/close label above the panel is drawn as the key of the panel: a click on it
+// does what a click on the small panel button beside it does.
 #pragma once
 
 #include "forms/AddOnFrame.h"
@@ -62,6 +63,8 @@ public:
 
 protected:
   QList<QWidget*> boundMeters() const override;
+  // A press and release of the left button on the open/close label go to the panel button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The end of construction: settings, connections and init.
   void finishForm();
   void initReverb();

@@ -58,6 +58,15 @@ QPalette palette()
   return p;
 }
 
+QPalette popupPalette()
+{
+  const TPanelColours& c = kPanelColours;
+  QPalette p = palette();
+  p.setColor(QPalette::Highlight, QColor::fromRgb(c.edge));
+  p.setColor(QPalette::HighlightedText, QColor::fromRgb(c.accent));
+  return p;
+}
+
 QString styleSheet()
 {
   return withColours(kWidgetSheet) + scrollBarStyleSheet() + menuStyleSheet();

@@ -34,6 +34,10 @@ struct TPanelColours {
 const TPanelColours& colours();
 // The palette of a dialog or window face in the panel colours.
 QPalette palette();
+// The palette of a list or grid that pops up (a choice popup's grid of cells): the face's, with the
+// highlight of the menus' entries, so that a cell under the pointer is edge-coloured with its legend
+// lit in the accent, as a menu entry is, and the chosen cell keeps the lit legend on a darker cell.
+QPalette popupPalette();
 // The style sheet of the toolkit's own widgets in the panel colours.
 QString styleSheet();
 // The menus' part of it, for a menu that opens on its own.

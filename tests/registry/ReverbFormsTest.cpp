@@ -1,7 +1,7 @@
 // The hall, room and plate reverb editors: their children as designed, the add-on family rule
 // (usable, greyed, closed; event 1500 from another thread; a hidden form), the meter switch, the
-// room-size reload, the zoom buttons and the opening zoom, windows per unit, and the saved menu
-// status with label and button in step.
+// room-size reload, the zoom buttons and the opening zoom, windows per unit, the saved menu status
+// with label and button in step, and the open/close bar that acts as the panel's key.
 #include "RegistryFixtures.h"
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
@@ -20,6 +20,7 @@
 #include "online/OnlineFixtures.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -519,4 +520,37 @@ TEST_P(ReverbForms, ClosedParametersLeaveTheGraphWholeAndTheirKeyInSight)
     for (int x = 0; x < face.width(); ++x)
       brightest = qMax(brightest, qGray(face.pixel(x, y)));
   EXPECT_GE(brightest, 128) << "the closed panel's key shows a legend to find it by";
+}
+
+// The bar above the parameters (OPEN PARAMETERS, CLOSE PARAMETERS) is drawn as their key and acts
+// as it: a click anywhere on it closes the open panel and opens the closed one, as a click on the
+// small key at its right end does, with the bar's legend and the key in step.
+TEST_P(ReverbForms, AClickOnTheOpenCloseBarOpensAndClosesTheParametersAsTheirKeyDoes)
+{
+  CReverbForm* w = open(0);
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w->menuStatus(), 1);
+  CPixmapSwitcher* bar = w->openCloseLabel();
+  for (const QPoint at : {QPoint(20, 11), bar->rect().center(), QPoint(bar->width() - 4, 11)}) {
+    const int before = w->menuStatus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    // The panel slides and the key turns: both come to rest.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const CAnimMenu::AnimWindowStatus status = w->slidingMenu()->status();
+          return w->menuStatus() != before && (status == CAnimMenu::AnimOpen || status == CAnimMenu::AnimClosed) &&
+                 w->panelButton()->getState() == (w->menuStatus() == 1);
+        },
+        30000))
+        << at.x();
+    EXPECT_EQ(w->parameterPanel()->isVisibleTo(w), w->menuStatus() == 1) << at.x();
+    EXPECT_EQ(bar->getCurrentImageID(), int(w->slidingMenu()->status())) << at.x();
+  }
+  // Another button's click on the bar does nothing.
+  const int before = w->menuStatus();
+  QTest::mouseClick(bar, Qt::RightButton, {}, bar->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->slidingMenu()->status(), before == 1 ? CAnimMenu::AnimOpen : CAnimMenu::AnimClosed);
 }

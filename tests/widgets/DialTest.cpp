@@ -1,5 +1,6 @@
 // The rotary knob: the angular drag (the 83 example, the end stop and the hand guard, jumps over
-// 135 degrees, straight drags beside the centre), wheel and steps, the EQ translations, the attenuator pictures, the
+// 135 degrees, straight drags beside the centre, a press on the centre), wheel and steps, the keys
+// taken by a knob pressed or wheeled, the EQ translations, the attenuator pictures, the
 // picture strip, the click that toggles the on/off parameter ("Off") and the guarded divisions.
 #include "Widgets/CDial.h"
 
@@ -17,6 +18,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -112,6 +115,60 @@ TEST(Dial, AStraightDragThatDoesNotGoAroundTheCentreTurnsNothing)
       EXPECT_GT(k.dial.value(), 50) << "clockwise raises the value";
     else
       EXPECT_EQ(k.dial.value(), 50);
+  }
+}
+
+// Pressed on its centre's own pixel the pointer has no angle about the centre: the first move turns
+// nothing (it would have been a quarter turn down), and the knob follows from there.
+TEST(Dial, APressOnTheCentreTurnsNothingUntilThePointerGoesAround)
+{
+  Knob k;
+  send(k.dial, QEvent::MouseButtonPress, QPoint(20, 20));
+  send(k.dial, QEvent::MouseMove, QPoint(20, 16));
+  send(k.dial, QEvent::MouseMove, QPoint(20, 5));
+  EXPECT_EQ(k.dial.value(), 50);
+  send(k.dial, QEvent::MouseMove, QPoint(35, 20));
+  EXPECT_EQ(k.dial.value(), 83) << "a quarter turn clockwise from straight up";
+  send(k.dial, QEvent::MouseButtonRelease, QPoint(35, 20), Qt::NoButton);
+}
+
+// A knob that the keys do not reach by Tab or a click (a form's knob without focus) takes them when
+// it is pressed or turned by the wheel: the arrow and page keys go on from there.
+TEST(Dial, AKnobWithoutFocusTakesTheKeysWhenPressedOrWheeled)
+{
+  const struct {
+    const char* gesture;
+    std::function<void(CDial&)> make;
+    int after;
+  } cases[] = {
+      {"a notch of the wheel", [](CDial& d) { wheel(d, 120); }, 51},
+      {"a press and a release without a turn",
+       [](CDial& d) {
+         send(d, QEvent::MouseButtonPress, QPoint(20, 10));
+         send(d, QEvent::MouseButtonRelease, QPoint(20, 10), Qt::NoButton);
+       },
+       50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    QWidget window;
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    auto* dial = new CDial(&window, "knob");
+    dial->setFocusPolicy(Qt::NoFocus);
+    dial->setGeometry(0, 0, 40, 40);
+    dial->setRange(0, 100);
+    dial->setValue(50);
+    window.show();
+    other->setFocus();
+    c.make(*dial);
+    EXPECT_EQ(window.focusWidget(), dial);
+    EXPECT_EQ(dial->value(), c.after);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Up);
+    EXPECT_EQ(dial->value(), c.after + 1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
+    EXPECT_EQ(dial->value(), c.after - 9);
+    EXPECT_EQ(dial->focusPolicy(), Qt::NoFocus) << "Tab still passes it by";
   }
 }
 

@@ -1,6 +1,7 @@
 // Choice popups: a choice writes the bound value, the model's value is shown, entries from a string
 // table and after removals, a channel selector followed instead of the parameter, the grid's
-// layout, keys and screen placement, and undo of a choice.
+// layout, keys and screen placement, its ways out without a choice and its colours, and undo of a
+// choice.
 #include "Widgets/CPopup.h"
 #include "Widgets/CPopupItem.h"
 #include "Widgets/CPopupLabel.h"
@@ -9,8 +10,15 @@
 #include "BoundWidgetFixtures.h"
 #include "memAPI2/MemElementNumbers.h"
 
+#include "KernelLayer/support/PanelLook.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace TestAddress;
 
@@ -322,4 +330,92 @@ TEST_F(PopupTest, AChoiceIsOneUndoStep)
   server().performUndoRedo(false);
   EXPECT_EQ(keyIn(9), 6);
   EXPECT_EQ(p->text(), "6");
+}
+
+// The ways out of the grid without a choice, as the user takes them: Escape, and a press outside
+// it (on its own button, beside it). Each closes the grid, chooses nothing and writes nothing, and
+// the button is released.
+TEST_F(PopupTest, EscapeOrAPressOutsideClosesTheGridWithNothingChosen)
+{
+  // The press lands on the window under the pointer; the toolkit hands it to the open grid.
+  const struct {
+    const char* way;
+    std::function<void(CPopup*, CPopupItem*)> take;
+  } ways[] = {
+      {"Escape", [](CPopup* p, CPopupItem*) { QTest::keyClick(p->window()->windowHandle(), Qt::Key_Escape); }},
+      {"a press on the popup's button",
+       [](CPopup* p, CPopupItem*) {
+         QTest::mouseClick(p->window()->windowHandle(), Qt::LeftButton, {}, p->mapTo(p->window(), p->rect().center()));
+       }},
+      {"a press beside the grid",
+       [](CPopup* p, CPopupItem*) {
+         QWidget* w = p->window();
+         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(w->width() - 3, w->height() - 3));
+       }},
+  };
+  write(Elem::kInputGate, kGateKeyInParam, 10, 3);
+  CPopup* p = makePopup(10);
+  window.show();
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    QSignalSpy chosen(p, qOverload<int>(&CPopup::selectionChanged));
+    QSignalSpy closes(p, &CPopup::closePopup);
+    QTest::mousePress(p, Qt::LeftButton);
+    QPointer<CPopupItem> grid = p->PopupItem();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(QApplication::activePopupWidget(), grid.data());
+    // The cell under the pointer is highlighted, as a user's pointer leaves one on the way out.
+    grid->setHighlightedItem(grid->cells().at(7));
+    w.take(p, grid);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(grid.isNull() || !grid->isVisible());
+    EXPECT_FALSE(p->isDown());
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(keyIn(10), 3);
+    EXPECT_EQ(p->text(), "3");
+    settle();
+    EXPECT_EQ(p->PopupItem(), nullptr);
+  }
+  // A press on the grid between its cells leaves it open.
+  QTest::mousePress(p, Qt::LeftButton);
+  CPopupItem* grid = p->PopupItem();
+  ASSERT_NE(grid, nullptr);
+  QTest::mouseClick(grid->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_TRUE(grid->isVisible());
+  grid->cancelClose();
+  settle();
+}
+
+// The grid is a list that pops up, in the panel's colours as the menus are, whatever the colours of
+// its button: its cells raised on the face with the panel's legends, the one under the pointer
+// edge-coloured with its legend lit, the chosen one's legend lit.
+TEST_F(PopupTest, TheGridIsInThePanelsColoursWhateverItsButtonsColours)
+{
+  write(Elem::kInputGate, kGateKeyInParam, 11, 2);
+  CPopup* p = makePopup(11);
+  QPalette indigo = p->palette();
+  indigo.setColor(QPalette::Button, QColor(49, 50, 119));
+  indigo.setColor(QPalette::Window, QColor(49, 50, 119));
+  p->setPalette(indigo);
+  window.show();
+  CPopupItem* grid = open(p);
+  ASSERT_NE(grid, nullptr);
+  const NS_PanelLook::TPanelColours& c = NS_PanelLook::colours();
+  const auto rgb = [](const QColor& colour) { return colour.rgb() & 0xFFFFFF; };
+  CPopupLabel* normal = grid->cells().at(5);
+  CPopupLabel* chosen = grid->cells().at(2);
+  EXPECT_EQ(rgb(normal->normalPalette().color(QPalette::Active, QPalette::Button)), c.raised);
+  EXPECT_EQ(rgb(normal->normalPalette().color(QPalette::Active, QPalette::ButtonText)), c.text);
+  EXPECT_EQ(rgb(normal->hoverPalette().color(QPalette::Active, QPalette::Button)), c.edge);
+  EXPECT_EQ(rgb(normal->hoverPalette().color(QPalette::Active, QPalette::ButtonText)), c.accent);
+  EXPECT_EQ(chosen->currentPalette(), &chosen->selectedPalette());
+  EXPECT_EQ(rgb(chosen->selectedPalette().color(QPalette::Active, QPalette::ButtonText)), c.accent);
+  // As drawn: no cell, and nothing between the cells, in the button's indigo.
+  const QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      ASSERT_NE(drawn.pixel(x, y) & 0xFFFFFF, 0x313277u) << x << "," << y;
+  grid->cancelClose();
+  settle();
 }

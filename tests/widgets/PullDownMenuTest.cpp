@@ -1,6 +1,6 @@
 // The picture pull-down: the entry of the model's value checked and shown without a write, a chosen
 // entry written, stepping without wrap, the strip mode, more entries than pictures, a default reset,
-// and the menu that stays open when the opening click ends.
+// the menu that stays open when the opening click ends, and its legends in one column.
 #include "Widgets/CMenuObject.h"
 #include "Widgets/CPullDownMenu.h"
 
@@ -9,6 +9,7 @@
 #include "memAPI2/MemElementNumbers.h"
 
 #include <QAction>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -185,4 +186,37 @@ TEST(PullDownMenu, AMenuWithoutEntriesOrPicturesIsSafe)
   m.setMenuItemList("");
   EXPECT_EQ(m.menuItemList(), "a;b");
   EXPECT_EQ(m.menu()->count(), 2);
+}
+
+// The legends of the menu's entries, the checked one among them, start in one column: the checked
+// entry's mark takes no room the others lack.
+TEST_F(PullDownMenuTest, TheCheckedEntrysLegendStandsWhereTheOthersStand)
+{
+  CPullDownMenu* m = makeBound("500ms;1s;2s;3s;4s");
+  window.show();
+  fromDevice(2);
+  ASSERT_TRUE(fixture.settle());
+  CMenuObject* menu = m->menu();
+  QTest::mousePress(m, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_EQ(checks(*m), (QList<bool>{false, false, true, false, false}));
+  const QImage drawn = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The left edge of each legend: its first column lit like the text, right of the check mark's place.
+  const QColor text = menu->palette().color(QPalette::Active, QPalette::Text);
+  QList<int> lefts;
+  for (int id : m->idList()) {
+    const QRect entry = menu->actionGeometry(menu->actionOf(id));
+    int left = -1;
+    for (int x = entry.left() + 20; x <= entry.right() && left < 0; ++x)
+      for (int y = entry.top(); y <= entry.bottom(); ++y)
+        if (qGray(drawn.pixel(x, y)) > (qGray(text.rgb()) + qGray(drawn.pixel(entry.right() - 1, y))) / 2) {
+          left = x;
+          break;
+        }
+    lefts << left;
+  }
+  ASSERT_GT(lefts.front(), 0);
+  for (int i = 1; i < lefts.size(); ++i)
+    EXPECT_EQ(lefts[i], lefts.front()) << "entry " << i;
+  menu->hide();
 }

@@ -57,13 +57,15 @@ const char* const kScrollBarSheet =
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
 
 // The menus: the face raised, a one-pixel edge, the entry under the pointer raised further and lit.
+// Every entry's indicator has the same box, drawn or not, so that the legend of a checked entry
+// stands where the others stand.
 // clang-format off
 const char* const kMenuSheet =
     "QMenu { background: %2; color: %5; border: 1px solid %3; padding: 2px; }"
     "QMenu::item { padding: 3px 18px 3px 22px; }"
     "QMenu::item:selected { background: %3; color: %7; }"
     "QMenu::item:disabled { color: %6; }"
-    "QMenu::indicator { width: 10px; height: 10px; left: 6px; }"
+    "QMenu::indicator { width: 10px; height: 10px; left: 6px; border: 1px solid transparent; }"
     "QMenu::indicator:checked { background: %7; border: 1px solid %1; }";
 // clang-format on
 
