@@ -50,8 +50,8 @@ TEST(PanelCaptions, EveryCaptionStandsClearOfItsPicturesFrame)
     // Inside the edge lines with a pixel of the face between; a picture drawn without them (a
     // scale's numbers printed in a well) holds its captions whole.
     const bool edged = spec.option("well") != QLatin1String("yes");
-    const QRect clear = QRect(0, 0, spec.width, spec.height).adjusted(edged ? 2 : 0, edged ? 2 : 0, edged ? -2 : 0,
-                                                                     edged ? -2 : 0);
+    const QRect clear =
+        QRect(0, 0, spec.width, spec.height).adjusted(edged ? 2 : 0, edged ? 2 : 0, edged ? -2 : 0, edged ? -2 : 0);
     const QStringList items = spec.option("captions").split(QLatin1Char('|'));
     for (int i = 0; i < items.size(); ++i) {
       const QRect ink = differing(whole, TImagePainter::paint(withoutCaption(spec, i), &error));

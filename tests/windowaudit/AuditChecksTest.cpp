@@ -197,7 +197,8 @@ TEST(WindowAuditChecks, FailsOnAWorkspaceTitleTheActiveTitleBarDoesNotCarry)
       EXPECT_EQ(failures, QStringList());
     } else {
       ASSERT_FALSE(failures.isEmpty());
-      EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: the title \"Selected Channel\" of the active window")))
+      EXPECT_TRUE(
+          failures[0].startsWith(QStringLiteral("test window: the title \"Selected Channel\" of the active window")))
           << failures[0].toStdString();
       EXPECT_TRUE(failures[0].endsWith(QStringLiteral("below 4.5:1"))) << failures[0].toStdString();
     }

@@ -1,6 +1,7 @@
 #include "THiddenControls.h"
 
 #include "TAuditWording.h"
+#include "TWidgetDrawing.h"
 
 #include "KernelLayer/proxies/MemProxy.h"
 #include "Widgets/CPopup.h"
@@ -79,21 +80,13 @@ QList<TControl> controlsOf(const QWidget* window)
   return controls;
 }
 
-bool isAncestor(const QWidget* ancestor, const QWidget* w)
-{
-  for (; w; w = w->parentWidget())
-    if (w == ancestor)
-      return true;
-  return false;
-}
-
 // The share of the control's place that shown widgets other than its own ancestors lie over.
 double coveredShare(const TControl& control, const QWidget* window)
 {
   const QRect place = control.place.toAlignedRect();
   QRegion covered;
   for (const QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->isWindow() || !w->isVisibleTo(window) || isAncestor(w, control.widget))
+    if (w->isWindow() || !w->isVisibleTo(window) || isWithin(control.widget, w))
       continue;
     covered += placeIn(w, window).toAlignedRect().intersected(place);
   }

@@ -23,14 +23,6 @@ struct TArea {
   int child;
 };
 
-bool isAncestor(const QWidget* ancestor, const QWidget* w)
-{
-  for (; w; w = w->parentWidget())
-    if (w == ancestor)
-      return true;
-  return false;
-}
-
 // The well's frame lines, not what lies inside them, meet the area: the area breaks the frame
 // unless it covers the well whole.
 bool breaksFrame(const QRect& area, const QRect& well)
@@ -74,7 +66,7 @@ QStringList auditWellFrames(const QWidget* window, const QString& windowName)
   QStringList failures;
   for (const TWell& well : wells)
     for (const TArea& area : areas) {
-      if (area.child <= well.drawnBy || isAncestor(children[area.child], children[well.drawnBy]))
+      if (area.child <= well.drawnBy || isWithin(children[well.drawnBy], children[area.child]))
         continue;
       if (breaksFrame(area.area, well.frame))
         failures << QStringLiteral("%1: %2 paints %3 over the frame of the well %4 that %5 draws on its picture %6")
