@@ -13,6 +13,7 @@
 #include "WindowManager/NextWindowActivation.h"
 #include "WindowManager/WindowFrames.h"
 #include "WindowManager/WindowPlacement.h"
+#include "WindowManager/WorkspaceFrameStyle.h"
 #include "appserver/CAppServer.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -50,6 +51,7 @@ QMdiSubWindow* workspaceFrame(QWidget* window)
 void NS_WindowFrames::dressWorkspaceFrame(QMdiSubWindow& frame)
 {
   frame.setWindowIcon(QIcon(NS_Utilities::loadPixmap(kModelIcon)));
+  frame.setStyle(TWorkspaceFrameStyle::of(frame));
   if (QMenu* menu = frame.systemMenu())
     for (QAction* entry : menu->actions())
       entry->setShortcuts({});

@@ -17,9 +17,9 @@ enum EWindowState : int { kNoWindow = 0, kShown = 1, kActive = 2 };
 // is open), raise it. kOpenOrRaise (NS_EditorWindows) opens or raises.
 enum EWindowCommand : int { kClose = 0, kOpen = 1, kRaise = 2 };
 
-// A new workspace frame takes the editor's icon on its title bar, and its system menu (behind the
-// icon) no key: Ctrl+W is the Windows menu's Close alone, which closes the active window; once it
-// is closed, the topmost shown window takes the activation and the keyboard.
+// A new workspace frame takes the editor's icon on its title bar, its title in the panel's colours
+// (WorkspaceFrameStyle.h), and its system menu (behind the icon) no key: Ctrl+W is the Windows menu's Close alone,
+// which closes the active window; once it is closed, the topmost shown window takes the activation and the keyboard.
 void dressWorkspaceFrame(QMdiSubWindow& frame);
 
 }  // namespace NS_WindowFrames

@@ -55,6 +55,8 @@ using NS_FormBuilder::TFormResult;
 namespace {
 
 const char* const kPathPrefixText = "images/";
+// The dynamic property that keeps the geometry a child's row gave it.
+const char* const kFormGeometryProperty = "tovraFormGeometry";
 const QColor kValueText(165, 207, 211);
 const QColor kValueBack(49, 50, 119);
 const char* const kTitleFontFamily = "Mixorra Dot Font 3";
@@ -228,6 +230,7 @@ void applyCommonStyle(const TFormChild& row, QWidget* w)
   const quint32 s = row.style;
   w->setObjectName(QString::fromLatin1(row.name));
   w->setGeometry(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height);
+  w->setProperty(kFormGeometryProperty, QRect(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height));
   if (s & kMinimumSize)
     w->setMinimumSize(row.geometry.width, row.geometry.height);
   if (s & kFixedSize)
@@ -666,6 +669,11 @@ TFormResult connectAll(QWidget* window, const TChildren& children, const TFormCo
       result.add({EFormFault::ConnectionRefused, i, senderName, signalText, receiverText});
   }
   return result;
+}
+
+QRect formGeometry(const QWidget* child)
+{
+  return child ? child->property(kFormGeometryProperty).toRect() : QRect();
 }
 
 QButtonGroup* buttonGroup(const QWidget* frame)

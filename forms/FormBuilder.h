@@ -8,6 +8,7 @@
 #include "forms/FormTable.h"
 
 #include <QHash>
+#include <QRect>
 #include <QString>
 
 class QButtonGroup;
@@ -36,6 +37,11 @@ TFormResult applyProperties(const TChildren& children, const NS_FormTable::TForm
 // Makes the connections; a row whose objects, signal or slot are missing is not made.
 TFormResult connectAll(QWidget* window, const TChildren& children, const NS_FormTable::TFormConnection* rows,
                        int count);
+
+// The place and size the form's table gives a child it built, in its parent; null for a widget no
+// table built. A widget may take another size of its own (a knob or meter fixes its size to its
+// picture's cells), or be moved by its window.
+QRect formGeometry(const QWidget* child);
 
 // The button group of a button-group frame, null for any other widget.
 QButtonGroup* buttonGroup(const QWidget* frame);

@@ -176,6 +176,13 @@ protected:
 
 private:
   void coverSection(bool on, const char* section, QWidget*& cover, QColor colour);
+  // The bound channel lacks the section: the section holds controls of the channel's parameters
+  // and the device gives the channel none of them (its meters read levels, which every channel has).
+  bool channelLacks(const char* section) const;
+  // On an input, the sections of the inputs that the bound channel lacks (the gate, the delay's
+  // feedback and mix, the phase switch, the input patch) are covered as a channel type's are; the
+  // others shown.
+  void coverSectionsTheChannelLacks();
   CSimpleNotifier* makeNotifier(const char* address, const char* slot);
   void rebindAuxSends();
 

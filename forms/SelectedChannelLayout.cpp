@@ -1,11 +1,14 @@
 // The selected-channel window's channel types and layout: re-binding to the bound channel, the
-// sections a type lacks covered by a plain cover (blanked) or a dimmed picture (disabled), the group
-// panel, the fader panel's width, the small fader panels and the remote panel.
+// sections a type lacks covered by a plain cover (blanked) or a dimmed picture (disabled), and so
+// the sections an input lacks (CH33-CH40 have no gate and no delay feedback), the group panel, the
+// fader panel's width, the small fader panels and the remote panel.
 #include "forms/SelectedChannel.h"
 
+#include "KernelLayer/proxies/MemProxy.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "Widgets/CMeter.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 
 #include <QPixmap>
@@ -80,6 +83,8 @@ void SelectedChannel::handleChannelAssignment()
   }
   rebindAuxSends();
   bindToShownChannel(this);
+  if (type == kTypeInput)
+    coverSectionsTheChannelLacks();
   ++m_bindings;
   handle_gateKeyInChange(0);
   handle_InsertOutChange(0);
@@ -154,6 +159,31 @@ void SelectedChannel::blank(bool on, QWidget& section, QColor& colour)
   section.setPalette(p);
   section.setAutoFillBackground(true);
   section.repaint();
+}
+
+bool SelectedChannel::channelLacks(const char* section) const
+{
+  QWidget* w = child(section);
+  if (!w)
+    return false;
+  bool controls = false;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    auto* bound = dynamic_cast<TMemProxy*>(c);
+    if (!bound || bound->namedAddress().isEmpty() || qobject_cast<CMeter*>(c))
+      continue;
+    if (bound->connected())
+      return false;
+    controls = true;
+  }
+  return controls;
+}
+
+void SelectedChannel::coverSectionsTheChannelLacks()
+{
+  setGatePanelEnabled(!channelLacks("gateBlankGroup"));
+  setDelayControlsEnabled(channelLacks("gainMixGroup"));
+  setPhaseControlsEnabled(channelLacks("phaseBlankGroup"));
+  setInputPatchEnabled(channelLacks("inputPatchBlank"));
 }
 
 // The named section covered in the colour while on, else uncovered.

@@ -60,8 +60,8 @@ private:
 constexpr int kTitleBarFurniture = 132;
 
 // A message box of the toolkit that is never narrower than its caption needs: the toolkit sizes a
-// box to its text and buttons (when it shows and again at each new layout), and a window manager
-// elides a caption wider than that.
+// box to its text and buttons (when it shows and again at each new layout, which it also builds
+// anew when the box takes its look), and a window manager elides a caption wider than that.
 class TCaptionedBox : public QMessageBox {
 public:
   using QMessageBox::QMessageBox;
@@ -178,10 +178,9 @@ public:
   void warningBeside(QWidget* parent, const QString& caption, const QString& text, const QString& detail,
                      QWidget* beside) override
   {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    TCaptionedBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     if (!detail.isEmpty())
       box.setInformativeText(detail);
-    NS_BoxPlacement::fitCaption(box);
     NS_BoxPlacement::placeClearOf(box, beside);
     runBox(box);
   }

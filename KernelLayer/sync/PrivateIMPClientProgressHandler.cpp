@@ -1,5 +1,6 @@
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,7 @@ PrivateIMPClientProgressHandler::PrivateIMPClientProgressHandler(TMemAPIBasic* s
   setMinimumHeight(height());
   // The dark panel of every other dialog, its bar and button included.
   NS_PanelLook::applyToDialog(this);
+  fitLabel();
 }
 
 PrivateIMPClientProgressHandler::~PrivateIMPClientProgressHandler()
@@ -147,7 +151,8 @@ void PrivateIMPClientProgressHandler::fitLabel()
   int longest = 0;
   for (const QString& line : labelText().split(QLatin1Char('\n')))
     longest = qMax(longest, metrics.horizontalAdvance(line));
-  const int wanted = qMax(kMinimumWidth, longest + 2 * kTextMargin);
+  // A window manager elides a caption wider than its title bar.
+  const int wanted = std::max({kMinimumWidth, longest + 2 * kTextMargin, NS_Utilities::captionRoom(windowTitle())});
   if (wanted > minimumWidth())
     setMinimumWidth(wanted);
   if (width() < wanted)

@@ -61,8 +61,8 @@ public slots:
 private:
   // On the GUI thread: the dialog shows the progress (a text only where one was given).
   void showProgress(const QString& label, bool hasLabel, int value, int maximum);
-  // The dialog wide enough for its label's longest line with a margin each side (it never narrows
-  // while it shows, so the words do not make it jump).
+  // The dialog wide enough for its label's longest line with a margin each side and for its
+  // caption on a title bar (it never narrows while it shows, so the words do not make it jump).
   void fitLabel();
 
   TMemAPIBasic* m_server;

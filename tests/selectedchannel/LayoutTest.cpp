@@ -1,5 +1,6 @@
 // The selected-channel window's channel types and layout: the fixed size, group panel, fader scale
-// and small panels per type, the covers of the sections a type lacks, and the cover operations.
+// and small panels per type, the covers of the sections a type or a channel lacks, and the cover
+// operations.
 #include "SelectedChannelFixtures.h"
 
 #include "Widgets/StateDisplayWidget.h"
@@ -117,6 +118,42 @@ TEST_F(SelectedChannelTest, FromInputToBusTheInputSectionsAreBlankedAndBackToInp
   for (const char* section : {"gateBlankGroup", "gainMixGroup", "phaseBlankGroup", "inputPatchBlank"})
     EXPECT_TRUE(shown(w, section)) << section;
   for (const char* parent : {"gate", "delay_phase", "channel_select"})
+    EXPECT_TRUE(covers(child(w, parent)).isEmpty()) << parent;
+}
+
+// An input past CH32 has no gate and no delay feedback or mix on this device: the window covers
+// those sections as a bus covers them (the gate's cover inset, the blanked sections' colour), their
+// captions and values with them, and keeps the phase switch and the input patch it has. The covers
+// follow the channel within the inputs, also after a bus, and go on CH1.
+TEST_F(SelectedChannelTest, AnInputPastCH32CoversTheSectionsItLacksAsABusDoes)
+{
+  SelectedChannel* w = open(0);
+  ASSERT_NE(w, nullptr);
+  const QColor blue(83, 94, 116);
+  for (int channel : {32, 39, 44, 33}) {
+    show(w, channel);
+    ASSERT_NE(w->gateShield(), nullptr) << channel;
+    EXPECT_EQ(w->gateShield()->geometry(), QRect(5, 5, 278, 207)) << channel;
+    EXPECT_EQ(w->gateShield()->palette().color(QPalette::Window), blue) << channel;
+    EXPECT_TRUE(w->gateShield()->isVisibleTo(w)) << channel;
+    EXPECT_FALSE(shown(w, "gateBlankGroup")) << channel;
+    ASSERT_NE(w->delayShield(), nullptr) << channel;
+    EXPECT_EQ(w->delayShield()->geometry(), QRect(150, 10, 100, 67)) << channel;
+    EXPECT_EQ(w->delayShield()->palette().color(QPalette::Window), blue) << channel;
+    EXPECT_FALSE(shown(w, "gainMixGroup")) << channel;
+    if (channel < 40) {
+      EXPECT_EQ(w->phaseShield(), nullptr) << channel;
+      EXPECT_EQ(w->inputPatchShield(), nullptr) << channel;
+      EXPECT_TRUE(shown(w, "phaseOnOffButton")) << channel;
+    }
+  }
+  EXPECT_EQ(covers(child(w, "gate")).size(), 1) << "one cover, kept from channel to channel";
+  show(w, 0);
+  for (QWidget* cover : {w->gateShield(), w->delayShield(), w->phaseShield(), w->inputPatchShield()})
+    EXPECT_EQ(cover, nullptr);
+  for (const char* name : {"gate_threshold", "gate_threshold_display", "input_delay_mix", "inp_delay_gain_display"})
+    EXPECT_TRUE(shown(w, name)) << name;
+  for (const char* parent : {"gate", "delay_phase"})
     EXPECT_TRUE(covers(child(w, parent)).isEmpty()) << parent;
 }
 

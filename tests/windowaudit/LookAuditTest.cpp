@@ -383,6 +383,10 @@ TEST(WindowLook, EveryBoxShowsItsCaptionWhole)
       [&](const QString& c) { dialogs.confirmChange(parent, c, QStringLiteral("No.")); },
       [&](const QString& c) { dialogs.warning(parent, c, QStringLiteral("Not Available in Compare Mode!")); },
       [&](const QString& c) { dialogs.critical(parent, c, QStringLiteral("No.")); },
+      // The box beside a window that stays open behind it, with that window's last words.
+      [&](const QString& c) {
+        dialogs.warningBeside(parent, c, QStringLiteral("Synchronization failed."), QStringLiteral("Stopped."), parent);
+      },
   };
   for (const QString& caption : captions)
     for (const auto& kind : kinds) {

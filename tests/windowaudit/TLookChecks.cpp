@@ -144,7 +144,10 @@ QStringList auditLightWidgets(const QWidget* window, const QString& windowName, 
 
 QStringList auditCaption(const QWidget* box, const QString& windowName)
 {
-  if (!qobject_cast<const QMessageBox*>(box))
+  // A message box is sized by the editor, whatever its constraints say (the toolkit fixes every
+  // box's size to its contents); a dialog of a fixed size keeps the size its form gives it.
+  const bool fixed = box->minimumSize() == box->maximumSize();
+  if (!qobject_cast<const QMessageBox*>(box) && (!qobject_cast<const QDialog*>(box) || fixed))
     return {};
   const int room = NS_Utilities::captionRoom(box->windowTitle());
   if (box->width() >= room)

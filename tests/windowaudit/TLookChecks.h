@@ -24,7 +24,8 @@ QStringList auditLitKeys(const QWidget* window, const QString& windowName);
 // Every visible widget of the toolkit's own in a dark window that is light; with ownFace, also the
 // window itself when it is light (a menu, a popup, a dialog).
 QStringList auditLightWidgets(const QWidget* window, const QString& windowName, bool ownFace);
-// A message box narrower than its caption needs on a title bar.
+// A message box, or a dialog whose size is not fixed, narrower than its caption needs on a title
+// bar.
 QStringList auditCaption(const QWidget* box, const QString& windowName);
 
 }  // namespace NS_WindowAudit

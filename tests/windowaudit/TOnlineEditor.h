@@ -42,6 +42,8 @@ struct OnlineEditor {
       e->host = std::make_unique<HostWithSimulator>(200);
       if (e->host->connected()) {
         e->workspace = std::make_unique<EditorWorkspace>(e->host->server());
+        // Named as the host names its window: the captions of the editor's boxes begin with it.
+        e->workspace->main->setWindowTitle(QStringLiteral("Mixorra 2 - Tovra4000"));
         // Every add-on present, as on a fully equipped device.
         for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
           e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(),

@@ -141,7 +141,7 @@ TPictureTexts::TPictureTexts()
   }
   const QList<TImageSpec>& images = m_manifest.images();
   for (int i = 0; i < images.size(); ++i)
-    if (!images[i].duplicate && hasTexts(images[i]))
+    if (!images[i].duplicate && (hasTexts(images[i]) || !images[i].option("wells").isEmpty()))
       m_bySize.insert(sizeKey(images[i].width, images[i].height), i);
 }
 
@@ -177,6 +177,14 @@ QString TPictureTexts::nameOf(const QPixmap& picture)
   }
   m_byKey.insert(picture.cacheKey(), name);
   return name;
+}
+
+const TImageSpec* TPictureTexts::specOf(const QString& name) const
+{
+  for (const TImageSpec& spec : m_manifest.images())
+    if (spec.name == name && !spec.duplicate)
+      return &spec;
+  return nullptr;
 }
 
 const QList<TPictureTexts::TText>& TPictureTexts::textsOf(const QString& name)

@@ -25,11 +25,13 @@ public:
   // The manifest of the source tree (TOVRA_SOURCE_DIR); loaded on first use.
   static TPictureTexts& instance();
 
-  // The picture's name when it is one of the built-in pictures with texts, pixel for pixel; empty
-  // otherwise.
+  // The picture's name when it is one of the built-in pictures with texts or wells, pixel for
+  // pixel; empty otherwise.
   QString nameOf(const QPixmap& picture);
   // The texts of the built-in picture drawn from the manifest entry of that name.
   const QList<TText>& textsOf(const QString& name);
+  // The manifest's entry of the built-in picture of that name; null for none.
+  const TImageSpec* specOf(const QString& name) const;
   // The manifest could not be read: why.
   const QString& error() const { return m_error; }
 
@@ -39,7 +41,7 @@ private:
 
   TManifest m_manifest;
   QString m_error;
-  QMultiHash<quint64, int> m_bySize;  // width << 32 | height: the manifest entries with texts
+  QMultiHash<quint64, int> m_bySize;  // width << 32 | height: the manifest entries with texts or wells
   QHash<QString, QImage> m_served;
   QHash<QString, QList<TText>> m_texts;
   QHash<qint64, QString> m_byKey;  // a drawn picture's cache key: its name, empty for none

@@ -114,6 +114,15 @@ qint64 orderOf(int child, int drawn)
   return qint64(child) << 32 | quint32(drawn);
 }
 
+// A child that fills its face with an opaque colour of its palette before it draws.
+bool fillsOpaquely(const QWidget* child)
+{
+  if (!child->autoFillBackground())
+    return false;
+  const QBrush& face = child->palette().brush(QPalette::Window);
+  return face.style() == Qt::SolidPattern && face.color().alpha() == 255;
+}
+
 QRegion shownPart(const QRectF& ink, const QRectF& visible)
 {
   return QRegion(ink.intersected(visible).toAlignedRect());
@@ -133,11 +142,16 @@ QList<TShownText> shownTexts(const QWidget* window)
     const QRectF view = visibleRect(child, window);
     const QString path = pathOf(child, window);
     const TWidgetDrawing drawing = drawingOf(child);
+    // A child that fills itself with one colour (a plain cover over a section) hides what lies
+    // under it.
+    if (child != window && fillsOpaquely(child))
+      covers.append({view.toAlignedRect(), orderOf(index, 0)});
     for (const TLabel& label : labelsOf(drawing.texts)) {
       const TTextRecorder::TText& t = label.text;
       const QRectF ink = t.ink.translated(offset);
-      addShown(texts, {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
-                       orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint(), !child->isEnabled()});
+      addShown(texts,
+               {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
+                orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint(), !child->isEnabled(), child});
     }
     for (const TTextRecorder::TPicture& picture : drawing.pictures) {
       const QRectF area = picture.shown.translated(offset).intersected(view);
@@ -152,7 +166,7 @@ QList<TShownText> shownTexts(const QWidget* window)
         const QRect placed = ink.toAlignedRect();
         const QImage coverage = placed.size() == t.coverage.size() ? t.coverage : t.coverage.scaled(placed.size());
         addShown(texts, {t.text, path + QStringLiteral(" on its picture ") + name, ink, shownPart(ink, area),
-                         orderOf(index, picture.order), coverage, placed.topLeft(), !child->isEnabled()});
+                         orderOf(index, picture.order), coverage, placed.topLeft(), !child->isEnabled(), child});
       }
     }
   }

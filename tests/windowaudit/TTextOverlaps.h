@@ -1,8 +1,9 @@
 // The audit of one open window for texts drawn over each other: every text a visible child draws
 // (in a font, or carried by a built-in picture it shows) is taken as the pixels it lights, in the
-// window's coordinates, as far as the child and its ancestors let it show and no opaque picture
-// drawn after it covers it; no two texts may light the same pixel rectangle. The lines and runs one child draws as one
-// label are one text, and a picture shown through at the same place by several children counts once.
+// window's coordinates, as far as the child and its ancestors let it show and no opaque picture or
+// child filled with one colour drawn after it covers it; no two texts may light the same pixel rectangle. The lines and
+// runs one child draws as one label are one text, and a picture shown through at the same place by several children
+// counts once.
 #pragma once
 
 #include <QImage>
@@ -25,6 +26,7 @@ struct TShownText {
   QImage coverage;  // how much of each pixel the text covers (alpha 0 to 255) ...
   QPoint coverageAt;  // ... from this pixel of the window on
   bool inactive = false;  // drawn by a disabled control, which shows its text dimmed
+  const QWidget* drawnBy = nullptr;  // the child that draws it
 };
 
 // Every text the window's visible children draw.

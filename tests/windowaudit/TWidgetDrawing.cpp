@@ -43,4 +43,12 @@ QList<const QWidget*> shownChildren(const QWidget* window)
   return children;
 }
 
+bool isWithin(const QWidget* widget, const QWidget* ancestor)
+{
+  for (; widget; widget = widget->parentWidget())
+    if (widget == ancestor)
+      return true;
+  return false;
+}
+
 }  // namespace NS_WindowAudit

@@ -20,5 +20,7 @@ struct TWidgetDrawing {
 TWidgetDrawing drawingOf(const QWidget* widget);
 // The window and every child of it that is shown with it (no window of its own), parents first.
 QList<const QWidget*> shownChildren(const QWidget* window);
+// The widget is the ancestor or lies below it.
+bool isWithin(const QWidget* widget, const QWidget* ancestor);
 
 }  // namespace NS_WindowAudit

@@ -4,11 +4,14 @@
 #include "Widgets/CPopup.h"
 
 #include "TAuditWording.h"
+#include "TChildOverlaps.h"
+#include "THiddenControls.h"
 #include "TItemRows.h"
 #include "TPictureTexts.h"
 #include "TTextContrast.h"
 #include "TTextOverlaps.h"
 #include "TTextRecorder.h"
+#include "TWellFrames.h"
 #include "TWidgetDrawing.h"
 
 #include <QAbstractScrollArea>
@@ -197,6 +200,9 @@ QStringList audit(const QWidget* window, const QString& windowName)
   const QList<TShownText> texts = shownTexts(window);
   failures << auditOverlaps(texts, windowName);
   failures << auditContrast(window, windowName, texts);
+  failures << auditHiddenControls(window, windowName, texts);
+  failures << auditChildOverlaps(window, windowName);
+  failures << auditWellFrames(window, windowName);
   return failures;
 }
 

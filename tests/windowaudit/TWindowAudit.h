@@ -3,9 +3,11 @@
 // and y included), a panel font must be drawn large enough for its dots to show, every visible
 // child must lie wholly inside its parent and the window, every popup's entries must fit its
 // box, every row of a list must hold its texts and pictures whole, clear of the frames drawn
-// round it (TItemRows.h), no two texts may be drawn over each other (TTextOverlaps.h) and every
-// text must stand out from what lies round it (TTextContrast.h). Each failure is one line
-// naming the window, the child and the text.
+// round it (TItemRows.h), no two texts may be drawn over each other (TTextOverlaps.h), every
+// text must stand out from what lies round it (TTextContrast.h), no label may stand over the empty
+// place of a control that hid itself (THiddenControls.h) and no two children the form keeps apart
+// may be drawn over each other (TChildOverlaps.h), nor a child over the frame of a well a picture
+// draws (TWellFrames.h). Each failure is one line naming the window, the child and the text.
 #pragma once
 
 #include <QString>

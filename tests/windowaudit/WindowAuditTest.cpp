@@ -1,17 +1,22 @@
 // Every window the editor opens on this device, online with the simulator, read as a user reads
 // it: each editor identifier's window, the effect editor for every effect type unit 0 accepts, each
 // add-on editor on the unit that holds its type (its value labels at every value of its knobs),
-// each page of the meter window, every dialog and every kind of message box. A text that does not
-// fit its child as drawn, a text drawn over another (in a font or carried by a picture), a panel
-// font too small for its dots, a child cut by its parent's or its window's edge, a missing
-// picture, two lit keys of one group, a light widget of the toolkit's in a dark window (a dialog's
-// own face included), a box narrower than its caption or a greyed window lighter than one fade of
-// itself fails, naming the window, the child and the text.
+// each page of the meter window, the selected channel on an input with every section and on one
+// that lacks some, every dialog and every kind of message box (the failure box of a
+// synchronisation and its progress dialog included). A text that does not fit its child as drawn,
+// a text drawn over another (in a font or carried by a picture), a panel font too small for its
+// dots, a child cut by its parent's or its window's edge, a missing picture, a label over the empty
+// place of a hidden control, two children the form keeps apart drawn over each other, a child over
+// a well's frame, two lit keys of one group, a light widget of the toolkit's in a dark window (a
+// dialog's own face included), a window's title too faint on its frame, a box narrower than its
+// caption or a greyed window lighter than one fade of itself fails, naming the window, the child
+// and the text.
 #include "TAuditWording.h"
 #include "TLookChecks.h"
 #include "TOnlineEditor.h"
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
+#include "TTitleContrast.h"
 #include "TWindowAudit.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 
@@ -20,8 +25,10 @@
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/serverdecl/ServerLock.h"
 #include "KernelLayer/support/Utilities.h"
+#include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
+#include "forms/SelectedChannel.h"
 #include "memAPI2/MemElementNumbers.h"
 #include "memAPI2/effects/fx_chkRclValidity.h"
 #include "online/OnlineFixtures.h"
@@ -135,6 +142,27 @@ QList<TWindowPage> meterPages()
   return pages;
 }
 
+// The selected-channel window on an input with every section, on an input past CH32, which lacks
+// the gate and the delay's feedback, and back (SelectedChannelAuditTest.cpp steps through every
+// channel).
+QList<TWindowPage> selectedChannelPages()
+{
+  QList<TWindowPage> pages;
+  const struct {
+    const char* name;
+    int channel;
+  } channels[] = {{"CH1", 0}, {"CH33", 32}, {"CH1 again", 0}};
+  for (const auto& c : channels)
+    pages.append({QString::fromLatin1(c.name), [channel = c.channel](QWidget* window) {
+                    auto* selected = qobject_cast<SelectedChannel*>(window);
+                    if (!selected)
+                      return;
+                    selected->handleChannelChange(channel);
+                    runUntil([selected] { return !selected->rebindPending(); });
+                  }});
+  return pages;
+}
+
 QList<TWindowRow> windowTable()
 {
   QList<TWindowRow> rows;
@@ -173,8 +201,9 @@ QList<TWindowRow> windowTable()
     rows.append({QString::fromLatin1(u.name), u.type, byId(u.id), false, true});
   rows.append({QStringLiteral("stereo panel"), -1, [](TMemAPIBasic& s) { return s.editor_stereo_helper(-1); }});
   rows.append({QStringLiteral("mixer"), -1, [](TMemAPIBasic& s) { return s.editor_mixer_helper(-1, nullptr); }});
-  rows.append(
-      {QStringLiteral("selected channel"), -1, [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }});
+  rows.append({QStringLiteral("selected channel"), -1,
+               [](TMemAPIBasic& s) { return s.editor_selectedChannel_helper(-1); }, false, false,
+               selectedChannelPages()});
   rows.append({QStringLiteral("surround editor"), -1, [](TMemAPIBasic& s) { return s.editor_surround_helper(-1); }});
   rows.append({QStringLiteral("time code"), -1, [](TMemAPIBasic& s) { return s.editor_timecode_helper(-1); }});
   rows.append({QStringLiteral("graphic EQ"), -1, [](TMemAPIBasic& s) { return s.editor_geq_helper(-1); }});
@@ -230,6 +259,22 @@ QList<TWindowRow> windowTable()
   rows.append({QStringLiteral("error box"), -1, box([](TUserDialogs& d, QWidget* parent, const QString& caption) {
                  d.critical(parent, caption, QStringLiteral("This operation requires single selection."));
                }),
+               true});
+  // The box that says a synchronisation failed, with its own caption, and the dialog a
+  // synchronisation shows its progress in.
+  rows.append({QStringLiteral("failure box"), -1,
+               [](TMemAPIBasic& s) {
+                 s.reportSyncFailure(E_FAIL);
+                 return static_cast<QWidget*>(nullptr);
+               },
+               true});
+  rows.append({QStringLiteral("progress dialog"), -1,
+               [](TMemAPIBasic& s) {
+                 PrivateIMPClientProgressHandler progress(&s, s.mainWidget());
+                 progress.setLabelText(QStringLiteral("Synchronization..."));
+                 progress.exec();
+                 return static_cast<QWidget*>(nullptr);
+               },
                true});
   return rows;
 }
@@ -322,6 +367,7 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
       failures << NS_WindowAudit::auditLitKeys(window, row.name);
       failures << NS_WindowAudit::auditLightWidgets(window, row.name, false);
       failures << NS_WindowAudit::auditGreyed(window, row.name);
+      failures << NS_WindowAudit::auditTitle(window, row.name);
       for (const TWindowPage& page : row.pages) {
         page.show(window);
         settle(window);

@@ -91,9 +91,15 @@ QColor unlitColour(const QColor& lit)
 
 void paintPanel(Context& c)
 {
-  c.p.fillRect(0, 0, c.w, c.h, kBackground);
-  c.p.setPen(kEdge);
-  c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+  // well=yes: the panel stands in a well of the picture behind it (a scale's numbers printed in the
+  // well beside its faders, a slot too narrow for them and a line either side): the well's face,
+  // without edge lines.
+  const bool inWell = c.spec.option("well") == QLatin1String("yes");
+  c.p.fillRect(0, 0, c.w, c.h, inWell ? kRaised : kBackground);
+  if (!inWell) {
+    c.p.setPen(kEdge);
+    c.p.drawRect(0, 0, c.w - 1, c.h - 1);
+  }
   if (c.spec.option("header") == "yes") {
     const int band = std::clamp(c.h / 10, 12, 40);
     c.p.fillRect(1, 1, c.w - 2, band, kRaised);
@@ -385,19 +391,21 @@ void paintNeedleCell(Context& c, const QRect& cell, double lit, const QColor* co
 // raw level, which is no reduction (the meter at rest, empty), its frame 0 to the deepest.
 // style=needle draws needle meters; inset=N keeps N pixels of panel on the left and right of every
 // frame (a meter wider than its row); bar=N draws a horizontal bar N pixels high across the middle
-// of each frame.
+// of each frame; well=yes shows the colour of a panel's well round the bar instead of the panel's.
 void paintMeter(Context& c, const QColor* colour)
 {
   const int frames = std::clamp(c.spec.option("frames", "1").toInt(), 1, 256);
   const bool needle = c.spec.option("style") == QLatin1String("needle");
   const int inset = std::clamp(c.spec.option("inset", "0").toInt(), 0, c.w / 4);
   const int bar = std::max(0, c.spec.option("bar", "0").toInt());
+  // well=yes: the meter stands in a panel's well, which shows round its bar.
+  const QColor ground = c.spec.option("well") == QLatin1String("yes") ? kRaised : kBackground;
   const auto cell = [&](const QRect& r, double lit) {
     QRect inner = r.adjusted(inset, 0, -inset, 0);
     if (bar > 0 && bar < inner.height())
       inner = QRect(inner.x(), inner.y() + (inner.height() - bar) / 2, inner.width(), bar);
     if (inset > 0 || bar > 0)
-      c.p.fillRect(r, kBackground);
+      c.p.fillRect(r, ground);
     if (needle)
       paintNeedleCell(c, inner, lit, colour);
     else
@@ -410,7 +418,7 @@ void paintMeter(Context& c, const QColor* colour)
   const bool row = c.spec.option("row") == "yes";
   const int fw = row ? c.w / frames : c.w;
   const int fh = row ? c.h : c.h / frames;
-  c.p.fillRect(0, 0, c.w, c.h, kBackground);
+  c.p.fillRect(0, 0, c.w, c.h, ground);
   const bool reduction = c.spec.option("reduction") == "yes";
   for (int k = 0; k < frames; ++k) {
     const double share = double(k) / (frames - 1);

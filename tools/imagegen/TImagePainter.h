@@ -6,7 +6,9 @@
 //           prints centred captions (a: accent colour, S: scale); wells="x,y,w,h|..." sunken fields;
 //           tracks="x,y,w,h|..." fader tracks with their scales; meters="x,y,w,h[,N[,COLOUR]]|..." the
 //           meters that stand on it, unlit (as a meter picture of that size with N segments draws
-//           them at rest); narrow=yes sets the captions narrow (a scale's numbers in a small slot)
+//           them at rest); narrow=yes sets the captions narrow (a scale's numbers in a small slot);
+//           well=yes draws it as standing in a well of the picture behind it: the well's face, no
+//           edge lines (a scale's numbers printed beside faders)
 //   about   the about box: title="...", label (subtitle), line1="...", line2="..."
 //   knob    a rotary knob; value=0..1 sets the pointer (0.5), color=... its colour (amber); with alpha its corners are
 //   clear;
@@ -27,7 +29,8 @@
 //           frames=N a strip of N meters (row=yes side by side), frame k lit to k / (N - 1);
 //           reduction=yes (a gain-reduction meter) frame k lit to 1 - k / (N - 1)
 //           style=needle draws needle meters (a VU face); inset=N keeps N pixels of panel at both sides;
-//           bar=N a bar N pixels high across the middle of each frame
+//           bar=N a bar N pixels high across the middle of each frame; well=yes shows a well's colour
+//           round the bar (a meter standing in a panel's well)
 //   fader   a fader cap
 //   icon    an application icon with the label's initials
 //   ball    a patch ball; color=...
