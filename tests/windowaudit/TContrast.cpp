@@ -25,4 +25,9 @@ double contrastRatio(QRgb a, QRgb b)
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QString colourText(QRgb colour)
+{
+  return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
 }  // namespace NS_WindowAudit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 namespace NS_WindowAudit {
 
@@ -12,5 +13,7 @@ constexpr double kLeastContrast = 4.5;
 
 double relativeLuminance(QRgb colour);
 double contrastRatio(QRgb a, QRgb b);
+// A colour as a report names it: "#RRGGBB".
+QString colourText(QRgb colour);
 
 }  // namespace NS_WindowAudit

@@ -39,11 +39,6 @@ struct TColourCount {
   }
 };
 
-QString colourText(QRgb c)
-{
-  return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 }  // namespace
 
 QImage shotOf(const QWidget* window)

@@ -11,11 +11,6 @@
 namespace NS_WindowAudit {
 namespace {
 
-QString colourText(QRgb c)
-{
-  return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 void settle()
 {
   for (int i = 0; i < 3; ++i)
