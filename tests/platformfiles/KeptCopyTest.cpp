@@ -69,9 +69,11 @@ TEST(KeptCopy, ACopyTakesTheFirstNameNothingHasAndLeavesWhatIsThereAsItWas)
     EXPECT_EQ(contents(keptAs), file);
     EXPECT_FALSE(QFileInfo(keptAs).isSymLink());
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("notes.txt"))), users) << "what a link names is never written";
-    for (const QString& name : c.users)
-      if (!name.startsWith(QStringLiteral("->")))
+    for (const QString& name : c.users) {
+      if (!name.startsWith(QStringLiteral("->"))) {
         EXPECT_EQ(contents(dir.filePath(name)), users) << name.toStdString();
+      }
+    }
   }
 }
 
