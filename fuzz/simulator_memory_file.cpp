@@ -1,7 +1,8 @@
 // Fuzz target of the built-in device's memory file as the host reads it at start: the bytes are
-// decoded, and a memory that decodes is given to a device, taken out again and encoded. A memory
-// that decodes must come back from its own encoding as it was; a device given it must answer a
-// bulk request of each of its images. Anything else aborts the run.
+// decoded, as the host does, with bytes after the end of a whole memory taken apart, and a memory
+// that decodes is given to a device, taken out again and encoded. A memory that decodes must decode
+// alike from its own bytes alone and come back from its own encoding as it was; a device given it
+// must answer a bulk request of each of its images. Anything else aborts the run.
 #include "SimulatorMemoryFile.h"
 #include "TovraSimulator.h"
 
@@ -15,12 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   SimulatorMemoryFile::Memory memory;
   QString why;
-  if (SimulatorMemoryFile::decode(bytes, memory, &why) != SimulatorMemoryFile::kOk) {
+  qsizetype used = 0;
+  if (SimulatorMemoryFile::decode(bytes, memory, &why, &used) != SimulatorMemoryFile::kOk) {
     if (why.isEmpty() || !(memory == SimulatorMemoryFile::Memory())) {
       std::fprintf(stderr, "a refused memory file left a memory or no sentence\n");
       std::abort();
     }
     return 0;
+  }
+  SimulatorMemoryFile::Memory alone;
+  if (used <= 0 || used > bytes.size() ||
+      SimulatorMemoryFile::decode(bytes.left(used), alone) != SimulatorMemoryFile::kOk || !(alone == memory)) {
+    std::fprintf(stderr, "a memory did not decode alike from its own bytes\n");
+    std::abort();
   }
   SimulatorMemoryFile::Memory again;
   if (SimulatorMemoryFile::decode(SimulatorMemoryFile::encode(memory), again) != SimulatorMemoryFile::kOk ||

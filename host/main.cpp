@@ -127,31 +127,81 @@ SimulatorPortSource& offerSimulator(HostMidiPorts& midiPorts, const SimulatorCab
   return simulator;
 }
 
+// The host's line of a sentence.
+void sayLine(const QString& sentence)
+{
+  std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(sentence));
+}
+
+// A memory file the built-in device cannot use as it is, kept beside it before anything writes over
+// it: the copy's name, or empty when the file is left as it is (with what that means for the run in
+// *left, empty when it is not this run's to write).
+QString copyOf(THostDeviceMemory& memory, const QByteArray& bytes, QString* left)
+{
+  QString keptAs;
+  QString error;
+  const THostDeviceMemory::Copy copy = memory.keepCopy(bytes, &keptAs, &error);
+  if (copy == THostDeviceMemory::Copy::Failed)
+    *left = QStringLiteral(": no copy of it could be made beside it (%1), and the memory of this run is not kept there")
+                .arg(error);
+  return copy == THostDeviceMemory::Copy::Kept ? keptAs : QString();
+}
+
 // The built-in device starts with the memory it kept when the last run quit, as a device does; from
 // its factory memory when there is none to read, when it cannot be read or when the command line
-// asks, said in a line.
-void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory)
+// asks, said in a line. A file it cannot use is kept beside it before the quit writes it anew, and
+// so is one with bytes after the end of its memory, which the device takes.
+void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory, bool sessionHeld)
 {
   QString why;
-  const std::optional<QByteArray> bytes = memory.read(&why);
-  if (factory) {
-    std::fprintf(stderr, "tovra4k-host: the built-in device starts from its factory memory, as --sim-factory asks\n");
-    return;
-  }
+  const std::optional<QByteArray> bytes = memory.read(sessionHeld, &why);
+  const QString cleared = memory.clearLeftovers();
+  if (!cleared.isEmpty())
+    sayLine(cleared);
+  // Said at start, before the user works in the run: what the quit will not keep.
+  if (!memory.notKept().isEmpty())
+    sayLine(
+        QStringLiteral("the built-in device's memory of this run will not be kept at quit: %1").arg(memory.notKept()));
+  const QString fromFactory = factory ? QStringLiteral("the built-in device starts from its factory memory, as "
+                                                       "--sim-factory asks")
+                                      : QStringLiteral("the built-in device starts from its factory memory");
   if (!bytes) {
-    std::fprintf(stderr, "tovra4k-host: the built-in device starts from its factory memory: %s\n", qPrintable(why));
+    sayLine(factory ? fromFactory : QStringLiteral("%1: %2").arg(fromFactory, why));
     return;
   }
   SimulatorMemoryFile::Memory kept;
-  if (SimulatorMemoryFile::decode(*bytes, kept, &why) != SimulatorMemoryFile::kOk) {
-    std::fprintf(stderr,
-                 "tovra4k-host: the built-in device starts from its factory memory: its memory file %s cannot be "
-                 "used: %s; it is written anew at quit\n",
-                 qPrintable(memory.file()), qPrintable(why));
+  qsizetype used = 0;
+  if (SimulatorMemoryFile::decode(*bytes, kept, &why, &used) != SimulatorMemoryFile::kOk) {
+    QString left;
+    const QString copy = copyOf(memory, *bytes, &left);
+    sayLine(QStringLiteral("%1%2its memory file %3 cannot be used: %4; %5")
+                .arg(fromFactory, factory ? QStringLiteral("; ") : QStringLiteral(": "), memory.file(), why,
+                     copy.isEmpty() ? QStringLiteral("it is left as it is") + left
+                                    : QStringLiteral("it is kept as %1 and written anew at quit").arg(copy)));
+    return;
+  }
+  const qsizetype after = bytes->size() - used;
+  QString afterEnd;
+  if (after > 0) {
+    // As a session's: the memory is used, the bytes after it are kept with the file they came in.
+    QString left;
+    const QString copy = copyOf(memory, *bytes, &left);
+    afterEnd =
+        QStringLiteral("has %1 %2 after its end; %3")
+            .arg(QString::number(after), after == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"),
+                 copy.isEmpty() ? QStringLiteral("the file is left as it is") + left
+                                : QStringLiteral("%1 kept in %2 with the file as it was")
+                                      .arg(after == 1 ? QStringLiteral("it is") : QStringLiteral("they are"), copy));
+  }
+  if (factory) {
+    sayLine(afterEnd.isEmpty() ? fromFactory
+                               : QStringLiteral("%1; its memory file %2 %3").arg(fromFactory, memory.file(), afterEnd));
     return;
   }
   device.restore(kept);
-  std::fprintf(stderr, "tovra4k-host: the built-in device's memory comes from %s\n", qPrintable(memory.file()));
+  sayLine(afterEnd.isEmpty()
+              ? QStringLiteral("the built-in device's memory comes from %1").arg(memory.file())
+              : QStringLiteral("the built-in device's memory comes from %1, which %2").arg(memory.file(), afterEnd));
 }
 
 // The built-in device's memory is kept where the session went (or in the state folder).
@@ -295,7 +345,7 @@ int runHost(int argc, char** argv)
   if (const std::optional<int> code = choosePorts(midiPorts, options.midi))
     return *code;
   // Before the plug-in connects: the editor meets the device with the memory it kept.
-  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory);
+  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory, session.savesAtFile());
   return runEditor(loop, watchdog, session, midiPorts, simulator, deviceMemory, options);
 }
 

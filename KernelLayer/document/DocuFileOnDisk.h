@@ -2,10 +2,8 @@
 // bytes, so that a file another program changed since is never replaced without a question, and
 // whether the file holds bytes after the end of the document, which a save would not keep: the
 // first save over such a file keeps it as it was beside it ("<file>~", or "<file>~2", "<file>~3",
-// ... where that name is taken, for a file there is never written over).
+// ... where that name is taken, for a file there is never written over: KeptCopy).
 #pragma once
-
-#include "platform/files/WholeFileSave.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,12 +23,6 @@ public:
   qint64 bytesAfterEnd() const { return m_bytesAfterEnd; }
   // The backup name the user was told of when the file was read (the first free one then).
   QString backupSaid() const { return m_backupSaid; }
-  // The name the old file would be kept under now (the first free one).
-  static QString freeBackupName(const QString& path);
-  // Writes the bytes whole as a new file under the first free backup name of the path; false with
-  // the system's words in *error. *keptAs is the name written.
-  static bool keepBackup(const QString& path, const QByteArray& bytes, const TWholeFileSave::OwnName& ownName,
-                         QString* keptAs, QString* error);
 
 private:
   QString m_path;  // absolute; empty when nothing is remembered

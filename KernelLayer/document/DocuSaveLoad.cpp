@@ -6,6 +6,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "platform/cf/CoreServices.h"
 #include "platform/diagnostics/SystemAssert.h"
+#include "platform/files/KeptCopy.h"
 #include "platform/files/LeftoversSaid.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/WholeFileSave.h"
@@ -374,12 +375,11 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
   QString keptAs;
   if (m_onDisk.keepsOldBeforeSave(name) && !onDisk.isEmpty()) {
     QString error;
-    if (!TDocuFileOnDisk::keepBackup(
-            name, onDisk, [this](const QString& fileName) { return hasOwnExtension(fileName); }, &keptAs, &error)) {
+    if (!KeptCopy::keep(name, onDisk, &keptAs, &error)) {
       file.cancel();
       userDialogs().critical(parent, makeDialogCaption(parent, kind),
                              notSavedText(name, QStringLiteral("The file as it is could not be kept first as '%1': %2")
-                                                    .arg(TDocuFileOnDisk::freeBackupName(name), error)));
+                                                    .arg(KeptCopy::freeName(name), error)));
       return E_FAIL;
     }
   }
@@ -416,6 +416,8 @@ void TDocuSaveLoad::clearLeftoversOf(const QString& path, QWidget* parent, int k
   QStringList removed;
   QStringList kept;
   TWholeFileSave::clearUnfinishedSavesOf(path, &removed, &kept);
+  // Those of the copy a save keeps of a file with bytes after its end too (never the only copy).
+  KeptCopy::clearUnfinishedSaves(path, &removed);
   const QString said = LeftoversSaid::sentence(QStringLiteral("document"), path, removed, kept);
   if (!said.isEmpty())
     userDialogs().warning(parent, makeDialogCaption(parent, kind), said);

@@ -88,8 +88,9 @@ protected:
 private:
   // Whether the file name ends in one of the registered extensions (a file this document saves).
   bool hasOwnExtension(const QString& fileName) const;
-  // Clears what saves of the file killed midway left beside it (its own temporary files only) and
-  // says so once.
+  // Clears what saves of the file killed midway left beside it (its own temporary files, and those of
+  // the copies kept of it with the empty files they made to take their names; nothing else) and
+  // says so once, naming every file removed.
   void clearLeftoversOf(const QString& path, QWidget* parent, int kind);
   bool isRefusedFile(const QString& path) const;
   void forgetRefusal();

@@ -3,12 +3,13 @@
 #include "THostSessionFile.h"
 
 #include "platform/files/FittedName.h"
+#include "platform/files/KeptCopy.h"
+#include "platform/files/LeftoversSaid.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/WholeFileSave.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString kSuffix = QStringLiteral(".device");
 const QString kStateName = QStringLiteral("simulator.device");
 // The device's whole memory is far less.
 constexpr qint64 kLargestFile = qint64(64) << 20;
@@ -52,18 +52,12 @@ QString madeBelow(const QString& base, const QString& folder)
   return QStringLiteral("the folder %1 cannot be made (%2)").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// The memory files beside the session ("<session>.device",
-// "<session>.N.device"): only their unfinished saves are cleared.
-TWholeFileSave::OwnName ownNames(const QString& sessionFile, const QString& file)
+// The state folder's memory file and the copies kept of it: only their unfinished saves are cleared.
+TWholeFileSave::OwnName stateNames(const QString& file)
 {
   const QString name = QFileInfo(file).fileName();
-  const QString base = QFileInfo(sessionFile).fileName();
-  return [name, base](const QString& candidate) {
-    if (candidate == name)
-      return true;
-    static const QRegularExpression numbered(QStringLiteral("^\\.[0-9]+\\.device$"));
-    return !base.isEmpty() && candidate.startsWith(base) && numbered.match(candidate.mid(base.size())).hasMatch();
-  };
+  const TWholeFileSave::OwnName copies = KeptCopy::names(file);
+  return [name, copies](const QString& candidate) { return candidate == name || copies(candidate); };
 }
 
 }  // namespace
@@ -89,7 +83,7 @@ THostDeviceMemory::~THostDeviceMemory()
 
 QString THostDeviceMemory::fileFor(const QString& sessionFile)
 {
-  return FittedName::withSuffix(sessionFile, kSuffix);
+  return FittedName::withSuffix(sessionFile, THostSessionFile::deviceMemoryTail());
 }
 
 QString THostDeviceMemory::stateFile()
@@ -98,7 +92,7 @@ QString THostDeviceMemory::stateFile()
   return state.isEmpty() ? QString() : state + QLatin1Char('/') + kStateName;
 }
 
-std::optional<QByteArray> THostDeviceMemory::read(QString* why)
+std::optional<QByteArray> THostDeviceMemory::read(bool sessionHeld, QString* why)
 {
   if (m_file.isEmpty()) {
     m_notHeld = QStringLiteral("the user has no home folder");
@@ -130,16 +124,45 @@ std::optional<QByteArray> THostDeviceMemory::read(QString* why)
       }
     }
   }
+  m_writesFile = m_session.isEmpty() ? m_stateHeld : sessionHeld;
   const FileRead in = readRegularFile(m_file, kLargestFile);
   if (in.result == FileReadResult::Missing) {
     *why = QStringLiteral("its memory file %1 does not exist yet").arg(m_file);
     return std::nullopt;
   }
   if (!in.ok()) {
-    *why = QStringLiteral("its memory file %1 cannot be read: %2").arg(m_file, in.reason());
+    // What cannot be read cannot be kept as a copy either: it is never written over.
+    m_leftAsIs = QStringLiteral("could not be read at start");
+    *why = QStringLiteral("its memory file %1 cannot be read: %2; it is left as it is").arg(m_file, in.reason());
     return std::nullopt;
   }
   return in.bytes;
+}
+
+QString THostDeviceMemory::clearLeftovers() const
+{
+  if (!m_session.isEmpty() || !m_stateHeld)
+    return QString();
+  QStringList removed;
+  QStringList kept;
+  // A killed save of the memory is never all there is of it: the device holds it while it runs.
+  TWholeFileSave::clearUnfinishedSaves(
+      m_file, stateNames(m_file), &removed, &kept, [](const QString&) { return false; }, KeptCopy::names(m_file));
+  return LeftoversSaid::sentence(QStringLiteral("built-in device's memory"), m_file, removed, kept);
+}
+
+THostDeviceMemory::Copy THostDeviceMemory::keepCopy(const QByteArray& bytes, QString* keptAs, QString* error)
+{
+  if (!m_writesFile)
+    return Copy::NotThisRuns;
+  // The copies of a session's memory are named after the session, as the memory is.
+  const bool kept = m_session.isEmpty()
+                        ? KeptCopy::keep(m_file, bytes, keptAs, error)
+                        : KeptCopy::keep(m_session, bytes, keptAs, error, THostSessionFile::deviceMemoryTail());
+  if (kept)
+    return Copy::Kept;
+  m_leftAsIs = QStringLiteral("could not be used as it is, and no copy of it could be made beside it (%1)").arg(*error);
+  return Copy::Failed;
 }
 
 bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QString* said)
@@ -163,10 +186,16 @@ bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QS
     }
     target = m_file;
   }
+  if (target == m_file && !m_leftAsIs.isEmpty()) {
+    *said = QStringLiteral("the built-in device's memory is not kept: its memory file %1 %2, and it is left as it is")
+                .arg(m_file, m_leftAsIs);
+    return false;
+  }
   QString error;
   // A link at the memory file's name is replaced, never written through.
-  if (!TWholeFileSave::writeWhole(target, bytes, ownNames(m_session, target), &error,
-                                  TWholeFileSave::LinkAtName::Replaced,
+  if (!TWholeFileSave::writeWhole(target, bytes,
+                                  m_session.isEmpty() ? stateNames(target) : THostSessionFile::ownNames(m_session),
+                                  &error, TWholeFileSave::LinkAtName::Replaced,
                                   m_session.isEmpty() ? TWholeFileSave::OnlyCopy([](const QString&) { return false; })
                                                       : THostSessionFile::sessionNames(m_session))) {
     *said = QStringLiteral("the built-in device's memory is not kept: %1 could not be written (%2)").arg(target, error);

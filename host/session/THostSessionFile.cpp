@@ -188,17 +188,21 @@ QString THostSessionFile::stateFolder()
 namespace {
 
 // The suffix after the session's name of a name of its family ("", "~", ".lock", ".N", ".window",
-// ".N.window"), or nothing for a name of no file of the session's.
+// ".N.window", the built-in device's memory ".device" and ".N.device" and the copies kept of it
+// ".device~", ".device~2", ...), or nothing for a name of no file of the session's.
 std::optional<QString> familySuffix(const QString& base, const QString& folder, const QString& name)
 {
   if (name.startsWith(base)) {
     const QString rest = name.mid(base.size());
-    static const QRegularExpression family(QStringLiteral("^(\\.[0-9]+)?(\\.window)?$"));
+    static const QRegularExpression family(
+        QStringLiteral("^((\\.[0-9]+)?(\\.window|\\.device)?|\\.device~([2-9]|[1-9][0-9]+)?)$"));
     if (rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch())
       return rest;
   }
   // A name of the family made of the session's name cut short to leave room for its suffix.
-  static const QRegularExpression cut(QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+|\\.window)$"));
+  static const QRegularExpression cut(
+      QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+\\.device|\\.[0-9]+|\\.window|\\.device|"
+                     "\\.device~(?:[2-9]|[1-9][0-9]+)?)$"));
   const QRegularExpressionMatch match = cut.match(name);
   if (!match.hasMatch() || !base.startsWith(match.captured(1)) ||
       !FittedName::isCutFor(folder, match.captured(1), int(QFile::encodeName(match.captured(2)).size())))
@@ -226,11 +230,31 @@ TWholeFileSave::OnlyCopy THostSessionFile::sessionNames(const QString& file)
   };
 }
 
+TWholeFileSave::MadeEmptyFirst THostSessionFile::madeEmptyFirst(const QString& file, bool inStateFolder)
+{
+  const QString base = QFileInfo(file).fileName();
+  const QString folder = QFileInfo(file).absolutePath();
+  return [base, folder, inStateFolder](const QString& name) {
+    static const QRegularExpression made(QStringLiteral("^(\\.[0-9]+|\\.device~([2-9]|[1-9][0-9]+)?)$"));
+    const std::optional<QString> suffix = familySuffix(base, folder, name);
+    return suffix && (made.match(*suffix).hasMatch() || (inStateFolder && suffix->isEmpty()));
+  };
+}
+
 QString THostSessionFile::clearLeftovers() const
 {
   QStringList removed;
   QStringList kept;
-  TWholeFileSave::clearUnfinishedSaves(m_file, ownNames(m_file), &removed, &kept, sessionNames(m_file));
+  TWholeFileSave::clearUnfinishedSaves(m_file, ownNames(m_file), &removed, &kept, sessionNames(m_file),
+                                       madeEmptyFirst(m_file, false));
+  // The sessions of this name that went into the state folder, where their own took no file.
+  const QString state = stateFolder();
+  if (!state.isEmpty() && QFileInfo(state).isDir() &&
+      QDir(state).canonicalPath() != QFileInfo(m_file).absoluteDir().canonicalPath()) {
+    const QString there = state + QLatin1Char('/') + QFileInfo(m_file).fileName();
+    TWholeFileSave::clearUnfinishedSaves(there, ownNames(there), &removed, &kept, sessionNames(there),
+                                         madeEmptyFirst(there, true));
+  }
   return LeftoversSaid::sentence(QStringLiteral("session"), m_file, removed, kept);
 }
 

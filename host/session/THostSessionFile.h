@@ -45,17 +45,26 @@ public:
   // The folder of the user's state where a session goes that can be saved nowhere else; empty when
   // the user has no home folder (never a folder at the root of the file system).
   static QString stateFolder();
-  // The names of the session's own files (the file, its backup, its lock, the names beside it and
-  // the window sizes of them all): only their unfinished saves are cleared.
+  // The tail of the name of the built-in device's memory kept beside a session ("<file>.device").
+  static QString deviceMemoryTail() { return QStringLiteral(".device"); }
+  // The names of the session's own files (the file, its backup, its lock, the names beside it, the
+  // window sizes and the built-in device's memories of them all, the copies kept of the memory
+  // beside the file): only their unfinished saves are cleared.
   static TWholeFileSave::OwnName ownNames(const QString& file);
   // Which of those names are sessions (the file and "<file>.N"): a first save of one, killed before
   // it was whole, is all there is of it. The backup's unfinished saves (a copy of the session) and
   // those of the window sizes are only ever removed.
   static TWholeFileSave::OnlyCopy sessionNames(const QString& file);
-  // Clears what saves of the session's files left in its folder when their run was killed (the
-  // temporary files of the program's own form, "<name>.tovra4k-save-XXXXXX.tmp", of a name of the
-  // session's, that no save under way holds; no other file, whatever its name); the sentence that
-  // says what was removed, and what was kept under which name, or empty when nothing was left.
+  // Which of those names a save makes as an empty file before it writes it, so that the name is its
+  // alone: a session saved under a free name ("<file>.N", and in the state folder "<file>" too) and
+  // a copy kept of the device's memory ("<file>.device~", "<file>.device~2", ...).
+  static TWholeFileSave::MadeEmptyFirst madeEmptyFirst(const QString& file, bool inStateFolder);
+  // Clears what saves of the session's files left in its folder, and in the state folder under its
+  // name, when their run was killed (the temporary files of the program's own form,
+  // "<name>.tovra4k-save-XXXXXX.tmp", of a name of the session's, that no save under way holds, and
+  // the empty files such saves had made to take their names; no other file, whatever its name); the
+  // sentence that says what was removed, and what was kept under which name, or empty when nothing
+  // was left.
   QString clearLeftovers() const;
 
   // Finds, before any work, where the session of this run can be saved, and takes the session's

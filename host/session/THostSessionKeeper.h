@@ -22,6 +22,9 @@ public:
   // (said) when its lock cannot lock: the run ends without writing anything. A run that holds the
   // session clears what killed saves of it left, and says so in one line.
   bool checkAtStart();
+  // After checkAtStart(): whether this run is to save the session at its file (it holds it, and the
+  // file can be written), and so the files beside it too.
+  bool savesAtFile() const { return m_file && m_file->target() == m_file->file(); }
   // Loads the session into the connected plug-in; a refusal is reported and the file kept.
   void load(TPluginHost& plugin);
   // Saves the plug-in's session and closes the notice windows (before the plug-in goes); false

@@ -194,6 +194,33 @@ bool readTables(MemoryReader& r, SimulatorMemoryFile::Memory& m)
   return r.ok();
 }
 
+bool crcHoldsAt(const QByteArray& bytes, qsizetype at)
+{
+  if (at + kMemoryCrcLength > bytes.size())
+    return false;
+  MemoryReader crc(bytes.constData() + at, kMemoryCrcLength);
+  return crc.u32() == memoryCrc(bytes.constData(), at);
+}
+
+// How many bytes the memory the bytes start with takes: up to the first end of a section (or of the
+// header) whose CRC holds after it; all of them when there is none (the checks then say what is
+// wrong).
+qsizetype memoryLength(const QByteArray& bytes)
+{
+  qsizetype at = kMemoryMagicLength + 2;
+  while (at + kMemoryCrcLength <= bytes.size()) {
+    if (crcHoldsAt(bytes, at))
+      return at + kMemoryCrcLength;
+    MemoryReader section(bytes.constData() + at, bytes.size() - at);
+    section.u8();
+    const quint32 length = section.u32();
+    if (!section.ok() || qsizetype(length) > section.left())
+      break;
+    at += 5 + qsizetype(length);
+  }
+  return bytes.size();
+}
+
 SimulatorMemoryFile::Result refuseMemory(SimulatorMemoryFile::Result result, const QString& sentence,
                                          SimulatorMemoryFile::Memory& memory, QString* why)
 {
@@ -265,17 +292,21 @@ QByteArray encode(const Memory& memory)
   return out.m_out;
 }
 
-Result decode(const QByteArray& bytes, Memory& memory, QString* why)
+Result decode(const QByteArray& bytes, Memory& memory, QString* why, qsizetype* used)
 {
   memory = Memory();
+  if (used)
+    *used = 0;
+  if (bytes.isEmpty())
+    return refuseMemory(kNotAMemoryFile, QStringLiteral("it is empty"), memory, why);
   if (bytes.size() < kMemoryMagicLength + 2 + kMemoryCrcLength ||
       !bytes.startsWith(QByteArray(kMemoryMagic, kMemoryMagicLength)))
     return refuseMemory(kNotAMemoryFile, QStringLiteral("it is not a memory file of the built-in device"), memory, why);
   if (bytes.size() > kMaxBytes)
     return refuseMemory(kDamaged, QStringLiteral("it is larger than a memory of the device can be"), memory, why);
-  const qsizetype body = bytes.size() - kMemoryCrcLength;
-  MemoryReader crc(bytes.constData() + body, kMemoryCrcLength);
-  if (crc.u32() != memoryCrc(bytes.constData(), body))
+  const qsizetype whole = used ? memoryLength(bytes) : bytes.size();
+  const qsizetype body = whole - kMemoryCrcLength;
+  if (!crcHoldsAt(bytes, body))
     return refuseMemory(kDamaged, QStringLiteral("it is damaged (its check sum does not hold)"), memory, why);
   MemoryReader r(bytes.constData() + kMemoryMagicLength, body - kMemoryMagicLength);
   const quint32 version = r.u16();
@@ -320,6 +351,8 @@ Result decode(const QByteArray& bytes, Memory& memory, QString* why)
   }
   if (!r.ok())
     return refuseMemory(kDamaged, QStringLiteral("it is damaged (it is cut short)"), memory, why);
+  if (used)
+    *used = whole;
   return kOk;
 }
 

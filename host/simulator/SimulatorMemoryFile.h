@@ -14,7 +14,8 @@
 // Every number is big-endian. Every count and length is checked against the bytes there: a file
 // cut short, one with a wrong CRC or a length that passes its section, and one of a newer version
 // decode to nothing with a result code and a sentence. A section of a tag this version does not
-// know is passed over.
+// know is passed over. A whole memory followed by other bytes (its CRC holds after one of its
+// sections) is a memory with bytes after its end, which a reader that asks for its length takes.
 
 #include "SimulatorEffectLibrary.h"
 
@@ -75,6 +76,8 @@ enum Result { kOk = 0, kNotAMemoryFile = 1, kNewerVersion = 2, kDamaged = 3 };
 
 QByteArray encode(const Memory& memory);
 // Decodes the bytes; anything but kOk leaves `memory` empty, with the sentence in *why (when given).
-Result decode(const QByteArray& bytes, Memory& memory, QString* why = nullptr);
+// With `used`, a whole memory that the bytes start with decodes, and *used says how many bytes it
+// takes (fewer than the bytes when others follow it); without, the bytes must be one memory.
+Result decode(const QByteArray& bytes, Memory& memory, QString* why = nullptr, qsizetype* used = nullptr);
 
 }  // namespace SimulatorMemoryFile

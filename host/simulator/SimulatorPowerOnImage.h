@@ -3,8 +3,8 @@
 // power-on reset, by its address on the wire, the effect library's factory programs by entry number
 // (below 256), and the current-data images of the synchronised
 // libraries by category letter and wire index, the channels and range of every parameter, and where
-// each value lies in the records the device makes from its values. The data is made at build
-// time by tovra-simimage (tools/simimage) from the model itself.
+// each value lies in the records the device makes from its values (the scene memory's among them). The data is made at
+// build time by tovra-simimage (tools/simimage) from the model itself.
 
 #include <QtGlobal>
 
@@ -37,8 +37,9 @@ struct Image {
 };
 
 // Where a value lies in a current-data record that the device makes from its values (the setup
-// memory, the program change table): the record's letter and wire index, the value's address on the
-// wire, its byte offset, its bit (for a one-bit value), its width in bytes (0 for a bit) and sign.
+// memory, the program change table, the scene memory's current scene, whose offsets are those of the
+// scene record it expands to): the record's letter and wire index, the value's address on the wire,
+// its byte offset, its bit (for a one-bit value), its width in bytes (0 for a bit) and sign.
 struct Field {
   char letter;
   int index;
@@ -60,5 +61,7 @@ extern const Image kImages[];
 extern const int kImageCount;
 extern const Field kFields[];
 extern const int kFieldCount;
+// The letter of the scene memory: its current scene travels compressed, as a stored scene does.
+extern const char kSceneLetter;
 
 }  // namespace SimulatorPowerOnImage

@@ -1,5 +1,7 @@
 #include "SimulatorValueImage.h"
 
+#include "SimulatorSceneImage.h"
+
 #include <QHash>
 #include <QList>
 
@@ -117,21 +119,40 @@ bool checksumHolds(const QByteArray& record)
   return stored == recordChecksumOf(record);
 }
 
+bool compressed(char letter)
+{
+  return letter != 0 && letter == SimulatorPowerOnImage::kSceneLetter;
+}
+
+QByteArray recordOf(char letter, const QByteArray& image)
+{
+  if (compressed(letter))
+    return SimulatorSceneImage::expand(image);
+  return checksumHolds(image) ? image : QByteArray();
+}
+
 QByteArray make(char letter, int wireIndex, const QByteArray& held, const std::function<qint32(const Field&)>& valueOf)
 {
-  QByteArray record = held;
+  // A held image that does not expand keeps what it is: nothing of the values can be placed in it.
+  QByteArray record = compressed(letter) ? SimulatorSceneImage::expand(held) : held;
+  if (record.isEmpty())
+    return held;
   for (const Field* f : valueFieldsByImage().value(valueImageKey(letter, wireIndex)))
     if (fieldFits(*f, record))
       writeValueField(*f, record, valueOf(*f));
+  if (compressed(letter))
+    return SimulatorSceneImage::compress(record);
   setChecksum(record);
   return record;
 }
 
-bool take(char letter, int wireIndex, const QByteArray& record, const QByteArray& held,
+bool take(char letter, int wireIndex, const QByteArray& image, const QByteArray& held,
           const std::function<void(const Field&, qint32)>& put)
 {
-  if (record.size() != held.size() || record.size() < kRecordVersionAt + 2 || !checksumHolds(record) ||
-      record.mid(kRecordVersionAt, 2) != held.mid(kRecordVersionAt, 2))
+  const QByteArray record = recordOf(letter, image);
+  const QByteArray layout = compressed(letter) ? SimulatorSceneImage::expand(held) : held;
+  if (record.isEmpty() || record.size() != layout.size() || record.size() < kRecordVersionAt + 2 ||
+      record.mid(kRecordVersionAt, 2) != layout.mid(kRecordVersionAt, 2))
     return false;
   for (const Field* f : valueFieldsByImage().value(valueImageKey(letter, wireIndex)))
     if (fieldFits(*f, record))

@@ -165,6 +165,15 @@ quint32 TovraSimulator::imageKey(char letter, int wireIndex)
   return (quint32(quint8(letter)) << 16) | quint32(wireIndex & 0xFFFF);
 }
 
+int TovraSimulator::effectWordAt(const Address& a)
+{
+  if (a.channel >= kEffectUnits)
+    return -1;
+  const Address first = effectAddress(kFirstWord, a.channel);
+  const int word = int(a.value) - int(first.value);
+  return a.base == first.base && a.element == first.element && word >= 0 && word < kFxNumWords ? word : -1;
+}
+
 QByteArray TovraSimulator::valueImage(char letter, int wireIndex) const
 {
   const quint32 k = imageKey(letter, wireIndex);
@@ -172,21 +181,33 @@ QByteArray TovraSimulator::valueImage(char letter, int wireIndex) const
     return m_unreadRecords.value(k);
   return SimulatorValueImage::make(letter, wireIndex, m_heldRecords.value(k),
                                    [this](const SimulatorValueImage::Field& f) {
-                                     return m_memory.value(key(Address{f.base, f.element, f.param, f.channel}), 0);
+                                     const Address at{f.base, f.element, f.param, f.channel};
+                                     const qint32 v = m_memory.value(key(at), 0);
+                                     // A record holds an effect word as the model keeps it.
+                                     return effectWordAt(at) >= 0 ? v & kFxWordMask : v;
                                    });
 }
 
 void TovraSimulator::takeValueImage(char letter, int wireIndex, const QByteArray& image)
 {
   const quint32 k = imageKey(letter, wireIndex);
-  const bool read = SimulatorValueImage::take(
-      letter, wireIndex, image, m_heldRecords.value(k), [this](const SimulatorValueImage::Field& f, qint32 value) {
-        m_memory.insert(key(Address{f.base, f.element, f.param, f.channel}), value);
-      });
+  QList<Address> words;
+  const bool read = SimulatorValueImage::take(letter, wireIndex, image, m_heldRecords.value(k),
+                                              [&](const SimulatorValueImage::Field& f, qint32 value) {
+                                                const Address at{f.base, f.element, f.param, f.channel};
+                                                m_memory.insert(key(at), value);
+                                                if (effectWordAt(at) >= 0)
+                                                  words.append(at);
+                                              });
   if (!read) {
     // Kept as it came and dumped as it came; the values stay as they were.
     m_unreadRecords.insert(k, image);
     return;
+  }
+  // The device holds an effect word as its value, by the type the record gave the unit.
+  for (const Address& at : words) {
+    const int type = m_memory.value(key(effectAddress(kEffectType, at.channel)), 0) & 0xFF;
+    m_memory.insert(key(at), FxTables::wordValue(type, effectWordAt(at), m_memory.value(key(at)) & kFxWordMask));
   }
   m_unreadRecords.remove(k);
   m_heldRecords.insert(k, image);

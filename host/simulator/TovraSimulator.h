@@ -16,10 +16,10 @@
 // protected one changed, nothing to undo) gets no reply. A bulk request of the effect library
 // (F0 43 2n 7E ... 'E' index F7) is answered with the entry's program (index one lower than the
 // entry) or the edit buffer of a unit (256 and up), an empty dump for an empty entry; a bulk dump
-// from the editor sets the entry or the edit buffer. The setup memory and the program change table
-// are made from the values when asked for, and a dump of either sets the values
-// (SimulatorValueImage). The other images (the scene memory's) are kept as they came
-// (SimulatorBulkStore). Messages for another device number, and forms it does not know, are
+// from the editor sets the entry or the edit buffer. The setup memory, the program change table and
+// the scene memory's current scene (compressed as the device stores a scene) are made from the
+// values when asked for, and a dump of any of them sets the values (SimulatorValueImage). Any other
+// image is kept as it came (SimulatorBulkStore). Messages for another device number, and forms it does not know, are
 // ignored. It starts as a device fresh from power-on: every value and current-data image as the
 // parameter model's power-on reset gives them, the factory programs in the library
 // (SimulatorPowerOnImage), its meters at silence. A unit that takes another effect type holds the
@@ -155,6 +155,8 @@ private:
   // and one taken from the editor. Under the lock.
   QByteArray valueImage(char letter, int wireIndex) const;
   void takeValueImage(char letter, int wireIndex, const QByteArray& image);
+  // The effect word an address names (its number from 0), or -1 for another address.
+  static int effectWordAt(const Address& address);
   static quint32 imageKey(char letter, int wireIndex);
 
   const int m_device;

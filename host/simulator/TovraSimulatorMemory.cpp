@@ -3,6 +3,8 @@
 
 #include "TovraSimulator.h"
 
+#include "SimulatorValueImage.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -87,7 +89,12 @@ void TovraSimulator::restore(const SimulatorMemoryFile::Memory& m)
   m_unreadRecords.clear();
   m_bulk.clearImages();
   for (const MemoryImage& i : m.images) {
-    if (i.kind == MemoryImage::Kept)
+    // An image an earlier version kept as it came, of a record now made from the values, is the
+    // record held (its layout); the device's values are those of the memory.
+    if (i.kind == MemoryImage::Kept && SimulatorValueImage::madeFromValues(i.letter, i.index)) {
+      if (!SimulatorValueImage::recordOf(i.letter, i.bytes).isEmpty())
+        m_heldRecords.insert(imageKey(i.letter, i.index), i.bytes);
+    } else if (i.kind == MemoryImage::Kept)
       m_bulk.setImage(i.letter, i.index, i.bytes);
     else if (i.kind == MemoryImage::Held)
       m_heldRecords.insert(imageKey(i.letter, i.index), i.bytes);

@@ -117,6 +117,14 @@ QString longNameOf(const QString& shortened, const QString& folder, const QStrin
   return !found.isEmpty() && ownName(found) ? found : QString();
 }
 
+// Whether the file is an empty regular file of this user's.
+bool emptyFileOfOurs(const QString& file)
+{
+  struct stat info {};
+  return ::lstat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+         info.st_uid == ::geteuid();
+}
+
 // Renames the leftover to the first free name under which an unfinished save of the file is kept,
 // never over a file that is there (one that came there meanwhile included); that name, or empty.
 QString renamedToUnfinished(const QByteArray& leftover, const QString& file)
@@ -254,7 +262,8 @@ QString TWholeFileSave::unfinishedName(const QString& path)
 }
 
 void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed,
-                                          QStringList* kept, const OnlyCopy& onlyCopy)
+                                          QStringList* kept, const OnlyCopy& onlyCopy,
+                                          const MadeEmptyFirst& madeEmptyFirst)
 {
   const QDir folder = QFileInfo(path).absoluteDir();
   const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -284,7 +293,10 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
       continue;
     }
     const QString file = folder.filePath(fileName);
-    if (present(file) || info.st_size == 0 || (onlyCopy && !onlyCopy(fileName))) {
+    // An empty file the killed save made to take its name holds nothing of it: it goes with the
+    // leftover, while the leftover's lock is held, and the leftover is all there is of its file.
+    const bool madeEmpty = madeEmptyFirst && madeEmptyFirst(fileName) && emptyFileOfOurs(file);
+    if ((present(file) && !madeEmpty) || info.st_size == 0 || (onlyCopy && !onlyCopy(fileName))) {
       if (::unlink(native.constData()) == 0 && removed)
         removed->append(leftover);
     } else {
@@ -293,6 +305,8 @@ void TWholeFileSave::clearUnfinishedSaves(const QString& path, const OwnName& ow
       if (!keep.isEmpty() && kept)
         kept->append(keep);
     }
+    if (madeEmpty && emptyFileOfOurs(file) && ::unlink(QFile::encodeName(file).constData()) == 0 && removed)
+      removed->append(file);
     ::close(fd);
   }
 }

@@ -6,7 +6,8 @@
 // of that form that nobody holds): it is removed when its file is there, and kept as
 // "<name> (unfinished save)" when it is the only copy there is of something nothing else holds (a
 // file that is a copy of another, or a record made again at each save, is never such a copy: its
-// leftovers are removed). No file of another form is ever removed or renamed, whatever its name:
+// leftovers are removed); the empty file such a save made first to take its name goes with its
+// leftover. No file of another form is ever removed or renamed, whatever its name:
 // a user's "<name>.backup", "<name>.241225" or "<name>.orig01" beside the file stays as it is, and so
 // does a temporary file of the form earlier versions used ("<name>.XXXXXX"), which no name can tell
 // from a user's.
@@ -32,6 +33,10 @@ public:
   // Which own file names hold what no other file holds (empty: every own name), so that an
   // unfinished save of one is kept when it is all there is of that file.
   using OnlyCopy = std::function<bool(const QString& fileName)>;
+  // Which own file names a save makes as an empty file before it writes them (a copy, or a file
+  // saved under the first free name of its kind, takes its name so): an empty file of such a name
+  // beside its save's killed leftover is that save's as well, and no file of that name is there.
+  using MadeEmptyFirst = std::function<bool(const QString& fileName)>;
   // What a save does with a symbolic link at its name.
   enum class LinkAtName { Followed, Replaced };
 
@@ -67,9 +72,11 @@ public:
   QString refusingFolder() const { return m_refusingFolder; }
 
   // The earlier saves into the folder of the path whose process was killed, of the files whose names
-  // ownName takes, handled as above; the names removed and kept are added to the lists (when given).
+  // ownName takes, handled as above, and the empty files of madeEmptyFirst's names that those saves
+  // made (removed with them); the names removed and kept are added to the lists (when given).
   static void clearUnfinishedSaves(const QString& path, const OwnName& ownName, QStringList* removed = nullptr,
-                                   QStringList* kept = nullptr, const OnlyCopy& onlyCopy = {});
+                                   QStringList* kept = nullptr, const OnlyCopy& onlyCopy = {},
+                                   const MadeEmptyFirst& madeEmptyFirst = {});
   // The same for the one file a save of the path replaces (the path, or the file a followed link at
   // it names): a first save of it killed before it was whole is kept when it is the only copy.
   static void clearUnfinishedSavesOf(const QString& path, QStringList* removed = nullptr, QStringList* kept = nullptr,

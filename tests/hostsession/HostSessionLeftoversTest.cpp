@@ -1,8 +1,9 @@
 // What a save killed at an earlier quit left beside the session (the temporary files of its
-// backup, of its window size, of a first save, each of the program's own form): the next run of the
-// session removes them and says so once, keeps only a first save that is all there is of a session,
-// under the name the README gives, and ends as every run does. Every file of the user's beside the
-// session, whatever its name, stays byte for byte.
+// backup, of its window size, of its built-in device's memory and the copy kept of it, of a first
+// save, each of the program's own form, and the empty files such saves made to take their names):
+// the next run of the session removes them and says so once, naming each, keeps only a first save
+// that is all there is of a session, under the name the README gives, and ends as every run does. Every file of the
+// user's beside the session, whatever its name, stays byte for byte.
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -72,19 +73,22 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
     QStringList removed;  // said removed, in the folder's order
     QString kept;  // the name a leftover is kept under, empty: none
     bool usersThere;  // the user's own files of the names above there too
+    QStringList emptied;  // the empty files the killed saves had made to take their names, said removed
   } cases[] = {
       {"the backup's, killed at a first quit",
        true,
        {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
        {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
        {},
-       false},
+       false,
+       {}},
       {"the window size's",
        true,
        {temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw")},
        {temporary(kLeftoverSession + QStringLiteral(".window"), "Xy34Zw")},
        {},
-       false},
+       false,
+       {}},
       {"both, and a second backup's",
        true,
        {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd"),
@@ -94,33 +98,59 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
         temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd"),
         temporary(kLeftoverSession + QStringLiteral("~"), "Qq77Rr")},
        {},
-       false},
+       false,
+       {}},
       {"a beside save's window size",
        true,
        {temporary(kLeftoverSession + QStringLiteral(".1.window"), "Mm00Nn")},
        {temporary(kLeftoverSession + QStringLiteral(".1.window"), "Mm00Nn")},
        {},
-       false},
+       false,
+       {}},
       {"a first save of the session, all there is of it",
        false,
        {temporary(kLeftoverSession, "Fs9sT1")},
        {},
        kLeftoverSession + QStringLiteral(" (unfinished save)"),
-       false},
-      {"nothing", true, {}, {}, {}, false},
-      {"the user's own files alone", true, {}, {}, {}, true},
+       false,
+       {}},
+      {"nothing", true, {}, {}, {}, false, {}},
+      {"the user's own files alone", true, {}, {}, {}, true, {}},
       {"the user's own files and a leftover of the backup's",
        true,
        {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
        {temporary(kLeftoverSession + QStringLiteral("~"), "Ab12Cd")},
        {},
-       true},
+       true,
+       {}},
       {"the user's own files and a first save",
        false,
        {temporary(kLeftoverSession, "Fs9sT1")},
        {},
        kLeftoverSession + QStringLiteral(" (unfinished save)"),
-       true},
+       true,
+       {}},
+      {"the built-in device's memory's",
+       true,
+       {temporary(kLeftoverSession + QStringLiteral(".device"), "Dv00Dv")},
+       {temporary(kLeftoverSession + QStringLiteral(".device"), "Dv00Dv")},
+       {},
+       false,
+       {}},
+      {"a copy of the built-in device's memory, with the empty file it made",
+       true,
+       {temporary(kLeftoverSession + QStringLiteral(".device~"), "Cp00Cp")},
+       {temporary(kLeftoverSession + QStringLiteral(".device~"), "Cp00Cp")},
+       {},
+       false,
+       {kLeftoverSession + QStringLiteral(".device~")}},
+      {"a first save beside the session, with the empty file it made",
+       true,
+       {temporary(kLeftoverSession + QStringLiteral(".1"), "Bs00Bs")},
+       {},
+       kLeftoverSession + QStringLiteral(".1 (unfinished save)"),
+       false,
+       {kLeftoverSession + QStringLiteral(".1")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,6 +162,8 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
     }
     for (const QString& leftover : c.leftovers)
       put(dir.filePath(leftover), session.left(session.size() / 2));
+    for (const QString& name : c.emptied)
+      put(dir.filePath(name), QByteArray());
     if (c.usersThere)
       for (const QString& name : users)
         put(dir.filePath(name), "the user's own " + name.toUtf8());
@@ -153,6 +185,16 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
         << run.said();
     if (!c.removed.isEmpty()) {
       EXPECT_TRUE(output.contains(removedLine)) << run.said();
+    }
+    QStringList emptiedPaths;
+    for (const QString& name : c.emptied)
+      emptiedPaths << dir.filePath(name);
+    EXPECT_EQ(output.count(QStringLiteral("Removed the empty files")), c.emptied.isEmpty() ? 0 : 1) << run.said();
+    if (!c.emptied.isEmpty()) {
+      EXPECT_TRUE(output.contains(QStringLiteral("Removed the empty files that saves of the session %1 killed before "
+                                                 "they were whole had made to take their names: %2.")
+                                      .arg(file, emptiedPaths.join(QStringLiteral(", ")))))
+          << run.said();
     }
     EXPECT_EQ(output.count(QStringLiteral("it is kept as")), c.kept.isEmpty() ? 0 : 1) << run.said();
     if (!c.kept.isEmpty()) {

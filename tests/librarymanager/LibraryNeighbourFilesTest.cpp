@@ -153,6 +153,95 @@ TEST_F(LibraryNeighbours, AKilledSavesTemporaryIsRemovedWhenItsLibraryIsNextOpen
   EXPECT_EQ(neighbourFolderNames(dir.path()), (QStringList{QStringLiteral("Live.VKQ"), QStringLiteral("Other.VKQ")}));
 }
 
+// A save killed while it wrote the copy the first save keeps of a library with bytes after its end
+// leaves the copy's temporary file and the empty file that took the copy's name: the library's
+// next open (or save) removes both and says so, naming each, and the copy is then kept under the
+// name freed. A copy that is whole, or the user's, stays.
+TEST_F(LibraryNeighbours, WhatAKilledSaveOfALibrarysCopyLeftIsRemovedAndSaidByTheNextOpenOrSave)
+{
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray original = neighbourDemoFile() + QByteArray("notes: the hall is for the choir\n");
+  const QByteArray users = "the user's own copy";
+  const struct {
+    const char* what;
+    bool atOpen;  // the leftovers are there when the library is opened, else when it is saved
+    const char* firstCopy;  // what "Live.VKQ~" holds before: "" nothing, "empty" the empty file made
+    const char* leftoverOf;  // the copy whose temporary file the killed save left
+    const char* emptied;  // the empty file said removed, or ""
+    const char* keptAs;  // where the save keeps the file as it was
+  } cases[] = {
+      {"the first copy's, at the open", true, "empty", "Live.VKQ~", "Live.VKQ~", "Live.VKQ~"},
+      {"the first copy's, at the save", false, "empty", "Live.VKQ~", "Live.VKQ~", "Live.VKQ~"},
+      {"the first copy's, its empty file gone", true, "", "Live.VKQ~", "", "Live.VKQ~"},
+      {"the second copy's, the first the user's", true, "users", "Live.VKQ~2", "Live.VKQ~2", "Live.VKQ~2"},
+      {"a whole copy's", true, "whole", "Live.VKQ~", "", "Live.VKQ~2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const QString live = folder.filePath(QStringLiteral("Live.VKQ"));
+    put(live, original);
+    const QString first = folder.filePath(QStringLiteral("Live.VKQ~"));
+    const QString leftoverOf = folder.filePath(QLatin1String(c.leftoverOf));
+    const QString leftover = neighbourTemporaryOf(leftoverOf, "Cp00Cp");
+    const QString firstCopy = QLatin1String(c.firstCopy);
+    const QString emptied = *c.emptied ? folder.filePath(QLatin1String(c.emptied)) : QString();
+    const QString keptAs = folder.filePath(QLatin1String(c.keptAs));
+    const auto leave = [&] {
+      if (firstCopy == QStringLiteral("users"))
+        put(first, users);
+      else if (firstCopy == QStringLiteral("whole"))
+        put(first, original);
+      else if (firstCopy == QStringLiteral("empty"))
+        put(first, QByteArray());
+      if (leftoverOf != first)
+        put(leftoverOf, QByteArray());
+      put(leftover, original.left(original.size() / 2));
+    };
+    QString said = leftoversSaid(live, {leftover});
+    if (!emptied.isEmpty())
+      said += QStringLiteral(" Removed the empty files that saves of the document %1 killed before they were whole "
+                             "had made to take their names: %2.")
+                  .arg(live, emptied);
+    const QString bytesAfter = QStringLiteral("'%1' has 33 bytes after its end, which this editor does not read. A "
+                                              "save does not keep them: the first save over the file keeps it as it "
+                                              "is now as '%2'.");
+    dialogs.messages.clear();
+    window->cOnOffButton22->click();  // closed
+    if (c.atOpen)
+      leave();
+    open(live);
+    ASSERT_EQ(fileList()->fileName(), live);
+    QStringList messages;
+    if (c.atOpen)
+      messages << said << bytesAfter.arg(live, keptAs);
+    else
+      messages << bytesAfter.arg(live, first);
+    EXPECT_EQ(dialogs.messages.join(QLatin1Char('\n')).toStdString(), messages.join(QLatin1Char('\n')).toStdString());
+    if (!c.atOpen)
+      leave();
+    dialogs.messages.clear();
+    saveChanged("SAVED");
+    messages.clear();
+    // The copy goes under the name the open said: the one the killed save had taken is free again.
+    if (!c.atOpen)
+      messages << said;
+    EXPECT_EQ(dialogs.messages.join(QLatin1Char('\n')).toStdString(), messages.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(contents(keptAs), original) << "the file as it was, byte for byte";
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    QStringList expected{QStringLiteral("Live.VKQ"), QLatin1String(c.keptAs)};
+    if (firstCopy == QStringLiteral("users") || firstCopy == QStringLiteral("whole"))
+      expected << QStringLiteral("Live.VKQ~");
+    if (firstCopy == QStringLiteral("users")) {
+      EXPECT_EQ(contents(first), users);
+    }
+    expected.sort();
+    expected.removeDuplicates();
+    EXPECT_EQ(neighbourFolderNames(folder.path()).join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString());
+  }
+}
+
 TEST_F(LibraryNeighbours, AKilledFirstSaveOfALibraryIsKeptUnderANameThatSaysSo)
 {
   ASSERT_TRUE(dir.isValid());

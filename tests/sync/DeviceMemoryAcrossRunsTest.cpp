@@ -73,7 +73,7 @@ void keepBesideSession(const TovraSimulator& device, const QString& session)
 {
   THostDeviceMemory memory(session);
   QString said;
-  memory.read(&said);
+  memory.read(true, &said);
   ASSERT_TRUE(memory.save(SimulatorMemoryFile::encode(device.memory()), session, &said)) << said.toStdString();
   EXPECT_EQ(said, THostDeviceMemory::fileFor(session));
 }
@@ -82,7 +82,7 @@ void startWithKeptMemory(TovraSimulator& device, const QString& session)
 {
   THostDeviceMemory memory(session);
   QString why;
-  const std::optional<QByteArray> kept = memory.read(&why);
+  const std::optional<QByteArray> kept = memory.read(true, &why);
   ASSERT_TRUE(kept.has_value()) << why.toStdString();
   SimulatorMemoryFile::Memory decoded;
   ASSERT_EQ(SimulatorMemoryFile::decode(*kept, decoded, &why), SimulatorMemoryFile::kOk) << why.toStdString();

@@ -3,12 +3,14 @@
 // element on each channel the device's messages can name, with its address on the wire) and the
 // current-data images of the synchronised libraries and the effect library's factory programs go into a C++ source for
 // the simulator, with every parameter the device's messages can name: its channels and the range its description gives,
-// and where each value lies in the current-data records of the setup memory and the program change table.
+// and where each value lies in the current-data records of the setup memory, the program change table and the
+// scene memory's current scene.
 // So the simulator starts as a device fresh from power-on, in step with the model at every rebuild.
 //
 //   tovra-simimage OUTPUT.cpp
 #include "KernelLayer/accessors/GetSetDataInterface.h"
 #include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/accessors/SceneMemoryAccessor.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
@@ -145,17 +147,36 @@ void collectCurrentData(TMemAPI& server, std::vector<Image>& images)
   }
 }
 
-// The fields of the current-data records of the setup memory and the program change table: every
-// value of the record's layout (rows the record stores) that a device message can name, where it
-// lies and how wide it is, so that the device can make the record from its values and take its
-// values from a record.
+// The collection whose record is the current data of a synchronised library that the device makes
+// from its values: the setup memory's and the program change table's, and the scene memory, whose
+// current scene is the record of its current-scene image; none for the others.
+CCollectionBase* valueRecordCollection(TMemAPI& server, TLibraryInfo& info, char sceneLetter)
+{
+  const char letter = char(info.libraryIdentifier());
+  if (letter == 'S' || letter == 'P')
+    return server.collection()[info.libKind()];
+  return letter == sceneLetter ? server.library()[kLibScene] : nullptr;
+}
+
+// The letter of the scene memory's library (its current scene travels compressed as a stored scene).
+char sceneLetter(TMemAPI& server)
+{
+  for (TLibraryInfo* info : server.libMapper(false))
+    if (dynamic_cast<TSceneMemoryAccessor*>(info->accessor()))
+      return char(info->libraryIdentifier());
+  return 0;
+}
+
+// The fields of the current-data records of the setup memory, the program change table and the
+// scene memory: every value of the record's layout (rows the record stores) that a device message
+// can name, where it lies and how wide it is, so that the device can make the record from its
+// values and take its values from a record.
 void collectFields(TMemAPI& server, std::vector<Field>& fields)
 {
+  const char scene = sceneLetter(server);
   for (TLibraryInfo* info : server.libMapper(false)) {
     const char letter = char(info->libraryIdentifier());
-    if (letter != 'S' && letter != 'P')
-      continue;
-    CCollectionBase* collection = server.collection()[info->libKind()];
+    CCollectionBase* collection = valueRecordCollection(server, *info, scene);
     const ElementTable* table = collection ? collection->TableOfVersion(collection->GetCurrentVersion()) : nullptr;
     if (!table)
       continue;
@@ -203,7 +224,7 @@ void collectFactoryPrograms(TMemAPI& server, std::vector<Image>& images)
 
 // The simulator's source of the image; false when it cannot be written.
 bool writeImage(const QString& output, const std::vector<Value>& values, const std::vector<HeldParam>& held,
-                const std::vector<Image>& images, const std::vector<Field>& fields)
+                const std::vector<Image>& images, const std::vector<Field>& fields, char scene)
 {
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -236,7 +257,8 @@ bool writeImage(const QString& output, const std::vector<Value>& values, const s
         << "},\n";
   if (fields.empty())
     out << "    {0, 0, 0, 0, 0, 0, 0, 0, 0, false},\n";
-  out << "};\nconst int kFieldCount = " << fields.size() << ";\n\n}  // namespace SimulatorPowerOnImage\n";
+  out << "};\nconst int kFieldCount = " << fields.size() << ";\n\n";
+  out << "const char kSceneLetter = '" << scene << "';\n\n}  // namespace SimulatorPowerOnImage\n";
   out.flush();
   return file.commit();
 }
@@ -256,6 +278,7 @@ int main(int argc, char** argv)
   std::vector<Image> images;
   std::vector<HeldParam> held;
   std::vector<Field> fields;
+  char scene = 0;
   const CElementDescParser descriptions(gElementDescData);
   {
     std::unique_ptr<TMemAPI> server(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
@@ -264,11 +287,12 @@ int main(int argc, char** argv)
     collectCurrentData(*server, images);
     collectFactoryPrograms(*server, images);
     collectFields(*server, fields);
+    scene = sceneLetter(*server);
     server->requestTermination();
   }
   app->release();
 
-  if (!writeImage(output, values, held, images, fields)) {
+  if (!writeImage(output, values, held, images, fields, scene)) {
     std::fprintf(stderr, "tovra-simimage: cannot write %s\n", argv[1]);
     return 1;
   }
