@@ -21,6 +21,10 @@
 #include <QVariant>
 #include <atomic>
 
+namespace NS_SyncStage {
+struct TSetting;
+}
+
 class ChannelGroup;
 class CHardwareWidget;
 class IMPClientProgressHandler;
@@ -384,6 +388,9 @@ public:
   // Tells the running task how long the reply it waits for may still take (nothing without a
   // task), so that its words count the wait down.
   void showBulkReplyWait(int millisecondsLeft);
+  // Tells the running task which single setting it asks for or sends now (nothing without a task),
+  // so that its words name it and count the settings.
+  void showBulkSettingWait(const NS_SyncStage::TSetting& setting);
   // The clock the waits for a reply run by: the steady clock unless another is put in its place
   // (null gives the steady clock back; before a job starts).
   void setReplyClock(TReplyClock* clock) { m_replyClock = clock; }
