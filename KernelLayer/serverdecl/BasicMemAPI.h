@@ -324,6 +324,13 @@ public:
   // result is E_FAIL. The job counter is used on the GUI thread only.
   // queued (when given) tells whether the job was refused because another synchronisation runs.
   HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection, bool* queued = nullptr);
+  // The end of a job done, said in the host window's title for a moment (sync/SyncDoneNote.cpp),
+  // so that a job too short for its progress dialog is seen to end as well: " - [Synchronization
+  // done: Tovra4000 -> PC]" or "... PC -> Tovra4000]". GUI thread; the moment is 5 s unless a test
+  // sets another.
+  void showSyncDone(bool send);
+  QString syncDoneNoteShown() const { return m_syncDoneNote; }
+  void setSyncDoneInterval(int milliseconds) { m_syncDoneInterval = milliseconds; }
   void acquireSynchronizationJob() { ++m_synchronizationJobs; }
   void releaseSynchronizationJob() { --m_synchronizationJobs; }
   bool synchronizationJobPending() const { return m_synchronizationJobs > 0; }
@@ -524,8 +531,14 @@ private:
   // its last words (where the job stopped).
   QPointer<QWidget> m_endedSyncDialog;
   QString m_endedSyncWords;
-  // Synchronisations started from the editor (sync/SyncJob.cpp).
+  // Synchronisations started from the editor (sync/SyncJob.cpp); whether the last job ran to its
+  // end with everything moved, and the note that said so while it is shown (with its clock).
   int m_synchronizationJobs = 0;
+  std::atomic<bool> m_lastSyncDone{false};
+  QString m_syncDoneNote;
+  QTimer* m_syncDoneTimer = nullptr;
+  int m_syncDoneInterval = 5000;
+  void hideSyncDone();
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
   TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
   // The channel context menu of a right click (the window manager's ChannelGestures.cpp); always
