@@ -268,14 +268,17 @@ public slots:
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
   // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); online with such
-  // edits the offline note says so, until a synchronisation ends done.
+  // edits the offline note says so in place of the cable note, until a synchronisation ends done.
+  // Both marks are kept with the host's session and shown again at its next start.
   void noteEditNotOnline() const override;
   bool offlineEditsMade() const { return m_offlineEdits.load(); }
-  // The note of why the editor is not online, in the host window's title (GUI thread); the window
-  // manager's workspace has it kept up to date once a second and at every change of the state.
+  // The note of why the editor is not online, and the cable note, in the host window's title (GUI
+  // thread); the window manager's workspace has them kept up to date once a second and at every
+  // change of the state.
   void showOfflineReason();
+  void offlineReasonChanged() override;
   QString offlineNoteShown() const { return m_offlineNote; }
-  // Whether the note is in the title (GUI thread).
+  // Whether the cable note is in the title (GUI thread).
   bool cableNoteShown() const { return m_cableNoteShown; }
   static void showCableNote_bridge(QObject* server);
   void doHelp();
