@@ -481,6 +481,16 @@ protected:
   // Takes over a block read whole: the preferences, the two values, the selected effect unit (sent
   // to the device), the current channel and the window records.
   void applyUIBlock(TUIBlock& block, bool keepPorts);
+  // The marks a session keeps after its document: the cable's doubt and the edits made offline.
+  struct TDeviceMarks {
+    bool cableDoubt = false;
+    bool offlineEdits = false;
+  };
+  // Written only when a mark is set; read where the session has more bytes (none, or bytes that
+  // are no marks of this version, read as no marks), and taken over as the session's own.
+  void writeDeviceMarks(QDataStream& stream) const;
+  static TDeviceMarks readDeviceMarks(QDataStream& stream);
+  void takeDeviceMarks(const TDeviceMarks& marks);
 
   // The external-store queue, its lock and its timer (child of the server, GUI thread).
   struct TQueuedSelection {
