@@ -177,6 +177,9 @@ int TInputOutput::selectPorts(QUuid const& input, QUuid const& output)
 {
   selectPort(input, false);
   selectPort(output, true);
+  // The server hears of the choice at once: new ports have not been heard from yet.
+  if (m_memapi)
+    m_memapi->notePortsChosen();
   return 0;
 }
 

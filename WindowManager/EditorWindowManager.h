@@ -66,6 +66,7 @@ public:
   void showAutomixNote(QWidget* workspace, bool running, QString& savedTitle) override;
   void showCableNote(QWidget* workspace, bool shown) override;
   void showOfflineNote(QWidget* workspace, const QString& before, const QString& now) override;
+  void showJobNote(QWidget* workspace, const QString& before, const QString& now) override;
   QString withoutNotes(const QString& title) const override;
 
   // The host window's menus.

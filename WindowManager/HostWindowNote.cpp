@@ -1,7 +1,9 @@
 // What the server shows in the host window: the automix note in its title (" - [Automix Is
 // Running]" while the device plays an automix back online), the cable note (" - [Edits May Not
 // Have Reached The Tovra4000]" once the cable failed or an edit was made offline, until a
-// synchronisation ends done) and, while the editor is not online, why (" - [Offline: ...]").
+// synchronisation ends done), while the editor is not online why (" - [Offline: ...]"), online
+// with edits made offline that they have not reached the device (" - [Online: ...]"), and for a
+// moment that a synchronisation is done (" - [Synchronization done: ...]").
 #include "WindowManager/EditorWindowManager.h"
 
 #include "WindowManager/HostWindowTitle.h"
@@ -12,9 +14,10 @@
 
 namespace {
 
-// Puts the note at the end of the title around the workspace (shown) or takes it out; the title
-// without the automix note is kept in savedTitle when one is given.
-void showNote(QWidget* workspace, const QString& note, bool shown, QString* savedTitle)
+// Changes the title around the workspace (the host's native window's, where the workspace lies in
+// one) as the edit gives it; an empty title is left alone.
+template <class Edit>
+void editTitle(QWidget* workspace, Edit&& edit)
 {
   QWidget* top = workspace ? workspace->window() : nullptr;
   if (!top)
@@ -24,18 +27,27 @@ void showNote(QWidget* workspace, const QString& note, bool shown, QString* save
   QString title = wrapper ? wrapper->hostWindowTitle() : top->windowTitle();
   if (title.isEmpty())
     return;
-  if (shown) {
-    if (!title.contains(note))
-      title += note;
-  } else {
-    title.remove(note);
-    if (savedTitle && savedTitle->isEmpty())
-      *savedTitle = title;
-  }
+  edit(title);
   if (wrapper)
     wrapper->setHostWindowTitle(title);
   else
     top->setWindowTitle(title);
+}
+
+// Puts the note at the end of the title around the workspace (shown) or takes it out; the title
+// without the automix note is kept in savedTitle when one is given.
+void showNote(QWidget* workspace, const QString& note, bool shown, QString* savedTitle)
+{
+  editTitle(workspace, [&](QString& title) {
+    if (shown) {
+      if (!title.contains(note))
+        title += note;
+    } else {
+      title.remove(note);
+      if (savedTitle && savedTitle->isEmpty())
+        *savedTitle = title;
+    }
+  });
 }
 
 QString automixNote()
@@ -48,11 +60,33 @@ QString cableNote()
   return QCoreApplication::translate("TMemAPIBasic", " - [Edits May Not Have Reached The Tovra4000]");
 }
 
-// Every note of why the editor is not online: " - [Offline Edit]", " - [Offline: ...]".
-const QRegularExpression& offlineNote()
+// Every note of the online state and of a job's end: " - [Offline Edit]", " - [Offline: ...]",
+// " - [Online: ...]", " - [Synchronization done: ...]".
+const QRegularExpression& stateNote()
 {
-  static const QRegularExpression note(QStringLiteral(" - \\[Offline[^\\]]*\\]"));
+  static const QRegularExpression note(QStringLiteral(" - \\[(Offline|Online:|Synchronization done)[^\\]]*\\]"));
   return note;
+}
+
+// The sentence as a note; nothing for none.
+QString noteOf(const QString& sentence)
+{
+  return sentence.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(sentence);
+}
+
+// The note of the sentence now in the place of the one before, so that the notes keep their order
+// in the title; at the end where there was none.
+void replaceNote(QWidget* workspace, const QString& before, const QString& now)
+{
+  editTitle(workspace, [&](QString& title) {
+    const QString old = noteOf(before);
+    const QString note = noteOf(now);
+    const qsizetype at = old.isEmpty() ? -1 : title.indexOf(old);
+    if (at >= 0)
+      title.replace(at, old.size(), title.contains(note) ? QString() : note);
+    else if (!note.isEmpty() && !title.contains(note))
+      title += note;
+  });
 }
 
 }  // namespace
@@ -62,7 +96,7 @@ QString TEditorWindowManager::withoutNotes(const QString& title) const
   QString name = title;
   name.remove(automixNote());
   name.remove(cableNote());
-  name.remove(offlineNote());
+  name.remove(stateNote());
   return name;
 }
 
@@ -78,9 +112,10 @@ void TEditorWindowManager::showCableNote(QWidget* workspace, bool shown)
 
 void TEditorWindowManager::showOfflineNote(QWidget* workspace, const QString& before, const QString& now)
 {
-  const auto note = [](const QString& sentence) { return QStringLiteral(" - [%1]").arg(sentence); };
-  if (!before.isEmpty())
-    showNote(workspace, note(before), false, nullptr);
-  if (!now.isEmpty())
-    showNote(workspace, note(now), true, nullptr);
+  replaceNote(workspace, before, now);
+}
+
+void TEditorWindowManager::showJobNote(QWidget* workspace, const QString& before, const QString& now)
+{
+  replaceNote(workspace, before, now);
 }

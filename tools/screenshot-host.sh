@@ -99,7 +99,10 @@ if [ -n "$libfile" ]; then export TOVRA_OPEN_LIBRARY_FILE="$(realpath "$libfile"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bin/tovra4k-host" "${presets[@]}" "${host_args[@]}" >"$log" 2>&1 &
 app_pid=$!
 
-host_window() { window_titled "$title"; }
+# The host's window: its title, or its title with the editor's notes after it (" - [...]").
+host_window() {
+  xwininfo -display "$display" -root -tree | grep -E "\"$title( - \[[^\"]*\])*\"" | awk '{print $1}' | head -n1
+}
 # A host that has ended: its output and exit status, then the script ends with a failure.
 host_ended() {
   kill -0 "$app_pid" 2>/dev/null && return 1

@@ -9,6 +9,9 @@ struct TParamJob {
   int element;
   int index;
   int ch;
+  // What the setting is, in the words of a synchronisation's progress (translated in the context
+  // "NS_Bulk"); null for none.
+  const char* name = nullptr;
 };
 
 // Always requested from the device before the libraries.

@@ -28,6 +28,8 @@ QString NS_OfflineReason::sentence(const TLink& link)
     return tr("Offline: a Tovra4000 with EDITOR ID %1 answers, the editor's EDITOR ID is %2")
         .arg(link.otherId + 1)
         .arg(link.editorId + 1);
+  if (link.firstAnswer)
+    return tr("Offline: waiting for the Tovra4000's first answer on the chosen ports");
   const QString since = link.since.isValid() ? link.since.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("?");
   return tr("Offline: no answer on the chosen ports since %1").arg(since);
 }

@@ -1,6 +1,7 @@
 // The online state of the device server: the user's online switch and the device's presence, the
 // broadcast of every change of the two and the parameters asked for right after going online; the
-// shared blink clock of blinking controls; the sampling rate of an offline document.
+// ports the presence was heard on (a new choice is not heard from until the device answers on it);
+// the shared blink clock of blinking controls; the sampling rate of an offline document.
 //
 // The presence replies arrive on the host's MIDI thread and are carried to the GUI thread; the
 // flags' changes, the timers and the signals are handled there only.
@@ -42,10 +43,6 @@ void TServerValues::setOnline(bool on)
   if (on == m_online.load())
     return;
   m_online.store(on);
-  if (on) {
-    QMutexLocker lock(&m_lock);
-    m_waitingFrom = QDateTime::currentDateTime();
-  }
   if (!closingDown())
     emit onlineChanged(on);
   broadcastOnlineStateTransition();
@@ -89,12 +86,16 @@ void TServerValues::setHardOnline()
   int interval = 0;
   {
     QMutexLocker lock(&m_lock);
+    // A reply on half a pair of ports: no edit could reach the device the editor hears.
+    if (m_portsSeen && (m_chosenInput.isNull() || m_chosenOutput.isNull()))
+      return;
     if (m_hardOnlineTimer)
       m_hardOnlineTimer->stop();
     interval = m_hardOnlineInterval;
     m_lastAnswer = QDateTime::currentDateTime();
   }
   m_otherDevice.store(-1);
+  m_firstAnswerWait.store(false);
   if (closingDown())
     return;
   emit mixerOnline();
@@ -113,10 +114,64 @@ void TServerValues::setHardOffline()
     postToGuiThread(new TMarshallEvent(this, &TServerValues::setHardOffline_bridge));
     return;
   }
+  // The wait for a first answer on new ports ends here as well: the device has not answered.
+  const bool waited = m_firstAnswerWait.exchange(false);
   if (m_hardOnline.load()) {
     m_hardOnline.store(false);
     broadcastOnlineStateTransition();
+  } else if (waited && !closingDown()) {
+    offlineReasonChanged();
   }
+}
+
+void TServerValues::notePortsChosen_bridge(QObject* target)
+{
+  if (auto* server = qobject_cast<TServerValues*>(target))
+    server->notePortsChosen();
+}
+
+void TServerValues::notePortsChosen()
+{
+  if (!mainThreadRunning()) {
+    if (!closingDown())
+      postToGuiThread(new TMarshallEvent(this, &TServerValues::notePortsChosen_bridge));
+    return;
+  }
+  if (closingDown())
+    return;
+  bool both = false;
+  int interval = 0;
+  {
+    QMutexLocker lock(&m_lock);
+    if (!m_transport)
+      return;
+    const QUuid input = m_transport->portIdentity(TMIDIProxyInOut::ioInp);
+    const QUuid output = m_transport->portIdentity(TMIDIProxyInOut::ioOut);
+    if (input == m_chosenInput && output == m_chosenOutput)
+      return;
+    m_chosenInput = input;
+    m_chosenOutput = output;
+    m_portsSeen = true;
+    // Nothing has been heard on these ports yet.
+    m_waitingFrom = QDateTime::currentDateTime();
+    m_lastAnswer = QDateTime();
+    both = !input.isNull() && !output.isNull();
+    interval = m_hardOnlineInterval;
+  }
+  m_otherDevice.store(-1);
+  m_firstAnswerWait.store(both);
+  // The presence rule's wait, from the moment of the choice: a first answer that does not come
+  // within it ends the wait as a silence would.
+  if (QTimer* timer = hardOnlineTimer()) {
+    if (both)
+      timer->start(interval);
+    else
+      timer->stop();
+  }
+  if (m_hardOnline.exchange(false))
+    broadcastOnlineStateTransition();
+  else
+    offlineReasonChanged();
 }
 
 QTimer* TServerValues::hardOnlineTimer()
@@ -176,6 +231,7 @@ QString TServerValues::offlineReason() const
   link.editorId = midiCommunicationChannel();
   link.otherId = m_otherDevice.load();
   link.since = waitingSince();
+  link.firstAnswer = m_firstAnswerWait.load();
   return NS_OfflineReason::sentence(link);
 }
 

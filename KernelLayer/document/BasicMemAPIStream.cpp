@@ -1,6 +1,7 @@
 // The device server's document as one stream: the version header, the user-interface block (the
 // preferences, the selection and the saved editor windows), the device part and the two values kept
-// after it; and the saved windows opened again once a document or session is read.
+// after it; in the host's session, after them, the marks that the device may lack what the editor
+// shows, when there are any; and the saved windows opened again once a document or session is read.
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/document/VariantStream.h"
@@ -29,6 +30,14 @@ void reopenSavedEditorWindows_bridge(QObject* target)
     server->uiState().reopeningDone();
   }
 }
+
+// The marks of the session: a map of its own version and the two marks, written only when one is
+// set, so that a session without them keeps the bytes it always had. A session without the map, or
+// with one of another version, starts without marks.
+constexpr int kMarksVersion = 1;
+const QString kMarksVersionKey = QStringLiteral("device marks");
+const QString kCableMark = QStringLiteral("edits may not have reached the device");
+const QString kOfflineMark = QStringLiteral("edits made offline");
 
 // Whether a value kept in a document lies in the range of the parameter (channel 0) it goes into.
 bool fitsParameter(const TMemAPIBasic& server, unsigned long element, unsigned long param, long value)
@@ -125,6 +134,47 @@ bool TMemAPIBasic::reopenSavedEditorWindows()
   return true;
 }
 
+void TMemAPIBasic::writeDeviceMarks(QDataStream& stream) const
+{
+  const TDeviceMarks marks{m_cableDoubt.load(), m_offlineEdits.load()};
+  if (!marks.cableDoubt && !marks.offlineEdits)
+    return;
+  QVariantMap map;
+  map.insert(kMarksVersionKey, kMarksVersion);
+  map.insert(kCableMark, marks.cableDoubt);
+  map.insert(kOfflineMark, marks.offlineEdits);
+  NS_VariantStream::writeVariant(stream, QVariant(map));
+}
+
+TMemAPIBasic::TDeviceMarks TMemAPIBasic::readDeviceMarks(QDataStream& stream)
+{
+  if (stream.atEnd())
+    return {};
+  QVariant stored;
+  // Bytes that are no marks are left as an older editor leaves them: they fail nothing.
+  if (!NS_VariantStream::readVariant(stream, stored)) {
+    stream.resetStatus();
+    return {};
+  }
+  const QVariantMap map = stored.toMap();
+  if (stored.typeId() != QMetaType::QVariantMap || map.value(kMarksVersionKey).typeId() != QMetaType::Int ||
+      map.value(kMarksVersionKey).toInt() != kMarksVersion)
+    return {};
+  TDeviceMarks marks;
+  marks.cableDoubt = map.value(kCableMark).toBool();
+  marks.offlineEdits = map.value(kOfflineMark).toBool();
+  // An edit made offline is always in doubt as well.
+  marks.cableDoubt = marks.cableDoubt || marks.offlineEdits;
+  return marks;
+}
+
+void TMemAPIBasic::takeDeviceMarks(const TDeviceMarks& marks)
+{
+  m_offlineEdits = marks.offlineEdits;
+  m_cableDoubt = marks.cableDoubt;
+  showCableNote();
+}
+
 HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
 {
   if (kind != kDocumentFile && kind != kSessionStream)
@@ -136,6 +186,8 @@ HRESULT TMemAPIBasic::saveViaStream(QDataStream& stream, int kind)
   HRESULT result = saveViaStream(stream, kDevicePart);
   NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(Elem::kBackupEffectKnobLine, kEffectKnobLine, 0))));
   NS_VariantStream::writeVariant(stream, QVariant(int(getIndParam(Elem::kBackupLCDGeneral, kControlChangeSel, 0))));
+  if (kind == kSessionStream)
+    writeDeviceMarks(stream);
   if (result == S_OK && !streamOk(stream))
     result = E_FAIL;
   return result;
@@ -148,6 +200,7 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
   HRESULT result = E_FAIL;
   // A document file keeps the MIDI ports in use; the host's session brings its own.
   const bool keepPorts = kind != kSessionStream;
+  TDeviceMarks marks;
   {
     QMutexLocker lock(&m_lock);
     QVariant header;
@@ -165,6 +218,9 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
         result = E_FAIL;
       else if (result != S_OK && !checkFileFormat(QString::fromLatin1(hostAppName()), header))
         result = S_OK;  // another model's document: its device part does not apply here
+      // What may follow the two values in a session: the marks, which an older editor ignores.
+      if (kind == kSessionStream && result == S_OK)
+        marks = readDeviceMarks(stream);
       if (finishStagedDevicePart(result == S_OK) != S_OK)
         result = E_FAIL;
       if (result == S_OK) {
@@ -178,6 +234,9 @@ HRESULT TMemAPIBasic::loadViaStream(QDataStream& stream, int kind)
       }
     }
   }
+  // A session brings its own marks (one without them starts clean), shown outside the lock.
+  if (result == S_OK && kind == kSessionStream)
+    takeDeviceMarks(marks);
   // The ports of the loaded preferences, selected outside the lock: the host may wait for its MIDI
   // thread, which may be waiting for the lock in read().
   if (result == S_OK && !keepPorts) {

@@ -38,8 +38,10 @@ void TMemAPIBasic::assignContext(QWidget* workspace)
   m_mainWidget = workspace;
   m_automixRunning = false;
   m_savedTitle.clear();
-  // The title around the new workspace has no offline note yet.
+  // The title around the new workspace has none of the server's notes yet.
   m_offlineNote.clear();
+  m_cableNoteShown = false;
+  m_syncDoneNote.clear();
   lock.unlock();
   watchOfflineReason();
 }

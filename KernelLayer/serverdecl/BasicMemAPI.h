@@ -21,6 +21,10 @@
 #include <QVariant>
 #include <atomic>
 
+namespace NS_SyncStage {
+struct TSetting;
+}
+
 class ChannelGroup;
 class CHardwareWidget;
 class IMPClientProgressHandler;
@@ -264,14 +268,17 @@ public slots:
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
   // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); online with such
-  // edits the offline note says so, until a synchronisation ends done.
+  // edits the offline note says so in place of the cable note, until a synchronisation ends done.
+  // Both marks are kept with the host's session and shown again at its next start.
   void noteEditNotOnline() const override;
   bool offlineEditsMade() const { return m_offlineEdits.load(); }
-  // The note of why the editor is not online, in the host window's title (GUI thread); the window
-  // manager's workspace has it kept up to date once a second and at every change of the state.
+  // The note of why the editor is not online, and the cable note, in the host window's title (GUI
+  // thread); the window manager's workspace has them kept up to date once a second and at every
+  // change of the state.
   void showOfflineReason();
+  void offlineReasonChanged() override;
   QString offlineNoteShown() const { return m_offlineNote; }
-  // Whether the note is in the title (GUI thread).
+  // Whether the cable note is in the title (GUI thread).
   bool cableNoteShown() const { return m_cableNoteShown; }
   static void showCableNote_bridge(QObject* server);
   void doHelp();
@@ -320,6 +327,13 @@ public:
   // result is E_FAIL. The job counter is used on the GUI thread only.
   // queued (when given) tells whether the job was refused because another synchronisation runs.
   HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection, bool* queued = nullptr);
+  // The end of a job done, said in the host window's title for a moment (sync/SyncDoneNote.cpp),
+  // so that a job too short for its progress dialog is seen to end as well: " - [Synchronization
+  // done: Tovra4000 -> PC]" or "... PC -> Tovra4000]". GUI thread; the moment is 5 s unless a test
+  // sets another.
+  void showSyncDone(bool send);
+  QString syncDoneNoteShown() const { return m_syncDoneNote; }
+  void setSyncDoneInterval(int milliseconds) { m_syncDoneInterval = milliseconds; }
   void acquireSynchronizationJob() { ++m_synchronizationJobs; }
   void releaseSynchronizationJob() { --m_synchronizationJobs; }
   bool synchronizationJobPending() const { return m_synchronizationJobs > 0; }
@@ -384,6 +398,9 @@ public:
   // Tells the running task how long the reply it waits for may still take (nothing without a
   // task), so that its words count the wait down.
   void showBulkReplyWait(int millisecondsLeft);
+  // Tells the running task which single setting it asks for or sends now (nothing without a task),
+  // so that its words name it and count the settings.
+  void showBulkSettingWait(const NS_SyncStage::TSetting& setting);
   // The clock the waits for a reply run by: the steady clock unless another is put in its place
   // (null gives the steady clock back; before a job starts).
   void setReplyClock(TReplyClock* clock) { m_replyClock = clock; }
@@ -464,6 +481,16 @@ protected:
   // Takes over a block read whole: the preferences, the two values, the selected effect unit (sent
   // to the device), the current channel and the window records.
   void applyUIBlock(TUIBlock& block, bool keepPorts);
+  // The marks a session keeps after its document: the cable's doubt and the edits made offline.
+  struct TDeviceMarks {
+    bool cableDoubt = false;
+    bool offlineEdits = false;
+  };
+  // Written only when a mark is set; read where the session has more bytes (none, or bytes that
+  // are no marks of this version, read as no marks), and taken over as the session's own.
+  void writeDeviceMarks(QDataStream& stream) const;
+  static TDeviceMarks readDeviceMarks(QDataStream& stream);
+  void takeDeviceMarks(const TDeviceMarks& marks);
 
   // The external-store queue, its lock and its timer (child of the server, GUI thread).
   struct TQueuedSelection {
@@ -517,8 +544,14 @@ private:
   // its last words (where the job stopped).
   QPointer<QWidget> m_endedSyncDialog;
   QString m_endedSyncWords;
-  // Synchronisations started from the editor (sync/SyncJob.cpp).
+  // Synchronisations started from the editor (sync/SyncJob.cpp); whether the last job ran to its
+  // end with everything moved, and the note that said so while it is shown (with its clock).
   int m_synchronizationJobs = 0;
+  std::atomic<bool> m_lastSyncDone{false};
+  QString m_syncDoneNote;
+  QTimer* m_syncDoneTimer = nullptr;
+  int m_syncDoneInterval = 5000;
+  void hideSyncDone();
   // Bulk dumps and the reply rendezvous: the pending handler, under m_lock.
   TParamChangeResponeHandler* m_paramChangeHandler = nullptr;
   // The channel context menu of a right click (the window manager's ChannelGestures.cpp); always

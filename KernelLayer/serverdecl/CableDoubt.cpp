@@ -4,7 +4,6 @@
 #include "KernelLayer/serverdecl/CableDoubt.h"
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
-#include "KernelLayer/serverdecl/EditorHostTitle.h"
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/TMarshallEvent.h"
 
@@ -52,12 +51,7 @@ void TMemAPIBasic::showCableNote()
       postToGuiThread(new TMarshallEvent(this, &TMemAPIBasic::showCableNote_bridge));
     return;
   }
-  // The note of edits made offline goes with the doubt.
+  // The newest state is shown once, however many changes were posted, with the note of edits made
+  // offline, which takes its place online.
   showOfflineReason();
-  // The newest state is shown once, however many changes were posted.
-  const bool doubt = m_cableDoubt.load();
-  if (doubt == m_cableNoteShown)
-    return;
-  m_cableNoteShown = doubt;
-  NS_EditorWindows::hostTitle().showCableNote(m_mainWidget.data(), doubt);
 }

@@ -21,6 +21,8 @@ public:
   // The note of why the editor is not online (a sentence, empty for none) in place of the one
   // shown before.
   virtual void showOfflineNote(QWidget* /*workspace*/, const QString& /*before*/, const QString& /*now*/) {}
+  // The note that a job has ended (a sentence, empty for none) in place of the one shown before.
+  virtual void showJobNote(QWidget* /*workspace*/, const QString& /*before*/, const QString& /*now*/) {}
   // The title without the notes the editor puts into it (what names the editor's component).
   virtual QString withoutNotes(const QString& title) const { return title; }
 };

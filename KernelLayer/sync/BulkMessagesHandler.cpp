@@ -68,6 +68,13 @@ void TMemAPIBasic::showBulkReplyWait(int millisecondsLeft)
     m_bulkTask->showReplyWait(millisecondsLeft);
 }
 
+void TMemAPIBasic::showBulkSettingWait(const NS_SyncStage::TSetting& setting)
+{
+  QMutexLocker lock(&m_bulkJobMutex);
+  if (m_bulkTask)
+    m_bulkTask->showSettingWait(setting);
+}
+
 void TMemAPIBasic::raiseBulkProgressTotal(int amount)
 {
   QMutexLocker lock(&m_bulkJobMutex);

@@ -2,6 +2,7 @@
 // one requested with a reply awaited, or sent.
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "KernelLayer/sync/SyncStageText.h"
 
 #include "KernelLayer/data/BulkTransferJobData.h"
 #include "KernelLayer/device/DeviceMessages.h"
@@ -9,6 +10,7 @@
 #include "platform/com/ComBase.h"
 #include "platform/diagnostics/SystemAssert.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <vector>
@@ -47,6 +49,7 @@ long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) co
   if (!list)
     return 0;
   auto& self = const_cast<TMemAPI&>(*this);
+  const int count = listLength(list);
   for (const NS_Bulk::TParamJob* r = list; r->element >= 0; ++r) {
     const unsigned long element = static_cast<unsigned long>(r->element);
     const long numParams = r->index < 0 ? long(getNumParams(element)) : 1;
@@ -64,6 +67,9 @@ long TMemAPI::transferParamJobs(const NS_Bulk::TParamJob* list, bool request) co
     const int p = r->index < 0 ? kDataMask : (r->index & kDataMask);
     const int c = r->ch < 0 ? kDataMask : (r->ch & kDataMask);
     const int device = midiCommunicationChannel();
+    // The progress names the setting, so that its words move on with every one of them.
+    if (r->name)
+      self.showBulkSettingWait({QCoreApplication::translate("NS_Bulk", r->name), int(r - list) + 1, count});
 
     if (request) {
       quint8 message[16];

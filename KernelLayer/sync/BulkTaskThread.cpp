@@ -218,6 +218,7 @@ void TBulkTaskThread::showWait(const QString& stage, int index, NS_SyncStage::Wa
     m_placeIndex = what == NS_SyncStage::Wait::kIndexTable ? -1 : index;
     m_waitIndex = index;
     m_waitWhat = what;
+    m_waitSetting = NS_SyncStage::TSetting();
     m_statusText = NS_SyncStage::waiting(stage, index, what);
     m_hasStatus = true;
   }
@@ -230,7 +231,20 @@ void TBulkTaskThread::showReplyWait(int millisecondsLeft)
     QMutexLocker lock(&m_mutex);
     if (m_placeStage.isEmpty())
       return;
-    m_statusText = NS_SyncStage::waiting(m_placeStage, m_waitIndex, m_waitWhat, millisecondsLeft);
+    m_statusText = NS_SyncStage::waiting(m_placeStage, m_waitIndex, m_waitWhat, millisecondsLeft, m_waitSetting);
+    m_hasStatus = true;
+  }
+  report();
+}
+
+void TBulkTaskThread::showSettingWait(const NS_SyncStage::TSetting& setting)
+{
+  {
+    QMutexLocker lock(&m_mutex);
+    if (m_placeStage.isEmpty())
+      return;
+    m_waitSetting = setting;
+    m_statusText = NS_SyncStage::waiting(m_placeStage, m_waitIndex, m_waitWhat, -1, m_waitSetting);
     m_hasStatus = true;
   }
   report();
@@ -242,7 +256,7 @@ void TBulkTaskThread::showStop(NS_SyncStage::Stop why)
     m_cableFailed = true;
   {
     QMutexLocker lock(&m_mutex);
-    m_statusText = NS_SyncStage::stopped(m_placeStage, m_placeIndex, why);
+    m_statusText = NS_SyncStage::stopped(m_placeStage, m_placeIndex, why, m_waitSetting);
     m_hasStatus = true;
   }
   report();

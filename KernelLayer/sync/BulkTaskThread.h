@@ -62,6 +62,9 @@ public:
   // The reply the task waits for may take the milliseconds more: the status says so (reported
   // at once). Called by the waiting thread at least once a second of the wait.
   void showReplyWait(int millisecondsLeft);
+  // The single setting the stage asks for or sends now (its name and its place in its list): the
+  // status names it (reported at once). Called by the server's transfer of the settings.
+  void showSettingWait(const NS_SyncStage::TSetting& setting);
 
   // True once the task has run to its end with every entry moved: no error, no cancel.
   bool completed() const { return m_completed.load(); }
@@ -135,6 +138,8 @@ private:
   // What it waits for there (the status line that the countdown goes with).
   int m_waitIndex = -1;
   NS_SyncStage::Wait m_waitWhat = NS_SyncStage::Wait::kEntry;
+  // The setting it asks for or sends there (none at an entry).
+  NS_SyncStage::TSetting m_waitSetting;
   std::atomic<bool> m_completed{false};
   std::atomic<bool> m_cableFailed{false};
   std::atomic<bool> m_stop{false};

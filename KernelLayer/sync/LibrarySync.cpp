@@ -49,6 +49,7 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
     QMutexLocker lock(&m_bulkJobMutex);
     SYS_ASSERT(m_bulkTask == nullptr, "m_bulkTask == NULL");
   }
+  m_lastSyncDone = false;
   if (!transport()) {
     delete selection;
     return E_UNEXPECTED;
@@ -65,6 +66,7 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
   const long result = task->errorFlaged();
   // A job done in either direction leaves both ends equal; one that lost a reply or found the
   // device's copy other than sent leaves edits in doubt.
+  m_lastSyncDone = task->completed();
   if (task->completed())
     clearCableFailure();
   else if (task->cableFailed())

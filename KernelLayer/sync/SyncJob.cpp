@@ -83,6 +83,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   if (cancelled)
     terminateBulkTask(kCancelCode);
   result = thread->result();
+  const bool done = result == S_OK && !cancelled && m_lastSyncDone.load();
   delete thread;
   if (fetchIntoUntouched && result == S_OK)
     setDocumentDirty(false);
@@ -103,6 +104,8 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     }
     guard->deleteLater();
   }
+  if (done)
+    showSyncDone(send);
   emitLCDBackColorChanged();
   return result;
 }

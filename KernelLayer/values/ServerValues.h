@@ -99,10 +99,23 @@ public:
   QString offlineReason() const;
   // A presence reply came from a device whose number is not the editor's (any thread).
   void noteOtherDevicePresence(int device);
-  // The last presence reply, or the moment the editor began to wait for one.
+  // The last presence reply on the chosen ports or, when none came on them, the moment they were
+  // chosen.
   QDateTime waitingSince() const;
+  // The ports the transport names are looked at again (any thread; carried to the GUI thread).
+  // Newly chosen ports have not been heard from: the device counts as absent until it answers on
+  // them, and the editor waits for that first answer as long as the presence rule waits for the
+  // next one. With a port taken away the device counts as absent at once, and a presence reply on
+  // half a pair counts for nothing. The port object calls it after each choice of ports.
+  void notePortsChosen();
+  static void notePortsChosen_bridge(QObject* server);
+  // Whether the editor waits for the device's first answer on newly chosen ports.
+  bool waitingForFirstAnswer() const { return m_firstAnswerWait.load(); }
   // An edit is on its way to the device while the editor is not online: the server marks it.
   virtual void noteEditNotOnline() const {}
+  // Why the editor is not online may have changed with no change of the online state (the wait
+  // for a first answer began or ended); the server shows it (GUI thread).
+  virtual void offlineReasonChanged() {}
   static void setHardOnline_bridge(QObject* server);
   static void setHardOffline_bridge(QObject* server);
   // The shared 512 ms blink clock; null while closing down.
@@ -405,10 +418,16 @@ private:
   std::atomic<bool> m_hardOnline{false};
   int m_hardOnlineInterval = 10000;
   // What says why the editor is not online: the device number that answers instead (-1 none), the
-  // last presence reply and the moment the user switch went online (under m_lock).
+  // last presence reply on the chosen ports and the moment they were chosen; the ports last seen
+  // (once a choice has been seen) and whether the editor waits for the first answer on them (under
+  // m_lock but the atomics).
   std::atomic<int> m_otherDevice{-1};
   QDateTime m_lastAnswer;
   QDateTime m_waitingFrom = QDateTime::currentDateTime();
+  QUuid m_chosenInput;
+  QUuid m_chosenOutput;
+  bool m_portsSeen = false;
+  std::atomic<bool> m_firstAnswerWait{false};
   QTimer* m_hardOnlineTimer = nullptr;  // child of the server, under m_lock
   mutable QTimer* m_blinkingTimer = nullptr;  // child of the server, under m_lock
   std::atomic<bool> m_blinkOn{false};

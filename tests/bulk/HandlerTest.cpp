@@ -141,13 +141,15 @@ TEST(ResponseHandler, BulkTaskProgressThroughTheServer)
   const QList<ProgressRecorder::Report> reports = progress.steps();
   f.server->cancelSyncrohnization();
   job.join();
-  // The stage is said at once, with what it waits for; each raised value is reported with the
-  // raised total.
-  ASSERT_EQ(reports.size(), 3);
+  // The stage is said at once, with what it waits for, then the setting it asks for first; each
+  // raised value is reported with the raised total.
+  ASSERT_EQ(reports.size(), 4);
   EXPECT_TRUE(reports[0].text.startsWith(TBulkTaskThread::prologueText() + QLatin1Char('\n')));
-  EXPECT_EQ(reports[2].value, reports[1].value + 1);
-  EXPECT_EQ(reports[2].total, reports[1].total);
-  EXPECT_EQ(progress.steps().size(), 3);  // nothing after the cancel
+  EXPECT_EQ(reports[1].text,
+            TBulkTaskThread::prologueText() + QStringLiteral("\nWaiting for the sampling rate (setting 1 of 38)"));
+  EXPECT_EQ(reports[3].value, reports[2].value + 1);
+  EXPECT_EQ(reports[3].total, reports[2].total);
+  EXPECT_EQ(progress.steps().size(), 4);  // nothing after the cancel
   EXPECT_FALSE(f.server->bulkTaskRunning());
   // Without a task nothing happens.
   f.server->raiseBulkProgressValue(1);

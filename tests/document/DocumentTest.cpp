@@ -1,6 +1,7 @@
 // The editor document: its body and device memory records, the documents and containers that are
 // refused, the round trip through a document file and the host's session, and the document
 // commands.
+#include "DocumentStreams.h"
 #include "server/ServerFixtures.h"
 
 #include "frame/FakeDialogs.h"
@@ -30,39 +31,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray saveDocument(TMemAPIBasic& server, int kind, HRESULT expected = S_OK)
-{
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QDataStream out(&buffer);
-  out.setVersion(NS_VariantStream::kStoredVersion);
-  EXPECT_EQ(quint32(server.saveViaStream(out, kind)), quint32(expected));
-  return bytes;
-}
-
-HRESULT loadDocument(TMemAPIBasic& server, const QByteArray& bytes, int kind, qint64* position = nullptr)
-{
-  QByteArray copy = bytes;
-  QBuffer buffer(&copy);
-  buffer.open(QIODevice::ReadOnly);
-  QDataStream in(&buffer);
-  in.setVersion(NS_VariantStream::kStoredVersion);
-  const HRESULT hr = server.loadViaStream(in, kind);
-  if (position)
-    *position = buffer.pos();
-  return hr;
-}
-
-QByteArray variantBytes(const QVariant& value)
-{
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  out.setVersion(NS_VariantStream::kStoredVersion);
-  NS_VariantStream::writeVariant(out, value);
-  return bytes;
-}
 
 struct Record {
   quint8 kind;

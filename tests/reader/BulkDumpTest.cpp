@@ -261,11 +261,11 @@ TEST(BulkDump, BlocksCountIntoTheRunningSynchronisation)
   const QList<ProgressRecorder::Report> reports = progress.steps();
   f.server->cancelSyncrohnization();
   job.join();
-  // After the stage said at the start: the first block raised the total by the three blocks; each
-  // block raised the value.
-  ASSERT_EQ(reports.size(), 4);
-  EXPECT_EQ(reports[3].value - reports[1].value, 2);
-  EXPECT_EQ(reports[3].total, reports[1].total);
+  // After the stage said at the start and the setting it asks for first: the first block raised the
+  // total by the three blocks; each block raised the value.
+  ASSERT_EQ(reports.size(), 5);
+  EXPECT_EQ(reports[4].value - reports[2].value, 2);
+  EXPECT_EQ(reports[4].total, reports[2].total);
   EXPECT_TRUE(lib->HasValidData(131));
   EXPECT_TRUE(lib->HasValidData(132));
 }

@@ -194,13 +194,17 @@ TEST(LostMessage, TheStageIsSaidBeforeTheFirstReplyAndALostPrologueReplyNamesIt)
   const HRESULT result = runJob(f, true, &progress, nullptr);
   EXPECT_EQ(result, HRESULT(1460));
   ASSERT_FALSE(beforeFirstRequest.isEmpty()) << "nothing was said before the first request went";
-  EXPECT_EQ(beforeFirstRequest.last().text,
+  // The stage, then the setting the first request asks for.
+  EXPECT_EQ(beforeFirstRequest.value(beforeFirstRequest.size() - 2).text,
             TBulkTaskThread::prologueText() + QStringLiteral("\nWaiting for the Tovra4000's settings"));
+  EXPECT_EQ(beforeFirstRequest.last().text,
+            TBulkTaskThread::prologueText() + QStringLiteral("\nWaiting for the sampling rate (setting 1 of 38)"));
   EXPECT_EQ(beforeFirstRequest.last().value, 0);
   EXPECT_GT(beforeFirstRequest.last().total, 0);
   ASSERT_FALSE(progress.reports().isEmpty());
   EXPECT_EQ(progress.reports().last().text,
-            QStringLiteral("Stopped at Configuring Tovra4000: Prologue: no reply came from the Tovra4000."));
+            QStringLiteral("Stopped at Configuring Tovra4000: Prologue, the sampling rate: no reply came from the "
+                           "Tovra4000."));
   EXPECT_TRUE(f.server->cableFailureSeen());
 }
 

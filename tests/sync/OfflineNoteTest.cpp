@@ -8,6 +8,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/serverdecl/EditorHostTitle.h"
 #include "server/ServerFixtures.h"
+#include "support/RunUntil.h"
 
 #include <QWidget>
 
@@ -44,6 +45,15 @@ TEST(OfflineReason, EachReasonInItsSentence)
        {true, false, true, true, 2, 2, kSince},
        "Offline: no answer on the chosen ports since 14:02:31"},
       {"no answer", {true, false, true, true, 0, -1, kSince}, "Offline: no answer on the chosen ports since 14:02:31"},
+      {"first answer awaited",
+       {true, false, true, true, 0, -1, kSince, true},
+       "Offline: waiting for the Tovra4000's first answer on the chosen ports"},
+      {"another id beats the first answer awaited",
+       {true, false, true, true, 0, 2, kSince, true},
+       "Offline: a Tovra4000 with EDITOR ID 3 answers, the editor's EDITOR ID is 1"},
+      {"no ports beat the first answer awaited",
+       {true, false, false, true, 0, -1, kSince, true},
+       "Offline: no MIDI input port is chosen"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NS_OfflineReason::sentence(c.link), QString::fromLatin1(c.sentence)) << c.name;
@@ -100,6 +110,16 @@ struct NoteRig {
     f.server->assignTransport(ports);
     f.transport = ports;
     f.server->assignContext(workspace);
+    // As the port object says after its choice.
+    f.server->notePortsChosen();
+    QCoreApplication::sendPostedEvents();
+  }
+  // The ports chosen now (a null identity for none), as System Setup chooses them.
+  void choose(bool input, bool output)
+  {
+    ports->input = input;
+    ports->output = output;
+    f.server->notePortsChosen();
     QCoreApplication::sendPostedEvents();
   }
   QString shown() const { return title.offline.isEmpty() ? QString() : title.offline.last(); }
@@ -115,9 +135,8 @@ struct NoteRig {
 TEST(OfflineNote, TheTitleSaysWhyTheEditorIsNotOnlineUntilItIs)
 {
   NoteRig r;
-  // Waiting from the start, no device having answered.
-  const QString since = r.f.server->waitingSince().toString(QStringLiteral("HH:mm:ss"));
-  EXPECT_EQ(r.shown(), QStringLiteral("Offline: no answer on the chosen ports since %1").arg(since));
+  // From the start, the ports chosen and no device having answered on them yet.
+  EXPECT_EQ(r.shown(), QStringLiteral("Offline: waiting for the Tovra4000's first answer on the chosen ports"));
 
   // A device of another EDITOR ID answers.
   r.presence(2);
@@ -125,12 +144,10 @@ TEST(OfflineNote, TheTitleSaysWhyTheEditorIsNotOnlineUntilItIs)
   EXPECT_EQ(r.shown(), QStringLiteral("Offline: a Tovra4000 with EDITOR ID 3 answers, the editor's EDITOR ID is 1"));
 
   // No port chosen.
-  r.ports->input = false;
-  r.ports->output = false;
-  r.f.server->showOfflineReason();
+  r.choose(false, false);
   EXPECT_EQ(r.shown(), QStringLiteral("Offline: no MIDI input or output port is chosen"));
-  r.ports->input = true;
-  r.ports->output = true;
+  r.choose(true, true);
+  EXPECT_EQ(r.shown(), QStringLiteral("Offline: waiting for the Tovra4000's first answer on the chosen ports"));
 
   // The device answers: the note goes at once.
   r.presence(0);
@@ -152,6 +169,142 @@ TEST(OfflineNote, TheTitleSaysWhyTheEditorIsNotOnlineUntilItIs)
   for (const QString& note : std::as_const(r.title.offline))
     std::printf("  %s\n", note.isEmpty() ? "(none: online)" : qPrintable(QStringLiteral(" - [%1]").arg(note)));
   std::fflush(stdout);
+}
+
+const QString kFirstAnswer = QStringLiteral("Offline: waiting for the Tovra4000's first answer on the chosen ports");
+const QString kNotReached = QStringLiteral("Online: edits made offline have not reached the Tovra4000");
+
+// An edit of the sampling rate on its way to the device; true once the server has marked it as an
+// edit made while not online.
+bool editMarkedOffline(NoteRig& r, long value)
+{
+  r.f.server->setIndParam(291, 0, 0, value, TServerValues::dirtyAllWOkarvFlags(), EPostAction::kPostToDevice);
+  settleTask(*r.f.server);
+  QCoreApplication::sendPostedEvents();
+  return r.f.server->offlineEditsMade();
+}
+
+// Ports taken away while the device answers: the title says so at once (the presence rule's ten
+// seconds play no part), the editor is not online, and an edit made then is an offline edit; a
+// presence reply on what is left of the pair brings nothing back. Newly chosen ports are waited on
+// until the device answers there, and then the one note of the offline edits shows.
+TEST(OfflineNote, PortsTakenAwayAreSaidAtOnceAndNewOnesWaitForTheFirstAnswer)
+{
+  const struct {
+    const char* name;
+    bool input;
+    bool output;
+    const char* sentence;
+  } cases[] = {
+      {"both taken away", false, false, "Offline: no MIDI input or output port is chosen"},
+      {"the input taken away", false, true, "Offline: no MIDI input port is chosen"},
+      {"the output taken away", true, false, "Offline: no MIDI output port is chosen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoteRig r;
+    EXPECT_EQ(r.shown(), kFirstAnswer);
+    r.presence(0);
+    ASSERT_TRUE(r.f.server->isOnlineState());
+    ASSERT_EQ(r.shown(), QString());
+    ASSERT_FALSE(editMarkedOffline(r, 1));
+
+    r.choose(c.input, c.output);
+    EXPECT_FALSE(r.f.server->isOnlineState()) << "at once, not after the presence interval";
+    EXPECT_EQ(r.shown(), QString::fromLatin1(c.sentence));
+    EXPECT_TRUE(editMarkedOffline(r, 2));
+    EXPECT_TRUE(r.f.server->cableNoteShown());
+    r.presence(0);
+    EXPECT_FALSE(r.f.server->isOnlineState()) << "a reply on half a pair is no way to the device";
+    EXPECT_EQ(r.shown(), QString::fromLatin1(c.sentence));
+
+    // Chosen again: the editor waits for the device's first answer there, for the presence rule's
+    // own time, and edits made meanwhile are offline edits too.
+    r.choose(true, true);
+    EXPECT_EQ(r.shown(), kFirstAnswer);
+    EXPECT_TRUE(r.f.server->waitingForFirstAnswer());
+    ASSERT_NE(r.f.server->hardOnlineTimer(), nullptr);
+    EXPECT_TRUE(r.f.server->hardOnlineTimer()->isActive());
+    EXPECT_EQ(r.f.server->hardOnlineTimer()->interval(), 10000);
+    r.presence(0);
+    EXPECT_TRUE(r.f.server->isOnlineState());
+    EXPECT_FALSE(r.f.server->waitingForFirstAnswer());
+    // One note says that the device may lack what the editor shows.
+    EXPECT_EQ(r.shown(), kNotReached);
+    EXPECT_FALSE(r.f.server->cableNoteShown());
+  }
+}
+
+TEST(OfflineNote, AFirstAnswerThatDoesNotComeEndsTheWaitAsTheSilenceRuleDoes)
+{
+  NoteRig r;
+  r.f.server->setHardOnlineInterval(200);
+  r.choose(false, false);
+  const QDateTime before = QDateTime::currentDateTime();
+  r.choose(true, true);
+  const QDateTime after = QDateTime::currentDateTime();
+  EXPECT_EQ(r.shown(), kFirstAnswer);
+  EXPECT_TRUE(editMarkedOffline(r, 1)) << "an edit while the editor waits is an offline edit";
+  ASSERT_TRUE(runUntil([&] { return !r.f.server->waitingForFirstAnswer(); }));
+  // No answer since the ports were chosen.
+  const QDateTime since = r.f.server->waitingSince();
+  EXPECT_GE(since, before);
+  EXPECT_LE(since, after);
+  EXPECT_EQ(r.shown(), QStringLiteral("Offline: no answer on the chosen ports since %1")
+                           .arg(since.toString(QStringLiteral("HH:mm:ss"))));
+}
+
+// Until the clock shows another second: the times in the notes are said in whole seconds.
+void nextSecond()
+{
+  const int now = QTime::currentTime().second();
+  waitUntil([&] { return QTime::currentTime().second() != now; }, 3.0);
+}
+
+// "No answer on the chosen ports since" names the last answer on those ports or, when none came on
+// them, the moment they were chosen; never a time before the choice, nor the moment Offline Edit
+// was left.
+TEST(OfflineNote, NoAnswerSinceTheLastAnswerOnTheChosenPortsOrTheirChoice)
+{
+  const struct {
+    const char* name;
+    bool answerBefore;  // the device answered on the ports chosen before
+    bool answerAfter;  // and on the new ones
+    bool offlineEditBetween;  // Offline Edit chosen and left before the silence
+    bool sinceChoice;  // the time said is the choice's, else the last answer's
+  } cases[] = {
+      {"never heard", false, false, false, true},
+      {"heard on the old ports only", true, false, false, true},
+      {"heard on the new ports", true, true, false, false},
+      {"heard, then Offline Edit and back", false, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoteRig r;
+    if (c.answerBefore)
+      r.presence(0);
+    nextSecond();
+    const QDateTime chosen = QDateTime::currentDateTime();
+    r.choose(false, true);
+    r.choose(true, true);
+    QDateTime answered;
+    if (c.answerAfter) {
+      nextSecond();
+      answered = QDateTime::currentDateTime();
+      r.presence(0);
+    }
+    if (c.offlineEditBetween) {
+      nextSecond();
+      r.f.server->setOnline(false);
+      r.f.server->setOnline(true);
+    }
+    r.f.server->setHardOffline();
+    const QDateTime since = r.f.server->waitingSince();
+    const QDateTime expected = c.sinceChoice ? chosen : answered;
+    EXPECT_LE(std::abs(since.msecsTo(expected)), 500) << qPrintable(since.toString(QStringLiteral("HH:mm:ss.zzz")));
+    EXPECT_EQ(r.shown(), QStringLiteral("Offline: no answer on the chosen ports since %1")
+                             .arg(since.toString(QStringLiteral("HH:mm:ss"))));
+  }
 }
 
 TEST(OfflineNote, TheNoteTakesThePlaceOfTheOneBeforeInTheHostTitle)
@@ -206,27 +359,33 @@ TEST(OfflineNote, EditsMadeWhileNotOnlineAreMarkedUntilASynchronisationIsDone)
     EXPECT_EQ(r.title.cable, QList<bool>{true});
 
     // Online, the title says that those edits have not reached the device, however often it goes
-    // offline and online again, and never in a box.
+    // offline and online again, and never in a box; that note alone says it, the cable note goes
+    // while it shows and comes back while the editor is not online.
     const QString notReached = QStringLiteral("Online: edits made offline have not reached the Tovra4000");
     r.f.server->setOnline(true);
     r.presence(0);
     ASSERT_TRUE(r.f.server->isOnlineState());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(r.shown(), notReached);
+    EXPECT_FALSE(r.f.server->cableNoteShown()) << "one note, not two at once";
     r.f.server->setHardOffline();
     EXPECT_TRUE(r.shown().startsWith(QStringLiteral("Offline: no answer")));
+    EXPECT_TRUE(r.f.server->cableNoteShown());
     r.presence(0);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(r.shown(), notReached);
+    EXPECT_FALSE(r.f.server->cableNoteShown());
     EXPECT_TRUE(r.boxes.warnings.isEmpty());
-    EXPECT_TRUE(r.f.server->cableNoteShown()) << "marked until a synchronisation is done";
+    EXPECT_TRUE(r.f.server->cableFailureSeen()) << "marked until a synchronisation is done";
+    EXPECT_EQ(r.title.cable, (QList<bool>{true, false, true, false}));
 
     // A synchronisation done in either direction takes the mark away.
     EXPECT_EQ(r.f.server->selectiveSync(c.send, entry150()), S_OK);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(r.f.server->offlineEditsMade());
+    EXPECT_FALSE(r.f.server->cableFailureSeen());
     EXPECT_FALSE(r.f.server->cableNoteShown());
-    EXPECT_EQ(r.title.cable, (QList<bool>{true, false}));
+    EXPECT_EQ(r.title.cable, (QList<bool>{true, false, true, false}));
     EXPECT_EQ(r.shown(), QString());
 
     // Online, an edit is no doubt.

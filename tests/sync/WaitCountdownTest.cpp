@@ -3,6 +3,7 @@
 // faulty) by the stage at which the device stops answering. The reply waits run by a clock that a
 // moment of real time moves on by a whole sleep, so a wait of fifty seconds passes in about one;
 // what the job reports is logged with that clock's time.
+#include "ClockedWords.h"
 #include "FaultyWire.h"
 #include "SyncFixtures.h"
 
@@ -44,40 +45,6 @@ private:
   std::atomic<qint64> m_now{0};
 };
 
-// The words a job reports, each with the clock's time it first said them.
-struct WordsLog : IMPClientProgressHandler {
-  explicit WordsLog(const TReplyClock& clock) : clock(clock) {}
-  HRESULT QueryInterface(REFIID, void** object) override
-  {
-    if (object)
-      *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT MPProgress(IUnknown*, int, int, unsigned short* text) override
-  {
-    QString words;
-    for (int i = 0; text && text[i]; ++i)
-      words.append(QChar(text[i]));
-    std::lock_guard<std::mutex> lock(mutex);
-    if (said.isEmpty() || said.last().second != words)
-      said.append({clock.nowMs(), words});
-    return S_OK;
-  }
-  HRESULT MPAbort(IUnknown*, std::int32_t) override { return S_OK; }
-
-  QList<QPair<qint64, QString>> words()
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    return said;
-  }
-
-  const TReplyClock& clock;
-  std::mutex mutex;
-  QList<QPair<qint64, QString>> said;
-};
-
 // The cable to the device, cut at a stage: once the job says the words the stage begins with,
 // nothing the editor writes reaches the device.
 class StageGate : public TMIDIProxyInOut {
@@ -110,11 +77,11 @@ struct StageRow {
 };
 
 const StageRow kStages[] = {
-    {"prologue", true, true, -1, "Configuring Tovra4000: Prologue\nWaiting for the Tovra4000's settings", true},
+    {"prologue", true, true, -1, "Configuring Tovra4000: Prologue\nWaiting for the ", true},
     {"entry", true, false, 150, "Effect Library\nWaiting for entry 150", true},
     {"read back", false, false, 150, "Effect Library\nReading back entry 150", true},
     {"current data", true, false, 256, "Effect Library\nWaiting for the current data", true},
-    {"epilogue", true, true, -1, "Configuring Tovra4000: Epilogue\nWaiting for the Tovra4000's settings", false},
+    {"epilogue", true, true, -1, "Configuring Tovra4000: Epilogue\nWaiting for the ", false},
 };
 
 struct CableRow {
@@ -275,8 +242,9 @@ TEST(WaitCountdown, APrologueUnderALossyCableCountsDownToItsFailure)
   ASSERT_TRUE(run.inTime);
   EXPECT_EQ(run.result, HRESULT(TParamChangeResponeHandler::kNoReply));
   ASSERT_FALSE(run.words.isEmpty());
-  EXPECT_EQ(run.words.last().second,
-            QStringLiteral("Stopped at Configuring Tovra4000: Prologue: no reply came from the Tovra4000."));
+  EXPECT_TRUE(run.words.last().second.startsWith(QStringLiteral("Stopped at Configuring Tovra4000: Prologue, the ")))
+      << qPrintable(run.words.last().second);
+  EXPECT_TRUE(run.words.last().second.endsWith(QStringLiteral(": no reply came from the Tovra4000.")));
   // Sampled once a second of the wait, as the dialog's two lines show them.
   std::printf("The words, sampled each second, through the prologue's wait to its failure:\n");
   int shown = 0;

@@ -92,6 +92,9 @@ TEST(WaitWords, TheDialogSaysWhatItWaitsForAndWhereItStopped)
   SimulatorFixture f;
   FailureWords words;
   TitleNotes notes;
+  // The title around the editor's workspace carries the notes.
+  QWidget host;
+  f.server->assignContext(new QWidget(&host));
   f.server->libMapper(false).value('E')->setTimeout(kShownWaitMs);
   f.transport->setAnswering(false);
   QString waiting;
@@ -136,6 +139,7 @@ TEST(WaitWords, TheDialogSaysWhatItWaitsForAndWhereItStopped)
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(notes.shown, (QList<bool>{true, false}));
   EXPECT_FALSE(f.server->cableNoteShown());
+  f.server->assignContext(nullptr);
 }
 
 TEST(WaitWords, TheCableNoteGoesIntoTheTitleOnceAndOutAgain)
