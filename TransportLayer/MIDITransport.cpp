@@ -1,5 +1,6 @@
 #include "TransportLayer/MIDITransport.h"
 
+#include "TransportLayer/MIDIEventPushThread.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QByteArray>
@@ -67,6 +68,7 @@ TMIDITransport::TMIDITransport(IMIDIPortAccessor* accessor) : m_accessor(accesso
 
 TMIDITransport::~TMIDITransport()
 {
+  stopPusherThread();
   dropCurrent();
 }
 
@@ -126,6 +128,8 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* p
   list->dwCount = static_cast<quint32>(count);
   list->pPorts = entries;
 }
+
+void TMIDITransport::DumpMidiMsg(void const*, int, char const*, bool) {}
 
 quint32 TMIDITransport::AddRef()
 {
@@ -286,12 +290,16 @@ int TMIDITransport::collect(const quint8* bytes, int count, bool startsMessage)
 
 void TMIDITransport::deliver()
 {
-  // The readers take the event on the reading thread, a System Exclusive message with its bytes
-  // after the status byte, which are theirs to read while they are called.
-  tagMPEVENT event = m_current;
-  if (sysExUnderWay() && m_current.data.pData)
-    event.data.pData = static_cast<QByteArray*>(m_current.data.pData)->data() + 1;
-  deliverToReaders(event);
+  if (m_pushThread && m_pushThread->pushEvent(&m_current)) {
+    // The queued copy owns the message bytes now.
+    if (sysExUnderWay() && m_current.data.pData)
+      s_messagesUnderWay.fetch_sub(1);
+    m_current.data.pData = nullptr;
+    m_current.dwKind = kNoEvent;
+    return;
+  }
+  if (m_pushThread)
+    m_refusals.refuse(NS_RawInput::kQueueFull);
   dropCurrent();
 }
 
@@ -336,4 +344,24 @@ int TMIDITransport::getOutDescriptorPort(QUuid const& port) const
     return 0;
   const QMap<QUuid, QString> outputs = m_accessor->plugs(true);
   return outputs.contains(port) ? portNumberOf(outputs.value(port)) : 0;
+}
+
+void TMIDITransport::startPusherThread()
+{
+  if (m_pushThread) {
+    SYS_ASSERT(false, "m_queue == NULL");
+    return;
+  }
+  m_pushThread = new TMIDIEventPushThread(this);
+  m_pushThread->start(QThread::TimeCriticalPriority);
+}
+
+void TMIDITransport::stopPusherThread()
+{
+  if (!m_pushThread)
+    return;
+  m_pushThread->requestTermination();
+  m_pushThread->wait();
+  delete m_pushThread;
+  m_pushThread = nullptr;
 }

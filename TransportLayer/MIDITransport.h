@@ -1,10 +1,10 @@
 #pragma once
-// The raw MIDI transport: turns a MIDI byte stream into host event records and hands each one to
-// its registered readers as it is read, on the reading thread. Also the port-list helper of the
-// setup dialog.
+// The raw MIDI transport: turns a MIDI byte stream into host event records and hands them to its
+// registered readers from a push thread of its own. Also the port-list helper of the setup dialog.
 //
-// In this editor the MIDI traffic goes through the port object; only the port list is
-// reached at run time, the rest is kept working for a transport of our own.
+// The layer is dormant: in this editor the MIDI traffic goes through the port object and nothing
+// creates a transport, so no push thread runs. Only the port list and the empty dump hook are
+// reached at run time; the rest is kept working for a transport of our own.
 
 #include "TransportLayer/MIDIInterfaces.h"
 #include "TransportLayer/RawInputRefusals.h"
@@ -20,6 +20,8 @@
 #include <QUuid>
 
 #include <atomic>
+
+class TMIDIEventPushThread;
 
 // One port of a port list as the setup dialog shows it: the host's number, the identity and the
 // name (the text before any further semicolon).
@@ -46,6 +48,9 @@ public:
   // Fills a host port list (tagMPPORTDATA) of one direction from portList: as many entries as
   // the accessor counts, those it does not list left empty.
   static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* portData);
+  // The debug hook for a message its reader did not process: the bytes, their count, a caption
+  // and whether the message went out. Does nothing.
+  static void DumpMidiMsg(void const* data, int length, char const* caption, bool outgoing);
 
   quint32 AddRef();
   quint32 Release();
@@ -61,8 +66,15 @@ public:
   int getInpDescriptorPort(QUuid const& port) const;
   int getOutDescriptorPort(QUuid const& port) const;
 
+  void startPusherThread();
+  void stopPusherThread();
+  TMIDIEventPushThread* pushThread() const { return m_pushThread; }
+
+  // Called by the push thread for every event it takes.
+  void deliverToReaders(tagMPEVENT& event);
+
   // The System Exclusive messages that transports are collecting at this moment: arrays not yet
-  // handed to the readers nor freed.
+  // handed to a push thread nor freed.
   static int messagesUnderWay();
 
 private:
@@ -70,12 +82,12 @@ private:
   int collect(const quint8* bytes, int count, bool startsMessage);
   void deliver();
   void dropCurrent();
-  void deliverToReaders(tagMPEVENT& event);
 
   IMIDIPortAccessor* m_accessor;
   std::atomic<quint32> m_refCount{1};
   std::atomic<quint32> m_terminated{0};
   QList<TMIDIReaderRefConInterface*> m_readers;
+  TMIDIEventPushThread* m_pushThread = nullptr;
   mutable TRecursiveMutex m_lock;  // guards the readers
   tagMPEVENT m_current;
   TInputRefusals m_refusals{"MIDI transport", NS_RawInput::s_refusalSentences, NS_RawInput::kRefusalKinds};

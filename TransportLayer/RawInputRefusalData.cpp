@@ -8,6 +8,7 @@ const char* const s_refusalSentences[kRefusalKinds] = {
     "data bytes came with no message under way (no status byte before them)",
     "a channel message came without all its data bytes",
     "a System Exclusive message was longer than 1 MB",
+    "a message came while the queue to its readers was full",
 };
 
 }  // namespace NS_RawInput

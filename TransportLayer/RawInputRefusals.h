@@ -10,6 +10,7 @@ enum TRefusal : int {
   kStrayDataBytes,  // data bytes with no message under way
   kChannelCutShort,  // a channel message without all its data bytes
   kSysExTooLong,  // a System Exclusive message longer than the transport collects
+  kQueueFull,  // a whole message while the push thread's queue had no room for it
   kRefusalKinds
 };
 

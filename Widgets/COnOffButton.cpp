@@ -6,6 +6,7 @@
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/OnOffButtonData.h"
+#include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
 #include "platform/diagnostics/SystemAssert.h"
 
@@ -240,8 +241,8 @@ void COnOffButton::checkBlinkState()
   if (!m_memapi)
     return;
   const int current = m_memapi->currentChannel();
-  const bool shouldBlink =
-      m_ownChannel <= 55 && m_pairMode != 0 && current != m_ownChannel && (current & ~1) == (m_ownChannel & ~1);
+  const bool shouldBlink = m_ownChannel <= ConsoleChannel::kLastAux && m_pairMode != 0 && current != m_ownChannel &&
+                           (current & ~1) == (m_ownChannel & ~1);
   if (!shouldBlink) {
     stopBlinking();
     return;

@@ -584,7 +584,7 @@ void ChannelStrip::setSurroundShown(bool shown)
   QWidget* common = child("display_common");
   if (!pan || !frame || !lfe || !common)
     return;
-  if (m_channelCalc > 39) {
+  if (m_channelCalc > ConsoleChannel::kLastInput) {
     pan->hide();
     frame->hide();
     return;

@@ -4,6 +4,7 @@
 // console channel to its module, reads from here.
 #pragma once
 #include <cstddef>
+#include <iterator>
 
 // The modules of the channel-type libraries, as stored records and the library calls number them.
 namespace ChannelModule {
@@ -91,11 +92,11 @@ inline constexpr Range kListedRanges[] = {TOVRA_CONSOLE_CHANNEL_RANGES(TOVRA_CON
 inline constexpr Range kListedAddressRanges[] = {TOVRA_ADDRESS_CHANNEL_RANGES(TOVRA_CONSOLE_CHANNEL_LISTED)};
 #undef TOVRA_CONSOLE_CHANNEL_LISTED
 
-template <std::size_t N>
-constexpr bool listedInOrder(const Range (&ranges)[N])
+template <class Ranges, std::size_t N>
+constexpr bool listedInOrder(const Ranges (&ranges)[N])
 {
   int expected = 0;
-  for (const Range& r : ranges) {
+  for (const auto& r : ranges) {
     if (r.first != expected || r.last < r.first)
       return false;
     expected = r.last + 1;
@@ -155,4 +156,45 @@ constexpr ModuleChannel selectedModuleChannel(long channel)
 static_assert(moduleChannel(kFirstBus).module == ChannelModule::kAux &&
                   moduleChannel(kFirstAux).module == ChannelModule::kBus,
               "channels 40-47 are the AUX module and channels 48-55 the bus module");
+}  // namespace ConsoleChannel
+
+namespace ConsoleChannel {
+// The device server's channel map of 110 channels: the console's inputs, buses and AUX, then the
+// buses, AUX and stereo channels once more, the remote channels with the input fader-group masters,
+// and two ranges past the console's. X(first, last, mapped): translateChannel takes a channel of a
+// range to its place from `mapped` on, normalizeCh to its place within the range; in channel order
+// without gaps. The console's own channels keep their numbers both ways.
+// clang-format off
+#define TOVRA_SERVER_CHANNEL_MAP(X) \
+    X(kFirstInput, kLastAux, kFirstInput) \
+    X(kLastAux + 1, kLastAux + kBusCount, kFirstBus) \
+    X(kLastAux + kBusCount + 1, kLastAux + kBusCount + kAuxCount, kFirstAux) \
+    X(kLastAux + kBusCount + kAuxCount + 1, kLastAux + kBusCount + kAuxCount + kStereoCount, kFirstStereo) \
+    X(kLastAux + kBusCount + kAuxCount + kStereoCount + 1, \
+      kLastAux + kBusCount + kAuxCount + kStereoCount + kRemoteCount + kInputGroupMasterCount, kFirstRemote) \
+    X(98, 105, 154) \
+    X(106, 109, 162)
+// clang-format on
+
+struct ChannelMapRange {
+  int first;
+  int last;
+  int mapped;
+};
+#define TOVRA_SERVER_CHANNEL_MAP_ROW(first, last, mapped) {first, last, mapped},
+inline constexpr ChannelMapRange kServerChannelMap[] = {TOVRA_SERVER_CHANNEL_MAP(TOVRA_SERVER_CHANNEL_MAP_ROW)};
+#undef TOVRA_SERVER_CHANNEL_MAP_ROW
+inline constexpr int kServerChannelMapSize = kServerChannelMap[std::size(kServerChannelMap) - 1].last + 1;
+
+static_assert(detail::listedInOrder(kServerChannelMap), "the server's channel map runs from channel 0 without gaps");
+static_assert(kServerChannelMapSize == 110, "the server's channel map holds 110 channels");
+
+// The range of the server's channel map that holds a channel of 0 to kServerChannelMapSize - 1.
+constexpr const ChannelMapRange& serverChannelMapRange(int channel)
+{
+  for (const ChannelMapRange& r : kServerChannelMap)
+    if (channel <= r.last)
+      return r;
+  return kServerChannelMap[std::size(kServerChannelMap) - 1];
+}
 }  // namespace ConsoleChannel

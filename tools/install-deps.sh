@@ -8,11 +8,13 @@ set -euo pipefail
 # clang with its sanitizer runtimes and libFuzzer (libclang-rt-14-dev): CI's ThreadSanitizer build and
 # the fuzz targets (tools/tsan-check.sh, tools/fuzz-check.sh).
 # lld: links the test tree's programs (./test.sh), faster than GNU ld.
+# lhasa: the distribution's .lzh archive tool, whose decoder test_codecs reads the scene codec's
+# streams back with (tests only).
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-fonttools
   xvfb xauth x11-utils imagemagick ccache
-  xdg-utils clang-format poppler-utils)
+  xdg-utils clang-format poppler-utils lhasa)
 # One question to the package database for all of them: a package it does not list as installed
 # is missing.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)

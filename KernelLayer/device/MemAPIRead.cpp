@@ -19,6 +19,7 @@
 #include "KernelLayer/support/AssertSources.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
+#include "TransportLayer/MIDITransport.h"
 #include "platform/diagnostics/SystemAssert.h"
 
 #include <QMutexLocker>
@@ -268,6 +269,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
   if (!online())
     return;
   if (const TRefusal refusal = framing(m, length); refusal != kAccepted) {
+    TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
     refuseInput(refusal);
     return;
   }
@@ -308,6 +310,7 @@ void TMemAPI::readMessage(const quint8* m, int length)
     readBulkDump(m, length);
     return;
   }
+  TMIDITransport::DumpMidiMsg(m, length, "<?? ", false);
   refuseInput(kNotForThisDevice);
 }
 

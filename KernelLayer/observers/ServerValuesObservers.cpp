@@ -16,11 +16,19 @@
 #include <QMutexLocker>
 #include <QWidget>
 
+namespace {
+// The largest numbers the fields of an observer key hold: 12 bits of element, 8 of channel and 12
+// of index.
+constexpr unsigned long kKeyElementLimit = 0xFFF;
+constexpr unsigned long kKeyChannelLimit = 0xFF;
+constexpr int kKeyIndexLimit = 0xFFF;
+}  // namespace
+
 quint32 TServerValues::buildUniqueKey(unsigned long element, int index, unsigned long channel)
 {
-  SYS_ASSERT(element <= 0xFFF, "elementIndex <= 0x00000fff");
-  SYS_ASSERT(index >= 0 && index <= 0xFFF, "index >= 0 && index <= 0x00000fff");
-  SYS_ASSERT(channel <= 0xFF, "ch <= 0x0ff");
+  SYS_ASSERT(element <= kKeyElementLimit, "elementIndex <= 0x00000fff");
+  SYS_ASSERT(index >= 0 && index <= kKeyIndexLimit, "index >= 0 && index <= 0x00000fff");
+  SYS_ASSERT(channel <= kKeyChannelLimit, "ch <= 0x0ff");
   return quint32(element << 20 | channel << 12 | (quint32(index) & 0xFFFFFFFFu));
 }
 

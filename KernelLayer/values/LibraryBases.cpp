@@ -4,6 +4,11 @@
 
 namespace NS_ValueTables {
 
+namespace {
+// A device address holds the parameter in one byte.
+constexpr unsigned long kLastAddressedParam = 0xFF;
+}  // namespace
+
 int param_baseOffset(int base)
 {
   if (base < 0 || base >= kNumLibraryBases)
@@ -21,7 +26,7 @@ int translateElementIndex(int base, int index)
 
 bool getLibBaseInfo(unsigned long element, unsigned long param, NS_LookupUtility::element_s& address)
 {
-  if (element >= kLibraryBaseFirstElement[kLibraryBaseWithoutAddress] || param > 0xFF)
+  if (element >= kLibraryBaseFirstElement[kLibraryBaseWithoutAddress] || param > kLastAddressedParam)
     return false;
   int base = 1;
   for (int b = 2; b < kLibraryBaseWithoutAddress; ++b) {

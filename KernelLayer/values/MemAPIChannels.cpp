@@ -20,39 +20,21 @@ using Param::kBackupKeySelect::kKeySelectSelRmt4;
 using Param::kBackupKeySelect::kKeySelectSelStereo;
 constexpr int kFirstRemoteLayer = 3;  // layers 3 to 6 select kKeySelectSelRmt1 to kKeySelectSelRmt4
 constexpr int kLastRemoteLayer = kFirstRemoteLayer + int(kKeySelectSelRmt4 - kKeySelectSelRmt1);
-constexpr int kChannelMapSize = 110;
 constexpr int kSerialChannels = ConsoleChannel::kLastRemote + 1;
 
 }  // namespace
 
 int TMemAPI::translateChannel(int channel) const
 {
-  const int c = NS_Utilities::clip(channel, 0, kChannelMapSize - 1);
-  if (c <= 55)
-    return c;
-  if (c <= 71)
-    return c - 16;
-  if (c <= 97)
-    return c - 16;
-  return c + 56;
+  const int c = NS_Utilities::clip(channel, 0, ConsoleChannel::kServerChannelMapSize - 1);
+  const ConsoleChannel::ChannelMapRange& range = ConsoleChannel::serverChannelMapRange(c);
+  return c - range.first + range.mapped;
 }
 
 int TMemAPI::normalizeCh(int channel) const
 {
-  const int c = NS_Utilities::clip(channel, 0, kChannelMapSize - 1);
-  if (c <= 55)
-    return c;
-  if (c <= 63)
-    return c - 56;
-  if (c <= 71)
-    return c - 64;
-  if (c <= 73)
-    return c - 72;
-  if (c <= 97)
-    return c - 74;
-  if (c <= 105)
-    return c - 98;
-  return c - 106;
+  const int c = NS_Utilities::clip(channel, 0, ConsoleChannel::kServerChannelMapSize - 1);
+  return c - ConsoleChannel::serverChannelMapRange(c).first;
 }
 
 int TMemAPI::currentChannel() const

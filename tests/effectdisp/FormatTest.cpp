@@ -1,17 +1,12 @@
 // Value fields of the effect parameter texts: the decimal point, the codes and their tables, and
 // the time formats by sampling rate.
-#include "EffectModel.h"
+#include "EffectTexts.h"
 
 #include "KernelLayer/EffectDisp/data/FxTimeTables.h"
 #include "KernelLayer/EffectDisp/fx_prmfunc.h"
 #include "KernelLayer/EffectDisp/fx_tables.h"
 
 namespace {
-
-std::string field(const signed char* text)
-{
-  return std::string(reinterpret_cast<const char*>(text), 8);
-}
 
 std::string decimal(int n, int decimals)
 {
@@ -43,32 +38,6 @@ TEST(EffectFormats, BoundedPrint)
   EXPECT_EQ(text[8], 0);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(text)), "12345678");
 }
-
-class Formats : public EffectModel {
-protected:
-  // The text of a record's code for a stored value (the display offset added).
-  std::pair<quint32, std::string> show(int record, int stored)
-  {
-    signed char text[9] = {};
-    const FX_PRMCTL& r = fx_prmCtl[record];
-    quint32 status = fxPrmFunc(stored + r.offset, text, &r, elements());
-    if (fxFormatKind(r.format) == 2 && (status & 1)) {
-      text[6] = static_cast<signed char>(r.unit[0]);
-      text[7] = static_cast<signed char>(r.unit[1]);
-    }
-    return {status, field(text)};
-  }
-  // A record like the given one with another code, value field only.
-  std::string code(int code, int value, int decimals = 0, const char* unit = "  ")
-  {
-    FX_PRMCTL r{
-        "TEST    ",   {unit[0], unit[1], 0}, 100000, 0, quint16((3 << 13) | (1 << 12) | (6 << 8) | (decimals << 4)),
-        quint16(code)};
-    signed char text[9] = {};
-    EXPECT_TRUE(fxPrmFunc(value, text, &r, elements()) & 1) << code << "/" << value;
-    return field(text);
-  }
-};
 
 TEST_F(Formats, TellingTexts)
 {
@@ -127,37 +96,30 @@ TEST_F(Formats, UnhandledCodesLeaveTheText)
 
 TEST_F(Formats, HoldAndDecayByRate)
 {
+  // The telling values of the hold and decay times at 44.1 kHz and at 96 kHz, as the texts read:
+  // hold in 0.01 ms (2 and 1, 175 and 80, 184 and 85, 44120 and 20268, 46440 and 21330), decay in
+  // ms (6 and 3, 3720 and 1709, 46063 and 21160).
   const struct {
-    int value;
-    int at44, at96;  // 0.01 ms
-  } hold[] = {{0, 2, 1}, {51, 175, 80}, {52, 184, 85}, {179, 44120, 20268}, {180, 46440, 21330}};
-  for (const auto& h : hold) {
-    EXPECT_EQ(fx_dyn_hld_dt3[1][0] * 10, 46440);
-    const int v = h.value;
-    auto table = [&](int c) {
-      return v < 52 ? fx_dyn_hld_dt[c][v] : v < 180 ? fx_dyn_hld_dt2[c][v - 52] : 10 * fx_dyn_hld_dt3[c][v - 180];
-    };
-    EXPECT_EQ(table(1), h.at44) << v;
-    EXPECT_EQ(table(5), h.at96) << v;
+    int record, value;
+    const char *at44, *at96;
+    // clang-format off
+  } cases[] = {
+      {12, 0, " 0.02ms ", " 0.01ms "},
+      {12, 51, " 1.75ms ", " 0.80ms "},
+      {12, 52, " 1.84ms ", " 0.85ms "},
+      {12, 179, "  441ms ", "  202ms "},
+      {12, 180, "  464ms ", "  213ms "},
+      {13, 0, "    6ms ", "    3ms "},
+      {13, 100, "  3.72s ", "  1.70s "},
+      {13, 159, "  46.0s ", "  21.1s "},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    setRate(0);
+    EXPECT_EQ(show(c.record, c.value), std::make_pair(1u, std::string(c.at44))) << c.record << "/" << c.value;
+    setRate(3);
+    EXPECT_EQ(show(c.record, c.value), std::make_pair(1u, std::string(c.at96))) << c.record << "/" << c.value;
   }
-  const struct {
-    int value, at44, at96;
-  } decay[] = {{0, 6, 3}, {100, 3720, 1709}, {159, 46063, 21160}};
-  for (const auto& d : decay) {
-    EXPECT_EQ(fx_dyn_decay[1][d.value], d.at44);
-    EXPECT_EQ(fx_dyn_decay[5][d.value], d.at96);
-  }
-  setRate(0);
-  EXPECT_EQ(show(12, 0).second, " 0.02ms ");
-  EXPECT_EQ(show(12, 51).second, " 1.75ms ");
-  EXPECT_EQ(show(13, 0).second, "    6ms ");
-  EXPECT_EQ(show(13, 100).second, "  3.72s ");
-  EXPECT_EQ(show(13, 159).second, "  46.0s ");
-  setRate(3);
-  EXPECT_EQ(show(12, 0).second, " 0.01ms ");
-  EXPECT_EQ(show(12, 179).second, "  202ms ");
-  EXPECT_EQ(show(13, 159).second, "  21.1s ");
-  EXPECT_EQ(show(13, 100).second, "  1.70s ");
 }
 
 TEST_F(Formats, HoldShowsMillisecondsAndSeconds)

@@ -46,7 +46,20 @@ set(device_number_cases
   "memAPI2/Names.cpp|  std::array<Entry, N + 1> table{}%|passes"
   "memAPI2/Lookup.cpp|  LUT_ASSERT(ok, \"elementIndex >= 0 && elementIndex <= 32767\")%|passes"
   "tools/manual/Rows.cpp|    if (r + 1 < element.rows.size())|passes"
-  "forms/Strips.cpp|  if (channel >= 57 && channel <= 59)  // the strips' names: not a device number|passes")
+  "forms/Strips.cpp|  if (channel >= 57 && channel <= 59)  // the strips' names: not a device number|passes"
+  "forms/Banks.cpp|  if (inputChannel >= 40)|a raw channel number compared"
+  "Widgets/Absolute.cpp|  return absCh > 55%|a raw channel number compared"
+  "Widgets/Short.cpp|  if (ch == 0x28)|a raw channel number compared"
+  "forms/HexBefore.cpp|  if (0x37 < m_channelCalc)|a raw channel number compared"
+  "memAPI2/Numbers.cpp|  return elementNumber == 121%|a raw element number compared"
+  "memAPI2/Sources.cpp|  return row.srcElement != 0x2A%|a raw element number compared"
+  "KernelLayer/proxies/Index.cpp|  return r->paramIndex >= 0x10%|a raw parameter number compared"
+  "KernelLayer/values/Hex.cpp|  if (valueTable == 0x05)|a raw value table number compared"
+  "Widgets/Kind.cpp|  if (m_libraryKind == 0x6)|a raw library kind number compared"
+  "forms/Counts.cpp|  if (numChannels > 40 && channelCount == 40 && m_channels < 56)|passes"
+  "memAPI2/Amounts.cpp|  return params > 12 && elementCount < 413%|passes"
+  "Widgets/Character.cpp|  if (character == 27)|passes"
+  "forms/Twelve.cpp|  if (ch < 0x20)|passes")
 # The same check over a switch: a source of several lines (@ for a new line), and what the check
 # says of the line named, or "passes".
 #   file in the tree | its lines | the line and what the check says of it, or "passes"
@@ -58,7 +71,12 @@ set(device_number_switch_cases
   "KernelLayer/values/Formats.cpp|switch (table) {@case -7:@  return ms%@}|passes"
   "Widgets/Roles.cpp|switch (role) {@case 6:@  break%@}|passes"
   "Widgets/After.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@switch (role) {@case 6:@  break%@}|passes"
-  "Widgets/Closed.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@int r[] = {@  6,@}%@  case 6:|passes")
+  "Widgets/Closed.cpp|switch (m_libKind) {@case kLibEffect:@  break%@}@int r[] = {@  6,@}%@  case 6:|passes"
+  "forms/Select.cpp|switch (channel) {@case ConsoleChannel::kFirstInput:@  break%@case 40:@  break%@}|5: a raw channel number as a case label"
+  "forms/SelectHex.cpp|switch (inputChannel) {@case 0x38:@  break%@}|3: a raw channel number as a case label"
+  "forms/SelectCount.cpp|switch (channel) {@case 3:@  break%@}|passes"
+  "memAPI2/ElementSwitch.cpp|switch (r->elementNumber) {@case 0x56:@  break%@}|3: a raw element number as a case label"
+  "Widgets/KindHex.cpp|switch (libraryKind) {@case 0x0:@  break%@}|3: a raw library kind number as a case label")
 set(device_numbers_script ${CMAKE_CURRENT_LIST_DIR}/DeviceNumbers.cmake)
 set(device_numbers_table ${CMAKE_SOURCE_DIR}/KernelLayer/device/DeviceMessages.h)
 tovra_tree_check(rawnumbers ${device_numbers_script})

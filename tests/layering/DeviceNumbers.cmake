@@ -12,16 +12,19 @@
 #     addressOf(Elem::kEffectAddOnEnable, 0, 0), and of an effect parameter: effectAddress(0, unit)
 #     (its wire address, wireAddress, is the simulator's own);
 #   - a list of elements kept under a name of elements or faders: kFaders[] = {27, 42};
-#   - a comparison of a raw number with an element, a parameter, a library kind, a value table or a
-#     console channel, the other side named so (element, m_elementIndex, param, m_paramIndex,
-#     libKind, m_libKind, table, m_tableId, channel, serial): element == 121, 5 < param,
-#     m_libKind != 6, table == 5, channel > 31. An element, a parameter or a table compared with 0
-#     or a negative number is a test for none or for a sentinel (element >= 0, m_tableId != -7); a
-#     library kind counts from 0; a channel counts only at a number of the console's channel ranges
-#     (the family of numberfamilies/, as the library kinds are: m_channel < 32 is a count);
+#   - a comparison of a raw number, decimal or hexadecimal, with an element, a parameter, a library
+#     kind, a value table or a console channel, the other side named so wherever in its name
+#     (element, elementNumber, m_elementIndex, param, r->paramIndex, libKind, m_libraryKind, table,
+#     m_tableId, channel, inputChannel, ch, absCh, serial; not an amount of them: numChannels,
+#     channelCount, params): element == 121, 5 < param, m_libKind != 6, table == 5,
+#     inputChannel > 0x27. An element, a parameter or a table compared with 0 or a negative number
+#     is a test for none or for a sentinel (element >= 0, m_tableId != -7); a library kind counts
+#     from 0; a channel counts only at a number of the console's channel ranges (the family of
+#     numberfamilies/, as the library kinds are: m_channel < 32 is a count);
 #   - a case label of a raw number, 0 or above, in a switch on an element, a parameter, a library
-#     kind or a value table (switch (m_libKind) { case 6: ...), a negative label being a display
-#     format (switch (table) { case -7: ...);
+#     kind, a value table or a channel, named as in a comparison and counted alike
+#     (switch (m_libKind) { case 6: ..., switch (channel) { case 40: ...), a negative label being a
+#     display format (switch (table) { case -7: ...);
 # and no source of the folders that may include the message table keeps a byte of its own under a
 # name of the table or as a message, reply, function or code byte (constexpr quint8 kMeterReply =
 # 0x21;), nor one of the device's folder any byte of its own. The layers below the device server
@@ -55,21 +58,20 @@ set(raw_parameter_first "(^|[^A-Za-z0-9_])effectAddress\\( *[0-9]+ *,")
 set(element_list "k[A-Za-z0-9_]*(Element|Elements|Fader|Faders)(\\[[A-Za-z0-9_ +]*\\])? *= *{ *[0-9]+ *[,}]")
 set(raw_element_then_channel "${element_then_channel}[0-9]+ *,")
 set(address "{ *${element}, *[0-9]+ *, *[^,{}]+}")
-# The names a device number goes by in a comparison or a switch, each with the kind of number.
-set(compared_element "(m_)?(element|elementIndex)")
-set(compared_parameter "(m_)?(param|parameter|paramIndex)")
-set(compared_kind "(m_)?(libKind|libraryKind)")
-set(compared_table "(m_)?(table|tableId)")
-set(compared_channel "(m_)?(channel|serial)")
-set(compared_name "(m_)?(element|elementIndex|param|parameter|paramIndex|libKind|libraryKind|table|tableId|channel|serial)")
+# What a device number is called in a comparison or a switch: any name that says the number's
+# kind, wherever in the name (element, elem, elementNumber, srcElement; param, paramIndex; libKind,
+# libraryKind; table, tableId, valueTable; channel, inputChannel, ch, chan, absCh, serial), the
+# last name of a member access (row.element, r->param); not a count, size or other amount of them
+# (numChannels, channelCount, params, m_tableSize, maxChannel).
+set(number_re "-?(0[xX][0-9A-Fa-f]+|[0-9]+)")
 set(compare_op "(==|!=|<=|>=|<|>)")
-set(compared_hint "element|param|Kind|table|channel|serial|switch")
-set(number_after "(^|[^A-Za-z0-9_])${compared_name} *${compare_op} *-?[0-9]+([^0-9A-Za-z_.]|$)")
+set(compared_hint "[Ee]lem|[Pp]aram|[Kk]ind|[Tt]able|[Cc]h|serial|switch")
+set(number_after "(^|[^A-Za-z0-9_])${id} *${compare_op} *${number_re}([^0-9A-Za-z_.]|$)")
 # (A number before the name is never compared by ">", which closes a template's arguments:
 # std::array<Entry, N + 1> table.)
-set(number_before "(^|[^0-9A-Za-z_.])-?[0-9]+ *(==|!=|<=|>=|<) *${compared_name}([^0-9A-Za-z_(.{-]|$)")
+set(number_before "(^|[^0-9A-Za-z_.])${number_re} *(==|!=|<=|>=|<) *${id}([^0-9A-Za-z_(.{-]|$)")
 set(switch_on "(^|[^A-Za-z0-9_])switch *\\( *([A-Za-z0-9_]+(\\.|->))*([A-Za-z0-9_]+) *\\)")
-set(case_label "^[ \t]*case +(-?[0-9]+) *:")
+set(case_label "^[ \t]*case +(${number_re}) *:")
 # The numbers of the library kinds and of the console's channel ranges, from their families.
 function(tovra_number_family family)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAMES;VALUES;ALLOWED;PATHS" "TABLES")
@@ -89,23 +91,33 @@ endif()
 # Whether a name of a comparison or a switch names a device number, and which (empty if none).
 function(tovra_number_kind name out)
   set(kind "")
-  if(name MATCHES "^${compared_element}$")
-    set(kind element)
-  elseif(name MATCHES "^${compared_parameter}$")
-    set(kind parameter)
-  elseif(name MATCHES "^${compared_kind}$")
+  string(REGEX REPLACE "^m_" "" bare "${name}")
+  if(bare MATCHES "(Count|Size|Length|Total|Bytes|Bits|Width|Offset|Step|Mask|Flag|Delta)"
+     OR bare MATCHES "^(num|count|size|max|min|last|first|n)[A-Z_]" OR bare MATCHES "(Num|Max|Min|s)$")
+    # an amount of them, or a bound named as one
+  elseif(bare MATCHES "[Ll]ib(rary)?[Kk]ind")
     set(kind "library kind")
-  elseif(name MATCHES "^${compared_table}$")
+  elseif(bare MATCHES "[Ee]lem(ent)?")
+    set(kind element)
+  elseif(bare MATCHES "[Pp]aram(eter)?")
+    set(kind parameter)
+  elseif(bare MATCHES "([Tt]able|[Tt]ableId)$")
     set(kind "value table")
-  elseif(name MATCHES "^${compared_channel}$")
+  elseif(bare MATCHES "^(ch|chan|serial)$" OR bare MATCHES "[Cc]hannel" OR bare MATCHES "[a-z]Ch$" OR bare MATCHES "^ch[A-Z0-9]")
     set(kind channel)
   endif()
   set(${out} "${kind}" PARENT_SCOPE)
 endfunction()
 # Whether a number compared with a device number of the kind is one (0 or a negative number is
 # none, but a library kind that is 0 or not; a channel only at the numbers of the ranges).
-function(tovra_counts_as kind number op out)
+function(tovra_counts_as kind written op out)
   set(counts FALSE)
+  if(kind STREQUAL "")
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  # Hexadecimal numbers are read as the numbers they are.
+  math(EXPR number "${written}")
   if(kind STREQUAL "library kind" AND number STREQUAL "0" AND NOT op MATCHES "^(==|!=)$")
     # (the bottom of the kinds' range: libKind < 0)
   elseif(kind STREQUAL "library kind")
@@ -183,7 +195,7 @@ foreach(folder IN LISTS folders)
         endif()
         if(code MATCHES "${switch_on}")
           tovra_number_kind("${CMAKE_MATCH_4}" kind)
-          if(kind STREQUAL "" OR kind STREQUAL "channel")
+          if(kind STREQUAL "")
             set(kind "-")
           endif()
           list(APPEND switch_kinds "${kind}")
@@ -191,7 +203,16 @@ foreach(folder IN LISTS folders)
         elseif(open_switches GREATER 0 AND code MATCHES "${case_label}")
           set(label ${CMAKE_MATCH_1})
           list(GET switch_kinds -1 kind)
-          if(NOT kind STREQUAL "-" AND NOT label MATCHES "^-" AND NOT marked)
+          set(counts FALSE)
+          if(NOT kind STREQUAL "-" AND NOT label MATCHES "^-")
+            # (A channel counts only at a number of the ranges, and a library kind at its own.)
+            if(kind STREQUAL "channel" OR kind STREQUAL "library kind")
+              tovra_counts_as("${kind}" "${label}" "==" counts)
+            else()
+              set(counts TRUE)
+            endif()
+          endif()
+          if(counts AND NOT marked)
             string(STRIP "${line}" text)
             message("${source}:${number}: a raw ${kind} number as a case label where its list names it: ${text}")
             math(EXPR found "${found} + 1")
@@ -212,10 +233,13 @@ foreach(folder IN LISTS folders)
           string(REGEX MATCHALL "${number_after}" after "${code}")
           string(REGEX MATCHALL "${number_before}" before "${code}")
           foreach(comparison IN LISTS after before)
-            string(REGEX MATCH "${compared_name}([^A-Za-z0-9_]|$)" name "${comparison}")
-            string(REGEX REPLACE "[^A-Za-z0-9_]$" "" name "${name}")
-            string(REGEX MATCH "(^|[^A-Za-z0-9_])-?[0-9]+" value "${comparison}")
-            string(REGEX REPLACE "^[^-0-9]" "" value "${value}")
+            string(REGEX MATCH "(^|[^A-Za-z0-9_])([A-Za-z_][A-Za-z0-9_]*)" name "${comparison}")
+            set(name "${CMAKE_MATCH_2}")
+            string(REGEX MATCH "(^|[^A-Za-z0-9_])(${number_re})" value "${comparison}")
+            set(value "${CMAKE_MATCH_2}")
+            if(value STREQUAL "")
+              continue()  # (what followed a semicolon in the matched text)
+            endif()
             tovra_number_kind("${name}" kind)
             string(REGEX MATCH "${compare_op}" op "${comparison}")
             tovra_counts_as("${kind}" "${value}" "${op}" counts)

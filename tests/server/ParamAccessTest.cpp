@@ -192,12 +192,14 @@ TEST(ParamAccess, GraphicEqualiserAndCompressorRanges)
 TEST(ParamAccess, ChannelMaps)
 {
   ServerFixture f;
-  const int translate[][2] = {{-4, 0},  {0, 0},   {55, 55},  {56, 40},   {71, 55},
-                              {72, 56}, {97, 81}, {98, 154}, {109, 165}, {200, 165}};
+  const int translate[][2] = {{-4, 0},    {0, 0},     {55, 55},   {56, 40},   {63, 47},  {64, 48},
+                              {71, 55},   {72, 56},   {73, 57},   {74, 58},   {97, 81},  {98, 154},
+                              {105, 161}, {106, 162}, {109, 165}, {110, 165}, {200, 165}};
   for (const auto& c : translate)
     EXPECT_EQ(f.server->translateChannel(c[0]), c[1]) << c[0];
-  const int normal[][2] = {{55, 55}, {56, 0},  {63, 7}, {64, 0},  {71, 7},  {72, 0},  {73, 1},
-                           {74, 0},  {97, 23}, {98, 0}, {105, 7}, {106, 0}, {109, 3}, {400, 3}};
+  const int normal[][2] = {{-1, 0}, {0, 0},   {54, 54}, {55, 55}, {56, 0},  {57, 1}, {63, 7},
+                           {64, 0}, {71, 7},  {72, 0},  {73, 1},  {74, 0},  {75, 1}, {97, 23},
+                           {98, 0}, {105, 7}, {106, 0}, {109, 3}, {110, 3}, {400, 3}};
   for (const auto& c : normal)
     EXPECT_EQ(f.server->normalizeCh(c[0]), c[1]) << c[0];
 }

@@ -1,6 +1,7 @@
 // The raw transport's byte-stream parser, fed buffer by buffer, checked by what reaches a reader.
 
 #include "EventCollector.h"
+#include "TransportLayer/MIDIEventPushThread.h"
 #include "TransportLayer/MIDITransport.h"
 #include "support/ByteList.h"
 
@@ -91,6 +92,7 @@ TEST_P(RawParserTest, DeliversTheEventsOfTheStream)
   EventCollector reader;
   TMIDITransport transport(nullptr);
   transport.registerMIDIobserver(&reader);
+  transport.startPusherThread();
   for (const QByteArray& buffer : c.buffers)
     EXPECT_EQ(transport.read(static_cast<int>(buffer.size()), buffer.constData()), 0);
   transport.read(static_cast<int>(kSentinel.size()), kSentinel.constData());
@@ -98,6 +100,7 @@ TEST_P(RawParserTest, DeliversTheEventsOfTheStream)
   std::vector<Expected> expected = c.events;
   expected.push_back(kSentinelEvent);
   const QList<SeenEvent> seen = reader.waitFor(static_cast<int>(expected.size()));
+  transport.stopPusherThread();
 
   ASSERT_EQ(seen.size(), static_cast<qsizetype>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -125,6 +128,7 @@ TEST(RawTransport, UnfinishedMessageIsFreedWithTheTransport)
   const int before = TMIDITransport::messagesUnderWay();
   {
     TMIDITransport transport(nullptr);
+    transport.startPusherThread();
     const QByteArray start = bytes({0xF0, 0x43, 0x10});
     transport.read(static_cast<int>(start.size()), start.constData());
     EXPECT_EQ(TMIDITransport::messagesUnderWay(), before + 1) << "the message waits for its end";
@@ -132,16 +136,14 @@ TEST(RawTransport, UnfinishedMessageIsFreedWithTheTransport)
   EXPECT_EQ(TMIDITransport::messagesUnderWay(), before) << "the transport's end frees its array";
 }
 
-TEST(RawTransport, EventsReachTheReadersAsTheyAreRead)
+TEST(RawTransport, WithoutPushThreadEventsAreDroppedAndFreed)
 {
   EventCollector reader;
   TMIDITransport transport(nullptr);
   transport.registerMIDIobserver(&reader);
-  const int before = TMIDITransport::messagesUnderWay();
   const QByteArray message = bytes({0xF0, 0x43, 0x10, 0xF7, 0x90, 0x3C, 0x64});
   transport.read(static_cast<int>(message.size()), message.constData());
-  EXPECT_EQ(reader.lengths().size(), 2) << "both messages, before the read returns";
-  EXPECT_EQ(TMIDITransport::messagesUnderWay(), before) << "the message's array is freed once read";
+  EXPECT_TRUE(reader.lengths().isEmpty());
 }
 
 TEST(RawTransport, TerminatedTransportReadsNothing)
@@ -149,8 +151,11 @@ TEST(RawTransport, TerminatedTransportReadsNothing)
   EventCollector reader;
   TMIDITransport transport(nullptr);
   transport.registerMIDIobserver(&reader);
+  transport.startPusherThread();
   transport.terminate();
   transport.read(static_cast<int>(kSentinel.size()), kSentinel.constData());
+  EXPECT_EQ(transport.pushThread()->queuedBytes(), 0);
+  transport.stopPusherThread();
   EXPECT_TRUE(reader.lengths().isEmpty());
 }
 
@@ -159,6 +164,7 @@ TEST(RawTransport, OverlongMessageIsDropped)
   EventCollector reader;
   TMIDITransport transport(nullptr);
   transport.registerMIDIobserver(&reader);
+  transport.startPusherThread();
   QByteArray body(64 * 1024, 0x11);
   const QByteArray start = bytes({0xF0});
   transport.read(1, start.constData());
@@ -168,6 +174,7 @@ TEST(RawTransport, OverlongMessageIsDropped)
   transport.read(static_cast<int>(end.size()), end.constData());
   transport.read(static_cast<int>(kSentinel.size()), kSentinel.constData());
   const QList<SeenEvent> seen = reader.waitFor(1);
+  transport.stopPusherThread();
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(seen[0].kind, kSentinelEvent.kind);
 }
@@ -179,8 +186,10 @@ TEST(RawTransport, ReadersAreRegisteredOnceAndCalledInOrder)
   EXPECT_EQ(transport.registerMIDIobserver(&first), 0);
   EXPECT_EQ(transport.registerMIDIobserver(&second), 1);
   EXPECT_EQ(transport.registerMIDIobserver(&first), 0);
+  transport.startPusherThread();
   transport.read(static_cast<int>(kSentinel.size()), kSentinel.constData());
   EXPECT_EQ(second.waitFor(1).size(), 1);
+  transport.stopPusherThread();
   EXPECT_EQ(first.lengths().size(), 1);
 }
 

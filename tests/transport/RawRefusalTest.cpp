@@ -3,6 +3,7 @@
 // messages in one buffer are no fault at all.
 
 #include "EventCollector.h"
+#include "TransportLayer/MIDIEventPushThread.h"
 #include "TransportLayer/MIDITransport.h"
 #include "support/ByteList.h"
 #include "support/PrintedLines.h"
@@ -44,6 +45,7 @@ TEST(RawRefusal, EachKindIsRefusedCountedAndLoggedOnceAndWholeMessagesStillArriv
   EventCollector reader;
   TMIDITransport transport(nullptr);
   transport.registerMIDIobserver(&reader);
+  transport.startPusherThread();
   std::set<int> kinds;
   int delivered = 0;
   for (int round = 0; round < 3; ++round) {
@@ -67,6 +69,7 @@ TEST(RawRefusal, EachKindIsRefusedCountedAndLoggedOnceAndWholeMessagesStillArriv
   // The buffer of several messages brings three more each round; the one that ends early one.
   delivered += 3 * (3 + 1);
   const QList<SeenEvent> seen = reader.waitFor(delivered);
+  transport.stopPusherThread();
   EXPECT_EQ(seen.size(), delivered);
   int wholeSysEx = 0;
   for (const SeenEvent& e : seen)

@@ -20,36 +20,6 @@
 
 namespace {
 
-void click(QWidget& w, Qt::KeyboardModifiers modifiers, Qt::MouseButton button = Qt::LeftButton)
-{
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), button, button, modifiers);
-  QCoreApplication::sendEvent(&w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), button, Qt::NoButton, modifiers);
-  QCoreApplication::sendEvent(&w, &release);
-}
-
-// A left press at (2, 2), moves with the button held, and the release at the last point.
-void drag(QWidget& w, const QList<QPoint>& moves)
-{
-  QPoint at(2, 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &press);
-  for (const QPoint& to : moves) {
-    at = to;
-    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &move);
-  }
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &release);
-}
-
-void wheel(QWidget& w, int delta)
-{
-  QWheelEvent e(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(&w, &e);
-}
-
 struct GestureFixture : UndoFixture {
   TestStepControl control;
   long start = 0;
