@@ -10,11 +10,14 @@
 # own, or by the one shared definition of what it repeats.
 
 #
-# A batch of long files is a long step that the build waits for at its end: a batch holds up to
-# TOVRA_UNITY_BATCH_BYTES of source, and a file longer than that, or one the build generates, is
-# a batch of its own. The batches of such a target are the batches of 16 split where they grow
-# past the bound, so that two files share a batch only where they shared one before (no new
-# neighbours whose names could clash).
+# In an optimised build (the run's tree) a batch takes as long as its code takes to optimise, and a
+# batch of long files is a long step that the build waits for at its end: there a batch holds up to
+# TOVRA_UNITY_BATCH_BYTES of source (a target may set its own, the target property of that name),
+# and a file longer than that, or one the build generates, is a batch of its own. The batches are
+# the batches of 16 split where they grow past the bound, so that two files share a batch only where
+# they shared one before (no new neighbours whose names could clash). The unoptimised trees (the
+# tests', the checks') spend their time parsing the headers each batch includes: they keep the
+# batches of 16.
 
 set(TOVRA_UNITY_BATCH_SIZE 16)
 set(TOVRA_UNITY_BATCH_BYTES 65536)
@@ -116,6 +119,8 @@ function(tovra_unity_build)
         set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       endif()
     endforeach()
-    tovra_unity_split(${target} "${sources}")
+    if(CMAKE_BUILD_TYPE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+      tovra_unity_split(${target} "${sources}")
+    endif()
   endforeach()
 endfunction()
