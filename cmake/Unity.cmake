@@ -8,7 +8,6 @@
 # break the toolkit's) are listed in UnityExclusions.txt, each with why; they are compiled alone. A
 # file that fails in a batch with a redefinition or an ambiguous name is mended by a name of its
 # own, or by the one shared definition of what it repeats.
-
 #
 # In an optimised build (the run's tree) a batch takes as long as its code takes to optimise, and a
 # batch of long files is a long step that the build waits for at its end: there a batch holds up to
