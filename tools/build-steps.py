@@ -15,6 +15,7 @@ A step's time is the time from its start to its end: on a loaded machine it grow
 
 import os
 import re
+import signal
 import subprocess
 import sys
 
@@ -192,4 +193,6 @@ def show(steps, chain):
 
 
 if __name__ == "__main__":
+    # Read through a pipe that closes early (head), it stops as the shell's own tools do.
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     sys.exit(main())
