@@ -20,6 +20,9 @@
 
 set(TOVRA_UNITY_BATCH_SIZE 16)
 set(TOVRA_UNITY_BATCH_BYTES 65536)
+# A target without a precompiled header parses the toolkit's headers in each batch too: its batches
+# hold this share of the source.
+set(TOVRA_UNITY_NO_PCH_SHARE 3)
 
 # The batches of target's sources: up to TOVRA_UNITY_BATCH_SIZE files in a row, split where they
 # grow past TOVRA_UNITY_BATCH_BYTES. A target whose batches need no split keeps cmake's own batches;
@@ -39,7 +42,11 @@ function(tovra_unity_split target sources)
     endif()
   endforeach()
   get_target_property(budget ${target} TOVRA_UNITY_BATCH_BYTES)
-  if(NOT budget)
+  get_target_property(pch ${target} PRECOMPILE_HEADERS)
+  get_target_property(pch_from ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT budget AND NOT pch AND NOT pch_from)
+    math(EXPR budget "${TOVRA_UNITY_BATCH_BYTES} / ${TOVRA_UNITY_NO_PCH_SHARE}")
+  elseif(NOT budget)
     set(budget ${TOVRA_UNITY_BATCH_BYTES})
   endif()
   set(groups)
