@@ -9,6 +9,10 @@ any number of processors; a wall time well above the step time over the processo
 waited on it.
 
   tools/build-steps.py TREE [PROCESSORS]     PROCESSORS: the machine's unless given
+  tools/build-steps.py --order-check TREE    fails when a source of the editor's folders, of the
+                                             simulator or of its power-on image's tool waits on a
+                                             link or a generated file, or that tool's link on the
+                                             editor's windows
 
 A step's time is the time from its start to its end: on a loaded machine it grows with the load.
 """
@@ -88,6 +92,54 @@ def graph(tree):
     return made_from
 
 
+# The compiles that must start as soon as the toolkit's headers are parsed: the editor's folders, the
+# simulator and the tool that makes its power-on image. They need moc's output and their precompiled
+# header, nothing any other step makes.
+ORDER_CHECKED = re.compile(
+    r"(^|/)CMakeFiles/(tovra_(model|transport|kernel|widgets|forms|windows|frame)|tovra4k-hostsim(-parts)?"
+    r"|tovra-simimage)\.dir/.*\.(o|gch|pch)$")
+ALLOWED_INPUT = re.compile(r"_autogen(/|_timestamp_deps$|$)|(^|/)cmake_pch\.|^cmake_object_order_depends_target_")
+WAITED_ON = re.compile(r"^(lib|bin|module)/|^generated/|\.ttf$|\.stamp$|\.checked$")
+# The editor's windows, which the power-on image's tool does not link.
+WINDOWS = re.compile(r"(^|/)CMakeFiles/tovra_(widgets|forms|windows|frame)\.dir/|libtovra_editor\.")
+
+
+def order_check(tree):
+    made_from = graph(tree)
+    faults = []
+    for output in sorted(made_from):
+        if not ORDER_CHECKED.search(output):
+            continue
+        seen = set()
+        todo = list(made_from[output])
+        while todo:
+            f = todo.pop()
+            if f in seen:
+                continue
+            seen.add(f)
+            if WAITED_ON.search(f) and not ALLOWED_INPUT.search(f):
+                faults.append(f"{output} waits on {f}")
+                continue
+            todo.extend(made_from.get(f, []))
+    link = "bin/tovra-simimage"
+    seen = set()
+    todo = list(made_from.get(link, []))
+    while todo:
+        f = todo.pop()
+        if f in seen:
+            continue
+        seen.add(f)
+        if WINDOWS.search(f):
+            faults.append(f"{link} waits on {f}")
+            continue
+        todo.extend(made_from.get(f, []))
+    for fault in faults:
+        print(f"order-check: {fault}")
+    checked = sum(1 for o in made_from if ORDER_CHECKED.search(o))
+    print(f"order-check: {checked} compiles checked, {len(faults)} waits on what they do not need")
+    return 1 if faults or not checked else 0
+
+
 def kind(output):
     if re.search(r"\.(o|gch|pch)$", output):
         return "compile"
@@ -97,6 +149,8 @@ def kind(output):
 
 
 def main():
+    if sys.argv[1] == "--order-check":
+        return order_check(sys.argv[2])
     tree = sys.argv[1]
     processors = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
     if not os.path.isfile(os.path.join(tree, ".ninja_log")):
