@@ -49,6 +49,14 @@ def last_build(tree):
     return [(start, end, outputs) for (start, end, _), outputs in steps.items()]
 
 
+def ninja(tree, tool):
+    """What `ninja -t TOOL` prints for the tree; a tree ninja cannot read ends the run, said."""
+    run = subprocess.run(["ninja", "-C", tree, "-t", tool], capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"steps: ninja cannot read the graph of {tree}: {run.stderr.strip() or run.stdout.strip()}")
+    return run.stdout
+
+
 def graph(tree):
     """The tree's build graph: for each file, the files of the step that makes it (inputs, order-only
     inputs and the headers its compiler reported), as paths relative to the tree."""
@@ -57,7 +65,7 @@ def graph(tree):
     def name(path):
         return path[len(absolute) :] if path.startswith(absolute) else path
 
-    dot = subprocess.run(["ninja", "-C", tree, "-t", "graph"], capture_output=True, text=True, check=True).stdout
+    dot = ninja(tree, "graph")
     # A step of one input and one output is drawn as an arrow from the one to the other; any other as a
     # node of its own (an ellipse) with arrows from its inputs and to its outputs.
     labels = {}
@@ -82,7 +90,7 @@ def graph(tree):
         for source in sources:
             files.extend(before.get(source, []) if source in step_nodes else [source])
         made_from[name(labels[node])] = [name(labels[f]) for f in files if f in labels]
-    deps = subprocess.run(["ninja", "-C", tree, "-t", "deps"], capture_output=True, text=True, check=True).stdout
+    deps = ninja(tree, "deps")
     target = None
     for line in deps.splitlines():
         if line and not line.startswith(" "):
