@@ -17,8 +17,6 @@ foreach(folder target IN ZIP_LISTS TOVRA_EDITOR_FOLDERS TOVRA_EDITOR_LIBRARIES)
   tovra_folder_headers(${folder})
   tovra_folder_library(${target} OBJECT ${folder})
   target_link_libraries(${target} PUBLIC tovra_headers_${folder})
-  # moc needs none of the other folders built first.
-  set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
   # The toolkit's headers that most of the editor's files include, parsed once for all the folders.
   if(target STREQUAL tovra_model)
     tovra_toolkit_pch(${target})
@@ -32,8 +30,10 @@ target_link_libraries(tovra_transport PUBLIC tovra4k-platform Qt6::Core)
 # Every folder compiles with the toolkit's widget flags, as the shared precompiled header needs.
 target_link_libraries(tovra_model PRIVATE Qt6::Widgets)
 target_link_libraries(tovra_transport PRIVATE Qt6::Widgets)
+# The folders see the image library's headers; its library, whose table the image generator draws in
+# the build, is linked where the editor is (below), so that no folder's sources wait for the drawing.
 target_link_libraries(tovra_kernel PUBLIC tovra_model tovra_transport tovra4k-qtplixserver
-  mixorra2-tovra4k_resources tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core)
+  tovra_headers_imagelibrary tovra4k-platform Qt6::Widgets Qt6::Gui Qt6::Core)
 # A box that closes over a page embedded in a host's window hands the display's keyboard focus back
 # to the page through the toolkit's X11 connection (KernelLayer/dialogs).
 find_package(X11 REQUIRED)
@@ -42,8 +42,6 @@ target_link_libraries(tovra_widgets PUBLIC tovra_kernel)
 target_link_libraries(tovra_forms PUBLIC tovra_widgets tovra_kernel)
 target_link_libraries(tovra_windows PUBLIC tovra_forms tovra_widgets tovra_kernel)
 target_link_libraries(tovra_frame PUBLIC tovra_windows tovra_forms tovra_kernel)
-
-add_dependencies(tovra_kernel tovra_panel_fonts)
 
 set(editor_anchor ${CMAKE_BINARY_DIR}/generated/editor_anchor.cpp)
 # Written only when its text changes, so that a configure alone rebuilds nothing.
@@ -64,7 +62,7 @@ else()
 endif()
 # The folders' object libraries linked directly: their objects go into the library (and no further),
 # what they link reaches whoever links the editor.
-target_link_libraries(tovra_editor PUBLIC ${TOVRA_EDITOR_LIBRARIES})
+target_link_libraries(tovra_editor PUBLIC ${TOVRA_EDITOR_LIBRARIES} mixorra2-tovra4k_resources)
 # Its one source of its own declares no object of the toolkit.
 set_target_properties(tovra_editor PROPERTIES AUTOMOC OFF)
 
@@ -121,3 +119,7 @@ add_custom_command(OUTPUT ${panel_fonts}
   COMMENT "Drawing the panel fonts"
   VERBATIM)
 add_custom_target(tovra_panel_fonts ALL DEPENDS ${panel_fonts})
+# The page registers them when it loads: whatever runs the editor has them in the bundle. Only the
+# bundle's module and the editor's library wait for them, none of the folders' sources.
+add_dependencies(tovra4kplixeditor tovra_panel_fonts)
+add_dependencies(tovra_editor tovra_panel_fonts)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the tree the run uses (build/, or the folder named): the plug-in bundle with
 # its manual and fonts, the two libraries it links, the host and the generators the build runs; no
-# test program, no benchmark, no fuzz target. Its sources are compiled in batches, as CI's trees
-# are (cmake/Unity.cmake), so that a user's build compiles what CI compiled. A tree already
+# test program, no benchmark, no fuzz target. Its sources are compiled in batches (cmake/Unity.cmake),
+# as CI's stage of the run's tree compiles them, so that a user's build compiles what CI compiled;
+# `tools/ci-time.sh --steps build` shows how busy the build kept the processors. A tree already
 # configured so is only built (the build configures it again itself when a build file changed), and
 # a configure writes no file whose text is unchanged: with nothing changed the build runs no step.
 set -euo pipefail

@@ -3,9 +3,11 @@
 // and dialog the manual shows, drawn by the toolkit under its offscreen platform and written as PNG
 // files. Each picture is of its window alone: a window that leaves pixels inside its frame undrawn
 // (they would show what lies beneath it) fails the tool with a sentence naming the picture. The
-// build runs it, so the pictures always show the windows as they are.
+// build runs it, so the pictures always show the windows as they are: in parts side by side, each
+// its own host online with its own simulator (--part K/N: the Kth of N runs of the list in a row,
+// counted from 0; the whole list without it).
 //
-//   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]
+//   tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE] [--part K/N]
 #include "ManualPictureList.h"
 
 #include "KernelLayer/support/Utilities.h"
@@ -34,6 +36,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -409,7 +412,29 @@ QString argument(const QStringList& args, const QString& name)
   return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
 }
 
-int run(const QString& bundlePath, const QString& out, const QString& libraryFile)
+// The part of the picture list a run takes: [first, end).
+struct TPart {
+  size_t first = 0;
+  size_t end = std::size(kPictures);
+};
+
+// "K/N", 0 <= K < N <= the number of pictures; false for anything else.
+bool parsePart(const QString& text, TPart& part)
+{
+  const QStringList numbers = text.split(QLatin1Char('/'));
+  bool okIndex = false;
+  bool okCount = false;
+  const qsizetype index = numbers.size() == 2 ? numbers[0].toLongLong(&okIndex) : -1;
+  const qsizetype count = numbers.size() == 2 ? numbers[1].toLongLong(&okCount) : 0;
+  const auto pictures = qsizetype(std::size(kPictures));
+  if (!okIndex || !okCount || count < 1 || count > pictures || index < 0 || index >= count)
+    return false;
+  part.first = size_t(index * pictures / count);
+  part.end = size_t((index + 1) * pictures / count);
+  return true;
+}
+
+int run(const QString& bundlePath, const QString& out, const QString& libraryFile, const TPart& part)
 {
   CFBundleRef bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
   if (!bundle) {
@@ -433,8 +458,8 @@ int run(const QString& bundlePath, const QString& out, const QString& libraryFil
     // The page's default windows, with what the device reports.
     settle(host);
     PictureTaker taker(host, out, libraryFile);
-    for (const TPicture& picture : kPictures)
-      if (!taker.take(picture))
+    for (size_t i = part.first; i < part.end; ++i)
+      if (!taker.take(kPictures[i]))
         ++failures;
     host.server()->window_closeAll(0);
     pump(20);
@@ -464,8 +489,11 @@ int main(int argc, char** argv)
   const QString bundlePath = argument(args, QStringLiteral("--bundle"));
   const QString out = argument(args, QStringLiteral("--out"));
   const QString libraryFile = argument(args, QStringLiteral("--library-file"));
-  if (bundlePath.isEmpty() || out.isEmpty()) {
-    std::fprintf(stderr, "usage: tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE]\n");
+  const QString partText = argument(args, QStringLiteral("--part"));
+  TPart part;
+  if (bundlePath.isEmpty() || out.isEmpty() ||
+      (args.contains(QStringLiteral("--part")) && !parsePart(partText, part))) {
+    std::fprintf(stderr, "usage: tovra-manual-pictures --bundle DIR --out DIR [--library-file FILE] [--part K/N]\n");
     return 2;
   }
   if (!QDir().mkpath(out))
@@ -474,7 +502,7 @@ int main(int argc, char** argv)
   qInstallMessageHandler(quietDebugOutput);
   CAppServer* app = CAppServer::Instance();
   NS_Utilities::setGuiThread(QThread::currentThread());
-  const int result = run(bundlePath, out, libraryFile);
+  const int result = run(bundlePath, out, libraryFile, part);
   app->release();
   return result;
 }
