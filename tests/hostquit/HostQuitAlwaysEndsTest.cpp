@@ -28,24 +28,19 @@ TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
     const char* hold;  // how the main loop is held
     Second second;  // a SIGINT after the SIGTERM
     const char* boundMs;  // the bound the main loop has to answer
-    const char* said;
+    const char* why;  // the sentence's reason, before what the run loses
   } cases[] = {
-      {"one SIGTERM", "1", None, "2000",
-       "tovra4k-host: the main loop made no progress for 2 seconds and did not answer the quit, and it ends now: the "
-       "session of this run is not saved (%1 is left as it is) nor is its window size.\n"},
+      {"one SIGTERM", "1", None, "2000", "the main loop made no progress for 2 seconds and did not answer the quit"},
       // Two signals at once are one request (a terminal's kill that reaches the host twice): the
       // bound ends it.
       {"a SIGINT at once after the SIGTERM", "1", AtOnce, "2000",
-       "tovra4k-host: the main loop made no progress for 2 seconds and did not answer the quit, and it ends now: the "
-       "session of this run is not saved (%1 is left as it is) nor is its window size.\n"},
+       "the main loop made no progress for 2 seconds and did not answer the quit"},
       // A loop that runs on is ended by the processor time it spends, whatever the wall says.
       {"one SIGTERM to a loop that runs on", "busy", None, "2000",
-       "tovra4k-host: the main loop ran 2 seconds of processor time and did not answer the quit, and it ends now: the "
-       "session of this run is not saved (%1 is left as it is) nor is its window size.\n"},
+       "the main loop ran 2 seconds of processor time and did not answer the quit"},
       // A bound far longer than the test waits: only the second signal can end it.
       {"a SIGINT two seconds after the SIGTERM", "1", TwoSecondsLater, "60000",
-       "tovra4k-host: a second signal asked the host to end at once, and it ends now: the session of this run is not "
-       "saved (%1 is left as it is) nor is its window size.\n"},
+       "a second signal asked the host to end at once"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +77,11 @@ TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
     output += host.readAll();
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(host.exitCode(), 1) << output.toStdString();
-    EXPECT_TRUE(output.endsWith(QString::fromLatin1(c.said).arg(file).toLocal8Bit())) << output.toStdString();
+    const QString said =
+        QStringLiteral("tovra4k-host: %1, and it ends now: the session of this run is not saved (%2 is "
+                       "left as it is) nor is its window size.\n")
+            .arg(QLatin1String(c.why), file);
+    EXPECT_TRUE(output.endsWith(said.toLocal8Bit())) << output.toStdString();
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock"))) << "the ending process let the lock go";
     EXPECT_EQ(contents(file), QByteArray("a session of an earlier run"));
   }
