@@ -3,7 +3,8 @@
 // itself as a file's or the device's entry is: into its work buffer, into an entry, which then reads
 // back whole, recalls into its own module and gives its values, and into the current settings of a
 // channel. The checksum is taken as it is or made to hold, so that every older layout's conversion
-// is reached. The first three bytes choose: the way in, the checksum, the entry and the channel.
+// is reached. The first three bytes choose: the way in, the checksum (and whether the current
+// settings take the record as a recall), the entry and the channel.
 #include "RecordChecksum.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/MemUtil.h"

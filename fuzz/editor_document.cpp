@@ -2,7 +2,10 @@
 // server's check and then opened as the editor opens a picked file (the dialogs answered by the
 // target, which only counts the boxes). A file the check refuses is refused by the open with one
 // box that says why; whatever the open takes must save, open again and save to the same bytes. The
-// server is built once, inside an application as in the host and with the editor's workspace.
+// server is built once, in a toolkit application of the target's own, with a workspace for the
+// editor's windows and the window manager installed; what an open posts to the GUI thread (the
+// reopening of a file's saved windows) is not delivered: the reopened windows have a target of
+// their own (reopened_windows).
 #include "DocumentBytes.h"
 #include "FuzzApplication.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
@@ -40,7 +43,7 @@ TMemAPI& server()
   // The editor is open, with its workspace, when the user opens a file.
   NS_Fuzz::application("fuzz_editor_document");
   static TMemAPI* instance = [] {
-    // A document reopens its saved windows through the window manager, as in the plug-in.
+    // An open closes the open windows through the window manager, as in the plug-in.
     NS_WindowManager::install();
     auto* s = new TMemAPI(nullptr);
     static QMdiArea workspace;

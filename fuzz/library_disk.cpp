@@ -1,8 +1,8 @@
 // Fuzz target of the Library window's library file reader: any bytes as a library file, read into
 // a disk in the device's own form or the console's form, or as a file of all disks, then every
 // entry taken is read through the file operator's buffer operations and the disk written again.
-// The first byte chooses the form, the second the disk; the rest is the file (bytes after its
-// container included).
+// The first byte chooses the form it is read in and the form it is written in, the second the disk;
+// the rest is the file (bytes after its container included).
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "Widgets/CLibraryList/CLibOperatorFileGen.h"
 #include "Widgets/CLibraryList/CLibraryDiskData.h"

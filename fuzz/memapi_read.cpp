@@ -1,8 +1,9 @@
 // Fuzz target of the device server's incoming message reader: an online server (presence
 // included) with a transport that keeps nothing, meters of several groups bound (stand-ins and bar
-// meter and threshold widgets) and a time-code receiver and a shown time-code counter registered. The input is cut into
-// messages, each a two-byte big-endian length followed by that many bytes; what the reader posts is delivered after
-// each input.
+// meter and threshold widgets) and a time-code receiver and a shown time-code counter registered.
+// The input is cut into messages, each a two-byte big-endian length (its low twelve bits) followed
+// by that many bytes; what the reader posts is delivered after each input, and the meter relay
+// hands its levels over as the GUI thread's loop makes it.
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/observers/MemAPITask.h"
 #include "KernelLayer/serverdecl/MemAPI.h"

@@ -1,18 +1,20 @@
 // Fuzz target of the reopening of a session's saved windows: any bytes as the window records of a
 // session's user-interface block, read as a load reads them and reopened in the editor's workspace
-// through the window manager, each window placed in its saved frame and given its saved view data
-// (the library, equaliser and reverb windows read theirs). The stereo tool is not reopened from a
-// record, but a session hands its view data to it all the same: the toolkit's saved layout of its
-// main window, which it restores; each record's view data is handed to it too. Whatever is open
-// then saves as records that read back whole. The windows are closed after every input; the server,
-// its shown workspace and the application are made once and kept for the whole run, as under a
-// fuzzer.
+// through the window manager, each window of identifiers 1 to 20 opened, placed in its saved frame
+// and given its saved view data (the library, equaliser and reverb windows read theirs). No record
+// reopens the stereo tool: each record's view data is handed to the stereo tool's own load as its
+// saved layout, and the call that load posts through the application server's dispatcher reads the
+// layout into the tool's main window. Whatever is open then saves as records that read back whole.
+// The application server is made as the host's plug-in makes it (it makes the application); the
+// windows are closed after every input; the server, its shown workspace and the application are
+// made once and kept for the whole run, as under a fuzzer.
 #include "FuzzApplication.h"
 #include "KernelLayer/document/EditorUIState.h"
 #include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/document/VariantStream.h"
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
+#include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "WindowManager/EditorWindowManager.h"
 #include "support/EditorWorkspace.h"
 
@@ -28,8 +30,11 @@ namespace {
 
 TMemAPI& server()
 {
-  NS_Fuzz::application("fuzz_reopened_windows");
   static TMemAPI* instance = [] {
+    // The application server, its application and the GUI thread as the plug-in's first component
+    // sets them up in the host: a call posted through the server's dispatcher arrives.
+    NS_Fuzz::drawOffScreen();
+    CompIMPInitialise::InitializeFramework();
     NS_WindowManager::install();
     auto* s = new TMemAPI(nullptr);
     // The host's main window with the editor's workspace, shown as in the host.

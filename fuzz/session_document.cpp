@@ -1,7 +1,7 @@
 // Fuzz target of the session document reader: the bytes a host stream hands back as the device
-// server's document (everything after the blob's count). The server is built once, inside an
-// application as in the host, and brought back to a fresh document after every input it accepts;
-// whatever a load accepts must save, load back and save to the same bytes.
+// server's document (everything after the blob's count). The server is built once, in a toolkit
+// application of the target's own without windows, and brought back to a fresh document after every
+// input it accepts; whatever a load accepts must save, load back and save to the same bytes.
 #include "DocumentBytes.h"
 
 #include <QByteArray>
@@ -15,7 +15,7 @@ namespace {
 
 TMemAPI& server()
 {
-  // The server's timers need the application's event loop, as in the host.
+  // The server's timers need an application.
   static int argc = 1;
   static char name[] = "fuzz_session_document";
   static char* argv[] = {name, nullptr};

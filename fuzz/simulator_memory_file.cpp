@@ -1,8 +1,9 @@
 // Fuzz target of the built-in device's memory file as the host reads it at start: the bytes are
 // decoded, as the host does, with bytes after the end of a whole memory taken apart, and a memory
-// that decodes is given to a device, taken out again and encoded. A memory that decodes must decode
-// alike from its own bytes alone and come back from its own encoding as it was; a device given it
-// must answer a bulk request of each of its images. Anything else aborts the run.
+// that decodes is given to a device, which is asked for the bulk dump of each of its images, and
+// taken out of the device again and encoded. A memory file refused must say why and leave no
+// memory; a memory that decodes must decode alike from its own bytes alone and come back from its
+// own encoding as it was. Anything else aborts the run.
 #include "SimulatorMemoryFile.h"
 #include "TovraSimulator.h"
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
+#include <pthread.h>
 #include <semaphore.h>
 #include <unistd.h>
 
@@ -29,6 +31,9 @@ std::atomic<bool> g_said{false};
 std::atomic<bool> g_secondRequest{false};
 std::mutex g_stepsMutex;
 THostQuitWatchdog::LastSteps g_lastSteps;
+// The main thread's processor clock, read by the watchdog's thread.
+clockid_t g_mainClock{};
+bool g_mainClockKnown = false;
 
 static_assert(std::atomic<Phase>::is_always_lock_free && std::atomic<long long>::is_always_lock_free,
               "the signal handler's stores take no lock");
@@ -39,6 +44,16 @@ long long monotonicNs()
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   return (static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) | 1;
+}
+
+// The processor time the main thread has had, in nanoseconds; -1 where the system cannot tell (its
+// progress is then read as none, and the bounds are the wall's).
+long long mainThreadRunNs()
+{
+  timespec ran{};
+  if (!g_mainClockKnown || ::clock_gettime(g_mainClock, &ran) != 0)
+    return -1;
+  return static_cast<long long>(ran.tv_sec) * 1000000000LL + ran.tv_nsec;
 }
 
 timespec deadlineAfter(int ms)
@@ -63,6 +78,77 @@ bool wakeBefore(const timespec& deadline)
     if (errno != EINTR)
       return false;
   }
+}
+
+// How a main thread that does not get through a phase is stuck.
+enum class Stuck {
+  StoodStill,  // it has not run at all for the bound
+  RanOn,  // it has run for the bound's length of its processor time
+  OnTheWall,  // it has run now and then for kWallBounds bounds
+};
+
+// What the watchdog has seen of the main thread in one phase: when the phase began, the thread's
+// processor time then, and when that time last moved.
+class TMainThreadProgress {
+public:
+  void restart()
+  {
+    m_beganNs = monotonicNs();
+    m_movedAtNs = m_beganNs;
+    m_ranAtStartNs = mainThreadRunNs();
+    m_lastRunNs = m_ranAtStartNs;
+  }
+  // Reads the thread's clock again; how it is stuck, if it is.
+  std::optional<Stuck> look(int boundMs)
+  {
+    const long long nowNs = monotonicNs();
+    const long long runNs = mainThreadRunNs();
+    if (runNs != m_lastRunNs) {
+      m_lastRunNs = runNs;
+      m_movedAtNs = nowNs;
+    }
+    const long long boundNs = static_cast<long long>(boundMs) * 1000000LL;
+    if (nowNs - m_movedAtNs >= boundNs)
+      return Stuck::StoodStill;
+    if (runNs >= 0 && m_ranAtStartNs >= 0 && runNs - m_ranAtStartNs >= boundNs)
+      return Stuck::RanOn;
+    if (nowNs - m_beganNs >= THostQuitWatchdog::kWallBounds * boundNs)
+      return Stuck::OnTheWall;
+    return std::nullopt;
+  }
+
+private:
+  long long m_beganNs = 0;
+  long long m_movedAtNs = 0;
+  long long m_ranAtStartNs = -1;
+  long long m_lastRunNs = -1;
+};
+
+QString seconds(long long ms)
+{
+  return QString::number(double(ms) / 1000.0, 'g', 3);
+}
+
+// Why the host ends, for a phase the main thread did not get through.
+QString stuckWhy(Phase phase, Stuck stuck, int boundMs)
+{
+  const char* what = phase == Phase::Running    ? "the main loop"
+                     : phase == Phase::Starting ? "the host's start"
+                                                : "the host's quit";
+  const char* through = phase == Phase::Running ? "did not answer the quit" : "did not get through";
+  switch (stuck) {
+  case Stuck::StoodStill:
+    return QStringLiteral("%1 made no progress for %2 seconds and %3")
+        .arg(QLatin1String(what), seconds(boundMs), QLatin1String(through));
+  case Stuck::RanOn:
+    return QStringLiteral("%1 ran %2 seconds of processor time and %3")
+        .arg(QLatin1String(what), seconds(boundMs), QLatin1String(through));
+  case Stuck::OnTheWall:
+    break;
+  }
+  return QStringLiteral("%1 %2 within %3 seconds")
+      .arg(QLatin1String(what), QLatin1String(through),
+           seconds(static_cast<long long>(THostQuitWatchdog::kWallBounds) * boundMs));
 }
 
 // To the terminal; dropped when no one reads it any more, or when its reader's pipe is full
@@ -94,6 +180,7 @@ THostQuitWatchdog::THostQuitWatchdog(Bounds bounds) : m_bounds(bounds)
   g_said = false;
   g_secondRequest = false;
   g_installed = true;
+  g_mainClockKnown = ::pthread_getcpuclockid(::pthread_self(), &g_mainClock) == 0;
   // Never an exception: under a limit of threads already reached the thread is not there, and the
   // start check that follows says so.
   m_watching = ::pthread_create(&m_thread, nullptr, &THostQuitWatchdog::watchOn, this) == 0;
@@ -178,20 +265,6 @@ int THostQuitWatchdog::boundOf(Phase phase) const
   return phase == Phase::Running ? m_bounds.answerMs : m_bounds.quitMs;
 }
 
-const char* THostQuitWatchdog::lateWhy(Phase phase)
-{
-  switch (phase) {
-  case Phase::Starting:
-    return "the host did not get through its start in time";
-  case Phase::Running:
-    return "the main loop did not answer the quit in time";
-  case Phase::Quitting:
-  case Phase::Over:
-    break;
-  }
-  return "the host did not get through its quit in time";
-}
-
 void THostQuitWatchdog::sayQuitting() const
 {
   const int signalNumber = g_firstSignal.load();
@@ -215,26 +288,31 @@ void THostQuitWatchdog::watch()
   if (g_phase == Phase::Over)
     return;
   sayQuitting();
-  // Each phase's bound runs from when the run entered it or from the signal, whichever came later:
-  // a signal during the start is answered once the loop runs, within the short bound from then.
+  // Each phase is watched from when the run entered it or from the signal, whichever came later: a
+  // signal during the start is answered once the loop runs, within the short bound from then.
   Phase timed = g_phase;
-  timespec deadline = deadlineAfter(boundOf(timed));
+  TMainThreadProgress progress;
+  progress.restart();
   for (;;) {
     const Phase now = g_phase;
     if (now == Phase::Over)
       return;
     if (g_secondRequest)
-      end("a second signal asked the host to end at once", 0);
+      end(QStringLiteral("a second signal asked the host to end at once"));
     if (now != timed) {
       timed = now;
-      deadline = deadlineAfter(boundOf(timed));
+      progress.restart();
     }
-    if (!wakeBefore(deadline) && g_phase == timed)
-      end(lateWhy(timed), boundOf(timed));
+    // A signal or the next phase wakes it at once.
+    wakeBefore(deadlineAfter(kProgressLookMs));
+    if (g_phase != timed)
+      continue;
+    if (const std::optional<Stuck> stuck = progress.look(boundOf(timed)))
+      end(stuckWhy(timed, *stuck, boundOf(timed)));
   }
 }
 
-void THostQuitWatchdog::end(const char* why, int boundMs)
+void THostQuitWatchdog::end(const QString& why)
 {
   QString lost;
   {
@@ -242,9 +320,7 @@ void THostQuitWatchdog::end(const char* why, int boundMs)
     if (g_lastSteps)
       lost = g_lastSteps();
   }
-  QString sentence = boundMs <= 0 ? QStringLiteral("tovra4k-host: %1").arg(QLatin1String(why))
-                                  : QStringLiteral("tovra4k-host: %1 (within %2 seconds)")
-                                        .arg(QLatin1String(why), QString::number(boundMs / 1000.0, 'g', 3));
+  QString sentence = QStringLiteral("tovra4k-host: ") + why;
   sentence +=
       lost.isEmpty() ? QStringLiteral("; the host ends now.\n") : QStringLiteral(", and it ends now: %1.\n").arg(lost);
   writeAll(sentence.toLocal8Bit());

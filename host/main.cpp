@@ -2,6 +2,7 @@
 // SIGHUP) or its window closes. It first checks what it needs from the system, and a quit by signal always ends it;
 // its lines to standard error never wait on a reader that does not read.
 #include "THostLoop.h"
+#include "THostLoopHold.h"
 #include "THostQuitWatchdog.h"
 
 #include "midi/HostMidiCommandLine.h"
@@ -49,23 +50,6 @@ struct LastStepsWhile {
   LastStepsWhile& operator=(const LastStepsWhile&) = delete;
   THostQuitWatchdog& watchdog;
 };
-
-// A test's stand-in for a toolkit wait that never returns: with TOVRA4K_HOST_TEST_HOLD_LOOP set,
-// the main loop's first timer never comes back.
-void holdTheLoopForATest()
-{
-  if (qEnvironmentVariableIsEmpty("TOVRA4K_HOST_TEST_HOLD_LOOP"))
-    return;
-  static EventLoopTimerRef timer = nullptr;
-  InstallEventLoopTimer(
-      GetMainEventLoop(), 0.0, 0.0,
-      [](EventLoopTimerRef, void*) {
-        std::fprintf(stderr, "tovra4k-host: the main loop is held\n");
-        for (;;)
-          ::pause();
-      },
-      nullptr, &timer);
-}
 
 // What the command line asks of the run.
 struct HostOptions {
@@ -261,7 +245,7 @@ int runLoop(THostLoop& loop, THostQuitWatchdog& watchdog)
 {
   std::fprintf(stderr, "tovra4k-host: main loop running (Ctrl-C or closing the window quits)\n");
   watchdog.loopStarts();
-  holdTheLoopForATest();
+  NS_HostLoopHold::holdForATest(loop);
   const int code = loop.run();
   watchdog.answered();
   std::fprintf(stderr, "tovra4k-host: main loop ended\n");

@@ -10,8 +10,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
+#include <elf.h>
 #include <sys/stat.h>
 
 namespace {
@@ -67,6 +70,30 @@ QByteArray moduleBytes()
   return module.open(QIODevice::ReadOnly) ? module.readAll() : QByteArray();
 }
 
+// Where the furthest loaded segment of the module's bytes ends (its program headers of type PT_LOAD,
+// each from its offset for its file size); 0 when they cannot be read. The debug information a tree
+// may hold lies past it, and a copy cut there still loads whole.
+qint64 loadedEndOf(const QByteArray& module)
+{
+  Elf64_Ehdr header{};
+  if (module.size() < qsizetype(sizeof header))
+    return 0;
+  std::memcpy(&header, module.constData(), sizeof header);
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+    return 0;
+  qint64 end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    const qint64 at = qint64(header.e_phoff) + qint64(i) * qint64(sizeof(Elf64_Phdr));
+    if (at < 0 || at + qint64(sizeof(Elf64_Phdr)) > module.size())
+      return 0;
+    Elf64_Phdr segment{};
+    std::memcpy(&segment, module.constData() + at, sizeof segment);
+    if (segment.p_type == PT_LOAD)
+      end = std::max(end, qint64(segment.p_offset + segment.p_filesz));
+  }
+  return end;
+}
+
 struct TLoadCase {
   const char* what;
   // Puts what stands at the module's path.
@@ -80,14 +107,19 @@ TEST_F(PlixFolderTest, ARefusedModuleEndsItsLoadWithAResultAndItsReasonInTheLog)
 {
   const QByteArray whole = moduleBytes();
   ASSERT_GT(whole.size(), 4096) << TOVRA_PLIX_MODULE;
+  // One byte short of the loaded part, whatever the tree's build type keeps after it.
+  const qint64 loadedEnd = loadedEndOf(whole);
+  ASSERT_GT(loadedEnd, 4096) << TOVRA_PLIX_MODULE;
+  ASSERT_LE(loadedEnd, whole.size()) << TOVRA_PLIX_MODULE;
+  const qsizetype cut = qsizetype(loadedEnd - 1);
   const TLoadCase cases[] = {
       {"a named pipe",
        [](const QString& module) { ASSERT_EQ(::mkfifo(QFile::encodeName(module).constData(), 0600), 0); },
        {QStringLiteral("the module %1 is not loaded: it is a named pipe, not a file")}},
       {"a module cut short",
-       [&whole](const QString& module) { writeFile(module, whole.left(whole.size() / 2)); },
+       [&whole, cut](const QString& module) { writeFile(module, whole.left(cut)); },
        {QStringLiteral("the module %1 is not loaded: it is cut short"),
-        QStringLiteral("it has %1 bytes and the part the system loads runs to").arg(whole.size() / 2)}},
+        QStringLiteral("it has %1 bytes and the part the system loads runs to %2").arg(cut).arg(loadedEnd)}},
       {"a file that is no module",
        [](const QString& module) { writeFile(module, QByteArray("#!/bin/sh\n").append(4096, '#')); },
        {QStringLiteral("%1: invalid ELF header")}},

@@ -117,6 +117,11 @@ TEST(UndoStack, ABufferEndingInAShortRecordStopsThere)
 TEST(UndoStack, KillUndoFromAnotherThreadEmptiesTheStacksOnTheGuiThread)
 {
   UndoFixture f;
+  // The server's start is through first: its task has scanned the values it set and the updates of
+  // its own notifiers are delivered (a change of the sampling rate or the surround or pair mode
+  // empties the stacks too), so that the one kill below is the only one.
+  ASSERT_TRUE(f.settle());
+  QCoreApplication::sendPostedEvents();
   f.s().pushUndoObject(recordsBuffer({faderRecord(1, 1)}), true, true, false);
   f.s().pushUndoObject(recordsBuffer({faderRecord(1, 2)}), false, false, false);
   QSignalSpy rebuild(&f.s(), &TServerValues::undoStackRebuild);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned long kInput = 367;
 const QColor kLit(0xff, 0x00, 0x00);
 const QColor kUnder(0x00, 0x00, 0x40);
 
