@@ -3,7 +3,7 @@
 // window when it goes.
 #pragma once
 
-#include "KernelLayer/values/ServerValues.h"
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
