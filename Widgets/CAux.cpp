@@ -46,6 +46,14 @@ void CAux::process(const UINT8* data, int operation, UInt32)
   setValue(int(v));
 }
 
+QString CAux::textOfValue(int value, QPixmap& picture) const
+{
+  QString text;
+  if (const TServerValues* s = server(); serverValid(s))
+    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int((long long)value - minValue()), 0);
+  return text;
+}
+
 void CAux::valueChange()
 {
   TServerValues* s = server();
@@ -53,9 +61,8 @@ void CAux::valueChange()
     writeMemAPIValue(value());
   emit valueChanged(value());
   if (m_stateDisplay && serverValid(s)) {
-    QString text;
     QPixmap picture;
-    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int((long long)value() - minValue()), 0);
+    const QString text = textOfValue(value(), picture);
     if (!picture.isNull())
       emit pixmapValueChange(picture);
     else

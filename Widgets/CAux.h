@@ -30,6 +30,9 @@ public:
   int available() const { return width(); }
   // The width of the revealed thumb.
   int filledWidth() const { return positionFromValue(value(), available()); }
+  // The display text of a value of the bar's range while its button is held, and the picture
+  // shown in its place where the table gives one.
+  QString textOfValue(int value, QPixmap& picture) const;
 
   void connectMemAPI() override;
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;

@@ -185,15 +185,20 @@ TMemProxy* CCompositeAux::realMemoryProxy(QMouseEvent* event)
   return bar;
 }
 
+QString CCompositeAux::textOfValue(int v) const
+{
+  QString text;
+  QPixmap picture;
+  if (const TServerValues* s = server(); serverValid(s))
+    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, v, 0);
+  return text;
+}
+
 void CCompositeAux::valueChange(int v)
 {
   TServerValues* s = server();
-  if (m_pressedChild && m_zoneHit == 0 && serverValid(s)) {
-    QString text;
-    QPixmap picture;
-    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, v, 0);
-    emit textualValueChange(text);
-  }
+  if (m_pressedChild && m_zoneHit == 0 && serverValid(s))
+    emit textualValueChange(textOfValue(v));
   updateErasePixmap(nullptr);
 }
 

@@ -59,6 +59,8 @@ public:
   // The bar under the point and whether the point is in its switch zone (zone: its position + 1).
   CAuxChild* findChild(const QPoint& at, int* zoneHit) const;
   CAuxChild* pressedChild() const { return m_pressedChild; }
+  // The level text a bar's value gives while the bar is dragged (empty without a server).
+  QString textOfValue(int v) const;
 
   // The strip observes nothing of its own: its bars bind themselves.
   void connectMemAPI() override {}

@@ -321,23 +321,19 @@ void CDial::emitValueChanges(bool write)
   TServerValues* s = server();
   if (!memAPIReady() || !serverValid(s))
     return;
-  long p = translateValue(value(), m_table, kEqKnobReverseOffset);
+  long p = parameterOf(value());
   if (m_silent == 0 && write) {
     writeMemAPIValue(p);
     p = s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0);
   }
   emit memoryAPIValueChange(int(p));
-  long shown = p;
-  if (m_tableId >= 0 && minimum() < 0)
-    shown = p - minimum();
   QString text;
   QPixmap picture;
   if (!m_altMode) {
     if (m_altNotifier && m_altNotifier->getValue() == 0)
-      text = QStringLiteral("Off");
+      text = QString::fromLatin1(kOffText);
     else
-      s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int(shown),
-                                  (m_tableId == -3 && maximum() == 5) ? 1 : 0);
+      text = textOfParameter(p, picture);
   } else {
     text = value() == minimum() ? QStringLiteral("OFF") : QStringLiteral("ON");
   }
@@ -346,6 +342,25 @@ void CDial::emitValueChanges(bool write)
   else
     emit pixmapValueChange(picture);
   emit altAddressMode(value() == minimum());
+}
+
+long CDial::parameterOf(int value) const
+{
+  return translateValue(value, m_table, kEqKnobReverseOffset);
+}
+
+QString CDial::textOfParameter(long parameter, QPixmap& picture) const
+{
+  QString text;
+  const TServerValues* s = server();
+  if (!serverValid(s))
+    return text;
+  long shown = parameter;
+  if (m_tableId >= 0 && minimum() < 0)
+    shown = parameter - minimum();
+  s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, int(shown),
+                              (m_tableId == -3 && maximum() == 5) ? 1 : 0);
+  return text;
 }
 
 void CDial::step(int amount)

@@ -40,6 +40,8 @@ public:
   static constexpr int kPlaceholderMax = 0x7EADBEEF;
   // The knob's travel in degrees either side of straight up.
   static constexpr double kTravel = 135.0;
+  // What the knob reads while the on switch it carries is off, whatever its level.
+  static constexpr const char* kOffText = "Off";
 
   explicit CDial(QWidget* parent = nullptr, const char* name = nullptr);
   ~CDial() override;
@@ -70,6 +72,12 @@ public:
   // The attenuator picture (0 to 30) of a value.
   int getAttKnobIndex(int value) const;
   const int* translationTable() const { return m_table; }
+  // The parameter value a value of the knob's range stands for (through its translation table).
+  long parameterOf(int value) const;
+  // The display text of a parameter value as the knob shows it while the on switch it carries is
+  // on and its alternative mode is off, and the picture the knob shows in its place where its
+  // table gives one.
+  QString textOfParameter(long parameter, QPixmap& picture) const;
 
   void connectMemAPI() override;
   void disconnectMemAPI() override;

@@ -165,18 +165,24 @@ void CFader::valueChange()
   if (serverValid(s) && memAPIReady()) {
     if (m_silent == 0)
       writeMemAPIValue(parameter);
-    const int channel = mem_absCh();
-    QString text;
-    if (showsDecimal(channel)) {
-      text = QString::number(parameter);
-    } else {
-      QPixmap picture;
-      const int current = int(s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0));
-      s->getDisplayStringForValue(channel, tableId(), text, picture, current, 0);
-    }
-    emit textualValueChange(text);
+    // A level text is the model's, a decimal one the fader's own.
+    const bool decimal = showsDecimal(mem_absCh());
+    emit textualValueChange(textOfParameter(
+        decimal ? parameter : int(s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0))));
   }
   useLookPixmap();
+}
+
+QString CFader::textOfParameter(int parameter) const
+{
+  const int channel = mem_absCh();
+  if (showsDecimal(channel))
+    return QString::number(parameter);
+  QString text;
+  QPixmap picture;
+  if (const TServerValues* s = server(); serverValid(s))
+    s->getDisplayStringForValue(channel, tableId(), text, picture, parameter, 0);
+  return text;
 }
 
 QString CFader::classifyState() const

@@ -30,6 +30,9 @@ public:
 
   // The slider value of a parameter value and back (each case is its own inverse).
   int applyFlipedTransformation(int value) const override;
+  // The text the fader announces for a parameter value: its display table's string, or the
+  // plain number on the channels that show one.
+  QString textOfParameter(int parameter) const;
   QRect sliderRect() const override;
   int getSlideLength() const override;
   int getSlideThickness() const override;

@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/SystemAssert.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTimerEvent>
@@ -93,5 +94,20 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter, const QRect*)
   }
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-  painter.drawText(area, int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0), m_texts[mode()]);
+  const QString& text = m_texts[mode()];
+  const int flags = int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+  if (!(align & Qt::AlignHCenter) || wordWrap() || text.contains(QLatin1Char('\n'))) {
+    painter.drawText(area, flags, text);
+    return;
+  }
+  // A line centred in the contents starts on a whole pixel and never left of them: a panel font's
+  // line is as wide as the letters' advances with the gap after the last one, and centred by that
+  // it starts a fraction of a pixel left of the contents when it just fits, losing its first column.
+  const qreal advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+  const int x = area.left() + qMax(0, qRound((area.width() - advance) / 2));
+  painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.drawText(QRectF(x, area.top(), advance, area.height()),
+                   (flags & ~int(Qt::AlignHorizontal_Mask)) | int(Qt::AlignLeft) | int(Qt::TextDontClip), text);
+  painter.restore();
 }

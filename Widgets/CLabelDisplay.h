@@ -32,6 +32,8 @@ public:
   // The delay of the return to the normal content (tests shorten it).
   void setAltDisplayReturnDelay(int milliseconds) { m_returnDelay = milliseconds; }
 
+  // The picture, or the text in the contents: a single centred line starts on a whole pixel and
+  // never left of the contents.
   void repaintScreenPrimitive(QPainter& painter, const QRect* clip) override;
 
 public slots:

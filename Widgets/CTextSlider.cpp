@@ -85,6 +85,31 @@ bool CTextSlider::valueLookup(QString& text, int value) const
   return true;
 }
 
+QString CTextSlider::textOfValue(int value) const
+{
+  QString text;
+  if (m_lookup) {
+    valueLookup(text, value);
+    return text;
+  }
+  const TServerValues* s = server();
+  const bool haveServer = serverValid(s);
+  if (!m_tableMode) {
+    float divisor = 1.0f;
+    if (m_rangeDiv >= 1)
+      divisor = float(m_rangeDiv);
+    else if (haveServer)
+      divisor = float(s->frequency());
+    const QByteArray format = numberFormat(m_formatLabel, m_valueLabel).toLatin1();
+    return QString::asprintf(format.constData(), double(float(value) / divisor));
+  }
+  if (haveServer) {
+    QPixmap picture;
+    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, value, 0);
+  }
+  return text;
+}
+
 void CTextSlider::valueChange()
 {
   m_reload = false;
@@ -95,24 +120,10 @@ void CTextSlider::valueChange()
     writeMemAPIValue(v);
     v = int(s->getIndParam(quint32(elementNumber()), quint32(m_paramIndex), m_channel, 0));
   }
-  if (m_lookup) {
-    QString text;
-    if (valueLookup(text, value()))
-      m_text = text;
-  } else if (!m_tableMode) {
-    float divisor = 1.0f;
-    if (m_rangeDiv >= 1)
-      divisor = float(m_rangeDiv);
-    else if (haveServer)
-      divisor = float(s->frequency());
-    const QByteArray format = numberFormat(m_formatLabel, m_valueLabel).toLatin1();
-    m_text = QString::asprintf(format.constData(), double(float(v) / divisor));
-  } else if (haveServer) {
-    QString text;
-    QPixmap picture;
-    s->getDisplayStringForValue(mem_absCh(), m_tableId, text, picture, v, 0);
-    m_text = text;
-  }
+  // A lookup function reads the slider's own value, a number or a display table the model's; a
+  // table without a server keeps the text shown.
+  if (m_lookup || !m_tableMode || haveServer)
+    m_text = textOfValue(m_lookup ? value() : v);
   updateErasePixmap(nullptr);
   emit valueChanged(v);
 }

@@ -59,6 +59,9 @@ public:
   int tableId() const { return m_tableId; }
   bool useTableId() const { return m_tableMode; }
   QString valueText() const { return m_text; }
+  // The text the slider shows for a value of its range: its lookup function's, its number in its
+  // format, or its display table's string (empty without a server).
+  QString textOfValue(int value) const;
   void setLookupFunc(LookupFunc function) { m_lookup = function; }
   bool pressed() const { return d->pressed != 0; }
   bool moving() const { return d->moving != 0; }

@@ -23,35 +23,37 @@ using NS_SelectedChannelStyles::kStripKnob;
 // A frame showing the picture of the section it lies in.
 constexpr quint32 kInlay = kNoFrame | kLineWidthZero | kAncestorOrigin;
 
-// Sends 1-8 in two columns of four rows, and the routing column, in the fader panel.
+// Sends 1-8 in two columns of four rows, and the routing column, in the fader panel. A send's level
+// display is as wide as the fader's (40 pixels): a level text such as "-28.20dB" lights 36 pixels
+// of the display font.
 // clang-format off
 const TFormChild kFaderPanelRows[] = {
-    {kLabelDisplay, "auxDisplay1", nullptr, {80, 24, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay1", nullptr, {78, 24, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial1", nullptr, {84, 35, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX1Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton1", nullptr, {80, 70, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX1Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair1", nullptr, {118, 42, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "01kAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay2", nullptr, {134, 24, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay2", nullptr, {132, 24, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial2", nullptr, {138, 35, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX2Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton2", nullptr, {134, 70, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX2Pre", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay3", nullptr, {80, 112, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay3", nullptr, {78, 112, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial3", nullptr, {84, 123, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX3Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton3", nullptr, {80, 158, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX3Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair3", nullptr, {118, 130, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "03kAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay4", nullptr, {134, 112, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay4", nullptr, {132, 112, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial4", nullptr, {138, 123, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX4Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton4", nullptr, {134, 158, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX4Pre", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay5", nullptr, {80, 200, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay5", nullptr, {78, 200, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial5", nullptr, {84, 211, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX5Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton5", nullptr, {80, 246, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX5Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair5", nullptr, {118, 218, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "05kAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay6", nullptr, {134, 200, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay6", nullptr, {132, 200, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial6", nullptr, {138, 211, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX6Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton6", nullptr, {134, 246, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX6Pre", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay7", nullptr, {80, 288, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay7", nullptr, {78, 288, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial7", nullptr, {84, 299, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX7Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton7", nullptr, {80, 334, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX7Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair7", nullptr, {118, 306, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "07kAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay8", nullptr, {134, 288, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay8", nullptr, {132, 288, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial8", nullptr, {138, 299, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX8Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton8", nullptr, {134, 334, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX8Pre", nullptr, 0, 0, 0},
     {kCompositeRouter, "CompositeRouter", nullptr, {12, 14, 48, 55}, nullptr, 0, NO_PICTURES, nullptr, "FEkInputRouting/", nullptr, 0, 0, 0},
@@ -64,18 +66,18 @@ const TFormChild kFaderPanelRows[] = {
 
 // Sends 9-12 in two columns of two rows.
 const TFormChild kAuxBlankRows[] = {
-    {kLabelDisplay, "auxDisplay9", nullptr, {5, 10, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay9", nullptr, {3, 10, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial9", nullptr, {9, 21, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX9Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton9", nullptr, {5, 56, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX9Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair9", nullptr, {38, 28, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "09kAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay10", nullptr, {50, 10, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay10", nullptr, {48, 10, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial10", nullptr, {53, 21, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX10Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton10", nullptr, {50, 56, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX10Pre", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay11", nullptr, {5, 94, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay11", nullptr, {3, 94, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial11", nullptr, {9, 105, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX11Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton11", nullptr, {5, 140, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX11Pre", nullptr, 0, 0, 0},
     {kStateDisplay, "sc_auxPair11", nullptr, {38, 112, 13, 13}, nullptr, kNoFrame | kLineWidthZero | kPathPrefix, PICTURES2("4770_CHax_1-3.png", "4770_CHax_1-2.png"), nullptr, "0BkAUXPair", nullptr, 0, 0, 0},
-    {kLabelDisplay, "auxDisplay12", nullptr, {50, 94, 35, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
+    {kLabelDisplay, "auxDisplay12", nullptr, {48, 94, 40, 9}, nullptr, kDisplay | kNoFrame, NO_PICTURES, nullptr, nullptr, nullptr, 0, 0, 0},
     {kDial, "auxDial12", nullptr, {53, 105, 27, 27}, nullptr, kStripKnob | kNoFocus, PICTURE("CHgt_8_strip.png"), nullptr, "FEkInputAUX/kAUX12Level", nullptr, 0, 0, 5},
     {kOnOffButton, "postButton12", nullptr, {50, 140, 35, 13}, nullptr, 0, PICTURES3("4783_CHax_4-4.png", "4781_CHax_4-2.png", "4784_CHax_4-5.png"), nullptr, "FEkInputAUX/kAUX12Pre", nullptr, 0, 0, 0},
 };

@@ -118,7 +118,7 @@ extern const ParamDesc gParamDesc[kNumParamDesc] = {
     {kParamKindS8, -128, 127, 0, 0, 98}, // 98 kInputGate/kGateRange
     {kParamKindU8, 0, 215, 0, 0, 99}, // 99 kInputGate/kGateHold
     {kParamKindU8, 0, 159, 0, 0, 100}, // 100 kInputGate/kGateDecay
-    {kParamKindS16, -32768, 32767, 0, 0, 101}, // 101 kInputGate/kGateThreshold
+    {kParamKindS16, -720, 0, 0, 0, 101}, // 101 kInputGate/kGateThreshold (-72.0 dB, the gate curve's floor, to 0 dB)
     {kParamKindU8, 0, 2, 1, 0, 102}, // 102 kInputComp/kCompLocComp (+4)
     {kParamKindBit, 0, 1, 0, 0, 103}, // 103 kInputComp/kCompOn (+3)
     {kParamKindBit, 0, 1, 0, 0, 104}, // 104 kInputComp/kCompLink (+3)

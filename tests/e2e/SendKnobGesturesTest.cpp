@@ -245,7 +245,7 @@ TEST(SendKnob, TheReadoutsFromTheLowestPosition)
   ASSERT_TRUE(knob.start(0, 1));
   EXPECT_EQ(knob.readout->text(), QString::fromUtf8("-\u221E"));
   knob.wheel(10);
-  EXPECT_EQ(knob.readout->text(), QStringLiteral("-111.00dB"));
+  EXPECT_EQ(knob.readout->text(), QStringLiteral("-111.0dB"));
   knob.keys(Qt::Key_Up, 10);
   EXPECT_EQ(knob.readout->text(), QStringLiteral("-91.00dB"));
   ASSERT_TRUE(knob.start(0, 1));

@@ -1,5 +1,6 @@
-// The level texts of the fader laws, written from the laws' levels, read as the editor has always
-// shown them: off, the first steps, a step past each run's end, and the texts around 0 dB.
+// The level texts of the fader laws, written from the laws' levels: off, the first steps, a step
+// past each run's end, the last levels with one decimal and the first with two (at -100 dB), and
+// the texts around 0 dB.
 #include "KernelLayer/values/data/FaderLevelTextData.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@ TEST(FaderLevelTexts, RowsReadAsStated)
     const char* zerodB;
     // clang-format off
   } rows[] = {
-      {0, "-INF", "-INF"}, {1, "-138.00dB", "-138.00dB"}, {2, "-135.00dB", "-136.00dB"},
-      {3, "-132.00dB", "-134.00dB"}, {16, "-95.00dB", "-121.00dB"}, {34, "-77.80dB", "-103.00dB"},
+      {0, "-INF", "-INF"}, {1, "-138.0dB", "-138.0dB"}, {2, "-135.0dB", "-136.0dB"},
+      {3, "-132.0dB", "-134.0dB"}, {13, "-102.0dB", "-124.0dB"}, {14, "-99.00dB", "-123.0dB"},
+      {16, "-95.00dB", "-121.0dB"}, {34, "-77.80dB", "-103.0dB"}, {36, "-77.40dB", "-101.5dB"},
+      {39, "-76.80dB", "-100.0dB"}, {40, "-76.60dB", "-99.50dB"},
       {224, "-39.90dB", "-49.90dB"}, {424, "-19.95dB", "-29.95dB"}, {822, "-0.05dB", "-10.05dB"},
       {823, "0.00dB", "-10.00dB"}, {824, "0.05dB", "-9.95dB"}, {1023, "10.00dB", "0.00dB"},
   };

@@ -1,19 +1,23 @@
 // The level texts of the two fader laws, registered as display tables 5 and 15.
 #include "KernelLayer/values/ValueTables.h"
 #include "KernelLayer/values/data/FaderLevelTextData.h"
+#include "memAPI2/FaderLevelTables.h"
 
 #include <QPixmap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+// Each position reads as its law's level exactly: in dB with two decimals, with one at and below
+// -100 dB, each above the one before.
 TEST(FaderLevelTexts, BothLawsAreAscendingLevelsFromOffToTheirTop)
 {
-  const QRegularExpression level(QStringLiteral("^(-?\\d+)\\.(\\d\\d)dB$"));
+  const QRegularExpression level(QStringLiteral("^(-?\\d+)\\.(\\d\\d?)dB$"));
   const struct {
     const char* const* texts;
+    const qint16* levels;
     const char* top;
-  } laws[] = {{kFaderLevelTexts10dB, "10.00dB"}, {kFaderLevelTexts00dB, "0.00dB"}};
+  } laws[] = {{kFaderLevelTexts10dB, fad_p10dB, "10.00dB"}, {kFaderLevelTexts00dB, fad_p00dB, "0.00dB"}};
   for (const auto& law : laws) {
     EXPECT_EQ(TTableInformationEntry::countStrings(law.texts), kFaderLevelTextCount);
     EXPECT_STREQ(law.texts[0], "-INF");
@@ -23,15 +27,19 @@ TEST(FaderLevelTexts, BothLawsAreAscendingLevelsFromOffToTheirTop)
       const QRegularExpressionMatch m = level.match(QString::fromLatin1(law.texts[i]));
       ASSERT_TRUE(m.hasMatch()) << law.top << " entry " << i << ": " << law.texts[i];
       const int whole = m.captured(1).toInt();
-      const int hundredths = (whole < 0 || m.captured(1).startsWith('-') ? -1 : 1) * m.captured(2).toInt();
+      const QString decimals = m.captured(2);
+      const int hundredths =
+          (whole < 0 || m.captured(1).startsWith('-') ? -1 : 1) * decimals.leftJustified(2, '0').toInt();
       const int centi = whole * 100 + hundredths;
+      EXPECT_EQ(decimals.size(), centi <= -10000 ? 1 : 2) << law.top << " entry " << i << ": " << law.texts[i];
+      EXPECT_EQ(centi, law.levels[i]) << law.top << " entry " << i << ": " << law.texts[i];
       EXPECT_GT(centi, previous) << law.top << " entry " << i;
       previous = centi;
     }
   }
   EXPECT_STREQ(kFaderLevelTexts10dB[823], "0.00dB");
-  EXPECT_STREQ(kFaderLevelTexts10dB[1], "-138.00dB");
-  EXPECT_STREQ(kFaderLevelTexts00dB[1], "-138.00dB");
+  EXPECT_STREQ(kFaderLevelTexts10dB[1], "-138.0dB");
+  EXPECT_STREQ(kFaderLevelTexts00dB[1], "-138.0dB");
   // From position 223 on the output law lies 10 dB below the input law.
   EXPECT_STREQ(kFaderLevelTexts10dB[223], "-40.00dB");
   EXPECT_STREQ(kFaderLevelTexts00dB[223], "-50.00dB");

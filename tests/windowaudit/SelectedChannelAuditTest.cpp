@@ -1,14 +1,16 @@
 // The selected-channel window on every channel it shows, online with the simulator, stepped
 // through as a user steps through them with its channel selector: no label of a section the
 // channel lacks stands over empty space (the section is covered whole, as the sections a channel
-// type lacks are), no two children the form keeps apart are drawn over each other, and every
-// text stands out from what lies round it. Back on the first channel, every cover of the channels
-// before is gone.
+// type lacks are), no two children the form keeps apart are drawn over each other, every text
+// stands out from what lies round it, and on the first channel of each kind the value displays hold
+// every text their controls give. Back on the first channel, every cover of the channels before is
+// gone.
 #include "TChildOverlaps.h"
 #include "THiddenControls.h"
 #include "TOnlineEditor.h"
 #include "TTextContrast.h"
 #include "TTextOverlaps.h"
+#include "TValueTextsFit.h"
 
 #include "forms/SelectedChannel.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
@@ -43,6 +45,10 @@ QStringList auditChannel(SelectedChannel* window, int channel)
   failures << NS_WindowAudit::auditHiddenControls(window, name, texts);
   failures << NS_WindowAudit::auditChildOverlaps(window, name);
   failures << NS_WindowAudit::auditContrast(window, name, texts);
+  // Each kind of channel shows the texts of its own tables: its first channel's displays take them all.
+  for (const auto& range : ConsoleChannel::detail::kListedRanges)
+    if (channel == range.first)
+      failures << NS_WindowAudit::auditValueTexts(window, name);
   return failures;
 }
 

@@ -206,7 +206,7 @@ QStringList audit(const QWidget* window, const QString& windowName)
   return failures;
 }
 
-QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName)
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName, bool fitOnly)
 {
   QStringList failures;
   const QString where = windowName + QStringLiteral(": ") + pathOf(child, window);
@@ -216,7 +216,7 @@ QStringList auditTexts(const QWidget* child, const QWidget* window, const QStrin
   for (const TTextRecorder::TText& t : drawingOf(child).texts) {
     if (t.text.trimmed().isEmpty() || t.ink.isNull())
       continue;
-    if (isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
+    if (!fitOnly && isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
       failures << QStringLiteral(
                       "%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
                       .arg(where, t.text, fontText(t.font))

@@ -18,8 +18,9 @@ class QWidget;
 namespace NS_WindowAudit {
 
 QStringList audit(const QWidget* window, const QString& windowName);
-// The text checks of the audit for one visible child of the window.
-QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName);
+// The text checks of the audit for one visible child of the window; fitOnly: only whether each
+// text fits the child (not whether its font is drawn large enough).
+QStringList auditTexts(const QWidget* child, const QWidget* window, const QString& windowName, bool fitOnly = false);
 
 // The messages of missing pictures and failed checks the toolkit's warning output has carried
 // since the last call (installs its handler on the first call).

@@ -17,6 +17,7 @@
 #include "TPictureTexts.h"
 #include "TTextOverlaps.h"
 #include "TTitleContrast.h"
+#include "TValueTextsFit.h"
 #include "TWindowAudit.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 
@@ -333,6 +334,7 @@ QStringList auditModal(const TWindowRow& row, TMemAPIBasic& server)
     }
     settle(dialog);
     failures << NS_WindowAudit::audit(dialog, row.name);
+    failures << NS_WindowAudit::auditValueTexts(dialog, row.name);
     failures << NS_WindowAudit::auditLitKeys(dialog, row.name);
     failures << NS_WindowAudit::auditLightWidgets(dialog, row.name, true);
     failures << NS_WindowAudit::auditCaption(dialog, row.name);
@@ -363,7 +365,7 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
     } else {
       settle(window);
       if (row.pages.isEmpty())
-        failures << NS_WindowAudit::audit(window, row.name);
+        failures << NS_WindowAudit::audit(window, row.name) << NS_WindowAudit::auditValueTexts(window, row.name);
       failures << NS_WindowAudit::auditLitKeys(window, row.name);
       failures << NS_WindowAudit::auditLightWidgets(window, row.name, false);
       failures << NS_WindowAudit::auditGreyed(window, row.name);
@@ -371,7 +373,8 @@ QStringList auditRow(const OnlineEditor& editor, const TWindowRow& row)
       for (const TWindowPage& page : row.pages) {
         page.show(window);
         settle(window);
-        failures << NS_WindowAudit::audit(window, row.name + QStringLiteral(", page ") + page.name);
+        const QString pageName = row.name + QStringLiteral(", page ") + page.name;
+        failures << NS_WindowAudit::audit(window, pageName) << NS_WindowAudit::auditValueTexts(window, pageName);
       }
       if (row.everyValue)
         failures << auditEveryValue(window, row.name);
