@@ -94,6 +94,16 @@ QString readDocument(const QString& path)
   return text;
 }
 
+// The bytes a document of that text is saved as.
+QByteArray documentBytes(const QString& text)
+{
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_3_3);
+  out << text;
+  return bytes;
+}
+
 class DocuSaveLoad : public ::testing::Test {
 protected:
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -626,13 +636,7 @@ TEST_F(DocuSaveLoad, BytesAfterTheEndAreKeptBesideTheFileByTheFirstSave)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("mix.Tovra"));
-    QByteArray original;
-    {
-      QDataStream out(&original, QIODevice::WriteOnly);
-      out.setVersion(QDataStream::Qt_3_3);
-      out << QStringLiteral("theirs");
-    }
-    original += QByteArray("tail of 16 bytes");
+    const QByteArray original = documentBytes(QStringLiteral("theirs")) + QByteArray("tail of 16 bytes");
     put(file, original);
     const QString victim = folder.filePath(QStringLiteral("victim"));
     put(victim, "the user's");
@@ -767,12 +771,7 @@ TEST(DocuSaveLoadLeftovers, WhatAKilledSaveLeftWhileTheSavesQuestionWasOpenIsRem
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("mix.Tovra"));
-    QByteArray original;
-    {
-      QDataStream out(&original, QIODevice::WriteOnly);
-      out.setVersion(QDataStream::Qt_3_3);
-      out << QStringLiteral("theirs");
-    }
+    const QByteArray original = documentBytes(QStringLiteral("theirs"));
     put(file, original + QByteArray("tail of 16 bytes"));
     const QString notes = folder.filePath(QStringLiteral("notes.txt"));
     put(notes, "the user's notes");

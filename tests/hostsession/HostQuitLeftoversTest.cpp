@@ -5,6 +5,7 @@
 // user's file of another name and a link at a leftover's name stay as they are and are named
 // nowhere.
 #include "support/HostProcess.h"
+#include "support/SessionOfARun.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -137,15 +138,8 @@ void expectSaid(const QString& output, const QStringList& lines)
 TEST(HostQuitLeftovers, TheQuitsSavesRemoveWhatAKilledSaveLeftWhileTheRunRanAndSayEachOnce)
 {
   // A session and its built-in device's memory, as a run that quit left them.
-  QTemporaryDir made;
-  {
-    HostProcess first({{QStringLiteral("--session"), made.filePath(kQuitSession)}, made.path(), {}, {}, {}});
-    ASSERT_TRUE(first.running()) << first.said();
-    first.signal(SIGTERM);
-    ASSERT_EQ(first.ended(), 0) << first.said();
-  }
-  const QByteArray session = contents(made.filePath(kQuitSession));
-  const QByteArray memory = contents(made.filePath(kQuitSession + QStringLiteral(".device")));
+  QByteArray memory;
+  const QByteArray session = sessionOfARun(&memory);
   ASSERT_GT(session.size(), 100);
   ASSERT_GT(memory.size(), 100);
 
