@@ -153,8 +153,8 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     *error = QStringLiteral("The folder %1 cannot be made").arg(folder);
     return false;
   }
-  // The copies above are saved in a folder of their own that no other run writes: only this save
-  // can find what killed saves left.
+  // The copies above are written in this change's own scratch folder, where no killed save can have
+  // left anything: only the save over the file clears, and its clearing goes to the caller.
   return TWholeFileSave::writeWhole(
       path, written.bytes, [&](const QString& name) { return ownName(path, name); }, error,
       TWholeFileSave::LinkAtName::Followed, {}, cleared);
