@@ -1,6 +1,7 @@
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
 #include "platform/com/ComUtilities.h"
+#include "platform/files/LeftoversSaid.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/SettingsFileChange.h"
 
@@ -121,16 +122,22 @@ void UniIMIDIPortAccessor::recordNewPorts(bool output) const
     names << it.value();
     ids << idText;
   }
-  // Saved as a whole: a disk that cannot take the preferences leaves them as they were.
+  // Saved as a whole: a disk that cannot take the preferences leaves them as they were. What killed
+  // saves of the file left and this save cleared is said as its failures are.
   const QString file = settings.fileName();
   QString why;
-  if (!changeSettingsFile(
-          file,
-          [&](QSettings& changed) {
-            changed.setValue(namesKey(output), names);
-            changed.setValue(idsKey(output), ids);
-          },
-          &why))
+  TWholeFileSave::Cleared cleared;
+  const bool saved = changeSettingsFile(
+      file,
+      [&](QSettings& changed) {
+        changed.setValue(namesKey(output), names);
+        changed.setValue(idsKey(output), ids);
+      },
+      &why, &cleared);
+  const QString said = LeftoversSaid::sentence(QStringLiteral("preferences file"), file, cleared);
+  if (!said.isEmpty())
+    qWarning("%s", qPrintable(said));
+  if (!saved)
     qWarning("The preferences are not saved: writing %s failed: %s.", qPrintable(file), qPrintable(why));
 }
 

@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (kept.width() < 320 || kept.height() < 320 || kept.width() > 16384 || kept.height() > 16384)
     std::abort();
   QString error;
-  if (!THostWindowSize::save(session, kept, &error) || THostWindowSize::load(session) != kept)
+  QString cleared;
+  // Nothing but this target writes the folder: a save has nothing to clear.
+  if (!THostWindowSize::save(session, kept, &error, &cleared) || !cleared.isEmpty() ||
+      THostWindowSize::load(session) != kept)
     std::abort();
   return 0;
 }

@@ -192,7 +192,11 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
 void keepDeviceMemory(const TovraSimulator& device, THostDeviceMemory& memory, const QString& sessionSavedAs)
 {
   QString said;
-  if (memory.save(SimulatorMemoryFile::encode(device.memory()), sessionSavedAs, &said))
+  QString cleared;
+  const bool kept = memory.save(SimulatorMemoryFile::encode(device.memory()), sessionSavedAs, &said, &cleared);
+  if (!cleared.isEmpty())
+    sayLine(cleared);
+  if (kept)
     std::fprintf(stderr, "tovra4k-host: the built-in device's memory is kept in %s\n", qPrintable(said));
   else
     std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(said));
@@ -257,7 +261,11 @@ bool saveAtQuit(THostSessionKeeper& session, TPluginHost& plugin, const QSize& l
 {
   const bool saved = session.saveAtQuit(plugin);
   QString error;
-  if (!THostWindowSize::save(session.savedAs(), lastSize, &error))
+  QString cleared;
+  const bool sizeKept = THostWindowSize::save(session.savedAs(), lastSize, &error, &cleared);
+  if (!cleared.isEmpty())
+    sayLine(cleared);
+  if (!sizeKept)
     std::fprintf(stderr, "tovra4k-host: %s\n", qPrintable(error));
   return saved;
 }

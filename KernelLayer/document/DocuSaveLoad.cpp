@@ -350,7 +350,14 @@ HRESULT TDocuSaveLoad::save(QWidget* parent, int kind)
     return result;
   }
   TWholeFileSave file(name, [this](const QString& fileName) { return hasOwnExtension(fileName); });
-  if (!file.open()) {
+  // What the clearing above could not find (a save of another run killed while a box of this one
+  // was open) the open clears of the file, and the copies' clearing again of the copies; said as
+  // that is.
+  const bool opened = file.open();
+  QStringList removed = file.cleared().removed;
+  KeptCopy::clearUnfinishedSaves(name, &removed);
+  sayCleared(name, removed, file.cleared().kept, parent, kind);
+  if (!opened) {
     // A file the user may write in a folder that takes no new file: the save's temporary file
     // beside it is what cannot be made.
     const QString folder = file.refusingFolder();
@@ -418,6 +425,12 @@ void TDocuSaveLoad::clearLeftoversOf(const QString& path, QWidget* parent, int k
   TWholeFileSave::clearUnfinishedSavesOf(path, &removed, &kept);
   // Those of the copy a save keeps of a file with bytes after its end too (never the only copy).
   KeptCopy::clearUnfinishedSaves(path, &removed);
+  sayCleared(path, removed, kept, parent, kind);
+}
+
+void TDocuSaveLoad::sayCleared(const QString& path, const QStringList& removed, const QStringList& kept,
+                               QWidget* parent, int kind)
+{
   const QString said = LeftoversSaid::sentence(QStringLiteral("document"), path, removed, kept);
   if (!said.isEmpty())
     userDialogs().warning(parent, makeDialogCaption(parent, kind), said);

@@ -92,6 +92,8 @@ private:
   // the copies kept of it with the empty files they made to take their names; nothing else) and
   // says so once, naming every file removed.
   void clearLeftoversOf(const QString& path, QWidget* parent, int kind);
+  // Says in a box what a clearing of the file's killed saves removed and kept; nothing when nothing.
+  void sayCleared(const QString& path, const QStringList& removed, const QStringList& kept, QWidget* parent, int kind);
   bool isRefusedFile(const QString& path) const;
   void forgetRefusal();
   // Whether the file at the path may be replaced by a save that did not ask for its name: true

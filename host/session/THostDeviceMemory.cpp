@@ -165,8 +165,9 @@ THostDeviceMemory::Copy THostDeviceMemory::keepCopy(const QByteArray& bytes, QSt
   return Copy::Failed;
 }
 
-bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QString* said)
+bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QString* said, QString* cleared)
 {
+  cleared->clear();
   QString target;
   if (!m_session.isEmpty()) {
     if (savedAs.isEmpty()) {
@@ -193,11 +194,16 @@ bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QS
   }
   QString error;
   // A link at the memory file's name is replaced, never written through.
-  if (!TWholeFileSave::writeWhole(target, bytes,
-                                  m_session.isEmpty() ? stateNames(target) : THostSessionFile::ownNames(m_session),
-                                  &error, TWholeFileSave::LinkAtName::Replaced,
-                                  m_session.isEmpty() ? TWholeFileSave::OnlyCopy([](const QString&) { return false; })
-                                                      : THostSessionFile::sessionNames(m_session))) {
+  TWholeFileSave::Cleared removed;
+  const bool saved = TWholeFileSave::writeWhole(
+      target, bytes, m_session.isEmpty() ? stateNames(target) : THostSessionFile::ownNames(m_session), &error,
+      TWholeFileSave::LinkAtName::Replaced,
+      m_session.isEmpty() ? TWholeFileSave::OnlyCopy([](const QString&) { return false; })
+                          : THostSessionFile::sessionNames(m_session),
+      &removed);
+  *cleared = m_session.isEmpty() ? LeftoversSaid::sentence(QStringLiteral("built-in device's memory"), m_file, removed)
+                                 : LeftoversSaid::sentence(QStringLiteral("session"), m_session, removed);
+  if (!saved) {
     *said = QStringLiteral("the built-in device's memory is not kept: %1 could not be written (%2)").arg(target, error);
     return false;
   }

@@ -61,8 +61,10 @@ public:
   Copy keepCopy(const QByteArray& bytes, QString* keptAs, QString* error);
   // At quit: writes the bytes beside the session as it was saved (`savedAs`, empty when it was
   // saved nowhere) or into the state folder. True with the file's name in *said, or false with the
-  // sentence that says why it is not kept.
-  bool save(const QByteArray& bytes, const QString& savedAs, QString* said);
+  // sentence that says why it is not kept. What the save cleared of killed saves of the file (another
+  // run's since the start's clearing) is said in *cleared, as the start's clearing says it: beside a
+  // session as the session's, in the state folder as the memory's; empty when it cleared nothing.
+  bool save(const QByteArray& bytes, const QString& savedAs, QString* said, QString* cleared);
 
 private:
   QString m_session;

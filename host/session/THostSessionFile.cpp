@@ -427,9 +427,16 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
 }
 
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,
-                                  TWholeFileSave::LinkAtName link) const
+                                  TWholeFileSave::LinkAtName link)
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link, sessionNames(m_file));
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link, sessionNames(m_file), &m_cleared);
+}
+
+QString THostSessionFile::takeClearedSaid()
+{
+  const QString said = LeftoversSaid::sentence(QStringLiteral("session"), m_file, m_cleared);
+  m_cleared = TWholeFileSave::Cleared();
+  return said;
 }
 
 THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& bytes, QString* reason)
@@ -454,7 +461,9 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
   // The new session is whole in its temporary file before the backup is touched, and the backup is
   // whole before the file is replaced: a save that fails leaves both as they were.
   TWholeFileSave out(m_file, ownNames(m_file), TWholeFileSave::LinkAtName::Followed, sessionNames(m_file));
-  if (!out.open() || !out.writeNow(bytes)) {
+  const bool opened = out.open();
+  m_cleared.add(out.cleared());
+  if (!opened || !out.writeNow(bytes)) {
     *reason = notWritten(m_file, out.errorString());
     out.cancel();
     return Replacing::Failed;

@@ -89,6 +89,10 @@ public:
   // says where and why in *said when that is not the file; false with the sentence that says it
   // could be saved nowhere and why.
   bool save(const QByteArray& bytes, QString* said);
+  // What the saves so far cleared of their files' killed saves that the start's clearing could not
+  // find (another run's, killed while this one ran), in the sentence of the start's: each file once,
+  // the next answer naming only what was cleared after it; empty when nothing was.
+  QString takeClearedSaid();
   // Lets the session's lock go (a run that ends without saving).
   void releaseLock() { m_lock.release(); }
 
@@ -109,7 +113,7 @@ private:
   // Replaces the loaded good session at the file, keeping it as the backup; *reason says why not.
   Replacing replaceFile(const QByteArray& bytes, QString* reason);
   void refuse();
-  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link) const;
+  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link);
 
   QString m_file;
   QString m_target;
@@ -118,4 +122,5 @@ private:
   bool m_loaded = false;  // the file was there and the plug-in took it (or this run saved it)
   QByteArray m_loadedDigest;  // of the bytes loaded from (or saved into) the file
   THostSessionLock m_lock;
+  TWholeFileSave::Cleared m_cleared;  // by the saves, not said yet
 };

@@ -53,12 +53,19 @@ bool THostSessionKeeper::saveAtQuit(TPluginHost& plugin)
     problem = QStringLiteral("The session was not saved: the editor could not write it (%1). The file %2 is left as "
                              "it is.")
                   .arg(hostResultText(hr), m_file->file());
-  } else if (m_file->save(bytes, &problem)) {
-    m_savedAs = m_file->target();
-    m_saveDone = true;
-    if (!problem.isEmpty())
-      m_notices.say(problem);
-    return true;
+  } else {
+    const bool saved = m_file->save(bytes, &problem);
+    // What the save cleared is said before what became of it, as the start's clearing is.
+    const QString cleared = m_file->takeClearedSaid();
+    if (!cleared.isEmpty())
+      m_notices.say(cleared);
+    if (saved) {
+      m_savedAs = m_file->target();
+      m_saveDone = true;
+      if (!problem.isEmpty())
+        m_notices.say(problem);
+      return true;
+    }
   }
   m_notices.say(problem);
   return false;

@@ -28,7 +28,8 @@ public:
   // Loads the session into the connected plug-in; a refusal is reported and the file kept.
   void load(TPluginHost& plugin);
   // Saves the plug-in's session and closes the notice windows (before the plug-in goes); false
-  // when the session could not be saved (reported). Where it went is said when that is not the file.
+  // when the session could not be saved (reported). Where it went is said when that is not the file,
+  // and what its saves cleared of killed saves beside their files, each file named.
   bool saveAtQuit(TPluginHost& plugin);
   // The file the session of this run was saved as at quit; empty before, when the run keeps no
   // session or when it could be saved nowhere. The files that go with the session go beside it.

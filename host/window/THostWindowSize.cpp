@@ -3,6 +3,7 @@
 #include "session/THostSessionFile.h"
 
 #include "platform/files/FittedName.h"
+#include "platform/files/LeftoversSaid.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <algorithm>
@@ -54,15 +55,21 @@ QSize THostWindowSize::load(const QString& sessionFile)
   return QSize(width, height);
 }
 
-bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QString* error)
+bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QString* error, QString* cleared)
 {
+  cleared->clear();
   if (sessionFile.isEmpty() || !size.isValid())
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
   QString why;
-  // A link at the record's name is replaced, never written through.
-  if (!TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile), &why,
-                                  TWholeFileSave::LinkAtName::Replaced)) {
+  // A link at the record's name is replaced, never written through. A record made again at each
+  // quit holds nothing of its own: what killed saves of it left is removed, never kept.
+  TWholeFileSave::Cleared removed;
+  const bool saved = TWholeFileSave::writeWhole(fileFor(sessionFile), record, THostSessionFile::ownNames(sessionFile),
+                                                &why, TWholeFileSave::LinkAtName::Replaced,
+                                                THostSessionFile::sessionNames(sessionFile), &removed);
+  *cleared = LeftoversSaid::sentence(QStringLiteral("session"), sessionFile, removed);
+  if (!saved) {
     *error = QStringLiteral("cannot keep the window size in %1: %2").arg(fileFor(sessionFile), why);
     return false;
   }

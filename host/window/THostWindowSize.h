@@ -19,8 +19,10 @@ public:
   static QSize load(const QString& sessionFile);
   // Keeps the size with the session saved as that file (a written temporary file renamed over the
   // old one once every byte reached it); nothing to do without a session file. Reports a failure,
-  // naming the file and the system's reason, in *error.
-  static bool save(const QString& sessionFile, const QSize& size, QString* error);
+  // naming the file and the system's reason, in *error. What the save cleared of killed saves of the
+  // record (another run's since the start's clearing) is said in *cleared, each file named; empty
+  // when it cleared nothing.
+  static bool save(const QString& sessionFile, const QSize& size, QString* error, QString* cleared);
 
   // "<session>.window", the session's name cut where both would pass the file system's limit.
   static QString fileFor(const QString& sessionFile);

@@ -30,4 +30,9 @@ QString sentence(const QString& kind, const QString& file, const QStringList& re
   return said.join(QLatin1Char(' '));
 }
 
+QString sentence(const QString& kind, const QString& file, const TWholeFileSave::Cleared& cleared)
+{
+  return sentence(kind, file, cleared.removed, cleared.kept);
+}
+
 }  // namespace LeftoversSaid

@@ -5,6 +5,8 @@
 // names, and it names every file removed.
 #pragma once
 
+#include "platform/files/WholeFileSave.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +15,7 @@ namespace LeftoversSaid {
 // `kind` says what the file is ("session", "document"); `removed` holds the temporary files and the
 // empty files removed, as the clearing gives them; empty when nothing was removed or kept.
 QString sentence(const QString& kind, const QString& file, const QStringList& removed, const QStringList& kept);
+// The same of what a save's own clearing did (TWholeFileSave::cleared()).
+QString sentence(const QString& kind, const QString& file, const TWholeFileSave::Cleared& cleared);
 
 }  // namespace LeftoversSaid

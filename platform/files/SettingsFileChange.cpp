@@ -89,7 +89,8 @@ QString refusedReason(const QTemporaryDir& scratch, const QString& copy, qint64 
 
 }  // namespace
 
-bool changeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
+bool changeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error,
+                        TWholeFileSave::Cleared* cleared)
 {
   const FileRead read = readRegularFile(path, kMaxSettingsBytes);
   if (!read.ok() && read.result != FileReadResult::Missing) {
@@ -152,6 +153,9 @@ bool changeSettingsFile(const QString& path, const std::function<void(QSettings&
     *error = QStringLiteral("The folder %1 cannot be made").arg(folder);
     return false;
   }
+  // The copies above are written in this change's own scratch folder, where no killed save can have
+  // left anything: only the save over the file clears, and its clearing goes to the caller.
   return TWholeFileSave::writeWhole(
-      path, written.bytes, [&](const QString& name) { return ownName(path, name); }, error);
+      path, written.bytes, [&](const QString& name) { return ownName(path, name); }, error,
+      TWholeFileSave::LinkAtName::Followed, {}, cleared);
 }

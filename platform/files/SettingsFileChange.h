@@ -6,8 +6,11 @@
 // cannot be saved whole leaves the file byte for byte as it was; a line of the file that the
 // toolkit cannot read is dropped with the change, and a key it writes back in another form (a
 // damaged file's) is kept in that form, or dropped when that form does not read back. A change
-// that fails says what failed: the system's reason, or the value that did not read back.
+// that fails says what failed: the system's reason, or the value that did not read back. What the
+// save over the file cleared of killed saves of it is handed to the caller, to be said.
 #pragma once
+
+#include "platform/files/WholeFileSave.h"
 
 #include <QSettings>
 #include <QString>
@@ -15,5 +18,7 @@
 #include <functional>
 
 // Makes the change to the settings of the file at the path (created, with its folder, when there
-// is none); false with the system's reason in *error.
-bool changeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error);
+// is none); false with the system's reason in *error. What the save over the file cleared beside
+// it (what killed saves of it left) is added to *cleared, also when that save then fails.
+bool changeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error,
+                        TWholeFileSave::Cleared* cleared);

@@ -157,8 +157,9 @@ bool TWholeFileSave::open()
 {
   // Only the leftovers of this file, and only when it is one whose saves this program makes.
   const QString own = QFileInfo(m_path).fileName();
+  m_cleared = Cleared();
   if (m_ownName && m_ownName(own))
-    clearUnfinishedSavesOf(m_path, nullptr, nullptr, !m_onlyCopy || m_onlyCopy(own), m_link);
+    clearUnfinishedSavesOf(m_path, &m_cleared.removed, &m_cleared.kept, !m_onlyCopy || m_onlyCopy(own), m_link);
   m_failure.clear();
   m_refusingFolder.clear();
   // Every save goes through a temporary file of this save's own, locked before it is written (a
@@ -330,10 +331,13 @@ bool TWholeFileSave::isTemporaryName(const QString& name, QString* fileName)
 }
 
 bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
-                                LinkAtName link, const OnlyCopy& onlyCopy)
+                                LinkAtName link, const OnlyCopy& onlyCopy, Cleared* cleared)
 {
   TWholeFileSave out(path, ownName, link, onlyCopy);
-  if (!out.open()) {
+  const bool opened = out.open();
+  if (cleared)
+    cleared->add(out.cleared());
+  if (!opened) {
     *error = out.errorString();
     return false;
   }

@@ -13,6 +13,8 @@
 // from a user's.
 // A name too long to take the temporary file's suffix (the file system's limit of a name) is saved
 // through a temporary file of a shorter name, its own cut to leave room for the suffix.
+// What a save's own clearing removed and kept is handed to its caller (cleared()), which says it
+// where the user of the file hears it: nothing of the folder changes unsaid.
 // A link at the name is either followed (the file it names is replaced, as an editor saves a
 // document that is a link) or replaced itself by the new file (for the files a program keeps beside
 // its own: what the link names is never written).
@@ -39,15 +41,30 @@ public:
   using MadeEmptyFirst = std::function<bool(const QString& fileName)>;
   // What a save does with a symbolic link at its name.
   enum class LinkAtName { Followed, Replaced };
+  // What a clearing of killed saves did: the files it removed (temporary files, and the empty files
+  // such saves had made to take their names) and the names it kept unfinished saves under.
+  struct Cleared {
+    QStringList removed;
+    QStringList kept;
+    bool isEmpty() const { return removed.isEmpty() && kept.isEmpty(); }
+    void add(const Cleared& more)
+    {
+      removed << more.removed;
+      kept << more.kept;
+    }
+  };
 
   TWholeFileSave(const QString& path, OwnName ownName, LinkAtName link = LinkAtName::Followed, OnlyCopy onlyCopy = {});
   ~TWholeFileSave();
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
 
-  // Clears the unfinished saves of the file, then opens the temporary file; false with errorString()
-  // (and refusingFolder() when the folder takes no new file).
+  // Clears the unfinished saves of the file (what it did in cleared(), for the caller to say), then
+  // opens the temporary file; false with errorString() (and refusingFolder() when the folder takes
+  // no new file).
   bool open();
+  // What the last open() removed and kept of the file's unfinished saves.
+  const Cleared& cleared() const { return m_cleared; }
   // Where the bytes are written, into the temporary file; the first write the system refuses or
   // takes in part fails there or at the commit, with its reason.
   QIODevice* device() { return &m_writer; }
@@ -87,9 +104,12 @@ public:
   // The name under which an unfinished save of the file is kept.
   static QString unfinishedName(const QString& path);
 
-  // Writes the bytes to the path as a whole; false with the system's words in *error.
+  // Writes the bytes to the path as a whole; false with the system's words in *error. What its open
+  // cleared is added to *cleared; a caller gives none only where the file's own name is no name
+  // ownName takes, or in a folder of its own that no other run writes, so that nothing is cleared.
   static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
-                         LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {});
+                         LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {},
+                         Cleared* cleared = nullptr);
 
 private:
   QString m_path;
@@ -102,4 +122,5 @@ private:
   OnlyCopy m_onlyCopy;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
   QString m_refusingFolder;
+  Cleared m_cleared;
 };

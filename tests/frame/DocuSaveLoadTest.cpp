@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -91,6 +92,16 @@ QString readDocument(const QString& path)
   QString text;
   in >> text;
   return text;
+}
+
+// The bytes a document of that text is saved as.
+QByteArray documentBytes(const QString& text)
+{
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_3_3);
+  out << text;
+  return bytes;
 }
 
 class DocuSaveLoad : public ::testing::Test {
@@ -625,13 +636,7 @@ TEST_F(DocuSaveLoad, BytesAfterTheEndAreKeptBesideTheFileByTheFirstSave)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("mix.Tovra"));
-    QByteArray original;
-    {
-      QDataStream out(&original, QIODevice::WriteOnly);
-      out.setVersion(QDataStream::Qt_3_3);
-      out << QStringLiteral("theirs");
-    }
-    original += QByteArray("tail of 16 bytes");
+    const QByteArray original = documentBytes(QStringLiteral("theirs")) + QByteArray("tail of 16 bytes");
     put(file, original);
     const QString victim = folder.filePath(QStringLiteral("victim"));
     put(victim, "the user's");
@@ -717,5 +722,105 @@ TEST_F(DocuSaveLoad, AFileChangedSinceItWasReadIsReplacedOnlyOnYes)
       EXPECT_EQ(quint32(result), quint32(E_ABORT));
       EXPECT_EQ(doc.fileName(), file);
     }
+  }
+}
+
+namespace {
+
+// Dialogs that let something happen beside the file while the save's question is open.
+struct DialogsWhileAsked : FakeDialogs {
+  std::function<void()> whileAsked;
+  Button ask(QWidget* parent, const QString& caption, const QString& text, Button defaultButton, Button escape) override
+  {
+    if (whileAsked)
+      whileAsked();
+    return FakeDialogs::ask(parent, caption, text, defaultButton, escape);
+  }
+};
+
+}  // namespace
+
+// A save of another editor killed while this save's question was open leaves its temporary file
+// beside the document, or beside the copy this save keeps of it, after this save's first clearing:
+// the save still removes it, and says so in a box of its own in the sentence the open uses, each
+// file named once. A user's file of another name and a link at a leftover's name stay, unnamed.
+TEST(DocuSaveLoadLeftovers, WhatAKilledSaveLeftWhileTheSavesQuestionWasOpenIsRemovedAndSaid)
+{
+  enum class Beside { Leftover, UsersFile, Link };
+  const struct {
+    const char* what;
+    Beside beside;
+  } cases[] = {
+      {"a leftover of its own form", Beside::Leftover},
+      {"a user's file of another name", Beside::UsersFile},
+      {"a link at a leftover's name", Beside::Link},
+  };
+  // The files the save writes: the document and the copy it keeps of the file as it was.
+  const struct {
+    const char* what;
+    const char* name;
+    const char* leftover;
+    const char* users;
+  } files[] = {
+      {"the document", "mix.Tovra", "mix.Tovra.tovra4k-save-Dc00Dc.tmp", "mix.Tovra.take01"},
+      {"its kept copy", "mix.Tovra~", "mix.Tovra~.tovra4k-save-Cp00Cp.tmp", "mix.Tovra~.before"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogsWhileAsked dialogs;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("mix.Tovra"));
+    const QByteArray original = documentBytes(QStringLiteral("theirs"));
+    put(file, original + QByteArray("tail of 16 bytes"));
+    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    put(notes, "the user's notes");
+    TestDocument document;
+    document.bytesAfterEnd = 16;
+    ASSERT_EQ(document.loadDocumentFile(nullptr, 0, file, 0), S_OK);
+    document.bytesAfterEnd = 0;
+    // Another program writes the file; while this save asks whether to replace it, the other
+    // editor's saves are killed.
+    const QByteArray changed = original + QByteArray("another program's tail");
+    put(file, changed);
+    QStringList staying;
+    QStringList removed;
+    dialogs.whileAsked = [&] {
+      for (const auto& f : files) {
+        const QString at = folder.filePath(QLatin1String(c.beside == Beside::UsersFile ? f.users : f.leftover));
+        if (c.beside == Beside::Link)
+          ASSERT_TRUE(QFile::link(notes, at));
+        else
+          put(at, "what stands there");
+        (c.beside == Beside::Leftover ? removed : staying) << at;
+      }
+    };
+    dialogs.answers = {TUserDialogs::Yes};
+    dialogs.warnings.clear();
+    ASSERT_EQ(document.save(nullptr, 0), S_OK);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+
+    const QStringList said =
+        removed.isEmpty()
+            ? QStringList()
+            : QStringList{QStringLiteral("Removed the temporary files that saves of the document %1 left when their "
+                                         "run ended before the save was done: %2.")
+                              .arg(file, removed.join(QStringLiteral(", ")))};
+    EXPECT_EQ(dialogs.warnings.join(QLatin1Char('\n')).toStdString(), said.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(readDocument(file), QStringLiteral("theirs"));
+    EXPECT_EQ(contents(folder.filePath(QStringLiteral("mix.Tovra~"))), changed) << "the file as it was is kept";
+    for (const QString& at : staying) {
+      if (c.beside == Beside::Link) {
+        EXPECT_TRUE(QFileInfo(at).isSymLink()) << at.toStdString();
+      } else {
+        EXPECT_EQ(contents(at), QByteArray("what stands there")) << at.toStdString();
+      }
+    }
+    EXPECT_EQ(contents(notes), QByteArray("the user's notes"));
+    QStringList expected{QStringLiteral("mix.Tovra"), QStringLiteral("mix.Tovra~"), QStringLiteral("notes.txt")};
+    for (const QString& at : staying)
+      expected << QFileInfo(at).fileName();
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
   }
 }

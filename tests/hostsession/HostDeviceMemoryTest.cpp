@@ -290,7 +290,9 @@ TEST(HostDeviceMemory, AMemoryFileWhoseCopyCannotBeMadeIsNotWrittenOver)
   EXPECT_FALSE(error.isEmpty());
   // Even once the folder takes files again, this run does not write over what it could not keep.
   QString said;
-  EXPECT_FALSE(device.save(SimulatorMemoryFile::encode(TovraSimulator().memory()), session, &said));
+  QString cleared;
+  EXPECT_FALSE(device.save(SimulatorMemoryFile::encode(TovraSimulator().memory()), session, &said, &cleared));
+  EXPECT_EQ(cleared, QString());
   EXPECT_EQ(said, QStringLiteral("the built-in device's memory is not kept: its memory file %1 could not be used as "
                                  "it is, and no copy of it could be made beside it (%2), and it is left as it is")
                       .arg(memory, error));

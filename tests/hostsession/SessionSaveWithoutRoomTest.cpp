@@ -181,7 +181,9 @@ TEST(HostSessionSave, AWindowSizeThatFindsNoRoomLeavesTheOldOne)
     put(kept, "1200 800\n");
     disk.begin();
     QString error;
-    EXPECT_FALSE(THostWindowSize::save(file, QSize(1400, 900), &error));
+    QString cleared;
+    EXPECT_FALSE(THostWindowSize::save(file, QSize(1400, 900), &error, &cleared));
+    EXPECT_EQ(cleared, QString());
     disk.end();
     EXPECT_EQ(error.toStdString(),
               (QStringLiteral("cannot keep the window size in %1: %2").arg(kept, disk.reason())).toStdString());

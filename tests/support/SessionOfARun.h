@@ -1,4 +1,5 @@
-// A session as the host saves it, made by a run of its own (empty when that run failed).
+// A session as the host saves it, made by a run of its own (empty when that run failed), and the
+// built-in device's memory the run kept beside it.
 #pragma once
 
 #include "support/HostProcess.h"
@@ -8,7 +9,7 @@
 
 #include <csignal>
 
-inline QByteArray sessionOfARun()
+inline QByteArray sessionOfARun(QByteArray* deviceMemory = nullptr)
 {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("made.session"));
@@ -16,5 +17,9 @@ inline QByteArray sessionOfARun()
   if (!run.running())
     return QByteArray();
   run.signal(SIGTERM);
-  return run.ended() == 0 ? contents(file) : QByteArray();
+  if (run.ended() != 0)
+    return QByteArray();
+  if (deviceMemory)
+    *deviceMemory = contents(file + QStringLiteral(".device"));
+  return contents(file);
 }

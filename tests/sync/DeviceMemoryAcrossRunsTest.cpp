@@ -74,7 +74,10 @@ void keepBesideSession(const TovraSimulator& device, const QString& session)
   THostDeviceMemory memory(session);
   QString said;
   memory.read(true, &said);
-  ASSERT_TRUE(memory.save(SimulatorMemoryFile::encode(device.memory()), session, &said)) << said.toStdString();
+  QString cleared;
+  ASSERT_TRUE(memory.save(SimulatorMemoryFile::encode(device.memory()), session, &said, &cleared))
+      << said.toStdString();
+  EXPECT_EQ(cleared, QString()) << "nothing was left beside the session";
   EXPECT_EQ(said, THostDeviceMemory::fileFor(session));
 }
 

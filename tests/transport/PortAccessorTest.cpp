@@ -252,6 +252,94 @@ TEST_F(PortAccessorTest, PreferencesTheDiskCannotTakeWholeStayAsTheyWere)
     GTEST_SKIP() << full.why().toStdString();
 }
 
+// What a killed save of the preferences left beside them (another run's, killed while it recorded
+// its ports): the next save of the file removes it, or keeps a first save that is all there is of
+// the file under the name that says so, and says it in a warning, once, in the sentence the other
+// files' clearing uses. A user's file of another name and a link at a leftover's name stay as they
+// are and are named nowhere.
+TEST_F(PortAccessorTest, WhatAKilledSaveOfThePreferencesLeftIsClearedByTheNextSaveAndSaidOnce)
+{
+  enum class Beside { Leftover, UsersFile, Link };
+  const struct {
+    const char* what;
+    bool fileThere;  // the preferences were saved before
+    Beside beside;
+    const char* name;  // after the file's own name
+    bool removed;
+    const char* keptAs;  // after the file's own name, or ""
+  } cases[] = {
+      {"a leftover of its own form", true, Beside::Leftover, ".tovra4k-save-Pf00Pf.tmp", true, ""},
+      {"a first save's leftover, all there is of the file", false, Beside::Leftover, ".tovra4k-save-Pf00Pf.tmp", false,
+       " (unfinished save)"},
+      {"a user's file of another name", true, Beside::UsersFile, ".bak", false, ""},
+      {"a user's file of the old temporary form", true, Beside::UsersFile, ".Ab12Cd", false, ""},
+      {"a link at the leftover's name", true, Beside::Link, ".tovra4k-save-Lk00Lk.tmp", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+    const QString file = settings().fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (c.fileThere) {
+      auto* first = new FixedSystemPorts({QStringLiteral("Synth")}, {QStringLiteral("Out")});
+      first->init();
+      first->Release();
+      ASSERT_TRUE(QFileInfo::exists(file));
+    }
+    const QString notes = folder + QStringLiteral("/notes.txt");
+    put(notes, "the user's notes");
+    const QString at = file + QLatin1String(c.name);
+    if (c.beside == Beside::Link)
+      ASSERT_TRUE(QFile::link(notes, at));
+    else
+      put(at, "[preferences]\nhalf=of a save\n");
+
+    PrintedLines printed;
+    auto* next = new FixedSystemPorts({QStringLiteral("Synth"), QStringLiteral("Keys")}, {QStringLiteral("Out")});
+    next->init();
+    next->Release();
+
+    const QString keptAs = *c.keptAs ? file + QLatin1String(c.keptAs) : QString();
+    QString sentence;
+    if (c.removed)
+      sentence = QStringLiteral("Removed the temporary files that saves of the preferences file %1 left when their "
+                                "run ended before the save was done: %2.")
+                     .arg(file, at);
+    else if (!keptAs.isEmpty())
+      sentence = QStringLiteral("A first save of a preferences file was killed before it was whole, and nothing "
+                                "else holds what it wrote: it is kept as %1 (a preferences file cut short, which "
+                                "does not load).")
+                     .arg(keptAs);
+    EXPECT_EQ(printed.count(QStringLiteral("Removed the")), c.removed ? 1 : 0) << printed.summary();
+    EXPECT_EQ(printed.count(QStringLiteral("unfinished save")), keptAs.isEmpty() ? 0 : 1) << printed.summary();
+    if (!sentence.isEmpty()) {
+      EXPECT_EQ(printed.count(sentence), 1) << sentence.toStdString() << "\n" << printed.summary();
+    }
+    EXPECT_EQ(printed.count(QStringLiteral("The preferences are not saved")), 0) << printed.summary();
+    QStringList recorded = settings().value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList();
+    recorded.sort();
+    EXPECT_EQ(recorded, (QStringList{QStringLiteral("1;Synth"), QStringLiteral("2;Keys")})) << "the ports recorded";
+
+    QStringList expected{QFileInfo(file).fileName(), QStringLiteral("notes.txt")};
+    if (!c.removed && keptAs.isEmpty())
+      expected << QFileInfo(at).fileName();
+    if (!keptAs.isEmpty())
+      expected << QFileInfo(keptAs).fileName();
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).join(QLatin1Char('|')),
+              expected.join(QLatin1Char('|')));
+    if (c.beside == Beside::Link) {
+      EXPECT_TRUE(QFileInfo(at).isSymLink());
+    } else if (!c.removed) {
+      EXPECT_EQ(contents(keptAs.isEmpty() ? at : keptAs), QByteArray("[preferences]\nhalf=of a save\n"));
+    }
+    EXPECT_EQ(contents(notes), QByteArray("the user's notes")) << "never written through a link";
+  }
+}
+
 }  // namespace
 
 TEST_F(PortAccessorTest, PreferencesThatAreNoFileAreNeitherReadNorWritten)
