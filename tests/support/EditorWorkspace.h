@@ -3,6 +3,7 @@
 // window when it goes.
 #pragma once
 
+#include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/values/ServerValues.h"
 
 #include <QCoreApplication>
