@@ -1,6 +1,6 @@
-// The frame's tests run inside one application made by the application server, as in the host,
-// whose GUI thread is known before the host's first call arrives, as the plug-in's start makes it
-// known there: whatever test runs first, the calls carried to the GUI thread find it.
+// The frame's tests run inside one application made by the application server, as in the host. Its
+// GUI thread is made known before the tests run, as the plug-in's start makes it known before the
+// host's first call: whatever test runs first, the calls carried to the GUI thread find it.
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 

@@ -28,9 +28,9 @@ inline bool waitForOutput(QProcess& process, QByteArray& output, const QByteArra
   return output.contains(text);
 }
 
-// Sends the signal to the process (with wholeGroup, to the process group it leads) only while it
-// runs as the toolkit knows it, which has not yet collected it: an ended process has the number 0,
-// which kill() takes for this program's own process group (under ctest, ctest and every test
+// Sends the signal to the process (with wholeGroup, to the process group it leads) only while the
+// toolkit still takes it for running, having not collected it yet: an ended process has the number
+// 0, which kill() takes for this program's own process group (under ctest, ctest and every test
 // running beside this one), and the number of one collected may be any other program's by now.
 inline bool signalRunning(const QProcess& process, int signalNumber, bool wholeGroup = false)
 {
