@@ -14,7 +14,7 @@ run_packages=(cmake ninja-build g++ pkg-config
 # clang with its sanitizer runtimes and libFuzzer (libclang-rt-14-dev): the test tree (./test.sh), CI's
 # ThreadSanitizer build and the fuzz targets (tools/tsan-check.sh, tools/fuzz-check.sh).
 # lld: links the test tree's programs (./test.sh), faster than GNU ld.
-# xvfb, xauth, x11-utils: the virtual display the window tests and screenshots run on
+# xvfb, x11-utils: the virtual display the window tests and screenshots run on
 # (tools/xvfb-session.sh); imagemagick: the screenshots (tools/screenshot-host.sh).
 # poppler-utils: pdftotext and pdftohtml, with which test_manual reads back the built manual's text
 # and outline.
@@ -24,7 +24,7 @@ run_packages=(cmake ninja-build g++ pkg-config
 # streams back with.
 test_packages=(clang libclang-rt-14-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb x11-utils imagemagick
   poppler-utils clang-format ccache lhasa)
 
 with_tests=true

@@ -105,7 +105,7 @@ host_window() {
 }
 # A host that has ended: its output and exit status, then the script ends with a failure.
 host_ended() {
-  kill -0 "$app_pid" 2>/dev/null && return 1
+  running "$app_pid" && return 1
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -91,28 +93,57 @@ public:
 
 const QString kHeader = QStringLiteral("Version;1.00;Console;Tovra4000");
 
-}  // namespace
-
-// First of the file: the counter of untitled documents starts with the process.
-TEST(DocumentCommands, NewSessionsAreNumberedForTheLifeOfTheProcess)
+// The names that new sessions take in turn: the first, the next after a document was opened in
+// between (which does not restart the count), and the first of another server.
+QStringList untitledNamesInTurn(std::vector<bool>* savedOrDirty = nullptr)
 {
   ServerFixture f;
   FakeDialogs dialogs;
-  ASSERT_TRUE(f.server->performNewSession());
-  EXPECT_EQ(f.server->fileName(), QStringLiteral("Untitled 1"));
-  EXPECT_FALSE(f.server->documentSaved());
-  EXPECT_FALSE(f.server->documentDirty());
-
-  // A document opened in between does not restart the count.
+  QStringList names;
+  if (!f.server->performNewSession())
+    return names;
+  names << f.server->fileName();
+  if (savedOrDirty)
+    *savedOrDirty = {f.server->documentSaved(), f.server->documentDirty()};
   const QByteArray document = saveDocument(*f.server, 0);
-  EXPECT_EQ(loadDocument(*f.server, document, 0), S_OK);
+  if (loadDocument(*f.server, document, 0) != S_OK)
+    return names;
   QString opened = QStringLiteral("/tmp/opened.Tovra");
   f.server->updateDocumentStatus(opened);
-  ASSERT_TRUE(f.server->performNewSession());
-  EXPECT_EQ(f.server->fileName(), QStringLiteral("Untitled 2"));
+  if (!f.server->performNewSession())
+    return names;
+  names << f.server->fileName();
   ServerFixture other;
-  ASSERT_TRUE(other.server->performNewSession());
-  EXPECT_EQ(other.server->fileName(), QStringLiteral("Untitled 3")) << "one count for every server";
+  if (other.server->performNewSession())
+    names << other.server->fileName();
+  return names;
+}
+
+}  // namespace
+
+// The counter of untitled documents starts with the process and counts for every server.
+TEST(DocumentCommands, NewSessionsAreNumberedForTheLifeOfTheProcess)
+{
+  // In a process that has numbered none before: the steps run in a fresh run of this program
+  // (the threadsafe style starts one for the statement), whatever the tests before this one did.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::fprintf(stderr, "names: %s\n", qPrintable(untitledNamesInTurn().join(QStringLiteral(", "))));
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "names: Untitled 1, Untitled 2, Untitled 3\n");
+
+  // In this one the count goes on from wherever it stands, a new session unsaved and unchanged.
+  std::vector<bool> savedOrDirty;
+  const QStringList names = untitledNamesInTurn(&savedOrDirty);
+  ASSERT_EQ(names.size(), 3) << qPrintable(names.join(QStringLiteral(", ")));
+  bool numbered = false;
+  const int first = names[0].mid(int(qstrlen("Untitled "))).toInt(&numbered);
+  ASSERT_TRUE(numbered && names[0].startsWith(QStringLiteral("Untitled "))) << qPrintable(names[0]);
+  for (int i = 1; i < 3; ++i)
+    EXPECT_EQ(names[i], QStringLiteral("Untitled %1").arg(first + i));
+  EXPECT_EQ(savedOrDirty, (std::vector<bool>{false, false}));
 }
 
 TEST(DocumentBody, ItemsInOrderWithTheDeviceRecords)

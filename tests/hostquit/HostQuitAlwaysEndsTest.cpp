@@ -60,14 +60,14 @@ TEST(HostQuitAlwaysEnds, AHostWhoseMainLoopIsHeldEndsOnASignalInASentence)
     ASSERT_TRUE(waitForOutput(host, output, "the main loop is held")) << output.toStdString();
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".lock"))) << "the run holds its session";
     // Two signals of one kind may reach the process as one: the second is an interrupt.
-    ::kill(pid_t(host.processId()), SIGTERM);
+    signalRunning(host, SIGTERM);
     if (c.second == AtOnce)
-      ::kill(pid_t(host.processId()), SIGINT);
+      signalRunning(host, SIGINT);
     if (c.second == TwoSecondsLater) {
       ASSERT_TRUE(waitForOutput(host, output, "quitting on SIGTERM")) << output.toStdString();
       // The gap between the two signals is what is tested: a request of its own.
       ::usleep(2000 * 1000);
-      ::kill(pid_t(host.processId()), SIGINT);
+      signalRunning(host, SIGINT);
     }
     if (!host.waitForFinished(45000)) {
       host.kill();

@@ -61,7 +61,7 @@ public:
     m_output += m_process.readAll();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
   }
-  qint64 pid() const { return m_process.processId(); }
+  void signal(int signalNumber) const { signalRunning(m_process, signalNumber); }
   QString output() const { return QString::fromLocal8Bit(m_output); }
 
 private:
@@ -218,7 +218,7 @@ TEST(HostKeepsItsSession, RunsEndedByOneSignalEachKeepTheirSessionUnderANameOfTh
       ASSERT_TRUE(runs.back()->running()) << runs.back()->output().toStdString();
     }
     for (const auto& run : runs)
-      ::kill(pid_t(run->pid()), SIGTERM);
+      run->signal(SIGTERM);
     QSet<QString> names;
     for (const auto& run : runs) {
       EXPECT_EQ(run->ended(), 0) << run->output().toStdString();

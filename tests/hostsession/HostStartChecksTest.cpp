@@ -274,7 +274,7 @@ TEST(HostStartChecks, ThreadsTheUsersOtherProgramsHoldAreNotTheRuns)
   });
   holder.closeWriteChannel();
   if (!holder.waitForFinished(60000))
-    ::kill(-pid_t(holder.processId()), SIGKILL);
+    signalRunning(holder, SIGKILL, true);
   EXPECT_TRUE(ended.normalExit) << "no freeze, no abort: " << ended.output.toStdString();
   EXPECT_EQ(ended.code, 1) << ended.output.toStdString();
   EXPECT_TRUE(saysWithNumbers(
@@ -522,7 +522,7 @@ TEST(HostStartChecks, ACpuTimeLimitThatLeavesTheRunEnoughIsMetWithAQuitBeforeThe
       QRegularExpression(QStringLiteral("Max cpu time +%1 +600 +seconds").arg(600 - HostNeeds::cpuSeconds()))))
       << table.toStdString();
   // The system's SIGXCPU at that limit quits the run and keeps its session.
-  ::kill(pid_t(host.processId()), SIGXCPU);
+  signalRunning(host, SIGXCPU);
   ASSERT_TRUE(host.waitForFinished(60000));
   output += host.readAll();
   EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);

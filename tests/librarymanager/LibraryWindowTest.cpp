@@ -406,6 +406,10 @@ TEST_F(LibraryWindow, DecorationPanelDrawsItsStripAndSwitchFrames)
   EXPECT_EQ(pressed.count(), 0);
   QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(100, 100));
   EXPECT_EQ(pressed.count(), 1);
+  // The test library holds a pressed button for the whole program until it is released: a right
+  // button still held would make every later click of another test a Control click.
+  QTest::mouseRelease(&panel, Qt::RightButton, {}, QPoint(100, 100));
+  QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(100, 100));
   // Without its alignment the panel keeps its size when the parent changes.
   panel.setAlignClient(false);
   parent.resize(600, 700);

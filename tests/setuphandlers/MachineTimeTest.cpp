@@ -74,10 +74,21 @@ TEST_F(MachineTime, OutTimeOfZeroBecomesOneFrameAndPushesTheInTime)
 {
   put(Elem::kSetupTimeReference, 0, kFrames, 4);  // 25 frames per second, 24 units a frame
   putTime(kIn, 0, 0, 1, 0);
+  putTime(kOut, 0, 0, 0, 0);
+  el(Elem::kSetupMachineControl)->ResetAllParamDirty(kDirtyAllFlags);
   lcl_compset_inouttime(elems(), 0, packed(0, 0, 0, 0));
   EXPECT_EQ(time(kOut), "00:00:00:01");
   EXPECT_EQ(time(kIn), "00:00:00:00");
-  EXPECT_TRUE(dirty(Elem::kSetupMachineControl, 0, kIn + 3, 5));  // the fields are written with every set
+  // The fields are linked writes with every dirty set: those that change are marked in each set the
+  // element keeps, one that keeps its value in none.
+  ASSERT_NE(el(Elem::kSetupMachineControl)->GetDirtySet(5), nullptr);
+  for (int set = 0; set < 12; ++set) {
+    if (!el(Elem::kSetupMachineControl)->GetDirtySet(set))
+      continue;
+    EXPECT_TRUE(dirty(Elem::kSetupMachineControl, 0, kOut + 3, set)) << "out frames, set " << set;
+    EXPECT_TRUE(dirty(Elem::kSetupMachineControl, 0, kIn + 2, set)) << "in seconds, set " << set;
+    EXPECT_FALSE(dirty(Elem::kSetupMachineControl, 0, kIn + 3, set)) << "in frames, set " << set;
+  }
 
   putTime(kIn, 0, 0, 0, 0);
   lcl_compset_inouttime(elems(), 0, packed(0, 0, 2, 0));

@@ -58,7 +58,7 @@ public:
   // Whether the text came in the output before the run ended (a generous bound).
   bool says(const QByteArray& text) { return m_started && waitForOutput(m_process, m_output, text); }
   bool running() { return says("main loop running"); }
-  void signal(int signalNumber) const { ::kill(pid_t(m_process.processId()), signalNumber); }
+  void signal(int signalNumber) const { signalRunning(m_process, signalNumber); }
   // The reader of the run's output goes away, as a pager that was quit does.
   void closeOutput() { m_process.closeReadChannel(QProcess::StandardOutput); }
 

@@ -34,7 +34,7 @@ HostOnDisplay::Outcome quitWhileUp(const EditorDialog& dialog, QuitKind kind, co
                                 host.terminate();
                                 break;
                               case QuitKind::Interrupt:
-                                ::kill(pid_t(host.processId()), SIGINT);
+                                signalRunning(host, SIGINT);
                                 break;
                               case QuitKind::WindowClose:
                                 display.closeBox(hostWindow);
