@@ -11,6 +11,11 @@
 #include "platform/cf/CFBundle.h"
 #include "support/EditorWorkspace.h"
 #include "support/HostWithSimulator.h"
+#include "support/RunUntil.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,9 +24,20 @@ namespace NS_WindowAudit {
 constexpr int kEffectTypeParam = 49;
 constexpr int kFirstAddOnType = FxType::kFirstAddOn;
 constexpr int kLastEffectType = FxType::kLast;
+inline const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
+
+// Whether the page has registered every panel font from the bundle's resources.
+inline bool panelFontsKnown()
+{
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : kPanelFamilies)
+    if (!families.contains(QString::fromLatin1(family)))
+      return false;
+  return true;
+}
 
 // The plug-in in the stand-in host, online with the simulator, its bundle known (so that the page
-// loads the panel fonts from the bundle's resources), and a workspace for its windows. One for the
+// loads the panel fonts from the bundle's resources, waited for here), and a workspace for its windows. One for the
 // whole program (going online is the slow part), taken down when the tests end.
 struct OnlineEditor {
   CFBundleRef bundle = nullptr;
@@ -48,6 +64,9 @@ struct OnlineEditor {
         for (int type = kFirstAddOnType; type <= kLastEffectType; ++type)
           e->host->server()->setIndParam(Elem::kEffectAddOnEnable, 0, type, 1L, TServerValues::dirtyAllFlags(),
                                          kPostToDevice);
+        // The page registers the panel fonts once it is made: every test measures its texts in them,
+        // whichever test runs first.
+        runUntil(&panelFontsKnown);
       }
     }
     return *e;

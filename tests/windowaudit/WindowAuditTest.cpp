@@ -56,7 +56,8 @@ namespace {
 using EId = TMemAPIBasic::EEditorIdentifier;
 using NS_WindowAudit::OnlineEditor;
 constexpr int kLastEffectType = NS_WindowAudit::kLastEffectType;
-const char* const kPanelFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
+using NS_WindowAudit::kPanelFamilies;
+using NS_WindowAudit::panelFontsKnown;
 // The pair flag of every console channel (the pairing operation's address).
 const char* const kPairAddress =
     "FEkInputPair/kPair;08FEkBusPair/kPair;0CFEkAUXPair/kPair;08FEkMatrixPair/kPair;02FEkStereoPair/kPair";
@@ -67,15 +68,6 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const s_environment =
     ::testing::AddGlobalTestEnvironment(new OnlineEditorEnvironment);
-
-bool panelFontsKnown()
-{
-  const QStringList families = QFontDatabase::families();
-  for (const char* family : kPanelFamilies)
-    if (!families.contains(QString::fromLatin1(family)))
-      return false;
-  return true;
-}
 
 // Lets the new window lay itself out and draw once.
 void settle(QWidget* window)
