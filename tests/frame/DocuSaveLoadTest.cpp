@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 
 #include "support/FullDisk.h"
+#include "support/LeftoverSentences.h"
 #include "support/SpecialFiles.h"
 #include "support/TestFiles.h"
 
@@ -800,12 +801,9 @@ TEST(DocuSaveLoadLeftovers, WhatAKilledSaveLeftWhileTheSavesQuestionWasOpenIsRem
     ASSERT_EQ(document.save(nullptr, 0), S_OK);
     ASSERT_EQ(dialogs.questions.size(), 1);
 
-    const QStringList said =
-        removed.isEmpty()
-            ? QStringList()
-            : QStringList{QStringLiteral("Removed the temporary files that saves of the document %1 left when their "
-                                         "run ended before the save was done: %2.")
-                              .arg(file, removed.join(QStringLiteral(", ")))};
+    const QStringList said = removed.isEmpty()
+                                 ? QStringList()
+                                 : QStringList{removedTemporariesSaid(QStringLiteral("document"), file, removed)};
     EXPECT_EQ(dialogs.warnings.join(QLatin1Char('\n')).toStdString(), said.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(readDocument(file), QStringLiteral("theirs"));
     EXPECT_EQ(contents(folder.filePath(QStringLiteral("mix.Tovra~"))), changed) << "the file as it was is kept";

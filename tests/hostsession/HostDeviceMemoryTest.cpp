@@ -10,6 +10,7 @@
 #include "SimulatorMemoryFile.h"
 #include "TovraSimulator.h"
 #include "support/HostProcess.h"
+#include "support/LeftoverSentences.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedFileAccess.h"
 
@@ -380,13 +381,10 @@ TEST(HostDeviceMemory, WhatKilledSavesOfTheStateFoldersMemoryLeftIsRemovedAtStar
     QStringList emptied;
     for (const QString& name : c.removed)
       (c.emptied.contains(name) ? emptied : temporaries) << folder + QLatin1Char('/') + name;
-    QString line = QStringLiteral("Removed the temporary files that saves of the built-in device's memory %1 left "
-                                  "when their run ended before the save was done: %2.")
-                       .arg(file, temporaries.join(QStringLiteral(", ")));
+    const QString kind = QStringLiteral("built-in device's memory");
+    QString line = removedTemporariesSaid(kind, file, temporaries);
     if (!emptied.isEmpty())
-      line += QStringLiteral(" Removed the empty files that saves of the built-in device's memory %1 killed before "
-                             "they were whole had made to take their names: %2.")
-                  .arg(file, emptied.join(QStringLiteral(", ")));
+      line += QLatin1Char(' ') + removedEmptiesSaid(kind, file, emptied);
     EXPECT_TRUE(said.contains(QStringLiteral("tovra4k-host: ") + line + QLatin1Char('\n'))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("the built-in device's memory comes from %1").arg(file)))
         << said.toStdString();

@@ -5,6 +5,7 @@
 // user's file of another name and a link at a leftover's name stay as they are and are named
 // nowhere.
 #include "support/HostProcess.h"
+#include "support/LeftoverSentences.h"
 #include "support/SessionOfARun.h"
 #include "support/TestFiles.h"
 
@@ -33,13 +34,6 @@ std::string quitFolderNames(const QString& folder)
 QString quitTemporary(const QString& name, const char* letters)
 {
   return name + QStringLiteral(".tovra4k-save-") + QLatin1String(letters) + QStringLiteral(".tmp");
-}
-
-QString removedLine(const QString& kind, const QString& file, const QStringList& removed)
-{
-  return QStringLiteral("Removed the temporary files that saves of the %1 %2 left when their run ended before the save "
-                        "was done: %3.")
-      .arg(kind, file, removed.join(QStringLiteral(", ")));
 }
 
 // What stands beside a file this run saves, put there while the run runs.
@@ -117,7 +111,7 @@ QStringList expectedLines(const QString& kind, const QString& file, const QStrin
     removed[quit.line] << QDir(folder).filePath(quitTemporary(quit.name, quit.letters));
   }
   for (const QStringList& names : removed)
-    lines << removedLine(kind, file, names);
+    lines << removedTemporariesSaid(kind, file, names);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 // that is all there is of a session, under the name the README gives, and ends as every run does. Every file of the
 // user's beside the session, whatever its name, stays byte for byte.
 #include "support/HostProcess.h"
+#include "support/LeftoverSentences.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -177,9 +178,7 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
     QStringList paths;
     for (const QString& name : c.removed)
       paths << dir.filePath(name);
-    const QString removedLine = QStringLiteral("Removed the temporary files that saves of the session %1 left when "
-                                               "their run ended before the save was done: %2.")
-                                    .arg(file, paths.join(QStringLiteral(", ")));
+    const QString removedLine = removedTemporariesSaid(QStringLiteral("session"), file, paths);
     EXPECT_EQ(output.count(QStringLiteral("Removed the temporary files that saves of the session")),
               c.removed.isEmpty() ? 0 : 1)
         << run.said();
@@ -191,10 +190,7 @@ TEST(HostSessionLeftovers, TheNextRunRemovesAKilledSavesTemporariesAndSaysSoOnce
       emptiedPaths << dir.filePath(name);
     EXPECT_EQ(output.count(QStringLiteral("Removed the empty files")), c.emptied.isEmpty() ? 0 : 1) << run.said();
     if (!c.emptied.isEmpty()) {
-      EXPECT_TRUE(output.contains(QStringLiteral("Removed the empty files that saves of the session %1 killed before "
-                                                 "they were whole had made to take their names: %2.")
-                                      .arg(file, emptiedPaths.join(QStringLiteral(", ")))))
-          << run.said();
+      EXPECT_TRUE(output.contains(removedEmptiesSaid(QStringLiteral("session"), file, emptiedPaths))) << run.said();
     }
     EXPECT_EQ(output.count(QStringLiteral("it is kept as")), c.kept.isEmpty() ? 0 : 1) << run.said();
     if (!c.kept.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "Widgets/COnOffButton.h"
 
+#include "support/LeftoverSentences.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedFileAccess.h"
 
@@ -54,9 +55,7 @@ struct LibraryNeighbours : LibraryWindow {
   }
   QString leftoversSaid(const QString& file, const QStringList& removed) const
   {
-    return QStringLiteral("Removed the temporary files that saves of the document %1 left when their run ended "
-                          "before the save was done: %2.")
-        .arg(file, removed.join(QStringLiteral(", ")));
+    return removedTemporariesSaid(QStringLiteral("document"), file, removed);
   }
   QTemporaryDir dir;
 };
@@ -200,9 +199,7 @@ TEST_F(LibraryNeighbours, WhatAKilledSaveOfALibrarysCopyLeftIsRemovedAndSaidByTh
     };
     QString said = leftoversSaid(live, {leftover});
     if (!emptied.isEmpty())
-      said += QStringLiteral(" Removed the empty files that saves of the document %1 killed before they were whole "
-                             "had made to take their names: %2.")
-                  .arg(live, emptied);
+      said += QLatin1Char(' ') + removedEmptiesSaid(QStringLiteral("document"), live, {emptied});
     const QString bytesAfter = QStringLiteral("'%1' has 33 bytes after its end, which this editor does not read. A "
                                               "save does not keep them: the first save over the file keeps it as it "
                                               "is now as '%2'.");
@@ -251,11 +248,7 @@ TEST_F(LibraryNeighbours, AKilledFirstSaveOfALibraryIsKeptUnderANameThatSaysSo)
   dialogs.savePath = fresh;
   window->cOnOffButton24->click();
   const QString kept = dir.filePath(QStringLiteral("Fresh.VKQ (unfinished save)"));
-  EXPECT_EQ(dialogs.messages,
-            QStringList{QStringLiteral("A first save of a document was killed before it was whole, and nothing else "
-                                       "holds what it wrote: it is kept as %1 (a document cut short, which does not "
-                                       "load).")
-                            .arg(kept)});
+  EXPECT_EQ(dialogs.messages, QStringList{keptFirstSaveSaid(QStringLiteral("document"), kept)});
   EXPECT_EQ(contents(kept), QByteArray("half of a first save"));
   EXPECT_EQ(fileList()->fileName(), fresh);
   EXPECT_EQ(neighbourFolderNames(dir.path()),

@@ -5,6 +5,7 @@
 #include "platform/files/LeftoversSaid.h"
 #include "platform/files/WholeFileSave.h"
 
+#include "support/LeftoverSentences.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -90,13 +91,9 @@ TEST(SaveClearingSaid, WhatASavesOpenClearsIsHandedToItsCallerAndSaidInTheStarts
       EXPECT_EQ(cleared.isEmpty(), !c.removed && keptAs.isEmpty());
       QString sentence;
       if (c.removed)
-        sentence = QStringLiteral("Removed the temporary files that saves of the document %1 left when their run ended "
-                                  "before the save was done: %2.")
-                       .arg(file, at);
+        sentence = removedTemporariesSaid(QStringLiteral("document"), file, {at});
       else if (!keptAs.isEmpty())
-        sentence = QStringLiteral("A first save of a document was killed before it was whole, and nothing else holds "
-                                  "what it wrote: it is kept as %1 (a document cut short, which does not load).")
-                       .arg(keptAs);
+        sentence = keptFirstSaveSaid(QStringLiteral("document"), keptAs);
       EXPECT_EQ(LeftoversSaid::sentence(QStringLiteral("document"), file, cleared).toStdString(),
                 sentence.toStdString());
 

@@ -3,6 +3,7 @@
 #include "TransportLayer/UniIMIDIPortAccessor.h"
 
 #include "support/FullDisk.h"
+#include "support/LeftoverSentences.h"
 #include "support/PrintedLines.h"
 #include "support/SpecialFiles.h"
 #include "support/TestFiles.h"
@@ -305,14 +306,9 @@ TEST_F(PortAccessorTest, WhatAKilledSaveOfThePreferencesLeftIsClearedByTheNextSa
     const QString keptAs = *c.keptAs ? file + QLatin1String(c.keptAs) : QString();
     QString sentence;
     if (c.removed)
-      sentence = QStringLiteral("Removed the temporary files that saves of the preferences file %1 left when their "
-                                "run ended before the save was done: %2.")
-                     .arg(file, at);
+      sentence = removedTemporariesSaid(QStringLiteral("preferences file"), file, {at});
     else if (!keptAs.isEmpty())
-      sentence = QStringLiteral("A first save of a preferences file was killed before it was whole, and nothing "
-                                "else holds what it wrote: it is kept as %1 (a preferences file cut short, which "
-                                "does not load).")
-                     .arg(keptAs);
+      sentence = keptFirstSaveSaid(QStringLiteral("preferences file"), keptAs);
     EXPECT_EQ(printed.count(QStringLiteral("Removed the")), c.removed ? 1 : 0) << printed.summary();
     EXPECT_EQ(printed.count(QStringLiteral("unfinished save")), keptAs.isEmpty() ? 0 : 1) << printed.summary();
     if (!sentence.isEmpty()) {
