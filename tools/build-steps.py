@@ -112,35 +112,33 @@ WAITED_ON = re.compile(r"^(lib|bin|module)/|^generated/|\.ttf$|\.stamp$|\.checke
 WINDOWS = re.compile(r"(^|/)CMakeFiles/tovra_(widgets|forms|windows|frame)\.dir/|libtovra_editor\.")
 
 
-def order_check(tree):
-    made_from = graph(tree)
-    faults = []
-    for output in sorted(made_from):
-        if not ORDER_CHECKED.search(output):
-            continue
-        seen = set()
-        todo = list(made_from[output])
-        while todo:
-            f = todo.pop()
-            if f in seen:
-                continue
-            seen.add(f)
-            if WAITED_ON.search(f) and not ALLOWED_INPUT.search(f):
-                faults.append(f"{output} waits on {f}")
-                continue
-            todo.extend(made_from.get(f, []))
-    link = "bin/tovra-simimage"
+def first_reached(made_from, output, stops):
+    """The files the step that makes the output needs, directly or through files the build makes,
+    that match stops; the walk goes no further than each of them."""
+    found = []
     seen = set()
-    todo = list(made_from.get(link, []))
+    todo = list(made_from.get(output, []))
     while todo:
         f = todo.pop()
         if f in seen:
             continue
         seen.add(f)
-        if WINDOWS.search(f):
-            faults.append(f"{link} waits on {f}")
+        if stops(f):
+            found.append(f)
             continue
         todo.extend(made_from.get(f, []))
+    return found
+
+
+def order_check(tree):
+    made_from = graph(tree)
+    faults = []
+    for output in sorted(made_from):
+        if ORDER_CHECKED.search(output):
+            waits = first_reached(made_from, output, lambda f: WAITED_ON.search(f) and not ALLOWED_INPUT.search(f))
+            faults.extend(f"{output} waits on {f}" for f in waits)
+    link = "bin/tovra-simimage"
+    faults.extend(f"{link} waits on {f}" for f in first_reached(made_from, link, WINDOWS.search))
     for fault in faults:
         print(f"order-check: {fault}")
     checked = sum(1 for o in made_from if ORDER_CHECKED.search(o))
