@@ -83,7 +83,7 @@ THostDeviceMemory::~THostDeviceMemory()
 
 QString THostDeviceMemory::fileFor(const QString& sessionFile)
 {
-  return FittedName::withSuffix(sessionFile, THostSessionFile::deviceMemoryTail());
+  return FittedName::withSuffixKeptApart(sessionFile, THostSessionFile::deviceMemoryTail());
 }
 
 QString THostDeviceMemory::stateFile()

@@ -37,7 +37,8 @@ public:
   THostDeviceMemory(const THostDeviceMemory&) = delete;
   THostDeviceMemory& operator=(const THostDeviceMemory&) = delete;
 
-  // "<session>.device", the session's name cut where both would pass the file system's limit.
+  // "<session>.device", the session's name cut where both would pass the file system's limit, keeping
+  // a digest of the whole name after the cut (FittedName::withSuffixKeptApart).
   static QString fileFor(const QString& sessionFile);
   // The state folder's memory file; empty when the user has no home folder.
   static QString stateFile();

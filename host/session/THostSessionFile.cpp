@@ -173,7 +173,7 @@ THostSessionFile::THostSessionFile(const QString& file) : m_file(file), m_target
 
 QString THostSessionFile::backupName(const QString& file)
 {
-  return FittedName::withSuffix(file, QStringLiteral("~"));
+  return FittedName::withSuffixKeptApart(file, QStringLiteral("~"));
 }
 
 QString THostSessionFile::stateFolder()
@@ -199,11 +199,20 @@ std::optional<QString> familySuffix(const QString& base, const QString& folder, 
     if (rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch())
       return rest;
   }
-  // A name of the family made of the session's name cut short to leave room for its suffix.
-  static const QRegularExpression cut(
-      QStringLiteral("^(.+?)(~|\\.lock|\\.[0-9]+\\.window|\\.[0-9]+\\.device|\\.[0-9]+|\\.window|\\.device|"
-                     "\\.device~(?:[2-9]|[1-9][0-9]+)?)$"));
-  const QRegularExpressionMatch match = cut.match(name);
+  // A name of the family made of the session's name cut short to leave room for its suffix: its own
+  // names keep a digest of the whole name after the cut, and are the family's when they are exactly
+  // what the session's name gives; "<name>.N", a name found free, is cut to leave room for its number.
+  static const QRegularExpression keptApart(
+      QStringLiteral("(~|\\.lock|\\.window|\\.device|\\.device~(?:[2-9]|[1-9][0-9]+)?)$"));
+  const QRegularExpressionMatch own = keptApart.match(name);
+  if (own.hasMatch()) {
+    const QString suffix = own.captured(1);
+    if (QFileInfo(FittedName::withSuffixKeptApart(folder + QLatin1Char('/') + base, suffix)).fileName() == name)
+      return suffix;
+    return std::nullopt;
+  }
+  static const QRegularExpression numbered(QStringLiteral("^(.+?)(\\.[0-9]+)$"));
+  const QRegularExpressionMatch match = numbered.match(name);
   if (!match.hasMatch() || !base.startsWith(match.captured(1)) ||
       !FittedName::isCutFor(folder, match.captured(1), int(QFile::encodeName(match.captured(2)).size())))
     return std::nullopt;

@@ -40,7 +40,8 @@ public:
   // After checkWritable(): the session's lock cannot lock (something that is no lock file has its
   // name, or it cannot be made): the run must not go on.
   bool lockRefused() const { return m_lockRefused; }
-  // "<file>~", the file's name cut where both would pass the file system's limit.
+  // "<file>~", the file's name cut where both would pass the file system's limit, keeping a digest
+  // of the whole name after the cut (FittedName::withSuffixKeptApart).
   static QString backupName(const QString& file);
   // The folder of the user's state where a session goes that can be saved nowhere else; empty when
   // the user has no home folder (never a folder at the root of the file system).

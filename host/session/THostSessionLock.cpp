@@ -33,7 +33,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 
 QString THostSessionLock::lockName(const QString& file)
 {
-  return FittedName::withSuffix(file, QStringLiteral(".lock"));
+  return FittedName::withSuffixKeptApart(file, QStringLiteral(".lock"));
 }
 
 THostSessionLock::~THostSessionLock()

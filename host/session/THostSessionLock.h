@@ -22,7 +22,8 @@ public:
   THostSessionLock(const THostSessionLock&) = delete;
   THostSessionLock& operator=(const THostSessionLock&) = delete;
 
-  // "<file>.lock", the file's name cut where both would pass the file system's limit.
+  // "<file>.lock", the file's name cut where both would pass the file system's limit, keeping a
+  // digest of the whole name after the cut (FittedName::withSuffixKeptApart).
   static QString lockName(const QString& file);
 
   // Takes the lock of the session file (once; a second call answers Held at once).

@@ -33,7 +33,7 @@ Rect THostWindowSize::contentBounds(const Rect& available, const QSize& wanted)
 
 QString THostWindowSize::fileFor(const QString& sessionFile)
 {
-  return FittedName::withSuffix(sessionFile, QStringLiteral(".window"));
+  return FittedName::withSuffixKeptApart(sessionFile, QStringLiteral(".window"));
 }
 
 QSize THostWindowSize::load(const QString& sessionFile)

@@ -24,6 +24,7 @@ public:
   // when it cleared nothing.
   static bool save(const QString& sessionFile, const QSize& size, QString* error, QString* cleared);
 
-  // "<session>.window", the session's name cut where both would pass the file system's limit.
+  // "<session>.window", the session's name cut where both would pass the file system's limit,
+  // keeping a digest of the whole name after the cut (FittedName::withSuffixKeptApart).
   static QString fileFor(const QString& sessionFile);
 };

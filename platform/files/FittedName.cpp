@@ -1,5 +1,6 @@
 #include "platform/files/FittedName.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kUsualLimit = 255;
+// The bytes of the digest kept in a cut name, written as twice as many hexadecimal digits.
+constexpr int kDigestBytes = 4;
 
 // The nearest folder of the path that is there.
 QString existingFolder(QString folder)
@@ -53,6 +56,22 @@ QString withSuffix(const QString& path, const QString& suffix)
     return path + suffix;
   const QString cut = cutTo(name, limit - suffixBytes);
   return path.left(path.size() - name.size()) + cut + suffix;
+}
+
+QString withSuffixKeptApart(const QString& path, const QString& suffix)
+{
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  const QByteArray whole = QFile::encodeName(name);
+  const int limit = limitIn(info.absolutePath());
+  const int suffixBytes = int(QFile::encodeName(suffix).size());
+  if (whole.size() + suffixBytes <= limit)
+    return path + suffix;
+  const QString digest =
+      QLatin1Char('#') +
+      QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).left(kDigestBytes).toHex());
+  const QString cut = cutTo(name, limit - suffixBytes - int(digest.size()));
+  return path.left(path.size() - name.size()) + cut + digest + suffix;
 }
 
 bool fits(const QString& path)

@@ -19,7 +19,7 @@ namespace KeptCopy {
 
 QString name(const QString& path, int n, const QString& tail)
 {
-  return FittedName::withSuffix(path, tail + (n <= 1 ? QStringLiteral("~") : QStringLiteral("~%1").arg(n)));
+  return FittedName::withSuffixKeptApart(path, tail + (n <= 1 ? QStringLiteral("~") : QStringLiteral("~%1").arg(n)));
 }
 
 QString freeName(const QString& path, const QString& tail)

@@ -6,7 +6,8 @@
 // the program's own form and that empty file, both of which the clearing of the copies' unfinished
 // saves removes (the file itself still holds everything the copy was to hold).
 // A file "<file>" whose name is made of a name and a tail ("<session>" and ".device") has its copies
-// named "<name><tail>~", the name cut where the whole would pass the file system's limit.
+// named "<name><tail>~", the name cut where the whole would pass the file system's limit (keeping a
+// digest of the whole name after the cut, so that two such names stay apart).
 #pragma once
 
 #include "platform/files/WholeFileSave.h"
