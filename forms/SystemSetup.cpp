@@ -201,8 +201,9 @@ bool SystemSetup::takeHostChoice(TMemAPIBasic& server)
   QUuid input, output;
   if (!io || !io->takeHostPortChoice(input, output))
     return false;
-  const TSystemPreferences& prefs = server.prefs();
-  if (!prefs.getGUID(false).isNull() || !prefs.getGUID(true).isNull())
+  // Ports set up before, "Not Assigned" for both included (the null identifiers, as the defaults
+  // have them), are the user's: only a first setup takes the host's.
+  if (server.prefs().portsChosen())
     return false;
   if (!io->portIdentity(TMIDIProxyInOut::ioInp).isNull() || !io->portIdentity(TMIDIProxyInOut::ioOut).isNull())
     return false;

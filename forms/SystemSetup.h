@@ -35,8 +35,8 @@ public:
   static void applyPorts(TMemAPIBasic& server, const QUuid& input, const QString& inputName, const QUuid& output,
                          const QString& outputName);
   // A host that chooses ports for its plug-ins (the stand-in host) has them taken as the user's
-  // first setup would store them, while neither a session nor an earlier setup names a port and
-  // no port is in use. True when ports were taken.
+  // first setup would store them, while neither a session nor an earlier setup set up a port (one
+  // that chose "Not Assigned" for both did) and no port is in use. True when ports were taken.
   static bool takeHostChoice(TMemAPIBasic& server);
 
   QLabel* textLabel2;

@@ -175,6 +175,12 @@ QUuid TSystemPreferences::getGUID(bool output) const
   return QUuid::fromString(getProperty(output ? kPref_OutputPort : kPref_InputPort).toString());
 }
 
+bool TSystemPreferences::portsChosen() const
+{
+  QMutexLocker lock(&m_mutex);
+  return m_values.contains(kPref_InputPort) || m_values.contains(kPref_OutputPort);
+}
+
 HRESULT TSystemPreferences::saveViaStream(QDataStream& stream, bool) const
 {
   QMap<int, QVariant> values;
@@ -228,10 +234,13 @@ bool TSystemPreferences::readStoredValues(QDataStream& stream, TStoredValues& va
 
 void TSystemPreferences::applyStoredValues(const TStoredValues& values, bool keepPorts)
 {
-  const QVariant input = getProperty(kPref_InputPort);
-  const QVariant output = getProperty(kPref_OutputPort);
+  // The ports kept as they are: a stored identifier again, one at its default (an invalid value here)
+  // left at it, so that keeping them never makes a setup of ports nobody chose.
+  QVariant input, output;
   {
     QMutexLocker lock(&m_mutex);
+    input = m_values.value(kPref_InputPort);
+    output = m_values.value(kPref_OutputPort);
     m_values.clear();
     // A selector the stream does not carry is back at its default, in its mirror too.
     for (int selector = kPref_ConsoleId; selector < kTotalPreferenceEntries; ++selector)

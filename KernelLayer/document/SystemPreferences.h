@@ -69,6 +69,11 @@ public:
   bool hasProperty(int selector) const;
   // The port identifier of selector 10 (output) or 9 (input).
   QUuid getGUID(bool output) const;
+  // Whether a port was set up: an identifier is stored for either port (by System Setup's OK, "Not
+  // Assigned" included, by the host's ports taken as a first setup, or by a session that holds one),
+  // as opposed to the null identifier of the defaults, which no setup wrote. A load that keeps the
+  // ports keeps this too.
+  bool portsChosen() const;
 
   // The stream form: the number of stored selectors as an int variant, then for each stored
   // selector in ascending order its value variant and the selector as a 32-bit integer. keepPorts
@@ -82,7 +87,8 @@ public:
   // over. readStoredValues checks and reads one block, false (stream status set) for a bad one.
   static bool readStoredValues(QDataStream& stream, TStoredValues& values);
   // Replaces every stored value by the given ones without marking the document dirty. With
-  // keepPorts the port identifiers (selectors 9 and 10) stay as they were.
+  // keepPorts the port identifiers (selectors 9 and 10) stay as they were, stored or at their
+  // defaults.
   void applyStoredValues(const TStoredValues& values, bool keepPorts);
 
   // The mirrors.

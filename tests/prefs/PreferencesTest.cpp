@@ -286,6 +286,42 @@ TEST(Preferences, LoadReplacesEveryStoredValueAndMirrorsOfMissingSelectorsFollow
   EXPECT_FALSE(p.hasProperty(kPref_ConfirmPatchChange));
 }
 
+// "Not Assigned" stores the null identifier, as the defaults have it: a setup all the same, which a
+// stream keeps and a load brings back, apart from the defaults of preferences never set up.
+TEST(Preferences, PortsSetUpAsNoneAreToldFromPortsNeverSetUp)
+{
+  const QString none = QUuid().toString();
+  const struct {
+    const char* what;
+    QByteArray stream;
+    bool chosen;
+  } cases[] = {
+      {"nothing stored", StreamWriter().value(0).bytes, false},
+      {"the device number alone", StreamWriter().value(1).value(2).selector(kPref_ConsoleId).bytes, false},
+      {"no input port", StreamWriter().value(1).value(none).selector(kPref_InputPort).bytes, true},
+      {"no ports",
+       StreamWriter().value(2).value(none).selector(kPref_InputPort).value(none).selector(kPref_OutputPort).bytes,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSystemPreferences p;
+    EXPECT_EQ(load(p, c.stream, false), 0);
+    EXPECT_TRUE(p.getGUID(false).isNull());
+    EXPECT_EQ(p.portsChosen(), c.chosen);
+    // Saved and loaded again, it is what it was.
+    TSystemPreferences again;
+    EXPECT_EQ(load(again, save(p), false), 0);
+    EXPECT_EQ(again.portsChosen(), c.chosen);
+  }
+  // Set up as none in the preferences themselves, as System Setup's OK does.
+  TSystemPreferences p;
+  p.setProperty(kPref_InputPort, none);
+  p.setProperty(kPref_OutputPort, none);
+  EXPECT_TRUE(p.portsChosen());
+  EXPECT_TRUE(p.getGUID(true).isNull());
+}
+
 TEST(Preferences, LoadKeepingPortsLeavesThePortIdentifiers)
 {
   const QUuid mineIn = QUuid::createUuid(), mineOut = QUuid::createUuid();
@@ -310,11 +346,15 @@ TEST(Preferences, LoadKeepingPortsLeavesThePortIdentifiers)
   EXPECT_EQ(p.consoleDeviceId(), 3);
   EXPECT_EQ(p.getProperty(kPref_InputPortName).toString(), QStringLiteral("other"));
 
-  // Ports never chosen stay the null ones.
+  // Ports never chosen stay the null ones, and unchosen: no setup is made of them.
   TSystemPreferences fresh;
+  EXPECT_FALSE(fresh.portsChosen());
   EXPECT_EQ(load(fresh, stream, true), 0);
   EXPECT_TRUE(fresh.getGUID(false).isNull());
   EXPECT_TRUE(fresh.getGUID(true).isNull());
+  EXPECT_FALSE(fresh.portsChosen());
+  EXPECT_FALSE(fresh.hasProperty(kPref_InputPort));
+  EXPECT_TRUE(p.portsChosen());
 
   // Without keeping them, the stream's ports are taken.
   EXPECT_EQ(load(p, stream, false), 0);
