@@ -36,6 +36,29 @@ QString cutTo(const QString& name, int bytes)
   return cut;
 }
 
+// What tells a cut name from others that start alike: "#" and a short digest of the whole name.
+QString digestMark(const QByteArray& whole)
+{
+  const QByteArray digest = QCryptographicHash::hash(whole, QCryptographicHash::Sha256).left(kDigestBytes);
+  return QLatin1Char('#') + QString::fromLatin1(digest.toHex());
+}
+
+// The path with the suffix after its name, the name cut where both would pass the limit of its
+// folder; kept apart, a cut name has a digest of the whole name after the cut.
+QString fitted(const QString& path, const QString& suffix, bool keptApart)
+{
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  const QByteArray whole = QFile::encodeName(name);
+  const int limit = FittedName::limitIn(info.absolutePath());
+  const int suffixBytes = int(QFile::encodeName(suffix).size());
+  if (whole.size() + suffixBytes <= limit)
+    return path + suffix;
+  const QString digest = keptApart ? digestMark(whole) : QString();
+  const QString cut = cutTo(name, limit - suffixBytes - int(digest.size()));
+  return path.left(path.size() - name.size()) + cut + digest + suffix;
+}
+
 }  // namespace
 
 namespace FittedName {
@@ -48,30 +71,12 @@ int limitIn(const QString& folder)
 
 QString withSuffix(const QString& path, const QString& suffix)
 {
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const int limit = limitIn(info.absolutePath());
-  const int suffixBytes = int(QFile::encodeName(suffix).size());
-  if (QFile::encodeName(name).size() + suffixBytes <= limit)
-    return path + suffix;
-  const QString cut = cutTo(name, limit - suffixBytes);
-  return path.left(path.size() - name.size()) + cut + suffix;
+  return fitted(path, suffix, false);
 }
 
 QString withSuffixKeptApart(const QString& path, const QString& suffix)
 {
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const QByteArray whole = QFile::encodeName(name);
-  const int limit = limitIn(info.absolutePath());
-  const int suffixBytes = int(QFile::encodeName(suffix).size());
-  if (whole.size() + suffixBytes <= limit)
-    return path + suffix;
-  const QString digest =
-      QLatin1Char('#') +
-      QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).left(kDigestBytes).toHex());
-  const QString cut = cutTo(name, limit - suffixBytes - int(digest.size()));
-  return path.left(path.size() - name.size()) + cut + digest + suffix;
+  return fitted(path, suffix, true);
 }
 
 bool fits(const QString& path)
