@@ -1,11 +1,11 @@
 // Fuzz target of the editor's document files: any bytes as a file the user opens, looked at by the
 // server's check and then opened as the editor opens a picked file (the dialogs answered by the
 // target, which only counts the boxes). A file the check refuses is refused by the open with one
-// box that says why; whatever the open takes must save, open again and save to the same bytes. The
-// server is built once, in a toolkit application of the target's own, with a workspace for the
-// editor's windows and the window manager installed; what an open posts to the GUI thread (the
-// reopening of a file's saved windows) is not delivered: the reopened windows have a target of
-// their own (reopened_windows).
+// box that says why; whatever the open takes must save, open again without a word of bytes after
+// its end and save to the same bytes. The server is built once, in a toolkit application of the
+// target's own, with a workspace for the editor's windows and the window manager installed; what an
+// open posts to the GUI thread (the reopening of a file's saved windows) is not delivered: the
+// reopened windows have a target of their own (reopened_windows).
 #include "DocumentBytes.h"
 #include "FuzzApplication.h"
 #include "KernelLayer/dialogs/UserDialogs.h"
@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();
   const QByteArray first = savedDocument(s, TMemAPIBasic::kDocumentFile);
   pick(path, first);
-  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 ||
+  // A saved document ends where its file does: its open says no bytes after its end.
+  dialogs.warnings = 0;
+  if (s.loadDocumentFile(nullptr, 0, path, 0) != S_OK || dialogs.criticals != 0 || dialogs.warnings != 0 ||
       savedDocument(s, TMemAPIBasic::kDocumentFile) != first)
     std::abort();
   return 0;

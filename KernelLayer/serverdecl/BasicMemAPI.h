@@ -433,7 +433,8 @@ public:
   HRESULT saveViaStream(QDataStream& stream, int kind) override;
   HRESULT loadViaStream(QDataStream& stream, int kind) override;
   // A file whose header names no editor document of this version is refused before the current
-  // document is erased (document/BasicMemAPIDocumentCheck.cpp).
+  // document is erased; bytes after the document's end are counted, so that the open says them and
+  // the first save keeps the file as it was (document/BasicMemAPIDocumentCheck.cpp).
   HRESULT checkDocument(const QByteArray& contents, int kind, QString* problem) override;
   void eraseCurrentDocument() override;
   void updateDocumentStatus(QString& fileName) override;
@@ -472,6 +473,9 @@ protected:
     QByteArray windowRecords;  // the saved-window stream, end record last
   };
   static bool readUIBlock(QDataStream& stream, TUIBlock& block);
+  // How many bytes of the stream, just past a document's header, lie after the end of the document
+  // (0 for one that ends early or is damaged: its load refuses it).
+  qint64 bytesAfterDocument(QDataStream& stream);
   // While a whole document is read, the device part read by loadViaStream(stream, kDevicePart) is held back
   // and taken over (accept) or dropped once the rest of the document has been read.
   bool stagingDocument() const { return m_staging; }

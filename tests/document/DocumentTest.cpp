@@ -619,6 +619,67 @@ TEST(DocumentCommands, AFileThatIsNoDocumentOfThisVersionIsRefusedBeforeTheDocum
   }
 }
 
+// Where a document file ends: bytes after the document are said at open (in the words a library
+// file uses, one byte as one) and the document opens; another model's document, whose device part
+// this editor does not take, ends where its device part and the two values after it end; a document
+// cut short is refused as before, without a word of bytes after an end it lacks.
+TEST(DocumentCommands, BytesAfterTheDocumentAreSaidAtOpen)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("opened.Tovra"));
+  ServerFixture f;
+  f.server->setIndParam(301, 0, 0, 6, TServerValues::dirtyAllFlags(), kPostNone);
+  const QByteArray document = saveDocument(*f.server, 0);
+  // Another model's header, and a device part container that does not start as this model's do.
+  QByteArray otherModel = document;
+  const QByteArray header = variantBytes(kHeader);
+  ASSERT_TRUE(otherModel.startsWith(header));
+  otherModel.replace(0, header.size(), variantBytes(QStringLiteral("Version;1.00;Console;Tovra2000")));
+  const QByteArray deviceHeader = variantBytes(QStringLiteral("Tovra4000 - Binary Data"));
+  const qsizetype container = otherModel.indexOf(deviceHeader) + deviceHeader.size() + 4;
+  ASSERT_GT(container, deviceHeader.size() + 4);
+  otherModel[container] = char(otherModel.at(container) ^ 0xff);
+  const auto saysBytes = [&](const QString& count, const char* pronoun) {
+    return QStringLiteral("'%1' has %2 after its end, which this editor does not read. A save does not keep %3: the "
+                          "first save over the file keeps it as it is now as '%1~'.")
+        .arg(path, count, QLatin1String(pronoun));
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString warning;  // empty: none
+    bool takesDevicePart;
+    bool opens;
+  } cases[] = {
+      {"the document alone", document, {}, true, true},
+      {"one byte after it", document + QByteArray(1, '\0'), saysBytes(QStringLiteral("1 byte"), "it"), true, true},
+      {"a second document after it", document + document,
+       saysBytes(QStringLiteral("%1 bytes").arg(document.size()), "them"), true, true},
+      {"another model's document with bytes after it", otherModel + "tail",
+       saysBytes(QStringLiteral("4 bytes"), "them"), false, true},
+      {"the document cut one byte short", document.left(document.size() - 1), {}, false, false},
+  };
+  FakeDialogs dialogs;
+  ServerFixture g;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(path, c.bytes);
+    g.server->setIndParam(301, 0, 0, 3, TServerValues::dirtyAllFlags(), kPostNone);
+    g.server->setDocumentDirty(false);
+    dialogs.warnings.clear();
+    dialogs.criticals.clear();
+    dialogs.fileAnswers = {path};
+    g.server->openSession();
+    EXPECT_EQ(dialogs.warnings.join(QLatin1Char('\n')).toStdString(), c.warning.toStdString());
+    EXPECT_EQ(dialogs.criticals.isEmpty(), c.opens) << dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    if (c.takesDevicePart) {
+      EXPECT_EQ(g.server->getIndParam(301, 0, 0), 6) << "the document was opened";
+    }
+    EXPECT_TRUE(contents(path) == c.bytes) << "an open changes nothing of the file";
+  }
+}
+
 TEST(DocumentCommands, OnlyAValueTheDeviceChangedMakesTheDocumentChanged)
 {
   // The replies of going online to a device that stands where the editor does are no change: Ctrl+N

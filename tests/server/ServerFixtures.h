@@ -169,7 +169,7 @@ public:
   QList<LibrarySelection> syncs;
 };
 
-// A server with a recording transport and its task running.
+// A server with a recording transport and its task running, its start announced.
 struct ServerFixture {
   std::unique_ptr<TMemAPI> server;
   RecordingTransport* transport = nullptr;
@@ -187,6 +187,12 @@ struct ServerFixture {
     transport = new RecordingTransport;
     server->assignTransport(transport);
     pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
+    // The server's start is announced by its task's first scans, the 96 kHz among it (set by the
+    // factory, or above, after the server's own notifiers were bound at the power-on rate): the test
+    // gets the server once that is delivered, so that no announcement of the start reaches what the
+    // test binds and reads as a change the test made.
+    settle();
+    QCoreApplication::sendPostedEvents();
   }
   ~ServerFixture()
   {
