@@ -1,0 +1,118 @@
+// The host program leaves the files of its session that the user protected against writing as they
+// were, and says which it cannot keep: the built-in device's memory (FILE.device) and the window
+// size (FILE.window) in the words of a session it cannot save, the session itself saved beside it as
+// FILE.1; as root, whom the system lets write every file, and as a user without root's rights.
+#include "support/HostProcess.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kPlainUser = 65534;
+
+mode_t modeOfFile(const QString& path)
+{
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+void protect(const QString& path)
+{
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0) << path.toStdString();
+}
+
+// A folder of the run's, open to the user it runs as.
+void openFolder(const QTemporaryDir& dir)
+{
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+}
+
+}  // namespace
+
+TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
+{
+  for (const bool plainUser : {false, true}) {
+    if (plainUser && ::geteuid() != 0)
+      continue;  // the run is of a user without root's rights already
+    SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    openFolder(dir);
+    openFolder(state);
+    const QString session = dir.filePath(QStringLiteral("studio.session"));
+    const QString memory = session + QStringLiteral(".device");
+    const QString window = session + QStringLiteral(".window");
+    HostProcess::Options options{
+        {QStringLiteral("--session"), session}, state.path(), {{QStringLiteral("HOME"), state.path()}}, {}, {}};
+    if (plainUser)
+      options.inChild = [] {
+        if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
+          ::_exit(3);
+      };
+    // One run to its quit: what it said.
+    const auto run = [&options] {
+      HostProcess host(options);
+      EXPECT_TRUE(host.running()) << host.said();
+      host.signal(SIGTERM);
+      EXPECT_EQ(host.ended(), 0) << host.said();
+      return host.output();
+    };
+    run();
+    ASSERT_TRUE(QFile::exists(memory));
+    ASSERT_TRUE(QFile::exists(window));
+
+    // The device's memory and the window size protected: the session is saved, they are not.
+    protect(memory);
+    protect(window);
+    const QByteArray memoryBytes = contents(memory);
+    const QByteArray windowBytes = contents(window);
+    const QString second = run();
+    EXPECT_TRUE(
+        second.contains(QStringLiteral("tovra4k-host: the built-in device's memory is not kept: its memory file "
+                                       "%1 is not writable, and it is left as it is\n")
+                            .arg(memory)))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(
+        QStringLiteral("tovra4k-host: cannot keep the window size in %1: the file is not writable; it is left as it "
+                       "is\n")
+            .arg(window)))
+        << second.toStdString();
+    EXPECT_EQ(contents(memory), memoryBytes);
+    EXPECT_EQ(contents(window), windowBytes);
+    EXPECT_EQ(modeOfFile(memory), mode_t(0444));
+    EXPECT_EQ(modeOfFile(window), mode_t(0444));
+
+    // The session itself protected: found at start, its run's session saved beside it as FILE.1,
+    // with the device's memory and the window size beside that.
+    protect(session);
+    const QByteArray sessionBytes = contents(session);
+    const QString third = run();
+    EXPECT_TRUE(third.contains(QStringLiteral("tovra4k-host: The session %1 cannot be saved there: the file is not "
+                                              "writable. The session of this run will be saved as %1.1.\n")
+                                   .arg(session)))
+        << third.toStdString();
+    EXPECT_TRUE(third.contains(
+        QStringLiteral("tovra4k-host: The session of this run was saved as %1.1; %1 was left as it is.\n")
+            .arg(session)))
+        << third.toStdString();
+    EXPECT_TRUE(third.contains(
+        QStringLiteral("tovra4k-host: the built-in device's memory is kept in %1.1.device\n").arg(session)))
+        << third.toStdString();
+    EXPECT_EQ(contents(session), sessionBytes);
+    EXPECT_EQ(modeOfFile(session), mode_t(0444));
+    EXPECT_EQ(contents(memory), memoryBytes);
+    EXPECT_EQ(contents(window), windowBytes);
+    EXPECT_TRUE(QFile::exists(session + QStringLiteral(".1")));
+  }
+}
