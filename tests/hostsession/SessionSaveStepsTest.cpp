@@ -42,6 +42,6 @@ TEST(SessionSaveSteps, EveryFileOfTheSessionIsSyncedBeforeItIsRenamedOverTheOldO
   for (const QString& kept : {file, THostSessionFile::backupName(file), other.target(), THostWindowSize::fileFor(file),
                               THostDeviceMemory::fileFor(file)}) {
     SCOPED_TRACE(kept.toStdString());
-    EXPECT_EQ(steps.problemsOf(kept), QString());
+    EXPECT_EQ(steps.problemsOf(kept).toStdString(), "");
   }
 }

@@ -80,6 +80,6 @@ TEST(SaveSteps, EveryKindOfSaveSyncsItsBytesBeforeItRenamesThemOverTheFile)
     QString error;
     const QString saved = c.save(dir.path(), &error);
     ASSERT_FALSE(saved.isEmpty()) << error.toStdString();
-    EXPECT_EQ(steps.problemsOf(saved), QString());
+    EXPECT_EQ(steps.problemsOf(saved).toStdString(), "");
   }
 }
