@@ -1,6 +1,7 @@
 // Every file the host keeps of its session is renamed over the old one only once its bytes were
 // handed to the system and synced to the disk: the session, its backup, a session saved beside a
-// file another run holds, the window size and the built-in device's memory.
+// file another run holds, the window size and the built-in device's memory (beside the session and
+// in the state folder).
 #include "SessionTestSupport.h"
 
 #include "session/THostDeviceMemory.h"
@@ -39,8 +40,13 @@ TEST(SessionSaveSteps, EveryFileOfTheSessionIsSyncedBeforeItIsRenamedOverTheOldO
   memory.read(true, &said);
   ASSERT_TRUE(memory.save(SimulatorMemoryFile::encode(TovraSimulator().memory()), file, &said, &cleared))
       << said.toStdString();
+  // A run without a session keeps the device's memory in the state folder.
+  THostDeviceMemory stateMemory{QString()};
+  stateMemory.read(false, &said);
+  ASSERT_TRUE(stateMemory.save(SimulatorMemoryFile::encode(TovraSimulator().memory()), QString(), &said, &cleared))
+      << said.toStdString();
   for (const QString& kept : {file, THostSessionFile::backupName(file), other.target(), THostWindowSize::fileFor(file),
-                              THostDeviceMemory::fileFor(file)}) {
+                              THostDeviceMemory::fileFor(file), THostDeviceMemory::stateFile()}) {
     SCOPED_TRACE(kept.toStdString());
     EXPECT_EQ(steps.problemsOf(kept).toStdString(), "");
   }
