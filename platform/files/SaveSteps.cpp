@@ -7,29 +7,31 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <unistd.h>
 
 namespace SaveSteps {
 namespace {
 
-QMutex& recorderLock()
-{
-  static QMutex lock;
-  return lock;
-}
+// The recorder and the lock it is called under.
+struct Watch {
+  QMutex lock;
+  Recorder recorder;
+};
 
-Recorder& current()
+Watch& watch()
 {
-  static Recorder recorder;
-  return recorder;
+  static Watch one;
+  return one;
 }
 
 void record(Step step, const QString& temporary, const QString& file)
 {
-  const QMutexLocker locker(&recorderLock());
-  if (current())
-    current()(step, temporary, file);
+  Watch& seen = watch();
+  const QMutexLocker locker(&seen.lock);
+  if (seen.recorder)
+    seen.recorder(step, temporary, file);
 }
 
 QString systemWords()
@@ -41,10 +43,9 @@ QString systemWords()
 
 Recorder setRecorder(Recorder recorder)
 {
-  const QMutexLocker locker(&recorderLock());
-  Recorder before = std::move(current());
-  current() = std::move(recorder);
-  return before;
+  Watch& seen = watch();
+  const QMutexLocker locker(&seen.lock);
+  return std::exchange(seen.recorder, std::move(recorder));
 }
 
 bool written(const std::function<bool()>& drain, const QString& temporary, const QString& file)

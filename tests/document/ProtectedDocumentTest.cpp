@@ -7,6 +7,7 @@
 
 #include "frame/FakeDialogs.h"
 
+#include "support/ProtectedFileCases.h"
 #include "support/SaveStepsSeen.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedFileAccess.h"
@@ -37,19 +38,9 @@ TEST(ProtectedDocument, ADocumentTheUserProtectedIsRefusedAndKeptAsItWas)
   server.saveSession();
   ASSERT_TRUE(dialogs.criticals.isEmpty()) << dialogs.criticals.join(QLatin1Char('\n')).toStdString();
   const QByteArray saved = contents(path);
-  const bool root = ::geteuid() == 0;
-  const struct {
-    const char* what;
-    mode_t mode;
-    bool asPlainUser;
-  } cases[] = {
-      {"nobody may write it (mode 444)", 0444, false},
-      {"another user's file the user may not write", 0644, true},
-      {"nobody may write it, for a user without root's rights", 0444, true},
-  };
-  for (const auto& c : cases) {
-    if (c.asPlainUser && !root)
-      continue;  // only root makes a file of another user's and drops its rights for the save
+  for (const ProtectedFileCase& c : kProtectedFileCases) {
+    if (!c.runs())
+      continue;
     SCOPED_TRACE(c.what);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
     server.setIndParam(87, 49, 0, 12, TServerValues::dirtyAllFlags(), kPostNone);
@@ -57,8 +48,7 @@ TEST(ProtectedDocument, ADocumentTheUserProtectedIsRefusedAndKeptAsItWas)
     dialogs.criticals.clear();
     {
       std::optional<UnprivilegedFileAccess> user;
-      if (c.asPlainUser)
-        user.emplace();
+      c.takeAccess(user);
       server.saveSession();
     }
     EXPECT_EQ(dialogs.criticals, QStringList{QStringLiteral("Could not open '%1' for writing: %2")

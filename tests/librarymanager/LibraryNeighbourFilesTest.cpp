@@ -8,6 +8,7 @@
 #include "Widgets/COnOffButton.h"
 
 #include "support/LeftoverSentences.h"
+#include "support/ProtectedFileCases.h"
 #include "support/SaveStepsSeen.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedFileAccess.h"
@@ -298,21 +299,11 @@ TEST_F(LibraryNeighbours, ALibraryInAFolderThatTakesNoNewFileIsRefusedInWordsTha
 // the disk before it is renamed over the old one.
 TEST_F(LibraryNeighbours, ALibraryFileTheUserProtectedIsRefusedAndKeptAsItWas)
 {
-  const bool root = ::geteuid() == 0;
-  const struct {
-    const char* what;
-    mode_t mode;
-    bool asPlainUser;
-  } cases[] = {
-      {"nobody may write it (mode 444)", 0444, false},
-      {"another user's file the user may not write", 0644, true},
-      {"nobody may write it, for a user without root's rights", 0444, true},
-  };
   ASSERT_TRUE(dir.isValid());
   QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
-  for (const auto& c : cases) {
-    if (c.asPlainUser && !root)
-      continue;  // only root makes a file of another user's and drops its rights for the save
+  for (const ProtectedFileCase& c : kProtectedFileCases) {
+    if (!c.runs())
+      continue;
     SCOPED_TRACE(c.what);
     const QString live = dir.filePath(QStringLiteral("Protected.VKQ"));
     QFile::remove(live);
@@ -324,8 +315,7 @@ TEST_F(LibraryNeighbours, ALibraryFileTheUserProtectedIsRefusedAndKeptAsItWas)
     dialogs.messages.clear();
     {
       std::optional<UnprivilegedFileAccess> user;
-      if (c.asPlainUser)
-        user.emplace();
+      c.takeAccess(user);
       saveChanged("NOT SAVED");
     }
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Could not open '%1' for writing: %2")
