@@ -1,7 +1,8 @@
 // The host program leaves the files of its session that the user protected against writing as they
 // were, and says which it cannot keep: the built-in device's memory (FILE.device) and the window
 // size (FILE.window) in the words of a session it cannot save, the session itself saved beside it as
-// FILE.1; as root, whom the system lets write every file, and as a user without root's rights.
+// FILE.1 (found at start, or at the quit when protected during the run); as root, whom the system
+// lets write every file, and as a user without root's rights.
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,32 @@ void openFolder(const QTemporaryDir& dir)
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
 }
 
+// A run of the host on the session, in a state folder of its own, as a user without root's rights
+// when asked.
+HostProcess::Options runOf(const QString& session, const QString& state, bool plainUser)
+{
+  HostProcess::Options options{
+      {QStringLiteral("--session"), session}, state, {{QStringLiteral("HOME"), state}}, {}, {}};
+  if (plainUser)
+    options.inChild = [] {
+      if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
+        ::_exit(3);
+    };
+  return options;
+}
+
+// One run to its quit, `meanwhile` done while it runs: what it said.
+QString runToQuit(
+    const HostProcess::Options& options, const std::function<void()>& meanwhile = [] {})
+{
+  HostProcess host(options);
+  EXPECT_TRUE(host.running()) << host.said();
+  meanwhile();
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.ended(), 0) << host.said();
+  return host.output();
+}
+
 }  // namespace
 
 TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
@@ -53,21 +81,8 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     const QString session = dir.filePath(QStringLiteral("studio.session"));
     const QString memory = session + QStringLiteral(".device");
     const QString window = session + QStringLiteral(".window");
-    HostProcess::Options options{
-        {QStringLiteral("--session"), session}, state.path(), {{QStringLiteral("HOME"), state.path()}}, {}, {}};
-    if (plainUser)
-      options.inChild = [] {
-        if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
-          ::_exit(3);
-      };
-    // One run to its quit: what it said.
-    const auto run = [&options] {
-      HostProcess host(options);
-      EXPECT_TRUE(host.running()) << host.said();
-      host.signal(SIGTERM);
-      EXPECT_EQ(host.ended(), 0) << host.said();
-      return host.output();
-    };
+    const HostProcess::Options options = runOf(session, state.path(), plainUser);
+    const auto run = [&options] { return runToQuit(options); };
     run();
     ASSERT_TRUE(QFile::exists(memory));
     ASSERT_TRUE(QFile::exists(window));
@@ -114,5 +129,32 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     EXPECT_EQ(contents(memory), memoryBytes);
     EXPECT_EQ(contents(window), windowBytes);
     EXPECT_TRUE(QFile::exists(session + QStringLiteral(".1")));
+  }
+}
+
+// A session the user protects while the run goes on is found so at the quit: the run's session is
+// saved beside it, and the file keeps its bytes.
+TEST(HostProtectedFiles, ASessionProtectedDuringTheRunIsLeftAsItIsAtTheQuit)
+{
+  for (const bool plainUser : {false, true}) {
+    if (plainUser && ::geteuid() != 0)
+      continue;
+    SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    openFolder(dir);
+    openFolder(state);
+    const QString session = dir.filePath(QStringLiteral("studio.session"));
+    const HostProcess::Options options = runOf(session, state.path(), plainUser);
+    runToQuit(options);
+    const QByteArray sessionBytes = contents(session);
+    ASSERT_FALSE(sessionBytes.isEmpty());
+    const QString said = runToQuit(options, [&] { protect(session); });
+    EXPECT_TRUE(said.contains(QStringLiteral("tovra4k-host: The session of this run was saved as %1.1; %1 was left as "
+                                             "it is: %1 is not writable.\n")
+                                  .arg(session)))
+        << said.toStdString();
+    EXPECT_EQ(contents(session), sessionBytes);
+    EXPECT_EQ(modeOfFile(session), mode_t(0444));
   }
 }
