@@ -194,7 +194,7 @@ bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QS
     return false;
   }
   // A memory file the user protected against writing is kept as it is, as a session is.
-  if (ProtectedFile::isProtected(target)) {
+  if (ProtectedFile::isProtected(target, ProtectedFile::Link::Replaced)) {
     *said = QStringLiteral("the built-in device's memory is not kept: its memory file %1 is not writable, and it is "
                            "left as it is")
                 .arg(target);

@@ -63,7 +63,7 @@ bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QStrin
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
   // A record the user protected against writing is kept as it is.
-  if (ProtectedFile::isProtected(fileFor(sessionFile))) {
+  if (ProtectedFile::isProtected(fileFor(sessionFile), ProtectedFile::Link::Replaced)) {
     *error = QStringLiteral("cannot keep the window size in %1: %2; it is left as it is")
                  .arg(fileFor(sessionFile), ProtectedFile::reason());
     return false;

@@ -10,11 +10,12 @@
 
 namespace ProtectedFile {
 
-bool isProtected(const QString& path)
+bool isProtected(const QString& path, Link link)
 {
   const QByteArray native = QFile::encodeName(path);
   struct stat info {};
-  if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+  const int found = link == Link::Followed ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info);
+  if (found != 0 || !S_ISREG(info.st_mode))
     return false;
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
     return true;

@@ -8,9 +8,13 @@
 
 namespace ProtectedFile {
 
-// Whether the regular file at the path (a link there followed) is protected; a path where no such
-// file stands is not.
-bool isProtected(const QString& path);
+// What a save does with a link at the name: writes the file it leads to, or replaces the link.
+enum class Link { Followed, Replaced };
+
+// Whether the regular file at the path is protected: with a link there, the file it leads to when
+// the save follows it, none when the save replaces it (what a link names is never written then); a
+// path where no such file stands is not.
+bool isProtected(const QString& path, Link link = Link::Followed);
 
 // The words for such a file in a sentence: "the file is not writable".
 QString reason();

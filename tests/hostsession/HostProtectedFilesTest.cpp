@@ -3,11 +3,17 @@
 // size (FILE.window) in the words of a session it cannot save, the session itself saved beside it as
 // FILE.1 (found at start, or at the quit when protected during the run); as root, whom the system
 // lets write every file, and as a user without root's rights.
+#include "session/THostDeviceMemory.h"
+#include "window/THostWindowSize.h"
+
+#include "SimulatorMemoryFile.h"
+#include "TovraSimulator.h"
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -157,4 +163,31 @@ TEST(HostProtectedFiles, ASessionProtectedDuringTheRunIsLeftAsItIsAtTheQuit)
     EXPECT_EQ(contents(session), sessionBytes);
     EXPECT_EQ(modeOfFile(session), mode_t(0444));
   }
+}
+
+// A link at the name of the window size or of the device's memory is replaced by the save, never
+// written through: what it leads to is not judged, and stays as it was, protected or not.
+TEST(HostProtectedFiles, ALinkAtTheNameOfAFileBesideTheSessionIsReplacedWhateverItLeadsTo)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString session = dir.filePath(QStringLiteral("studio.session"));
+  const QString usersFile = dir.filePath(QStringLiteral("notes.txt"));
+  put(usersFile, "the user's protected notes");
+  protect(usersFile);
+  const QString window = THostWindowSize::fileFor(session);
+  const QString memory = THostDeviceMemory::fileFor(session);
+  ASSERT_TRUE(QFile::link(usersFile, window));
+  ASSERT_TRUE(QFile::link(usersFile, memory));
+  QString error;
+  QString cleared;
+  EXPECT_TRUE(THostWindowSize::save(session, QSize(800, 600), &error, &cleared)) << error.toStdString();
+  THostDeviceMemory device(session);
+  QString said;
+  device.read(true, &said);
+  EXPECT_TRUE(device.save(SimulatorMemoryFile::encode(TovraSimulator().memory()), session, &said, &cleared))
+      << said.toStdString();
+  EXPECT_FALSE(QFileInfo(window).isSymLink());
+  EXPECT_FALSE(QFileInfo(memory).isSymLink());
+  EXPECT_EQ(contents(usersFile), QByteArray("the user's protected notes"));
 }
