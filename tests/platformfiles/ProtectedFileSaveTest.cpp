@@ -2,6 +2,7 @@
 // folder takes the new file: one whose permissions give nobody writing (refused for root too, whom
 // the system lets write it), and, for a user without root's rights, one that user may not write.
 // The save fails as the system refuses a write into the file, and leaves it as it was.
+#include "platform/files/KeptCopy.h"
 #include "platform/files/ProtectedFile.h"
 #include "platform/files/WholeFileSave.h"
 
@@ -124,4 +125,19 @@ TEST(ProtectedFileSave, WhatTheUserMayWriteIsSavedAsBefore)
   EXPECT_FALSE(ProtectedFile::isProtected(fresh));
   EXPECT_TRUE(TWholeFileSave::writeWhole(fresh, "new", libraryFileName, &error)) << error.toStdString();
   EXPECT_EQ(contents(fresh), QByteArray("new"));
+}
+
+// A file the program makes empty to take its name, and fills at once (a copy kept beside a file),
+// is its own to write whatever the user's mask leaves: never one that looks protected to its save.
+TEST(ProtectedFileSave, ACopyMadeUnderAMaskThatLeavesNobodyWritingIsStillWritten)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const mode_t mask = ::umask(0277);
+  QString keptAs;
+  QString error;
+  const bool kept = KeptCopy::keep(dir.filePath(QStringLiteral("studio.session")), "as it was", &keptAs, &error);
+  ::umask(mask);
+  ASSERT_TRUE(kept) << error.toStdString();
+  EXPECT_EQ(contents(keptAs), QByteArray("as it was"));
 }
