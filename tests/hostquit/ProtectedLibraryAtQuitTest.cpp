@@ -2,15 +2,9 @@
 // protected against writing: the quit's question saves it, the save is refused with the open's
 // failure, the file keeps its bytes and its permissions, and the changes are dropped only when the
 // user says so; refused for root too, and for a user without root's rights who may not write it.
-#include "online/OnlineFixtures.h"
+#include "LibraryOnThePage.h"
 
-#include "KernelLayer/serverdecl/BasicMemAPI.h"
-#include "Widgets/CLibraryList/CLibraryList.h"
-#include "Widgets/CLibraryList/CLibraryPanel.h"
-#include "forms/Library.h"
 #include "frame/FakeDialogs.h"
-#include "support/ActivePage.h"
-#include "support/HostWithSimulator.h"
 #include "support/ProtectedFileCases.h"
 #include "support/TestFiles.h"
 
@@ -35,15 +29,10 @@ TEST(ProtectedLibraryAtQuit, TheQuitsSaveLeavesTheProtectedFileAsItWasAndSaysWhy
     if (!c.runs())
       continue;
     SCOPED_TRACE(c.what);
-    HostWithSimulator host(50);
-    ASSERT_TRUE(host.connected());
-    TMemAPIBasic& server = *host.server();
-    ActivePage page(host);
-    ASSERT_TRUE(page.activated());
-    ASSERT_TRUE(runUntil([&] { return server.isOnlineState(); }));
-    auto* library = qobject_cast<Library*>(server.open_any_editor(TMemAPIBasic::kEditorEffectLibrary, nullptr, 0));
-    ASSERT_NE(library, nullptr);
-    QPointer<CLibraryList> files = library->librarypanel_left->libList();
+    LibraryOnThePage editor;
+    ASSERT_TRUE(editor.ready());
+    ActivePage& page = *editor.page;
+    QPointer<CLibraryList> files = editor.files();
     FakeDialogs dialogs;
     const QString path = dir.filePath(QStringLiteral("Protected") + files->defaultExt());
     QFile::remove(path);

@@ -39,38 +39,40 @@ void protect(const QString& path)
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0) << path.toStdString();
 }
 
-// A folder of the run's, open to the user it runs as.
-void openFolder(const QTemporaryDir& dir)
-{
-  ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
-}
+// The runs of the host on a session of the test's, in a state folder of its own, the folders open
+// to the user they run as (a user without root's rights when asked).
+struct SessionRuns {
+  explicit SessionRuns(bool plainUser)
+  {
+    m_open = QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)) &&
+             QFile::setPermissions(state.path(), QFileDevice::Permissions(0x7777));
+    options = {{QStringLiteral("--session"), session}, state.path(), {{QStringLiteral("HOME"), state.path()}}, {}, {}};
+    if (plainUser)
+      options.inChild = [] {
+        if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
+          ::_exit(3);
+      };
+  }
+  bool ready() const { return dir.isValid() && state.isValid() && m_open; }
+  // One run to its quit, `meanwhile` done while it runs: what it said.
+  QString run(const std::function<void()>& meanwhile = [] {}) const
+  {
+    HostProcess host(options);
+    EXPECT_TRUE(host.running()) << host.said();
+    meanwhile();
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.ended(), 0) << host.said();
+    return host.output();
+  }
 
-// A run of the host on the session, in a state folder of its own, as a user without root's rights
-// when asked.
-HostProcess::Options runOf(const QString& session, const QString& state, bool plainUser)
-{
-  HostProcess::Options options{
-      {QStringLiteral("--session"), session}, state, {{QStringLiteral("HOME"), state}}, {}, {}};
-  if (plainUser)
-    options.inChild = [] {
-      if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
-        ::_exit(3);
-    };
-  return options;
-}
+  QTemporaryDir dir;
+  QTemporaryDir state;
+  const QString session = dir.filePath(QStringLiteral("studio.session"));
+  HostProcess::Options options;
 
-// One run to its quit, `meanwhile` done while it runs: what it said.
-QString runToQuit(
-    const HostProcess::Options& options, const std::function<void()>& meanwhile = [] {})
-{
-  HostProcess host(options);
-  EXPECT_TRUE(host.running()) << host.said();
-  meanwhile();
-  host.signal(SIGTERM);
-  EXPECT_EQ(host.ended(), 0) << host.said();
-  return host.output();
-}
+private:
+  bool m_open = false;
+};
 
 }  // namespace
 
@@ -80,16 +82,12 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     if (plainUser && ::geteuid() != 0)
       continue;  // the run is of a user without root's rights already
     SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
-    QTemporaryDir dir;
-    QTemporaryDir state;
-    openFolder(dir);
-    openFolder(state);
-    const QString session = dir.filePath(QStringLiteral("studio.session"));
+    const SessionRuns runs(plainUser);
+    ASSERT_TRUE(runs.ready());
+    const QString& session = runs.session;
     const QString memory = session + QStringLiteral(".device");
     const QString window = session + QStringLiteral(".window");
-    const HostProcess::Options options = runOf(session, state.path(), plainUser);
-    const auto run = [&options] { return runToQuit(options); };
-    run();
+    runs.run();
     ASSERT_TRUE(QFile::exists(memory));
     ASSERT_TRUE(QFile::exists(window));
 
@@ -98,7 +96,7 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     protect(window);
     const QByteArray memoryBytes = contents(memory);
     const QByteArray windowBytes = contents(window);
-    const QString second = run();
+    const QString second = runs.run();
     EXPECT_TRUE(
         second.contains(QStringLiteral("tovra4k-host: the built-in device's memory is not kept: its memory file "
                                        "%1 is not writable, and it is left as it is\n")
@@ -118,7 +116,7 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     // with the device's memory and the window size beside that.
     protect(session);
     const QByteArray sessionBytes = contents(session);
-    const QString third = run();
+    const QString third = runs.run();
     EXPECT_TRUE(third.contains(QStringLiteral("tovra4k-host: The session %1 cannot be saved there: the file is not "
                                               "writable. The session of this run will be saved as %1.1.\n")
                                    .arg(session)))
@@ -146,16 +144,13 @@ TEST(HostProtectedFiles, ASessionProtectedDuringTheRunIsLeftAsItIsAtTheQuit)
     if (plainUser && ::geteuid() != 0)
       continue;
     SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
-    QTemporaryDir dir;
-    QTemporaryDir state;
-    openFolder(dir);
-    openFolder(state);
-    const QString session = dir.filePath(QStringLiteral("studio.session"));
-    const HostProcess::Options options = runOf(session, state.path(), plainUser);
-    runToQuit(options);
+    const SessionRuns runs(plainUser);
+    ASSERT_TRUE(runs.ready());
+    const QString& session = runs.session;
+    runs.run();
     const QByteArray sessionBytes = contents(session);
     ASSERT_FALSE(sessionBytes.isEmpty());
-    const QString said = runToQuit(options, [&] { protect(session); });
+    const QString said = runs.run([&] { protect(session); });
     EXPECT_TRUE(said.contains(QStringLiteral("tovra4k-host: The session of this run was saved as %1.1; %1 was left as "
                                              "it is: %1 is not writable.\n")
                                   .arg(session)))
