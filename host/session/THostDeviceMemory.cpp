@@ -5,6 +5,7 @@
 #include "platform/files/FittedName.h"
 #include "platform/files/KeptCopy.h"
 #include "platform/files/LeftoversSaid.h"
+#include "platform/files/ProtectedFile.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/WholeFileSave.h"
 
@@ -190,6 +191,13 @@ bool THostDeviceMemory::save(const QByteArray& bytes, const QString& savedAs, QS
   if (target == m_file && !m_leftAsIs.isEmpty()) {
     *said = QStringLiteral("the built-in device's memory is not kept: its memory file %1 %2, and it is left as it is")
                 .arg(m_file, m_leftAsIs);
+    return false;
+  }
+  // A memory file the user protected against writing is kept as it is, as a session is.
+  if (ProtectedFile::isProtected(target, ProtectedFile::Link::Replaced)) {
+    *said = QStringLiteral("the built-in device's memory is not kept: its memory file %1 is not writable, and it is "
+                           "left as it is")
+                .arg(target);
     return false;
   }
   QString error;

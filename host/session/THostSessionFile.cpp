@@ -5,6 +5,7 @@
 #include "platform/files/FittedName.h"
 #include "platform/files/LeftoversSaid.h"
 #include "platform/files/NewFile.h"
+#include "platform/files/ProtectedFile.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <QCryptographicHash>
@@ -91,8 +92,9 @@ QString fileProblem(const QString& file)
     return QStringLiteral("it is a folder");
   if (danglingLink(file))
     return QStringLiteral("it is a link to a file that does not exist");
-  if (info.exists() && !info.isWritable())
-    return QStringLiteral("the file is not writable");
+  // A file the user protected is refused for root too, whom the system lets write it.
+  if (ProtectedFile::isProtected(file) || (info.exists() && !info.isWritable()))
+    return ProtectedFile::reason();
   return QString();
 }
 
@@ -455,6 +457,11 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
     // nowhere) is never written over.
     *reason = danglingLink(m_file) ? QStringLiteral("%1 is a link to a file that does not exist").arg(m_file)
                                    : QStringLiteral("%1 came there after this run started").arg(m_file);
+    return Replacing::KeptFile;
+  }
+  // Protected by the user since this run started: left as it is, the session beside it.
+  if (ProtectedFile::isProtected(m_file)) {
+    *reason = QStringLiteral("%1 is not writable").arg(m_file);
     return Replacing::KeptFile;
   }
   const FileRead previous = readRegularFile(m_file, kMaxBytes);

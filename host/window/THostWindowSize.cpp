@@ -4,6 +4,7 @@
 
 #include "platform/files/FittedName.h"
 #include "platform/files/LeftoversSaid.h"
+#include "platform/files/ProtectedFile.h"
 #include "platform/files/RegularFileRead.h"
 
 #include <algorithm>
@@ -61,6 +62,12 @@ bool THostWindowSize::save(const QString& sessionFile, const QSize& size, QStrin
   if (sessionFile.isEmpty() || !size.isValid())
     return true;
   const QByteArray record = QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + '\n';
+  // A record the user protected against writing is kept as it is.
+  if (ProtectedFile::isProtected(fileFor(sessionFile), ProtectedFile::Link::Replaced)) {
+    *error = QStringLiteral("cannot keep the window size in %1: %2; it is left as it is")
+                 .arg(fileFor(sessionFile), ProtectedFile::reason());
+    return false;
+  }
   QString why;
   // A link at the record's name is replaced, never written through. A record made again at each
   // quit holds nothing of its own: what killed saves of it left is removed, never kept.

@@ -1,6 +1,8 @@
 #include "platform/files/WholeFileSave.h"
 
 #include "platform/files/FittedName.h"
+#include "platform/files/ProtectedFile.h"
+#include "platform/files/SaveSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +34,6 @@ const QRegularExpression& temporaryName()
                                        QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryLetters) +
                                        QRegularExpression::escape(QLatin1String(kTemporaryEnd)) + QLatin1Char('$'));
   return name;
-}
-
-// Whether the written bytes reached the disk; a file system that cannot sync says nothing against it.
-bool syncedToDisk(int handle, QString* failure)
-{
-  if (handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP)
-    return true;
-  *failure = QString::fromLocal8Bit(std::strerror(errno));
-  return false;
 }
 
 bool present(const QString& path)
@@ -162,6 +155,7 @@ bool TWholeFileSave::open()
     clearUnfinishedSavesOf(m_path, &m_cleared.removed, &m_cleared.kept, !m_onlyCopy || m_onlyCopy(own), m_link);
   m_failure.clear();
   m_refusingFolder.clear();
+  m_protectedFile = false;
   // Every save goes through a temporary file of this save's own, locked before it is written (a
   // file locked only once it is made may meanwhile be taken by another run's clearing for a killed
   // save's): a link that is to be replaced is renamed over, and is never opened through; one that
@@ -170,6 +164,14 @@ bool TWholeFileSave::open()
   // The permissions of the regular file replaced (never those of what a link at the name names).
   struct stat existing {};
   const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+  // A file the user protected against writing is left as it is: the rename below would pass by
+  // its protection.
+  if (replaces && ProtectedFile::isProtected(target)) {
+    errno = EACCES;
+    m_failure = systemWords();
+    m_protectedFile = true;
+    return false;
+  }
   for (int attempt = 0; attempt < 64 && m_handle < 0; ++attempt) {
     const QString name = FittedName::withSuffix(target, temporarySuffix());
     // Open to the owner alone until it has the permissions of the file it replaces; a new file
@@ -210,13 +212,13 @@ bool TWholeFileSave::commit()
       m_failure = QStringLiteral("the temporary file is not open");
     return false;
   }
-  if (!m_writer.drain())
+  // Every byte reaches the disk before the name is given over to the new file.
+  if (!SaveSteps::written([this] { return m_writer.drain(); }, m_temporary, m_target))
     m_failure = m_writer.failure();
   else
-    syncedToDisk(m_handle, &m_failure);
-  if (m_failure.isEmpty() &&
-      ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
-    m_failure = systemWords();
+    SaveSteps::synced(m_handle, m_temporary, m_target, &m_failure);
+  if (m_failure.isEmpty())
+    SaveSteps::renamed(m_temporary, m_target, &m_failure);
   if (!m_failure.isEmpty()) {
     cancel();
     return false;

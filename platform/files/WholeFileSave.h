@@ -15,6 +15,9 @@
 // through a temporary file of a shorter name, its own cut to leave room for the suffix.
 // What a save's own clearing removed and kept is handed to its caller (cleared()), which says it
 // where the user of the file hears it: nothing of the folder changes unsaid.
+// A file the user protected against writing (ProtectedFile) is never replaced: the open fails as
+// the system refuses a write into it.
+// Every step of the commit is taken through SaveSteps, which a test can watch.
 // A link at the name is either followed (the file it names is replaced, as an editor saves a
 // document that is a link) or replaced itself by the new file (for the files a program keeps beside
 // its own: what the link names is never written).
@@ -87,6 +90,9 @@ public:
   // write there, or its file system is read-only), where the save must write before it replaces the
   // file; empty when the open failed for another reason.
   QString refusingFolder() const { return m_refusingFolder; }
+  // After a failed open(): the file is one the user protected against writing (ProtectedFile), and
+  // is left as it is.
+  bool refusedProtectedFile() const { return m_protectedFile; }
 
   // The earlier saves into the folder of the path whose process was killed, of the files whose names
   // ownName takes, handled as above, and the empty files of madeEmptyFirst's names that those saves
@@ -122,5 +128,6 @@ private:
   OnlyCopy m_onlyCopy;
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
   QString m_refusingFolder;
+  bool m_protectedFile = false;
   Cleared m_cleared;
 };

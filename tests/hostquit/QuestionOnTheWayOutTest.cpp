@@ -1,14 +1,7 @@
 // The host lets its window go (its close box, File > Quit) from its own thread while the editor holds
 // a changed library file: the page asks whether to save it while it still shows in the host's window,
 // the question placed over the page, and takes the user's answer.
-#include "online/OnlineFixtures.h"
-
-#include "KernelLayer/serverdecl/BasicMemAPI.h"
-#include "Widgets/CLibraryList/CLibraryList.h"
-#include "Widgets/CLibraryList/CLibraryPanel.h"
-#include "forms/Library.h"
-#include "support/ActivePage.h"
-#include "support/HostWithSimulator.h"
+#include "LibraryOnThePage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,15 +18,11 @@
 
 TEST(QuestionOnTheWayOut, TheQuestionIsAskedOverThePageStillShownAndTakesTheAnswer)
 {
-  HostWithSimulator host(50);
-  ASSERT_TRUE(host.connected());
-  TMemAPIBasic& server = *host.server();
-  ActivePage page(host);
-  ASSERT_TRUE(page.activated());
-  ASSERT_TRUE(runUntil([&] { return server.isOnlineState(); }));
-  auto* library = qobject_cast<Library*>(server.open_any_editor(TMemAPIBasic::kEditorEffectLibrary, nullptr, 0));
-  ASSERT_NE(library, nullptr);
-  QPointer<CLibraryList> files = library->librarypanel_left->libList();
+  LibraryOnThePage editor;
+  ASSERT_TRUE(editor.ready());
+  ActivePage& page = *editor.page;
+  Library* library = editor.library;
+  QPointer<CLibraryList> files = editor.files();
   files->setDocumentDirty(true);
   QPointer<QMainWindow> wrapper = page.page()->mainWindow();
   ASSERT_TRUE(wrapper && wrapper->isVisible());

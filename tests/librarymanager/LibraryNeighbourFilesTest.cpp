@@ -2,12 +2,14 @@
 // other libraries, stay byte for byte through its opening and its saves; a temporary file a killed
 // save of that library left (of the program's own form) is removed when the library is next opened
 // or saved, and said once; a library in a folder that takes no new file is refused in words that
-// name the folder.
+// name the folder, and one the user protected against writing is refused as its open.
 #include "LibraryWindowFixture.h"
 
 #include "Widgets/COnOffButton.h"
 
 #include "support/LeftoverSentences.h"
+#include "support/ProtectedFileCases.h"
+#include "support/SaveStepsSeen.h"
 #include "support/TestFiles.h"
 #include "support/UnprivilegedFileAccess.h"
 
@@ -18,6 +20,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -284,4 +290,49 @@ TEST_F(LibraryNeighbours, ALibraryInAFolderThatTakesNoNewFileIsRefusedInWordsTha
           .arg(live, folder, QString::fromLocal8Bit(std::strerror(EACCES))));
   EXPECT_EQ(contents(live), neighbourDemoFile());
   EXPECT_TRUE(fileList()->documentDirty());
+}
+
+// A library file the user protected against writing, in a folder that takes new files: SAVE
+// refuses it with the open's failure, the file keeps its bytes and permissions, and the library
+// stays changed; refused for root too (nobody may write a file of mode 444), and for a user
+// without root's rights who may not write the file. A save of a file the user may write reaches
+// the disk before it is renamed over the old one.
+TEST_F(LibraryNeighbours, ALibraryFileTheUserProtectedIsRefusedAndKeptAsItWas)
+{
+  ASSERT_TRUE(dir.isValid());
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+  for (const ProtectedFileCase& c : kProtectedFileCases) {
+    if (!c.runs())
+      continue;
+    SCOPED_TRACE(c.what);
+    const QString live = dir.filePath(QStringLiteral("Protected.VKQ"));
+    QFile::remove(live);
+    put(live, neighbourDemoFile());
+    fileList()->setDocumentDirty(false);  // the last case's change is dropped
+    open(live);
+    ASSERT_EQ(fileList()->fileName(), live);
+    ASSERT_EQ(::chmod(QFile::encodeName(live).constData(), c.mode), 0);
+    dialogs.messages.clear();
+    {
+      std::optional<UnprivilegedFileAccess> user;
+      c.takeAccess(user);
+      saveChanged("NOT SAVED");
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Could not open '%1' for writing: %2")
+                                                .arg(live, QString::fromLocal8Bit(std::strerror(EACCES)))});
+    EXPECT_EQ(contents(live), neighbourDemoFile()) << "the protected file was replaced";
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(live).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_TRUE(fileList()->documentDirty());
+    EXPECT_EQ(neighbourFolderNames(dir.path()), QStringList{QStringLiteral("Protected.VKQ")});
+    QFile::setPermissions(live, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  // Writable again: the save goes through, each step in its order.
+  const SaveStepsSeen steps;
+  dialogs.messages.clear();
+  saveChanged("SAVED");
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(fileList()->documentDirty());
+  EXPECT_EQ(steps.problemsOf(dir.filePath(QStringLiteral("Protected.VKQ"))).toStdString(), "");
 }
