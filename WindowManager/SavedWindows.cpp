@@ -21,6 +21,22 @@ namespace {
 
 constexpr int kRecordValues = 4;
 
+// How far from the workspace's origin a saved frame's edges may lie: far beyond any screen, and near
+// enough that the frame's size and every place worked out from it are counted without overflow.
+constexpr int kFarthestEdge = 1 << 20;
+
+// A saved frame that can place a window; none beyond kFarthestEdge.
+bool placeableFrame(const QVariant& value)
+{
+  if (value.typeId() != QMetaType::QRect)
+    return false;
+  const QRect frame = value.toRect();
+  for (const int edge : {frame.left(), frame.top(), frame.right(), frame.bottom()})
+    if (edge < -kFarthestEdge || edge > kFarthestEdge)
+      return false;
+  return true;
+}
+
 // Hidden windows are not saved: a window that is hidden itself, or whose frame is.
 bool hiddenWindow(QWidget* window)
 {
@@ -87,8 +103,9 @@ void TEditorWindowManager::reopenWindows(TMemAPIBasic& server, const QList<QVari
     const QRect frame = frameValue.toRect();
     const QVariant& data = pending[at + 2];
     const int unit = pending[at + 3].isNull() ? -1 : pending[at + 3].toInt();
+    // A frame that can place no window opens it where a new window opens.
     QWidget* window = server.open_any_editor(TMemAPIBasic::EEditorIdentifier(number ? identifier : 0),
-                                             frameValue.typeId() == QMetaType::QRect ? &frame : nullptr, unit);
+                                             placeableFrame(frameValue) ? &frame : nullptr, unit);
     if (auto* persist = dynamic_cast<IPersistPrivateData*>(window))
       persist->ppd_load(data);
   }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using EId = TMemAPIBasic::EEditorIdentifier;
@@ -208,6 +210,34 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
     ASSERT_EQ(f.s().uiState().loadViaStream(in), 0);
     restore(f);
     row.check(f);
+  }
+}
+
+// A saved frame beyond any screen (edges near the ends of their range, whose size cannot be
+// counted) is no place to put a window: the window opens where a new one opens, whole inside the
+// workspace.
+TEST(SavedWindows, AFrameBeyondAnyScreenOpensTheWindowWhereANewOneOpens)
+{
+  const int far = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    QRect frame;
+  } cases[] = {
+      {"a bottom edge near the lowest value", QRect(QPoint(-99999, 90000), QPoint(-95031, -far + 3656))},
+      {"a right edge near the highest value", QRect(QPoint(-far, 0), QPoint(far, 300))},
+      {"a place far beyond the right", QRect(QPoint(far - 400, 10), QPoint(far - 1, 300))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegistryFixture f;
+    QDataStream in(streamOf({{QStringLiteral("11"), c.frame, QVariant(), 0}}));
+    in.setVersion(NS_VariantStream::kStoredVersion);
+    ASSERT_EQ(f.s().uiState().loadViaStream(in), 0);
+    restore(f);
+    QMdiSubWindow* frame = f.frameOf(findEditor<genericEditor>(f.s().editors()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(f.area()->viewport()->rect().contains(frame->geometry()))
+        << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height();
   }
 }
 
