@@ -1,6 +1,7 @@
 // The window side of the saved windows: a record of every shown editor window for the session
 // document (identifier text, frame rectangle, private view data, effect unit), and the reopening of
-// the windows of records read back, each opened and placed where it was.
+// the windows of records read back, each opened and placed where it was: the library, effect and
+// effect-unit windows in the workspace, and the master section in its dock as its layout says.
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/document/PersistPrivateData.h"
@@ -139,6 +140,9 @@ QWidget* TEditorWindowManager::openPlacedEditor(TMemAPIBasic& server, int identi
     window = server.editor_generic_helper(NS_EditorWindows::kOpenOrRaise, unit);
   else if (id >= S::kEditorReelvane && id <= S::kEditorReverbPlate)
     window = (server.*kUnitEditors[id - S::kEditorReelvane])(NS_EditorWindows::kOpenOrRaise, unit);
+  else if (id == S::kEditorStereo)
+    // The master section comes back in its dock; its saved layout, not the frame, places it.
+    window = server.editor_stereo_helper(NS_EditorWindows::kOpenOrRaise);
   // The new window is laid out before it is placed.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (window && frame) {
