@@ -5,10 +5,8 @@
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
-#include "SessionBytes.h"
+#include "OnlineHostPage.h"
 #include "forms/StereoTool.h"
-#include "support/ActivePage.h"
-#include "support/HostWithSimulator.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
@@ -42,23 +40,19 @@ struct HostRun {
 
 HostRun runOnce(const QByteArray& session, const std::function<void(TMemAPIBasic&)>& work)
 {
-  HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
-  EXPECT_TRUE(host.connected());
-  if (!session.isEmpty()) {
-    EXPECT_EQ(loadSessionBytes(host.outer(), session), S_OK);
-  }
-  ActivePage page(host);
-  EXPECT_TRUE(page.activated());
-  TMemAPI& server = *host.server();
-  EXPECT_TRUE(runUntil([&] { return server.isOnlineState() && !server.uiState().reopening(); }));
+  OnlineHostPage run(session);
+  EXPECT_TRUE(run.online());
+  TMemAPI& server = run.server();
+  EXPECT_TRUE(runUntil([&] { return !server.uiState().reopening(); }));
   // The layout's restore is one posted call after the reopening.
   runUntil([] { return false; }, 0.2);
-  HostRun run;
-  run.edgeAtStart = edgeOf(server);
+  HostRun result;
+  result.edgeAtStart = edgeOf(server);
   if (work)
     work(server);
-  EXPECT_EQ(saveSessionBytes(host.outer(), &run.session), S_OK);
-  return run;
+  result.session = run.savedSession();
+  EXPECT_FALSE(result.session.isEmpty());
+  return result;
 }
 
 TEST(MasterSectionAcrossRuns, TheDockComesBackAtTheEdgeTheUserMovedItTo)

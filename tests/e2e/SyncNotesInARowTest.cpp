@@ -5,11 +5,10 @@
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/serverdecl/EditorHostTitle.h"
+#include "OnlineHostPage.h"
 #include "WindowManager/SyncPrompt.h"
 #include "forms/synchronization.h"
 #include "frame/FakeDialogs.h"
-#include "support/ActivePage.h"
-#include "support/HostWithSimulator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,12 +48,10 @@ int deviceWork(const TovraSimulator& device)
 TEST(SyncNotesInARow, EveryJobDoneIsSaidAlsoASecondOfTheSameDirection)
 {
   FakeDialogs dialogs;
-  HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
-  ASSERT_TRUE(host.connected());
-  ActivePage page(host);
-  ASSERT_TRUE(page.activated());
-  TMemAPI& server = *host.server();
-  ASSERT_TRUE(runUntil([&] { return server.isOnlineState() && host.device().requestsAnswered() >= 5; }));
+  OnlineHostPage run;
+  ASSERT_TRUE(run.online());
+  TMemAPI& server = run.server();
+  TovraSimulator& device = run.host().device();
   runUntil([] { return false; }, 0.3);
   ASSERT_EQ(notesOf(server), QString());
   // Every job ends within the note's moment of the one before.
@@ -87,9 +84,9 @@ TEST(SyncNotesInARow, EveryJobDoneIsSaidAlsoASecondOfTheSameDirection)
   };
   for (const auto& job : jobs) {
     SCOPED_TRACE(job.name);
-    const int workBefore = deviceWork(host.device());
+    const int workBefore = deviceWork(device);
     EXPECT_EQ(resynchronize(job.send), 1);
-    EXPECT_GT(deviceWork(host.device()), workBefore);
+    EXPECT_GT(deviceWork(device), workBefore);
     EXPECT_TRUE(dialogs.warnings.isEmpty());
     const QString notes = notesOf(server);
     EXPECT_EQ(notes.toStdString(), job.note);

@@ -76,6 +76,17 @@ void restore(RegistryFixture& f)
   f.flush();
 }
 
+// Loads the records into the fixture's server and reopens their windows, with what the windows
+// post once they are open (the master section's layout).
+void reopen(RegistryFixture& f, const QByteArray& records)
+{
+  QDataStream in(records);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  ASSERT_EQ(f.s().uiState().loadViaStream(in), 0);
+  restore(f);
+  QCoreApplication::sendPostedEvents();
+}
+
 TEST(SavedWindows, FreshStateIsTheEndRecordAlone)
 {
   RegistryFixture f;
@@ -231,10 +242,7 @@ TEST(SavedWindows, AFrameBeyondAnyScreenOpensTheWindowWhereANewOneOpens)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     RegistryFixture f;
-    QDataStream in(streamOf({{QStringLiteral("11"), c.frame, QVariant(), 0}}));
-    in.setVersion(NS_VariantStream::kStoredVersion);
-    ASSERT_EQ(f.s().uiState().loadViaStream(in), 0);
-    restore(f);
+    reopen(f, streamOf({{QStringLiteral("11"), c.frame, QVariant(), 0}}));
     QMdiSubWindow* frame = f.frameOf(findEditor<genericEditor>(f.s().editors()));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(f.area()->viewport()->rect().contains(frame->geometry()))
@@ -305,11 +313,7 @@ TEST(SavedWindows, TheMasterSectionComesBackInItsDockAsItWasLaidOut)
       ASSERT_EQ(recordsOf(records).size(), 2);
     }
     RegistryFixture again;
-    QDataStream in(records);
-    in.setVersion(NS_VariantStream::kStoredVersion);
-    ASSERT_EQ(again.s().uiState().loadViaStream(in), 0);
-    restore(again);
-    QCoreApplication::sendPostedEvents();
+    reopen(again, records);
     auto* tool = findEditor<StereoTool>(again.s().editors());
     ASSERT_NE(tool, nullptr);
     ASSERT_NE(tool->dockWindow(), nullptr);
@@ -328,12 +332,8 @@ TEST(SavedWindows, TheMasterSectionComesBackInItsDockAsItWasLaidOut)
     bare = first.workspace.main->saveState();
   }
   RegistryFixture again;
-  QDataStream in(streamOf({{QStringLiteral("22"), QRect(0, 0, 0, 650), bare, QVariant()},
-                           {QStringLiteral("11"), QRect(5, 5, 300, 200), QVariant(), 0}}));
-  in.setVersion(NS_VariantStream::kStoredVersion);
-  ASSERT_EQ(again.s().uiState().loadViaStream(in), 0);
-  restore(again);
-  QCoreApplication::sendPostedEvents();
+  reopen(again, streamOf({{QStringLiteral("22"), QRect(0, 0, 0, 650), bare, QVariant()},
+                          {QStringLiteral("11"), QRect(5, 5, 300, 200), QVariant(), 0}}));
   auto* reopened = findEditor<StereoTool>(again.s().editors());
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(again.workspace.main->dockWidgetArea(reopened->dockWindow()), Qt::RightDockWidgetArea);

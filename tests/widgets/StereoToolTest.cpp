@@ -377,14 +377,26 @@ QByteArray layoutWithAnAreaPastTheFour(const QByteArray& layout)
   return bad;
 }
 
-TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
-{
-  StereoTool* tool = open();
-  ASSERT_NE(tool, nullptr);
-  CDockWindow* dock = dockOf(tool);
+// The tool open in its dock in the main window, and the record of the layout it saves there.
+class StereoLayoutTest : public StereoToolTest {
+protected:
+  void SetUp() override
+  {
+    StereoToolTest::SetUp();
+    tool = open();
+    ASSERT_NE(tool, nullptr);
+    dock = dockOf(tool);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_EQ(tool->ppd_save(saved), 0);
+  }
+  StereoTool* tool = nullptr;
+  CDockWindow* dock = nullptr;
   QMainWindow* main = harness.page();
   QVariant saved;
-  EXPECT_EQ(tool->ppd_save(saved), 0);
+};
+
+TEST_F(StereoLayoutTest, TheSavedDockLayoutIsRestoredOneCallLater)
+{
   // Kept with its length and check sum beside it.
   ASSERT_EQ(saved.typeId(), QMetaType::QVariantMap);
   const QVariantMap record = saved.toMap();
@@ -411,14 +423,8 @@ TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
 
 // Only a layout whole as the editor wrote it reaches the toolkit; any other record is refused and
 // leaves the dock where it is.
-TEST_F(StereoToolTest, ALayoutNotWholeAsTheEditorWroteItIsRefused)
+TEST_F(StereoLayoutTest, ALayoutNotWholeAsTheEditorWroteItIsRefused)
 {
-  StereoTool* tool = open();
-  ASSERT_NE(tool, nullptr);
-  CDockWindow* dock = dockOf(tool);
-  QMainWindow* main = harness.page();
-  QVariant saved;
-  ASSERT_EQ(tool->ppd_save(saved), 0);
   const QVariantMap whole = saved.toMap();
   const QByteArray layout = main->saveState();
   const QByteArray pastTheFour = layoutWithAnAreaPastTheFour(layout);
