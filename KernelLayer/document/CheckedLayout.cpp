@@ -13,8 +13,8 @@ const QString kCrc = QStringLiteral("crc32");
 
 quint32 crcOf(const QByteArray& bytes)
 {
-  return quint32(crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
-                         z_size_t(bytes.size())));
+  return quint32(
+      crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()), z_size_t(bytes.size())));
 }
 
 // The value as a uint, when it is one.
