@@ -75,13 +75,14 @@ QString noteOf(const QString& sentence)
 }
 
 // The note of the sentence now in the place of the one before, so that the notes keep their order
-// in the title; at the end where there was none.
+// in the title; at the end where there was none. A note that says again what the one before said
+// stays where it is.
 void replaceNote(QWidget* workspace, const QString& before, const QString& now)
 {
   editTitle(workspace, [&](QString& title) {
     const QString old = noteOf(before);
     const QString note = noteOf(now);
-    const qsizetype at = old.isEmpty() ? -1 : title.indexOf(old);
+    const qsizetype at = old.isEmpty() || old == note ? -1 : title.indexOf(old);
     if (at >= 0)
       title.replace(at, old.size(), title.contains(note) ? QString() : note);
     else if (!note.isEmpty() && !title.contains(note))

@@ -1,6 +1,7 @@
 // The window side of the saved windows: a record of every shown editor window for the session
 // document (identifier text, frame rectangle, private view data, effect unit), and the reopening of
-// the windows of records read back, each opened and placed where it was.
+// the windows of records read back, each opened and placed where it was: the library, effect and
+// effect-unit windows in the workspace, and the master section in its dock as its layout says.
 #include "WindowManager/EditorWindowManager.h"
 
 #include "KernelLayer/document/PersistPrivateData.h"
@@ -20,6 +21,22 @@
 namespace {
 
 constexpr int kRecordValues = 4;
+
+// How far from the workspace's origin a saved frame's edges may lie: far beyond any screen, and near
+// enough that the frame's size and every place worked out from it are counted without overflow.
+constexpr int kFarthestEdge = 1 << 20;
+
+// A saved frame that can place a window; none beyond kFarthestEdge.
+bool placeableFrame(const QVariant& value)
+{
+  if (value.typeId() != QMetaType::QRect)
+    return false;
+  const QRect frame = value.toRect();
+  for (const int edge : {frame.left(), frame.top(), frame.right(), frame.bottom()})
+    if (edge < -kFarthestEdge || edge > kFarthestEdge)
+      return false;
+  return true;
+}
 
 // Hidden windows are not saved: a window that is hidden itself, or whose frame is.
 bool hiddenWindow(QWidget* window)
@@ -87,8 +104,9 @@ void TEditorWindowManager::reopenWindows(TMemAPIBasic& server, const QList<QVari
     const QRect frame = frameValue.toRect();
     const QVariant& data = pending[at + 2];
     const int unit = pending[at + 3].isNull() ? -1 : pending[at + 3].toInt();
+    // A frame that can place no window opens it where a new window opens.
     QWidget* window = server.open_any_editor(TMemAPIBasic::EEditorIdentifier(number ? identifier : 0),
-                                             frameValue.typeId() == QMetaType::QRect ? &frame : nullptr, unit);
+                                             placeableFrame(frameValue) ? &frame : nullptr, unit);
     if (auto* persist = dynamic_cast<IPersistPrivateData*>(window))
       persist->ppd_load(data);
   }
@@ -122,6 +140,9 @@ QWidget* TEditorWindowManager::openPlacedEditor(TMemAPIBasic& server, int identi
     window = server.editor_generic_helper(NS_EditorWindows::kOpenOrRaise, unit);
   else if (id >= S::kEditorReelvane && id <= S::kEditorReverbPlate)
     window = (server.*kUnitEditors[id - S::kEditorReelvane])(NS_EditorWindows::kOpenOrRaise, unit);
+  else if (id == S::kEditorStereo)
+    // The master section comes back in its dock; its saved layout, not the frame, places it.
+    window = server.editor_stereo_helper(NS_EditorWindows::kOpenOrRaise);
   // The new window is laid out before it is placed.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (window && frame) {

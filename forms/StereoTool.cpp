@@ -1,11 +1,13 @@
 #include "forms/StereoTool.h"
 
+#include "KernelLayer/document/CheckedLayout.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/COnOffButton.h"
 #include "appserver/CAppServer.h"
 #include "appserver/CMarshallDispatcher.h"
 #include "appserver/TMarshallEvent.h"
 #include "forms/FormBuilder.h"
+#include "platform/com/ComBase.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -75,13 +77,17 @@ int StereoTool::ppd_save(QVariant& data)
 {
   // Without a main window there is no layout to keep.
   if (QMainWindow* main = mainWindow())
-    data = QVariant(main->saveState());
+    data = NS_CheckedLayout::recordOf(main->saveState());
   return 0;
 }
 
 int StereoTool::ppd_load(const QVariant& data)
 {
-  m_savedLayout = data.toByteArray();
+  // The toolkit's reader does not check a layout's bytes: it gets only one whole as it was written.
+  // Any other record (damaged, cut short, or a bare layout of an earlier version) leaves the dock
+  // where it is.
+  if (!NS_CheckedLayout::layoutOf(data, m_savedLayout))
+    return int(E_FAIL);
   post(this, &undockit_bridge);
   return 0;
 }
@@ -89,7 +95,7 @@ int StereoTool::ppd_load(const QVariant& data)
 void StereoTool::try2undock() const
 {
   QMainWindow* main = mainWindow();
-  if (!main)
+  if (!main || m_savedLayout.isEmpty())
     return;
   // A layout the main window cannot read changes nothing.
   const QByteArray layout = m_savedLayout;

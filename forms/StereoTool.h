@@ -27,7 +27,9 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The main window's dock layout; a layout handed back is restored one posted call later.
+  // The main window's dock layout with its length and check sum (KernelLayer/document/CheckedLayout.h);
+  // a layout handed back whole is restored one posted call later, any other record is refused
+  // (E_FAIL) and changes nothing.
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 

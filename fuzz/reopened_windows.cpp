@@ -1,18 +1,16 @@
 // Fuzz target of the reopening of a session's saved windows: any bytes as the window records of a
 // session's user-interface block, read as a load reads them and reopened in the editor's workspace
 // through the window manager, each window of identifiers 1 to 20 opened, placed in its saved frame
-// and given its saved view data (the library, equaliser and reverb windows read theirs). No record
-// reopens the stereo tool: each record's view data is handed to the stereo tool's own load as its
-// saved layout, and the call that load posts through the application server's dispatcher reads the
-// layout into the tool's main window. Whatever is open then saves as records that read back whole.
+// and given its saved view data (the library, equaliser and reverb windows read theirs), and the
+// stereo tool (identifier 22) opened in its dock and given its saved layout, which the call its load
+// posts through the application server's dispatcher reads into the tool's main window when it is
+// whole. Whatever is open then saves as records that read back whole.
 // The application server is made as the host's plug-in makes it (it makes the application); the
 // windows are closed after every input; the server, its shown workspace and the application are
 // made once and kept for the whole run, as under a fuzzer.
 #include "FuzzApplication.h"
 #include "KernelLayer/document/EditorUIState.h"
-#include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/document/VariantStream.h"
-#include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "WindowManager/EditorWindowManager.h"
@@ -55,27 +53,6 @@ void deliverPosted()
     QCoreApplication::sendPostedEvents();
 }
 
-// Hands the view data of every whole record to the stereo tool, as its own record would.
-void giveViewDataToTheStereoTool(TMemAPI& s, const QByteArray& records)
-{
-  s.editor_stereo();
-  auto* tool = dynamic_cast<IPersistPrivateData*>(NS_EditorWindows::stereoPanel(s.editors()));
-  if (!tool)
-    std::abort();
-  QDataStream in(records);
-  in.setVersion(NS_VariantStream::kStoredVersion);
-  while (!in.atEnd()) {
-    QVariant values[4];
-    for (QVariant& value : values)
-      if (!NS_VariantStream::readVariant(in, value))
-        return;
-    if (values[0].isNull())
-      return;
-    tool->ppd_load(values[2]);
-    deliverPosted();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -95,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   QByteArray copy;
   if (!TEditorUIState::readRecords(saved, copy))
     std::abort();
-  giveViewDataToTheStereoTool(s, records);
   s.window_closeAll(0);
   EditorWorkspace::flushDeletes();
   return 0;

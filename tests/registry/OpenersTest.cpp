@@ -4,6 +4,7 @@
 
 #include "Widgets/CPullDownMenu.h"
 #include "Widgets/CReverbGraph/CReverbGraph.h"
+#include "forms/StereoTool.h"
 
 #include "PlixPluginWrapper/RequestedEditors.h"
 
@@ -28,13 +29,19 @@ TEST(Openers, OpenAnyEditorPlacesTheFrame)
   QWidget* library = f.s().open_any_editor(EId::kEditorEffectLibrary, &frame, 0);
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(f.frameOf(library)->geometry(), frame);
-  // Windows it does not reopen: none of the console windows nor the GEQ Editor comes back with a session.
-  for (EId id :
-       {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorStereo, EId::kEditorMixer,
-        EId::kEditorSurround, EId::kEditorTimecode, EId::kEditorGEQ, EId::kEditorSetup, EId(21), EId(-4), EId(99)})
+  // Windows it does not reopen: none of the console windows but the master section, nor the GEQ
+  // Editor, comes back with a session.
+  for (EId id : {EId::kEditorSelectedChannel, EId::kEditorMeterWindow, EId::kEditorMixer, EId::kEditorSurround,
+                 EId::kEditorTimecode, EId::kEditorGEQ, EId::kEditorSetup, EId(21), EId(-4), EId(99)})
     EXPECT_EQ(f.s().open_any_editor(id, &frame, 0), nullptr) << int(id);
   EXPECT_EQ(f.s().editors().size(), 1);
   EXPECT_EQ(f.s().editors2().size(), 1);
+  // The master section opens in its dock, which the frame does not move.
+  auto* master = qobject_cast<StereoTool*>(f.s().open_any_editor(EId::kEditorStereo, &frame, 0));
+  ASSERT_NE(master, nullptr);
+  ASSERT_NE(master->dockWindow(), nullptr);
+  EXPECT_EQ(f.workspace.main->dockWidgetArea(master->dockWindow()), Qt::RightDockWidgetArea);
+  EXPECT_EQ(f.s().editors().size(), 2);
 }
 
 TEST(Openers, EffectEditorByIdentifierIsTheMainWindow)

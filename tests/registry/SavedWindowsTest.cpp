@@ -3,12 +3,16 @@
 #include "RegistryFixtures.h"
 
 #include "KernelLayer/document/VariantStream.h"
+#include "forms/StereoTool.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDockWidget>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -70,6 +74,17 @@ void restore(RegistryFixture& f)
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents();
   f.flush();
+}
+
+// Loads the records into the fixture's server and reopens their windows, with what the windows
+// post once they are open (the master section's layout).
+void reopen(RegistryFixture& f, const QByteArray& records)
+{
+  QDataStream in(records);
+  in.setVersion(NS_VariantStream::kStoredVersion);
+  ASSERT_EQ(f.s().uiState().loadViaStream(in), 0);
+  restore(f);
+  QCoreApplication::sendPostedEvents();
 }
 
 TEST(SavedWindows, FreshStateIsTheEndRecordAlone)
@@ -163,9 +178,8 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
       {"reverb menu open",
        {{QStringLiteral("20"), a, 1, 0}},
        [](RegistryFixture& f) { EXPECT_EQ(findEditor<ReverbPlateHelper>(f.s().editors2())->menuStatus(), 1); }},
-      {"stereo tool, mixer, meter window and others open nothing",
-       {{QStringLiteral("22"), QRect(0, 0, 1, 1), QByteArray("x"), QVariant()},
-        {QStringLiteral("23"), a, 3, QVariant()},
+      {"mixer, meter window and others open nothing",
+       {{QStringLiteral("23"), a, 3, QVariant()},
         {QStringLiteral("29"), a, 2, QVariant()},
         {QStringLiteral("0"), a, QVariant(), QVariant()},
         {QStringLiteral("abc"), a, QVariant(), QVariant()},
@@ -211,6 +225,31 @@ TEST(SavedWindows, RestoreOfPrivateDataAndOfIdentifiersItDoesNotReopen)
   }
 }
 
+// A saved frame beyond any screen (edges near the ends of their range, whose size cannot be
+// counted) is no place to put a window: the window opens where a new one opens, whole inside the
+// workspace.
+TEST(SavedWindows, AFrameBeyondAnyScreenOpensTheWindowWhereANewOneOpens)
+{
+  const int far = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    QRect frame;
+  } cases[] = {
+      {"a bottom edge near the lowest value", QRect(QPoint(-99999, 90000), QPoint(-95031, -far + 3656))},
+      {"a right edge near the highest value", QRect(QPoint(-far, 0), QPoint(far, 300))},
+      {"a place far beyond the right", QRect(QPoint(far - 400, 10), QPoint(far - 1, 300))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegistryFixture f;
+    reopen(f, streamOf({{QStringLiteral("11"), c.frame, QVariant(), 0}}));
+    QMdiSubWindow* frame = f.frameOf(findEditor<genericEditor>(f.s().editors()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(f.area()->viewport()->rect().contains(frame->geometry()))
+        << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height();
+  }
+}
+
 TEST(SavedWindows, MeterWindowTabOutOfRangeIsIgnored)
 {
   RegistryFixture f;
@@ -235,12 +274,70 @@ TEST(SavedWindows, StereoToolRecordHoldsItsDockPlace)
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0][0], QVariant(QStringLiteral("22")));
   EXPECT_EQ(records[0][1].toRect().width(), 0) << "docked";
-  EXPECT_EQ(records[0][2].typeId(), QMetaType::QByteArray) << "the main window's dock layout";
+  EXPECT_EQ(records[0][2].typeId(), QMetaType::QVariantMap) << "the main window's dock layout, checked";
   tool->dockWindow()->setFloating(true);
   f.s().updateUIState();
   records = recordsOf(f.s().uiState().records());
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0][1].toRect().width(), 1) << "floating";
+}
+
+// The master section comes back with the session as it was laid out: docked at the edge it was
+// moved to, or floating, in a run of its own (a server and main window of its own). A layout the
+// editor did not write whole leaves it docked where it opens, and the records after it still open.
+TEST(SavedWindows, TheMasterSectionComesBackInItsDockAsItWasLaidOut)
+{
+  const struct {
+    const char* what;
+    Qt::DockWidgetArea area;
+    bool floating;
+  } cases[] = {
+      {"moved to the left edge", Qt::LeftDockWidgetArea, false},
+      {"at the right edge, where it opens", Qt::RightDockWidgetArea, false},
+      {"floating", Qt::LeftDockWidgetArea, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray records;
+    {
+      RegistryFixture first;
+      first.s().editor_generic();
+      first.s().editor_stereo();
+      auto* tool = findEditor<StereoTool>(first.s().editors());
+      ASSERT_NE(tool, nullptr);
+      first.workspace.main->addDockWidget(c.area, tool->dockWindow());
+      tool->dockWindow()->setFloating(c.floating);
+      QCoreApplication::sendPostedEvents();
+      first.s().updateUIState();
+      records = first.s().uiState().records();
+      ASSERT_EQ(recordsOf(records).size(), 2);
+    }
+    RegistryFixture again;
+    reopen(again, records);
+    auto* tool = findEditor<StereoTool>(again.s().editors());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(tool->dockWindow(), nullptr);
+    EXPECT_EQ(again.workspace.main->dockWidgetArea(tool->dockWindow()), c.area);
+    EXPECT_EQ(tool->dockWindow()->isFloating(), c.floating);
+    EXPECT_NE(findEditor<genericEditor>(again.s().editors()), nullptr);
+  }
+  // A bare layout, as an earlier editor kept it, brings nothing back: the tool opens at the right.
+  QByteArray bare;
+  {
+    RegistryFixture first;
+    first.s().editor_stereo();
+    auto* tool = findEditor<StereoTool>(first.s().editors());
+    ASSERT_NE(tool, nullptr);
+    first.workspace.main->addDockWidget(Qt::LeftDockWidgetArea, tool->dockWindow());
+    bare = first.workspace.main->saveState();
+  }
+  RegistryFixture again;
+  reopen(again, streamOf({{QStringLiteral("22"), QRect(0, 0, 0, 650), bare, QVariant()},
+                          {QStringLiteral("11"), QRect(5, 5, 300, 200), QVariant(), 0}}));
+  auto* reopened = findEditor<StereoTool>(again.s().editors());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(again.workspace.main->dockWidgetArea(reopened->dockWindow()), Qt::RightDockWidgetArea);
+  EXPECT_NE(findEditor<genericEditor>(again.s().editors()), nullptr);
 }
 
 // A whole user-interface block: the two values, the preferences, unit, channel and two records.

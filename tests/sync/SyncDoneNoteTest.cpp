@@ -152,4 +152,27 @@ TEST(SyncDoneNote, ASecondJobReplacesTheNote)
   EXPECT_EQ(f.server->componentName(), kTitle);
 }
 
+// Two jobs of one direction in a row, the second ending while the first one's note shows: each is
+// said, the second for a whole moment of its own, and the title then is the host's own again.
+TEST(SyncDoneNote, ASecondJobOfTheSameDirectionIsSaidToo)
+{
+  for (const bool send : {false, true}) {
+    SCOPED_TRACE(send ? "two sends" : "two fetches");
+    const QString noted = kTitle + (send ? QStringLiteral(" - [Synchronization done: PC -> Tovra4000]")
+                                         : QStringLiteral(" - [Synchronization done: Tovra4000 -> PC]"));
+    DoneRig rig(60000);
+    SimulatorFixture& f = rig.f;
+    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    ASSERT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
+    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    EXPECT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
+    EXPECT_FALSE(f.server->syncDoneNoteShown().isEmpty());
+    // The moment ends (made short now), and takes the one note away.
+    f.server->setSyncDoneInterval(50);
+    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    EXPECT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
+    EXPECT_TRUE(runUntil([&] { return rig.host.windowTitle() == kTitle; })) << qPrintable(rig.host.windowTitle());
+  }
+}
+
 }  // namespace sync_done_note

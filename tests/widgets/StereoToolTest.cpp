@@ -362,32 +362,54 @@ TEST_F(StereoToolTest, ClosingTheDockDeletesTheToolAndALaterKillOrRestoreIsHarml
   ConsoleHarness::deliver();
 }
 
-TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
+// The toolkit's layout of a main window with its first dock area moved past the four there are:
+// the toolkit's reader takes the area's number unchecked and writes that area's rectangle out of
+// bounds. The layout as it comes from saveState: the version marker and version, the dock areas'
+// marker, their count, then the first area's number.
+QByteArray layoutWithAnAreaPastTheFour(const QByteArray& layout)
 {
-  StereoTool* tool = open();
-  ASSERT_NE(tool, nullptr);
-  CDockWindow* dock = dockOf(tool);
+  QByteArray bad = layout;
+  constexpr int kFirstArea = 13;
+  if (bad.size() < kFirstArea + 4 || quint8(bad[8]) != 0xfd)
+    return QByteArray();
+  bad[kFirstArea] = char(0x00);
+  bad[kFirstArea + 1] = char(0x10);
+  return bad;
+}
+
+// The tool open in its dock in the main window, and the record of the layout it saves there.
+class StereoLayoutTest : public StereoToolTest {
+protected:
+  void SetUp() override
+  {
+    StereoToolTest::SetUp();
+    tool = open();
+    ASSERT_NE(tool, nullptr);
+    dock = dockOf(tool);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_EQ(tool->ppd_save(saved), 0);
+  }
+  StereoTool* tool = nullptr;
+  CDockWindow* dock = nullptr;
   QMainWindow* main = harness.page();
   QVariant saved;
-  EXPECT_EQ(tool->ppd_save(saved), 0);
-  ASSERT_EQ(saved.typeId(), QMetaType::QByteArray);
-  EXPECT_EQ(saved.toByteArray(), main->saveState());
+};
+
+TEST_F(StereoLayoutTest, TheSavedDockLayoutIsRestoredOneCallLater)
+{
+  // Kept with its length and check sum beside it.
+  ASSERT_EQ(saved.typeId(), QMetaType::QVariantMap);
+  const QVariantMap record = saved.toMap();
+  EXPECT_EQ(record.keys(), QStringList({"crc32", "layout", "length"}));
+  EXPECT_EQ(record.value("layout").toByteArray(), main->saveState());
+  EXPECT_EQ(record.value("length"), QVariant(quint32(main->saveState().size())));
+  EXPECT_EQ(record.value("crc32").typeId(), QMetaType::UInt);
 
   main->addDockWidget(Qt::LeftDockWidgetArea, dock);
   EXPECT_EQ(tool->ppd_load(saved), 0);
   EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea) << "not yet";
   ConsoleHarness::deliver();
   EXPECT_EQ(main->dockWidgetArea(dock), Qt::RightDockWidgetArea);
-
-  // Bytes the main window cannot read change nothing.
-  main->addDockWidget(Qt::LeftDockWidgetArea, dock);
-  for (const QByteArray& bad :
-       {QByteArray("\x00\x00\x00\xff garbage", 12), saved.toByteArray().left(20), QByteArray()}) {
-    tool->ppd_load(QVariant(bad));
-    ConsoleHarness::deliver();
-    EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
-    EXPECT_FALSE(dock->isHidden());
-  }
 
   // Without a main window nothing is stored.
   StereoTool loose(nullptr, nullptr, 0);
@@ -397,4 +419,49 @@ TEST_F(StereoToolTest, TheSavedDockLayoutIsRestoredOneCallLater)
   loose.ppd_load(saved);
   ConsoleHarness::deliver();
   EXPECT_EQ(loose.dockWindow(), nullptr);
+}
+
+// Only a layout whole as the editor wrote it reaches the toolkit; any other record is refused and
+// leaves the dock where it is.
+TEST_F(StereoLayoutTest, ALayoutNotWholeAsTheEditorWroteItIsRefused)
+{
+  const QVariantMap whole = saved.toMap();
+  const QByteArray layout = main->saveState();
+  const QByteArray pastTheFour = layoutWithAnAreaPastTheFour(layout);
+  ASSERT_FALSE(pastTheFour.isEmpty());
+  const auto with = [&](const QString& key, const QVariant& value) {
+    QVariantMap record = whole;
+    if (value.isValid())
+      record.insert(key, value);
+    else
+      record.remove(key);
+    return QVariant(record);
+  };
+  const struct {
+    const char* what;
+    QVariant record;
+  } cases[] = {
+      {"the layout with an area past the four, bare", QVariant(pastTheFour)},
+      {"that layout in the place of the one its check sum is of", with("layout", pastTheFour)},
+      {"a whole layout kept bare, as an earlier editor kept it", QVariant(layout)},
+      {"the layout cut short", with("layout", layout.left(layout.size() - 9))},
+      {"a length that is not the layout's", with("length", quint32(layout.size() + 1))},
+      {"no check sum", with("crc32", QVariant())},
+      {"a check sum of another type", with("crc32", QVariant(whole.value("crc32").toInt()))},
+      {"no layout", with("layout", QVariant())},
+      {"garbage", QVariant(QByteArray("\x00\x00\x00\xff garbage", 12))},
+      {"nothing", QVariant()},
+  };
+  main->addDockWidget(Qt::LeftDockWidgetArea, dock);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NE(tool->ppd_load(c.record), 0);
+    ConsoleHarness::deliver();
+    EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(dock->isHidden());
+  }
+  // The whole one still restores after them.
+  EXPECT_EQ(tool->ppd_load(saved), 0);
+  ConsoleHarness::deliver();
+  EXPECT_EQ(main->dockWidgetArea(dock), Qt::RightDockWidgetArea);
 }
