@@ -3,6 +3,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/serverdecl/EditorFrameRequests.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CPixmapMeter.h"
 #include "memAPI2/MemElementNumbers.h"
@@ -18,8 +19,7 @@ CAddOnForm::CAddOnForm(QWidget* parent, const char* name, WFlags, const TFormSpe
     : CEffectUnitWindow(parent), m_spec(spec)
 {
   setObjectName(QString::fromLatin1(name ? name : spec.className));
-  QFont f = font();
-  f.setFamily(QString::fromLatin1(kWindowFontFamily));
+  QFont f = NS_PanelFonts::panelFont(kWindowFontFamily, font());
   f.setPointSize(kWindowFontSize);
   setFont(f);
   NS_FormBuilder::TFormResult built;

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CMeter.h"
@@ -28,7 +29,7 @@ T* childOf(const QWidget* w, const char* name)
 BRASK9KMeterWindow::BRASK9KMeterWindow(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("BRASK9KMeterWindow"));
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   setFont(f);
   using namespace NS_MeterWindowForm;

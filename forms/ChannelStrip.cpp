@@ -4,6 +4,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
@@ -118,7 +119,7 @@ ChannelStrip::ChannelStrip(QWidget* parent, const char* name, WFlags) : QWidget(
   QPalette p = palette();
   p.setColor(QPalette::WindowText, Qt::white);
   setPalette(p);
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   setFont(f);
 

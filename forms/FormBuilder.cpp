@@ -1,5 +1,6 @@
 #include "forms/FormBuilder.h"
 
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CAnimMenu.h"
 #include "Widgets/CAux.h"
@@ -95,10 +96,7 @@ void setColours(QWidget* w, const QColor& text, const QColor& back)
 // A font of the widget's own: the inherited one, optionally in another family.
 void ownFont(QWidget* w, const char* family)
 {
-  QFont f = w->font();
-  if (family)
-    f.setFamily(QString::fromLatin1(family));
-  w->setFont(f);
+  w->setFont(family ? NS_PanelFonts::panelFont(family, w->font()) : w->font());
 }
 
 QWidget* create(const TFormChild& row, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CGEQCurve/CGEQCurve.h"
 #include "Widgets/COnOffButton.h"
@@ -61,8 +62,7 @@ QString numbered(const char* format, int n)
 GEQCurve::GEQCurve(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(QString::fromLatin1(name ? name : kClassName));
-  QFont f = font();
-  f.setFamily(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1", font());
   f.setPointSize(8);
   setFont(f);
   using namespace NS_GEQCurveForm;

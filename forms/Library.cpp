@@ -5,6 +5,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/EditorFrameRequests.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
@@ -74,8 +75,7 @@ void Library::buildForm()
   setMinimumSize(kWindowWidth, 310);
   setMaximumSize(kWindowWidth, 5000);
   setPalette(NS_PanelLook::palette());
-  QFont f = font();
-  f.setFamily(QString::fromLatin1(kWindowFont));
+  QFont f = NS_PanelFonts::panelFont(kWindowFont, font());
   setFont(f);
 
   cDecorationPanel1 = new CDecorationPanel(this, "cDecorationPanel1");
@@ -87,9 +87,7 @@ void Library::buildForm()
   // The tab widget fills the main area: 12 pixels from the left, 16 from top and bottom, the
   // 70-pixel button column on the right.
   cKarvTabWidget2 = new CKarvTabWidget(cDecorationPanel1, "cKarvTabWidget2");
-  QFont tabFont = cKarvTabWidget2->font();
-  tabFont.setFamily(QString::fromLatin1(kListFont));
-  cKarvTabWidget2->setFont(tabFont);
+  cKarvTabWidget2->setFont(NS_PanelFonts::panelFont(kListFont, cKarvTabWidget2->font()));
   cKarvTabWidget2->move(12, 16);
   cKarvTabWidget2->setAnchorMarginRight(70);
   cKarvTabWidget2->setAnchorMarginBottom(16);
@@ -250,8 +248,7 @@ void Library::postInitialize(TMemAPIBasic& server)
   librarypanel_left->assignServer(&server);
   for (QWidget* w : {static_cast<QWidget*>(librarypanel_left), static_cast<QWidget*>(librarypanel_right),
                      static_cast<QWidget*>(textLabel1_7)}) {
-    QFont f = w->font();
-    f.setFamily(QString::fromLatin1(kListFont));
+    QFont f = NS_PanelFonts::panelFont(kListFont, w->font());
     f.setPointSize(10);
     w->setFont(f);
   }

@@ -7,6 +7,7 @@
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/serverdecl/EditorFrameRequests.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CHardwareWidget.h"
@@ -60,7 +61,7 @@ int boundValue(const CSimpleNotifier* n)
 SelectedChannel::SelectedChannel(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("SelectedChannel"));
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   setFont(f);
   QPalette p = palette();

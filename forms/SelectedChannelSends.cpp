@@ -7,6 +7,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CLabelDisplay.h"
@@ -40,7 +41,7 @@ void setColours(QWidget* w, const QColor& text, const QColor& back)
 
 QFont smallWindowFont()
 {
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   return f;
 }

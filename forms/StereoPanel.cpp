@@ -2,6 +2,7 @@
 
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CMeter.h"
@@ -36,7 +37,7 @@ T* childOf(const QWidget* w, const char* name)
 StereoPanel::StereoPanel(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("StereoPanel"));
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   setFont(f);
   using namespace NS_StereoPanelForm;
@@ -69,7 +70,7 @@ StereoPanel::StereoPanel(QWidget* parent, const char* name, WFlags) : QWidget(pa
   if (master_stereo_fader)
     master_stereo_fader->setCursor(Qt::ArrowCursor);
   if (scene_display) {
-    QFont big(QStringLiteral("Mixorra Big Font"));
+    QFont big = NS_PanelFonts::panelFont("Mixorra Big Font");
     big.setPointSize(14);
     scene_display->setFont(big);
   }

@@ -4,6 +4,7 @@
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
 #include "Widgets/CNameEditor.h"
@@ -51,7 +52,7 @@ int pairedBlock(const CSimpleNotifier* n)
 SurroundEditor::SurroundEditor(QWidget* parent, const char* name, WFlags) : QWidget(parent)
 {
   setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("SurroundEditor"));
-  QFont f(QStringLiteral("Mixorra Dot Font 1"));
+  QFont f = NS_PanelFonts::panelFont("Mixorra Dot Font 1");
   f.setPointSize(8);
   setFont(f);
   using namespace NS_SurroundEditorForm;

@@ -5,6 +5,7 @@
 #include "KernelLayer/proxies/NameObserver.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/CDial.h"
@@ -91,8 +92,7 @@ genericEditor::genericEditor(QWidget* parent, const char* name, WFlags)
     QString n = QStringLiteral("15000_EE_0.png");
     return NS_Utilities::loadPixmap(n);
   }());
-  QFont f = font();
-  f.setFamily(QString::fromLatin1(kWindowFontFamily));
+  QFont f = NS_PanelFonts::panelFont(kWindowFontFamily, font());
   f.setPointSize(kWindowFontSize);
   setFont(f);
 

@@ -33,4 +33,12 @@ int registerFonts(const QString& resourcesDir)
   return known;
 }
 
+QFont panelFont(const char* family, const QFont& base)
+{
+  QFont font = base;
+  font.setFamily(QString::fromLatin1(family));
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
 }  // namespace NS_PanelFonts

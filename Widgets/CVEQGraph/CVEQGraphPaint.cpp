@@ -2,6 +2,7 @@
 
 #include "Widgets/CVEQGraph/CVEQGraph.h"
 
+#include "KernelLayer/support/PanelFonts.h"
 #include "Widgets/CVEQGraph/CVEQ.h"
 #include "Widgets/CVEQGraph/data/VEQGraphData.h"
 
@@ -29,8 +30,7 @@ QPen scalePen()
 
 QFont scaleFont()
 {
-  QFont f(QString::fromLatin1(kVEQScaleFontFamily), kVEQScaleFontPoints, QFont::Light, false);
-  return f;
+  return NS_PanelFonts::panelFont(kVEQScaleFontFamily, QFont(QString(), kVEQScaleFontPoints, QFont::Light, false));
 }
 
 QString levelText(double v, bool decimals)

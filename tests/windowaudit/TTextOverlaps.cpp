@@ -149,9 +149,9 @@ QList<TShownText> shownTexts(const QWidget* window)
     for (const TLabel& label : labelsOf(drawing.texts)) {
       const TTextRecorder::TText& t = label.text;
       const QRectF ink = t.ink.translated(offset);
-      addShown(texts,
-               {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
-                orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint(), !child->isEnabled(), child});
+      addShown(texts, {t.text, path + QStringLiteral(" in ") + fontText(t.font), ink, shownPart(ink, view),
+                       orderOf(index, t.order), t.coverage, label.coverageAt + offset.toPoint(), !child->isEnabled(),
+                       child, t.font});
     }
     for (const TTextRecorder::TPicture& picture : drawing.pictures) {
       const QRectF area = picture.shown.translated(offset).intersected(view);
@@ -165,8 +165,9 @@ QList<TShownText> shownTexts(const QWidget* window)
         // A picture drawn larger or smaller carries its text's pixels with it.
         const QRect placed = ink.toAlignedRect();
         const QImage coverage = placed.size() == t.coverage.size() ? t.coverage : t.coverage.scaled(placed.size());
-        addShown(texts, {t.text, path + QStringLiteral(" on its picture ") + name, ink, shownPart(ink, area),
-                         orderOf(index, picture.order), coverage, placed.topLeft(), !child->isEnabled(), child});
+        addShown(texts,
+                 {t.text, path + QStringLiteral(" on its picture ") + name, ink, shownPart(ink, area),
+                  orderOf(index, picture.order), coverage, placed.topLeft(), !child->isEnabled(), child, QFont()});
       }
     }
   }

@@ -6,6 +6,7 @@
 // counts once.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -27,6 +28,7 @@ struct TShownText {
   QPoint coverageAt;  // ... from this pixel of the window on
   bool inactive = false;  // drawn by a disabled control, which shows its text dimmed
   const QWidget* drawnBy = nullptr;  // the child that draws it
+  QFont font;  // the font it is drawn in (a picture's text: the default font)
 };
 
 // Every text the window's visible children draw.

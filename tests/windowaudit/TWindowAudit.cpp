@@ -5,6 +5,7 @@
 
 #include "TAuditWording.h"
 #include "TChildOverlaps.h"
+#include "TDotFontPixels.h"
 #include "THiddenControls.h"
 #include "TItemRows.h"
 #include "TPictureTexts.h"
@@ -37,7 +38,6 @@ constexpr int kLitChannel = 128;
 // capitals its dots are smaller than a pixel, run together and lose rows, and the letters cannot
 // be read ("p" shows as "r", "g" as "9").
 constexpr qreal kDotRows = 7;
-const char* const kDotFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
 
 bool insideScrollViewport(const QWidget* w, const QWidget* window)
 {
@@ -67,14 +67,6 @@ const QWidget* cuttingAncestor(const QWidget* child, const QWidget* window, QRec
     }
   }
   return nullptr;
-}
-
-bool isDotFont(const QFont& font)
-{
-  for (const char* family : kDotFamilies)
-    if (font.family() == QLatin1String(family))
-      return true;
-  return false;
 }
 
 QRectF contentsOf(const QWidget* child)
@@ -200,6 +192,7 @@ QStringList audit(const QWidget* window, const QString& windowName)
   const QList<TShownText> texts = shownTexts(window);
   failures << auditOverlaps(texts, windowName);
   failures << auditContrast(window, windowName, texts);
+  failures << auditDotPixels(window, windowName, texts);
   failures << auditHiddenControls(window, windowName, texts);
   failures << auditChildOverlaps(window, windowName);
   failures << auditWellFrames(window, windowName);
@@ -216,7 +209,7 @@ QStringList auditTexts(const QWidget* child, const QWidget* window, const QStrin
   for (const TTextRecorder::TText& t : drawingOf(child).texts) {
     if (t.text.trimmed().isEmpty() || t.ink.isNull())
       continue;
-    if (!fitOnly && isDotFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
+    if (!fitOnly && isPanelFont(t.font) && QFontMetricsF(t.font).ascent() < kDotRows - kSlack)
       failures << QStringLiteral(
                       "%1: text \"%2\" (%3) is drawn with capitals %4 px high: its dots are smaller than a pixel")
                       .arg(where, t.text, fontText(t.font))

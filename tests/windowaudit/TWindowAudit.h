@@ -1,6 +1,7 @@
 // The audit of one open window as a user sees it: every visible child's texts must fit the child's
 // contents rectangle as the pixels they light when drawn in their font (the tails of g, j, p, q
-// and y included), a panel font must be drawn large enough for its dots to show, every visible
+// and y included), a panel font must be drawn large enough for its dots to show and with its dots
+// on whole pixels (TDotFontPixels.h), every visible
 // child must lie wholly inside its parent and the window, every popup's entries must fit its
 // box, every row of a list must hold its texts and pictures whole, clear of the frames drawn
 // round it (TItemRows.h), no two texts may be drawn over each other (TTextOverlaps.h), every

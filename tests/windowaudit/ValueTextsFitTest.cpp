@@ -102,7 +102,7 @@ TEST(ValueTextsFit, FailsOnADisplayTooNarrowForTheLongestTextOfItsKnob)
     ASSERT_TRUE(wide.built);
     EXPECT_EQ(NS_WindowAudit::auditValueTexts(&wide.window, name).join(QLatin1Char('\n')).toStdString(), "");
   }
-  TSendAndGate narrow(35, 31);
+  TSendAndGate narrow(35, 30);
   ASSERT_TRUE(narrow.built);
   const QString sendShows = narrow.send->text();
   const QString thresholdShows = narrow.threshold->text();
@@ -152,7 +152,7 @@ TEST(ValueTextsFit, ADisplayAsWideAsTheLitPixelsOfItsTextShowsThemAll)
     const char* family;
     const char* text;
     int width;  // the columns the text lights
-  } cases[] = {{"Mixorra Dot Font 1", "-10.05dB", 36}, {"Mixorra Dot Font 3", "-54.0dB", 32}};
+  } cases[] = {{"Mixorra Dot Font 1", "-10.05dB", 36}, {"Mixorra Dot Font 3", "-54.0dB", 31}};
   for (const auto& c : cases) {
     const QFont font(QString::fromLatin1(c.family), 10);
     const QString text = QString::fromLatin1(c.text);

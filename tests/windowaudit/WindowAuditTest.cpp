@@ -5,12 +5,11 @@
 // that lacks some, every dialog and every kind of message box (the failure box of a
 // synchronisation and its progress dialog included). A text that does not fit its child as drawn,
 // a text drawn over another (in a font or carried by a picture), a panel font too small for its
-// dots, a child cut by its parent's or its window's edge, a missing picture, a label over the empty
-// place of a hidden control, two children the form keeps apart drawn over each other, a child over
-// a well's frame, two lit keys of one group, a light widget of the toolkit's in a dark window (a
-// dialog's own face included), a window's title too faint on its frame, a box narrower than its
-// caption or a greyed window lighter than one fade of itself fails, naming the window, the child
-// and the text.
+// dots or with its dots between pixels, a child cut by its parent's or its window's edge, a missing picture, a label
+// over the empty place of a hidden control, two children the form keeps apart drawn over each other, a child over a
+// well's frame, two lit keys of one group, a light widget of the toolkit's in a dark window (a dialog's own face
+// included), a window's title too faint on its frame, a box narrower than its caption or a greyed window lighter than
+// one fade of itself fails, naming the window, the child and the text.
 #include "TAuditWording.h"
 #include "TLookChecks.h"
 #include "TOnlineEditor.h"
@@ -472,13 +471,14 @@ TEST(WindowAudit, FailsOnCutTailsTooSmallDotsAndAChildCutByItsParent)
   EXPECT_TRUE(failures[0].startsWith(QStringLiteral("test window: titleLabel: text \"Choose a pairing mode\"")))
       << failures[0].toStdString();
 
-  // Deep enough, but at 8 points: its dots are smaller than a pixel.
+  // Deep enough, but at 8 points: its dots are smaller than a pixel, and parts of pixels.
   label->setFont(QFont(QStringLiteral("Mixorra Dot Font 3"), 8));
   label->resize(200, 20);
   settle(&window);
   failures = NS_WindowAudit::audit(&window, QStringLiteral("test window"));
-  ASSERT_EQ(failures.size(), 1);
+  ASSERT_EQ(failures.size(), 2);
   EXPECT_TRUE(failures[0].contains(QStringLiteral("dots are smaller than a pixel"))) << failures[0].toStdString();
+  EXPECT_TRUE(failures[1].contains(QStringLiteral("dots fall between pixels"))) << failures[1].toStdString();
 
   // A frame whose lower edge cuts its child.
   label->setFont(QFont(QStringLiteral("Mixorra Dot Font 1"), 10));

@@ -5,14 +5,24 @@
 
 glyphs.txt is what `tovra-imagegen glyphs` writes: one glyph a line, the character's code and its
 seven rows ('#' lit, '.' dark). Each lit pixel becomes a square of the outline; the fonts differ in
-how wide the glyphs are, how large a pixel is and how a pixel is drawn:
+how wide the glyphs are, how large a pixel is and how much of it is drawn.
+
+Every pixel of a glyph lands on whole screen pixels: the fonts ask to be drawn at a whole number of
+pixels per em (the head table's flag, which the toolkit's FreeType honours, so 10 points on a 96
+dpi screen are drawn at 13 pixels, not 13 1/3), the em is a whole number of pixels of the font and
+a pixel's units map onto whole 1/64 screen pixels (FreeType's fixed-point scale is exact), and
+advances and outlines are whole pixels of the font. A part of a pixel would fall between screen
+pixels and come out grey and blurred.
 
 - "Mixorra Dot Font 1", the window font: the glyphs condensed to four columns (the few that need
-  five keep them), spaced by their own width; one pixel is 3/40 of the em, so that at 10 points on a
-  96 dpi screen a pixel is a screen pixel and eight characters fit the 44-pixel value fields.
-- "Mixorra Dot Font 3", the title and value font: the same glyphs and metrics, heavier strokes.
-- "Mixorra Big Font", the scene display's font: the full five-column glyphs as separate dots, one
-  pixel 1/10 of the em, so that four characters fit the 58-pixel scene display at 20 points.
+  five keep them), spaced by their own width; the em is 13 pixels, so that at 13 pixels per em (10
+  points on a 96 dpi screen) and at every multiple of 13 a pixel is whole screen pixels, and eight
+  characters fit the 44-pixel value fields.
+- "Mixorra Dot Font 3", the title and value font: the same glyphs, metrics and pixels (its strokes
+  were once heavier by a part of a pixel, which no screen pixel can show).
+- "Mixorra Big Font", the scene display's font: the full five-column glyphs as separate dots, the
+  em 9 pixels, so that at 27 pixels per em (20 points) a pixel is three screen pixels, its dot the
+  lower left two by two of them, and four characters fit the 58-pixel scene display.
 """
 import sys
 from pathlib import Path
@@ -20,14 +30,16 @@ from pathlib import Path
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 
-UNITS_PER_EM = 2000
 ROWS = 7
 # Glyphs whose shape needs all five columns.
 FIVE_COLUMNS = set("MWmw%&#@$*~Q\u221e\u00b1")
 DIGITS = set("0123456789")
-# Four-column forms of the glyphs that merging their middle columns draws badly.
+# Condensed forms of the glyphs that merging their middle columns draws badly, and the minus three
+# columns wide, so that the eight characters of a level ("-10.05dB", "-138.0dB") light no more than
+# the 36 pixels of the mixer's value displays.
 CONDENSED = {
     "3": ["####", "...#", "..#.", ".##.", "...#", "#..#", ".##."],
+    "-": ["...", "...", "...", "###", "...", "...", "..."],
 }
 # The letters with tails, drawn as the text reads: their bodies as high as the other small letters
 # and their tails one row below the baseline, in the font's descent (the pixel font keeps the tails
@@ -73,20 +85,22 @@ def lit_span(cols):
 
 
 class Style:
-    def __init__(self, family, file_name, pixel, condense, dot, widen, cell):
+    def __init__(self, family, file_name, pixel, em_pixels, condense, dot, cell):
         self.family = family
         self.file_name = file_name
-        self.pixel = pixel        # font units a pixel
+        self.pixel = pixel        # font units a pixel, chosen so that FreeType's fixed-point scale
+                                  # (1/64 screen pixels a unit) is exact at the sizes the windows use
+        self.units_per_em = pixel * em_pixels  # the em is a whole number of pixels
         self.condense = condense  # four-column glyphs
-        self.dot = dot            # size of a drawn pixel, as a fraction of the pixel
-        self.widen = widen        # extra width of a drawn pixel to the right, as a fraction
+        self.dot = dot            # font units of a drawn pixel, from its lower left corner
         self.cell = cell          # the width in columns that digits and blanks keep
 
 
 STYLES = [
-    Style("Mixorra Dot Font 1", "MixorraDotFont1.ttf", 150, True, 1.0, 0.0, 4),
-    Style("Mixorra Dot Font 3", "MixorraDotFont3.ttf", 150, True, 1.0, 0.3, 4),
-    Style("Mixorra Big Font", "MixorraBigFont.ttf", 200, False, 0.8, 0.0, 5),
+    Style("Mixorra Dot Font 1", "MixorraDotFont1.ttf", 128, 13, True, 128, 4),
+    Style("Mixorra Dot Font 3", "MixorraDotFont3.ttf", 128, 13, True, 128, 4),
+    # A pixel of three screen pixels at 27 pixels per em, drawn as two of them.
+    Style("Mixorra Big Font", "MixorraBigFont.ttf", 192, 9, False, 128, 5),
 ]
 
 
@@ -99,15 +113,14 @@ def outline(style, cols):
     first, last = lit_span(cols)
     pen = TTGlyphPen(None)
     p = style.pixel
-    inset = round(p * (1.0 - style.dot) / 2)
     for c in range(first, last + 1):
         for r in range(len(cols[c])):
             if not cols[c][r]:
                 continue
-            x0 = (c - first) * p + inset
-            x1 = (c - first + 1) * p - inset + round(p * style.widen)
-            y1 = (ROWS - r) * p - inset
-            y0 = (ROWS - r - 1) * p + inset
+            x0 = (c - first) * p
+            x1 = x0 + style.dot
+            y0 = (ROWS - r - 1) * p
+            y1 = y0 + style.dot
             pen.moveTo((x0, y0))
             pen.lineTo((x0, y1))
             pen.lineTo((x1, y1))
@@ -147,7 +160,7 @@ def build(style, glyphs, out_dir):
     # keeps lines apart, none above the capitals keeps a line as low as the fields.
     ascent = ROWS * p
     descent = p
-    fb = FontBuilder(UNITS_PER_EM, isTTF=True)
+    fb = FontBuilder(style.units_per_em, isTTF=True)
     fb.setupGlyphOrder(names)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(outlines)
