@@ -1,5 +1,6 @@
 #include "KernelLayer/support/PanelLook.h"
 
+#include "KernelLayer/support/PanelFocusStyle.h"
 #include "KernelLayer/support/data/PanelLookData.h"
 
 #include <QAbstractScrollArea>
@@ -99,6 +100,9 @@ void applyToDialog(QWidget* dialog)
     return;
   dialog->setPalette(palette());
   dialog->setAutoFillBackground(true);
+  // Set before the style sheet, it is the style the sheet's style draws on, for the dialog and every
+  // child it has or will have.
+  dialog->setStyle(TPanelFocusStyle::instance());
   dialog->setStyleSheet(styleSheet());
 }
 
