@@ -26,7 +26,7 @@ void drawFrame(QPainter& painter, const QRect& r, const QColor& colour)
 
 }  // namespace
 
-TPanelFocusStyle::TPanelFocusStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+TPanelFocusStyle::TPanelFocusStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 void TPanelFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const
@@ -47,7 +47,7 @@ TPanelFocusStyle* TPanelFocusStyle::instance()
 {
   static QPointer<TPanelFocusStyle> style;
   if (!style) {
-    style = new TPanelFocusStyle(QApplication::style()->name());
+    style = new TPanelFocusStyle;
     style->setParent(QCoreApplication::instance());
   }
   return style;

@@ -13,11 +13,13 @@ class TPanelFocusStyle : public QProxyStyle {
   Q_OBJECT
 
 public:
-  explicit TPanelFocusStyle(const QString& baseStyle);
+  // The one of the application, on the application's own style (made on first use, owned by the
+  // application object).
+  static TPanelFocusStyle* instance();
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
-  // The one of the application (made on first use, owned by the application object).
-  static TPanelFocusStyle* instance();
+private:
+  TPanelFocusStyle();
 };
