@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +152,48 @@ TEST(FocusAudit, EveryControlTheTabKeyReachesInTheDialogsShowsTheFocus)
   progress.hide();
   server.window_closeAll(0);
   EditorWorkspace::flushDeletes();
+}
+
+// The editor's windows whose keys (the on/off buttons) the Tab key reaches: the one that holds the
+// focus shows it, as the dialogs' controls do.
+TEST(FocusAudit, EveryKeyTheTabKeyReachesInTheEditorWindowsShowsTheFocus)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  TMemAPI& server = *editor.server();
+  const struct {
+    const char* name;
+    std::function<QWidget*()> open;
+  } windows[] = {
+      {"effect editor", [&] { return server.open_any_editor(TMemAPIBasic::kEditorGeneric, nullptr, 0); }},
+      {"stereo panel", [&] { return server.editor_stereo_helper(-1); }},
+      {"mixer", [&] { return server.editor_mixer_helper(-1, nullptr); }},
+      {"selected channel", [&] { return server.editor_selectedChannel_helper(-1); }},
+      {"surround editor", [&] { return server.editor_surround_helper(-1); }},
+      {"graphic EQ", [&] { return server.editor_geq_helper(-1); }},
+      {"meter window", [&] { return server.editor_meterWindow_helper(-1); }},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.name);
+    QPointer<QWidget> opened = w.open();
+    ASSERT_TRUE(opened);
+    settleEvents();
+    // The window a user sees: the workspace's frame round the editor, or the dock that holds it.
+    QWidget* window = opened->window();
+    for (QWidget* up = opened; up; up = up->parentWidget())
+      if (qobject_cast<QMdiSubWindow*>(up) || qobject_cast<QDockWidget*>(up)) {
+        window = up;
+        break;
+      }
+    ASSERT_TRUE(showActive(opened->window()));
+    opened->setFocus(Qt::OtherFocusReason);
+    settleEvents();
+    QStringList reached;
+    reportAll(NS_WindowAudit::auditFocusMarks(window, QString::fromLatin1(w.name), &reached));
+    EXPECT_FALSE(reached.isEmpty()) << "no key took the focus";
+    server.window_closeAll(0);
+    EditorWorkspace::flushDeletes();
+  }
 }
 
 // The mixer, with its faders, knobs and text sliders: the Tab key never gives them the focus; a

@@ -36,7 +36,7 @@ QHash<QWidget*, QImage> picturesOfControls(QWidget* window)
       pictures.insert(controlOf(w), QImage());
   }
   for (auto it = pictures.begin(); it != pictures.end(); ++it)
-    it.value() = it.key()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    it.value() = it.key()->grab().toImage();
   return pictures;
 }
 
@@ -75,6 +75,9 @@ QStringList auditFocusMarks(QWidget* window, const QString& windowName, QStringL
                       .arg(kFocusContrast)
                       .arg(kLeastFocusMark);
   };
+  // Every control's picture without the focus: taken once, and again of each control the focus
+  // leaves.
+  QHash<QWidget*, QImage> unfocused = picturesOfControls(window);
   QWidget* first = nullptr;
   for (int step = 0; step < kMostSteps; ++step) {
     QWidget* from = QApplication::focusWidget();
@@ -82,7 +85,6 @@ QStringList auditFocusMarks(QWidget* window, const QString& windowName, QStringL
       failures << QStringLiteral("%1: the focus is outside the window").arg(windowName);
       break;
     }
-    const QHash<QWidget*, QImage> before = picturesOfControls(window);
     QTest::keyClick(from, Qt::Key_Tab);
     settleEvents();
     QWidget* to = QApplication::focusWidget();
@@ -91,23 +93,31 @@ QStringList auditFocusMarks(QWidget* window, const QString& windowName, QStringL
                       .arg(windowName, pathOf(controlOf(from), window));
       break;
     }
+    QWidget* left = controlOf(from);
+    if (left != window && unfocused.contains(left))
+      unfocused[left] = left->grab().toImage();
     QWidget* control = controlOf(to);
     if (control == first)
       break;  // once round
-    if (to == from && !first) {
+    if (to == from && !first && control != window) {
       // A window of one control (a box with one button): it holds the focus whatever the keys do,
       // and shows it against its picture with the focus taken away.
       to->clearFocus();
       settleEvents();
-      const QImage unfocused = control->grab().toImage();
+      const QImage without = control->grab().toImage();
       to->setFocus(Qt::TabFocusReason);
       settleEvents();
-      check(control, unfocused);
+      check(control, without);
       break;
+    }
+    if (control == window) {
+      if (to == from)
+        break;  // nothing in the window takes the focus by the Tab key
+      continue;  // the window itself (a workspace frame) on the way round
     }
     if (!first)
       first = control;
-    check(control, before.value(control));
+    check(control, unfocused.value(control));
   }
   return failures;
 }
