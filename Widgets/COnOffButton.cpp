@@ -3,6 +3,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "Widgets/data/OnOffButtonData.h"
@@ -336,6 +337,12 @@ void COnOffButton::paintEvent(QPaintEvent*)
 {
   SYS_ASSERT(!staticPixmap().isNull(), "!staticPixmap().isNull()");
   paintLook();
+  // The Tab key reaches the keys (a click does not give them the focus): the one that holds the
+  // focus, which Space presses, shows it as the dialogs' controls do.
+  if (hasFocus()) {
+    QPainter painter(this);
+    NS_PanelLook::drawFocusFrame(painter, rect());
+  }
 }
 
 void COnOffButton::repaintScreenPrimitive(QPainter& painter, const QRect*)

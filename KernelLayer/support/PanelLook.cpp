@@ -1,9 +1,11 @@
 #include "KernelLayer/support/PanelLook.h"
 
+#include "KernelLayer/support/PanelFocusStyle.h"
 #include "KernelLayer/support/data/PanelLookData.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
@@ -12,6 +14,8 @@
 
 namespace NS_PanelLook {
 namespace {
+
+constexpr int kFocusWidth = 2;
 
 QString withColours(const char* sheet)
 {
@@ -99,7 +103,23 @@ void applyToDialog(QWidget* dialog)
     return;
   dialog->setPalette(palette());
   dialog->setAutoFillBackground(true);
+  // Set before the style sheet, it is the style the sheet's style draws on, for the dialog and every
+  // child it has or will have.
+  dialog->setStyle(TPanelFocusStyle::instance());
   dialog->setStyleSheet(styleSheet());
+}
+
+void drawFocusFrame(QPainter& painter, const QRect& r)
+{
+  const int w = qMin(kFocusWidth, qMin(r.width(), r.height()) / 2);
+  if (w <= 0)
+    return;
+  // Filled bands, not a stroked line: no smoothing spreads them over half pixels.
+  const QColor colour = QColor::fromRgb(kPanelColours.accent);
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+  painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+  painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), colour);
+  painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), colour);
 }
 
 void applyToScrollBars(QAbstractScrollArea* area)

@@ -16,6 +16,8 @@
 #include <QString>
 
 class QAbstractScrollArea;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace NS_PanelLook {
@@ -48,8 +50,13 @@ QString scrollBarStyleSheet();
 // the editor opens is of one look: menus and popup menus, combo lists, the colour popup, the file
 // dialog and a dock's title bar take the panel's face and legends.
 void useForApplication();
-// Gives a dialog or message box, built of the toolkit's widgets, the panel look whole.
+// Gives a dialog or message box, built of the toolkit's widgets, the panel look whole, the keyboard
+// focus's frame in the accent on every control of it (PanelFocusStyle.h) included.
 void applyToDialog(QWidget* dialog);
+// Draws the frame that shows the keyboard focus on a control: the accent, two pixels wide, of whole
+// pixels just inside the rectangle. The dialogs' controls (PanelFocusStyle.h) and the windows' keys
+// that the Tab key reaches draw it alike.
+void drawFocusFrame(QPainter& painter, const QRect& place);
 // Gives the scroll bars of a window's toolkit scroll area (a list, a scrolled view) the flat look.
 void applyToScrollBars(QAbstractScrollArea* area);
 

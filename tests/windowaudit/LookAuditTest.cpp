@@ -5,6 +5,7 @@
 // The checks themselves fail on a fixture that shows each fault.
 #include "TLookChecks.h"
 #include "TOnlineEditor.h"
+#include "TWhileModal.h"
 #include "support/RunUntil.h"
 #include "support/SettleEvents.h"
 
@@ -30,7 +31,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@
 namespace {
 
 using NS_WindowAudit::OnlineEditor;
+using NS_WindowAudit::whileModal;
 using EId = TMemAPIBasic::EEditorIdentifier;
 
 // A dark face as the panel's windows have it.
@@ -47,28 +48,6 @@ QWidget* darkWindow(QWidget* window)
   window->setPalette(NS_PanelLook::palette());
   window->setAutoFillBackground(true);
   return window;
-}
-
-// Runs the modal command; while its dialog runs, hands it to the check and rejects it. False when
-// no dialog came up.
-bool whileModal(const std::function<void()>& command, const std::function<void(QDialog*)>& check)
-{
-  bool seen = false;
-  std::function<void()> look;
-  look = [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) {
-      QTimer::singleShot(0, qApp, look);
-      return;
-    }
-    settleEvents();
-    check(dialog);
-    seen = true;
-    dialog->reject();
-  };
-  QTimer::singleShot(0, qApp, look);
-  command();
-  return seen;
 }
 
 void setUtility(const OnlineEditor& editor, int value)

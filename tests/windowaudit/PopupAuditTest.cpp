@@ -4,6 +4,7 @@
 // Escape does not close, and on one whose Escape chooses an entry.
 #include "TOnlineEditor.h"
 #include "TPopupsClose.h"
+#include "TWhileModal.h"
 #include "support/RunUntil.h"
 #include "support/SettleEvents.h"
 
@@ -14,7 +15,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -70,21 +70,9 @@ QStringList auditWindow(const OnlineEditor& editor, const TPopupWindow& row)
   const QString name = QString::fromLatin1(row.name);
   QStringList failures;
   if (row.modal) {
-    bool audited = false;
-    std::function<void()> check;
-    check = [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) {
-        QTimer::singleShot(0, qApp, check);
-        return;
-      }
-      settleEvents();
-      failures << NS_WindowAudit::auditPopupsClose(dialog, name, changes);
-      audited = true;
-      dialog->reject();
-    };
-    QTimer::singleShot(0, qApp, check);
-    row.open(server);
+    const bool audited = NS_WindowAudit::whileModal(
+        [&] { row.open(server); },
+        [&](QDialog* dialog) { failures << NS_WindowAudit::auditPopupsClose(dialog, name, changes); });
     if (!audited)
       failures << name + QStringLiteral(": no dialog came up");
     return failures;

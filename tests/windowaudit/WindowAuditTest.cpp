@@ -17,6 +17,7 @@
 #include "TTextOverlaps.h"
 #include "TTitleContrast.h"
 #include "TValueTextsFit.h"
+#include "TWhileModal.h"
 #include "TWindowAudit.h"
 #include "memAPI2/effects/FxTypeNumbers.h"
 
@@ -43,7 +44,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -315,25 +315,16 @@ QStringList auditEveryValue(QWidget* window, const QString& name)
 QStringList auditModal(const TWindowRow& row, TMemAPIBasic& server)
 {
   QStringList failures;
-  bool audited = false;
-  std::function<void()> check;
-  check = [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) {
-      QTimer::singleShot(0, qApp, check);
-      return;
-    }
-    settle(dialog);
-    failures << NS_WindowAudit::audit(dialog, row.name);
-    failures << NS_WindowAudit::auditValueTexts(dialog, row.name);
-    failures << NS_WindowAudit::auditLitKeys(dialog, row.name);
-    failures << NS_WindowAudit::auditLightWidgets(dialog, row.name, true);
-    failures << NS_WindowAudit::auditCaption(dialog, row.name);
-    audited = true;
-    dialog->reject();
-  };
-  QTimer::singleShot(0, qApp, check);
-  row.open(server);
+  const bool audited = NS_WindowAudit::whileModal([&] { row.open(server); },
+                                                  [&](QDialog* dialog) {
+                                                    settle(dialog);
+                                                    failures << NS_WindowAudit::audit(dialog, row.name);
+                                                    failures << NS_WindowAudit::auditValueTexts(dialog, row.name);
+                                                    failures << NS_WindowAudit::auditLitKeys(dialog, row.name);
+                                                    failures
+                                                        << NS_WindowAudit::auditLightWidgets(dialog, row.name, true);
+                                                    failures << NS_WindowAudit::auditCaption(dialog, row.name);
+                                                  });
   if (!audited)
     failures << row.name + QStringLiteral(": no dialog came up");
   return failures;

@@ -11,10 +11,14 @@ const TPanelColours kPanelColours = {NS_PanelColours::kPanel,  NS_PanelColours::
                                      NS_PanelColours::kAccent, NS_PanelColours::kPanel};
 
 // Only the toolkit's own classes (".Q..." leaves out the editor's widgets derived from them, which
-// draw themselves through the paint base), and the plain labels of dialogs and message boxes. Push
+// draw themselves through the paint base), the plain labels of dialogs and message boxes, and the
+// lists and trees of every class (the file dialog's are its own classes derived from them). Push
 // buttons take only the colours, and keep the toolkit's own frame and sizes: a style sheet's button
 // with a border and padding of its own lays its text into a box exactly as wide as the text's
-// advance, and a letter that reaches past its advance is cut.
+// advance, and a letter that reaches past its advance is cut. The keyboard focus lights the frame
+// of a combo box, a line edit and a list, two pixels wide (the padding one pixel less, so that
+// nothing in it moves); the other controls take their focus frame from PanelFocusStyle.h, and a
+// check or radio button keeps room round itself for it.
 // clang-format off
 const char* const kWidgetSheet =
     ".QMessageBox { background: %1; }"
@@ -22,24 +26,28 @@ const char* const kWidgetSheet =
     "QLabel:disabled { color: %6; }"
     ".QPushButton { color: %5; background-color: %2; }"
     ".QPushButton:disabled { color: %6; }"
-    ".QCheckBox, .QRadioButton { color: %5; spacing: 6px; }"
+    ".QCheckBox, .QRadioButton { color: %5; spacing: 6px; padding: 3px 5px; }"
     ".QCheckBox:disabled, .QRadioButton:disabled { color: %6; }"
     ".QCheckBox::indicator, .QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid %6; background: %4; }"
     ".QRadioButton::indicator { border-radius: 6px; }"
     ".QCheckBox::indicator:checked, .QRadioButton::indicator:checked { background: %7; border-color: %7; }"
     ".QComboBox { background: %2; color: %5; border: 1px solid %3; border-radius: 2px; padding: 2px 6px; }"
     ".QComboBox:on { border-color: %7; }"
+    ".QComboBox:focus { border: 2px solid %7; padding: 1px 5px; }"
+    "QListView, QTreeView, QTableView { background: %4; color: %5; border: 1px solid %3; padding: 1px;"
+    " selection-background-color: %7; selection-color: %8; }"
+    "QListView:focus, QTreeView:focus, QTableView:focus { border: 2px solid %7; padding: 0; }"
     ".QComboBox QAbstractItemView { background: %2; color: %5; border: 1px solid %3;"
-    " selection-background-color: %3; selection-color: %7; outline: 0; }"
+    " padding: 0; selection-background-color: %3; selection-color: %7; outline: 0; }"
+    ".QComboBox QAbstractItemView:focus { border: 1px solid %3; }"
     ".QLineEdit { background: %4; color: %5; border: 1px solid %3; padding: 1px 3px;"
     " selection-background-color: %7; selection-color: %8; }"
+    ".QLineEdit:focus { border: 2px solid %7; padding: 0 2px; }"
     ".QGroupBox { color: %5; border: 1px solid %3; border-radius: 2px; margin-top: 8px; padding-top: 6px; }"
     ".QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
     ".QTabWidget::pane { border: 1px solid %3; background: %1; }"
     ".QTabBar::tab { background: %2; color: %6; border: 1px solid %3; border-bottom: none; padding: 3px 10px; }"
     ".QTabBar::tab:selected { background: %1; color: %7; }"
-    ".QListView, .QListWidget, .QTreeView, .QTreeWidget, .QTableView { background: %4; color: %5; border: 1px solid %3;"
-    " selection-background-color: %7; selection-color: %8; }"
     ".QProgressBar { background: %4; color: %5; border: 1px solid %3; border-radius: 2px; text-align: center; }"
     ".QProgressBar::chunk { background: %3; border-bottom: 2px solid %7; }"
     "QToolTip { background: %2; color: %5; border: 1px solid %3; }";
