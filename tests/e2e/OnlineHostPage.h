@@ -14,17 +14,15 @@
 
 class OnlineHostPage {
 public:
-  explicit OnlineHostPage(const QByteArray& session = QByteArray())
-      : m_host(50, HostWithSimulator::simulatorChoice())
+  explicit OnlineHostPage(const QByteArray& session = QByteArray()) : m_host(50, HostWithSimulator::simulatorChoice())
   {
     if (!m_host.connected())
       return;
     if (!session.isEmpty() && loadSessionBytes(m_host.outer(), session) != S_OK)
       return;
     m_page.emplace(m_host);
-    m_online = m_page->activated() && runUntil([&] {
-                 return server().isOnlineState() && m_host.device().requestsAnswered() >= 5;
-               });
+    m_online = m_page->activated() &&
+               runUntil([&] { return server().isOnlineState() && m_host.device().requestsAnswered() >= 5; });
   }
 
   // Whether all of it came about: connected, the session loaded, the page active, online.
