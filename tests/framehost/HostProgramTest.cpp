@@ -1,5 +1,6 @@
 // The stand-in host program: it loads the built bundle, connects the plug-in, keeps its session in
 // the file it is given and ends cleanly.
+#include "support/AsPlainUser.h"
 #include "support/SpecialFiles.h"
 
 #include <QByteArray>
@@ -311,8 +312,12 @@ TEST(HostProgram, ASessionThatCannotBeSavedWhereItIsToGoIsSavedElsewhereAndSaidS
 
 TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
 {
-  if (::geteuid() != 0)
-    GTEST_SKIP() << "run as root, the test runs the host as a user without root's rights";
+  // Root writes a read-only file: run as root, the test runs the host as a user without its rights.
+  if (runningAsRoot()) {
+    const PlainUserAnswer probe = asPlainUser([] { return QString(); });
+    if (!probe.ran)
+      GTEST_SKIP() << probe.whyNot.toStdString();
+  }
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
   const QString session = dir.filePath(QStringLiteral("studio.session"));
@@ -331,7 +336,7 @@ TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
   const HostRun run = runHost(
       {QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"), QStringLiteral("--session"), session},
       environment, [] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (runningAsRoot() && !dropRootsRights(kNobody))
           ::_exit(3);
       });
   const std::string errors = run.errors.toStdString();

@@ -7,6 +7,7 @@
 
 #include "start/HostNeeds.h"
 
+#include "support/AsPlainUser.h"
 #include "support/BundleCopy.h"
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
@@ -143,10 +144,11 @@ private:
   uid_t m_user = 0;
 };
 
-// In the child: becomes the user (its group of the same number), or ends the child with 3.
+// In the child: becomes the user (its group of the same number, no other groups), or ends the
+// child with 3.
 void become(uid_t user)
 {
-  if (::setgid(user) != 0 || ::setuid(user) != 0)
+  if (!dropRootsRights(user))
     ::_exit(3);
 }
 
