@@ -388,6 +388,11 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
        "tovra4k-host: --sim-value 87,200,0=1: element 87 of the device has no parameter 200\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("87,49,4=1")},
        "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},
+      // Element 91 has parameters but no channels: no channel of it can be given a value.
+      {{QStringLiteral("--sim-value"), QStringLiteral("91,1,1=300")},
+       "tovra4k-host: --sim-value 91,1,1=300: element 91 has no channels\n"},
+      {{QStringLiteral("--sim-value"), QStringLiteral("91,1,0=300")},
+       "tovra4k-host: --sim-value 91,1,0=300: element 91 has no channels\n"},
       // The "=" form of the simulator's options is read as the others' is.
       {{QStringLiteral("--sim-value=87,49,4=1")},
        "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},
