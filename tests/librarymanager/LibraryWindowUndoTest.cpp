@@ -10,8 +10,6 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
 constexpr int kFileRow = 4;
@@ -67,73 +65,49 @@ TEST_F(LibraryWindowUndo, UndoBringsBackTheOneRowAStoreAClearADropTheProtectKeyO
   const QByteArray otherFile = effectRecord(7, "FILE OTHER");
   const QByteArray userBefore = effectRecord(9, "USER BEFORE");
   enum Target { FileRow, UserRow };
+  enum Picked { FromFile, FromInternal };
+  enum Made { Store, Clear, Protect, Colour, DropOnFileRow, DropOnUserRow };
   const struct {
     const char* change;
     Target target;
     bool targetHeldData;
-    std::function<void(LibraryWindowUndo&)> make;
+    Picked picked;  // the list whose row is selected
+    int row;
+    Made made;
+    // clang-format off
   } cases[] = {
-      {"a store into an empty file row", FileRow, false,
-       [](LibraryWindowUndo& t) {
-         t.select(t.fileList(), {kFileRow});
-         t.click(t.window->store_button);
-       }},
-      {"a store over a file row", FileRow, true,
-       [](LibraryWindowUndo& t) {
-         t.select(t.fileList(), {kFileRow});
-         t.click(t.window->store_button);
-       }},
-      {"a clear of a file row", FileRow, true,
-       [](LibraryWindowUndo& t) {
-         t.select(t.fileList(), {kFileRow});
-         t.click(t.window->clear_button);
-       }},
-      {"a file row dropped onto another", FileRow, true,
-       [](LibraryWindowUndo& t) {
-         t.select(t.fileList(), {kOtherFileRow});
-         t.dropOnto(t.fileList(), t.fileList(), kFileRow);
-       }},
-      {"an internal row dropped onto a file row", FileRow, false,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.internalList(), {3});
-         t.dropOnto(t.internalList(), t.fileList(), kFileRow);
-       }},
-      {"a store into a user row of the device", UserRow, true,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.internalList(), {kUserRow});
-         t.click(t.window->store_button);
-       }},
-      {"a clear of a user row of the device", UserRow, true,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.internalList(), {kUserRow});
-         t.click(t.window->clear_button);
-       }},
-      {"a file row dropped onto a user row of the device", UserRow, true,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.fileList(), {kOtherFileRow});
-         t.dropOnto(t.fileList(), t.internalList(), kUserRow);
-       }},
-      {"the protect key on a file row", FileRow, true,
-       [](LibraryWindowUndo& t) {
-         t.select(t.fileList(), {kFileRow});
-         t.click(t.window->protect_button);
-       }},
-      {"the protect key on a user row of the device", UserRow, true,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.internalList(), {kUserRow});
-         t.click(t.window->protect_button);
-       }},
-      {"a colour from the colour box for a user row of the device", UserRow, true,
-       [](LibraryWindowUndo& t) {
-         t.scrollTo(t.internalList(), kUserRow);
-         t.select(t.internalList(), {kUserRow});
-         t.nextColour();
-       }},
+      {"a store into an empty file row", FileRow, false, FromFile, kFileRow, Store},
+      {"a store over a file row", FileRow, true, FromFile, kFileRow, Store},
+      {"a clear of a file row", FileRow, true, FromFile, kFileRow, Clear},
+      {"a file row dropped onto another", FileRow, true, FromFile, kOtherFileRow, DropOnFileRow},
+      {"an internal row dropped onto a file row", FileRow, false, FromInternal, 3, DropOnFileRow},
+      {"a store into a user row of the device", UserRow, true, FromInternal, kUserRow, Store},
+      {"a clear of a user row of the device", UserRow, true, FromInternal, kUserRow, Clear},
+      {"a file row dropped onto a user row of the device", UserRow, true, FromFile, kOtherFileRow, DropOnUserRow},
+      {"the protect key on a file row", FileRow, true, FromFile, kFileRow, Protect},
+      {"the protect key on a user row of the device", UserRow, true, FromInternal, kUserRow, Protect},
+      {"a colour from the colour box for a user row of the device", UserRow, true, FromInternal, kUserRow, Colour},
+  };
+  // clang-format on
+  const auto make = [&](const auto& c) {
+    CLibraryList* list = c.picked == FromFile ? fileList() : internalList();
+    scrollTo(internalList(), kUserRow);
+    scrollTo(list, c.row);
+    select(list, {c.row});
+    switch (c.made) {
+    case Store:
+      return click(window->store_button);
+    case Clear:
+      return click(window->clear_button);
+    case Protect:
+      return click(window->protect_button);
+    case Colour:
+      return nextColour();
+    case DropOnFileRow:
+      return dropOnto(list, fileList(), kFileRow);
+    case DropOnUserRow:
+      return dropOnto(list, internalList(), kUserRow);
+    }
   };
   for (const auto& c : cases) {
     setFileEntry(kFileRow, c.target == FileRow && c.targetHeldData ? fileBefore : QByteArray());
@@ -144,7 +118,7 @@ TEST_F(LibraryWindowUndo, UndoBringsBackTheOneRowAStoreAClearADropTheProtectKeyO
     const QByteArray before = target();
     dialogs.messages.clear();
 
-    c.make(*this);
+    make(c);
     ASSERT_TRUE(dialogs.messages.isEmpty()) << c.change << ": " << dialogs.messages.join(" / ").toStdString();
     ASSERT_NE(target(), before) << c.change
                                 << " changes the row; asked: " << dialogs.questions.join(" / ").toStdString();
