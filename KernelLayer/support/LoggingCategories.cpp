@@ -4,3 +4,4 @@
 Q_LOGGING_CATEGORY(lcTovraPreferences, "tovra.prefs", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTovraLibraryList, "tovra.librarylist", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTovraAddress, "tovra.address", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTovraSync, "tovra.sync", QtWarningMsg)

@@ -14,3 +14,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcTovraPreferences)
 Q_DECLARE_LOGGING_CATEGORY(lcTovraLibraryList)
 // Named addresses the parser could not read whole.
 Q_DECLARE_LOGGING_CATEGORY(lcTovraAddress)
+// Where and why a synchronisation stopped (a warning, on by default: the terminal says it too).
+Q_DECLARE_LOGGING_CATEGORY(lcTovraSync)

@@ -6,6 +6,7 @@
 #include "KernelLayer/device/MidiValues.h"
 #include "KernelLayer/meters/MeterObserverProxy.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
+#include "KernelLayer/support/LoggingCategories.h"
 #include "KernelLayer/sync/BulkMessages.h"
 #include "KernelLayer/sync/ParamChangeResponseHandler.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
@@ -254,11 +255,14 @@ void TBulkTaskThread::showStop(NS_SyncStage::Stop why)
 {
   if (why == NS_SyncStage::Stop::kNoReply || why == NS_SyncStage::Stop::kDiffers)
     m_cableFailed = true;
+  QString sentence;
   {
     QMutexLocker lock(&m_mutex);
     m_statusText = NS_SyncStage::stopped(m_placeStage, m_placeIndex, why, m_waitSetting);
     m_hasStatus = true;
+    sentence = m_statusText;
   }
+  qCWarning(lcTovraSync, "%s", qPrintable(sentence));
   report();
 }
 

@@ -47,14 +47,15 @@ void TPluginHost::chooseWindowSystem()
 bool TPluginHost::load(const QString& bundlePath, QString* error)
 {
   chooseWindowSystem();
-  m_bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath);
-  if (!m_bundle) {
-    *error = QStringLiteral("no plug-in bundle at %1").arg(bundlePath);
+  m_bundle = CFBundleCreate(kCFAllocatorDefault, bundlePath, error);
+  if (!m_bundle)
     return false;
-  }
   QString loadError;
   if (!CFBundleLoadExecutable(m_bundle, &loadError)) {
-    *error = QStringLiteral("cannot load %1: %2").arg(CFBundleCopyExecutablePath(m_bundle), loadError);
+    // Without a module path the bundle itself is what cannot be loaded.
+    const QString module = CFBundleCopyExecutablePath(m_bundle);
+    *error = QStringLiteral("cannot load %1: %2")
+                 .arg(module.isEmpty() ? QStringLiteral("the bundle at %1").arg(bundlePath) : module, loadError);
     return false;
   }
   const QString factory = factoryForType(m_bundle, IID_IMPInitialise);

@@ -66,8 +66,10 @@ bool deviceHolds(int element, int param, int channel, qlonglong value, QString* 
     return false;
   }
   if (channel >= p->channels) {
+    // An element's parameters have channels or, all of them, none.
     *refusal =
-        p->channels == 1
+        p->channels == 0 ? QStringLiteral("element %1 has no channels").arg(element)
+        : p->channels == 1
             ? QStringLiteral("element %1 of the device has only channel 0").arg(element)
             : QStringLiteral("element %1 of the device has only channels 0 to %2").arg(element).arg(p->channels - 1);
     return false;

@@ -1,6 +1,6 @@
 #include "platform/cf/CFBundle.h"
 
-#include "platform/cf/PropertyList.h"
+#include "platform/cf/BundleDescription.h"
 #include "platform/files/ModuleFileCheck.h"
 #include "platform/files/NativeName.h"
 #include "platform/threads/TMutex.h"
@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +96,25 @@ QList<QUuid> factoriesOf(const __CFBundle* bundle)
   return factories;
 }
 
+// Whether a folder is at the path (its name taken as the bytes it is).
+bool isFolder(const QString& path)
+{
+  struct stat info {};
+  return ::stat(nativeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+QString executableName(CFBundleRef bundle)
+{
+  return CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFBundleExecutable")).toString();
+}
+
+// A module's name stays inside the bundle's module folder: no folder in it, no "." or ".." (nor any
+// hidden name).
+bool isModuleName(const QString& name)
+{
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
+}
+
 // Forgets a bundle in every table that holds it (the registry's lock held).
 void forget(__CFBundle* bundle)
 {
@@ -124,23 +144,35 @@ __CFBundle::~__CFBundle()
   // The module stays mapped: plug-ins keep statics that must not be reset behind their back.
 }
 
-CFBundleRef CFBundleCreate(CFAllocatorRef, const QString& bundlePath)
+CFBundleRef CFBundleCreate(CFAllocatorRef allocator, const QString& bundlePath)
+{
+  return CFBundleCreate(allocator, bundlePath, nullptr);
+}
+
+CFBundleRef CFBundleCreate(CFAllocatorRef, const QString& bundlePath, QString* why)
 {
   const QString path = canonicalBundlePath(bundlePath);
-  if (path.isEmpty())
+  if (path.isEmpty() || !isFolder(path)) {
+    if (why)
+      *why = QStringLiteral("no plug-in bundle at %1").arg(bundlePath);
     return nullptr;
+  }
   QMutexLocker lock(&registryMutex());
   if (__CFBundle* known = byPath().value(path)) {
     if (retainIfAlive(known))
       return known;
     forget(known);
   }
-  const QVariant info = readPropertyList(path + QStringLiteral("/Contents/Info.plist"));
-  if (info.typeId() != QMetaType::QVariantMap)
+  QVariantMap info;
+  QString problem;
+  if (!readBundleDescription(path, &info, &problem)) {
+    if (why)
+      *why = QStringLiteral("the bundle at %1 has no readable Info.plist: %2").arg(bundlePath, problem);
     return nullptr;
+  }
   auto* bundle = new __CFBundle;
   bundle->path = path;
-  bundle->info = info.toMap();
+  bundle->info = info;
   bundle->registered = true;
   byPath().insert(path, bundle);
   const QString id = identifierOf(bundle);
@@ -200,8 +232,8 @@ QString CFBundleCopyResourcesDirectoryPath(CFBundleRef bundle)
 
 QString CFBundleCopyExecutablePath(CFBundleRef bundle)
 {
-  const QString name = CFBundleGetValueForInfoDictionaryKey(bundle, QStringLiteral("CFBundleExecutable")).toString();
-  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
+  const QString name = executableName(bundle);
+  if (!isModuleName(name))
     return QString();
   return bundle->path + QStringLiteral("/Contents/Linux/") + name + QStringLiteral(".so");
 }
@@ -225,8 +257,12 @@ bool CFBundleLoadExecutable(CFBundleRef bundle, QString* error)
     return true;
   const QString module = CFBundleCopyExecutablePath(bundle);
   if (module.isEmpty()) {
+    const QString name = executableName(bundle);
     if (error)
-      *error = QStringLiteral("the bundle names no executable");
+      *error = name.isEmpty() ? QStringLiteral("its Info.plist names no executable")
+                              : QStringLiteral("its Info.plist names the executable \"%1\", which is not a file name "
+                                               "inside the bundle")
+                                    .arg(name);
     return false;
   }
   // The loader waits on what is no file and maps a module cut short past its end: it is given

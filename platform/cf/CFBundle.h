@@ -24,6 +24,9 @@ using CFPlugInRef = CFBundleRef;
 // asked for again gives the same bundle, retained once more. Null when the folder holds no
 // readable description. The caller releases the bundle.
 CFBundleRef CFBundleCreate(CFAllocatorRef allocator, const QString& bundlePath);
+// The same; when it gives null, the sentence in *why says what is wrong: "no plug-in bundle at DIR"
+// when no folder is there, else what keeps its Info.plist from being read.
+CFBundleRef CFBundleCreate(CFAllocatorRef allocator, const QString& bundlePath, QString* why);
 CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, const QString& bundlePath);
 CFPlugInRef CFPlugInCreate(CFAllocatorRef allocator, CFURLRef bundleURL);
 
@@ -41,7 +44,8 @@ QString CFBundleCopyExecutablePath(CFBundleRef bundle);
 QVariantMap CFBundleGetInfoDictionary(CFBundleRef bundle);
 QVariant CFBundleGetValueForInfoDictionaryKey(CFBundleRef bundle, const QString& key);
 
-// Loads the module (once); false and the reason in *error when it cannot be loaded: the
+// Loads the module (once); false and the reason in *error when it cannot be loaded: what is wrong
+// with the executable's name its Info.plist gives (none, or a name outside the bundle), the
 // loader's own words, or what the look at the module found (ModuleFileCheck.h): a module that is no
 // file, cannot be read, is cut short or changed while it was read is never given to the loader.
 bool CFBundleLoadExecutable(CFBundleRef bundle, QString* error = nullptr);

@@ -133,6 +133,9 @@ TEST(CFBundle, TheBuiltBundleIsKnownByItsIdentifier)
   CFRelease(bundle);
   EXPECT_EQ(CFBundleGetBundleWithIdentifier(id), nullptr) << "the last release forgets the bundle";
   EXPECT_EQ(CFBundleCreate(kCFAllocatorDefault, QStringLiteral("/nonexistent")), nullptr);
+  QString why;
+  EXPECT_EQ(CFBundleCreate(kCFAllocatorDefault, QStringLiteral("/nonexistent"), &why), nullptr);
+  EXPECT_EQ(why, QStringLiteral("no plug-in bundle at /nonexistent"));
   EXPECT_FALSE(CFBundleGetMainBundle()->path.isEmpty());
 }
 
@@ -150,9 +153,47 @@ TEST(CFBundle, ABundleWithoutModuleDoesNotLoad)
   EXPECT_TRUE(CFBundleCopyExecutablePath(bundle).isEmpty()) << "no module outside the bundle";
   QString error;
   EXPECT_FALSE(CFBundleLoadExecutable(bundle, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(error.toStdString(),
+            "its Info.plist names the executable \"../../evil\", which is not a file name inside the bundle");
   EXPECT_EQ(CFBundleGetFunctionPointerForName(bundle, "MyFactoryFunction"), nullptr);
   CFRelease(bundle);
+}
+
+// A folder whose description cannot be read gives no bundle, and says why in words of its case.
+TEST(CFBundle, AFolderWithoutAReadableDescriptionSaysWhy)
+{
+  const struct {
+    const char* what;
+    const char* info;  // null: no Info.plist; "/": a folder in its place
+    const char* why;  // after "the bundle at DIR has no readable Info.plist: "
+  } cases[] = {
+      {"missing", nullptr, "it does not exist"},
+      {"a folder", "/", "it is not a file: it is a folder"},
+      {"empty", "", "it is empty"},
+      {"only blanks", " \n\t", "it is empty"},
+      {"damaged", "<plist><dict><key>x</key><string>y</dict></plist>",
+       "it is not a well-formed property list (Opening and ending tag mismatch)"},
+      {"a string at its top", "<plist><string>x</string></plist>", "its top value is not a dictionary"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const QString folder = dir.filePath(QString::fromLatin1(c.what));
+    const QString info = folder + QStringLiteral("/Contents/Info.plist");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Contents")));
+    if (c.info && QByteArray(c.info) == "/") {
+      ASSERT_TRUE(QDir().mkpath(info));
+    } else if (c.info) {
+      QFile file(info);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.info);
+    }
+    QString why;
+    EXPECT_EQ(CFBundleCreate(kCFAllocatorDefault, folder, &why), nullptr) << c.what;
+    EXPECT_EQ(why.toStdString(), QStringLiteral("the bundle at %1 has no readable Info.plist: %2")
+                                     .arg(folder, QLatin1String(c.why))
+                                     .toStdString())
+        << c.what;
+  }
 }
 
 TEST(CFPlugIn, InstanceBookkeepingPerFactory)

@@ -1,5 +1,6 @@
 // The stand-in host program: it loads the built bundle, connects the plug-in, keeps its session in
 // the file it is given and ends cleanly.
+#include "support/AsPlainUser.h"
 #include "support/SpecialFiles.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -311,8 +313,12 @@ TEST(HostProgram, ASessionThatCannotBeSavedWhereItIsToGoIsSavedElsewhereAndSaidS
 
 TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
 {
-  if (::geteuid() != 0)
-    GTEST_SKIP() << "run as root, the test runs the host as a user without root's rights";
+  // Root writes a read-only file: run as root, the test runs the host as a user without its rights.
+  if (runningAsRoot()) {
+    const PlainUserAnswer probe = asPlainUser([] { return QString(); });
+    if (!probe.ran)
+      GTEST_SKIP() << probe.whyNot.toStdString();
+  }
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
   const QString session = dir.filePath(QStringLiteral("studio.session"));
@@ -331,7 +337,7 @@ TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
   const HostRun run = runHost(
       {QStringLiteral("--bundle"), qEnvironmentVariable("TOVRA_BUNDLE_DIR"), QStringLiteral("--session"), session},
       environment, [] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (runningAsRoot() && !dropRootsRights(kNobody))
           ::_exit(3);
       });
   const std::string errors = run.errors.toStdString();
@@ -378,6 +384,71 @@ TEST(HostProgram, MissingBundleOrBadArgumentsEndWithAnError)
   host.start(hostProgram(), {QStringLiteral("--no-such-option")});
   ASSERT_TRUE(host.waitForFinished(60000));
   EXPECT_EQ(host.exitCode(), 2);
+}
+
+// A bundle the host cannot load is refused in a sentence that says what is wrong with it: no folder,
+// a folder whose Info.plist is missing, empty or damaged, or an Info.plist that names no executable
+// or one outside the bundle (named as it was given).
+TEST(HostProgram, ABundleThatCannotBeLoadedIsRefusedInWordsThatFitTheCase)
+{
+  const QByteArray identifier = "<key>CFBundleIdentifier</key><string>com.example.refused</string>";
+  const struct {
+    const char* what;
+    const char* info;  // the Info.plist's bytes; null: none
+    const char* said;  // %1 stands for the bundle's folder
+  } cases[] = {
+      {"no Info.plist", nullptr, "the bundle at %1 has no readable Info.plist: it does not exist"},
+      {"an empty Info.plist", "", "the bundle at %1 has no readable Info.plist: it is empty"},
+      {"an Info.plist cut short", "<plist><dict><key>CFBundleIdentifier</key>",
+       "the bundle at %1 has no readable Info.plist: it is not a well-formed property list (value expected after key "
+       "CFBundleIdentifier)"},
+      {"an Info.plist that is no property list", "<html></html>",
+       "the bundle at %1 has no readable Info.plist: it is not a well-formed property list (not a property list)"},
+      {"an Info.plist whose top is no dictionary", "<plist><array/></plist>",
+       "the bundle at %1 has no readable Info.plist: its top value is not a dictionary"},
+      {"no executable named", "<plist><dict>%1</dict></plist>",
+       "cannot load the bundle at %1: its Info.plist names no executable"},
+      {"an empty executable name", "<plist><dict>%1<key>CFBundleExecutable</key><string></string></dict></plist>",
+       "cannot load the bundle at %1: its Info.plist names no executable"},
+      {"an executable outside the bundle",
+       "<plist><dict>%1<key>CFBundleExecutable</key><string>../../evil</string></dict></plist>",
+       "cannot load the bundle at %1: its Info.plist names the executable \"../../evil\", which is not a file name "
+       "inside the bundle"},
+  };
+  QTemporaryDir dir;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+  const auto refused = [&](const QString& bundle) {
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(hostProgram(), {QStringLiteral("--bundle"), bundle});
+    if (!host.waitForFinished(60000)) {
+      host.kill();
+      host.waitForFinished(60000);
+      return std::pair{-1, QStringLiteral("(the host did not end within 60 s)")};
+    }
+    return std::pair{host.exitCode(), QString::fromUtf8(host.readAllStandardError())};
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString bundle = dir.filePath(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents")));
+    if (c.info) {
+      QFile info(bundle + QStringLiteral("/Contents/Info.plist"));
+      ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+      info.write(QByteArray(c.info).replace("%1", identifier));
+    }
+    const auto [code, errors] = refused(bundle);
+    EXPECT_EQ(code, 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("tovra4k-host: %1\n").arg(QString::fromLatin1(c.said).arg(bundle))))
+        << errors.toStdString();
+  }
+  // Where no folder is, there is no bundle at all.
+  const QString missing = dir.filePath(QStringLiteral("missing.bundle"));
+  const auto [code, errors] = refused(missing);
+  EXPECT_EQ(code, 1) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QStringLiteral("tovra4k-host: no plug-in bundle at %1\n").arg(missing)))
+      << errors.toStdString();
 }
 
 TEST(HostProgram, HelpPrintsTheOptionsAndEndsWell)

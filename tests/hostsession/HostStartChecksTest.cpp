@@ -7,6 +7,7 @@
 
 #include "start/HostNeeds.h"
 
+#include "support/AsPlainUser.h"
 #include "support/BundleCopy.h"
 #include "support/HostProgram.h"
 #include "support/TestFiles.h"
@@ -143,10 +144,11 @@ private:
   uid_t m_user = 0;
 };
 
-// In the child: becomes the user (its group of the same number), or ends the child with 3.
+// In the child: becomes the user (its group of the same number, no other groups), or ends the
+// child with 3.
 void become(uid_t user)
 {
-  if (::setgid(user) != 0 || ::setuid(user) != 0)
+  if (!dropRootsRights(user))
     ::_exit(3);
 }
 
@@ -386,6 +388,11 @@ TEST(HostStartChecks, ACommandLineThatNamesNoSessionOrAValueTheDeviceCannotHoldI
        "tovra4k-host: --sim-value 87,200,0=1: element 87 of the device has no parameter 200\n"},
       {{QStringLiteral("--sim-value"), QStringLiteral("87,49,4=1")},
        "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},
+      // Element 91 has parameters but no channels: no channel of it can be given a value.
+      {{QStringLiteral("--sim-value"), QStringLiteral("91,1,1=300")},
+       "tovra4k-host: --sim-value 91,1,1=300: element 91 has no channels\n"},
+      {{QStringLiteral("--sim-value"), QStringLiteral("91,1,0=300")},
+       "tovra4k-host: --sim-value 91,1,0=300: element 91 has no channels\n"},
       // The "=" form of the simulator's options is read as the others' is.
       {{QStringLiteral("--sim-value=87,49,4=1")},
        "tovra4k-host: --sim-value 87,49,4=1: element 87 of the device has only channels 0 to 3\n"},

@@ -64,17 +64,26 @@ TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
 
 TEST(HostSessionFile, AnUnreadableFileIsKept)
 {
-  if (runningAsRoot())
-    GTEST_SKIP() << "permission bits do not keep root from reading a file";
+  // A file its owner alone may write: a user without root's rights cannot read it.
   QTemporaryDir dir;
+  openToAll(dir.path());
   const QString file = dir.filePath(QStringLiteral("locked.session"));
   put(file, "GOOD but locked");
   QFile::setPermissions(file, QFileDevice::WriteOwner);
-  THostSessionFile session(file);
-  QString problem;
-  EXPECT_FALSE(session.load(editor, &problem));
-  EXPECT_TRUE(problem.contains(QStringLiteral("it cannot be read"))) << problem.toStdString();
-  EXPECT_TRUE(session.save("GOOD run", &problem));
+  const PlainUserAnswer answer = asPlainUser([&] {
+    THostSessionFile session(file);
+    QString problem;
+    QStringList said;
+    said << (session.load(editor, &problem) ? QStringLiteral("loaded") : problem);
+    said << (session.save("GOOD run", &problem) ? session.target() : problem);
+    return said.join(QLatin1Char('\n'));
+  });
+  if (!answer.ran)
+    GTEST_SKIP() << answer.whyNot.toStdString();
+  const QStringList said = answer.text.split(QLatin1Char('\n'));
+  ASSERT_EQ(said.size(), 2) << answer.text.toStdString();
+  EXPECT_TRUE(said[0].contains(QStringLiteral("it cannot be read"))) << said[0].toStdString();
+  EXPECT_EQ(said[1], file + QStringLiteral(".1")) << "the session of the run goes beside it";
   QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(contents(file), QByteArray("GOOD but locked"));
   EXPECT_EQ(contents(file + QStringLiteral(".1")), QByteArray("GOOD run"));
@@ -310,7 +319,7 @@ TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
   put(lockedFolder + QStringLiteral("/studio.session"), "GOOD in a locked folder");
   QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x5555));
 
-  const QString answers = asPlainUser([&] {
+  const PlainUserAnswer answer = asPlainUser([&] {
     QStringList said;
     const auto run = [&](const QString& path) {
       THostSessionFile session(path);
@@ -327,6 +336,11 @@ TEST(HostSessionFile, AReadOnlySessionIsFoundAtStartAndTheRunsSessionIsKept)
     QFile::setPermissions(state.folder(), QFileDevice::Permissions(0x7777));
     return said.join(QLatin1Char('\n'));
   });
+  if (!answer.ran) {
+    QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x7777));
+    GTEST_SKIP() << answer.whyNot.toStdString();
+  }
+  const QString& answers = answer.text;
   const QString locked = lockedFolder + QStringLiteral("/studio.session");
   // clang-format off
   const QStringList expected = {
@@ -369,7 +383,7 @@ TEST(HostSessionFile, AStateFolderThatCannotBeMadeIsSaidSoWithTheSystemsReason)
   QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x5555));
   QFile::setPermissions(state.dir.path(), QFileDevice::Permissions(0x5555));
   const QString file = lockedFolder + QStringLiteral("/studio.session");
-  const QString said = asPlainUser([&] {
+  const PlainUserAnswer answer = asPlainUser([&] {
     THostSessionFile session(file);
     QString problem;
     session.checkWritable(&problem);
@@ -377,7 +391,9 @@ TEST(HostSessionFile, AStateFolderThatCannotBeMadeIsSaidSoWithTheSystemsReason)
   });
   QFile::setPermissions(state.dir.path(), QFileDevice::Permissions(0x7777));
   QFile::setPermissions(lockedFolder, QFileDevice::Permissions(0x7777));
-  EXPECT_EQ(said.toStdString(),
+  if (!answer.ran)
+    GTEST_SKIP() << answer.whyNot.toStdString();
+  EXPECT_EQ(answer.text.toStdString(),
             QStringLiteral("The session %1 cannot be saved: the folder %2 takes no new file (Permission denied), and "
                            "the state folder %3 takes none either (the folder %3 cannot be made (Permission denied)). "
                            "The work of this run will not be kept in a session unless that is mended before the host "

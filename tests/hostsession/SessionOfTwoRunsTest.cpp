@@ -174,8 +174,6 @@ TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
               QDir::cleanPath(QFile::decodeName(user->pw_dir)) + QStringLiteral("/.local/state/tovra4k"))
         << "a home at the root is none";
   }
-  if (!runningAsRoot())
-    GTEST_SKIP() << "the user the database does not know needs root to become";
 
   // A user the system does not know has no home at all: a session whose folder takes nothing can
   // then be saved nowhere, and says so.
@@ -185,7 +183,7 @@ TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
   ASSERT_TRUE(QDir().mkpath(locked));
   QFile::setPermissions(locked, QFileDevice::Permissions(0x5555));
   const QString file = locked + QStringLiteral("/studio.session");
-  const QString answers = asPlainUser(
+  const PlainUserAnswer answer = asUser(
       [&] {
         QStringList said;
         said << THostSessionFile::stateFolder();
@@ -196,6 +194,9 @@ TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
         return said.join(QLatin1Char('\n'));
       },
       kUnknownUser);
+  QFile::setPermissions(locked, QFileDevice::Permissions(0x7777));
+  if (!answer.ran)
+    GTEST_SKIP() << answer.whyNot.toStdString();
   const QStringList expected = {
       QString(),
       QStringLiteral(
@@ -207,6 +208,5 @@ TEST(HostStateFolder, WithoutHomeItComesFromTheUserDatabaseAndNeverFromTheRoot)
                      "has no home folder).")
           .arg(file),
   };
-  EXPECT_EQ(answers.toStdString(), expected.join(QLatin1Char('\n')).toStdString());
-  QFile::setPermissions(locked, QFileDevice::Permissions(0x7777));
+  EXPECT_EQ(answer.text.toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }

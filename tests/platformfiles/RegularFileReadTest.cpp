@@ -2,6 +2,7 @@
 // everything else is refused in words and left as it is.
 #include "platform/files/RegularFileRead.h"
 
+#include "support/AsPlainUser.h"
 #include "support/SpecialFiles.h"
 #include "support/TestFiles.h"
 
@@ -97,13 +98,20 @@ TEST(RegularFileRead, AFileWhoseSizeSaysNothingIsStillReadOnlyToItsBound)
 
 TEST(RegularFileRead, AFileThatCannotBeOpenedGivesTheSystemsWords)
 {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "permission bits do not keep root from reading a file";
+  // A file its owner alone may write: a user without root's rights cannot open it to read.
   QTemporaryDir dir;
+  openToAll(dir.path());
   const QString file = dir.filePath(QStringLiteral("locked"));
   put(file, "secret");
   QFile::setPermissions(file, QFileDevice::WriteOwner);
-  const FileRead read = readRegularFile(file, 100);
-  EXPECT_EQ(read.result, FileReadResult::CannotRead);
-  EXPECT_EQ(read.reason(), QStringLiteral("it cannot be read (Permission denied)"));
+  const PlainUserAnswer answer = asPlainUser([&] {
+    const FileRead read = readRegularFile(file, 100);
+    return QStringLiteral("%1 %2 bytes: %3")
+        .arg(read.result == FileReadResult::CannotRead ? QStringLiteral("cannot read") : QStringLiteral("other"))
+        .arg(read.bytes.size())
+        .arg(read.reason());
+  });
+  if (!answer.ran)
+    GTEST_SKIP() << answer.whyNot.toStdString();
+  EXPECT_EQ(answer.text.toStdString(), "cannot read 0 bytes: it cannot be read (Permission denied)");
 }

@@ -1,11 +1,12 @@
 // The main of the test programs that run inside one application made by the application server,
 // with this thread as the GUI thread, as in the host. Built with TOVRA_TEST_HOLDS_LOOKUP, it holds
 // the element lookup table while the tests run, as the plug-in's start does for the symbolic
-// addresses of the window notifiers.
+// addresses of the window notifiers. A box no test answers fails the test instead of waiting.
 #include "KernelLayer/support/Utilities.h"
 #include "appserver/CAppServer.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/ProcessThreads.h"
+#include "support/UnansweredBoxes.h"
 
 #include <QThread>
 
@@ -19,7 +20,11 @@ int main(int argc, char** argv)
 #ifdef TOVRA_TEST_HOLDS_LOOKUP
   NS_LookupUtility::AddRef();
 #endif
-  const int result = RUN_ALL_TESTS();
+  int result = 0;
+  {
+    const UnansweredBoxes boxes;
+    result = RUN_ALL_TESTS();
+  }
 #ifdef TOVRA_TEST_HOLDS_LOOKUP
   NS_LookupUtility::Release();
 #endif

@@ -14,6 +14,7 @@
 #include "THostMidiDelivery.h"
 #include "platform/cf/CFUUID.h"
 #include "platform/com/InterfaceIds.h"
+#include "support/DeviceReplyBound.h"
 
 #include <memory>
 
@@ -57,6 +58,9 @@ public:
                                                 &flags) == S_OK;
     if (!m_connected)
       return;
+    // A paced cable's replies take their time on the wire: its waits keep the device's own bounds.
+    if (pacedBytesPerSecond == 0)
+      boundDeviceReplies(*server());
     m_delivery = std::make_unique<THostMidiDelivery>(m_ports, m_outer->eventFilter());
     if (!hostChoice)
       m_outer->inputOutput()->selectPorts(SimulatorPortSource::inputId(), SimulatorPortSource::outputId());

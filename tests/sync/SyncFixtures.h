@@ -10,6 +10,7 @@
 #include "TovraSimulator.h"
 #include "memAPI2/CMixerMemory.h"
 #include "memAPI2/library/CEffectLibrary.h"
+#include "support/DeviceReplyBound.h"
 
 #include <atomic>
 
@@ -49,7 +50,11 @@ struct SimulatorFixture {
   TMemAPI* serverPointer = nullptr;
   SimulatorTransport* transport = nullptr;
 
-  SimulatorFixture()
+  // The replies' waits: ended at the test's bound, or the device's own, for a test that measures
+  // them on a clock of its own.
+  enum class ReplyWaits { kBounded, kDevicesOwn };
+
+  explicit SimulatorFixture(ReplyWaits waits = ReplyWaits::kBounded)
   {
     server.reset(static_cast<TMemAPI*>(MemAPIBasicInstance(nullptr)));
     serverPointer = server.get();
@@ -57,6 +62,8 @@ struct SimulatorFixture {
     server->assignTransport(transport);
     server->setOnline(true);
     server->setSysexInterval(1);
+    if (waits == ReplyWaits::kBounded)
+      boundDeviceReplies(*server);
     pumpUntil([&] { return server->memApiTaskObject() != nullptr; });
     QCoreApplication::sendPostedEvents();
     simulator.clearReceived();

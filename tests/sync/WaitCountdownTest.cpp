@@ -109,7 +109,8 @@ struct JobRun {
 // The job of the stage's row over the cable, the cable cut once the job says cutAt (null: never).
 JobRun runJob(const SimulatorCableFaults& faults, const StageRow& stage, const char* cutAt)
 {
-  SimulatorFixture f;
+  // The waits run on the stepped clock: their whole time-outs pass at once.
+  SimulatorFixture f(SimulatorFixture::ReplyWaits::kDevicesOwn);
   SteppedClock clock;
   f.server->setReplyClock(&clock);
   f.server->setSendPauses(1, 1);
