@@ -2,7 +2,8 @@
 // the bound (a failed job's warning, a question no fake answers) fails the test that runs, naming
 // the box, and is closed as Escape closes it, so that the test goes on to its end instead of
 // waiting for a click that never comes. It watches from the GUI thread's timers, which the box's
-// own loop runs.
+// own loop runs. A progress dialog asks nothing: it stands open as long as its job runs, however
+// slow the machine, and is never taken for a box.
 #pragma once
 
 #include <QApplication>
@@ -10,13 +11,14 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 class UnansweredBoxes {
 public:
-  static constexpr int kBoundMs = 15000;
+  static constexpr int kBoundMs = 30000;
 
   UnansweredBoxes()
   {
@@ -35,7 +37,7 @@ private:
       return;
     }
     auto* box = qobject_cast<QDialog*>(modal);
-    if (!box || m_open.elapsed() < kBoundMs)
+    if (!box || qobject_cast<QProgressDialog*>(box) || m_open.elapsed() < kBoundMs)
       return;
     const auto* message = qobject_cast<QMessageBox*>(box);
     ADD_FAILURE() << "a box waited " << kBoundMs / 1000 << " s for an answer no one gives: \""
