@@ -10,6 +10,7 @@
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
 #include "session/THostDeviceMemory.h"
+#include "session/THostNotices.h"
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorMemoryFile.h"
 #include "simulator/SimulatorPortSource.h"
@@ -294,6 +295,8 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
     session.abandon();
   });
   openEditorWindow(window, options.plugin.sessionFile);
+  // What the start had to say goes over the window now that it is up.
+  session.notices().showOver(window.window());
   // Once more now that the editor listens: the device's own changes (a preset effect type with
   // the words it brought) reach its model.
   SimulatorPresets::report(simulator, preset);
