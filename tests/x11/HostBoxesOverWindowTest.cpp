@@ -1,5 +1,5 @@
 // What the host says in a box at its start (a second run on a session in use, a device memory that
-// cannot be used) opens over the host window it concerns: above it in the stacking order, centred
+// cannot be used or read) opens over the host window it concerns: above it in the stacking order, centred
 // on it, modal to it and with the keyboard focus, under a window manager (openbox) and without one.
 #include "support/HostProgram.h"
 #include "x11/WindowManagerOnDisplay.h"
@@ -8,6 +8,7 @@
 #include "session/THostNotices.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -32,14 +33,17 @@ constexpr int kBoundMs = 120000;
 constexpr const char* kHostTitle = "Mixorra 2 - Tovra4000";
 
 // What makes the host say something in a box at its start, and the line it writes beside it.
+enum class Cause { SessionInUse, DamagedDeviceMemory, UnreadableDeviceMemory };
 struct Start {
   const char* name;
-  bool sessionInUse;  // another run holds the session; else its device memory is damaged
+  Cause cause;
   const char* line;
 };
 
 const Start kStarts[] = {
-    {"a second run on a session in use", true, "is in use by another run of the host"},
+    {"a second run on a session in use", Cause::SessionInUse, "is in use by another run of the host"},
+    {"a damaged device memory", Cause::DamagedDeviceMemory, "cannot be used: "},
+    {"a device memory that cannot be read (a folder at its name)", Cause::UnreadableDeviceMemory, "cannot be read: "},
 };
 
 // A host run on the session, ended by SIGTERM (as a logout ends it) when the object goes.
@@ -134,7 +138,7 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
   const QString session = dir.filePath(QStringLiteral("s.session"));
   std::optional<HostRun> first;
   std::vector<Window> othersWindows;
-  if (start.sessionInUse) {
+  if (start.cause == Cause::SessionInUse) {
     first.emplace(session);
     if (!first->says("main loop running")) {
       *output = "the first run never ran its loop:\n" + first->output;
@@ -145,10 +149,12 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
     bound.start();
     while ((othersWindows = WM::titled(display, kHostTitle)).empty() && bound.elapsed() < kBoundMs)
       first->process.waitForReadyRead(20);
-  } else {
+  } else if (start.cause == Cause::DamagedDeviceMemory) {
     QFile device(THostDeviceMemory::fileFor(session));
     if (!device.open(QIODevice::WriteOnly) || device.write(QByteArray(64, 'x')) != 64)
       return Seen{};
+  } else if (!QDir().mkdir(THostDeviceMemory::fileFor(session))) {
+    return Seen{};
   }
   HostRun run(session);
   Seen seen;
