@@ -1,6 +1,7 @@
 #include "THostNoticeBox.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -71,11 +72,11 @@ void THostNoticeBox::centre()
   setGeometry(QRect(place, size()));
 }
 
-void THostNoticeBox::done(int result)
+void THostNoticeBox::hideEvent(QHideEvent* event)
 {
-  // Without a window manager nobody else gives the window its keyboard back; a box shown next, as
-  // this one goes, takes it from there.
-  if (m_over && IsValidWindowPtr(m_over))
+  QMessageBox::hideEvent(event);
+  // However the box was closed (its button, Escape, its close box), without a window manager nobody
+  // else gives the window its keyboard back; a box shown next takes it from there.
+  if (!event->spontaneous() && m_over && IsValidWindowPtr(m_over))
     SetUserFocusWindow(m_over);
-  QMessageBox::done(result);
 }

@@ -1,7 +1,9 @@
 // What the host says in a box at its start (a second run on a session in use, a device memory that
 // cannot be used or read) opens over the host window it concerns: above it in the stacking order, centred
-// on it, modal to it and with the keyboard focus, under a window manager (openbox) and without one.
+// on it, modal to it and with the keyboard focus, under a window manager (openbox) and without one;
+// closed, it hands the keyboard back to the host window.
 #include "support/HostProgram.h"
+#include "x11/TypedKey.h"
 #include "x11/WindowManagerOnDisplay.h"
 
 #include "session/THostDeviceMemory.h"
@@ -16,8 +18,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +99,8 @@ struct Seen {
   bool centred = false;
   bool focused = false;
   bool modal = false;
+  bool keysBack = false;  // once the box is closed, the host window has the keyboard
+  std::string afterClose;  // what became of the box and the focus, for a failure's message
   std::string place;  // the box's and the window's areas, for a failure's message
   bool all() const { return boxUp && child && above && centred && focused && modal; }
 };
@@ -160,15 +166,33 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
   Seen seen;
   QElapsedTimer bound;
   bound.start();
-  while (run.process.state() == QProcess::Running && bound.elapsed() < kBoundMs) {
-    Window host = 0;
-    if (const Window box = boxAndNewHostWindow(display, othersWindows, &host); box) {
-      seen = look(display, box, host);
-      if (seen.all())
-        break;
+  Window box = 0, host = 0;
+  const auto watch = [&](const std::function<bool()>& done) {
+    while (run.process.state() == QProcess::Running && bound.elapsed() < kBoundMs && !done()) {
+      run.process.waitForReadyRead(20);
+      run.output += run.process.readAll();
     }
-    run.process.waitForReadyRead(20);
-    run.output += run.process.readAll();
+  };
+  watch([&] {
+    box = boxAndNewHostWindow(display, othersWindows, &host);
+    if (box)
+      seen = look(display, box, host);
+    return seen.all();
+  });
+  if (seen.all()) {
+    // Return, typed where the keyboard is, closes the box; the keys go back to the host window.
+    typeKey(display, box, XK_Return, 0);
+    const auto boxGone = [&] {
+      const std::vector<Window> boxes = WM::titled(display, THostNotices::kCaption);
+      return std::find(boxes.begin(), boxes.end(), box) == boxes.end();
+    };
+    watch([&] { return boxGone() && WM::holdsFocus(display, host); });
+    seen.keysBack = boxGone() && WM::holdsFocus(display, host);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    seen.afterClose = std::string(boxGone() ? "the box went" : "the box stayed") + ", the focus in " +
+                      std::to_string(focus) + ", the host window " + std::to_string(host);
   }
   run.output += run.process.readAll();
   *output = run.output;
@@ -188,6 +212,9 @@ void expectBoxesOverTheirWindow(Display* display)
     EXPECT_TRUE(seen.centred) << "the box is not centred on its host window: " << seen.place;
     EXPECT_TRUE(seen.focused) << "the box does not have the keyboard focus";
     EXPECT_TRUE(seen.modal) << "the box is not modal to its window";
+    EXPECT_TRUE(seen.keysBack) << "the box closed by Return did not go, or left the host window without the "
+                                  "keyboard: "
+                               << seen.afterClose;
   }
 }
 
