@@ -55,10 +55,24 @@ inline std::vector<Window> windowList(Display* display, Window window, const cha
   return list;
 }
 
-// Whether a window manager runs on the display (it names its check window on the root).
+inline int ignoreXError(Display*, XErrorEvent*)
+{
+  return 0;
+}
+
+// Whether a window manager runs on the display: it names its check window on the root, and the
+// window names itself. A manager that ended leaves the root's name of a window that is gone.
 inline bool managed(Display* display)
 {
-  return !windowList(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+  const std::vector<Window> check = windowList(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+  if (check.empty())
+    return false;
+  XSync(display, False);
+  int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(&ignoreXError);
+  const std::vector<Window> own = windowList(display, check.front(), "_NET_SUPPORTING_WM_CHECK");
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return !own.empty() && own.front() == check.front();
 }
 
 // Whether `upper` is stacked above `lower`: in the manager's stacking list, or without a manager
@@ -151,11 +165,23 @@ inline bool hasState(Display* display, Window window, const char* state)
   return has;
 }
 
+inline std::vector<Atom> rootProperties(Display* display)
+{
+  int count = 0;
+  Atom* atoms = XListProperties(display, DefaultRootWindow(display), &count);
+  std::vector<Atom> list(atoms, atoms + (atoms ? count : 0));
+  if (atoms)
+    XFree(atoms);
+  return list;
+}
+
 // openbox on the display for the object's life, with folders of its own for what it writes; ended
-// (and waited for) at the end, which gives its windows back to the root.
+// (and waited for) at the end, which gives its windows back to the root. What it named on the root
+// (its check window, what it supports, its lists) is taken away after it, so that the programs the
+// display runs next (the toolkit asks the root what a manager supports) see none.
 class Openbox {
 public:
-  explicit Openbox(Display* display) : m_display(display)
+  explicit Openbox(Display* display) : m_display(display), m_rootBefore(rootProperties(display))
   {
     if (!m_home.isValid())
       return;
@@ -182,6 +208,9 @@ public:
         m_process.waitForFinished(30000);
       }
     }
+    for (Atom property : rootProperties(m_display))
+      if (std::find(m_rootBefore.begin(), m_rootBefore.end(), property) == m_rootBefore.end())
+        XDeleteProperty(m_display, DefaultRootWindow(m_display), property);
     XSync(m_display, False);
   }
   Openbox(const Openbox&) = delete;
@@ -192,6 +221,7 @@ public:
 
 private:
   Display* m_display;
+  std::vector<Atom> m_rootBefore;
   QTemporaryDir m_home;
   QProcess m_process;
   bool m_running = false;
