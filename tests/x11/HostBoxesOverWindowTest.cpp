@@ -1,7 +1,7 @@
 // What the host says in a box at its start (a second run on a session in use, a device memory that
 // cannot be used or read) opens over the host window it concerns: above it in the stacking order, centred
-// on it, modal to it and with the keyboard focus, under a window manager (openbox) and without one;
-// closed, it hands the keyboard back to the host window.
+// on it, modal to it (the editor page takes no click meanwhile) and with the keyboard focus, under a
+// window manager (openbox) and without one; closed, it hands the keyboard back to the host window.
 #include "support/HostProgram.h"
 #include "x11/TypedKey.h"
 #include "x11/WindowManagerOnDisplay.h"
@@ -91,6 +91,64 @@ Client clientArea(Display* display, Window w)
   return area;
 }
 
+// The editor page's window in the host window (the first on screen); 0 when there is none.
+Window pageIn(Display* display, Window host)
+{
+  Window root = 0, parent = 0, page = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, host, &root, &parent, &children, &count))
+    for (unsigned int i = 0; i < count && !page; ++i) {
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+        page = children[i];
+    }
+  if (children)
+    XFree(children);
+  return page;
+}
+
+// The popups on screen (menus: windows no manager manages).
+std::vector<Window> popups(Display* display)
+{
+  std::vector<Window> found;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+          attributes.override_redirect)
+        found.push_back(children[i]);
+    }
+  if (children)
+    XFree(children);
+  return found;
+}
+
+// A click of the left mouse button at the point of the window, as the server sends it there.
+void clickAt(Display* display, Window w, int x, int y)
+{
+  XButtonEvent button{};
+  button.display = display;
+  button.window = w;
+  button.root = DefaultRootWindow(display);
+  button.time = CurrentTime;
+  button.x = x;
+  button.y = y;
+  Window child = 0;
+  XTranslateCoordinates(display, w, button.root, x, y, &button.x_root, &button.y_root, &child);
+  button.same_screen = True;
+  button.button = Button1;
+  button.type = ButtonPress;
+  XSendEvent(display, w, True, ButtonPressMask, reinterpret_cast<XEvent*>(&button));
+  button.type = ButtonRelease;
+  button.state = Button1Mask;
+  XSendEvent(display, w, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&button));
+  XFlush(display);
+}
+
 // What the display showed of the box once it came up.
 struct Seen {
   bool boxUp = false;
@@ -100,6 +158,7 @@ struct Seen {
   bool focused = false;
   bool modal = false;
   bool keysBack = false;  // once the box is closed, the host window has the keyboard
+  bool pageHeld = false;  // a click on the editor page while the box was open was not taken
   std::string afterClose;  // what became of the box and the focus, for a failure's message
   std::string place;  // the box's and the window's areas, for a failure's message
   bool all() const { return boxUp && child && above && centred && focused && modal; }
@@ -180,7 +239,12 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
     return seen.all();
   });
   if (seen.all()) {
-    // Return, typed where the keyboard is, closes the box; the keys go back to the host window.
+    // A click on the editor page's File menu, which would open it, is not taken while the box is
+    // open; Return, typed where the keyboard is, then closes the box (the display hands the two to
+    // the host in that order) and the keys go back to the host window.
+    const std::vector<Window> popupsBefore = popups(display);
+    if (const Window page = pageIn(display, host))
+      clickAt(display, page, 20, 10);
     typeKey(display, box, XK_Return, 0);
     const auto boxGone = [&] {
       const std::vector<Window> boxes = WM::titled(display, THostNotices::kCaption);
@@ -188,6 +252,7 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
     };
     watch([&] { return boxGone() && WM::holdsFocus(display, host); });
     seen.keysBack = boxGone() && WM::holdsFocus(display, host);
+    seen.pageHeld = boxGone() && popups(display) == popupsBefore;
     Window focus = None;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
@@ -212,6 +277,7 @@ void expectBoxesOverTheirWindow(Display* display)
     EXPECT_TRUE(seen.centred) << "the box is not centred on its host window: " << seen.place;
     EXPECT_TRUE(seen.focused) << "the box does not have the keyboard focus";
     EXPECT_TRUE(seen.modal) << "the box is not modal to its window";
+    EXPECT_TRUE(seen.pageHeld) << "the editor page took a click on its File menu while the box was open";
     EXPECT_TRUE(seen.keysBack) << "the box closed by Return did not go, or left the host window without the "
                                   "keyboard: "
                                << seen.afterClose;

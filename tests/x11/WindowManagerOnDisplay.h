@@ -112,8 +112,9 @@ inline bool holdsFocus(Display* display, Window window)
   return std::find(path.begin(), path.end(), window) != path.end();
 }
 
-// The client windows of that title that are on screen, framed by a manager or not.
-inline std::vector<Window> titled(Display* display, const std::string& title)
+// The client windows of that title that are on screen (with `mappedOnly`; else those made as well),
+// framed by a manager or not.
+inline std::vector<Window> titled(Display* display, const std::string& title, bool mappedOnly = true)
 {
   std::vector<Window> found;
   std::vector<Window> below{DefaultRootWindow(display)};
@@ -128,7 +129,8 @@ inline std::vector<Window> titled(Display* display, const std::string& title)
         continue;
       for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            (mappedOnly && attributes.map_state != IsViewable))
           continue;
         next.push_back(children[i]);
         char* name = nullptr;
