@@ -10,6 +10,7 @@
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
 #include "session/THostDeviceMemory.h"
+#include "session/THostNotices.h"
 #include "session/THostSessionKeeper.h"
 #include "simulator/SimulatorMemoryFile.h"
 #include "simulator/SimulatorPortSource.h"
@@ -134,8 +135,11 @@ QString copyOf(THostDeviceMemory& memory, const QByteArray& bytes, QString* left
 // The built-in device starts with the memory it kept when the last run quit, as a device does; from
 // its factory memory when there is none to read, when it cannot be read or when the command line
 // asks, said in a line. A file it cannot use is kept beside it before the quit writes it anew, and
-// so is one with bytes after the end of its memory, which the device takes.
-void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory, bool sessionHeld)
+// so is one with bytes after the end of its memory, which the device takes. What became of a file
+// that stood there and could not be used as it was is told in a box too (a user who started the
+// host from the desktop sees no terminal).
+void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory, bool sessionHeld,
+                       THostNotices& notices)
 {
   QString why;
   const std::optional<QByteArray> bytes = memory.read(sessionHeld, &why);
@@ -150,7 +154,12 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
                                                        "--sim-factory asks")
                                       : QStringLiteral("the built-in device starts from its factory memory");
   if (!bytes) {
-    sayLine(factory ? fromFactory : QStringLiteral("%1: %2").arg(fromFactory, why));
+    if (factory)
+      sayLine(fromFactory);
+    else if (memory.unreadable())
+      notices.report(QStringLiteral("%1: %2").arg(fromFactory, why));
+    else
+      sayLine(QStringLiteral("%1: %2").arg(fromFactory, why));
     return;
   }
   SimulatorMemoryFile::Memory kept;
@@ -158,10 +167,10 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
   if (SimulatorMemoryFile::decode(*bytes, kept, &why, &used) != SimulatorMemoryFile::kOk) {
     QString left;
     const QString copy = copyOf(memory, *bytes, &left);
-    sayLine(QStringLiteral("%1%2its memory file %3 cannot be used: %4; %5")
-                .arg(fromFactory, factory ? QStringLiteral("; ") : QStringLiteral(": "), memory.file(), why,
-                     copy.isEmpty() ? QStringLiteral("it is left as it is") + left
-                                    : QStringLiteral("it is kept as %1 and written anew at quit").arg(copy)));
+    notices.report(QStringLiteral("%1%2its memory file %3 cannot be used: %4; %5")
+                       .arg(fromFactory, factory ? QStringLiteral("; ") : QStringLiteral(": "), memory.file(), why,
+                            copy.isEmpty() ? QStringLiteral("it is left as it is") + left
+                                           : QStringLiteral("it is kept as %1 and written anew at quit").arg(copy)));
     return;
   }
   const qsizetype after = bytes->size() - used;
@@ -178,14 +187,17 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
                                       .arg(after == 1 ? QStringLiteral("it is") : QStringLiteral("they are"), copy));
   }
   if (factory) {
-    sayLine(afterEnd.isEmpty() ? fromFactory
-                               : QStringLiteral("%1; its memory file %2 %3").arg(fromFactory, memory.file(), afterEnd));
+    if (afterEnd.isEmpty())
+      sayLine(fromFactory);
+    else
+      notices.report(QStringLiteral("%1; its memory file %2 %3").arg(fromFactory, memory.file(), afterEnd));
     return;
   }
   device.restore(kept);
-  sayLine(afterEnd.isEmpty()
-              ? QStringLiteral("the built-in device's memory comes from %1").arg(memory.file())
-              : QStringLiteral("the built-in device's memory comes from %1, which %2").arg(memory.file(), afterEnd));
+  if (afterEnd.isEmpty())
+    sayLine(QStringLiteral("the built-in device's memory comes from %1").arg(memory.file()));
+  else
+    notices.report(QStringLiteral("the built-in device's memory comes from %1, which %2").arg(memory.file(), afterEnd));
 }
 
 // The built-in device's memory is kept where the session went (or in the state folder).
@@ -294,6 +306,8 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
     session.abandon();
   });
   openEditorWindow(window, options.plugin.sessionFile);
+  // What the start had to say goes over the window now that it is up.
+  session.notices().showOver(window.window());
   // Once more now that the editor listens: the device's own changes (a preset effect type with
   // the words it brought) reach its model.
   SimulatorPresets::report(simulator, preset);
@@ -337,7 +351,8 @@ int runHost(int argc, char** argv)
   if (const std::optional<int> code = choosePorts(midiPorts, options.midi))
     return *code;
   // Before the plug-in connects: the editor meets the device with the memory it kept.
-  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory, session.savesAtFile());
+  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory, session.savesAtFile(),
+                    session.notices());
   return runEditor(loop, watchdog, session, midiPorts, simulator, deviceMemory, options);
 }
 

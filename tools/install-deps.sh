@@ -16,6 +16,8 @@ run_packages=(cmake ninja-build g++ pkg-config
 # lld: links the test tree's programs (./test.sh), faster than GNU ld.
 # xvfb, x11-utils: the virtual display the window tests and screenshots run on
 # (tools/xvfb-session.sh); imagemagick: the screenshots (tools/screenshot-host.sh).
+# openbox: a window manager on that display, under which the window tests see where the host's boxes
+# are stacked and placed as a desktop's manager puts them.
 # poppler-utils: pdftotext and pdftohtml, with which test_manual reads back the built manual's text
 # and outline.
 # clang-format: lays out the sources (tools/format.sh) and checks the layout in CI.
@@ -24,7 +26,7 @@ run_packages=(cmake ninja-build g++ pkg-config
 # streams back with.
 test_packages=(clang libclang-rt-14-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils imagemagick
+  xvfb x11-utils imagemagick openbox
   poppler-utils clang-format ccache lhasa)
 
 with_tests=true

@@ -50,6 +50,8 @@ public:
   // bytes of the memory file, or nothing with the sentence that says why (no file yet, no home, a
   // file that cannot be read, which is then left as it is).
   std::optional<QByteArray> read(bool sessionHeld, QString* why);
+  // After read() gave nothing: whether a file stood at the name and could not be read.
+  bool unreadable() const { return !m_leftAsIs.isEmpty(); }
   // After read(): why this run keeps no memory at quit at all (another run holds the state folder's
   // file, there is no state folder); empty when it keeps one.
   const QString& notKept() const { return m_notHeld; }

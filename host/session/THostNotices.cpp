@@ -1,7 +1,8 @@
 #include "THostNotices.h"
 
+#include "THostNoticeBox.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -14,7 +15,7 @@ void THostNotices::report(const QString& text)
 {
   say(text);
   m_waiting.append(text);
-  showWaiting();
+  showNext();
 }
 
 void THostNotices::say(const QString& text)
@@ -23,28 +24,28 @@ void THostNotices::say(const QString& text)
   m_reported.append(text);
 }
 
-void THostNotices::showWaiting()
+void THostNotices::showOver(WindowRef window)
 {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-    return;
-  const QStringList waiting = m_waiting;
-  m_waiting.clear();
-  for (const QString& text : waiting)
-    openWindow(text);
+  m_ready = true;
+  m_over = window;
+  showNext();
 }
 
-void THostNotices::openWindow(const QString& text)
+void THostNotices::showNext()
 {
-  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kCaption), text, QMessageBox::Ok);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
-  box->raise();
+  if (!m_ready || m_waiting.isEmpty() || !openWindows().isEmpty() ||
+      !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return;
+  auto* box = new THostNoticeBox(QString::fromLatin1(kCaption), m_waiting.takeFirst(), m_over);
+  // The next one once the user closed this one (hidden by then); not when the host closes them all.
+  QObject::connect(box, &QDialog::finished, box, [this] { showNext(); });
   m_windows.append(box);
+  box->showOver();
 }
 
 void THostNotices::closeWindows()
 {
+  m_waiting.clear();
   for (const QPointer<QMessageBox>& box : m_windows)
     delete box.data();
   m_windows.clear();

@@ -1,7 +1,10 @@
-// What the host has to tell the user: each notice goes to the terminal at once and into a window of
-// its own as soon as the process runs a toolkit application (the one the plug-in brings). The
-// windows do not block the host; they are closed before the plug-in, and with it the toolkit, goes.
+// What the host has to tell the user: each notice goes to the terminal at once and into a box of
+// its own over the host window (THostNoticeBox) once the window is up, in the toolkit application
+// the plug-in brings. The boxes come one at a time, each once the one before is closed; they do
+// not block the host, and they are closed before the plug-in, and with it the toolkit, goes.
 #pragma once
+
+#include "platform/carbon/NativeWindow.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,23 +22,26 @@ public:
   THostNotices(const THostNotices&) = delete;
   THostNotices& operator=(const THostNotices&) = delete;
 
-  // On the terminal now; in a window now or, without a toolkit yet, at the next showWaiting().
+  // On the terminal now; in a box once the boxes have a window to go over (showOver()).
   void report(const QString& text);
-  // On the terminal only (when the host is quitting and no one would see the window).
+  // On the terminal only (when the host is quitting and no one would see the box).
   void say(const QString& text);
-  // Opens the windows of the notices that were waiting for the toolkit (when it runs by now).
-  void showWaiting();
-  // Closes every notice window still open.
+  // The host window is up (0: the run has none): the boxes of the notices go over it from now on,
+  // those that waited first. Nothing is shown while the process runs no toolkit application.
+  void showOver(WindowRef window);
+  // Closes every notice box still open; those still waiting are not shown.
   void closeWindows();
 
-  // Every notice reported, in order, and the windows open now.
+  // Every notice reported, in order, and the boxes open now.
   const QStringList& reported() const { return m_reported; }
   QList<QMessageBox*> openWindows() const;
 
 private:
-  void openWindow(const QString& text);
+  void showNext();
 
   QStringList m_reported;
   QStringList m_waiting;
+  bool m_ready = false;
+  WindowRef m_over = 0;
   QList<QPointer<QMessageBox>> m_windows;
 };

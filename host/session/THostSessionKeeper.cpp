@@ -31,7 +31,6 @@ bool THostSessionKeeper::checkAtStart()
 
 void THostSessionKeeper::load(TPluginHost& plugin)
 {
-  m_notices.showWaiting();
   if (!m_file)
     return;
   QString problem;

@@ -39,6 +39,9 @@ public:
   // says what the run loses. Safe from another thread while the main one does not get through.
   QString abandon();
 
+  // What the run tells the user, the session's notices among them: in boxes over the host window
+  // once it is up (THostNotices::showOver()), closed at the quit's save.
+  THostNotices& notices() { return m_notices; }
   const THostNotices& notices() const { return m_notices; }
 
 private:

@@ -67,7 +67,9 @@ bool IsValidWindowPtr(WindowRef window);
 // Gives the window the keyboard. On the display the keyboard focus goes to the window embedded in
 // it (the last one mapped), or to the window itself while it holds none: once the window is on
 // screen, whenever a window is embedded in it and whenever the window gets the focus back, so
-// that what it holds takes the keys without a click. A window of this process has no keyboard.
+// that what it holds takes the keys without a click; a window on screen or embedded while a box
+// over it (a window transient for it) has the focus leaves the focus in the box. A window of this
+// process has no keyboard.
 OSStatus SetUserFocusWindow(WindowRef window);
 // The part of the main screen where windows may go (without the panels of the desktop), in global
 // coordinates; without a display a screen of 1012 x 756 (the editor page's default size in a frame).

@@ -218,6 +218,33 @@ void passFocus(Connection& c, Window window)
     checked(c, [&] { return XSetInputFocus(c.display, target, RevertToParent, CurrentTime) != 0; });
 }
 
+// Whether the keyboard focus lies in a window that is transient for the window (a box over it, or
+// what the window manager framed it in): the window's own map and focus events leave it there.
+bool boxOverHasFocus(Connection& c, Window window)
+{
+  Window focus = None;
+  int revert = 0;
+  bool over = false;
+  checked(c, [&] {
+    XGetInputFocus(c.display, &focus, &revert);
+    const Window rootWindow = DefaultRootWindow(c.display);
+    while (!over && focus != None && focus != PointerRoot && focus != rootWindow) {
+      Window transientFor = None;
+      over = XGetTransientForHint(c.display, focus, &transientFor) && transientFor == window;
+      Window root = 0, parent = 0;
+      Window* children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(c.display, focus, &root, &parent, &children, &count))
+        return false;
+      if (children)
+        XFree(children);
+      focus = parent;
+    }
+    return true;
+  });
+  return over;
+}
+
 void onReadable(EventLoopSourceRef, int, short, void*)
 {
   processEvents();
@@ -483,8 +510,8 @@ void processEvents()
       postKeyDown(event.xkey);
       break;
     case MapNotify:
-      // The window itself, or a window embedded in it, is on screen.
-      if (c.focused.count(event.xmap.event))
+      // The window itself, or a window embedded in it, is on screen; a box over it keeps the keys.
+      if (c.focused.count(event.xmap.event) && !boxOverHasFocus(c, event.xmap.event))
         passFocus(c, event.xmap.event);
       break;
     case FocusIn:

@@ -440,23 +440,28 @@ TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInTheBacku
   EXPECT_EQ(problem.toStdString(), "");
 }
 
-TEST(HostNotices, ANoticeGoesToTheTerminalAndIntoAWindowOfItsOwn)
+TEST(HostNotices, ANoticeGoesToTheTerminalAndOnceTheHostWindowIsUpIntoABoxOverIt)
 {
   ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()));
   THostNotices notices;
   notices.report(QStringLiteral("The session /a/b could not be loaded: it is empty."));
-  ASSERT_EQ(notices.openWindows().size(), 1);
+  notices.report(QStringLiteral("the built-in device starts from its factory memory"));
+  EXPECT_TRUE(notices.openWindows().isEmpty()) << "no window to go over yet";
+  notices.showOver(0);
+  ASSERT_EQ(notices.openWindows().size(), 1) << "one box at a time";
   QMessageBox* box = notices.openWindows().first();
   EXPECT_EQ(box->text(), QStringLiteral("The session /a/b could not be loaded: it is empty."));
   EXPECT_EQ(box->windowTitle(), QLatin1String(THostNotices::kCaption));
-  EXPECT_FALSE(box->isModal()) << "the host goes on";
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal) << "modal to the window it concerns; the host goes on";
   notices.say(QStringLiteral("saved beside"));
   EXPECT_EQ(notices.openWindows().size(), 1) << "said on the terminal only";
-  EXPECT_EQ(notices.reported().size(), 2);
-  // Closed by the user, the window goes; the rest are closed before the toolkit goes.
+  EXPECT_EQ(notices.reported().size(), 3);
+  // Closed by the user, the box goes and the next comes; the rest are closed before the toolkit goes.
   box->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(notices.openWindows().isEmpty());
+  ASSERT_EQ(notices.openWindows().size(), 1);
+  EXPECT_EQ(notices.openWindows().first()->text(),
+            QStringLiteral("the built-in device starts from its factory memory"));
   notices.report(QStringLiteral("another"));
   notices.closeWindows();
   EXPECT_TRUE(notices.openWindows().isEmpty());
