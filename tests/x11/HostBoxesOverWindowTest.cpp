@@ -3,7 +3,7 @@
 // on it, modal to it (the editor page takes no click meanwhile) and with the keyboard focus, under a
 // window manager (openbox) and without one; closed, it hands the keyboard back to the host window.
 #include "support/HostProgram.h"
-#include "x11/TypedKey.h"
+#include "x11/DisplayWindows.h"
 #include "x11/WindowManagerOnDisplay.h"
 
 #include "session/THostDeviceMemory.h"
@@ -74,40 +74,6 @@ struct HostRun {
   bool says(const QByteArray& line) { return waitForOutput(process, output, line); }
 };
 
-struct Client {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-Client clientArea(Display* display, Window w)
-{
-  Client area;
-  XWindowAttributes attributes{};
-  Window child = 0;
-  if (XGetWindowAttributes(display, w, &attributes) &&
-      XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, &area.x, &area.y, &child)) {
-    area.width = attributes.width;
-    area.height = attributes.height;
-  }
-  return area;
-}
-
-// The editor page's window in the host window (the first on screen); 0 when there is none.
-Window pageIn(Display* display, Window host)
-{
-  Window root = 0, parent = 0, page = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display, host, &root, &parent, &children, &count))
-    for (unsigned int i = 0; i < count && !page; ++i) {
-      XWindowAttributes attributes{};
-      if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-        page = children[i];
-    }
-  if (children)
-    XFree(children);
-  return page;
-}
-
 // The popups on screen (menus: windows no manager manages).
 std::vector<Window> popups(Display* display)
 {
@@ -127,28 +93,6 @@ std::vector<Window> popups(Display* display)
   return found;
 }
 
-// A click of the left mouse button at the point of the window, as the server sends it there.
-void clickAt(Display* display, Window w, int x, int y)
-{
-  XButtonEvent button{};
-  button.display = display;
-  button.window = w;
-  button.root = DefaultRootWindow(display);
-  button.time = CurrentTime;
-  button.x = x;
-  button.y = y;
-  Window child = 0;
-  XTranslateCoordinates(display, w, button.root, x, y, &button.x_root, &button.y_root, &child);
-  button.same_screen = True;
-  button.button = Button1;
-  button.type = ButtonPress;
-  XSendEvent(display, w, True, ButtonPressMask, reinterpret_cast<XEvent*>(&button));
-  button.type = ButtonRelease;
-  button.state = Button1Mask;
-  XSendEvent(display, w, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&button));
-  XFlush(display);
-}
-
 // What the display showed of the box once it came up.
 struct Seen {
   bool boxUp = false;
@@ -164,14 +108,14 @@ struct Seen {
   bool all() const { return boxUp && child && above && centred && focused && modal; }
 };
 
-Seen look(Display* display, Window box, Window host)
+Seen look(Display* display, const DisplayWindows& windows, Window box, Window host)
 {
   Seen seen;
   seen.boxUp = true;
   Window transientFor = None;
   seen.child = XGetTransientForHint(display, box, &transientFor) && transientFor == host;
   seen.above = WM::stackedAbove(display, box, host);
-  const Client b = clientArea(display, box), h = clientArea(display, host);
+  const XRectangle b = windows.onScreen(box), h = windows.onScreen(host);
   const int dx = (b.x + b.width / 2) - (h.x + h.width / 2), dy = (b.y + b.height / 2) - (h.y + h.height / 2);
   seen.centred = b.width > 0 && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
   seen.focused = WM::holdsFocus(display, box);
@@ -222,6 +166,7 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
     return Seen{};
   }
   HostRun run(session);
+  const DisplayWindows windows;
   Seen seen;
   QElapsedTimer bound;
   bound.start();
@@ -235,17 +180,19 @@ Seen boxAtStart(Display* display, const Start& start, QByteArray* output)
   watch([&] {
     box = boxAndNewHostWindow(display, othersWindows, &host);
     if (box)
-      seen = look(display, box, host);
+      seen = look(display, windows, box, host);
     return seen.all();
   });
   if (seen.all()) {
     // A click on the editor page's File menu, which would open it, is not taken while the box is
-    // open; Return, typed where the keyboard is, then closes the box (the display hands the two to
-    // the host in that order) and the keys go back to the host window.
+    // open; Return, typed where the keyboard is, then closes the box (sent on the same connection,
+    // the display hands the two to the host in that order) and the keys go back to the host window.
     const std::vector<Window> popupsBefore = popups(display);
-    if (const Window page = pageIn(display, host))
-      clickAt(display, page, 20, 10);
-    typeKey(display, box, XK_Return, 0);
+    if (const Window page = windows.embeddedIn(host)) {
+      const XRectangle place = windows.onScreen(page);
+      windows.click(page, place.x + 20, place.y + 10);
+    }
+    windows.type(box, XK_Return, 0);
     const auto boxGone = [&] {
       const std::vector<Window> boxes = WM::titled(display, THostNotices::kCaption);
       return std::find(boxes.begin(), boxes.end(), box) == boxes.end();
