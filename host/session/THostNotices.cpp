@@ -31,12 +31,25 @@ void THostNotices::showOver(WindowRef window)
   showNext();
 }
 
+// A terminal line is a clause after the program's name ("tovra4k-host: the built-in device ..."); in a
+// box of its own it stands as a sentence: its first letter a capital, a full stop at its end.
+QString THostNotices::boxText(const QString& line)
+{
+  QString text = line.trimmed();
+  if (text.isEmpty())
+    return text;
+  text[0] = text[0].toUpper();
+  if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
+    text.append(QLatin1Char('.'));
+  return text;
+}
+
 void THostNotices::showNext()
 {
   if (!m_ready || m_waiting.isEmpty() || !openWindows().isEmpty() ||
       !qobject_cast<QApplication*>(QCoreApplication::instance()))
     return;
-  auto* box = new THostNoticeBox(QString::fromLatin1(kCaption), m_waiting.takeFirst(), m_over);
+  auto* box = new THostNoticeBox(QString::fromLatin1(kCaption), boxText(m_waiting.takeFirst()), m_over);
   // The next one once the user closed this one (hidden by then); not when the host closes them all.
   QObject::connect(box, &QDialog::finished, box, [this] { showNext(); });
   m_windows.append(box);

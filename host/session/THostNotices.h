@@ -32,6 +32,8 @@ public:
   // Closes every notice box still open; those still waiting are not shown.
   void closeWindows();
 
+  // How a notice's terminal line reads in its box: as a sentence.
+  static QString boxText(const QString& line);
   // Every notice reported, in order, and the boxes open now.
   const QStringList& reported() const { return m_reported; }
   QList<QMessageBox*> openWindows() const;

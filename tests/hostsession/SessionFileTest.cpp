@@ -461,7 +461,8 @@ TEST(HostNotices, ANoticeGoesToTheTerminalAndOnceTheHostWindowIsUpIntoABoxOverIt
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(notices.openWindows().size(), 1);
   EXPECT_EQ(notices.openWindows().first()->text(),
-            QStringLiteral("the built-in device starts from its factory memory"));
+            QStringLiteral("The built-in device starts from its factory memory."))
+      << "a terminal line stands in its box as a sentence";
   notices.report(QStringLiteral("another"));
   notices.closeWindows();
   EXPECT_TRUE(notices.openWindows().isEmpty());
