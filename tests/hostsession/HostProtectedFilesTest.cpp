@@ -8,6 +8,7 @@
 
 #include "SimulatorMemoryFile.h"
 #include "TovraSimulator.h"
+#include "support/AsPlainUser.h"
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -25,8 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t kPlainUser = 65534;
 
 mode_t modeOfFile(const QString& path)
 {
@@ -49,7 +48,7 @@ struct SessionRuns {
     options = {{QStringLiteral("--session"), session}, state.path(), {{QStringLiteral("HOME"), state.path()}}, {}, {}};
     if (plainUser)
       options.inChild = [] {
-        if (::setgid(kPlainUser) != 0 || ::setuid(kPlainUser) != 0)
+        if (!dropRootsRights(kNobody))
           ::_exit(3);
       };
   }
@@ -79,7 +78,7 @@ private:
 TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
 {
   for (const bool plainUser : {false, true}) {
-    if (plainUser && ::geteuid() != 0)
+    if (plainUser && !runningAsRoot())
       continue;  // the run is of a user without root's rights already
     SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
     const SessionRuns runs(plainUser);
@@ -141,7 +140,7 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
 TEST(HostProtectedFiles, ASessionProtectedDuringTheRunIsLeftAsItIsAtTheQuit)
 {
   for (const bool plainUser : {false, true}) {
-    if (plainUser && ::geteuid() != 0)
+    if (plainUser && !runningAsRoot())
       continue;
     SCOPED_TRACE(plainUser ? "as a user without root's rights" : "as the user of the test");
     const SessionRuns runs(plainUser);
