@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 using namespace codectest;
 using std::size_t;
@@ -261,4 +264,64 @@ TEST(Lh5Corrupt, FuzzFixturesAgreeWithTheIndependentDecoder)
     EXPECT_TRUE(ok);
   }
   EXPECT_GT(files, 0);
+}
+
+// The decoder is given exactly the room the data needs, one byte less, and a header that declares one
+// byte less than the blocks hold (so that the last match or literal would land one byte past the
+// end): it writes nothing past the room it was given, and fails untouched where the room is short.
+// The rooms are heap blocks of their exact size, so that the sanitizer sees a single byte past them.
+TEST(Lh5Corrupt, TheDecoderNeverWritesOneBytePastItsRoom)
+{
+  struct Case {
+    const char* what;
+    Bytes data;
+  };
+  const Case cases[] = {
+      {"a run that ends in a match", equalBytes(300, 7)},
+      {"text that ends in a literal or a match", textLike(3000, 11)},
+      {"scene-like data", sceneLike(5354, 12)},
+      {"random bytes, all literals", randomBytes(700, 13)},
+      {"three equal bytes", equalBytes(3, 1)},
+      {"one byte", equalBytes(1, 2)},
+  };
+  for (const Case& c : cases) {
+    const Bytes stream = compress(c.data);
+    const quint32 n = static_cast<quint32>(c.data.size());
+    {
+      SCOPED_TRACE(std::string(c.what) + ": exact room");
+      auto room = std::make_unique<uint8_t[]>(n);
+      EXPECT_EQ(mem_Lh5Decomp(stream.data(), static_cast<quint32>(stream.size()), room.get(), n),
+                static_cast<qint32>(n));
+      EXPECT_EQ(Bytes(room.get(), room.get() + n), c.data);
+      Bytes guarded(n + 16, 0xEE);
+      EXPECT_EQ(mem_Lh5Decomp(stream.data(), static_cast<quint32>(stream.size()), guarded.data(), n),
+                static_cast<qint32>(n));
+      EXPECT_EQ(Bytes(guarded.begin() + n, guarded.end()), Bytes(16, 0xEE)) << "written past its room";
+    }
+    {
+      SCOPED_TRACE(std::string(c.what) + ": one byte too little room");
+      Bytes guarded(n + 16, 0xEE);
+      EXPECT_EQ(mem_Lh5Decomp(stream.data(), static_cast<quint32>(stream.size()), guarded.data(), n - 1), -1);
+      EXPECT_EQ(guarded, Bytes(n + 16, 0xEE)) << "the room changed";
+    }
+    {
+      SCOPED_TRACE(std::string(c.what) + ": a header one byte short of the blocks");
+      Bytes shortHeader = stream;
+      const quint32 declared = n - 1;
+      for (int i = 0; i < 4; ++i)
+        shortHeader[static_cast<size_t>(i)] = static_cast<uint8_t>(declared >> (24 - 8 * i));
+      auto room = std::make_unique<uint8_t[]>(declared + 1);
+      std::fill(room.get(), room.get() + declared + 1, uint8_t(0xEE));
+      const qint32 r =
+          mem_Lh5Decomp(shortHeader.data(), static_cast<quint32>(shortHeader.size()), room.get(), declared);
+      // Blocks that hold more than the header declares are refused, or cut at the declared length.
+      if (r >= 0) {
+        EXPECT_EQ(r, static_cast<qint32>(declared));
+        EXPECT_EQ(Bytes(room.get(), room.get() + declared), Bytes(c.data.begin(), c.data.end() - 1));
+      } else {
+        EXPECT_EQ(Bytes(room.get(), room.get() + declared), Bytes(declared, 0xEE)) << "the room changed";
+      }
+      EXPECT_EQ(room[declared], 0xEE) << "written one byte past its room";
+    }
+  }
 }
