@@ -6,6 +6,7 @@
 #include "appserver/CAppServer.h"
 #include "memAPI2/elementLUT/NS_LookupUtility.h"
 #include "platform/threads/ProcessThreads.h"
+#include "support/ProgramBound.h"
 #include "support/UnansweredBoxes.h"
 
 #include <QThread>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
   NS_LookupUtility::Release();
 #endif
   server->release();
+  endProgramBound();
   // The threads the tests started have stopped; their exits end before the leak check at exit.
   NS_ProcessThreads::waitUntilAlone(10000, 1000);
   return result;
