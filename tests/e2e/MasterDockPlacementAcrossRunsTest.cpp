@@ -52,21 +52,7 @@ DockPlace placeOf(TMemAPIBasic& server)
   return {main->dockWidgetArea(dock), dock->isFloating(), dock->geometry()};
 }
 
-const char* edgeName(Qt::DockWidgetArea edge)
-{
-  switch (edge) {
-  case Qt::LeftDockWidgetArea:
-    return "left";
-  case Qt::RightDockWidgetArea:
-    return "right";
-  case Qt::TopDockWidgetArea:
-    return "top";
-  case Qt::BottomDockWidgetArea:
-    return "bottom";
-  default:
-    return "none";
-  }
-}
+using NS_MasterSectionSessions::edgeName;
 
 // One run: the session of the run before loaded (none for the first), the page opened online, the
 // reopening of the saved windows done (and the dock's laying out, one posted call later), the
@@ -132,8 +118,9 @@ TEST(MasterDockAcrossRuns, TheDockComesBackAtEachEdgeAndFloatingInItsFrame)
     const HostRun second = runOnce(first.session, nullptr);
     EXPECT_EQ(second.atStart.edge, c.edge);
     EXPECT_EQ(second.atStart.floating, c.floating);
-    if (c.floating)
+    if (c.floating) {
       EXPECT_EQ(second.atStart.frame, left.frame);
+    }
     std::printf("master dock %s%s: comes back %s%s\n", edgeName(c.edge), c.floating ? " floating" : "",
                 edgeName(second.atStart.edge), second.atStart.floating ? " floating" : "");
   }

@@ -39,6 +39,23 @@ inline QByteArray layoutWithAnAreaPastTheFour(const QByteArray& layout)
   return bad;
 }
 
+// An edge's name, for the tests' messages.
+inline const char* edgeName(Qt::DockWidgetArea edge)
+{
+  switch (edge) {
+  case Qt::LeftDockWidgetArea:
+    return "left";
+  case Qt::RightDockWidgetArea:
+    return "right";
+  case Qt::TopDockWidgetArea:
+    return "top";
+  case Qt::BottomDockWidgetArea:
+    return "bottom";
+  default:
+    return "none";
+  }
+}
+
 // The saved windows of a save: the master section's record alone, its frame's width its dock's
 // place (0 docked) as every version writes it, its private data the record given.
 class OneMasterSectionRecord : public ISavedEditorWindows {

@@ -10,6 +10,7 @@
 #include "WindowManager/MasterDock.h"
 #include "platform/com/ComBase.h"
 #include "support/ConsoleHarness.h"
+#include "support/MasterSectionSessions.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -21,36 +22,8 @@
 
 namespace stereo_dock_placement {
 
-// The toolkit's layout of a main window with its first dock area moved past the four there are:
-// the toolkit's reader takes the area's number unchecked and writes that area's rectangle out of
-// bounds. The layout as saveState gives it: the version marker and version, the dock areas'
-// marker, their count, then the first area's number.
-QByteArray layoutWithAnAreaPastTheFour(const QByteArray& layout)
-{
-  QByteArray bad = layout;
-  constexpr int kFirstArea = 13;
-  if (bad.size() < kFirstArea + 4 || quint8(bad[8]) != 0xfd)
-    return QByteArray();
-  bad[kFirstArea] = char(0x00);
-  bad[kFirstArea + 1] = char(0x10);
-  return bad;
-}
-
-const char* edgeName(Qt::DockWidgetArea edge)
-{
-  switch (edge) {
-  case Qt::LeftDockWidgetArea:
-    return "left";
-  case Qt::RightDockWidgetArea:
-    return "right";
-  case Qt::TopDockWidgetArea:
-    return "top";
-  case Qt::BottomDockWidgetArea:
-    return "bottom";
-  default:
-    return "none";
-  }
-}
+using NS_MasterSectionSessions::edgeName;
+using NS_MasterSectionSessions::layoutWithAnAreaPastTheFour;
 
 QRect screenArea()
 {
@@ -160,8 +133,9 @@ TEST_F(StereoDockPlacementTest, TheDockComesBackAtItsEdgeFloatingInItsFrame)
     const TDockPlacement after = placed();
     EXPECT_EQ(after.edge, c.edge);
     EXPECT_EQ(after.floating, c.floating);
-    if (c.floating)
+    if (c.floating) {
       EXPECT_EQ(after.frame, before.frame);
+    }
     EXPECT_FALSE(dock->isHidden());
   }
 }

@@ -5,7 +5,6 @@
 // a frame kept off every screen comes up on the screen.
 #include "KernelLayer/document/DockPlacement.h"
 #include "support/MasterSectionSessions.h"
-#include "support/TestFiles.h"
 #include "x11/HostOnDisplay.h"
 
 #include <QElapsedTimer>
