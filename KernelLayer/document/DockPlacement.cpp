@@ -30,7 +30,7 @@ bool oneEdge(const QVariant& value, Qt::DockWidgetArea& edge)
   }
 }
 
-// A frame that can hold a dock window: not empty, no edge beyond kFarthestEdge.
+// A frame that can hold a floating dock window: not empty, no edge beyond kFarthestEdge.
 bool holdingFrame(const QVariant& value, QRect& frame)
 {
   if (value.typeId() != QMetaType::QRect)
@@ -74,10 +74,18 @@ NS_DockPlacement::EKept NS_DockPlacement::placementOf(const QVariant& record, TD
     return EKept::kLayoutOnly;
   TDockPlacement kept;
   const QVariant floating = values.value(kFloating);
+  const QVariant frame = values.value(kFrame);
   if (!oneEdge(values.value(kEdge), kept.edge) || floating.typeId() != QMetaType::Bool ||
-      !holdingFrame(values.value(kFrame), kept.frame))
+      frame.typeId() != QMetaType::QRect)
     return EKept::kRefused;
   kept.floating = floating.toBool();
+  // Only a floating dock window is placed by its frame; a docked one takes the place its edge gives.
+  if (kept.floating) {
+    if (!holdingFrame(frame, kept.frame))
+      return EKept::kRefused;
+  } else {
+    kept.frame = frame.toRect();
+  }
   placement = kept;
   return EKept::kPlacement;
 }

@@ -7,7 +7,9 @@
 // versions of the editor, which restore that layout, and checked as a proof that the record is
 // whole) with three values more:
 //   "edge" (uint: 1 left, 2 right, 4 top, 8 bottom), "floating" (bool), "frame" (rect: the dock
-//   window's frame, on the screen while it floats, in the main window's coordinates while docked).
+//   window's frame, on the screen while it floats, in the main window's coordinates while docked;
+//   only a floating dock window is placed by it, and its frame must hold one: not empty, no edge
+//   beyond kFarthestEdge).
 #pragma once
 
 #include <QByteArray>

@@ -54,12 +54,14 @@ protected:
     }
     ConsoleHarness::deliver();
   }
-  // A record the tool saved, with a value replaced (an invalid value: removed).
-  QVariant savedWith(const QString& key, const QVariant& value) const
+  // A record the tool saved, with a value replaced (an invalid value: removed); floating, if asked.
+  QVariant savedWith(const QString& key, const QVariant& value, bool floating = false) const
   {
     QVariant saved;
     tool->ppd_save(saved);
     QVariantMap record = saved.toMap();
+    if (floating)
+      record.insert("floating", true);
     if (value.isValid())
       record.insert(key, value);
     else
@@ -124,6 +126,8 @@ TEST_F(StereoDockPlacementTest, TheDockComesBackAtItsEdgeFloatingInItsFrame)
     EXPECT_EQ(record.value("floating"), QVariant(c.floating));
     EXPECT_EQ(record.value("frame"), QVariant(before.frame));
     EXPECT_EQ(record.value("layout").toByteArray(), main->saveState()) << "for the earlier versions";
+    QByteArray earlierReads;
+    EXPECT_TRUE(NS_CheckedLayout::layoutOf(saved, earlierReads)) << "an earlier version restores it";
 
     // Moved away: docked at the other side edge.
     put({c.edge == Qt::RightDockWidgetArea ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, false, {}});
@@ -194,8 +198,8 @@ TEST(DockFrameOnScreen, MovesTheLeastIntoTheScreenItCoversMost)
 }
 
 // A record whose values are not the editor's own is refused whole and changes nothing: an edge that
-// is not one of the four, a value of another type, an empty frame or one beyond any screen, a value
-// missing, or a layout that is not whole.
+// is not one of the four, a value of another type, a floating frame empty or beyond any screen, a
+// value missing, or a layout that is not whole. A docked dock window needs no frame.
 TEST_F(StereoDockPlacementTest, AValueNotOfTheEditorsIsRefusedAndChangesNothing)
 {
   const int far = NS_DockPlacement::kFarthestEdge + 1;
@@ -212,10 +216,10 @@ TEST_F(StereoDockPlacementTest, AValueNotOfTheEditorsIsRefusedAndChangesNothing)
       {"floating of another type", savedWith("floating", 1)},
       {"floating missing", savedWith("floating", QVariant())},
       {"a frame of another type", savedWith("frame", QPoint(1, 2))},
-      {"an empty frame", savedWith("frame", QRect(10, 10, 0, 200))},
-      {"a frame of a negative size", savedWith("frame", QRect(10, 10, -40, 200))},
-      {"a frame beyond any screen", savedWith("frame", QRect(far, 10, 120, 200))},
-      {"a frame reaching beyond any screen", savedWith("frame", QRect(0, 10, far + 1, 200))},
+      {"floating in an empty frame", savedWith("frame", QRect(10, 10, 0, 200), true)},
+      {"floating in a frame of a negative size", savedWith("frame", QRect(10, 10, -40, 200), true)},
+      {"floating in a frame beyond any screen", savedWith("frame", QRect(far, 10, 120, 200), true)},
+      {"floating in a frame reaching beyond any screen", savedWith("frame", QRect(0, 10, far + 1, 200), true)},
       {"the frame missing", savedWith("frame", QVariant())},
       {"the layout cut short", savedWith("layout", QByteArray("\x00\x00\x00\xff", 4))},
       {"no check sum", savedWith("crc32", QVariant())},
@@ -225,7 +229,7 @@ TEST_F(StereoDockPlacementTest, AValueNotOfTheEditorsIsRefusedAndChangesNothing)
   put({Qt::LeftDockWidgetArea, false, {}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // Every record above says: docked at the right edge.
+    // Every record above, taken, would dock the dock window at the right edge or float it.
     EXPECT_EQ(tool->ppd_load(c.record), int(E_FAIL));
     ConsoleHarness::deliver();
     EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
@@ -235,6 +239,12 @@ TEST_F(StereoDockPlacementTest, AValueNotOfTheEditorsIsRefusedAndChangesNothing)
   EXPECT_EQ(tool->ppd_load(savedWith("edge", uint(Qt::RightDockWidgetArea))), 0);
   ConsoleHarness::deliver();
   EXPECT_EQ(main->dockWidgetArea(dock), Qt::RightDockWidgetArea) << "a whole record still places it";
+  // A docked dock window takes the place its edge gives: its frame, whatever it is, is not needed.
+  put({Qt::LeftDockWidgetArea, false, {}});
+  EXPECT_EQ(tool->ppd_load(savedWith("frame", QRect(far, far, 0, 0))), 0);
+  ConsoleHarness::deliver();
+  EXPECT_EQ(main->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+  EXPECT_FALSE(dock->isFloating());
 }
 
 }  // namespace stereo_dock_placement
