@@ -1,6 +1,5 @@
 #include "forms/StereoTool.h"
 
-#include "KernelLayer/document/CheckedLayout.h"
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "Widgets/COnOffButton.h"
 #include "appserver/CAppServer.h"
@@ -12,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QVariant>
 
 namespace {
@@ -75,31 +76,58 @@ void StereoTool::kill()
 
 int StereoTool::ppd_save(QVariant& data)
 {
-  // Without a main window there is no layout to keep.
-  if (QMainWindow* main = mainWindow())
-    data = NS_CheckedLayout::recordOf(main->saveState());
+  // Without a main window there is no place to keep.
+  QMainWindow* main = mainWindow();
+  if (!main)
+    return 0;
+  QDockWidget* dock = dockWindow();
+  TDockPlacement placement;
+  // A floating dock window keeps the edge it docked at last.
+  if (const Qt::DockWidgetArea edge = main->dockWidgetArea(dock); edge != Qt::NoDockWidgetArea)
+    placement.edge = edge;
+  placement.floating = dock->isFloating();
+  placement.frame = dock->geometry();
+  data = NS_DockPlacement::recordOf(placement, main->saveState());
   return 0;
 }
 
 int StereoTool::ppd_load(const QVariant& data)
 {
-  // The toolkit's reader does not check a layout's bytes: it gets only one whole as it was written.
-  // Any other record (damaged, cut short, or a bare layout of an earlier version) leaves the dock
-  // where it is.
-  if (!NS_CheckedLayout::layoutOf(data, m_savedLayout))
-    return int(E_FAIL);
-  post(this, &undockit_bridge);
-  return 0;
+  // The toolkit's reader does not check a layout's bytes, and a check sum proves them whole, not
+  // safe: the dock is laid out from the editor's own values alone.
+  TDockPlacement placement;
+  switch (NS_DockPlacement::placementOf(data, placement)) {
+  case NS_DockPlacement::EKept::kPlacement:
+    m_savedPlacement = placement;
+    post(this, &undockit_bridge);
+    return 0;
+  case NS_DockPlacement::EKept::kLayoutOnly:
+    return 0;
+  case NS_DockPlacement::EKept::kRefused:
+    break;
+  }
+  return int(E_FAIL);
 }
 
 void StereoTool::try2undock() const
 {
+  QDockWidget* dock = dockWindow();
   QMainWindow* main = mainWindow();
-  if (!main || m_savedLayout.isEmpty())
+  if (!main || !m_savedPlacement)
     return;
-  // A layout the main window cannot read changes nothing.
-  const QByteArray layout = m_savedLayout;
-  main->restoreState(layout);
+  const TDockPlacement& placement = *m_savedPlacement;
+  dock->setFloating(false);
+  main->addDockWidget(placement.edge, dock);
+  if (!placement.floating)
+    return;
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens())
+    screens.append(screen->availableGeometry());
+  // The toolkit keeps the dock window no smaller than its panel: the frame is brought onto a screen
+  // at the size the dock window takes, never larger than the screen's.
+  dock->setFloating(true);
+  dock->resize(NS_DockPlacement::onScreen(placement.frame, screens).size());
+  dock->setGeometry(NS_DockPlacement::onScreen(QRect(placement.frame.topLeft(), dock->size()), screens));
 }
 
 void undockit_bridge(QObject* target)

@@ -1,15 +1,17 @@
 // The stereo tool: the console's master panel, which the window manager docks at a side of the
 // editor's main window, outside the editor workspace (WindowManager/MasterDock.h). Closing the dock
-// window deletes it with the tool. The tool keeps the main window's dock layout as its private view
-// state.
+// window deletes it with the tool. The tool keeps the place of its dock window (its edge, whether it
+// floats, its frame) as its private view state.
 #pragma once
 
+#include "KernelLayer/document/DockPlacement.h"
 #include "KernelLayer/document/PersistPrivateData.h"
 #include "KernelLayer/values/ServerValues.h"
 #include "forms/EditorWindowFlags.h"
 #include "forms/StereoPanel.h"
 
-#include <QByteArray>
+#include <optional>
+
 class QDockWidget;
 class QMainWindow;
 
@@ -27,16 +29,18 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The main window's dock layout with its length and check sum (KernelLayer/document/CheckedLayout.h);
-  // a layout handed back whole is restored one posted call later, any other record is refused
-  // (E_FAIL) and changes nothing.
+  // The dock window's place (KernelLayer/document/DockPlacement.h: its edge, whether it floats, its
+  // frame), with the main window's layout beside it for the earlier versions. A place handed back
+  // whole lays the dock out one posted call later, a floating frame brought onto a screen; a whole
+  // record of an earlier version (a layout alone) loads and leaves the dock where it opened; any
+  // other record is refused (E_FAIL) and changes nothing. The layout's bytes are never read.
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 
   // The dock window around the tool and the main window it docks in; null before it is docked.
   QDockWidget* dockWindow() const;
   QMainWindow* mainWindow() const;
-  // Reads the saved layout back into the main window while the dock window exists.
+  // Lays the dock window out in its main window from the kept place, while it exists.
   void try2undock() const;
 
 public slots:
@@ -46,8 +50,8 @@ public slots:
 
 private:
   TMemAPIBasic* m_server = nullptr;
-  QByteArray m_savedLayout;
+  std::optional<TDockPlacement> m_savedPlacement;
 };
 
-// The posted restore of a stereo tool's layout; another or a deleted target is ignored.
+// The posted laying out of a stereo tool's dock window; another or a deleted target is ignored.
 void undockit_bridge(QObject* target);

@@ -2,23 +2,31 @@
 // session's user-interface block, read as a load reads them and reopened in the editor's workspace
 // through the window manager, each window of identifiers 1 to 20 opened, placed in its saved frame
 // and given its saved view data (the library, equaliser and reverb windows read theirs), and the
-// stereo tool (identifier 22) opened in its dock and given its saved layout, which the call its load
-// posts through the application server's dispatcher reads into the tool's main window when it is
-// whole. Whatever is open then saves as records that read back whole.
+// stereo tool (identifier 22) opened in its dock and given its saved place (edge, floating state,
+// frame: KernelLayer/document/DockPlacement.h), from which the call its load posts through the
+// application server's dispatcher lays the dock out in the tool's main window; the toolkit's layout
+// beside it is never read. Whatever is open then saves as records that read back whole, the stereo
+// tool's as a place, a floating dock's frame on a screen.
 // The application server is made as the host's plug-in makes it (it makes the application); the
 // windows are closed after every input; the server, its shown workspace and the application are
 // made once and kept for the whole run, as under a fuzzer.
 #include "FuzzApplication.h"
+#include "KernelLayer/document/DockPlacement.h"
 #include "KernelLayer/document/EditorUIState.h"
 #include "KernelLayer/document/VariantStream.h"
+#include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "KernelLayer/serverdecl/MemAPI.h"
 #include "PlixPluginWrapper/CompIMPInitialise.h"
 #include "WindowManager/EditorWindowManager.h"
+#include "forms/StereoTool.h"
 #include "support/EditorWorkspace.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +61,27 @@ void deliverPosted()
     QCoreApplication::sendPostedEvents();
 }
 
+// The stereo tool, when it is open, saves a place that reads back, and its dock, when it floats,
+// lies with its corner on a screen.
+void checkStereoTool(TMemAPI& s)
+{
+  auto* tool = qobject_cast<StereoTool*>(NS_EditorWindows::stereoPanel(s.editors()));
+  if (!tool || !tool->dockWindow())
+    return;
+  QVariant saved;
+  tool->ppd_save(saved);
+  TDockPlacement placement;
+  if (NS_DockPlacement::placementOf(saved, placement) != NS_DockPlacement::EKept::kPlacement)
+    std::abort();
+  if (!tool->dockWindow()->isFloating())
+    return;
+  const QPoint corner = tool->dockWindow()->geometry().topLeft();
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(corner))
+      return;
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -66,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   s.uiState().takeRecords(records);
   if (s.triggerSavedUILoading())
     deliverPosted();
+  checkStereoTool(s);
   s.updateUIState();
   QDataStream saved(s.uiState().records());
   saved.setVersion(NS_VariantStream::kStoredVersion);

@@ -397,10 +397,11 @@ protected:
 
 TEST_F(StereoLayoutTest, TheSavedDockLayoutIsRestoredOneCallLater)
 {
-  // Kept with its length and check sum beside it.
+  // Kept with its length and check sum beside it, for the earlier versions, and with the dock's
+  // place, from which this version lays it out (StereoDockPlacementTest.cpp).
   ASSERT_EQ(saved.typeId(), QMetaType::QVariantMap);
   const QVariantMap record = saved.toMap();
-  EXPECT_EQ(record.keys(), QStringList({"crc32", "layout", "length"}));
+  EXPECT_EQ(record.keys(), QStringList({"crc32", "edge", "floating", "frame", "layout", "length"}));
   EXPECT_EQ(record.value("layout").toByteArray(), main->saveState());
   EXPECT_EQ(record.value("length"), QVariant(quint32(main->saveState().size())));
   EXPECT_EQ(record.value("crc32").typeId(), QMetaType::UInt);
