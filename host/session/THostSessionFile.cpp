@@ -438,9 +438,10 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
 }
 
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,
-                                  TWholeFileSave::LinkAtName link)
+                                  TWholeFileSave::LinkAtName link, const QString& modeOf)
 {
-  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link, sessionNames(m_file), &m_cleared);
+  return TWholeFileSave::writeWhole(path, bytes, ownNames(m_file), error, link, sessionNames(m_file), &m_cleared,
+                                    modeOf);
 }
 
 QString THostSessionFile::takeClearedSaid()
@@ -485,8 +486,9 @@ THostSessionFile::Replacing THostSessionFile::replaceFile(const QByteArray& byte
     return Replacing::Failed;
   }
   QString error;
-  // A link at the backup's name is replaced: what it names is not this session's to write.
-  if (!writeWhole(backupName(m_file), previous.bytes, &error, TWholeFileSave::LinkAtName::Replaced)) {
+  // A link at the backup's name is replaced: what it names is not this session's to write. The
+  // backup takes the permissions of the session it copies.
+  if (!writeWhole(backupName(m_file), previous.bytes, &error, TWholeFileSave::LinkAtName::Replaced, m_file)) {
     *reason = QStringLiteral("the backup %1 could not be written (%2)").arg(backupName(m_file), error);
     out.cancel();
     return Replacing::KeptFile;

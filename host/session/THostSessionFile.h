@@ -114,7 +114,8 @@ private:
   // Replaces the loaded good session at the file, keeping it as the backup; *reason says why not.
   Replacing replaceFile(const QByteArray& bytes, QString* reason);
   void refuse();
-  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link);
+  bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link,
+                  const QString& modeOf = QString());
 
   QString m_file;
   QString m_target;

@@ -46,6 +46,7 @@ TWholeFileSave::OwnName names(const QString& path, const QString& tail)
 
 bool keep(const QString& path, const QByteArray& bytes, QString* keptAs, QString* error, const QString& tail)
 {
+  const QString original = tail.isEmpty() ? path : FittedName::withSuffixKeptApart(path, tail);
   for (int n = 1; n <= kNames; ++n) {
     const QString copy = name(path, n, tail);
     const NewFileMaking made = makeNewFile(copy, error);
@@ -55,8 +56,10 @@ bool keep(const QString& path, const QByteArray& bytes, QString* keptAs, QString
       return false;
     // The empty file just made is replaced whole; nothing at the name is ever written through. Its
     // save clears nothing by itself: what killed copies left is cleared, and said, by their owner.
+    // The copy takes the permissions of the file it copies.
     if (!TWholeFileSave::writeWhole(
-            copy, bytes, [](const QString&) { return false; }, error, TWholeFileSave::LinkAtName::Replaced)) {
+            copy, bytes, [](const QString&) { return false; }, error, TWholeFileSave::LinkAtName::Replaced, {}, nullptr,
+            original)) {
       dropNewFile(copy);
       return false;
     }

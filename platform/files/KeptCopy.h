@@ -8,6 +8,7 @@
 // A file "<file>" whose name is made of a name and a tail ("<session>" and ".device") has its copies
 // named "<name><tail>~", the name cut where the whole would pass the file system's limit (keeping a
 // digest of the whole name after the cut, so that two such names stay apart).
+// A copy takes the permissions of the file it copies: it opens to nobody the file does not.
 #pragma once
 
 #include "platform/files/WholeFileSave.h"

@@ -83,6 +83,17 @@ QString systemWords()
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A new file is the program's own to read back and to replace whatever the user's mask leaves: a
+// mask that leaves its owner no reading or writing (umask 0777) would make it a file that looks
+// protected by the user (ProtectedFile), or changed by another program, to the program's next
+// save of it. Its owner keeps both; what the mask leaves the others stays as it is.
+void keepOwnersReadingAndWriting(int handle)
+{
+  struct stat made {};
+  if (::fstat(handle, &made) == 0 && (made.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+    ::fchmod(handle, (made.st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
 // Whether the name is one under which an unfinished save of a file is kept.
 bool keptUnfinished(const QString& name)
 {
@@ -164,6 +175,13 @@ bool TWholeFileSave::open()
   // The permissions of the regular file replaced (never those of what a link at the name names).
   struct stat existing {};
   const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+  // A copy takes those of the file it copies (the file a link there names), whatever stands at its
+  // own name: it opens to no more users than the file, and to its owner as the file does.
+  struct stat copied {};
+  const bool copies =
+      !m_modeOf.isEmpty() && ::stat(QFile::encodeName(m_modeOf).constData(), &copied) == 0 && S_ISREG(copied.st_mode);
+  const bool modeGiven = copies || replaces;
+  const mode_t givenMode = (copies ? copied.st_mode : existing.st_mode) & 07777;
   // A file the user protected against writing is left as it is: the rename below would pass by
   // its protection.
   if (replaces && ProtectedFile::isProtected(target)) {
@@ -174,10 +192,10 @@ bool TWholeFileSave::open()
   }
   for (int attempt = 0; attempt < 64 && m_handle < 0; ++attempt) {
     const QString name = FittedName::withSuffix(target, temporarySuffix());
-    // Open to the owner alone until it has the permissions of the file it replaces; a new file
-    // gets those the user's mask leaves.
+    // Open to the owner alone until it has the permissions of the file it copies or replaces; a
+    // new file gets those the user's mask leaves.
     const int handle = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              replaces ? 0600 : 0666);
+                              modeGiven ? 0600 : 0666);
     if (handle < 0 && errno == EEXIST)
       continue;
     if (handle < 0) {
@@ -191,8 +209,10 @@ bool TWholeFileSave::open()
       ::close(handle);
       continue;
     }
-    if (replaces)
-      ::fchmod(handle, existing.st_mode & 07777);
+    if (modeGiven)
+      ::fchmod(handle, givenMode);
+    else
+      keepOwnersReadingAndWriting(handle);
     m_handle = handle;
     m_temporary = name;
   }
@@ -213,7 +233,8 @@ bool TWholeFileSave::commit()
     return false;
   }
   // Every byte reaches the disk before the name is given over to the new file.
-  if (!SaveSteps::written([this] { return m_writer.drain(); }, m_temporary, m_target))
+  if (!SaveSteps::written(
+          m_handle, [this] { return m_writer.drain(); }, m_temporary, m_target))
     m_failure = m_writer.failure();
   else
     SaveSteps::synced(m_handle, m_temporary, m_target, &m_failure);
@@ -226,7 +247,9 @@ bool TWholeFileSave::commit()
   m_writer.attach(-1);
   ::close(m_handle);
   m_handle = -1;
-  return true;
+  // The new name reaches the disk with the folder: until then a power cut can leave the old file
+  // under it. The temporary file has no name of its own any more, and nothing is removed.
+  return SaveSteps::folderSynced(m_temporary, m_target, &m_failure);
 }
 
 bool TWholeFileSave::writeNow(const QByteArray& bytes)
@@ -333,9 +356,10 @@ bool TWholeFileSave::isTemporaryName(const QString& name, QString* fileName)
 }
 
 bool TWholeFileSave::writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
-                                LinkAtName link, const OnlyCopy& onlyCopy, Cleared* cleared)
+                                LinkAtName link, const OnlyCopy& onlyCopy, Cleared* cleared, const QString& modeOf)
 {
   TWholeFileSave out(path, ownName, link, onlyCopy);
+  out.takeModeOf(modeOf);
   const bool opened = out.open();
   if (cleared)
     cleared->add(out.cleared());

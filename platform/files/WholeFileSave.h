@@ -17,7 +17,12 @@
 // where the user of the file hears it: nothing of the folder changes unsaid.
 // A file the user protected against writing (ProtectedFile) is never replaced: the open fails as
 // the system refuses a write into it.
-// Every step of the commit is taken through SaveSteps, which a test can watch.
+// The new file takes the permissions of the file it replaces; a copy of another file (a backup)
+// those of the file it copies (takeModeOf), so that it opens to nobody the file does not; a new
+// file those the user's mask leaves, its owner keeping reading and writing, so that a file the
+// program made itself is never taken for one the user protected.
+// Every step of the commit is taken through SaveSteps, which a test can watch: written, synced,
+// renamed, the folder synced.
 // A link at the name is either followed (the file it names is replaced, as an editor saves a
 // document that is a link) or replaced itself by the new file (for the files a program keeps beside
 // its own: what the link names is never written).
@@ -62,6 +67,9 @@ public:
   TWholeFileSave(const TWholeFileSave&) = delete;
   TWholeFileSave& operator=(const TWholeFileSave&) = delete;
 
+  // For a copy of another file (a backup), before open(): the file whose permissions the new file
+  // takes (empty, or no regular file there: none), over those of the file it replaces.
+  void takeModeOf(const QString& original) { m_modeOf = original; }
   // Clears the unfinished saves of the file (what it did in cleared(), for the caller to say), then
   // opens the temporary file; false with errorString() (and refusingFolder() when the folder takes
   // no new file).
@@ -71,9 +79,12 @@ public:
   // Where the bytes are written, into the temporary file; the first write the system refuses or
   // takes in part fails there or at the commit, with its reason.
   QIODevice* device() { return &m_writer; }
-  // Renames the whole temporary file over the old one once every byte reached it; false with
-  // errorString() when a write, the sync or the rename failed, the temporary file then dropped and
-  // the old file left as it was.
+  // Renames the whole temporary file over the old one once every byte reached the disk, then syncs
+  // the folder so that the new name reaches it too; false with errorString() when a write, the
+  // sync or the rename failed, the temporary file then dropped and the old file left as it was, or
+  // when the folder's sync failed after the rename (the new file then stands under the name, but is
+  // not known to be on the disk). A file system that cannot sync a file or a folder leaves the
+  // save no better way: it is done there without that sync (SaveSteps).
   bool commit();
   // Whether a write into the temporary file was refused (the save can then only fail).
   bool writeFailed() const { return m_writer.failed(); }
@@ -113,9 +124,10 @@ public:
   // Writes the bytes to the path as a whole; false with the system's words in *error. What its open
   // cleared is added to *cleared; a caller gives none only where the file's own name is no name
   // ownName takes, or in a folder of its own that no other run writes, so that nothing is cleared.
+  // A copy of another file gives that file as modeOf, whose permissions it takes (takeModeOf).
   static bool writeWhole(const QString& path, const QByteArray& bytes, const OwnName& ownName, QString* error,
                          LinkAtName link = LinkAtName::Followed, const OnlyCopy& onlyCopy = {},
-                         Cleared* cleared = nullptr);
+                         Cleared* cleared = nullptr, const QString& modeOf = QString());
 
 private:
   QString m_path;
@@ -126,6 +138,7 @@ private:
   TDescriptorWriteDevice m_writer;
   OwnName m_ownName;
   OnlyCopy m_onlyCopy;
+  QString m_modeOf;  // the file a copy takes its permissions from; empty for a file of its own
   QString m_failure;  // the reason a commit failed, before the cancel's own words replaced the file's
   QString m_refusingFolder;
   bool m_protectedFile = false;

@@ -313,7 +313,9 @@ TEST(HostProgram, ASessionThatCannotBeSavedWhereItIsToGoIsSavedElsewhereAndSaidS
 
 TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
 {
-  // Root writes a read-only file: run as root, the test runs the host as a user without its rights.
+  // Root writes a file that only its owner may write: run as root, the test runs the host as a user
+  // without its rights, for whom root's session is read-only; run as another user, the session is
+  // one of the user's own that nobody may write.
   if (runningAsRoot()) {
     const PlainUserAnswer probe = asPlainUser([] { return QString(); });
     if (!probe.ran)
@@ -328,7 +330,8 @@ TEST(HostProgram, AReadOnlySessionIsSaidAtStartAndTheRunsSessionIsSavedBesideIt)
                 .exitCode,
             0);
   const QByteArray before = contents(session);
-  QFile::setPermissions(session, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  if (!runningAsRoot())
+    QFile::setPermissions(session, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
   QFile::setPermissions(session + QStringLiteral(".window"), QFileDevice::Permissions(0x6666));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), dir.path());

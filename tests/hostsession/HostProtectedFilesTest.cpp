@@ -2,7 +2,8 @@
 // were, and says which it cannot keep: the built-in device's memory (FILE.device) and the window
 // size (FILE.window) in the words of a session it cannot save, the session itself saved beside it as
 // FILE.1 (found at start, or at the quit when protected during the run); as root, whom the system
-// lets write every file, and as a user without root's rights.
+// lets write every file (a file of mode 444), and as a user without root's rights (a file of root's
+// that its owner alone may write, which root's runs would write).
 #include "session/THostDeviceMemory.h"
 #include "window/THostWindowSize.h"
 
@@ -36,6 +37,24 @@ mode_t modeOfFile(const QString& path)
 void protect(const QString& path)
 {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0) << path.toStdString();
+}
+
+// Protects a file of the runs against their user: nobody may write it (mode 444), or, for runs of
+// a user without root's rights, it becomes root's own (mode 644), which its owner alone may write.
+void protectFrom(const QString& path, bool plainUser)
+{
+  if (!plainUser) {
+    protect(path);
+    return;
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0) << path.toStdString();
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
+}
+
+// The permissions protectFrom gave the file.
+mode_t protectedMode(bool plainUser)
+{
+  return plainUser ? mode_t(0644) : mode_t(0444);
 }
 
 // The runs of the host on a session of the test's, in a state folder of its own, the folders open
@@ -91,8 +110,8 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
     ASSERT_TRUE(QFile::exists(window));
 
     // The device's memory and the window size protected: the session is saved, they are not.
-    protect(memory);
-    protect(window);
+    protectFrom(memory, plainUser);
+    protectFrom(window, plainUser);
     const QByteArray memoryBytes = contents(memory);
     const QByteArray windowBytes = contents(window);
     const QString second = runs.run();
@@ -108,12 +127,12 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
         << second.toStdString();
     EXPECT_EQ(contents(memory), memoryBytes);
     EXPECT_EQ(contents(window), windowBytes);
-    EXPECT_EQ(modeOfFile(memory), mode_t(0444));
-    EXPECT_EQ(modeOfFile(window), mode_t(0444));
+    EXPECT_EQ(modeOfFile(memory), protectedMode(plainUser));
+    EXPECT_EQ(modeOfFile(window), protectedMode(plainUser));
 
     // The session itself protected: found at start, its run's session saved beside it as FILE.1,
     // with the device's memory and the window size beside that.
-    protect(session);
+    protectFrom(session, plainUser);
     const QByteArray sessionBytes = contents(session);
     const QString third = runs.run();
     EXPECT_TRUE(third.contains(QStringLiteral("tovra4k-host: The session %1 cannot be saved there: the file is not "
@@ -128,7 +147,7 @@ TEST(HostProtectedFiles, AFileOfTheSessionTheUserProtectedIsLeftAsItWasAndSaid)
         QStringLiteral("tovra4k-host: the built-in device's memory is kept in %1.1.device\n").arg(session)))
         << third.toStdString();
     EXPECT_EQ(contents(session), sessionBytes);
-    EXPECT_EQ(modeOfFile(session), mode_t(0444));
+    EXPECT_EQ(modeOfFile(session), protectedMode(plainUser));
     EXPECT_EQ(contents(memory), memoryBytes);
     EXPECT_EQ(contents(window), windowBytes);
     EXPECT_TRUE(QFile::exists(session + QStringLiteral(".1")));
@@ -149,13 +168,13 @@ TEST(HostProtectedFiles, ASessionProtectedDuringTheRunIsLeftAsItIsAtTheQuit)
     runs.run();
     const QByteArray sessionBytes = contents(session);
     ASSERT_FALSE(sessionBytes.isEmpty());
-    const QString said = runs.run([&] { protect(session); });
+    const QString said = runs.run([&] { protectFrom(session, plainUser); });
     EXPECT_TRUE(said.contains(QStringLiteral("tovra4k-host: The session of this run was saved as %1.1; %1 was left as "
                                              "it is: %1 is not writable.\n")
                                   .arg(session)))
         << said.toStdString();
     EXPECT_EQ(contents(session), sessionBytes);
-    EXPECT_EQ(modeOfFile(session), mode_t(0444));
+    EXPECT_EQ(modeOfFile(session), protectedMode(plainUser));
   }
 }
 

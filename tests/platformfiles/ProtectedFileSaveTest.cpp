@@ -6,8 +6,8 @@
 #include "platform/files/ProtectedFile.h"
 #include "platform/files/WholeFileSave.h"
 
+#include "support/AsPlainUser.h"
 #include "support/TestFiles.h"
-#include "support/UnprivilegedFileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +45,7 @@ TEST(ProtectedFileSave, AFileTheUserProtectedIsLeftAsItWasAndTheSaveSaysTheSyste
   const struct {
     const char* what;
     mode_t mode;
-    bool asPlainUser;  // saved with the file access of a user without root's rights
+    bool plainUser;  // saved by a user without root's rights (a child that gave them up)
     bool throughLink;  // saved through a link at another name, which the save follows
   } cases[] = {
       {"nobody may write it (mode 444)", 0444, false, false},
@@ -56,8 +55,8 @@ TEST(ProtectedFileSave, AFileTheUserProtectedIsLeftAsItWasAndTheSaveSaysTheSyste
       {"its permissions give nobody writing, for a user without root's rights", 0444, true, false},
   };
   for (const auto& c : cases) {
-    if (c.asPlainUser && !root)
-      continue;  // only root makes a file of another user's, and drops its rights for the save
+    if (c.plainUser && !root)
+      continue;  // only root makes a file of another user's, and gives up its rights for the save
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -71,22 +70,31 @@ TEST(ProtectedFileSave, AFileTheUserProtectedIsLeftAsItWasAndTheSaveSaysTheSyste
       saved = dir.filePath(QStringLiteral("Link.VKQ"));
       ASSERT_TRUE(QFile::link(file, saved));
     }
-    bool refused = false;
-    bool protectedSaid = false;
-    QString error;
-    {
-      std::optional<UnprivilegedFileAccess> user;
-      if (c.asPlainUser)
-        user.emplace();
-      EXPECT_TRUE(ProtectedFile::isProtected(saved));
+    // What the save met, in words: made by the test's user, or in a child that gave up root's
+    // rights (asPlainUser).
+    const auto save = [&saved] {
+      const bool seen = ProtectedFile::isProtected(saved);
       TWholeFileSave out(saved, libraryFileName);
-      refused = !out.open();
-      protectedSaid = out.refusedProtectedFile();
-      error = out.errorString();
+      const bool refused = !out.open();
+      return QStringLiteral("%1, %2, %3: %4")
+          .arg(seen ? QStringLiteral("seen protected") : QStringLiteral("not seen protected"),
+               refused ? QStringLiteral("refused") : QStringLiteral("opened"),
+               out.refusedProtectedFile() ? QStringLiteral("said protected") : QStringLiteral("not said protected"),
+               out.errorString());
+    };
+    QString met;
+    if (c.plainUser) {
+      const PlainUserAnswer answer = asPlainUser(save);
+      if (!answer.ran)
+        GTEST_SKIP() << answer.whyNot.toStdString();
+      met = answer.text;
+    } else {
+      met = save();
     }
-    EXPECT_TRUE(refused) << "the save went past the file's protection";
-    EXPECT_TRUE(protectedSaid);
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(met.toStdString(), QStringLiteral("seen protected, refused, said protected: %1")
+                                     .arg(QString::fromLocal8Bit(std::strerror(EACCES)))
+                                     .toStdString())
+        << "the save went past the file's protection";
     EXPECT_EQ(contents(file), kProtectedBytes);
     EXPECT_EQ(permissionsOf(file), c.mode);
     QStringList expected{QStringLiteral("Live.VKQ")};

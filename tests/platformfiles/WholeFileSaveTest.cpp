@@ -4,6 +4,7 @@
 // every file of another form (a user's copies and notes, whatever their names) are left alone.
 #include "platform/files/WholeFileSave.h"
 
+#include "support/AsPlainUser.h"
 #include "support/FullDisk.h"
 #include "support/KilledSave.h"
 #include "support/TestFiles.h"
@@ -364,16 +365,22 @@ TEST(WholeFileSave, AFolderThatTakesNoNewFileIsNamedAsWhatRefusesTheSave)
   QFile::setPermissions(dir.path(), everyone);
   QFile::setPermissions(file, everyone | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
   QFile::setPermissions(folder, everyone);
-  {
-    const UnprivilegedFileAccess user;
+  // Made by a user without root's rights, whom the folder's permissions bind.
+  const PlainUserAnswer answer = asPlainUser([&file] {
     TWholeFileSave out(file, libraryName);
-    EXPECT_FALSE(out.open());
-    EXPECT_EQ(out.refusingFolder(), QFileInfo(folder).absoluteFilePath());
-    EXPECT_EQ(out.errorString().toStdString(), std::strerror(EACCES));
-  }
-  EXPECT_EQ(contents(file), kOld);
+    const bool opened = out.open();
+    return QStringLiteral("%1; refused by %2: %3")
+        .arg(opened ? QStringLiteral("opened") : QStringLiteral("not opened"), out.refusingFolder(), out.errorString());
+  });
   QFile::setPermissions(folder, everyone | QFileDevice::WriteOwner);
   QFile::setPermissions(dir.path(), everyone | QFileDevice::WriteOwner);
+  if (!answer.ran)
+    GTEST_SKIP() << answer.whyNot.toStdString();
+  EXPECT_EQ(answer.text.toStdString(),
+            QStringLiteral("not opened; refused by %1: %2")
+                .arg(QFileInfo(folder).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(EACCES)))
+                .toStdString());
+  EXPECT_EQ(contents(file), kOld);
   // A save that fails for another reason names no folder.
   TWholeFileSave out(dir.filePath(QStringLiteral("gone/Live.VKQ")), libraryName);
   EXPECT_FALSE(out.open());
