@@ -154,99 +154,118 @@ QByteArray deviceEntry(TovraSimulator& device, int number)
   return e.valid ? e.title : QByteArray();
 }
 
+// One of the Library window's commands, as the user gives it, and whether the device holds what it
+// did.
+struct Command {
+  const char* name;
+  std::function<void(UserAtTheEditor&, FakeDialogs&)> give;
+  std::function<bool(TovraSimulator&, const QByteArray& u2, const QByteArray& u4)> reached;
+};
+
+const Command kSwap{"U2 swapped with U4 (Shift-drag)",
+                    [](UserAtTheEditor& user, FakeDialogs&) { user.shiftDrag(kU2, kU4); },
+                    [](TovraSimulator& device, const QByteArray& u2, const QByteArray& u4) {
+                      return deviceEntry(device, kU2) == u4 && deviceEntry(device, kU4) == u2;
+                    }};
+const Command kClear{
+    "CLEAR of U2",
+    [](UserAtTheEditor& user, FakeDialogs& dialogs) {
+      user.clickRow(kU2);
+      dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
+      EXPECT_TRUE(user.clickButton(user.library()->clear_button));
+    },
+    [](TovraSimulator& device, const QByteArray&, const QByteArray&) { return deviceEntry(device, kU2).isEmpty(); }};
+const Command kUndo{
+    "UNDO of the CLEAR",
+    [](UserAtTheEditor& user, FakeDialogs&) { EXPECT_TRUE(user.clickButton(user.library()->undo_button)); },
+    [](TovraSimulator& device, const QByteArray& u2, const QByteArray&) { return deviceEntry(device, kU2) == u2; }};
+
 TEST(LibraryCommandsKeepOfflineNote, ASwapAndAClearUndoneSayNoSynchronisationAndKeepTheNote)
 {
-  FakeDialogs dialogs;
-  QByteArray session;
-  qint32 edited = 0;
-  {
-    OnlineHostPage run;
-    ASSERT_TRUE(run.online());
-    UserAtTheEditor user(run);
-    TMemAPIBasic& server = user.server();
-    // A done note, were one put up, stays long enough to be seen.
-    server.setSyncDoneInterval(600000);
-    settle();
-    ASSERT_EQ(notesOf(server), QString());
-    ASSERT_TRUE(user.openLibrary());
-    // U4 and U2 hold two programs that tell apart, at both ends; the hall recalled last stays in
-    // the edit buffer.
-    for (const std::pair<int, int>& put : {std::pair{80, kU4}, std::pair{1, kU2}}) {
-      const int preset = put.first;
-      const int entry = put.second;
-      user.clickRow(preset);
-      dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
-      ASSERT_TRUE(user.clickButton(user.library()->recall_button));
-      user.clickRow(entry);
-      dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
-      ASSERT_TRUE(user.clickButton(user.library()->store_button));
-      ASSERT_TRUE(runUntil([&] { return user.device().library().entry(entry).valid; })) << entry;
-    }
-    settle();
-    const QByteArray u2 = deviceEntry(user.device(), kU2);
-    const QByteArray u4 = deviceEntry(user.device(), kU4);
-    ASSERT_FALSE(u2.isEmpty());
-    ASSERT_NE(u2, u4);
-    ASSERT_EQ(user.device().editBuffer(0).title, u2) << "the hall, whose first parameter is REV TIME";
-    ASSERT_TRUE(runUntil([&] { return notesOf(server).isEmpty(); })) << qPrintable(notesOf(server));
-
-    // Synchronization > Offline Edit, REV TIME turned, Offline Edit again.
-    ASSERT_TRUE(choose(server, QStringLiteral("Offline Edit")));
-    ASSERT_TRUE(runUntil([&] { return !server.isOnlineState(); }));
-    const qint32 deviceValue = user.device().value(kRevTime);
-    edited = deviceValue > 3 ? deviceValue - 3 : deviceValue + 3;
-    server.setIndParam(Elem::kEffect, Param::kEffect::kEffectParam1, 0, edited, TServerValues::dirtyAllFlags(),
-                       kPostToDevice);
-    ASSERT_TRUE(runUntil([&] { return server.offlineEditsMade(); }));
-    ASSERT_TRUE(choose(server, QStringLiteral("Offline Edit")));
-    ASSERT_TRUE(runUntil([&] { return server.isOnlineState(); }));
-    ASSERT_TRUE(runUntil([&] { return notesOf(server) == kOfflineEdits; })) << qPrintable(notesOf(server));
-    std::printf("after the offline edit: \"%s\"\n", qPrintable(wholeTitle(server)));
-
-    struct Step {
-      const char* name;
-      std::function<void()> act;
-      std::function<bool()> reached;  // the device holds what the command did
-    };
-    const Step steps[] = {
-        {"U2 swapped with U4 (Shift-drag)", [&] { user.shiftDrag(kU2, kU4); },
-         [&] { return deviceEntry(user.device(), kU2) == u4 && deviceEntry(user.device(), kU4) == u2; }},
-        {"CLEAR of U2",
-         [&] {
-           user.clickRow(kU2);
-           dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
-           EXPECT_TRUE(user.clickButton(user.library()->clear_button));
-         },
-         [&] { return deviceEntry(user.device(), kU2).isEmpty(); }},
-        {"UNDO of the CLEAR", [&] { EXPECT_TRUE(user.clickButton(user.library()->undo_button)); },
-         [&] { return deviceEntry(user.device(), kU2) == u4; }},
-    };
-    for (const Step& s : steps) {
-      SCOPED_TRACE(s.name);
-      s.act();
-      EXPECT_TRUE(runUntil(s.reached)) << "the command never reached the device";
+  const struct {
+    const char* name;
+    QList<const Command*> commands;
+  } cases[] = {
+      {"a swap", {&kSwap}},
+      {"a CLEAR and its UNDO", {&kClear, &kUndo}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDialogs dialogs;
+    QByteArray session;
+    {
+      OnlineHostPage run;
+      ASSERT_TRUE(run.online());
+      UserAtTheEditor user(run);
+      TMemAPIBasic& server = user.server();
+      // A done note, were one put up, stays long enough to be seen.
+      server.setSyncDoneInterval(600000);
       settle();
-      const QString notes = notesOf(server);
-      EXPECT_EQ(notes.toStdString(), kOfflineEdits.toStdString());
-      EXPECT_FALSE(notes.contains(kDone)) << qPrintable(notes);
-      EXPECT_TRUE(server.offlineEditsMade());
-      EXPECT_TRUE(dialogs.warnings.isEmpty()) << qPrintable(dialogs.warnings.join(QStringLiteral("; ")));
-      std::printf("after %-32s \"%s\"\n", s.name, qPrintable(wholeTitle(server)));
-      std::fflush(stdout);
-    }
-    // The note is true: the device still holds its own REV TIME.
-    EXPECT_NE(user.device().value(kRevTime), edited);
-    session = run.savedSession();
-    ASSERT_FALSE(session.isEmpty());
-  }
+      ASSERT_EQ(notesOf(server), QString());
+      ASSERT_TRUE(user.openLibrary());
+      // U4 and U2 hold two programs that tell apart, at both ends; the hall recalled last stays in
+      // the edit buffer.
+      for (const std::pair<int, int>& put : {std::pair{80, kU4}, std::pair{1, kU2}}) {
+        const int preset = put.first;
+        const int entry = put.second;
+        user.clickRow(preset);
+        dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
+        ASSERT_TRUE(user.clickButton(user.library()->recall_button));
+        user.clickRow(entry);
+        dialogs.answers = {NS_Utilities::TUserDialogs::Yes};
+        ASSERT_TRUE(user.clickButton(user.library()->store_button));
+        ASSERT_TRUE(runUntil([&] { return user.device().library().entry(entry).valid; })) << entry;
+      }
+      settle();
+      const QByteArray u2 = deviceEntry(user.device(), kU2);
+      const QByteArray u4 = deviceEntry(user.device(), kU4);
+      ASSERT_FALSE(u2.isEmpty());
+      ASSERT_NE(u2, u4);
+      ASSERT_EQ(user.device().editBuffer(0).title, u2) << "the hall, whose first parameter is REV TIME";
+      ASSERT_EQ(notesOf(server), QString());
 
-  // The next start says it again.
-  OnlineHostPage again(session);
-  ASSERT_TRUE(again.online());
-  settle();
-  EXPECT_EQ(notesOf(again.server()).toStdString(), kOfflineEdits.toStdString());
-  std::printf("at the next start: \"%s\"\n", qPrintable(wholeTitle(again.server())));
-  std::fflush(stdout);
+      // Synchronization > Offline Edit, REV TIME turned, Offline Edit again.
+      ASSERT_TRUE(choose(server, QStringLiteral("Offline Edit")));
+      ASSERT_TRUE(runUntil([&] { return !server.isOnlineState(); }));
+      const qint32 deviceValue = user.device().value(kRevTime);
+      const qint32 edited = deviceValue > 3 ? deviceValue - 3 : deviceValue + 3;
+      server.setIndParam(Elem::kEffect, Param::kEffect::kEffectParam1, 0, edited, TServerValues::dirtyAllFlags(),
+                         kPostToDevice);
+      ASSERT_TRUE(runUntil([&] { return server.offlineEditsMade(); }));
+      ASSERT_TRUE(choose(server, QStringLiteral("Offline Edit")));
+      ASSERT_TRUE(runUntil([&] { return server.isOnlineState(); }));
+      ASSERT_TRUE(runUntil([&] { return notesOf(server) == kOfflineEdits; })) << qPrintable(notesOf(server));
+      std::printf("%s: after the offline edit: \"%s\"\n", c.name, qPrintable(wholeTitle(server)));
+
+      for (const Command* command : c.commands) {
+        SCOPED_TRACE(command->name);
+        command->give(user, dialogs);
+        EXPECT_TRUE(runUntil([&] { return command->reached(user.device(), u2, u4); }))
+            << "the command never reached the device";
+        settle();
+        const QString notes = notesOf(server);
+        EXPECT_EQ(notes.toStdString(), kOfflineEdits.toStdString());
+        EXPECT_FALSE(notes.contains(kDone)) << qPrintable(notes);
+        EXPECT_EQ(server.syncDoneNoteShown(), QString());
+        EXPECT_TRUE(server.offlineEditsMade());
+        EXPECT_TRUE(dialogs.warnings.isEmpty()) << qPrintable(dialogs.warnings.join(QStringLiteral("; ")));
+        std::printf("%s: after %s: \"%s\"\n", c.name, command->name, qPrintable(wholeTitle(server)));
+        std::fflush(stdout);
+      }
+      // The note is true: the device still holds its own REV TIME.
+      EXPECT_EQ(user.device().value(kRevTime), deviceValue);
+      session = run.savedSession();
+      ASSERT_FALSE(session.isEmpty());
+    }
+
+    // The next start says it again.
+    OnlineHostPage again(session);
+    ASSERT_TRUE(again.online());
+    settle();
+    EXPECT_EQ(notesOf(again.server()).toStdString(), kOfflineEdits.toStdString());
+    std::printf("%s: at the next start: \"%s\"\n", c.name, qPrintable(wholeTitle(again.server())));
+    std::fflush(stdout);
+  }
 }
 
 // The synchronisation of the whole memory the user starts, in either direction, ends the note and
