@@ -1,8 +1,9 @@
 // While the editor is not online, the host window's title says why (" - [Offline: ...]"), from the
 // moment a workspace is there and until the device answers; and an edit made while not online is
-// marked there as the cable's doubt is, until a synchronisation ends done. Online with such edits
-// the title says so (" - [Online: edits made offline ...]") in place of the cable's note, until
-// then: one note says that the device may lack what the editor shows.
+// marked there as the cable's doubt is, until a synchronisation of the whole memory ends done (a
+// library command's entries sent are none). Online with such edits the title says so (" - [Online:
+// edits made offline ...]") in place of the cable's note, until then: one note says that the
+// device may lack what the editor shows.
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/serverdecl/EditorHostTitle.h"

@@ -263,12 +263,14 @@ public slots:
   void reportSyncFailure(HRESULT result);
   // The cable's doubt (CableDoubt.cpp): once a reply has not come or a message from the device was
   // refused as damaged, the host window's title says once that edits since may not have reached the
-  // device, until a synchronisation in either direction ends done. Any thread.
+  // device, until a synchronisation of the whole memory (no selection, all libraries) in either
+  // direction ends done: a job of some entries or of the current data alone leaves it. Any thread.
   void noteCableFailure();
   void clearCableFailure();
   bool cableFailureSeen() const { return m_cableDoubt.load(); }
   // An edit made while not online leaves the same doubt (server/OfflineNote.cpp); online with such
-  // edits the offline note says so in place of the cable note, until a synchronisation ends done.
+  // edits the offline note says so in place of the cable note, until such a synchronisation ends
+  // done.
   // Both marks are kept with the host's session and shown again at its next start.
   void noteEditNotOnline() const override;
   bool offlineEditsMade() const { return m_offlineEdits.load(); }
@@ -329,8 +331,9 @@ public:
   HRESULT spawnSyncJob(bool send, bool allLibs, LibrarySelection* selection, bool* queued = nullptr);
   // The end of a job done, said in the host window's title for a moment (sync/SyncDoneNote.cpp),
   // so that a job too short for its progress dialog is seen to end as well: " - [Synchronization
-  // done: Tovra4000 -> PC]" or "... PC -> Tovra4000]". GUI thread; the moment is 5 s unless a test
-  // sets another.
+  // done: Tovra4000 -> PC]" or "... PC -> Tovra4000]". Only the job the user started (spawnSyncJob
+  // without a selection) says it; a library command's entries are no synchronisation to the user.
+  // GUI thread; the moment is 5 s unless a test sets another.
   void showSyncDone(bool send);
   QString syncDoneNoteShown() const { return m_syncDoneNote; }
   void setSyncDoneInterval(int milliseconds) { m_syncDoneInterval = milliseconds; }

@@ -1,6 +1,6 @@
 // The cable's doubt: once the editor has seen its cable fail, or an edit was made while it was not
 // online, the host window's title says that edits since may not have reached the device, until a
-// synchronisation ends done.
+// synchronisation of the whole memory ends done.
 #include "KernelLayer/serverdecl/CableDoubt.h"
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"

@@ -50,6 +50,9 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
     SYS_ASSERT(m_bulkTask == nullptr, "m_bulkTask == NULL");
   }
   m_lastSyncDone = false;
+  // Only a job of the whole memory, the libraries with it, leaves both ends equal in everything the
+  // editor shows; a library command's entries, or the current data alone, say nothing of the rest.
+  const bool wholeMemory = selection == nullptr && allEntries;
   if (!transport()) {
     delete selection;
     return E_UNEXPECTED;
@@ -64,13 +67,17 @@ HRESULT TMemAPIBasic::sync(bool fromDevice, bool allEntries, IMPClientProgressHa
   task->start(QThread::NormalPriority);
   task->wait();
   const long result = task->errorFlaged();
-  // A job done in either direction leaves both ends equal; one that lost a reply or found the
-  // device's copy other than sent leaves edits in doubt.
+  // A job of the whole memory done in either direction leaves both ends equal, and the marks that
+  // the device may lack an edit go; one of some entries done leaves them, since the edit they speak
+  // of may lie elsewhere. One that lost a reply or found the device's copy other than sent leaves
+  // edits in doubt.
   m_lastSyncDone = task->completed();
-  if (task->completed())
-    clearCableFailure();
-  else if (task->cableFailed())
+  if (task->completed()) {
+    if (wholeMemory)
+      clearCableFailure();
+  } else if (task->cableFailed()) {
     noteCableFailure();
+  }
   // Withdrawn under its guard: the input thread and a cancel reach it only through the guard.
   {
     QMutexLocker lock(&m_bulkJobMutex);

@@ -1,6 +1,6 @@
-// The end of a synchronisation done, said for a moment in the host window's title: a job that ends
-// before its progress dialog shows (a fetch of the factory memory takes less than a second) is seen
-// to end as every other one is.
+// The end of a synchronisation the user started done, said for a moment in the host window's
+// title: a job that ends before its progress dialog shows (a fetch of the factory memory takes less
+// than a second) is seen to end as every other one is. A library command's entries say nothing.
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 
 #include "KernelLayer/serverdecl/EditorHostTitle.h"

@@ -57,6 +57,9 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     emitLCDBackColorChanged();
     return result;
   }
+  // The synchronisation the user started (the prompt's, of the memory, not a library command's
+  // entries) is said done in the title; a library command's send is no synchronisation to the user.
+  const bool usersSynchronisation = selection == nullptr;
   // A document nobody changed and no file stands behind (a new session, the first start) takes
   // the device's data as it is: fetched whole, it is no change of the user's.
   const bool fetchIntoUntouched = !send && !documentDirty() && !documentSaved();
@@ -104,7 +107,7 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
     }
     guard->deleteLater();
   }
-  if (done)
+  if (done && usersSynchronisation)
     showSyncDone(send);
   emitLCDBackColorChanged();
   return result;

@@ -84,7 +84,8 @@ EditorRun runOnce(const QByteArray& session, Work work)
     EXPECT_TRUE(runUntil([&] { return server.isOnlineState(); }));
     break;
   case Work::kFetch:
-    EXPECT_EQ(server.selectiveSync(false, entry150()), S_OK);
+    // The synchronisation dialog's fetch of the whole memory, All Libs ticked.
+    EXPECT_EQ(server.spawnSyncJob(false, true, nullptr), S_OK);
     break;
   }
   runUntil([] { return false; }, 0.3);

@@ -259,6 +259,7 @@ TEST(FaultyCableTable, NoJobSaysDoneWhileTheEndsDifferAndNoneHangs)
         const QList<Image> moved = rig.prepare(job.job, run);
         ++t.runs;
         HRESULT result = E_FAIL;
+        const bool doubtBefore = rig.f.server->cableFailureSeen();
         const auto start = std::chrono::steady_clock::now();
         const bool ended = rig.run(job, result);
         t.seconds =
@@ -286,7 +287,13 @@ TEST(FaultyCableTable, NoJobSaysDoneWhileTheEndsDifferAndNoneHangs)
           ADD_FAILURE() << job.name << " run " << run
                         << " is done and shows other than the device holds: " << shown.join(", ").toStdString();
         }
-        EXPECT_FALSE(rig.f.server->cableFailureSeen()) << "a job done leaves no doubt";
+        // Only a job of the whole memory speaks for every edit; one of some entries or of the
+        // current data alone leaves a doubt that stood before it.
+        if (job.job == Job::kFullFetch || job.job == Job::kFullSend) {
+          EXPECT_FALSE(rig.f.server->cableFailureSeen()) << "a job of the whole memory done leaves no doubt";
+        } else if (doubtBefore) {
+          EXPECT_TRUE(rig.f.server->cableFailureSeen()) << "a job of some data done leaves the doubt";
+        }
       }
       row.append(t);
     }

@@ -178,9 +178,12 @@ TEST(LostMessage, AJobIsDoneOnlyWhenTheDeviceHoldsItAndAFailureSaysWhereItStoppe
     EXPECT_EQ(progress.aborts(), QList<int>{int(result)});
     EXPECT_EQ(reports.last().text, QString::fromUtf8(c.stop));
     EXPECT_LT(reports.last().value, reports.last().total);
-    // The failure leaves the edits in doubt until a job is done.
+    // The failure leaves the edits in doubt until a job of the whole memory is done: one of an
+    // entry speaks for that entry alone.
     EXPECT_TRUE(f.server->cableFailureSeen());
     EXPECT_EQ(runJob(f, true, nullptr, oneEntry('E', {150})), S_OK);
+    EXPECT_TRUE(f.server->cableFailureSeen());
+    EXPECT_EQ(runJob(f, true, nullptr, nullptr), S_OK);
     EXPECT_FALSE(f.server->cableFailureSeen());
   }
 }
@@ -229,7 +232,10 @@ TEST(LostMessage, ACancelledJobLeavesTheDoubtAndADamagedAnswerRaisesIt)
   job.join();
   EXPECT_TRUE(f.server->cableFailureSeen());
   f.transport->setAnswering(true);
+  // A send of an entry done speaks for that entry alone; a send of the whole memory ends the doubt.
   EXPECT_EQ(runJob(f, false, nullptr, oneEntry('E', {150})), S_OK);
+  EXPECT_TRUE(f.server->cableFailureSeen());
+  EXPECT_EQ(runJob(f, false, nullptr, nullptr), S_OK);
   EXPECT_FALSE(f.server->cableFailureSeen());
 }
 

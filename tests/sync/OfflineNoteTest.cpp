@@ -379,8 +379,15 @@ TEST(OfflineNote, EditsMadeWhileNotOnlineAreMarkedUntilASynchronisationIsDone)
     EXPECT_TRUE(r.f.server->cableFailureSeen()) << "marked until a synchronisation is done";
     EXPECT_EQ(r.title.cable, (QList<bool>{true, false, true, false}));
 
-    // A synchronisation done in either direction takes the mark away.
+    // A library command's entry moved is no synchronisation of the edits: the mark stays.
     EXPECT_EQ(r.f.server->selectiveSync(c.send, entry150()), S_OK);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(r.f.server->offlineEditsMade());
+    EXPECT_TRUE(r.f.server->cableFailureSeen());
+    EXPECT_EQ(r.shown(), notReached);
+
+    // A synchronisation of the whole memory done in either direction takes the mark away.
+    EXPECT_EQ(r.f.server->spawnSyncJob(c.send, true, nullptr), S_OK);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(r.f.server->offlineEditsMade());
     EXPECT_FALSE(r.f.server->cableFailureSeen());

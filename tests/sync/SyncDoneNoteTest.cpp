@@ -1,7 +1,8 @@
-// Every synchronisation started from the editor is seen to end: one done says so in the host
-// window's title for a moment, whether or not its progress dialog had time to show (a first fetch of
-// the factory memory ends in well under a second, before the dialog's delay); a failed one says so in
-// its box and a cancelled one by its cancel, so neither puts the note up.
+// Every synchronisation the user starts is seen to end: one done says so in the host window's title
+// for a moment, whether or not its progress dialog had time to show (a first fetch of the factory
+// memory ends in well under a second, before the dialog's delay); a failed one says so in its box
+// and a cancelled one by its cancel, so neither puts the note up. A library command's entries moved
+// to or from the device are no synchronisation to the user: done, they say nothing.
 #include "SyncFixtures.h"
 
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
@@ -59,8 +60,14 @@ TMemAPIBasic::LibrarySelection* entry150()
   return selection;
 }
 
+// The job that Synchronization > Re-Synchronize... starts, without All Libs: its result.
+HRESULT resynchronize(SimulatorFixture& f, bool send)
+{
+  return f.server->spawnSyncJob(send, false, nullptr);
+}
+
 enum class Job { kPromptFetch, kPromptSend, kSelectiveFetch, kSelectiveSend };
-enum class Cable { kAnswering, kSilent, kCancelled };
+enum class Cable { kAnswering, kAnsweringAllLibs, kSilent, kCancelled };
 
 TEST(SyncDoneNote, AJobDoneSaysSoInTheTitleForAMomentHoweverShortItWas)
 {
@@ -73,8 +80,9 @@ TEST(SyncDoneNote, AJobDoneSaysSoInTheTitleForAMomentHoweverShortItWas)
       {"the first fetch of all libraries", Job::kPromptFetch, Cable::kAnswering,
        "Synchronization done: Tovra4000 -> PC"},
       {"a send without All Libs", Job::kPromptSend, Cable::kAnswering, "Synchronization done: PC -> Tovra4000"},
-      {"the Library window's fetch", Job::kSelectiveFetch, Cable::kAnswering, "Synchronization done: Tovra4000 -> PC"},
-      {"the Library window's send", Job::kSelectiveSend, Cable::kAnswering, "Synchronization done: PC -> Tovra4000"},
+      {"a send with All Libs", Job::kPromptSend, Cable::kAnsweringAllLibs, "Synchronization done: PC -> Tovra4000"},
+      {"a fetch of an entry the device stored", Job::kSelectiveFetch, Cable::kAnswering, nullptr},
+      {"the Library window's send of an entry", Job::kSelectiveSend, Cable::kAnswering, nullptr},
       {"a fetch that fails", Job::kPromptFetch, Cable::kSilent, nullptr},
       {"a selective fetch that fails", Job::kSelectiveFetch, Cable::kSilent, nullptr},
       {"a cancelled fetch", Job::kSelectiveFetch, Cable::kCancelled, nullptr},
@@ -88,7 +96,8 @@ TEST(SyncDoneNote, AJobDoneSaysSoInTheTitleForAMomentHoweverShortItWas)
     const QByteArray record = f.effectRecord(1);
     ASSERT_FALSE(record.isEmpty());
     ASSERT_EQ(f.server->setData(6, 150, record.constData(), quint32(record.size()), 4063, 0), 0);
-    if (c.cable != Cable::kAnswering) {
+    const bool answering = c.cable == Cable::kAnswering || c.cable == Cable::kAnsweringAllLibs;
+    if (!answering) {
       f.transport->setAnswering(false);
       f.server->setParamReplyTimeout(c.cable == Cable::kSilent ? 20 : 50000);
       f.server->libMapper(false).value('E')->setTimeout(c.cable == Cable::kSilent ? 20 : 50000);
@@ -110,13 +119,16 @@ TEST(SyncDoneNote, AJobDoneSaysSoInTheTitleForAMomentHoweverShortItWas)
     if (c.job == Job::kPromptFetch || c.job == Job::kPromptSend) {
       NS_SyncPrompt::setDialogRunner([&](synchronization& d) {
         (send ? d.pc2console_item : d.console2pc_item)->setChecked(true);
-        d.allLibs_item->setChecked(!send);
+        d.allLibs_item->setChecked(!send || c.cable == Cable::kAnsweringAllLibs);
         return int(QDialog::Accepted);
       });
       f.server->askUser2sync();
       NS_SyncPrompt::setDialogRunner(nullptr);
     } else {
-      f.server->selectiveSync(send, entry150());
+      const HRESULT result = f.server->selectiveSync(send, entry150());
+      if (c.cable == Cable::kAnswering) {
+        EXPECT_EQ(result, S_OK) << "the entry moved, and nothing said of it";
+      }
     }
     const qint64 ms = took.elapsed();
     look.stop();
@@ -130,6 +142,7 @@ TEST(SyncDoneNote, AJobDoneSaysSoInTheTitleForAMomentHoweverShortItWas)
       EXPECT_EQ(f.server->syncDoneNoteShown(), QString());
     } else {
       EXPECT_FALSE(after.contains(QStringLiteral("Synchronization done"))) << qPrintable(after);
+      EXPECT_EQ(f.server->syncDoneNoteShown(), QString());
       EXPECT_EQ(rig.boxes.warnings.size(), c.cable == Cable::kSilent ? 1 : 0);
     }
     std::printf("%-34s %5lld ms, dialog %s; the title after it: %s\n", c.name, static_cast<long long>(ms),
@@ -144,9 +157,9 @@ TEST(SyncDoneNote, ASecondJobReplacesTheNote)
 {
   DoneRig rig(60000);
   SimulatorFixture& f = rig.f;
-  ASSERT_EQ(f.server->selectiveSync(false, entry150()), S_OK);
+  ASSERT_EQ(resynchronize(f, false), S_OK);
   ASSERT_EQ(rig.host.windowTitle(), kTitle + QStringLiteral(" - [Synchronization done: Tovra4000 -> PC]"));
-  ASSERT_EQ(f.server->selectiveSync(true, entry150()), S_OK);
+  ASSERT_EQ(resynchronize(f, true), S_OK);
   EXPECT_EQ(rig.host.windowTitle(), kTitle + QStringLiteral(" - [Synchronization done: PC -> Tovra4000]"));
   // The note names no component: a caption made of the title leaves it out.
   EXPECT_EQ(f.server->componentName(), kTitle);
@@ -162,14 +175,14 @@ TEST(SyncDoneNote, ASecondJobOfTheSameDirectionIsSaidToo)
                                          : QStringLiteral(" - [Synchronization done: Tovra4000 -> PC]"));
     DoneRig rig(60000);
     SimulatorFixture& f = rig.f;
-    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    ASSERT_EQ(resynchronize(f, send), S_OK);
     ASSERT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
-    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    ASSERT_EQ(resynchronize(f, send), S_OK);
     EXPECT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
     EXPECT_FALSE(f.server->syncDoneNoteShown().isEmpty());
     // The moment ends (made short now), and takes the one note away.
     f.server->setSyncDoneInterval(50);
-    ASSERT_EQ(f.server->selectiveSync(send, entry150()), S_OK);
+    ASSERT_EQ(resynchronize(f, send), S_OK);
     EXPECT_EQ(rig.host.windowTitle().toStdString(), noted.toStdString());
     EXPECT_TRUE(runUntil([&] { return rig.host.windowTitle() == kTitle; })) << qPrintable(rig.host.windowTitle());
   }

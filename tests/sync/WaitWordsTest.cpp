@@ -128,7 +128,8 @@ TEST(WaitWords, TheDialogSaysWhatItWaitsForAndWhereItStopped)
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(shownDialog(), nullptr);
 
-  // The title says it once, however many jobs fail, and no more once a job is done.
+  // The title says it once, however many jobs fail, and no more once a job of the whole memory is
+  // done; one of an entry done speaks for that entry alone.
   f.server->libMapper(false).value('E')->setTimeout(50);
   EXPECT_EQ(f.server->selectiveSync(false, entry150()), HRESULT(1460));
   QCoreApplication::sendPostedEvents();
@@ -136,6 +137,10 @@ TEST(WaitWords, TheDialogSaysWhatItWaitsForAndWhereItStopped)
   EXPECT_TRUE(f.server->cableNoteShown());
   f.transport->setAnswering(true);
   EXPECT_EQ(f.server->selectiveSync(false, entry150()), S_OK);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(notes.shown, QList<bool>{true});
+  EXPECT_TRUE(f.server->cableNoteShown());
+  EXPECT_EQ(f.server->spawnSyncJob(false, true, nullptr), S_OK);
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(notes.shown, (QList<bool>{true, false}));
   EXPECT_FALSE(f.server->cableNoteShown());
