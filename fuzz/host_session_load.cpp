@@ -3,12 +3,18 @@
 // stream (loadSessionBytes), which says where the plug-in's reading stopped. A session with bytes
 // after that end loads, and its sentence says how many there are and where they are kept; one read
 // to its end says nothing. What the plug-in took ends where it said: those bytes alone load again
-// and are read to their end. The file is never changed by a load, and the instance is brought back
-// to a fresh document after every file it takes.
+// and are read to their end. The copy a load keeps of a file with bytes after that end holds the
+// file as it was (and goes again, so that the next input's copy takes the same name). A session
+// taken is taken again with the mark that the built-in device may lack what it shows, its reading
+// stopping as many bytes later as the mark added. The file is never changed by a load, and the
+// instance is brought back to a fresh document after every file it takes.
 #include "PluginInstance.h"
 #include "SessionBytes.h"
+#include "SessionDeviceDoubt.h"
 #include "SessionOnDisk.h"
 #include "THostSessionFile.h"
+
+#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -51,10 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();
   plugin.freshDocument();
   if (after) {
+    const QString copy = path + QStringLiteral("~2");
+    if (!said.contains(copy) || sessionFileContents(copy) != bytes || !QFile::remove(copy))
+      std::abort();
     qint64 again = -2;
     if (FAILED(loadSessionBytes(plugin.component, bytes.left(used), &again)) || again != used)
       std::abort();
     plugin.freshDocument();
   }
+  qsizetype added = 0;
+  const QByteArray marked = SessionDeviceDoubt::marked(bytes, &added);
+  qint64 markedUsed = -2;
+  const HRESULT markedResult = loadSessionBytes(plugin.component, marked, &markedUsed);
+  if (added > 0 && (FAILED(markedResult) || markedUsed != used + added))
+    std::abort();
+  if (added == 0 && marked != bytes)
+    std::abort();
+  plugin.freshDocument();
   return 0;
 }

@@ -3,7 +3,8 @@
 // that decodes is given to a device, which is asked for the bulk dump of each of its images, and
 // taken out of the device again and encoded. A memory file refused must say why and leave no
 // memory; a memory that decodes must decode alike from its own bytes alone and come back from its
-// own encoding as it was. Anything else aborts the run.
+// own encoding as it was, with the check value of the session it was kept with. Anything else aborts
+// the run.
 #include "SimulatorMemoryFile.h"
 #include "TovraSimulator.h"
 
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   SimulatorMemoryFile::Memory memory;
   QString why;
   qsizetype used = 0;
-  if (SimulatorMemoryFile::decode(bytes, memory, &why, &used) != SimulatorMemoryFile::kOk) {
+  QByteArray session;
+  if (SimulatorMemoryFile::decode(bytes, memory, &why, &used, &session) != SimulatorMemoryFile::kOk) {
     if (why.isEmpty() || !(memory == SimulatorMemoryFile::Memory())) {
       std::fprintf(stderr, "a refused memory file left a memory or no sentence\n");
       std::abort();
@@ -32,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();
   }
   SimulatorMemoryFile::Memory again;
-  if (SimulatorMemoryFile::decode(SimulatorMemoryFile::encode(memory), again) != SimulatorMemoryFile::kOk ||
-      !(again == memory)) {
+  QByteArray sessionAgain;
+  if (SimulatorMemoryFile::decode(SimulatorMemoryFile::encode(memory, session), again, nullptr, nullptr,
+                                  &sessionAgain) != SimulatorMemoryFile::kOk ||
+      !(again == memory) || sessionAgain != session) {
     std::fprintf(stderr, "a memory did not come back from its own encoding\n");
     std::abort();
   }

@@ -9,6 +9,7 @@
 #include "midi/HostMidiPorts.h"
 #include "plugin/THostPluginOptions.h"
 #include "plugin/TPluginHost.h"
+#include "session/HostSaveKillForATest.h"
 #include "session/THostDeviceMemory.h"
 #include "session/THostNotices.h"
 #include "session/THostSessionKeeper.h"
@@ -137,10 +138,15 @@ QString copyOf(THostDeviceMemory& memory, const QByteArray& bytes, QString* left
 // asks, said in a line. A file it cannot use is kept beside it before the quit writes it anew, and
 // so is one with bytes after the end of its memory, which the device takes. What became of a file
 // that stood there and could not be used as it was is told in a box too (a user who started the
-// host from the desktop sees no terminal).
-void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory, bool sessionHeld,
-                       THostNotices& notices)
+// host from the desktop sees no terminal). What the memory the device starts with says of the
+// session it was kept with, for the session's load (THostSessionKeeper::load()): the session's check
+// value, empty when the device starts from its factory memory, nothing for a run without a session
+// and for a memory that says nothing of it.
+std::optional<QByteArray> startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool factory,
+                                            bool sessionHeld, bool withSession, THostNotices& notices)
 {
+  const std::optional<QByteArray> fromFactoryMemory =
+      withSession ? std::optional<QByteArray>(QByteArray()) : std::optional<QByteArray>();
   QString why;
   const std::optional<QByteArray> bytes = memory.read(sessionHeld, &why);
   const QString cleared = memory.clearLeftovers();
@@ -160,18 +166,19 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
       notices.report(QStringLiteral("%1: %2").arg(fromFactory, why));
     else
       sayLine(QStringLiteral("%1: %2").arg(fromFactory, why));
-    return;
+    return fromFactoryMemory;
   }
   SimulatorMemoryFile::Memory kept;
   qsizetype used = 0;
-  if (SimulatorMemoryFile::decode(*bytes, kept, &why, &used) != SimulatorMemoryFile::kOk) {
+  QByteArray keptWith;
+  if (SimulatorMemoryFile::decode(*bytes, kept, &why, &used, &keptWith) != SimulatorMemoryFile::kOk) {
     QString left;
     const QString copy = copyOf(memory, *bytes, &left);
     notices.report(QStringLiteral("%1%2its memory file %3 cannot be used: %4; %5")
                        .arg(fromFactory, factory ? QStringLiteral("; ") : QStringLiteral(": "), memory.file(), why,
                             copy.isEmpty() ? QStringLiteral("it is left as it is") + left
                                            : QStringLiteral("it is kept as %1 and written anew at quit").arg(copy)));
-    return;
+    return fromFactoryMemory;
   }
   const qsizetype after = bytes->size() - used;
   QString afterEnd;
@@ -191,21 +198,26 @@ void startDeviceMemory(TovraSimulator& device, THostDeviceMemory& memory, bool f
       sayLine(fromFactory);
     else
       notices.report(QStringLiteral("%1; its memory file %2 %3").arg(fromFactory, memory.file(), afterEnd));
-    return;
+    return fromFactoryMemory;
   }
   device.restore(kept);
   if (afterEnd.isEmpty())
     sayLine(QStringLiteral("the built-in device's memory comes from %1").arg(memory.file()));
   else
     notices.report(QStringLiteral("the built-in device's memory comes from %1, which %2").arg(memory.file(), afterEnd));
+  if (!withSession || keptWith.isEmpty())
+    return std::nullopt;
+  return keptWith;
 }
 
-// The built-in device's memory is kept where the session went (or in the state folder).
-void keepDeviceMemory(const TovraSimulator& device, THostDeviceMemory& memory, const QString& sessionSavedAs)
+// The built-in device's memory is kept where the session went (or in the state folder), with the
+// check value of the session saved, so that the next start can tell whether the two go together.
+void keepDeviceMemory(const TovraSimulator& device, THostDeviceMemory& memory, const THostSessionKeeper& session)
 {
   QString said;
   QString cleared;
-  const bool kept = memory.save(SimulatorMemoryFile::encode(device.memory()), sessionSavedAs, &said, &cleared);
+  const bool kept = memory.save(SimulatorMemoryFile::encode(device.memory(), session.savedCheckValue()),
+                                session.savedAs(), &said, &cleared);
   if (!cleared.isEmpty())
     sayLine(cleared);
   if (kept)
@@ -285,14 +297,18 @@ bool saveAtQuit(THostSessionKeeper& session, TPluginHost& plugin, const QSize& l
 // The plug-in is created, connected and released on this thread, the one that runs the loop; its
 // editor's window is open while the loop runs. The run's exit code.
 int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& session, HostMidiPorts& midiPorts,
-              SimulatorPortSource& simulator, THostDeviceMemory& deviceMemory, const HostOptions& options)
+              SimulatorPortSource& simulator, THostDeviceMemory& deviceMemory, const HostOptions& options,
+              const std::optional<QByteArray>& deviceSession)
 {
   TPluginHost plugin(&midiPorts);
   if (!loadPlugin(plugin, options.plugin.bundlePath))
     return 1;
   // The simulator's presets reach the editor as the device's own changes.
-  const QList<TovraSimulator::Address> preset = options.presets.apply(simulator);
-  session.load(plugin);
+  QStringList refusedNow;
+  const QList<TovraSimulator::Address> preset = options.presets.apply(simulator, &refusedNow);
+  for (const QString& refusal : refusedNow)
+    sayLine(refusal);
+  session.load(plugin, deviceSession);
   THostEditorWindow window(plugin);
   // The toolkit ends the process when its own windows' display connection breaks: the session is
   // saved first (the save needs no window), and the lock let go.
@@ -302,7 +318,7 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
                          "session and ends\n");
     if (!session.saveAtQuit(plugin))
       std::fprintf(stderr, "tovra4k-host: the session of this run was not saved\n");
-    keepDeviceMemory(simulator.device(), deviceMemory, session.savedAs());
+    keepDeviceMemory(simulator.device(), deviceMemory, session);
     session.abandon();
   });
   openEditorWindow(window, options.plugin.sessionFile);
@@ -317,9 +333,10 @@ int runEditor(THostLoop& loop, THostQuitWatchdog& watchdog, THostSessionKeeper& 
   window.close();
   // From here the quit saves the session itself.
   displayLoss.reset();
+  NS_HostSaveKill::killForATest();
   if (!saveAtQuit(session, plugin, lastSize))
     code = 1;
-  keepDeviceMemory(simulator.device(), deviceMemory, session.savedAs());
+  keepDeviceMemory(simulator.device(), deviceMemory, session);
   plugin.release();
   return code;
 }
@@ -351,9 +368,10 @@ int runHost(int argc, char** argv)
   if (const std::optional<int> code = choosePorts(midiPorts, options.midi))
     return *code;
   // Before the plug-in connects: the editor meets the device with the memory it kept.
-  startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory, session.savesAtFile(),
-                    session.notices());
-  return runEditor(loop, watchdog, session, midiPorts, simulator, deviceMemory, options);
+  const std::optional<QByteArray> deviceSession =
+      startDeviceMemory(simulator.device(), deviceMemory, options.presets.factory, session.savesAtFile(),
+                        !options.plugin.sessionFile.isEmpty(), session.notices());
+  return runEditor(loop, watchdog, session, midiPorts, simulator, deviceMemory, options, deviceSession);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "HostResultTexts.h"
 
 #include "platform/files/FittedName.h"
+#include "platform/files/KeptCopy.h"
 #include "platform/files/LeftoversSaid.h"
 #include "platform/files/NewFile.h"
 #include "platform/files/ProtectedFile.h"
@@ -173,6 +174,11 @@ QString notWritten(const QString& path, const QString& error)
 
 THostSessionFile::THostSessionFile(const QString& file) : m_file(file), m_target(file) {}
 
+QByteArray THostSessionFile::checkValue(const QByteArray& bytes)
+{
+  return digest(bytes);
+}
+
 QString THostSessionFile::backupName(const QString& file)
 {
   return FittedName::withSuffixKeptApart(file, QStringLiteral("~"));
@@ -189,23 +195,25 @@ QString THostSessionFile::stateFolder()
 
 namespace {
 
-// The suffix after the session's name of a name of its family ("", "~", ".lock", ".N", ".window",
-// ".N.window", the built-in device's memory ".device" and ".N.device" and the copies kept of it
-// ".device~", ".device~2", ...), or nothing for a name of no file of the session's.
+// The suffix after the session's name of a name of its family ("", "~", the copies kept of the
+// session for the user "~2", "~3", ..., ".lock", ".N", ".window", ".N.window", the built-in device's
+// memory ".device" and ".N.device" and the copies kept of it ".device~", ".device~2", ...), or
+// nothing for a name of no file of the session's.
 std::optional<QString> familySuffix(const QString& base, const QString& folder, const QString& name)
 {
   if (name.startsWith(base)) {
     const QString rest = name.mid(base.size());
     static const QRegularExpression family(
         QStringLiteral("^((\\.[0-9]+)?(\\.window|\\.device)?|\\.device~([2-9]|[1-9][0-9]+)?)$"));
-    if (rest == QStringLiteral("~") || rest == QStringLiteral(".lock") || family.match(rest).hasMatch())
+    static const QRegularExpression copies(QStringLiteral("^~([2-9]|[1-9][0-9]+)?$"));
+    if (copies.match(rest).hasMatch() || rest == QStringLiteral(".lock") || family.match(rest).hasMatch())
       return rest;
   }
   // A name of the family made of the session's name cut short to leave room for its suffix: its own
   // names keep a digest of the whole name after the cut, and are the family's when they are exactly
   // what the session's name gives; "<name>.N", a name found free, is cut to leave room for its number.
   static const QRegularExpression keptApart(
-      QStringLiteral("(~|\\.lock|\\.window|\\.device|\\.device~(?:[2-9]|[1-9][0-9]+)?)$"));
+      QStringLiteral("(~(?:[2-9]|[1-9][0-9]+)?|\\.lock|\\.window|\\.device|\\.device~(?:[2-9]|[1-9][0-9]+)?)$"));
   const QRegularExpressionMatch own = keptApart.match(name);
   if (own.hasMatch()) {
     const QString suffix = own.captured(1);
@@ -246,7 +254,8 @@ TWholeFileSave::MadeEmptyFirst THostSessionFile::madeEmptyFirst(const QString& f
   const QString base = QFileInfo(file).fileName();
   const QString folder = QFileInfo(file).absolutePath();
   return [base, folder, inStateFolder](const QString& name) {
-    static const QRegularExpression made(QStringLiteral("^(\\.[0-9]+|\\.device~([2-9]|[1-9][0-9]+)?)$"));
+    static const QRegularExpression made(
+        QStringLiteral("^(\\.[0-9]+|~([2-9]|[1-9][0-9]+)|\\.device~([2-9]|[1-9][0-9]+)?)$"));
     const std::optional<QString> suffix = familySuffix(base, folder, name);
     return suffix && (made.match(*suffix).hasMatch() || (inStateFolder && suffix->isEmpty()));
   };
@@ -418,14 +427,8 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
   if (why.isEmpty()) {
     m_loaded = true;
     m_loadedDigest = digest(read.bytes);
-    // The next save keeps the whole file, those bytes with it, as the backup.
-    if (used >= 0 && used < read.bytes.size()) {
-      const qint64 after = read.bytes.size() - used;
-      const QString bytesAfter = after == 1 ? QStringLiteral("1 byte after its end; it is")
-                                            : QStringLiteral("%1 bytes after its end; they are").arg(after);
-      *problem = QStringLiteral("The session %1 has %2 kept in %3.")
-                     .arg(m_file, bytesAfter, m_target == m_file ? backupName(m_file) : m_file);
-    }
+    if (used >= 0 && used < read.bytes.size())
+      *problem = keepBytesAfterEnd(read.bytes, read.bytes.size() - used);
     return true;
   }
   refuse();
@@ -434,6 +437,54 @@ bool THostSessionFile::load(const SizedLoader& loader, QString* problem)
                             : QStringLiteral("the session of this run will be saved as %1").arg(m_target);
   *problem =
       QStringLiteral("The session %1 could not be loaded: %2. It is kept as it is, and %3.").arg(m_file, why, where);
+  return false;
+}
+
+QString THostSessionFile::keepBytesAfterEnd(const QByteArray& bytes, qint64 after)
+{
+  const QString bytesAfter = after == 1 ? QStringLiteral("1 byte after its end; it is")
+                                        : QStringLiteral("%1 bytes after its end; they are").arg(after);
+  // A run that does not write over the file leaves them where they are.
+  if (m_target != m_file)
+    return QStringLiteral("The session %1 has %2 kept in %1.").arg(m_file, bytesAfter);
+  QString keptAs;
+  QString error;
+  if (keepCopy(bytes, &keptAs, &error))
+    return QStringLiteral("The session %1 has %2 kept in %3 with the file as it was.").arg(m_file, bytesAfter, keptAs);
+  // Without a copy the file is not written over: the session of this run goes beside it.
+  QString why;
+  m_target = placeElsewhere(&why);
+  const QString where = m_target.isEmpty()
+                            ? QStringLiteral("the session of this run can be saved nowhere")
+                            : QStringLiteral("the session of this run will be saved as %1").arg(m_target);
+  return QStringLiteral("The session %1 has %2 kept in %1, which is left as it is: no copy of it could be made "
+                        "beside it (%3), and %4.")
+      .arg(m_file, bytesAfter, error, where);
+}
+
+bool THostSessionFile::keepCopy(const QByteArray& bytes, QString* keptAs, QString* error)
+{
+  // The backup "<file>~" is every save's; the copies kept for the user start after it.
+  for (int n = 2; n <= KeptCopy::kNames; ++n) {
+    const QString copy = KeptCopy::name(m_file, n);
+    const NewFileMaking made = makeNewFile(copy, error);
+    if (made == NewFileMaking::Taken)
+      continue;
+    if (made == NewFileMaking::Failed)
+      return false;
+    // The empty file just made is replaced whole, with the permissions of the file it copies; nothing
+    // at the name is ever written through, and the copy's save clears nothing by itself (the
+    // session's own clearing does).
+    if (!TWholeFileSave::writeWhole(
+            copy, bytes, [](const QString&) { return false; }, error, TWholeFileSave::LinkAtName::Replaced, {}, nullptr,
+            m_file)) {
+      dropNewFile(copy);
+      return false;
+    }
+    *keptAs = copy;
+    return true;
+  }
+  *error = QStringLiteral("every name for it is taken");
   return false;
 }
 
@@ -563,9 +614,10 @@ bool THostSessionFile::save(const QByteArray& bytes, QString* said)
                 .arg(reasons.join(QStringLiteral("; ")), m_file);
     return false;
   }
+  m_savedCheck = digest(bytes);
   if (m_target == m_file) {
     m_loaded = true;
-    m_loadedDigest = digest(bytes);
+    m_loadedDigest = m_savedCheck;
   } else if (reasons.isEmpty()) {
     *said = QStringLiteral("The session of this run was saved as %1; %2 was left as it is.").arg(m_target, m_file);
   } else {

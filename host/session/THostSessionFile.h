@@ -48,17 +48,18 @@ public:
   static QString stateFolder();
   // The tail of the name of the built-in device's memory kept beside a session ("<file>.device").
   static QString deviceMemoryTail() { return QStringLiteral(".device"); }
-  // The names of the session's own files (the file, its backup, its lock, the names beside it, the
-  // window sizes and the built-in device's memories of them all, the copies kept of the memory
-  // beside the file): only their unfinished saves are cleared.
+  // The names of the session's own files (the file, its backup, the copies kept of it for the user,
+  // its lock, the names beside it, the window sizes and the built-in device's memories of them all,
+  // the copies kept of the memory beside the file): only their unfinished saves are cleared.
   static TWholeFileSave::OwnName ownNames(const QString& file);
   // Which of those names are sessions (the file and "<file>.N"): a first save of one, killed before
   // it was whole, is all there is of it. The backup's unfinished saves (a copy of the session) and
   // those of the window sizes are only ever removed.
   static TWholeFileSave::OnlyCopy sessionNames(const QString& file);
   // Which of those names a save makes as an empty file before it writes it, so that the name is its
-  // alone: a session saved under a free name ("<file>.N", and in the state folder "<file>" too) and
-  // a copy kept of the device's memory ("<file>.device~", "<file>.device~2", ...).
+  // alone: a session saved under a free name ("<file>.N", and in the state folder "<file>" too), a
+  // copy kept of it ("<file>~2", ...) and a copy kept of the device's memory ("<file>.device~",
+  // "<file>.device~2", ...).
   static TWholeFileSave::MadeEmptyFirst madeEmptyFirst(const QString& file, bool inStateFolder);
   // Clears what saves of the session's files left in its folder, and in the state folder under its
   // name, when their run was killed (the temporary files of the program's own form,
@@ -78,7 +79,10 @@ public:
   // the answer is false with the sentence that says what failed, which file and where the session
   // of this run will be saved.
   // A file with bytes after the end of the session loads, and the answer is true with the sentence
-  // that says how many there are and that the backup keeps them.
+  // that says how many there are and where they are kept: in a copy of the file as it was, made at
+  // once under a name that no save of the session takes ("<file>~2", or "<file>~3", ... where that
+  // name is taken), when this run is to write over the file; in the file itself otherwise (and when
+  // no copy can be made, whereupon the session of this run goes beside it).
   bool load(const Loader& loader, QString* problem);
   bool load(const SizedLoader& loader, QString* problem);
   // Saves the bytes at the target, each file only when every byte of it reached the disk. A run
@@ -94,6 +98,11 @@ public:
   // find (another run's, killed while this one ran), in the sentence of the start's: each file once,
   // the next answer naming only what was cleared after it; empty when nothing was.
   QString takeClearedSaid();
+  // The check value of a session's bytes (a digest of them): what the built-in device's memory kept
+  // with a session carries, so that a start can tell whether the two were saved by the same quit.
+  static QByteArray checkValue(const QByteArray& bytes);
+  // After a save: the check value of the bytes saved; empty before.
+  const QByteArray& savedCheckValue() const { return m_savedCheck; }
   // Lets the session's lock go (a run that ends without saving).
   void releaseLock() { m_lock.release(); }
 
@@ -114,6 +123,11 @@ private:
   // Replaces the loaded good session at the file, keeping it as the backup; *reason says why not.
   Replacing replaceFile(const QByteArray& bytes, QString* reason);
   void refuse();
+  // The sentence of a loaded file with bytes after its end, the copy of it kept first.
+  QString keepBytesAfterEnd(const QByteArray& bytes, qint64 after);
+  // Keeps the bytes whole under the first free name of the copies kept for the user; false with the
+  // system's words.
+  bool keepCopy(const QByteArray& bytes, QString* keptAs, QString* error);
   bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, TWholeFileSave::LinkAtName link,
                   const QString& modeOf = QString());
 
@@ -123,6 +137,7 @@ private:
   bool m_lockRefused = false;
   bool m_loaded = false;  // the file was there and the plug-in took it (or this run saved it)
   QByteArray m_loadedDigest;  // of the bytes loaded from (or saved into) the file
+  QByteArray m_savedCheck;  // of the bytes the last save wrote, wherever they went
   THostSessionLock m_lock;
   TWholeFileSave::Cleared m_cleared;  // by the saves, not said yet
 };

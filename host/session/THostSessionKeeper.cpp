@@ -1,6 +1,7 @@
 #include "THostSessionKeeper.h"
 
 #include "HostResultTexts.h"
+#include "SessionDeviceDoubt.h"
 #include "plugin/TPluginHost.h"
 
 THostSessionKeeper::THostSessionKeeper(const QString& file)
@@ -29,15 +30,43 @@ bool THostSessionKeeper::checkAtStart()
   return true;
 }
 
-void THostSessionKeeper::load(TPluginHost& plugin)
+void THostSessionKeeper::load(TPluginHost& plugin, const std::optional<QByteArray>& deviceSession)
+{
+  load([&plugin](const QByteArray& bytes, qint64* used) { return plugin.loadSessionBytes(bytes, used); },
+       deviceSession);
+}
+
+void THostSessionKeeper::load(const THostSessionFile::SizedLoader& loader,
+                              const std::optional<QByteArray>& deviceSession)
 {
   if (!m_file)
     return;
   QString problem;
+  bool doubted = false;
   const bool loaded = m_file->load(
-      [&](const QByteArray& bytes, qint64* used) { return plugin.loadSessionBytes(bytes, used); }, &problem);
+      [&](const QByteArray& bytes, qint64* used) {
+        if (!deviceSession || *deviceSession == THostSessionFile::checkValue(bytes))
+          return loader(bytes, used);
+        qsizetype added = 0;
+        const QByteArray marked = SessionDeviceDoubt::marked(bytes, &added);
+        const HRESULT hr = loader(marked, used);
+        // Where the reading stopped, in the bytes of the file.
+        if (*used >= 0)
+          *used = *used >= qint64(added) ? *used - qint64(added) : 0;
+        doubted = added > 0 && SUCCEEDED(hr);
+        return hr;
+      },
+      &problem);
   if (!loaded || !problem.isEmpty())
     m_notices.report(problem);
+  if (!doubted)
+    return;
+  const QString why = deviceSession->isEmpty() ? QStringLiteral("the device starts from its factory memory")
+                                               : QStringLiteral("the quit that saved it may have been cut short");
+  m_notices.say(QStringLiteral("the built-in device's memory was not kept with the session %1 (%2): the device may "
+                               "lack what the session shows, and the title says that edits may not have reached the "
+                               "device until a synchronisation is done")
+                    .arg(m_file->file(), why));
 }
 
 bool THostSessionKeeper::saveAtQuit(TPluginHost& plugin)

@@ -5,7 +5,16 @@ namespace {
 constexpr char kMemoryMagic[] = "TOVRADEV";
 constexpr int kMemoryMagicLength = 8;
 constexpr int kMemoryCrcLength = 4;
-enum MemoryTag : quint8 { kTagValues = 1, kTagPrograms = 2, kTagUnits = 3, kTagImages = 4, kTagTables = 5 };
+enum MemoryTag : quint8 {
+  kTagValues = 1,
+  kTagPrograms = 2,
+  kTagUnits = 3,
+  kTagImages = 4,
+  kTagTables = 5,
+  kTagSession = 6
+};
+// A session's check value is a digest of a few dozen bytes.
+constexpr qsizetype kLongestSessionCheck = 64;
 constexpr int kMemoryValueBytes = 9;
 constexpr int kMemoryProgramBytes =
     2 + 1 + 1 + 2 + SimulatorEffectLibrary::kTitleLength + 4 * SimulatorEffectLibrary::kDataWords;
@@ -234,7 +243,7 @@ SimulatorMemoryFile::Result refuseMemory(SimulatorMemoryFile::Result result, con
 
 namespace SimulatorMemoryFile {
 
-QByteArray encode(const Memory& memory)
+QByteArray encode(const Memory& memory, const QByteArray& session)
 {
   MemoryWriter out;
   out.bytes(QByteArray(kMemoryMagic, kMemoryMagicLength));
@@ -288,13 +297,21 @@ QByteArray encode(const Memory& memory)
     tables.bytes(t.bytes);
   }
   out.section(kTagTables, tables);
+  if (!session.isEmpty()) {
+    MemoryWriter kept;
+    kept.bytes(session.left(kLongestSessionCheck));
+    out.section(kTagSession, kept);
+  }
   out.u32(memoryCrc(out.m_out.constData(), out.m_out.size()));
   return out.m_out;
 }
 
-Result decode(const QByteArray& bytes, Memory& memory, QString* why, qsizetype* used)
+Result decode(const QByteArray& bytes, Memory& memory, QString* why, qsizetype* used, QByteArray* session)
 {
   memory = Memory();
+  QByteArray keptWith;
+  if (session)
+    session->clear();
   if (used)
     *used = 0;
   if (bytes.isEmpty())
@@ -342,6 +359,10 @@ Result decode(const QByteArray& bytes, Memory& memory, QString* why, qsizetype* 
     case kTagTables:
       read = readTables(section, memory);
       break;
+    case kTagSession:
+      read = length > 0 && qsizetype(length) <= kLongestSessionCheck;
+      keptWith = section.bytes(qsizetype(length));
+      break;
     default:
       continue;  // a section this version does not know
     }
@@ -353,6 +374,8 @@ Result decode(const QByteArray& bytes, Memory& memory, QString* why, qsizetype* 
     return refuseMemory(kDamaged, QStringLiteral("it is damaged (it is cut short)"), memory, why);
   if (used)
     *used = whole;
+  if (session)
+    *session = keptWith;
   return kOk;
 }
 

@@ -10,6 +10,8 @@
 //              data version (u16) of its edit buffer
 //   4 images:  count (u32), each kind (u8), letter (u8), wire index (u16), length (u32), bytes
 //   5 tables:  count (u32), each code (u8), length (u32), bytes
+//   6 session: the check value of the session the memory was kept with (the bytes as the host
+//              gives them; none for a memory kept without a session, and in files of earlier runs)
 //
 // Every number is big-endian. Every count and length is checked against the bytes there: a file
 // cut short, one with a wrong CRC or a length that passes its section, and one of a newer version
@@ -74,10 +76,13 @@ struct Memory {
 
 enum Result { kOk = 0, kNotAMemoryFile = 1, kNewerVersion = 2, kDamaged = 3 };
 
-QByteArray encode(const Memory& memory);
+// The memory, with the check value of the session it is kept with (empty: none).
+QByteArray encode(const Memory& memory, const QByteArray& session = QByteArray());
 // Decodes the bytes; anything but kOk leaves `memory` empty, with the sentence in *why (when given).
 // With `used`, a whole memory that the bytes start with decodes, and *used says how many bytes it
-// takes (fewer than the bytes when others follow it); without, the bytes must be one memory.
-Result decode(const QByteArray& bytes, Memory& memory, QString* why = nullptr, qsizetype* used = nullptr);
+// takes (fewer than the bytes when others follow it); without, the bytes must be one memory. The
+// check value of the session it was kept with goes into *session (empty when it carries none).
+Result decode(const QByteArray& bytes, Memory& memory, QString* why = nullptr, qsizetype* used = nullptr,
+              QByteArray* session = nullptr);
 
 }  // namespace SimulatorMemoryFile

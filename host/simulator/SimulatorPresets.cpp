@@ -4,9 +4,6 @@
 #include "SimulatorPowerOnImage.h"
 
 #include <QHash>
-
-#include "memAPI2/effects/data/FxTypeData.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -154,34 +151,54 @@ SimulatorPresets SimulatorPresets::parse(const QStringList& arguments)
   return result;
 }
 
+namespace {
+
+// The sentence of a preset the device refuses.
+QString refused(const TovraSimulator::Address& a, qint32 value, const QString& refusal)
+{
+  return QStringLiteral("%1 %2,%3,%4=%5: %6.")
+      .arg(QLatin1String(kOption))
+      .arg(a.element)
+      .arg(a.value)
+      .arg(a.channel)
+      .arg(value)
+      .arg(refusal);
+}
+
+}  // namespace
+
 QStringList SimulatorPresets::refusals() const
 {
+  // The presets one after the other, as the device takes them at start: a type set first decides
+  // what the unit's words take.
   TovraSimulator device;
   QStringList sentences;
   for (const Preset& p : presets) {
-    if (!device.changeAtDevice(p.address, p.value).isEmpty())
-      continue;
     const TovraSimulator::Address& a = p.address;
-    const QString name = p.value >= 0 && p.value < kFxNumTypes
-                             ? QStringLiteral(" (%1)").arg(QString::fromLatin1(fx_type[p.value].name).trimmed())
-                             : QString();
-    sentences << QStringLiteral("%1 %2,%3,%4=%5: the device does not take effect type %5%6 in effect unit %4; "
-                                "it cannot run there, and the device refuses it as a change and as a recall.")
-                     .arg(QLatin1String(kOption))
-                     .arg(a.element)
-                     .arg(a.value)
-                     .arg(a.channel)
-                     .arg(p.value)
-                     .arg(name);
+    const QString refusal = device.refusal(a, p.value);
+    if (refusal.isEmpty()) {
+      device.changeAtDevice(a, p.value);
+      continue;
+    }
+    sentences << refused(a, p.value, refusal);
   }
   return sentences;
 }
 
-QList<TovraSimulator::Address> SimulatorPresets::apply(SimulatorPortSource& simulator) const
+QList<TovraSimulator::Address> SimulatorPresets::apply(SimulatorPortSource& simulator, QStringList* refusedNow) const
 {
   QList<TovraSimulator::Address> sent;
-  for (const Preset& p : presets)
+  for (const Preset& p : presets) {
+    // The memory the device kept may hold another effect type than the fresh one the presets were
+    // tried on: what it refuses now is said, and the value stays as the device holds it.
+    const QString refusal = simulator.device().refusal(p.address, p.value);
+    if (!refusal.isEmpty()) {
+      if (refusedNow)
+        *refusedNow << refused(p.address, p.value, refusal);
+      continue;
+    }
     sent += simulator.changeValue(p.address, p.value);
+  }
   if (signal)
     simulator.meters().setSignal(true);
   return sent;

@@ -108,6 +108,44 @@ bool TovraSimulator::takesType(int unit, int type) const
   return placement == FxPlacement::Anywhere || placement == FxPlacement::WhereUnitRuns;
 }
 
+QString TovraSimulator::refusal(const Address& address, qint32 value) const
+{
+  QMutexLocker locker(&m_mutex);
+  return refusalLocked(address, value);
+}
+
+QString TovraSimulator::refusalLocked(const Address& a, qint32 value) const
+{
+  const Address typeAddress = effectAddress(kEffectType, a.channel);
+  const int held = m_memory.value(key(typeAddress), 0) & 0xFF;
+  if (a.channel < kEffectUnits && key(a) == key(typeAddress)) {
+    const int type = value & 0xFF;
+    if (type == held || takesType(a.channel, type))
+      return QString();
+    const QString name =
+        type < kFxNumTypes ? QStringLiteral(" (%1)").arg(QString::fromLatin1(fx_type[type].name).trimmed()) : QString();
+    return QStringLiteral("the device does not take effect type %1%2 in effect unit %3; it cannot run there, and the "
+                          "device refuses it as a change and as a recall")
+        .arg(value)
+        .arg(name)
+        .arg(a.channel);
+  }
+  // A word of one parameter of the unit's effect type takes what the type's record of it allows; a
+  // word of two, and one of no parameter, holds what its 14 bits hold.
+  const int word = effectWordAt(a);
+  if (word < 0 || held >= kFxNumTypes || FxTables::entry(held, word) >= kFxNumPrmCtl ||
+      FxTables::isSecondWord(held, word))
+    return QString();
+  const FX_PRMCTL& record = FxTables::record(held, word);
+  if (record.max >= kFxTwoWordMax || (value >= record.min && value <= record.max))
+    return QString();
+  return QStringLiteral("the device refuses it: %1 of the %2 in effect unit %3 takes %4 to %5")
+      .arg(QString::fromLatin1(record.name).trimmed(), QString::fromLatin1(fx_type[held].name).trimmed())
+      .arg(a.channel)
+      .arg(record.min)
+      .arg(record.max);
+}
+
 bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* changed)
 {
   const auto put = [&](const Address& at, qint32 v) {
@@ -117,12 +155,13 @@ bool TovraSimulator::store(const Address& a, qint32 value, QList<Address>* chang
       changed->append(at);
     m_memory.insert(k, v);
   };
+  // A type that cannot run in the unit is refused, and the unit keeps its type and words; so is a
+  // word outside its parameter's range, and the word keeps its value.
+  if (!refusalLocked(a, value).isEmpty())
+    return false;
   const Address typeAddress = effectAddress(kEffectType, a.channel);
   const bool typeChange =
       a.channel < kEffectUnits && key(a) == key(typeAddress) && (m_memory.value(key(a), 0) & 0xFF) != (value & 0xFF);
-  // A type that cannot run in the unit is refused, and the unit keeps its type and words.
-  if (typeChange && !takesType(a.channel, value & 0xFF))
-    return false;
   put(a, value);
   if (!typeChange)
     return true;

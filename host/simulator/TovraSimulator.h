@@ -26,8 +26,10 @@
 // new type's starting words, as the device does, so that no word it sends back lies outside the new
 // type's ranges; a type that cannot run in the unit (a surround type, types 18 and 41 in units 2 and
 // 3, an add-on not installed) it refuses, both as a change and as a recall: the unit keeps its type
-// and words. An effect parameter whose range reaches below 0 it holds as its value, which goes on
-// the wire as a 28-bit two's complement. Thread-safe.
+// and words. An effect word outside the range its parameter has in the unit's effect type it refuses
+// too, as a change from the editor and at the device: the word keeps its value. An effect parameter
+// whose range reaches below 0 it holds as its value, which goes on the wire as a 28-bit two's
+// complement. Thread-safe.
 
 #include "SimulatorBulkStore.h"
 #include "SimulatorEffectLibrary.h"
@@ -37,6 +39,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QString>
 
 class TovraSimulator {
 public:
@@ -59,8 +62,12 @@ public:
   void setValue(const Address& address, qint32 value);
   // A value changed at the device: stored with the device's own rules (a new effect type brings
   // its starting words and tempo); every address whose value changed with it, the address first.
-  // None when the device refuses the value (an effect type the unit cannot take).
+  // None when the device refuses the value (refusal()).
   QList<Address> changeAtDevice(const Address& address, qint32 value);
+  // Why the device refuses the value at the address, as a change from the editor or at the device:
+  // an effect type the unit cannot take, an effect word outside the range of its parameter in the
+  // unit's effect type; empty when it takes it.
+  QString refusal(const Address& address, qint32 value) const;
   int changesTaken() const;
   int requestsAnswered() const;
   int functionsAnswered() const;
@@ -122,6 +129,7 @@ private:
   // Stores a value with the device's rules, adding to `changed` (when given) every address whose
   // value changed; false, and nothing stored, when the device refuses it. Under the lock.
   bool store(const Address& address, qint32 value, QList<Address>* changed = nullptr);
+  QString refusalLocked(const Address& address, qint32 value) const;
   // Whether the effect unit takes the effect type, as the device judges it; under the lock.
   bool takesType(int unit, int type) const;
   void loadPowerOnImage();

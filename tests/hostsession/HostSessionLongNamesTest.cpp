@@ -10,6 +10,8 @@
 
 #include "platform/files/KeptCopy.h"
 
+#include "SimulatorMemoryFile.h"
+
 #include "support/HostProcess.h"
 #include "support/TestFiles.h"
 
@@ -190,7 +192,12 @@ TEST(HostSessionLongNames, TwoNamesThatDifferOnlyAtTheirEndsKeepADeviceMemoryEac
         << again.said();
     again.signal(SIGTERM);
     EXPECT_EQ(again.ended(), 0) << again.said();
-    EXPECT_EQ(contents(memories[r]), kept[r]);
+    // The same memory, with the check value of the session saved beside it this time.
+    SimulatorMemoryFile::Memory now;
+    SimulatorMemoryFile::Memory before;
+    EXPECT_EQ(SimulatorMemoryFile::decode(contents(memories[r]), now), SimulatorMemoryFile::kOk);
+    EXPECT_EQ(SimulatorMemoryFile::decode(kept[r], before), SimulatorMemoryFile::kOk);
+    EXPECT_TRUE(now == before);
     std::printf("%s: its device memory %s\n", qPrintable(QFileInfo(sessions[r]).fileName().right(12)),
                 qPrintable(QFileInfo(memories[r]).fileName().right(24)));
   }

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(HostSessionFile, AFileThatCannotBeLoadedIsKeptAndTheSessionGoesBesideIt)
 {
   QTemporaryDir dir;
@@ -403,15 +405,16 @@ TEST(HostSessionFile, AStateFolderThatCannotBeMadeIsSaidSoWithTheSystemsReason)
   EXPECT_FALSE(QFileInfo::exists(state.folder()));
 }
 
-TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInTheBackup)
+TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInACopyNoSaveWritesOver)
 {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("studio.session"));
   put(file, "GOOD session and what came after");
   QString problem;
-  // The editor takes the first twelve bytes as its session, or all but the last.
-  for (const auto& [taken, said] : {std::pair{qint64(12), "20 bytes after its end; they are"},
-                                    std::pair{qint64(31), "1 byte after its end; it is"}}) {
+  // The editor takes the first twelve bytes as its session, or all but the last; the second copy
+  // takes the next name.
+  for (const auto& [taken, said, copy] : {std::tuple{qint64(12), "20 bytes after its end; they are", "~2"},
+                                          std::tuple{qint64(31), "1 byte after its end; it is", "~3"}}) {
     SCOPED_TRACE(said);
     put(file, "GOOD session and what came after");
     THostSessionFile session(file);
@@ -421,12 +424,17 @@ TEST(HostSessionFile, BytesAfterTheEndOfTheSessionAreSaidAtLoadAndKeptInTheBacku
       return editor(bytes);
     };
     EXPECT_TRUE(session.load(THostSessionFile::SizedLoader(takesSome), &problem));
-    EXPECT_EQ(problem.toStdString(),
-              QStringLiteral("The session %1 has %2 kept in %1~.").arg(file, QLatin1String(said)).toStdString());
+    EXPECT_EQ(problem.toStdString(), QStringLiteral("The session %1 has %2 kept in %1%3 with the file as it was.")
+                                         .arg(file, QLatin1String(said), QLatin1String(copy))
+                                         .toStdString());
+    EXPECT_EQ(contents(file + QLatin1String(copy)), QByteArray("GOOD session and what came after"));
     EXPECT_TRUE(session.save("GOOD run", &problem)) << problem.toStdString();
-    EXPECT_EQ(contents(file), QByteArray("GOOD run"));
-    EXPECT_EQ(contents(file + QStringLiteral("~")), QByteArray("GOOD session and what came after"));
+    EXPECT_TRUE(session.save("GOOD second run", &problem)) << problem.toStdString();
+    EXPECT_EQ(contents(file), QByteArray("GOOD second run"));
+    EXPECT_EQ(contents(file + QStringLiteral("~")), QByteArray("GOOD run"));
+    EXPECT_EQ(contents(file + QLatin1String(copy)), QByteArray("GOOD session and what came after"));
   }
+  EXPECT_EQ(contents(file + QStringLiteral("~2")), QByteArray("GOOD session and what came after"));
 
   // A session that is read whole says nothing.
   THostSessionFile again(file);

@@ -341,7 +341,8 @@ TEST(SimulatorOneMemory, EveryMessageReadsWhatTheOthersWrote)
       {"compare shows the recalled entry, and again the edit kept apart",
        [](TovraSimulator& d) {
          ASSERT_FALSE(d.handle(recall(2, 0)).isEmpty());
-         change(d, word(kWord), d.value(word(kWord)) + 4);
+         // Down, within the range of the parameter (the device refuses a word outside it).
+         change(d, word(kWord), d.value(word(kWord)) - 4);
          ASSERT_FALSE(d.handle(kCompare).isEmpty());
          EXPECT_EQ(dumpedEntry(d, kEditWire).words, d.library().entry(2).words);
          ASSERT_FALSE(d.handle(kCompare).isEmpty());
@@ -349,7 +350,7 @@ TEST(SimulatorOneMemory, EveryMessageReadsWhatTheOthersWrote)
        [](TovraSimulator& d) {
          const Entry p2 = d.library().entry(2);
          EXPECT_EQ(d.value(word(kWord)),
-                   FxTables::wordValue(p2.words[SimulatorEffectLibrary::kTypeWord], kWord, p2.words[kWord]) + 4);
+                   FxTables::wordValue(p2.words[SimulatorEffectLibrary::kTypeWord], kWord, p2.words[kWord]) - 4);
          EXPECT_EQ(d.value(TovraSimulator::kCompareState), 0);
        }},
       {"compare of the power-on program gives the edit back",

@@ -166,8 +166,9 @@ TEST(EffectEngine, EditorWriteOfATwoWordValueSendsBothWords)
   ASSERT_TRUE(f.settle());
   const QList<int> words = sentEffectWords(f.transport->messages());
   EXPECT_TRUE(words.contains(21) && words.contains(22)) << words.size();
-  // The device simulator ends with both words.
+  // The device simulator, holding the type the editor gave the unit, ends with both words.
   TovraSimulator device(0);
+  device.setValue(TovraSimulator::effectAddress(TovraSimulator::kEffectType, 0), 41);
   for (const QByteArray& m : f.transport->messages())
     device.handle(m);
   EXPECT_EQ(device.value({1, 87, 21, 0}), 100000 >> 14);
@@ -291,8 +292,10 @@ TEST(EffectEngine, AValueBelowZeroGoesToTheDeviceAndComesBackAsItself)
   ASSERT_EQ(f.transport->count(), 1);
   EXPECT_EQ(f.transport->messages().first().toHex(' '), sent.toHex(' '));
 
-  // The device holds -30 and answers a request with the same message.
+  // The device, holding the type the editor gave the unit, holds -30 and answers a request with the
+  // same message.
   TovraSimulator device(0);
+  device.setValue(TovraSimulator::effectAddress(TovraSimulator::kEffectType, 0), 84);
   device.handle(f.transport->messages().first());
   EXPECT_EQ(device.value({1, 87, 18, 0}), -30);
   const QList<QByteArray> answer = device.handle(bytes({0xF0, 0x43, 0x30, 0x1E, 0x09, 0x01, 0x58, 0x12, 0x00, 0xF7}));
