@@ -24,6 +24,7 @@
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -225,7 +226,30 @@ void Library::init()
   connect(librarypanel_right, &CLibraryPanel::updateLcdBackColorControl, this, &Library::lcdBackColorChanged);
   connect(librarypanel_left, &CLibraryPanel::panelBtnClick, this, &Library::panelBtnClicked);
   connect(librarypanel_right, &CLibraryPanel::panelBtnClick, this, &Library::panelBtnClicked);
+  keepKeysOnClicks();
   listSelChangedProxy();
+}
+
+void Library::keepKeysOnClicks()
+{
+  // A click on a part of the window that takes no keys (a command button, a panel, the background)
+  // hands the keys to the window; the window passes them to the list that had them last, which
+  // keeps them when it has them already. Without this the click would reach the workspace frame,
+  // which gives the keys back to the widget that had them when the frame was last left: after
+  // another window was active, that can be the other list, the one the user did not pick.
+  setFocusPolicy(Qt::ClickFocus);
+  for (CLibraryList* list : {fileList(), internalList()})
+    connect(list, &CLibraryList::getFocus, this, [this, list](bool gained) {
+      if (gained) {
+        setFocusProxy(list);
+        return;
+      }
+      // The keys went to something else of this window (a title being edited): a click then
+      // leaves no list with them, and the commands say so.
+      QWidget* now = QApplication::focusWidget();
+      if (now && now != fileList() && now != internalList() && isAncestorOf(now))
+        setFocusProxy(nullptr);
+    });
 }
 
 CLibraryList* Library::fileList() const

@@ -98,6 +98,9 @@ protected:
 
 private:
   void init();
+  // Keeps the keyboard focus in the list the user gave it to when a click lands on a part of the
+  // window that takes no keys.
+  void keepKeysOnClicks();
   void buildForm();
   void connectForm();
   void notSelected();
