@@ -26,9 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 namespace {
 
 // The device's second user entry (U2).
