@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
 
 namespace {
@@ -588,7 +589,27 @@ bool Library::event(QEvent* e)
   // The workspace frame's maximise keeps the window's width.
   if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
     NS_EditorWindows::frameRequests().keepWidthWhenMaximised(this);
+  if (e->type() == QEvent::ParentChange) {
+    if (m_frame)
+      m_frame->removeEventFilter(this);
+    m_frame = parentWidget();
+    if (m_frame)
+      m_frame->installEventFilter(this);
+  }
   return QWidget::event(e);
+}
+
+bool Library::eventFilter(QObject* watched, QEvent* e)
+{
+  // The frame around the window taking the keys itself (a click on its title bar) would hand them
+  // to the widget that had them when the frame was last left, which may be the other list since:
+  // they go to the list that had them last instead. Tab and Shift+Tab keep their own way.
+  if (watched == m_frame && e->type() == QEvent::FocusIn && focusProxy() && !focusProxy()->hasFocus()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+      focusProxy()->setFocus(reason);
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void Library::closeEvent(QCloseEvent* event)

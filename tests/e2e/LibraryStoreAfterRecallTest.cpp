@@ -111,6 +111,13 @@ protected:
     QTest::mouseClick(widget, Qt::LeftButton, {}, at == QPoint(-1, -1) ? widget->rect().center() : at);
     runUntil([] { return false; }, 0.05);
   }
+  // A click on the middle of the frame's title bar, above its window.
+  static void clickTitleBar(QMdiSubWindow* frame)
+  {
+    ASSERT_NE(frame, nullptr);
+    click(frame, QPoint(frame->width() / 2, frame->widget()->y() / 2));
+  }
+  QMdiSubWindow* libraryFrame() const { return qobject_cast<QMdiSubWindow*>(m_library->parentWidget()); }
   static void clickRow(CLibraryList* list, int row)
   {
     list->scrollToItem(list->item(row));
@@ -146,7 +153,12 @@ TEST_F(LibraryStoreAfterRecall, StoreGoesIntoTheClickedFileRowAndLeavesTheRecall
   const struct {
     const char* name;
     bool edit;  // an edit of the recalled program before the store
-  } cases[] = {{"store right after the recall", false}, {"store after the recall and an edit", true}};
+    bool away;  // the reverb's window clicked between, then the Library's title bar
+  } cases[] = {
+      {"store right after the recall", false, false},
+      {"store after the recall and an edit", true, false},
+      {"store after another window and the Library's title bar were clicked", true, true},
+  };
   int fileRow = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +170,7 @@ TEST_F(LibraryStoreAfterRecall, StoreGoesIntoTheClickedFileRowAndLeavesTheRecall
     click(m_library->recall_button);
     ASSERT_TRUE(runUntil([&] { return activeWindowClass() != QStringLiteral("LibraryHelper"); }))
         << "the reverb's editor did not come to the front";
+    QMdiSubWindow* reverb = m_workspace->activeSubWindow();
     ASSERT_TRUE(settled());
     const SimulatorEffectLibrary::Entry recalled = device(kUser2);
     ASSERT_TRUE(recalled.valid);
@@ -172,6 +185,13 @@ TEST_F(LibraryStoreAfterRecall, StoreGoesIntoTheClickedFileRowAndLeavesTheRecall
     ASSERT_FALSE(fileList()->lib_HasValidData(fileRow));
     clickRow(fileList(), fileRow);
     EXPECT_TRUE(fileList()->hasFocus()) << "the click left the keys elsewhere";
+    if (c.away) {
+      clickTitleBar(reverb);
+      ASSERT_EQ(m_workspace->activeSubWindow(), reverb);
+      clickTitleBar(libraryFrame());
+      ASSERT_EQ(m_workspace->activeSubWindow(), libraryFrame());
+      EXPECT_TRUE(fileList()->hasFocus()) << "the Library's frame gave the keys to another list";
+    }
     click(m_library->store_button);
     ASSERT_TRUE(settled());
 
