@@ -24,7 +24,9 @@
 #include "memAPI2/library/CLibraryBase.h"
 #include "memAPI2/library/LibraryKinds.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
 
 namespace {
@@ -225,7 +227,30 @@ void Library::init()
   connect(librarypanel_right, &CLibraryPanel::updateLcdBackColorControl, this, &Library::lcdBackColorChanged);
   connect(librarypanel_left, &CLibraryPanel::panelBtnClick, this, &Library::panelBtnClicked);
   connect(librarypanel_right, &CLibraryPanel::panelBtnClick, this, &Library::panelBtnClicked);
+  keepKeysOnClicks();
   listSelChangedProxy();
+}
+
+void Library::keepKeysOnClicks()
+{
+  // A click on a part of the window that takes no keys (a command button, a panel, the background)
+  // hands the keys to the window; the window passes them to the list that had them last, which
+  // keeps them when it has them already. Without this the click would reach the workspace frame,
+  // which gives the keys back to the widget that had them when the frame was last left: after
+  // another window was active, that can be the other list, the one the user did not pick.
+  setFocusPolicy(Qt::ClickFocus);
+  for (CLibraryList* list : {fileList(), internalList()})
+    connect(list, &CLibraryList::getFocus, this, [this, list](bool gained) {
+      if (gained) {
+        setFocusProxy(list);
+        return;
+      }
+      // The keys went to something else of this window (a title being edited): a click then
+      // leaves no list with them, and the commands say so.
+      QWidget* now = QApplication::focusWidget();
+      if (now && now != fileList() && now != internalList() && isAncestorOf(now))
+        setFocusProxy(nullptr);
+    });
 }
 
 CLibraryList* Library::fileList() const
@@ -564,7 +589,27 @@ bool Library::event(QEvent* e)
   // The workspace frame's maximise keeps the window's width.
   if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
     NS_EditorWindows::frameRequests().keepWidthWhenMaximised(this);
+  if (e->type() == QEvent::ParentChange) {
+    if (m_frame)
+      m_frame->removeEventFilter(this);
+    m_frame = parentWidget();
+    if (m_frame)
+      m_frame->installEventFilter(this);
+  }
   return QWidget::event(e);
+}
+
+bool Library::eventFilter(QObject* watched, QEvent* e)
+{
+  // The frame around the window taking the keys itself (a click on its title bar) would hand them
+  // to the widget that had them when the frame was last left, which may be the other list since:
+  // they go to the list that had them last instead. Tab and Shift+Tab keep their own way.
+  if (watched == m_frame && e->type() == QEvent::FocusIn && focusProxy() && !focusProxy()->hasFocus()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+      focusProxy()->setFocus(reason);
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void Library::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "forms/EditorWindowFlags.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class CColComboBox;
@@ -94,10 +95,14 @@ protected slots:
 
 protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
   void init();
+  // Keeps the keyboard focus in the list the user gave it to when a click lands on a part of the
+  // window that takes no keys.
+  void keepKeysOnClicks();
   void buildForm();
   void connectForm();
   void notSelected();
@@ -120,4 +125,6 @@ private:
   int m_panelBtnCount = 0;
   CColComboBox* m_colourBox = nullptr;
   LibraryDiskData* m_diskData = nullptr;
+  // The widget the window lies in (its workspace frame), watched for the keys it takes itself.
+  QPointer<QWidget> m_frame;
 };
