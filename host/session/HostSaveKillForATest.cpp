@@ -25,8 +25,8 @@ void killForATest()
   else if (asked[0] != QLatin1String("written"))
     return;
   const QString name = asked[1];
-  SaveSteps::setRecorder([step, name](SaveSteps::Step taken, const QString&, const QString& file) {
-    if (taken == step && QFileInfo(file).fileName() == name)
+  SaveSteps::setRecorder([step, name](const SaveSteps::Seen& seen) {
+    if (seen.step == step && QFileInfo(seen.file).fileName() == name)
       ::kill(::getpid(), SIGKILL);
   });
 }
