@@ -80,6 +80,10 @@ int StereoTool::ppd_save(QVariant& data)
   QMainWindow* main = mainWindow();
   if (!main)
     return 0;
+  if (m_placementPending && m_savedPlacement) {
+    data = NS_DockPlacement::recordOf(*m_savedPlacement, main->saveState());
+    return 0;
+  }
   QDockWidget* dock = dockWindow();
   TDockPlacement placement;
   // A floating dock window keeps the edge it docked at last.
@@ -99,6 +103,7 @@ int StereoTool::ppd_load(const QVariant& data)
   switch (NS_DockPlacement::placementOf(data, placement)) {
   case NS_DockPlacement::EKept::kPlacement:
     m_savedPlacement = placement;
+    m_placementPending = true;
     post(this, &undockit_bridge);
     return 0;
   case NS_DockPlacement::EKept::kLayoutOnly:
@@ -115,6 +120,7 @@ void StereoTool::try2undock() const
   QMainWindow* main = mainWindow();
   if (!main || !m_savedPlacement)
     return;
+  m_placementPending = false;
   const TDockPlacement& placement = *m_savedPlacement;
   dock->setFloating(false);
   main->addDockWidget(placement.edge, dock);

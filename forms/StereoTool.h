@@ -33,7 +33,8 @@ public:
   // frame), with the main window's layout beside it for the earlier versions. A place handed back
   // whole lays the dock out one posted call later, a floating frame brought onto a screen; a whole
   // record of an earlier version (a layout alone) loads and leaves the dock where it opened; any
-  // other record is refused (E_FAIL) and changes nothing. The layout's bytes are never read.
+  // other record is refused (E_FAIL) and changes nothing. The layout's bytes are never read. A save
+  // made while a place handed back is still to be laid out keeps that place.
   int ppd_save(QVariant& data) override;
   int ppd_load(const QVariant& data) override;
 
@@ -51,6 +52,8 @@ public slots:
 private:
   TMemAPIBasic* m_server = nullptr;
   std::optional<TDockPlacement> m_savedPlacement;
+  // A place handed back and not laid out yet (a quit may come before the posted call).
+  mutable bool m_placementPending = false;
 };
 
 // The posted laying out of a stereo tool's dock window; another or a deleted target is ignored.

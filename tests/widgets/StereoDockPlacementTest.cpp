@@ -133,6 +133,11 @@ TEST_F(StereoDockPlacementTest, TheDockComesBackAtItsEdgeFloatingInItsFrame)
     put({c.edge == Qt::RightDockWidgetArea ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, false, {}});
     EXPECT_EQ(tool->ppd_load(saved), 0);
     EXPECT_NE(placed().edge, c.edge) << "not yet: one posted call later";
+    // A quit that comes before the posted call saves the place loaded, not the one still shown.
+    QVariant savedBeforeLaidOut;
+    ASSERT_EQ(tool->ppd_save(savedBeforeLaidOut), 0);
+    EXPECT_EQ(savedBeforeLaidOut.toMap().value("edge"), QVariant(uint(c.edge)));
+    EXPECT_EQ(savedBeforeLaidOut.toMap().value("floating"), QVariant(c.floating));
     ConsoleHarness::deliver();
     const TDockPlacement after = placed();
     EXPECT_EQ(after.edge, c.edge);
