@@ -8,7 +8,6 @@
 #include "support/FullDisk.h"
 #include "support/KilledSave.h"
 #include "support/TestFiles.h"
-#include "support/UnprivilegedFileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,8 +294,7 @@ TEST(WholeFileSave, WhatStandsAtALeftoversNameAndIsNoKilledSaveIsLeftAsItIs)
       {"another user's file", true,
        [](const QString&, const QString& at) {
          put(at, kNew);
-         return ::chown(QFile::encodeName(at).constData(), UnprivilegedFileAccess::kNobody,
-                        UnprivilegedFileAccess::kNobody) == 0;
+         return ::chown(QFile::encodeName(at).constData(), kNobody, kNobody) == 0;
        }},
   };
   for (const bool fileThere : {true, false}) {
