@@ -30,7 +30,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace quit_killed {
 
@@ -108,10 +110,14 @@ constexpr KillPoint kKillPoints[] = {
     {"synced", ".window"}, {"renamed", ".window"}, {"synced", ".device"}, {"renamed", ".device"},
 };
 
+// What a host's child does before it runs the host: nothing (the test's own user), or give up root's
+// rights.
+using InChild = std::function<void()>;
+
 // The runs of one case in folders of their own, open to the user they run as.
 class KilledQuit {
 public:
-  explicit KilledQuit(bool plainUser) : m_plainUser(plainUser)
+  explicit KilledQuit(InChild inChild) : m_inChild(std::move(inChild))
   {
     m_open = dir.isValid() && state.isValid() && QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)) &&
              QFile::setPermissions(state.path(), QFileDevice::Permissions(0x7777));
@@ -129,11 +135,7 @@ public:
             environment,
         {},
         {}};
-    if (m_plainUser)
-      o.inChild = [] {
-        if (!dropRootsRights(kNobody))
-          ::_exit(3);
-      };
+    o.inChild = m_inChild;
     return o;
   }
   // A run to its quit: what it said.
@@ -162,20 +164,20 @@ public:
   const QString session = dir.filePath(QStringLiteral("studio.session"));
 
 private:
-  bool m_plainUser;
+  InChild m_inChild;
   bool m_open = false;
 };
 
 // Every kill point, each a case of its own; the device's change reaches the editor a moment after
 // its start, and a case whose quit came first is run again (a few times at most).
-void killAtEveryStep(bool plainUser)
+void killAtEveryStep(const InChild& inChild)
 {
   const FX_PRMCTL& record = FxTables::record(52, 0);
   for (const KillPoint& at : kKillPoints) {
     SCOPED_TRACE(std::string(at.step) + " studio.session" + at.tail);
     bool conclusive = false;
     for (int attempt = 1; attempt <= 4 && !conclusive; ++attempt) {
-      KilledQuit runs(plainUser);
+      KilledQuit runs(inChild);
       ASSERT_TRUE(runs.ready());
       runs.runToQuit();
       const QByteArray firstSession = fileBytes(runs.session);
@@ -218,14 +220,17 @@ void killAtEveryStep(bool plainUser)
 
 TEST(QuitKilledAtEachSaveStep, TheNextStartFindsTheEditorAndTheDeviceEqualOrItsTitleSaysTheyMayDiffer)
 {
-  killAtEveryStep(false);
+  killAtEveryStep({});
 }
 
 TEST(QuitKilledAtEachSaveStep, AsAUserWithoutRootsRightsTheNextStartFindsThemEqualOrSaysTheyMayDiffer)
 {
   if (!runningAsRoot())
     GTEST_SKIP() << "the test runs as a user without root's rights already; the case above is that user's";
-  killAtEveryStep(true);
+  killAtEveryStep([] {
+    if (!dropRootsRights(kNobody))
+      ::_exit(3);
+  });
 }
 
 }  // namespace quit_killed
