@@ -5,8 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QByteArray>
-#include <QList>
 #include <QComboBox>
+#include <QList>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
