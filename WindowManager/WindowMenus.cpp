@@ -11,6 +11,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/serverdecl/ServerLock.h"
 #include "KernelLayer/support/ModelName.h"
+#include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "WindowManager/WindowRegistry.h"
 #include "appserver/TMarshallEvent.h"
@@ -121,6 +122,9 @@ void TEditorWindowManager::insertMenuBarElements(TMemAPIBasic& server, QWidget* 
   help->addAction(QStringLiteral("Info for Tovra4000 Editor"), &server, &TMemAPIBasic::doAbout);
 
   for (QMenu* menu : {file, edit, windows, sync, help}) {
+    // The panel's menu look, as the windows' own menus have it: a checkable entry shows its box
+    // whether it is checked or not.
+    menu->setStyleSheet(NS_PanelLook::menuStyleSheet());
     NS_Utilities::detachFromEmbeddedFrame(menu);
     menuBar->addMenu(menu);
   }

@@ -4,7 +4,9 @@
 // accent, two pixels wide: round the whole of a button of any kind (push, tool, check and radio
 // buttons), along its edge and clear of its legend or icon, and where the toolkit puts it on the
 // other controls (round the current row of a list). The fields with a frame of their own (combo boxes, line
-// edits, lists) light their frame instead, in the style sheet (data/PanelLookData.cpp).
+// edits, lists) light their frame instead, in the style sheet (data/PanelLookData.cpp). The default
+// button, which the toolkit marks in nearly the same orange, takes the panel's light line within
+// its edge instead (NS_PanelLook::drawDefaultMark).
 #pragma once
 
 #include <QProxyStyle>
@@ -19,6 +21,9 @@ public:
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  // A combo box's list takes the delegate that draws its rows as the style sheet says.
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
 
 private:
   TPanelFocusStyle();

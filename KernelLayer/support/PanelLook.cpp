@@ -16,6 +16,9 @@ namespace NS_PanelLook {
 namespace {
 
 constexpr int kFocusWidth = 2;
+// The default mark's line stands this far inside the button's edge: one pixel of the button's face
+// between it and the focus frame.
+constexpr int kDefaultMarkInset = kFocusWidth + 1;
 
 QString withColours(const char* sheet)
 {
@@ -120,6 +123,18 @@ void drawFocusFrame(QPainter& painter, const QRect& r)
   painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
   painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), colour);
   painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), colour);
+}
+
+void drawDefaultMark(QPainter& painter, const QRect& button)
+{
+  const QRect r = button.adjusted(kDefaultMarkInset, kDefaultMarkInset, -kDefaultMarkInset, -kDefaultMarkInset);
+  if (r.width() < 3 || r.height() < 3)
+    return;
+  const QColor colour = QColor::fromRgb(kPanelColours.text);
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+  painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
 }
 
 void applyToScrollBars(QAbstractScrollArea* area)

@@ -57,6 +57,11 @@ void applyToDialog(QWidget* dialog);
 // pixels just inside the rectangle. The dialogs' controls (PanelFocusStyle.h) and the windows' keys
 // that the Tab key reaches draw it alike.
 void drawFocusFrame(QPainter& painter, const QRect& place);
+// Draws the mark of a dialog's default button, the one Return presses: a light line, one pixel
+// wide, inside the button's edge, clear of the focus frame's place, so that the two read apart at
+// a glance (a white line within against an orange band along the edge) and both show on a button
+// that is default and holds the focus.
+void drawDefaultMark(QPainter& painter, const QRect& button);
 // Gives the scroll bars of a window's toolkit scroll area (a list, a scrolled view) the flat look.
 void applyToScrollBars(QAbstractScrollArea* area);
 

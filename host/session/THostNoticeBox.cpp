@@ -1,5 +1,7 @@
 #include "THostNoticeBox.h"
 
+#include "THostBoxStyle.h"
+
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QScreen>
@@ -32,6 +34,7 @@ THostNoticeBox::THostNoticeBox(const QString& caption, const QString& text, Wind
     : QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok), m_over(over)
 {
   setAttribute(Qt::WA_DeleteOnClose);
+  THostBoxStyle::applyTo(this);
   setWindowModality(Qt::WindowModal);
   m_overWindow = toolkitHandleOf(over, this);
   if (m_overWindow) {

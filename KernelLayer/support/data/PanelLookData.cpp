@@ -31,7 +31,8 @@ const char* const kWidgetSheet =
     ".QCheckBox::indicator, .QRadioButton::indicator { width: 10px; height: 10px; border: 1px solid %6; background: %4; }"
     ".QRadioButton::indicator { border-radius: 6px; }"
     ".QCheckBox::indicator:checked, .QRadioButton::indicator:checked { background: %7; border-color: %7; }"
-    ".QComboBox { background: %2; color: %5; border: 1px solid %3; border-radius: 2px; padding: 2px 6px; }"
+    ".QComboBox { background: %2; color: %5; border: 1px solid %3; border-radius: 2px; padding: 2px 6px;"
+    " combobox-popup: 0; }"
     ".QComboBox:on { border-color: %7; }"
     ".QComboBox:focus { border: 2px solid %7; padding: 1px 5px; }"
     "QListView, QTreeView, QTableView { background: %4; color: %5; border: 1px solid %3; padding: 1px;"
@@ -40,6 +41,9 @@ const char* const kWidgetSheet =
     ".QComboBox QAbstractItemView { background: %2; color: %5; border: 1px solid %3;"
     " padding: 0; selection-background-color: %3; selection-color: %7; outline: 0; }"
     ".QComboBox QAbstractItemView:focus { border: 1px solid %3; }"
+    ".QComboBox QAbstractItemView::item { color: %5; min-height: 20px; border: none; padding: 0 6px; }"
+    ".QComboBox QAbstractItemView::item:!selected { background: %2; }"
+    ".QComboBox QAbstractItemView::item:selected { background: %3; color: %7; }"
     ".QLineEdit { background: %4; color: %5; border: 1px solid %3; padding: 1px 3px;"
     " selection-background-color: %7; selection-color: %8; }"
     ".QLineEdit:focus { border: 2px solid %7; padding: 0 2px; }"
@@ -66,7 +70,8 @@ const char* const kScrollBarSheet =
 
 // The menus: the face raised, a one-pixel edge, the entry under the pointer raised further and lit.
 // Every entry's indicator has the same box, drawn or not, so that the legend of a checked entry
-// stands where the others stand.
+// stands where the others stand; a checkable entry shows its box unchecked too, sunk and edged in
+// the dim legends' colour as a dialog's check box is, filled with the accent when checked.
 // clang-format off
 const char* const kMenuSheet =
     "QMenu { background: %2; color: %5; border: 1px solid %3; padding: 2px; }"
@@ -74,6 +79,7 @@ const char* const kMenuSheet =
     "QMenu::item:selected { background: %3; color: %7; }"
     "QMenu::item:disabled { color: %6; }"
     "QMenu::indicator { width: 10px; height: 10px; left: 6px; border: 1px solid transparent; }"
+    "QMenu::indicator:non-exclusive:unchecked { background: %4; border: 1px solid %6; }"
     "QMenu::indicator:checked { background: %7; border: 1px solid %1; }";
 // clang-format on
 
