@@ -9,13 +9,13 @@
 
 namespace {
 
-bool takesTab(const QWidget* w)
+bool takesTabFocus(const QWidget* w)
 {
   return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
 }
 
 // Two widgets of one parent stand in one row when each reaches the other's middle height.
-bool oneRow(const QWidget* a, const QWidget* b)
+bool standInOneRow(const QWidget* a, const QWidget* b)
 {
   const QRect ra = a->geometry();
   const QRect rb = b->geometry();
@@ -36,7 +36,7 @@ QList<QWidget*> childrenInReadingOrder(const QWidget* parent)
   QList<QWidget*> ordered;
   for (qsizetype first = 0; first < children.size();) {
     qsizetype end = first + 1;
-    while (end < children.size() && oneRow(children[first], children[end]))
+    while (end < children.size() && standInOneRow(children[first], children[end]))
       ++end;
     const auto row = children.mid(first, end - first);
     QList<QWidget*> sorted = row;
@@ -48,12 +48,12 @@ QList<QWidget*> childrenInReadingOrder(const QWidget* parent)
   return ordered;
 }
 
-void collect(const QWidget* parent, QList<QWidget*>& stops)
+void collectTabStops(const QWidget* parent, QList<QWidget*>& stops)
 {
   for (QWidget* child : childrenInReadingOrder(parent)) {
-    if (takesTab(child))
+    if (takesTabFocus(child))
       stops << child;
-    collect(child, stops);
+    collectTabStops(child, stops);
   }
 }
 
@@ -97,7 +97,7 @@ QList<QWidget*> NS_TabChain::screenOrder(const QWidget* window)
 {
   QList<QWidget*> stops;
   if (window)
-    collect(window, stops);
+    collectTabStops(window, stops);
   return stops;
 }
 

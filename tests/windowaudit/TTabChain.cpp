@@ -13,14 +13,14 @@
 namespace NS_WindowAudit {
 namespace {
 
-bool takesTab(const QWidget* w)
+bool takesTabKey(const QWidget* w)
 {
   return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
 }
 
 // The control a user sees holding the focus: the widget that has it, or the widget that hands its
 // focus on to it (an editable combo box to its line edit).
-QWidget* controlOf(QWidget* focused)
+QWidget* tabControlOf(QWidget* focused)
 {
   QWidget* control = focused;
   while (control->parentWidget() && control->parentWidget()->focusProxy() == control)
@@ -29,17 +29,17 @@ QWidget* controlOf(QWidget* focused)
 }
 
 // The shown controls of the window that the Tab key may reach, parents first.
-QList<QWidget*> controlsOf(QWidget* window)
+QList<QWidget*> tabControlsOf(QWidget* window)
 {
   QList<QWidget*> controls;
   for (const QWidget* shown : shownChildren(window))
-    if (shown != window && takesTab(shown))
-      controls << controlOf(const_cast<QWidget*>(shown));
+    if (shown != window && takesTabKey(shown))
+      controls << tabControlOf(const_cast<QWidget*>(shown));
   return controls;
 }
 
 // A widget holding controls the Tab key reaches is a view or a frame round them, not a control.
-bool holdsControls(const QWidget* w, const QList<QWidget*>& controls)
+bool holdsTabControls(const QWidget* w, const QList<QWidget*>& controls)
 {
   for (const QWidget* c : controls)
     if (c != w && w->isAncestorOf(c))
@@ -58,14 +58,14 @@ bool reachedByArrows(const QWidget* w)
 }
 
 // The child of the ancestor that holds the widget (the widget itself when it is one).
-const QWidget* childOfHolding(const QWidget* ancestor, const QWidget* w)
+const QWidget* childHoldingWidget(const QWidget* ancestor, const QWidget* w)
 {
   while (w && w->parentWidget() != ancestor)
     w = w->parentWidget();
   return w;
 }
 
-bool oneRow(const QRect& a, const QRect& b)
+bool inOneScreenRow(const QRect& a, const QRect& b)
 {
   const auto reaches = [](const QRect& r, int y) { return r.top() <= y && y <= r.bottom(); };
   return reaches(a, b.center().y()) && reaches(b, a.center().y());
@@ -81,19 +81,19 @@ bool standsBefore(const QWidget* b, const QWidget* a)
     common = common->parentWidget();
   if (!common)
     return false;
-  const QWidget* ca = childOfHolding(common, a);
-  const QWidget* cb = childOfHolding(common, b);
+  const QWidget* ca = childHoldingWidget(common, a);
+  const QWidget* cb = childHoldingWidget(common, b);
   if (!ca || !cb || ca == cb)
     return false;
   const QRect ra = ca->geometry();
   const QRect rb = cb->geometry();
-  return oneRow(ra, rb) ? rb.left() < ra.left() : rb.top() < ra.top();
+  return inOneScreenRow(ra, rb) ? rb.left() < ra.left() : rb.top() < ra.top();
 }
 
 QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder order, QStringList* reached)
 {
   QStringList failures;
-  QList<QWidget*> controls = controlsOf(window);
+  QList<QWidget*> controls = tabControlsOf(window);
   const auto name = [window](QWidget* w) { return pathOf(w, window); };
   const auto press = [&](bool next) -> QWidget* {
     QWidget* from = QApplication::focusWidget();
@@ -102,12 +102,12 @@ QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder 
     QTest::keyClick(from, next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
     settleEvents();
     QWidget* to = QApplication::focusWidget();
-    return to && isWithin(to, window) ? controlOf(to) : nullptr;
+    return to && isWithin(to, window) ? tabControlOf(to) : nullptr;
   };
   // Once round: every step to a control shown in the window, on from where the focus was.
   QList<QWidget*> way;
   for (qsizetype step = 0; step <= controls.size() + 1; ++step) {
-    QWidget* from = QApplication::focusWidget() ? controlOf(QApplication::focusWidget()) : nullptr;
+    QWidget* from = QApplication::focusWidget() ? tabControlOf(QApplication::focusWidget()) : nullptr;
     QWidget* to = press(true);
     if (!to) {
       failures << QStringLiteral("%1: the Tab key takes the focus out of the window from %2")
@@ -128,7 +128,7 @@ QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder 
     if (!to->isVisible() || to->visibleRegion().isEmpty())
       failures
           << QStringLiteral("%1: the Tab key gives the focus to %2, which is not to be seen").arg(windowName, name(to));
-    else if (holdsControls(to, controls))
+    else if (holdsTabControls(to, controls))
       failures << QStringLiteral("%1: the Tab key gives the focus to %2, which is no control but holds controls")
                       .arg(windowName, name(to));
     if (way.contains(to)) {
@@ -145,12 +145,12 @@ QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder 
       reached->append(name(w));
   // The controls as they stand after the round (a window may give a control the focus by the Tab
   // key or take it away as it follows the device).
-  controls = controlsOf(window);
+  controls = tabControlsOf(window);
   for (QWidget* c : controls)
-    if (!way.contains(c) && !holdsControls(c, controls) && !reachedByArrows(c))
+    if (!way.contains(c) && !holdsTabControls(c, controls) && !reachedByArrows(c))
       failures << QStringLiteral("%1: the Tab key never reaches %2").arg(windowName, name(c));
   // Back: Shift+Tab from each control goes to the one before it.
-  if (way.size() > 1 && QApplication::focusWidget() && controlOf(QApplication::focusWidget()) == way.first()) {
+  if (way.size() > 1 && QApplication::focusWidget() && tabControlOf(QApplication::focusWidget()) == way.first()) {
     for (qsizetype i = way.size(); i > 0; --i) {
       QWidget* from = way[i % way.size()];
       QWidget* expected = way[i - 1];
