@@ -31,7 +31,7 @@ struct TLitSpan {
   int widestInnerBlank = 0;
 };
 
-int distance(QRgb a, QRgb b)
+int colourGap(QRgb a, QRgb b)
 {
   return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
 }
@@ -44,7 +44,7 @@ TLitSpan litSpanOf(QWidget* display, const QWidget* in)
   QList<bool> lit(image.width(), false);
   for (int x = 0; x < image.width(); ++x)
     for (int y = 0; y < image.height() && !lit[x]; ++y)
-      lit[x] = distance(image.pixel(x, y), ink) < distance(image.pixel(x, y), face);
+      lit[x] = colourGap(image.pixel(x, y), ink) < colourGap(image.pixel(x, y), face);
   TLitSpan span;
   const int first = int(lit.indexOf(true));
   const int last = int(lit.lastIndexOf(true));

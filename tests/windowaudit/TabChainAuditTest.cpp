@@ -26,14 +26,14 @@ namespace {
 using NS_WindowAudit::ETabOrder;
 using NS_WindowAudit::OnlineEditor;
 
-void reportAll(const QStringList& failures)
+void reportTabFailures(const QStringList& failures)
 {
   for (const QString& failure : failures)
     ADD_FAILURE() << failure.toStdString();
 }
 
 // The window a user sees: the workspace's frame round the editor, or the dock that holds it.
-QWidget* frameOf(QWidget* opened)
+QWidget* tabFrameOf(QWidget* opened)
 {
   for (QWidget* up = opened; up; up = up->parentWidget())
     if (qobject_cast<QMdiSubWindow*>(up) || qobject_cast<QDockWidget*>(up))
@@ -42,7 +42,7 @@ QWidget* frameOf(QWidget* opened)
 }
 
 // Shows the window's top level, active, with the focus on the window itself, as it opens.
-bool focusOn(QWidget* opened)
+bool focusOnOpened(QWidget* opened)
 {
   QWidget* top = opened->window();
   top->show();
@@ -66,7 +66,7 @@ public:
   }
 };
 
-QPushButton* key(QWidget* parent, const char* name, int x, int y)
+QPushButton* tabKey(QWidget* parent, const char* name, int x, int y)
 {
   auto* b = new QPushButton(QString::fromLatin1(name), parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -85,31 +85,32 @@ TEST(TabChainAudit, TheCheckFailsOnAStopAHiddenStopAViewAndAnOrderAgainstTheScre
     std::function<void(QWidget&)> plant;
     const char* failure;  // the start of the failure the check gives; null: none
   } cases[] = {
-      {"none", [](QWidget& w) { key(&w, "top", 10, 10), key(&w, "middle", 10, 40), key(&w, "bottom", 10, 70); },
+      {"none",
+       [](QWidget& w) { tabKey(&w, "top", 10, 10), tabKey(&w, "middle", 10, 40), tabKey(&w, "bottom", 10, 70); },
        nullptr},
       {"a key that keeps the Tab key",
        [](QWidget& w) {
-         key(&w, "top", 10, 10);
+         tabKey(&w, "top", 10, 10);
          auto* eater = new TabEater(QStringLiteral("middle"), &w);
          eater->setObjectName(QStringLiteral("middle"));
          eater->setGeometry(10, 40, 60, 20);
-         key(&w, "bottom", 10, 70);
+         tabKey(&w, "bottom", 10, 70);
        },
        "tab window: the Tab key stops at middle"},
       {"a key outside the window's face",
-       [](QWidget& w) { key(&w, "top", 10, 10), key(&w, "middle", 10, 400), key(&w, "bottom", 10, 70); },
+       [](QWidget& w) { tabKey(&w, "top", 10, 10), tabKey(&w, "middle", 10, 400), tabKey(&w, "bottom", 10, 70); },
        "tab window: the Tab key gives the focus to middle, which is not to be seen"},
       {"a view round a key",
        [](QWidget& w) {
-         key(&w, "top", 10, 10);
+         tabKey(&w, "top", 10, 10);
          auto* view = new QScrollArea(&w);
          view->setObjectName(QStringLiteral("view"));
          view->setGeometry(10, 40, 100, 60);
-         view->setWidget(key(nullptr, "inner", 0, 0));
+         view->setWidget(tabKey(nullptr, "inner", 0, 0));
        },
        "tab window: the Tab key gives the focus to view, which is no control but holds controls"},
       {"keys made from the bottom up",
-       [](QWidget& w) { key(&w, "bottom", 10, 70), key(&w, "middle", 10, 40), key(&w, "top", 10, 10); },
+       [](QWidget& w) { tabKey(&w, "bottom", 10, 70), tabKey(&w, "middle", 10, 40), tabKey(&w, "top", 10, 10); },
        "tab window: the Tab key goes from bottom to middle, which stands before it on screen"},
   };
   for (const auto& c : cases) {
@@ -117,7 +118,7 @@ TEST(TabChainAudit, TheCheckFailsOnAStopAHiddenStopAViewAndAnOrderAgainstTheScre
     QWidget window;
     window.resize(200, 120);
     c.plant(window);
-    ASSERT_TRUE(focusOn(&window));
+    ASSERT_TRUE(focusOnOpened(&window));
     const QStringList failures =
         NS_WindowAudit::auditTabChain(&window, QStringLiteral("tab window"), ETabOrder::kOnScreen);
     if (!c.failure) {
@@ -144,11 +145,12 @@ TEST(TabChainAudit, TheMasterDockAndAMixerStripGoRoundInTheirOrderOnScreen)
     QPointer<QWidget> stereo = server.editor_stereo_helper(-1);
     ASSERT_TRUE(stereo);
     settleEvents();
-    ASSERT_TRUE(focusOn(stereo));
-    QWidget* dock = frameOf(stereo);
+    ASSERT_TRUE(focusOnOpened(stereo));
+    QWidget* dock = tabFrameOf(stereo);
     ASSERT_TRUE(qobject_cast<QDockWidget*>(dock));
     QStringList reached;
-    reportAll(NS_WindowAudit::auditTabChain(dock, QStringLiteral("master dock"), ETabOrder::kOnScreen, &reached));
+    reportTabFailures(
+        NS_WindowAudit::auditTabChain(dock, QStringLiteral("master dock"), ETabOrder::kOnScreen, &reached));
     const QString panel = NS_WindowAudit::pathOf(stereo, dock);
     EXPECT_EQ(reached, (QStringList{panel + QStringLiteral("/m_container/master_online_indicator"),
                                     panel + QStringLiteral("/m_container/master_select"),
@@ -158,10 +160,10 @@ TEST(TabChainAudit, TheMasterDockAndAMixerStripGoRoundInTheirOrderOnScreen)
     QPointer<QWidget> mixer = server.editor_mixer_helper(-1, nullptr);
     ASSERT_TRUE(mixer);
     settleEvents();
-    ASSERT_TRUE(focusOn(mixer));
-    QWidget* frame = frameOf(mixer);
+    ASSERT_TRUE(focusOnOpened(mixer));
+    QWidget* frame = tabFrameOf(mixer);
     QStringList reached;
-    reportAll(NS_WindowAudit::auditTabChain(frame, QStringLiteral("mixer"), ETabOrder::kOnScreen, &reached));
+    reportTabFailures(NS_WindowAudit::auditTabChain(frame, QStringLiteral("mixer"), ETabOrder::kOnScreen, &reached));
     const QString strip = NS_WindowAudit::pathOf(mixer, frame) +
                           QStringLiteral("/qt_scrollarea_viewport/Main Group/ChGroup Unique Name/ChannelStrip0/"
                                          "wholeStrip/");
@@ -202,10 +204,10 @@ TEST(TabChainAudit, EveryEditorWindowGoesRoundItsKeysInTheirOrderOnScreen)
     QPointer<QWidget> opened = w.open();
     ASSERT_TRUE(opened);
     settleEvents();
-    ASSERT_TRUE(focusOn(opened));
+    ASSERT_TRUE(focusOnOpened(opened));
     QStringList reached;
-    reportAll(
-        NS_WindowAudit::auditTabChain(frameOf(opened), QString::fromLatin1(w.name), ETabOrder::kOnScreen, &reached));
+    reportTabFailures(
+        NS_WindowAudit::auditTabChain(tabFrameOf(opened), QString::fromLatin1(w.name), ETabOrder::kOnScreen, &reached));
     EXPECT_FALSE(reached.isEmpty()) << "no key took the focus";
     server.window_closeAll(0);
     EditorWorkspace::flushDeletes();
