@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QPair>
 #include <QTest>
 #include <QWidget>
 
@@ -106,6 +107,7 @@ QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder 
   };
   // Once round: every step to a control shown in the window, on from where the focus was.
   QList<QWidget*> way;
+  QList<QPair<QWidget*, QWidget*>> backwards;
   for (qsizetype step = 0; step <= controls.size() + 1; ++step) {
     QWidget* from = QApplication::focusWidget() ? tabControlOf(QApplication::focusWidget()) : nullptr;
     QWidget* to = press(true);
@@ -128,17 +130,30 @@ QStringList auditTabChain(QWidget* window, const QString& windowName, ETabOrder 
     if (!to->isVisible() || to->visibleRegion().isEmpty())
       failures
           << QStringLiteral("%1: the Tab key gives the focus to %2, which is not to be seen").arg(windowName, name(to));
-    else if (holdsTabControls(to, controls))
+    else if (QApplication::focusWidget() == to && holdsTabControls(to, controls))
       failures << QStringLiteral("%1: the Tab key gives the focus to %2, which is no control but holds controls")
                       .arg(windowName, name(to));
     if (way.contains(to)) {
       failures << QStringLiteral("%1: the Tab key comes back to %2 without coming round").arg(windowName, name(to));
       break;
     }
-    if (order == ETabOrder::kOnScreen && !way.isEmpty() && standsBefore(to, way.last()))
-      failures << QStringLiteral("%1: the Tab key goes from %2 to %3, which stands before it on screen")
-                      .arg(windowName, name(way.last()), name(to));
+    if (!way.isEmpty() && standsBefore(to, way.last()))
+      backwards << QPair<QWidget*, QWidget*>(way.last(), to);
     way << to;
+  }
+  // In screen order every step goes on down the screen but one: the step round from the last
+  // control on screen to the first, wherever the walk began.
+  if (order == ETabOrder::kOnScreen) {
+    const auto standsFirst = [&way](QWidget* c, bool first) {
+      for (QWidget* other : way)
+        if (other != c && (first ? standsBefore(other, c) : standsBefore(c, other)))
+          return false;
+      return true;
+    };
+    for (const auto& [from, to] : backwards)
+      if (!(standsFirst(from, false) && standsFirst(to, true)))
+        failures << QStringLiteral("%1: the Tab key goes from %2 to %3, which stands before it on screen")
+                        .arg(windowName, name(from), name(to));
   }
   if (reached)
     for (QWidget* w : way)

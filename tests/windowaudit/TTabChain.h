@@ -4,8 +4,9 @@
 // reached every control the Tab key can reach; Shift+Tab walks the same way back. In screen order,
 // the controls follow one another as they stand: the children of each widget in reading order
 // (rows from the top, a row from the left; two widgets stand in one row when each reaches the
-// other's middle height), each part of the window walked whole before the next. Each failure is one
-// line naming the window and the controls.
+// other's middle height), each part of the window walked whole before the next: every Tab goes on
+// down the screen but the one from the last control on screen round to the first, wherever the
+// walk began. Each failure is one line naming the window and the controls.
 #pragma once
 
 #include <QString>

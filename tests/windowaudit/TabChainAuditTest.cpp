@@ -5,6 +5,7 @@
 #include "TAuditWording.h"
 #include "TOnlineEditor.h"
 #include "TTabChain.h"
+#include "TWhileModal.h"
 #include "support/RunUntil.h"
 #include "support/SettleEvents.h"
 
@@ -16,6 +17,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include "KernelLayer/dialogs/UserDialogs.h"
+
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -212,4 +217,48 @@ TEST(TabChainAudit, EveryEditorWindowGoesRoundItsKeysInTheirOrderOnScreen)
     server.window_closeAll(0);
     EditorWorkspace::flushDeletes();
   }
+}
+
+// Every dialog and box the editor's commands open goes round its controls and back: the order
+// that of its form where the form gives one (Tovra Setup, Synchronization), else the order on
+// screen.
+TEST(TabChainAudit, EveryDialogGoesRoundItsControls)
+{
+  OnlineEditor& editor = OnlineEditor::instance();
+  ASSERT_TRUE(editor.host->connected());
+  ASSERT_TRUE(runUntil([&] { return editor.server()->isOnlineState(); }));
+  TMemAPI& server = *editor.server();
+  NS_Utilities::TUserDialogs& dialogs = NS_Utilities::userDialogs();
+  QWidget* parent = server.mainWidget();
+  const QString caption = server.componentName();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    ETabOrder order;
+  } commands[] = {
+      {"System Setup", [&] { server.askUser2systemSetup(); }, ETabOrder::kOnScreen},
+      {"Tovra Setup", [&] { server.askUser2consoleSetup(); }, ETabOrder::kOfItsForm},
+      {"Synchronization", [&] { server.askUser2sync(); }, ETabOrder::kOfItsForm},
+      {"Pairing", [&] { server.doPairingDialog(0, parent); }, ETabOrder::kOnScreen},
+      {"About", [&] { server.doAbout(); }, ETabOrder::kOnScreen},
+      {"question box",
+       [&] { dialogs.question(parent, caption, QStringLiteral("Save changes?"), true, dialogs.Cancel); },
+       ETabOrder::kOnScreen},
+      {"asking box",
+       [&] { dialogs.ask(parent, caption, QStringLiteral("Storing. - Are you sure ?"), dialogs.No, dialogs.No); },
+       ETabOrder::kOnScreen},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    QStringList failures;
+    QStringList reached;
+    EXPECT_TRUE(NS_WindowAudit::whileModal(command.open, [&](QDialog* dialog) {
+      ASSERT_TRUE(runUntil([dialog] { return dialog->isActiveWindow(); }));
+      failures = NS_WindowAudit::auditTabChain(dialog, QString::fromLatin1(command.name), command.order, &reached);
+    }));
+    reportTabFailures(failures);
+    EXPECT_FALSE(reached.isEmpty()) << "no control took the focus";
+  }
+  server.window_closeAll(0);
+  EditorWorkspace::flushDeletes();
 }
