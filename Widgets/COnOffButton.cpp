@@ -3,9 +3,9 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/proxies/ParamInfo.h"
 #include "KernelLayer/proxies/SimpleNotifier.h"
-#include "KernelLayer/support/PanelLook.h"
 #include "KernelLayer/support/Utilities.h"
 #include "KernelLayer/values/ServerValues.h"
+#include "Widgets/base/LegendClearFocus.h"
 #include "Widgets/data/OnOffButtonData.h"
 #include "memAPI2/ConsoleChannelNumbers.h"
 #include "memAPI2/MemParamNumbers.h"
@@ -338,10 +338,11 @@ void COnOffButton::paintEvent(QPaintEvent*)
   SYS_ASSERT(!staticPixmap().isNull(), "!staticPixmap().isNull()");
   paintLook();
   // The Tab key reaches the keys (a click does not give them the focus): the one that holds the
-  // focus, which Space presses, shows it as the dialogs' controls do.
+  // focus, which Space presses, shows it as the dialogs' controls do, its frame clear of the
+  // key's legend.
   if (hasFocus()) {
     QPainter painter(this);
-    NS_PanelLook::drawFocusFrame(painter, rect());
+    NS_LegendClearFocus::drawFocusFrame(painter, rect(), staticPixmap());
   }
 }
 

@@ -1,4 +1,5 @@
 #include "WindowManager/MasterDock.h"
+#include "WindowManager/TabChain.h"
 
 #include "KernelLayer/serverdecl/BasicMemAPI.h"
 #include "KernelLayer/support/AssertSources.h"
@@ -14,6 +15,14 @@ CDockWindow::CDockWindow() : QDockWidget(nullptr)
 {
   setObjectName(QStringLiteral("Stereo Dock Window"));
   setAttribute(Qt::WA_DeleteOnClose);
+  NS_TabChain::keepInScreenOrder(*this);
+}
+
+bool CDockWindow::focusNextPrevChild(bool next)
+{
+  // Docked, the dock is no window of its own: the toolkit's chain would run on into the
+  // workspace's windows behind it.
+  return NS_TabChain::moveFocus(this, next) || QDockWidget::focusNextPrevChild(next);
 }
 
 void CDockWindow::handle_visibilityChanged(bool bVisible)

@@ -2,6 +2,8 @@
 // docks it at the right edge of the main window around the workspace, captioned "Master" and
 // accepting only the left and right edges, and puts the tool's panel in it. Hidden for good (closed,
 // not floated, tabbed or minimised) the dock window deletes itself, and the panel inside with it.
+// The Tab key goes round the dock's own keys in their order on screen, docked or floating, and
+// never leaves the dock for the workspace's windows behind it.
 #pragma once
 
 #include <QDockWidget>
@@ -18,6 +20,9 @@ public:
 
 public slots:
   void handle_visibilityChanged(bool bVisible);
+
+protected:
+  bool focusNextPrevChild(bool next) override;
 
 private:
   // One posted call after a hide: still hidden, the dock window goes.

@@ -11,6 +11,7 @@
 #include "WindowManager/EditorWindowState.h"
 #include "WindowManager/HostWindowTitle.h"
 #include "WindowManager/NextWindowActivation.h"
+#include "WindowManager/TabChain.h"
 #include "WindowManager/WindowFrames.h"
 #include "WindowManager/WindowPlacement.h"
 #include "WindowManager/WorkspaceFrameStyle.h"
@@ -56,6 +57,7 @@ void NS_WindowFrames::dressWorkspaceFrame(QMdiSubWindow& frame)
     for (QAction* entry : menu->actions())
       entry->setShortcuts({});
   NS_WindowFrames::activateNextOnClose(frame);
+  NS_TabChain::keepInScreenOrder(frame);
 }
 
 Qt::WindowFlags NS_EditorWindowFlags::subWindowFlags(WFlags)

@@ -20,6 +20,7 @@ enum EWindowCommand : int { kClose = 0, kOpen = 1, kRaise = 2 };
 // A new workspace frame takes the editor's icon on its title bar, its title in the panel's colours
 // (WorkspaceFrameStyle.h), and its system menu (behind the icon) no key: Ctrl+W is the Windows menu's Close alone,
 // which closes the active window; once it is closed, the topmost shown window takes the activation and the keyboard.
+// Its Tab key goes round the window's controls in their order on screen (TabChain.h).
 void dressWorkspaceFrame(QMdiSubWindow& frame);
 
 }  // namespace NS_WindowFrames

@@ -7,6 +7,7 @@
 #include "KernelLayer/support/PanelFonts.h"
 #include "KernelLayer/values/ValueTableIds.h"
 #include "Widgets/CDial.h"
+#include "Widgets/CFader.h"
 #include "Widgets/CHardwareWidget.h"
 #include "Widgets/CLabelDisplay.h"
 #include "Widgets/CNameEditor.h"
@@ -111,6 +112,13 @@ void setAddress(QObject* o, const QString& address)
     proxy->setNamedAddress(address);
 }
 
+// A level text without its decibel unit; a text without one ("-INF") as it stands.
+QString levelWithoutUnit(const QString& text)
+{
+  static const QString unit = QStringLiteral("dB");
+  return text.endsWith(unit) ? text.chopped(unit.size()) : text;
+}
+
 }  // namespace
 
 ChannelStrip::ChannelStrip(QWidget* parent, const char* name, WFlags) : QWidget(parent)
@@ -149,6 +157,13 @@ ChannelStrip::ChannelStrip(QWidget* parent, const char* name, WFlags) : QWidget(
   languageChange();
   resize(QSize(122, 1128).expandedTo(minimumSizeHint()));
   built += NS_FormBuilder::connectAll(this, children, kConnections, kConnectionCount);
+  // The fader's level without its unit: eight characters ("-138.0dB") fill the strip's width, and
+  // sixteen strips' levels would run into one another.
+  auto* fader = child<CFader>("fader");
+  auto* faderText = child<CLabelDisplay>("fader_display");
+  if (fader && faderText)
+    connect(fader, &CFader::textualValueChange, faderText,
+            [faderText](const QString& text) { faderText->setText(levelWithoutUnit(text)); });
   NS_FormBuilder::checkBuilt("ChannelStrip", built);
   setSurroundShown(false);
 }

@@ -23,6 +23,9 @@ constexpr unsigned kStateBits = 0x00FFFFFFu;
 MainMixerLayerWindow::MainMixerLayerWindow(QWidget* parent, const char* name, WFlags) : QScrollArea(parent)
 {
   setObjectName(QString::fromLatin1(name));
+  // The view round the strips shows no focus of its own: a click gives it the arrow keys, the Tab
+  // key goes on to the strips' keys.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 ChannelGroup* MainMixerLayerWindow::group() const

@@ -167,7 +167,6 @@ const char* const kAutoStatusImages =
     "3210_OVc_40-1.png;3213_OVc_40-4.png;3214_OVc_40-5.png;3212_OVc_40-3.png;3211_OVc_40-2.png;3217_OVc_40-8.png";
 
 const TFormConnection kConnections[] = {
-    {"fader", "textualValueChange(QString)", "fader_display", "setText(QString)"},
     {"pan", "textualValueChange(QString)", "display_common", "setText(QString)"},
     {"CompositeAux1", "alternativeDisplayBegin()", "display_common", "altDisplayBegin()"},
     {"CompositeAux1", "alternativeDisplayEnd()", "display_common", "altDisplayEnd()"},
