@@ -109,6 +109,10 @@ void TEditorUIState::updateUIState()
   if (!SYS_ASSERT(m_docServer, "m_docServer"))
     return;
   TDocLock hold(m_docServer);
+  // While the windows of the last load are still to be opened again, their records are the state:
+  // the open windows are not all there yet, and the reopening still needs its list.
+  if (reopening())
+    return;
   m_pendingValues.clear();
   if (!resetBuffer() || !m_stateBuffer.open(QIODevice::WriteOnly))
     return;
@@ -124,7 +128,8 @@ int TEditorUIState::saveViaStream(QDataStream& stream)
   if (!SYS_ASSERT(m_docServer, "m_docServer"))
     return kFail;
   TDocLock hold(m_docServer);
-  m_pendingValues.clear();
+  if (!reopening())
+    m_pendingValues.clear();
   if (m_stateBuffer.data().isEmpty() && !initUIState())
     return kFail;
   if (!m_stateBuffer.open(QIODevice::ReadOnly))

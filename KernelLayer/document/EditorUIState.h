@@ -25,7 +25,8 @@ public:
   void setDocServer(TMemAPIBasic* server);
   // The end record alone; false when the buffer cannot be opened.
   bool initUIState();
-  // A new snapshot of the open windows (the window manager writes their records).
+  // A new snapshot of the open windows (the window manager writes their records); none while the
+  // windows of the last load are still to be opened again, whose records stand until then.
   void updateUIState();
   // The records of the last snapshot (or of the last load) and the end record into the document.
   int saveViaStream(QDataStream& stream);

@@ -9,8 +9,11 @@
 #include "KernelLayer/document/CheckedLayout.h"
 #include "KernelLayer/serverdecl/EditorWindowKinds.h"
 #include "OnlineHostPage.h"
+#include "SessionBytes.h"
 #include "forms/StereoTool.h"
+#include "support/ActivePage.h"
 #include "support/HostProcess.h"
+#include "support/HostWithSimulator.h"
 #include "support/MasterSectionSessions.h"
 #include "support/TestFiles.h"
 
@@ -125,6 +128,32 @@ TEST(MasterDockAcrossRuns, TheDockComesBackAtEachEdgeAndFloatingInItsFrame)
                 edgeName(second.atStart.edge), second.atStart.floating ? " floating" : "");
   }
   std::fflush(stdout);
+}
+
+// A quit that comes right after a session was loaded, before the saved windows were opened again
+// (the host's start posts their reopening, and a signal may come first): the session it saves still
+// holds the windows and the dock's place the loaded one held.
+TEST(MasterDockAcrossRuns, ASessionSavedBeforeItsWindowsWereOpenedAgainKeepsThem)
+{
+  DockPlace left;
+  const HostRun first = runOnce({}, [&](TMemAPIBasic& server) {
+    putDock(Qt::LeftDockWidgetArea, false, {})(server);
+    left = placeOf(server);
+  });
+  ASSERT_EQ(left.edge, Qt::LeftDockWidgetArea);
+  QByteArray saved;
+  {
+    HostWithSimulator host(50, HostWithSimulator::simulatorChoice());
+    ASSERT_TRUE(host.connected());
+    ActivePage page(host);
+    ASSERT_TRUE(page.activated());
+    ASSERT_EQ(loadSessionBytes(host.outer(), first.session), S_OK);
+    ASSERT_TRUE(host.server()->uiState().reopening()) << "the windows' reopening is posted, not yet carried out";
+    ASSERT_EQ(saveSessionBytes(host.outer(), &saved), S_OK);
+  }
+  const HostRun next = runOnce(saved, nullptr);
+  EXPECT_EQ(next.atStart.edge, Qt::LeftDockWidgetArea) << "the master section's window and place were lost";
+  EXPECT_FALSE(next.atStart.floating);
 }
 
 // ---- The session of the report ----
