@@ -19,7 +19,7 @@ constexpr qreal kCapitalDots = 7;
 constexpr qreal kWholeSlack = 1.0 / 64;
 const char* const kPanelFontFamilies[] = {"Mixorra Dot Font 1", "Mixorra Dot Font 3", "Mixorra Big Font"};
 
-int coverageAt(const TShownText& text, const QPoint& p)
+int dotCoverageAt(const TShownText& text, const QPoint& p)
 {
   const QPoint in = p - text.coverageAt;
   if (in.x() < 0 || in.y() < 0 || in.x() >= text.coverage.width() || in.y() >= text.coverage.height())
@@ -52,7 +52,7 @@ TTextPixels pixelsOf(const QImage& shot, const TShownText& text)
       for (int x = r.left(); x <= r.right(); ++x) {
         const QRgb colour = shot.pixel(x, y);
         shown.insert(colour);
-        if (coverageAt(text, QPoint(x, y)) == 0)
+        if (dotCoverageAt(text, QPoint(x, y)) == 0)
           untouched.insert(colour);
       }
   pixels.flatField = untouched.size() == 1;

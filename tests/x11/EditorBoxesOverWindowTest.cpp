@@ -8,6 +8,7 @@
 #include "online/OnlineFixtures.h"
 
 #include "KernelLayer/accessors/LibraryInfo.h"
+#include "KernelLayer/dialogs/UserDialogs.h"
 #include "KernelLayer/document/SystemPreferences.h"
 #include "KernelLayer/sync/PrivateIMPClientProgressHandler.h"
 #include "KernelLayer/sync/SyncResultCodes.h"
@@ -24,6 +25,8 @@
 #include "x11/WindowManagerOnDisplay.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidgetItem>
 #include <QMessageBox>
@@ -37,10 +40,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace EditorBoxes {
 
@@ -126,7 +132,8 @@ public:
   Window hostWindow() const { return Window(m_page->window()); }
   const DisplayWindows& windows() const { return m_windows; }
 
-  // Runs the command, which shows a box whose text holds `words` and returns once it is closed;
+  // Runs the command, which shows a box whose text holds `words` (or a dialog whose caption holds
+  // them) and returns once it is closed;
   // meanwhile `tick` runs every millisecond. The box is looked at until it stands as it should
   // (`placed` says where), then the key is typed where the keyboard is. A box that does not go is
   // rejected.
@@ -143,14 +150,16 @@ public:
     QObject::connect(&watch, &QTimer::timeout, [&] {
       if (tick)
         tick();
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->text().contains(words) || !box->windowHandle() || !box->windowHandle()->isExposed())
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      auto* message = qobject_cast<QMessageBox*>(box);
+      if (!box || !(message ? message->text() : box->windowTitle()).contains(words) || !box->windowHandle() ||
+          !box->windowHandle()->isExposed())
         return;
       const Window w = Window(box->winId());
       if (!seen.up) {
         seen.up = true;
-        seen.boxText = box->text();
-        seen.detail = box->informativeText();
+        seen.boxText = message ? message->text() : box->windowTitle();
+        seen.detail = message ? message->informativeText() : QString();
         sinceUp.start();
       }
       if (typed) {
@@ -302,6 +311,42 @@ TEST_P(EditorBoxesOnDisplay, TheLibraryStoresQuestionOpensOverItsWindowWithTheKe
       [&](Window box, std::string* place) { return editor.centred(box, place); }, {}, XK_Escape);
   EXPECT_TRUE(overItsWindow(seen, "the library's store question"));
   // Escape answers No: nothing is stored into the file, which has no change to ask about at the end.
+}
+
+// Boxes and the file dialog that a command shows with no parent, or with a parent whose window is
+// no longer on screen (a grid of choices closed before its question), open over the window the
+// user acts in all the same.
+TEST_P(EditorBoxesOnDisplay, ABoxWithoutAWindowOfItsOwnOpensOverTheWindowTheUserActsIn)
+{
+  OnDisplay editor(m_display, 0);
+  ASSERT_TRUE(editor.ready());
+  const QString caption = editor.server().componentName();
+  NS_Utilities::TUserDialogs& dialogs = NS_Utilities::userDialogs();
+  const auto centred = [&](Window box, std::string* place) { return editor.centred(box, place); };
+  EXPECT_TRUE(overItsWindow(
+      editor.whileBoxUp(
+          QStringLiteral("Not Available in Compare Mode!"),
+          [&] { dialogs.warning(nullptr, caption, QStringLiteral("Not Available in Compare Mode!")); }, centred),
+      "a box without a parent"));
+  {
+    // A popup of the page that has closed.
+    QWidget closed(editor.server().mainWidget(), Qt::Popup);
+    EXPECT_TRUE(overItsWindow(
+        editor.whileBoxUp(
+            QStringLiteral("Modifying patch."),
+            [&] { dialogs.confirmChange(&closed, caption, QStringLiteral("Modifying patch.\nAre you sure?")); },
+            centred),
+        "a question whose parent's window is not on screen"));
+  }
+  QString filter;
+  EXPECT_TRUE(overItsWindow(editor.whileBoxUp(
+                                QStringLiteral("Open Library File"),
+                                [&] {
+                                  dialogs.openFileName(QDir::tempPath(), QStringLiteral("Lib Files (*.VKQ)"),
+                                                       QStringLiteral("Open Library File"), &filter);
+                                },
+                                centred, {}, XK_Escape),
+                            "the file dialog"));
 }
 
 // Where a synchronisation from the device is made to stop: the device falls silent once the job's
