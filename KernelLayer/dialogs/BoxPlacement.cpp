@@ -2,6 +2,7 @@
 #include "KernelLayer/dialogs/UserDialogs.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,9 +18,15 @@ void NS_BoxPlacement::placeClearOf(QWidget& box, QWidget* other)
   if (!other || !other->isVisible())
     return;
   box.ensurePolished();
+  const QRect frame = other->frameGeometry();
+  // The box's own frame is not known before it shows: a window manager frames it as it framed the
+  // other window. The box is placed by its content, inside that frame.
+  const QRect content = other->geometry();
+  const QMargins margins(content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+                         frame.bottom() - content.bottom());
   QSize size = box.sizeHint();
   size.setWidth(qMax(size.width(), NS_Utilities::captionRoom(box.windowTitle())));
-  const QRect frame = other->frameGeometry();
+  size = size.grownBy(margins);
   QScreen* screen = other->screen() ? other->screen() : QApplication::primaryScreen();
   const QRect room = screen ? screen->availableGeometry() : QRect();
   QPoint at(frame.left(), frame.bottom() + 1 + kGap);
@@ -32,5 +39,5 @@ void NS_BoxPlacement::placeClearOf(QWidget& box, QWidget* other)
     at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - size.width())));
   // A moved window keeps its place when it is shown; the toolkit would otherwise centre it on its
   // parent, over the other window.
-  box.move(at);
+  box.move(at + QPoint(margins.left(), margins.top()));
 }

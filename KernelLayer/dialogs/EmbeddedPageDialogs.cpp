@@ -17,8 +17,9 @@
 namespace NS_Utilities {
 namespace {
 
-// Follows a detached window each time it is shown: a window that the toolkit made anew since (a
-// dialog's window is given up when it closes) takes the host's window as transient parent again,
+// Follows a detached window (or a dialog kept centred over its parent, without a host's window)
+// each time it is shown: a window that the toolkit made anew since (a dialog's window is given up
+// when it closes) takes the host's window as transient parent again,
 // and a dialog is placed as the toolkit places a dialog over its parent: centred over the parent's
 // window and kept inside the screen's available area, at the size it has when it appears (a dialog
 // may still size itself while it is being shown). A dialog that its own code moves before it is
@@ -129,6 +130,17 @@ void detachFromEmbeddedFrame(QWidget* window)
   window->windowHandle()->setTransientParent(host);
   QObject::connect(parent, &QObject::destroyed, window, [window] { delete window; });
   window->installEventFilter(new TDetachedWindow(window, parent, host));
+}
+
+void centreOverParent(QWidget* dialog)
+{
+  QWidget* parent = dialog ? dialog->parentWidget() : nullptr;
+  if (!parent || !dialog->isWindow() || dialog->isVisible())
+    return;
+  for (QObject* child : dialog->children())
+    if (dynamic_cast<TDetachedWindow*>(child))
+      return;
+  dialog->installEventFilter(new TDetachedWindow(dialog, parent, nullptr));
 }
 
 }  // namespace NS_Utilities

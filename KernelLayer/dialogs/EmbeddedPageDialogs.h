@@ -27,4 +27,10 @@ bool focusEmbeddedPage(const QWidget* widget);
 // as described above; nothing for one whose parent does not lie in an embedded frame.
 void detachFromEmbeddedFrame(QWidget* window);
 
+// Keeps a dialog that has a parent widget, and that the toolkit has not shown yet, centred over its
+// parent's window as it shows, at the size it has when it appears (a message box takes its size as
+// it shows, after the toolkit placed it), as a detached dialog is; nothing for one without a parent
+// or with a place of its own.
+void centreOverParent(QWidget* dialog);
+
 }  // namespace NS_Utilities

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QAtomicPointer>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -91,11 +92,49 @@ private:
   }
 };
 
+// The window a box or file dialog opens over: that of its parent (or of the nearest of the
+// parent's owners) that is on screen; without one, the window the user acts in (a modal dialog, the
+// active window, the one with the keyboard focus), else an editor page on screen, else the first
+// window on screen. Null when none is.
+QWidget* windowActedIn(QWidget* parent)
+{
+  for (QWidget* widget = parent; widget; widget = widget->parentWidget())
+    if (widget->window()->isVisible())
+      return widget->window();
+  for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow(),
+                          QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr})
+    if (window && window->isVisible() && !(window->windowFlags() & Qt::Popup))
+      return window;
+  const QWidgetList tops = QApplication::topLevelWidgets();
+  for (QWidget* top : tops)
+    if (top->isVisible() && embeddingHostWindow(top))
+      return top;
+  for (QWidget* top : tops)
+    if (top->isVisible() && top->windowType() == Qt::Window)
+      return top;
+  return nullptr;
+}
+
+// Gives a box or file dialog that the toolkit has not created yet the window it opens over as its
+// parent, where its own parent's window is not on screen or it has none: the toolkit then makes it
+// that window's child on the display and centres it there (the embedded page's dialogs as
+// described in EmbeddedPageDialogs.h).
+void openOverWindowActedIn(QDialog& dialog)
+{
+  QWidget* parent = dialog.parentWidget();
+  if (parent && parent->window()->isVisible())
+    return;
+  if (QWidget* over = windowActedIn(parent); over && over != &dialog)
+    dialog.setParent(over, dialog.windowFlags());
+}
+
 // Runs a message box over its parent; over an editor page in a host's window as a window of its own.
 int runBox(QMessageBox& box)
 {
+  openOverWindowActedIn(box);
   const TFocusReturn focus(box.parentWidget());
   detachFromEmbeddedFrame(&box);
+  centreOverParent(&box);
   NS_PanelLook::applyToDialog(&box);
   return box.exec();
 }
@@ -105,8 +144,10 @@ int runBox(QMessageBox& box)
 QString runFileDialog(QFileDialog::AcceptMode mode, const QString& caption, const QString& start, const QString& filter,
                       QString* selectedFilter, QFileDialog::Options options)
 {
-  const TFocusReturn focus(nullptr);
-  QFileDialog dialog(nullptr, caption, start, filter);
+  // Made over its window from the start: moved to another parent, it would keep a place of its own.
+  QWidget* over = windowActedIn(nullptr);
+  const TFocusReturn focus(over);
+  QFileDialog dialog(over, caption, start, filter);
   dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
   // The panel's look, as every dialog of the editor has it (the toolkit's own file dialog takes a
   // style sheet; a desktop's native one would not).
@@ -122,6 +163,8 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& caption, cons
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     dialog.resize(qMax(dialog.width(), kFileDialogWidth), dialog.height());
   }
+  detachFromEmbeddedFrame(&dialog);
+  centreOverParent(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return {};
   if (selectedFilter)

@@ -14,8 +14,8 @@ public:
 
   virtual ~TUserDialogs() = default;
 
-  // The toolkit's save and open dialogs (no parent, symbolic links resolved); an empty answer
-  // means the user cancelled. The selected filter is in and out.
+  // The toolkit's save and open dialogs (over the window the user acts in, symbolic links
+  // resolved); an empty answer means the user cancelled. The selected filter is in and out.
   virtual QString saveFileName(const QString& start, const QString& filter, const QString& caption,
                                QString* selectedFilter) = 0;
   virtual QString openFileName(const QString& start, const QString& filter, const QString& caption,

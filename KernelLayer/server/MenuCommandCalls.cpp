@@ -121,8 +121,10 @@ QString NS_SyncPrompt::failureText(HRESULT result)
 void TMemAPIBasic::reportSyncFailure(HRESULT result)
 {
   const QString text = NS_SyncPrompt::failureText(result);
-  if (text.isEmpty() || closingDown())
+  if (text.isEmpty() || closingDown()) {
+    dropEndedSyncDialog();
     return;
+  }
   QWidget* parent = mainWidget() ? mainWidget()->parentWidget() : nullptr;
   // The failed job's dialog stays behind the box with the words of where it stopped: the box
   // stands clear of it and says them too.
@@ -131,6 +133,15 @@ void TMemAPIBasic::reportSyncFailure(HRESULT result)
     dialog = nullptr;
   NS_Utilities::userDialogs().warningBeside(parent, componentName() + QStringLiteral(" - Synchronization"), text,
                                             dialog ? m_endedSyncWords : QString(), dialog);
+  dropEndedSyncDialog();
+}
+
+void TMemAPIBasic::dropEndedSyncDialog()
+{
+  if (QWidget* dialog = m_endedSyncDialog.data()) {
+    dialog->hide();
+    dialog->deleteLater();
+  }
   m_endedSyncDialog = nullptr;
   m_endedSyncWords.clear();
 }

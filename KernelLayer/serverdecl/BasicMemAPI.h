@@ -551,6 +551,8 @@ private:
   // its last words (where the job stopped).
   QPointer<QWidget> m_endedSyncDialog;
   QString m_endedSyncWords;
+  // The ended job's dialog goes (once its failure has been told, or when no one tells it).
+  void dropEndedSyncDialog();
   // Synchronisations started from the editor (sync/SyncJob.cpp); whether the last job ran to its
   // end with everything moved, and the note that said so while it is shown (with its clock).
   int m_synchronizationJobs = 0;

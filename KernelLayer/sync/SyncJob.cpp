@@ -91,21 +91,21 @@ HRESULT TMemAPIBasic::spawnSyncJob(bool send, bool allLibs, LibrarySelection* se
   if (fetchIntoUntouched && result == S_OK)
     setDocumentDirty(false);
   // The job has ended, whatever its result: the dialog goes. After a failure a shown dialog stays
-  // in its last state, which names where the job stopped, while the failure is reported; it goes
-  // once control is back here. One not shown yet is kept from showing.
-  m_endedSyncDialog = nullptr;
-  m_endedSyncWords.clear();
+  // in its last state, which names where the job stopped, while the failure is reported
+  // (reportSyncFailure), and goes with the box; not before, as a deletion asked for here would be
+  // carried out by the box's own event loop. One not shown yet is kept from showing.
+  dropEndedSyncDialog();
   if (guard) {
     if (NS_SyncPrompt::failureText(result).isEmpty() || !guard->isVisible()) {
       guard->reset();
       guard->hide();
+      guard->deleteLater();
     } else {
       // Its job has ended: its button closes it, and the failure box stands clear of its words.
       guard->showEnded();
       m_endedSyncDialog = guard.data();
       m_endedSyncWords = guard->shownLabel();
     }
-    guard->deleteLater();
   }
   if (done && usersSynchronisation)
     showSyncDone(send);

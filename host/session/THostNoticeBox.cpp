@@ -79,7 +79,7 @@ void THostNoticeBox::hideEvent(QHideEvent* event)
 {
   QMessageBox::hideEvent(event);
   // However the box was closed (its button, Escape, its close box), without a window manager nobody
-  // else gives the window its keyboard back; a box shown next takes it from there.
-  if (!event->spontaneous() && m_over && IsValidWindowPtr(m_over))
+  // else gives the window its keyboard back; a box shown next takes it from this one.
+  if (!event->spontaneous() && m_over && IsValidWindowPtr(m_over) && !(m_nextFollows && m_nextFollows()))
     SetUserFocusWindow(m_over);
 }

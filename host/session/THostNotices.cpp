@@ -52,6 +52,7 @@ void THostNotices::showNext()
   auto* box = new THostNoticeBox(QString::fromLatin1(kCaption), boxText(m_waiting.takeFirst()), m_over);
   // The next one once the user closed this one (hidden by then); not when the host closes them all.
   QObject::connect(box, &QDialog::finished, box, [this] { showNext(); });
+  box->setNextFollows([this] { return m_ready && !m_waiting.isEmpty(); });
   m_windows.append(box);
   box->showOver();
 }

@@ -245,6 +245,16 @@ bool boxOverHasFocus(Connection& c, Window window)
   return over;
 }
 
+// Whether the keyboard focus is on the window itself now: a focus event read late may tell of a
+// focus that has moved on since (to a box that opened over the window meanwhile).
+bool focusStillOn(Connection& c, Window window)
+{
+  Window focus = None;
+  int revert = 0;
+  checked(c, [&] { return XGetInputFocus(c.display, &focus, &revert) != 0; });
+  return focus == window;
+}
+
 void onReadable(EventLoopSourceRef, int, short, void*)
 {
   processEvents();
@@ -515,9 +525,11 @@ void processEvents()
         passFocus(c, event.xmap.event);
       break;
     case FocusIn:
-      // The focus came to the window itself (from the window manager): on to what it holds.
+      // The focus came to the window itself (from the window manager): on to what it holds, if it
+      // is still there.
       if (c.focused.count(event.xfocus.window) && event.xfocus.detail != NotifyVirtual &&
-          event.xfocus.detail != NotifyNonlinearVirtual && event.xfocus.detail != NotifyPointer)
+          event.xfocus.detail != NotifyNonlinearVirtual && event.xfocus.detail != NotifyPointer &&
+          focusStillOn(c, event.xfocus.window))
         passFocus(c, event.xfocus.window);
       break;
     default:
