@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 
 #include "x11/TypedKey.h"
+#include "x11/WindowName.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
   Window titled(const char* title) const
   {
     for (Window w : mappedChildren(DefaultRootWindow(m_display), false))
-      if (nameOf(w) == title)
+      if (namedAs(nameOf(w).c_str(), title))
         return w;
     return 0;
   }

@@ -2,6 +2,7 @@
 // typed before any click reaches the editor page, whose File > Quit ends the host.
 #include "support/HostProgram.h"
 #include "x11/TypedKey.h"
+#include "x11/WindowName.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -36,7 +37,7 @@ bool isHostWindow(Display* display, Window window)
 {
   char* name = nullptr;
   const bool named = XFetchName(display, window, &name) && name;
-  const bool host = named && QByteArray(name) == kHostTitle;
+  const bool host = named && namedAs(name, kHostTitle);
   if (name)
     XFree(name);
   return host;
