@@ -10,6 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/IncludeDirective.cmake)
 set(window_headers "QMdiArea|QMdiSubWindow|QDockWidget|QMenu|QMenuBar|QMainWindow|QDialog|QFileDialog|QMessageBox|QProgressDialog")
 #   file | the header it may include
 set(allowed
+  "KernelLayer/dialogs/UserDialogs.cpp|QDialog"
   "KernelLayer/dialogs/UserDialogs.cpp|QFileDialog"
   "KernelLayer/dialogs/UserDialogs.cpp|QMessageBox"
   "KernelLayer/dialogs/EmbeddedPageDialogs.cpp|QDialog"
