@@ -464,28 +464,9 @@ QString THostSessionFile::keepBytesAfterEnd(const QByteArray& bytes, qint64 afte
 
 bool THostSessionFile::keepCopy(const QByteArray& bytes, QString* keptAs, QString* error)
 {
-  // The backup "<file>~" is every save's; the copies kept for the user start after it.
-  for (int n = 2; n <= KeptCopy::kNames; ++n) {
-    const QString copy = KeptCopy::name(m_file, n);
-    const NewFileMaking made = makeNewFile(copy, error);
-    if (made == NewFileMaking::Taken)
-      continue;
-    if (made == NewFileMaking::Failed)
-      return false;
-    // The empty file just made is replaced whole, with the permissions of the file it copies; nothing
-    // at the name is ever written through, and the copy's save clears nothing by itself (the
-    // session's own clearing does).
-    if (!TWholeFileSave::writeWhole(
-            copy, bytes, [](const QString&) { return false; }, error, TWholeFileSave::LinkAtName::Replaced, {}, nullptr,
-            m_file)) {
-      dropNewFile(copy);
-      return false;
-    }
-    *keptAs = copy;
-    return true;
-  }
-  *error = QStringLiteral("every name for it is taken");
-  return false;
+  // The backup "<file>~" is every save's; the copies kept for the user start after it. The copy's
+  // save clears nothing by itself (the session's own clearing does).
+  return KeptCopy::keep(m_file, bytes, keptAs, error, QString(), 2);
 }
 
 bool THostSessionFile::writeWhole(const QString& path, const QByteArray& bytes, QString* error,

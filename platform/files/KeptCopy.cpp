@@ -44,10 +44,10 @@ TWholeFileSave::OwnName names(const QString& path, const QString& tail)
   };
 }
 
-bool keep(const QString& path, const QByteArray& bytes, QString* keptAs, QString* error, const QString& tail)
+bool keep(const QString& path, const QByteArray& bytes, QString* keptAs, QString* error, const QString& tail, int first)
 {
   const QString original = tail.isEmpty() ? path : FittedName::withSuffixKeptApart(path, tail);
-  for (int n = 1; n <= kNames; ++n) {
+  for (int n = first; n <= kNames; ++n) {
     const QString copy = name(path, n, tail);
     const NewFileMaking made = makeNewFile(copy, error);
     if (made == NewFileMaking::Taken)

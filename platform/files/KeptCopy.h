@@ -28,10 +28,11 @@ QString name(const QString& path, int n, const QString& tail = QString());
 QString freeName(const QString& path, const QString& tail = QString());
 // The copy names of the file, as a folder's names ("<name><tail>~", "<name><tail>~2", ...).
 TWholeFileSave::OwnName names(const QString& path, const QString& tail = QString());
-// Writes the bytes whole as a new file under the first copy name it can make; false with the
-// system's words in *error. *keptAs is the name written.
+// Writes the bytes whole as a new file under the first copy name it can make, from the first-th on
+// (a file whose "~" is another save's backup starts at 2); false with the system's words in *error.
+// *keptAs is the name written.
 bool keep(const QString& path, const QByteArray& bytes, QString* keptAs, QString* error,
-          const QString& tail = QString());
+          const QString& tail = QString(), int first = 1);
 // Clears what killed saves of the file's copies left (their temporary files, and the empty files they
 // had made to take their names); the names removed are added to the list.
 void clearUnfinishedSaves(const QString& path, QStringList* removed, const QString& tail = QString());
