@@ -79,7 +79,7 @@ target_link_libraries(tovra4kplixeditor PRIVATE tovra4k-qtplixserver mixorra2-to
 target_link_options(tovra4kplixeditor PRIVATE -Wl,-z,nodelete)
 # Every symbol the module needs must be found at link time; clang's sanitizer runtimes are linked
 # into the executable alone, so with them the module's sanitizer calls are resolved at load time.
-if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (TOVRA_SANITIZE OR TOVRA_LIBFUZZER)))
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (TOVRA_SANITIZE OR TOVRA_TSAN OR TOVRA_LIBFUZZER)))
   target_link_options(tovra4kplixeditor PRIVATE -Wl,--no-undefined)
 endif()
 # The module is linked outside the bundle and then put into it beside the old one and renamed over

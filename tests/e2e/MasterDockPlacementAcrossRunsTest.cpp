@@ -12,6 +12,7 @@
 #include "SessionBytes.h"
 #include "forms/StereoTool.h"
 #include "support/ActivePage.h"
+#include "support/ChildProcesses.h"
 #include "support/HostProcess.h"
 #include "support/HostWithSimulator.h"
 #include "support/MasterSectionSessions.h"
@@ -184,27 +185,30 @@ TEST(MasterDockAcrossRuns, TheHostRunsOnASessionWithADamagedLayoutUnderARightChe
   }
   // Two starts of the host program on it, as in the report: each runs, quits at a signal and ends
   // well, saving the session. (The floating dock of such a session on a display, awaited there
-  // before the quit: tests/x11/MasterDockOnDisplayTest.cpp.)
-  for (int start = 1; start <= 2; ++start) {
-    SCOPED_TRACE(testing::Message() << "start " << start);
-    HostProcess host({{QStringLiteral("--session"), file}, dir.path(), {}, {}, {}});
-    ASSERT_TRUE(host.running()) << host.said();
-    host.signal(SIGTERM);
-    EXPECT_EQ(host.ended(), 0) << host.said();
-    EXPECT_FALSE(host.output().contains(QStringLiteral("AddressSanitizer"))) << host.said();
+  // before the quit: tests/x11/MasterDockOnDisplayTest.cpp.) A tree whose thread sanitizer starts no
+  // child program runs the part in this process alone.
+  if (kChildProcessesStart) {
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(testing::Message() << "start " << start);
+      HostProcess host({{QStringLiteral("--session"), file}, dir.path(), {}, {}, {}});
+      ASSERT_TRUE(host.running()) << host.said();
+      host.signal(SIGTERM);
+      EXPECT_EQ(host.ended(), 0) << host.said();
+      EXPECT_FALSE(host.output().contains(QStringLiteral("AddressSanitizer"))) << host.said();
+    }
+    // The session the host saved: the master section at the right edge, where it opens, docked.
+    const HostRun after = runOnce(contents(file), nullptr);
+    EXPECT_EQ(after.atStart.edge, Qt::RightDockWidgetArea);
+    EXPECT_FALSE(after.atStart.floating);
+    std::printf("the session with a damaged master layout under a right check sum: the host ran twice and "
+                "ended with 0; the dock after it: %s%s\n",
+                edgeName(after.atStart.edge), after.atStart.floating ? " floating" : " docked");
+    std::fflush(stdout);
   }
-  // The session the host saved: the master section at the right edge, where it opens, docked.
-  const HostRun after = runOnce(contents(file), nullptr);
-  EXPECT_EQ(after.atStart.edge, Qt::RightDockWidgetArea);
-  EXPECT_FALSE(after.atStart.floating);
   // In a run of its own too, the reopening lays the dock out without reading the layout.
   const HostRun inProcess = runOnce(report, nullptr);
   EXPECT_EQ(inProcess.atStart.edge, Qt::RightDockWidgetArea);
   EXPECT_FALSE(inProcess.atStart.floating);
-  std::printf("the session with a damaged master layout under a right check sum: the host ran twice and "
-              "ended with 0; the dock after it: %s%s\n",
-              edgeName(after.atStart.edge), after.atStart.floating ? " floating" : " docked");
-  std::fflush(stdout);
 }
 
 }  // namespace master_dock_runs

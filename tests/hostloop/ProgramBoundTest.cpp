@@ -1,6 +1,7 @@
 // A test program's own bound: this program is run again with a bound of two seconds on a case that
 // waits for what never comes, and on one that stands still outside any wait; each child stops itself
 // at the bound with status 1, naming its case and, where it stood in one, the wait's file and line.
+#include "support/ChildProcesses.h"
 #include "support/RunUntil.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ TEST(ProgramBoundChild, DISABLED_StandsStillOutsideAnyWait)
 
 TEST(ProgramBound, AProgramThatWaitsOrStandsStillPastItsBoundStopsNamingTheCaseAndTheWait)
 {
+  if (!kChildProcessesStart)
+    GTEST_SKIP() << "this tree's thread sanitizer cannot start the child program";
   struct Case {
     const char* testCase;
     QString where;
