@@ -1,10 +1,12 @@
 #include "KernelLayer/dialogs/EmbeddedPageDialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace NS_Utilities {
 namespace {
@@ -115,6 +118,56 @@ bool focusEmbeddedPage(const QWidget* widget)
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(native->internalWinId()), XCB_CURRENT_TIME);
   xcb_flush(connection);
   return true;
+}
+
+namespace {
+
+xcb_connection_t* displayConnection()
+{
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// Whether a window manager runs on the display: it names its check window on the root.
+bool windowManagerRuns(xcb_connection_t* connection)
+{
+  static const char kName[] = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+  if (!atom)
+    return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool runs = atom->atom != XCB_ATOM_NONE && property && xcb_get_property_value_length(property) >= 4;
+  free(property);
+  free(atom);
+  return runs;
+}
+
+}  // namespace
+
+void keepKeysWhileOpen(QWidget* box)
+{
+  xcb_connection_t* connection = displayConnection();
+  if (!box || !connection || windowManagerRuns(connection))
+    return;
+  auto* watch = new QTimer(box);
+  watch->setInterval(50);
+  QObject::connect(watch, &QTimer::timeout, box, [box, connection] {
+    if (!box->isVisible() || QApplication::activeModalWidget() != box || !box->windowHandle())
+      return;
+    const auto window = xcb_window_t(box->winId());
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool holds = focus && focus->focus == window;
+    free(focus);
+    if (holds)
+      return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+  });
+  watch->start();
 }
 
 void detachFromEmbeddedFrame(QWidget* window)

@@ -23,6 +23,13 @@ QWindow* embeddingHostWindow(const QWidget* widget);
 // no embedded frame or a toolkit that is not on an X11 display.
 bool focusEmbeddedPage(const QWidget* widget);
 
+// Without a window manager nobody gives a box the keyboard but the box itself, and the toolkit asks
+// for it with the time of the last event it read, which a focus set meanwhile by another client of
+// the display (the host handing its window's keys on) outlasts. While the box stands as the open
+// modal window, it takes the keys back at the display's current time whenever it lacks them. Nothing
+// under a window manager, which gives the keys itself, or away from an X11 display.
+void keepKeysWhileOpen(QWidget* box);
+
 // Readies a dialog or popup (a window with a parent widget) that the toolkit has not created yet,
 // as described above; nothing for one whose parent does not lie in an embedded frame.
 void detachFromEmbeddedFrame(QWidget* window);

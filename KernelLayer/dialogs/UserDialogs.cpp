@@ -136,6 +136,7 @@ int runBox(QMessageBox& box)
   detachFromEmbeddedFrame(&box);
   centreOverParent(&box);
   NS_PanelLook::applyToDialog(&box);
+  keepKeysWhileOpen(&box);
   return box.exec();
 }
 

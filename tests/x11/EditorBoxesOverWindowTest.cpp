@@ -349,6 +349,33 @@ TEST_P(EditorBoxesOnDisplay, ABoxWithoutAWindowOfItsOwnOpensOverTheWindowTheUser
                             "the file dialog"));
 }
 
+// Without a window manager, a box whose keys another client of the display takes while it stands
+// (as the host does when it hands its window's keys on late) takes them back.
+TEST_P(EditorBoxesOnDisplay, ABoxTakesBackTheKeysAnotherClientTookWhileItStands)
+{
+  if (GetParam())
+    GTEST_SKIP() << "under a window manager the manager gives the keys";
+  OnDisplay editor(m_display, 0);
+  ASSERT_TRUE(editor.ready());
+  const QString caption = editor.server().componentName();
+  bool taken = false;
+  const Seen seen = editor.whileBoxUp(
+      QStringLiteral("Not Available in Compare Mode!"),
+      [&] { NS_Utilities::userDialogs().warning(nullptr, caption, QStringLiteral("Not Available in Compare Mode!")); },
+      [&](Window box, std::string* place) {
+        // Once the box holds the keys, another client gives them to the host window.
+        if (!taken && WM::holdsFocus(m_display, box)) {
+          XSetInputFocus(m_display, editor.hostWindow(), RevertToParent, CurrentTime);
+          XSync(m_display, False);
+          taken = true;
+          return false;
+        }
+        return taken && editor.centred(box, place);
+      });
+  EXPECT_TRUE(taken) << "the box never held the keys for another client to take";
+  EXPECT_TRUE(overItsWindow(seen, "a box whose keys another client took"));
+}
+
 // Where a synchronisation from the device is made to stop: the device falls silent once the job's
 // progress names the stage.
 struct Stage {
